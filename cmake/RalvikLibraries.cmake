@@ -1,0 +1,27 @@
+# A source folder becomes the static library ralvik_<folder with / as _>, made of every .cpp in
+# it; a folder without sources yet is an interface library so that links to it already hold.
+function(ralvik_library folder)
+  string(REPLACE "/" "_" name "${folder}")
+  set(target ralvik_${name})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# The shell dispatches to the modes and the modes use the shell's program state: static
+# libraries may depend on each other in a cycle, and the linker sees both twice.
+function(ralvik_link_back from to)
+  get_target_property(type ${from} TYPE)
+  get_target_property(type_to ${to} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY" AND type_to STREQUAL "STATIC_LIBRARY")
+    target_link_libraries(${from} PUBLIC ${to})
+  endif()
+endfunction()

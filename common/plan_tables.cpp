@@ -1,0 +1,62 @@
+#include "common/plan_tables.h"
+
+namespace common {
+
+namespace {
+const RoomCodeEntry kRoomTable[kRoomCodes + 1] = {
+    {"", 0, 0, 0},
+    {"押入", 204, 204, 255},   {"和室", 204, 255, 153}, {"洋室", 255, 204, 51},
+    {"台所", 255, 255, 102},   {"玄関", 255, 153, 102}, {"ポーチ", 203, 203, 203},
+    {"広縁", 204, 153, 51},    {"洗面", 204, 255, 255}, {"浴室", 51, 255, 255},
+    {"ＷＣ", 102, 204, 255},   {"床間", 204, 204, 51},  {"階段", 206, 255, 206},
+    {"廊下", 204, 153, 51},    {"仏間", 153, 153, 204}, {"吹抜", 0, 255, 102},
+    {"板間", 204, 102, 0},     {"店舗", 255, 153, 255}, {"ベランダ", 153, 204, 204},
+    {"出窓", 51, 102, 204},    {"事務所", 102, 153, 204}, {"作業室", 0, 213, 200},
+    {"その他", 255, 204, 255},
+};
+}  // namespace
+
+const RoomCodeEntry& RoomCodeFor(int code) {
+  return (code >= 1 && code <= kRoomCodes) ? kRoomTable[code] : kRoomTable[0];
+}
+
+PlanTables::PlanTables() {
+  PlanElementCount.ReDim(1, 1, 1, kFloors);
+  PlanLineCount.ReDim(1, 1, 1, kFloors);
+  PlanRoomCount.ReDim(1, kFloors);
+  FloorArea.ReDim(1, kFloors);
+  ShapePlanTables(*this);
+  ResetPlanCounts(*this);
+  RoofLines.ReDim(1, 1, 1, kRoofLineFields, 1, 2);
+  RoofTileLines.ReDim(1, 1, 1, kRoofTileLineFields, 1, 2);
+  RoofCounts.ReDim(1, 1, 1, 1, 1, 3);
+  for (int k = 1; k <= 3; ++k) RoofCounts(1, 1, k) = 1;
+  BuildingSettings.ReDim(1, 15);
+  Folders.ReDim(1, 10);
+}
+
+void ShapePlanTables(PlanTables& T) {
+  T.PlanElements.ReDim(1, kPlanElementFields, 1, kFloors, 0, kPlanElementItems);
+  T.PlanLines.ReDim(1, kPlanLineFields, 1, kFloors, 0, kPlanLineItems);
+  T.PlanRooms.ReDim(1, kPlanRoomFields, 1, kFloors, 0, kPlanRoomItems);
+}
+
+void ResetPlanCounts(PlanTables& T) {
+  for (int f = 1; f <= kFloors; ++f) {
+    T.PlanElementCount(1, f) = 1;
+    T.PlanLineCount(1, f) = 1;
+    T.PlanRoomCount(f) = 1;
+    T.FloorArea(f) = 0;
+  }
+}
+
+void SetDefaultBuildingSettings(PlanTables& T) {
+  T.BuildingSettings(7) = 1;
+  T.BuildingSettings(1) = 500;
+  for (int k = 2; k <= 6; ++k) T.BuildingSettings(k) = static_cast<int16_t>((k - 1) * 3000);
+  T.BuildingSettings(8) = 105;
+  T.BuildingSettings(9) = 3;
+  T.BuildingSettings(10) = T.ModuleMm;
+}
+
+}  // namespace common

@@ -1,0 +1,104 @@
+#pragma once
+// The plan tables both programs hold with the same layout and meaning: elements, lines and
+// rooms of five floors, their next-free counts, floor areas, the roof plan, the building
+// settings and the module. RalvikPlan writes them to the plan and roof-plan files, RalvikFrame
+// reads them from there.
+//
+// Indexes are (field, floor, item) for the plan tables; a count holds the next free item
+// (1 = empty); a deleted item keeps its place with kind 0. Coordinates are tenths of a canvas
+// unit (96 canvas units are one module); lengths and heights in mm.
+
+#include <QString>
+#include <cstdint>
+
+#include "common/vb_array.h"
+
+namespace common {
+
+constexpr int kFloors = 5;
+// Table shapes while a plan is held: room for the modes' limits and a few items beyond them.
+constexpr int kPlanElementItems = 3010;
+constexpr int kPlanLineItems = 4510;
+constexpr int kPlanRoomItems = 1010;
+// The limits the modes refuse new items at, with their own message.
+constexpr int kPlanElementLimit = 3000;
+constexpr int kPlanLineLimit = 4500;
+constexpr int kPlanRoomLimit = 1000;
+
+constexpr int kPlanElementFields = 9;
+constexpr int kPlanLineFields = 8;
+constexpr int kPlanRoomFields = 8;
+constexpr int kRoofLineFields = 10;
+constexpr int kRoofTileLineFields = 9;
+
+// Field 5 of a plan element, modulo 100.
+enum ElementKind : int16_t {
+  kWall = 1,
+  kSlidingDoor = 2,
+  kColumn = 3,
+  kSwingDoor = 4,
+  kSingleSlidingDoor = 5,
+  kFixedWindow = 6,
+  kShutter = 7,
+  kHangingWall = 8,
+  kHalfColumnVertical = 9,
+  kHalfColumnHorizontal = 10,
+  kFoldingDoor = 11,
+  kHColumnVertical = 12,
+  kHColumnHorizontal = 13,
+  kSquareColumn = 14,
+  kRoundColumn = 15,
+  kRcColumn = 16,
+  kRcRoundColumn = 17,
+  kWaistWall = 18,
+};
+
+// Field 7 of a roof line, modulo 100.
+enum RoofLineKind : int16_t {
+  kEavesFascia = 1,
+  kVerge = 2,
+  kRidge = 3,
+  kHip = 4,
+  kValley = 5,
+  kWallAbutment = 6,
+  kRisingWallAbutment = 7,
+};
+
+struct RoomCodeEntry {
+  const char* name;  // UTF-8
+  int red, green, blue;
+};
+constexpr int kRoomCodes = 22;
+// Room code 1..22: name and fill colour. Codes outside the table are not drawn.
+const RoomCodeEntry& RoomCodeFor(int code);
+
+struct PlanTables {
+  PlanTables();
+
+  VbArray<int16_t> PlanElements;      // (field 1-9, floor 1-5, item)
+  VbArray<int16_t> PlanElementCount;  // (1, floor 1-5)
+  VbArray<int16_t> PlanLines;         // (field 1-8, floor 1-5, item)
+  VbArray<int16_t> PlanLineCount;     // (1, floor 1-5)
+  VbArray<int16_t> PlanRooms;         // (field 1-8, floor 1-5, item)
+  VbArray<int16_t> PlanRoomCount;     // (floor 1-5)
+  VbArray<float> FloorArea;           // (floor 1-5), square metres
+  VbArray<int16_t> RoofLines;         // (1, field 1-10, item)
+  VbArray<int16_t> RoofTileLines;     // (1, field 1-9, item)
+  VbArray<int16_t> RoofCounts;        // (1, 1, 1-3)
+  VbArray<int16_t> BuildingSettings;  // (1-15)
+  int16_t ModuleMm = 1820;
+  QString ProjectName;
+  VbArray<QString> Folders;  // (1-10); (1) the data folder, ending in "/"
+};
+
+// Shapes the plan tables to the items a held plan has room for (0..3010 / 0..4510 / 0..1010),
+// all zero. Every start of a plan goes through here, loaded from a file or not, so that a user
+// meets the modes' own capacity messages and never an index outside the table.
+void ShapePlanTables(PlanTables& T);
+// Per-floor counts to 1 and areas to 0.
+void ResetPlanCounts(PlanTables& T);
+// The building's default values: foundation 500, girders 3000..15000, structure 1, wall 105,
+// 3 floors, module = ModuleMm.
+void SetDefaultBuildingSettings(PlanTables& T);
+
+}  // namespace common

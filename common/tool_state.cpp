@@ -1,0 +1,47 @@
+#include "common/tool_state.h"
+
+#include <utility>
+
+namespace common {
+
+ToolState::ToolState() {
+  ClickX.ReDim(0, kMaxClickPoints);
+  ClickY.ReDim(0, kMaxClickPoints);
+  SavedToolState.ReDim(1, 3);
+  SavedClickX.ReDim(0, kMaxClickPoints);
+  SavedClickY.ReDim(0, kMaxClickPoints);
+}
+
+void SaveToolState(ToolState& S) {
+  S.SavedToolState(1) = S.CurrentTool;
+  S.SavedToolState(2) = S.ToolPhase;
+  S.SavedToolState(3) = S.ClickStep;
+  for (int k = 1; k <= kMaxClickPoints; ++k) {
+    S.SavedClickX(k) = S.ClickX(k);
+    S.SavedClickY(k) = S.ClickY(k);
+  }
+}
+
+void RestoreToolState(ToolState& S) {
+  S.CurrentTool = S.SavedToolState(1);
+  S.ToolPhase = S.SavedToolState(2);
+  S.ClickStep = S.SavedToolState(3);
+  for (int k = 1; k <= kMaxClickPoints; ++k) {
+    S.ClickX(k) = S.SavedClickX(k);
+    S.ClickY(k) = S.SavedClickY(k);
+  }
+}
+
+void SwapIntegers(int16_t& a, int16_t& b) {
+  const int16_t t = a;
+  a = b;
+  b = t;
+}
+
+void SwapVariants(Variant& a, Variant& b) {
+  Variant t = a;
+  a = b;
+  b = std::move(t);
+}
+
+}  // namespace common

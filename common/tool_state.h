@@ -1,0 +1,57 @@
+#pragma once
+// The words every interactive tool works through, the same in both programs: the chosen tool,
+// how it collects points on the canvas, how many it has, the points and the snapped pointer,
+// and the copy taken when a zoom window interrupts a tool.
+
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+#include "common/vb_array.h"
+
+namespace common {
+
+// Values of ToolPhase: how a canvas collects points for the current tool.
+enum ClickPattern : int16_t {
+  kSingleClick = 0,
+  kTwoPointLine = 1,
+  kTwoPointRectangle = 2,
+  kThreePoints = 3,
+  kCircle = 4,
+  kSymbolPlacement = 5,
+  kPolygon = 6,
+  kKeptChain = 7,
+};
+
+// CurrentTool while a zoom window is being picked.
+constexpr int16_t kZoomWindowTool = 88;
+// The point table: elements 1 to 20 hold points, element 0 is never used by the canvases.
+constexpr int kMaxClickPoints = 20;
+
+struct ToolState {
+  ToolState();
+
+  int16_t CurrentTool = 0;
+  int16_t ToolPhase = 0;
+  int16_t ClickStep = 0;
+  VbArray<float> ClickX;  // 0 To 20
+  VbArray<float> ClickY;  // 0 To 20
+  float CursorX = 0;
+  float CursorY = 0;
+  VbArray<int16_t> SavedToolState;  // 1 To 3: tool, phase, step
+  VbArray<float> SavedClickX;       // 0 To 20
+  VbArray<float> SavedClickY;       // 0 To 20
+};
+
+// The copy a zoom window takes before it sets its own tool.
+void SaveToolState(ToolState& S);
+// Puts the interrupted tool back: tool, phase, step and points 1 to 20; nothing else.
+void RestoreToolState(ToolState& S);
+
+void SwapIntegers(int16_t& a, int16_t& b);
+
+// The system's tagged value: empty, whole number, real or text.
+using Variant = std::variant<std::monostate, int32_t, double, QString>;
+void SwapVariants(Variant& a, Variant& b);
+
+}  // namespace common

@@ -1,0 +1,122 @@
+#pragma once
+// The system's tables: rank 1 to 3, each dimension with its own lower and upper bound,
+// column-major as the system laid them out (the first index runs fastest). ReDim gives a new
+// shape filled with zeros; ReDimPreserve keeps the contents where only the last dimension
+// changes. Every access outside the current shape raises run-time error 9, also the access to
+// a table that has no shape yet.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/runtime_error.h"
+
+namespace common {
+
+template <class T>
+class VbArray {
+ public:
+  VbArray() = default;
+
+  void ReDim(int lo1, int hi1) { Shape({lo1}, {hi1}, 1); }
+  void ReDim(int lo1, int hi1, int lo2, int hi2) { Shape({lo1, lo2}, {hi1, hi2}, 2); }
+  void ReDim(int lo1, int hi1, int lo2, int hi2, int lo3, int hi3) {
+    Shape({lo1, lo2, lo3}, {hi1, hi2, hi3}, 3);
+  }
+
+  // Only the upper bound of the last dimension may change, as the system allows; anything
+  // else raises error 9 and leaves the table as it was.
+  void ReDimPreserve(int lo1, int hi1) { Preserve({lo1}, {hi1}, 1); }
+  void ReDimPreserve(int lo1, int hi1, int lo2, int hi2) { Preserve({lo1, lo2}, {hi1, hi2}, 2); }
+  void ReDimPreserve(int lo1, int hi1, int lo2, int hi2, int lo3, int hi3) {
+    Preserve({lo1, lo2, lo3}, {hi1, hi2, hi3}, 3);
+  }
+
+  T& operator()(int i) { return data_[Offset1(i)]; }
+  const T& operator()(int i) const { return data_[Offset1(i)]; }
+  T& operator()(int i, int j) { return data_[Offset2(i, j)]; }
+  const T& operator()(int i, int j) const { return data_[Offset2(i, j)]; }
+  T& operator()(int i, int j, int k) { return data_[Offset3(i, j, k)]; }
+  const T& operator()(int i, int j, int k) const { return data_[Offset3(i, j, k)]; }
+
+  int Rank() const { return rank_; }
+  // dim counts from 1, as in the system.
+  int LBound(int dim = 1) const { return lo_[CheckDim(dim)]; }
+  int UBound(int dim = 1) const { return hi_[CheckDim(dim)]; }
+  bool Contains(int i, int j = 0, int k = 0) const;
+  size_t Size() const { return data_.size(); }
+  void Fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+  // Drops the shape: every access raises error 9 until the next ReDim.
+  void Erase() {
+    rank_ = 0;
+    data_.clear();
+  }
+
+ private:
+  static constexpr int kMaxRank = 3;
+
+  void Shape(std::array<int, kMaxRank> lo, std::array<int, kMaxRank> hi, int rank) {
+    size_t n = 1;
+    for (int d = 0; d < rank; ++d) {
+      if (hi[d] < lo[d]) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+      n *= static_cast<size_t>(hi[d] - lo[d] + 1);
+    }
+    data_.assign(n, T{});
+    rank_ = rank;
+    lo_ = lo;
+    hi_ = hi;
+  }
+
+  void Preserve(std::array<int, kMaxRank> lo, std::array<int, kMaxRank> hi, int rank) {
+    if (rank_ == 0) return Shape(lo, hi, rank);
+    if (rank != rank_ || lo[rank - 1] != lo_[rank - 1] || hi[rank - 1] < lo[rank - 1])
+      throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    for (int d = 0; d < rank - 1; ++d)
+      if (lo[d] != lo_[d] || hi[d] != hi_[d])
+        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    // Column-major: changing the last dimension keeps every earlier element in place.
+    size_t plane = 1;
+    for (int d = 0; d < rank - 1; ++d) plane *= static_cast<size_t>(hi[d] - lo[d] + 1);
+    data_.resize(plane * static_cast<size_t>(hi[rank - 1] - lo[rank - 1] + 1), T{});
+    hi_[rank - 1] = hi[rank - 1];
+  }
+
+  int CheckDim(int dim) const {
+    if (dim < 1 || dim > rank_) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return dim - 1;
+  }
+  size_t Index(int d, int i) const {
+    if (i < lo_[d] || i > hi_[d]) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return static_cast<size_t>(i - lo_[d]);
+  }
+  size_t Extent(int d) const { return static_cast<size_t>(hi_[d] - lo_[d] + 1); }
+  size_t Offset1(int i) const {
+    if (rank_ != 1) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return Index(0, i);
+  }
+  size_t Offset2(int i, int j) const {
+    if (rank_ != 2) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return Index(0, i) + Extent(0) * Index(1, j);
+  }
+  size_t Offset3(int i, int j, int k) const {
+    if (rank_ != 3) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    return Index(0, i) + Extent(0) * (Index(1, j) + Extent(1) * Index(2, k));
+  }
+
+  int rank_ = 0;
+  std::array<int, kMaxRank> lo_{};
+  std::array<int, kMaxRank> hi_{};
+  std::vector<T> data_;
+};
+
+template <class T>
+bool VbArray<T>::Contains(int i, int j, int k) const {
+  const int idx[kMaxRank] = {i, j, k};
+  if (rank_ == 0) return false;
+  for (int d = 0; d < rank_; ++d)
+    if (idx[d] < lo_[d] || idx[d] > hi_[d]) return false;
+  return true;
+}
+
+}  // namespace common

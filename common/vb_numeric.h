@@ -1,0 +1,57 @@
+#pragma once
+// The system's arithmetic, in one audited place. Every conversion the system makes from a
+// real value to a 16- or 32-bit integer rounds half to even and raises error 6 when the result
+// does not fit; integer division rounds both operands first and then truncates; Int floors and
+// Fix truncates. Single precision is float at every step. Nobody rounds ad hoc elsewhere.
+
+#include <QString>
+#include <cstdint>
+
+namespace common {
+
+// Round half to even into the 16-bit range; error 6 outside it (or for NaN).
+int16_t CInt(double x);
+// Round half to even into the 32-bit range; error 6 outside it.
+int32_t CLng(double x);
+// Double to single precision; error 6 when the value is too large for a single.
+float CSng(double x);
+// A whole number into a 16-bit store: error 6 instead of a silent wrap.
+int16_t ToInt16(int64_t v);
+int32_t ToInt32(int64_t v);
+
+// Largest whole number not above x, and x with its fraction cut off.
+double Int(double x);
+double Fix(double x);
+
+// a \ b: both operands rounded to whole numbers (half to even), then the quotient truncated
+// toward zero. b rounding to 0 raises error 11; a result outside 32 bits raises error 6.
+int32_t IntDiv(double a, double b);
+// a Mod b on the rounded operands; the remainder takes the sign of a. Error 11 for b = 0.
+int32_t Mod(double a, double b);
+
+// Str: the number as text with a leading blank in place of the sign for values of 0 and above.
+// Doubles show up to 15 significant digits, singles up to 7, without a leading zero before the
+// decimal point (" .5"), with an exponent outside the plain range (" 1E+16").
+QString Str(int64_t v);
+QString Str(double v);
+QString StrSng(float v);
+// CStr: the same digits without the sign blank.
+QString CStr(int64_t v);
+QString CStr(double v);
+QString CStrSng(float v);
+
+// Format with a digit pattern such as "###0.00", "0.00", "#,##0", "00": '0' forces a digit,
+// '#' shows one only where needed, '.' places the decimal point, ',' between digit placeholders
+// groups thousands; any other character is copied. The value is rounded half away from zero on
+// its decimal digits (15 significant, as the number is shown), like the system's own Format.
+QString Format(double v, const QString& pattern);
+
+// Val: the leading number of a text; blanks, tabs and line feeds are skipped anywhere; reading
+// stops at the first character that cannot continue the number; "&H" and "&O" prefixes read
+// hexadecimal and octal; no number gives 0.
+double Val(const QString& text);
+
+// Hex: upper-case hexadecimal digits of a 16-bit value as its bit pattern (-1 gives "FFFF").
+QString Hex16(int16_t v);
+
+}  // namespace common

@@ -1,0 +1,82 @@
+#pragma once
+// Every program-wide table and state word of RalvikPlan, under the system's own names. One
+// PlanProgram lives for the whole run; procedures take it by reference, and a test makes a
+// fresh one, so no state leaks between them.
+
+#include <QString>
+#include <cstdint>
+
+#include "common/guarded.h"
+#include "common/plan_tables.h"
+#include "common/tool_state.h"
+#include "common/vb_array.h"
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace plan {
+
+// Values of DrawingMode.
+enum DrawingModeCode : int16_t {
+  kModePlanInput = 0,
+  kModeRooms = 1,
+  kModeSymbols = 2,
+  kModeFittings = 3,
+  kModeRoof = 4,
+  kModeElevation = 5,
+  kModeDevelopment = 6,
+  kModeExteriorPerspective = 7,
+  kModeBirdsEye = 8,
+  kModeInteriorPerspective = 9,
+  kModePerspectiveEdit = 10,
+  kModeSitePlan = 11,
+  kModeLayoutPlan = 12,
+  kModeDetailedPlan = 20,
+  kModeIdle = 99,
+};
+
+struct PlanProgram : common::PlanTables, common::ToolState {
+  explicit PlanProgram(platform::Ui& ui);
+  PlanProgram(const PlanProgram&) = delete;
+  PlanProgram& operator=(const PlanProgram&) = delete;
+
+  platform::Ui& ui;
+  // The main window the error report enables again; set once the window exists.
+  QWidget* MainWindow = nullptr;
+
+  // Mode and view state.
+  int16_t DrawingMode = kModeIdle;
+  int16_t CurrentFloor = 1;
+  int16_t PitchIndex = 1;
+  float PlanZoom = 1.0f;
+  float PerspectiveZoom = 1.0f;
+  int16_t CrossCursorShown = 0;
+  // The launcher's answer while start-up runs, then the perspective canvas's cursor flag.
+  int16_t PerspCrossShown = 0;
+  int16_t QuitConfirmed = 0;
+  int16_t ErrorReportAnswer = 0;
+  int16_t DrawingCode = 0;
+
+  // 2D drawings and line pictures.
+  common::VbArray<int16_t> Entities2D;     // (face or floor, field 1-5, item)
+  common::VbArray<int16_t> EntityCount2D;  // (face or floor)
+  common::VbArray<int16_t> LineList;       // (field 1-5, row)
+  int16_t LineCount = 1;
+  common::VbArray<int16_t> ViewSettings;  // (1, 1-15); (1,15) is the plan clean-up request
+  common::VbArray<int16_t> PerspSegments;
+
+  QString ProgramFolder;  // ends in "/"
+  QString DialogValue;
+  QString PromptText;
+
+  // The common error report bound to this program's Ui and main window.
+  int16_t Report(int32_t number);
+  common::Guard MakeGuard();
+};
+
+// The start values the plan program's start-up gives its tables and words: counters, plan
+// tables, work-table start shapes, building defaults, idle mode and the data folder beside the
+// program. Menus are the main window's business.
+void SetStartupValues(PlanProgram& P, const QString& programFolder);
+
+}  // namespace plan

@@ -1,0 +1,223 @@
+#include "platform/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <utility>
+
+#include "platform/file_system.h"
+#include "platform/runtime_error.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int32_t kBadRecordLength = 59;
+constexpr int32_t kBadRecordNumber = 63;
+
+off_t RecordOffset(int32_t r) {
+  if (r < 1) throw RuntimeError(kBadRecordNumber);
+  return static_cast<off_t>(r - 1) * static_cast<off_t>(kRecordLength);
+}
+
+}  // namespace
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      writable_(std::exchange(other.writable_, false)),
+      path_(std::move(other.path_)) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    writable_ = std::exchange(other.writable_, false);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+void RecordFile::Open(const QString& path) {
+  if (fd_ >= 0) Close();
+  if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
+  const QByteArray name = NativePath(path);
+  int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  bool writable = true;
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    // Read/write refused: a file that is there may still be read (a library in a
+    // write-protected program folder).
+    const int refused = errno;
+    fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) errno = refused;
+    writable = false;
+  }
+  if (fd < 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A folder opens read-only without complaint; the system calls it a path/file error.
+    ::close(fd);
+    throw RuntimeError(err::PathFileAccess);
+  }
+  fd_ = fd;
+  writable_ = writable;
+  path_ = path;
+}
+
+void RecordFile::Close() {
+  if (fd_ < 0) return;
+  const int fd = std::exchange(fd_, -1);
+  writable_ = false;
+  if (::close(fd) != 0 && errno == EIO) throw RuntimeError(err::DeviceIo);
+}
+
+void RecordFile::RequireOpen() const {
+  if (fd_ < 0) throw RuntimeError(err::BadFileNameOrNumber);
+}
+
+int64_t RecordFile::Length() const {
+  RequireOpen();
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Read));
+  return static_cast<int64_t>(st.st_size);
+}
+
+int32_t RecordFile::Records() const {
+  return static_cast<int32_t>(Length() / static_cast<int64_t>(kRecordLength));
+}
+
+Record RecordFile::Read(int32_t r) const {
+  const off_t offset = RecordOffset(r);
+  RequireOpen();
+  Record rec{};
+  size_t done = 0;
+  while (done < kRecordLength) {
+    const ssize_t n = ::pread(fd_, rec.data() + done, kRecordLength - done,
+                              offset + static_cast<off_t>(done));
+    if (n == 0) break;  // end of file: the rest stays zero
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw RuntimeError(FileErrorNumber(errno, FileAction::Read));
+    }
+    done += static_cast<size_t>(n);
+  }
+  return rec;
+}
+
+void RecordFile::Write(int32_t r, const Record& bytes) {
+  const off_t offset = RecordOffset(r);
+  RequireOpen();
+  if (!writable_) throw RuntimeError(err::PermissionDenied);
+  size_t done = 0;
+  while (done < kRecordLength) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, kRecordLength - done,
+                               offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw RuntimeError(FileErrorNumber(errno, FileAction::Write));
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+// ---- fields ----
+
+uint8_t* RecordWriter::Take(std::size_t n) {
+  if (pos_ > bytes_.size() || n > bytes_.size() - pos_) throw RuntimeError(kBadRecordLength);
+  uint8_t* p = bytes_.data() + pos_;
+  pos_ += n;
+  return p;
+}
+
+RecordWriter& RecordWriter::Int16(int16_t v) {
+  const auto u = static_cast<uint16_t>(v);
+  uint8_t* p = Take(2);
+  p[0] = static_cast<uint8_t>(u);
+  p[1] = static_cast<uint8_t>(u >> 8);
+  return *this;
+}
+
+RecordWriter& RecordWriter::Int32(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  uint8_t* p = Take(4);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+  return *this;
+}
+
+RecordWriter& RecordWriter::Single(float v) {
+  return Int32(static_cast<int32_t>(std::bit_cast<uint32_t>(v)));
+}
+
+RecordWriter& RecordWriter::Double(double v) {
+  const auto u = std::bit_cast<uint64_t>(v);
+  uint8_t* p = Take(8);
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+  return *this;
+}
+
+RecordWriter& RecordWriter::Bytes(std::string_view b, std::size_t n, char pad) {
+  uint8_t* p = Take(n);
+  const size_t k = std::min(n, b.size());
+  std::copy_n(reinterpret_cast<const uint8_t*>(b.data()), k, p);
+  std::fill(p + k, p + n, static_cast<uint8_t>(pad));
+  return *this;
+}
+
+RecordWriter& RecordWriter::Text(const QString& text, std::size_t n) {
+  return Bytes(FixedCp932(text, n), n);
+}
+
+RecordWriter& RecordWriter::Skip(std::size_t n) {
+  Take(n);
+  return *this;
+}
+
+const uint8_t* RecordReader::Take(std::size_t n) {
+  if (pos_ > bytes_.size() || n > bytes_.size() - pos_) throw RuntimeError(kBadRecordLength);
+  const uint8_t* p = bytes_.data() + pos_;
+  pos_ += n;
+  return p;
+}
+
+int16_t RecordReader::Int16() {
+  const uint8_t* p = Take(2);
+  return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+
+int32_t RecordReader::Int32() {
+  const uint8_t* p = Take(4);
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(p[i]) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+float RecordReader::Single() { return std::bit_cast<float>(static_cast<uint32_t>(Int32())); }
+
+double RecordReader::Double() {
+  const uint8_t* p = Take(8);
+  uint64_t u = 0;
+  for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(p[i]) << (8 * i);
+  return std::bit_cast<double>(u);
+}
+
+std::string RecordReader::Bytes(std::size_t n) {
+  const uint8_t* p = Take(n);
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+QString RecordReader::Text(std::size_t n) { return FromCp932(Bytes(n)); }
+
+RecordReader& RecordReader::Skip(std::size_t n) {
+  Take(n);
+  return *this;
+}
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+// The system's random-access files: a file is a row of 256-byte records, numbered from 1.
+// Opening creates a missing file; reading a record past the end gives zeros; writing a record
+// past the end extends the file with zero records; nothing ever shortens the file.
+// Records are built and read field by field (RecordWriter / RecordReader), little-endian,
+// so the bytes on disk never depend on how the compiler lays out a struct.
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr std::size_t kRecordLength = 256;
+using Record = std::array<uint8_t, kRecordLength>;
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  explicit RecordFile(const QString& path) { Open(path); }
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens for reading and writing, creating the file when it is missing. A file that may be
+  // read but not written opens for reading only; writing to it then raises 70.
+  // Errors: 52 empty name, 76 missing folder, 75 a folder of that name, 70 no permission.
+  // An open file is closed first.
+  void Open(const QString& path);
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+  bool IsWritable() const { return writable_; }
+  const QString& Path() const { return path_; }
+
+  // The file's length in bytes (LOF) and the number of whole records in it (LOF \ 256).
+  int64_t Length() const;
+  int32_t Records() const;
+
+  // Record r (1 = first). A record wholly or partly past the end reads as zeros there.
+  // 63 for r < 1, 57 for a device error.
+  Record Read(int32_t r) const;
+  // Writes record r in place. 63 for r < 1; 61 disk full, 57 device error, 70 read-only,
+  // 75 any other failure.
+  void Write(int32_t r, const Record& bytes);
+
+ private:
+  void RequireOpen() const;
+
+  int fd_ = -1;
+  bool writable_ = false;
+  QString path_;
+};
+
+// Puts fields into a record one after the other from a position (0 = first byte).
+// Numbers are little-endian; a single is IEEE single precision, a double IEEE double.
+// A field that would run past the end of the record raises 59 (bad record length).
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::span<uint8_t> bytes, std::size_t position = 0)
+      : bytes_(bytes), pos_(position) {}
+
+  RecordWriter& Int16(int16_t v);
+  RecordWriter& Int32(int32_t v);
+  RecordWriter& Single(float v);
+  RecordWriter& Double(double v);
+  // Exactly n bytes: the given ones, cut or padded with `pad`.
+  RecordWriter& Bytes(std::string_view b, std::size_t n, char pad = '\0');
+  // A fixed-length text of n bytes in CP932, padded with blanks (the system's String * n).
+  RecordWriter& Text(const QString& text, std::size_t n);
+  RecordWriter& Skip(std::size_t n);
+
+  std::size_t Position() const { return pos_; }
+  void Seek(std::size_t position) { pos_ = position; }
+
+ private:
+  uint8_t* Take(std::size_t n);
+
+  std::span<uint8_t> bytes_;
+  std::size_t pos_;
+};
+
+// Reads fields from a record in the same way RecordWriter puts them.
+class RecordReader {
+ public:
+  explicit RecordReader(std::span<const uint8_t> bytes, std::size_t position = 0)
+      : bytes_(bytes), pos_(position) {}
+
+  int16_t Int16();
+  int32_t Int32();
+  float Single();
+  double Double();
+  std::string Bytes(std::size_t n);
+  // A fixed-length CP932 text of n bytes, as stored (blanks and NULs included).
+  QString Text(std::size_t n);
+  RecordReader& Skip(std::size_t n);
+
+  std::size_t Position() const { return pos_; }
+  void Seek(std::size_t position) { pos_ = position; }
+
+ private:
+  const uint8_t* Take(std::size_t n);
+
+  std::span<const uint8_t> bytes_;
+  std::size_t pos_;
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/text_codec.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+// One conversion descriptor per direction and thread: iconv_open is not cheap and a
+// descriptor must not be shared between threads.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+  }
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts `in`; every input sequence the target cannot hold (or that is not valid input)
+  // is replaced by `replacement` and skipped by the length `skip` gives for it.
+  template <typename Skip>
+  std::string Convert(std::string_view in, std::string_view replacement, Skip skip) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    out.reserve(in.size() * 2 + 8);
+    char buffer[512];
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    while (srcLeft > 0) {
+      char* dst = buffer;
+      size_t dstLeft = sizeof buffer;
+      const size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buffer, dst - buffer);
+      if (rc != static_cast<size_t>(-1)) continue;
+      if (errno == E2BIG) continue;
+      // EILSEQ (cannot convert or invalid) or EINVAL (incomplete at the end).
+      out.append(replacement);
+      const size_t n = std::min(srcLeft, std::max<size_t>(1, skip(src, srcLeft)));
+      src += n;
+      srcLeft -= n;
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// The length of the UTF-8 sequence that starts at p (1 for a stray continuation byte).
+size_t Utf8SequenceLength(const char* p, size_t left) {
+  const auto b = static_cast<unsigned char>(*p);
+  size_t n = 1;
+  if (b >= 0xF0) n = 4;
+  else if (b >= 0xE0) n = 3;
+  else if (b >= 0xC0) n = 2;
+  return std::min(n, left);
+}
+
+Converter& ToCp932Converter() {
+  thread_local Converter c("CP932", "UTF-8");
+  return c;
+}
+
+Converter& FromCp932Converter() {
+  thread_local Converter c("UTF-8", "CP932");
+  return c;
+}
+
+}  // namespace
+
+std::string ToCp932(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return ToCp932Converter().Convert(std::string_view(utf8.constData(), utf8.size()), "?",
+                                    Utf8SequenceLength);
+}
+
+QString FromCp932(std::string_view bytes) {
+  // A bad double-byte pair loses only its first byte, so the next character still reads.
+  const std::string utf8 =
+      FromCp932Converter().Convert(bytes, "?", [](const char*, size_t) { return size_t{1}; });
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string FixedCp932(const QString& text, std::size_t bytes) {
+  const std::string all = ToCp932(text);
+  std::string out;
+  out.reserve(bytes);
+  size_t i = 0;
+  while (i < all.size()) {
+    const size_t n = IsCp932LeadByte(static_cast<unsigned char>(all[i])) ? 2 : 1;
+    if (i + n > bytes) break;
+    out.append(all, i, n);
+    i += n;
+  }
+  out.resize(bytes, ' ');
+  return out;
+}
+
+std::size_t Cp932ByteLength(const QString& text) { return ToCp932(text).size(); }
+
+}  // namespace platform

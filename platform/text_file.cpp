@@ -1,0 +1,284 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/file_system.h"
+#include "platform/runtime_error.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+
+namespace {
+
+// |v| with up to `precision` significant digits: plain while the leading digit's exponent is
+// within -4 .. precision-1, exponent form ("1.5E+16") outside; no leading zero before the
+// point.
+std::string ShowUnsigned(double v, int precision) {
+  v = std::fabs(v);
+  if (v == 0 || !std::isfinite(v)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+  std::string s(buf);
+  const size_t epos = s.find('e');
+  const int exponent = std::atoi(s.c_str() + epos + 1);
+  std::string digits;
+  for (size_t i = 0; i < epos; ++i) {
+    if (s[i] != '.') digits += s[i];
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int n = static_cast<int>(digits.size());
+  if (exponent >= precision || exponent < -4) {
+    std::string out = digits.substr(0, 1);
+    if (n > 1) out += "." + digits.substr(1);
+    std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out + buf;
+  }
+  if (exponent >= 0) {
+    if (n <= exponent + 1) return digits + std::string(exponent + 1 - n, '0');
+    return digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+  }
+  return "." + std::string(-exponent - 1, '0') + digits;
+}
+
+std::string ShowNumber(double v, int precision) {
+  const std::string body = ShowUnsigned(v, precision);
+  return (v < 0 && body != "0") ? "-" + body : body;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The text of a numeric field in the form from_chars reads: no leading "+", "D" exponents
+// as "E". Empty when the text cannot be a number.
+std::string NumberText(const std::string& field) {
+  size_t b = 0;
+  size_t e = field.size();
+  while (b < e && IsBlank(field[b])) ++b;
+  while (e > b && IsBlank(field[e - 1])) --e;
+  std::string t = field.substr(b, e - b);
+  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+  for (char& c : t) {
+    if (c == 'D' || c == 'd') c = 'E';
+    const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' ||
+                    c == 'e';
+    if (!ok) return std::string();
+  }
+  return t;
+}
+
+template <typename T>
+T ParseNumber(const std::string& field) {
+  if (field.find_first_not_of(" \t") == std::string::npos) return T(0);
+  const std::string t = NumberText(field);
+  T v{};
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec == std::errc::invalid_argument || end != t.data() + t.size()) {
+    throw RuntimeError(err::TypeMismatch);
+  }
+  if (ec == std::errc::result_out_of_range) throw RuntimeError(err::Overflow);
+  return v;
+}
+
+double RoundToInteger(double v, double lo, double hi) {
+  const double r = std::nearbyint(v);  // the default rounding mode: half to even
+  if (!(r >= lo && r <= hi)) throw RuntimeError(err::Overflow);
+  return r;
+}
+
+}  // namespace
+
+TextFile::~TextFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : mode_(std::exchange(other.mode_, Mode::Closed)),
+      fd_(std::exchange(other.fd_, -1)),
+      input_(std::move(other.input_)),
+      pos_(std::exchange(other.pos_, 0)) {}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    mode_ = std::exchange(other.mode_, Mode::Closed);
+    fd_ = std::exchange(other.fd_, -1);
+    input_ = std::move(other.input_);
+    pos_ = std::exchange(other.pos_, 0);
+  }
+  return *this;
+}
+
+void TextFile::OpenForWriting(const QString& path, int flags) {
+  Close();
+  if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
+  const int fd = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  if (fd < 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
+  fd_ = fd;
+  mode_ = Mode::Output;
+}
+
+void TextFile::OpenOutput(const QString& path) { OpenForWriting(path, O_TRUNC); }
+
+void TextFile::OpenAppend(const QString& path) { OpenForWriting(path, O_APPEND); }
+
+void TextFile::OpenInput(const QString& path) {
+  Close();
+  if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
+  const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    if (e == ENOENT) {
+      const QString folder = FolderOf(path);
+      throw RuntimeError(folder.isEmpty() || FolderExists(folder) ? err::FileNotFound
+                                                                   : err::PathNotFound);
+    }
+    throw RuntimeError(FileErrorNumber(e, FileAction::Open));
+  }
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      // A folder opens for reading but cannot be read.
+      throw RuntimeError(e == EISDIR ? err::PathFileAccess : FileErrorNumber(e, FileAction::Read));
+    }
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  input_ = std::move(data);
+  pos_ = 0;
+  mode_ = Mode::Input;
+}
+
+void TextFile::Close() {
+  input_.clear();
+  pos_ = 0;
+  mode_ = Mode::Closed;
+  if (fd_ < 0) return;
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 && errno == EIO) throw RuntimeError(err::DeviceIo);
+}
+
+void TextFile::WriteBytes(const std::string& bytes) {
+  if (mode_ != Mode::Output) throw RuntimeError(err::BadFileNameOrNumber);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw RuntimeError(FileErrorNumber(errno, FileAction::Write));
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+std::string TextFile::FieldText(const TextField& field) {
+  struct Show {
+    std::string operator()(const QString& s) const { return '"' + ToCp932(s) + '"'; }
+    std::string operator()(int32_t v) const { return std::to_string(v); }
+    std::string operator()(float v) const { return ShowNumber(static_cast<double>(v), 7); }
+    std::string operator()(double v) const { return ShowNumber(v, 15); }
+  };
+  return std::visit(Show{}, field);
+}
+
+void TextFile::WriteRecord(std::initializer_list<TextField> fields) {
+  std::string line;
+  bool first = true;
+  for (const TextField& f : fields) {
+    if (!first) line += ',';
+    first = false;
+    line += FieldText(f);
+  }
+  line += "\r\n";
+  WriteBytes(line);
+}
+
+void TextFile::WriteLine(const QString& line) { WriteBytes(ToCp932(line) + "\r\n"); }
+
+void TextFile::RequireInput() const {
+  if (mode_ != Mode::Input) throw RuntimeError(err::BadFileNameOrNumber);
+}
+
+bool TextFile::Eof() const { return mode_ != Mode::Input || pos_ >= input_.size(); }
+
+void TextFile::SkipLineEnd() {
+  if (pos_ >= input_.size()) return;
+  const char c = input_[pos_];
+  if (c != '\r' && c != '\n') return;
+  ++pos_;
+  if (c == '\r' && pos_ < input_.size() && input_[pos_] == '\n') ++pos_;
+}
+
+std::string TextFile::NextField() {
+  RequireInput();
+  const std::string& s = input_;
+  size_t p = pos_;
+  while (p < s.size() && (IsBlank(s[p]) || IsLineEnd(s[p]))) ++p;
+  if (p >= s.size()) {
+    pos_ = p;
+    throw RuntimeError(err::InputPastEnd);
+  }
+  std::string field;
+  if (s[p] == '"') {
+    const size_t close = s.find('"', p + 1);
+    const size_t end = close == std::string::npos ? s.size() : close;
+    field = s.substr(p + 1, end - p - 1);
+    p = close == std::string::npos ? s.size() : close + 1;
+    while (p < s.size() && s[p] != ',' && !IsLineEnd(s[p])) ++p;
+  } else {
+    const size_t start = p;
+    while (p < s.size() && s[p] != ',' && !IsLineEnd(s[p])) ++p;
+    size_t end = p;
+    while (end > start && IsBlank(s[end - 1])) --end;
+    field = s.substr(start, end - start);
+  }
+  // The delimiter belongs to the field: a comma or a line end.
+  pos_ = p;
+  if (pos_ < s.size() && s[pos_] == ',') {
+    ++pos_;
+  } else {
+    SkipLineEnd();
+  }
+  return field;
+}
+
+QString TextFile::ReadString() { return FromCp932(NextField()); }
+
+double TextFile::ReadDouble() { return ParseNumber<double>(NextField()); }
+
+float TextFile::ReadSingle() { return ParseNumber<float>(NextField()); }
+
+int16_t TextFile::ReadInt16() {
+  return static_cast<int16_t>(RoundToInteger(ReadDouble(), INT16_MIN, INT16_MAX));
+}
+
+int32_t TextFile::ReadInt32() {
+  return static_cast<int32_t>(RoundToInteger(ReadDouble(), INT32_MIN, INT32_MAX));
+}
+
+QString TextFile::ReadLine() {
+  RequireInput();
+  const std::string& s = input_;
+  if (pos_ >= s.size()) throw RuntimeError(err::InputPastEnd);
+  size_t p = pos_;
+  while (p < s.size() && !IsLineEnd(s[p])) ++p;
+  const std::string line = s.substr(pos_, p - pos_);
+  pos_ = p;
+  SkipLineEnd();
+  return FromCp932(line);
+}
+
+}  // namespace platform

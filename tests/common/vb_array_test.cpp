@@ -1,0 +1,77 @@
+#include "common/vb_array.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime_error.h"
+
+using common::VbArray;
+
+namespace {
+
+template <class F>
+int ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const platform::RuntimeError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+TEST(VbArray, UnshapedTableRaisesError9) {
+  VbArray<int16_t> a;
+  EXPECT_EQ(a.Rank(), 0);
+  EXPECT_EQ(ErrorOf([&] { a(1) = 1; }), 9);
+  EXPECT_EQ(ErrorOf([&] { (void)a.UBound(); }), 9);
+}
+
+TEST(VbArray, BoundsOfEveryDimensionAreChecked) {
+  VbArray<int16_t> a;
+  a.ReDim(1, 9, 1, 5, 0, 3010);
+  EXPECT_EQ(a.LBound(3), 0);
+  EXPECT_EQ(a.UBound(3), 3010);
+  a(9, 5, 3010) = 7;
+  a(1, 1, 0) = 3;
+  EXPECT_EQ(a(9, 5, 3010), 7);
+  struct Idx { int i, j, k; };
+  for (Idx x : {Idx{0, 1, 1}, Idx{10, 1, 1}, Idx{1, 0, 1}, Idx{1, 6, 1}, Idx{1, 1, -1},
+                Idx{1, 1, 3011}})
+    EXPECT_EQ(ErrorOf([&] { a(x.i, x.j, x.k) = 1; }), 9) << x.i << "," << x.j << "," << x.k;
+  // Wrong rank is a subscript error too.
+  EXPECT_EQ(ErrorOf([&] { a(1, 1) = 1; }), 9);
+  EXPECT_TRUE(a.Contains(1, 5, 0));
+  EXPECT_FALSE(a.Contains(1, 5, 3011));
+}
+
+TEST(VbArray, ElementsAreDistinctInColumnMajorOrder) {
+  VbArray<int> a;
+  a.ReDim(1, 3, 1, 4, 1, 5);
+  int n = 0;
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 1; j <= 4; ++j)
+      for (int i = 1; i <= 3; ++i) a(i, j, k) = ++n;
+  n = 0;
+  for (int k = 1; k <= 5; ++k)
+    for (int j = 1; j <= 4; ++j)
+      for (int i = 1; i <= 3; ++i) EXPECT_EQ(a(i, j, k), ++n);
+}
+
+TEST(VbArray, ReDimZeroFillsAndReDimPreserveKeepsContents) {
+  VbArray<int16_t> a;
+  a.ReDim(1, 5, 1, 2);
+  a(3, 2) = 42;
+  a.ReDimPreserve(1, 5, 1, 4);
+  EXPECT_EQ(a(3, 2), 42);
+  EXPECT_EQ(a(3, 4), 0);
+  a.ReDimPreserve(1, 5, 1, 1);
+  EXPECT_EQ(ErrorOf([&] { (void)a(3, 2); }), 9);
+  // Only the last dimension may change.
+  EXPECT_EQ(ErrorOf([&] { a.ReDimPreserve(1, 6, 1, 1); }), 9);
+  EXPECT_EQ(a.UBound(1), 5);
+  a.ReDim(0, 2, 1, 1);
+  EXPECT_EQ(a(0, 1), 0);
+  EXPECT_EQ(a(2, 1), 0);
+  EXPECT_EQ(ErrorOf([&] { a.ReDim(5, 4); }), 9);
+}
+
+}  // namespace
