@@ -1,7 +1,10 @@
 #include "platform/surface.h"
 
 #include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/runtime_error.h"
 

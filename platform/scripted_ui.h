@@ -1,0 +1,115 @@
+#pragma once
+// The Ui of tests: it shows nothing. Every message box and beep is recorded; each box is
+// answered, and each modal form acted on, from a script the test queues beforehand in the order
+// the program will ask:
+//
+//   ui.Answer(MsgResult::Yes);                                  // the next box answers Yes
+//   ui.Answer(MsgResult::OK, "保存しました");                     // ... and must say this
+//   ui.Modal<FormX>([](FormX& f) { f.Command1_Click(0); });     // the next modal form
+//   ...
+//   EXPECT_EQ(ui.boxes()[0].prompt, ...);  EXPECT_EQ(ui.beeps(), 1);
+//
+// Anything the script did not foresee (a box or form with nothing queued, a box that does not
+// say what was expected, an answer that is not one of the box's buttons, a form still shown
+// after its action) is reported to the Unexpected handler; tests/support/scripted_ui_fixture.h
+// turns that into a test failure.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace platform {
+
+// One message box as the program asked for it, and what the script answered.
+struct BoxCall {
+  QString prompt;
+  MsgButtons buttons;
+  MsgIcon icon;
+  int defaultButton;
+  QString title;
+  MsgResult answer;
+};
+
+class ScriptedUi : public Ui {
+ public:
+  using UnexpectedHandler = std::function<void(const QString& what)>;
+
+  // ---- the script ----
+  // The next box is answered with `answer`; with a prompt (and title), the box must show
+  // exactly that.
+  ScriptedUi& Answer(MsgResult answer);
+  ScriptedUi& Answer(MsgResult answer, const QString& prompt);
+  ScriptedUi& Answer(MsgResult answer, const QString& prompt, const QString& title);
+  // The next modal form is shown and handed to `act`, which must close or hide it (for
+  // instance by calling its OK button's handler).
+  ScriptedUi& Modal(std::function<void(QWidget&)> act);
+  // The same, for a form that must be of class Form.
+  template <typename Form>
+  ScriptedUi& Modal(std::function<void(Form&)> act) {
+    return Modal([this, act = std::move(act)](QWidget& w) {
+      if (auto* form = dynamic_cast<Form*>(&w)) {
+        act(*form);
+      } else {
+        Unexpected(QStringLiteral("modal form %1 is not of the expected class")
+                       .arg(QString::fromLatin1(w.metaObject()->className())));
+        w.hide();
+      }
+    });
+  }
+
+  // What is still queued, described ("answer Yes", "modal form"); empty when all was used.
+  QStringList Pending() const;
+  // The same, and the script is emptied.
+  QStringList TakePending();
+
+  // ---- what happened ----
+  const std::vector<BoxCall>& boxes() const { return boxes_; }
+  int beeps() const { return beeps_; }
+  // "box", "beep" and "modal" in the order they happened.
+  const QStringList& events() const { return events_; }
+  // The class names of the forms shown modally, in order.
+  const QStringList& modals() const { return modals_; }
+  // Everything reported as unexpected (also when a handler is set).
+  const QStringList& unexpected() const { return unexpected_; }
+  void OnUnexpected(UnexpectedHandler handler) { onUnexpected_ = std::move(handler); }
+
+  // ---- Ui ----
+  MsgResult MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, int defaultButton,
+                   const QString& title) override;
+  void Beep() override;
+  Pointer MousePointer() const override { return pointer_; }
+  void SetMousePointer(Pointer p) override { pointer_ = p; }
+  void DoEvents() override {}
+  void ShowModal(QWidget& form) override;
+
+ private:
+  struct Step {
+    enum class Kind { Box, Modal } kind;
+    MsgResult answer = MsgResult::OK;
+    std::optional<QString> prompt;
+    std::optional<QString> title;
+    std::function<void(QWidget&)> act;
+  };
+  void Unexpected(const QString& what);
+  static QString Describe(const Step& step);
+
+  std::deque<Step> script_;
+  std::vector<BoxCall> boxes_;
+  int beeps_ = 0;
+  QStringList events_;
+  QStringList modals_;
+  QStringList unexpected_;
+  UnexpectedHandler onUnexpected_;
+  Pointer pointer_ = Pointer::Default;
+};
+
+// The name the system gives an answer ("Yes", "Cancel" ...).
+QString ResultName(MsgResult r);
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime_error.h"
+
+namespace platform {
+namespace {
+
+int32_t ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  QString PathOf(const char* name) const { return dir_.path() + "/" + name; }
+  QString WriteBytes(const std::string& bytes) const {
+    QFile f(PathOf("IN.TXT"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return f.fileName();
+  }
+  static std::string Contents(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(TextFileTest, WritesAndReadsBackASmallFileByteForByte) {
+  const QString path = PathOf("KIGO.TXT");
+  TextFile out;
+  out.OpenOutput(path);
+  out.WriteRecord({QString::fromUtf8("和室"), int32_t{6}, 1.5f, 0.25, -0.5, QString("A,B")});
+  out.WriteRecord({int32_t{-12}, QString(), 910.0, 1e16, 0.1f});
+  out.Close();
+
+  // Every byte: 和室 is 98 61 8E BA; numbers bare without a leading zero; CR LF line ends.
+  EXPECT_EQ(Contents(path),
+            "\"\x98\x61\x8E\xBA\",6,1.5,.25,-.5,\"A,B\"\r\n"
+            "-12,\"\",910,1E+16,.1\r\n");
+
+  TextFile in;
+  in.OpenInput(path);
+  EXPECT_EQ(in.ReadString(), QString::fromUtf8("和室"));
+  EXPECT_EQ(in.ReadInt16(), 6);
+  EXPECT_EQ(in.ReadSingle(), 1.5f);
+  EXPECT_EQ(in.ReadDouble(), 0.25);
+  EXPECT_EQ(in.ReadDouble(), -0.5);
+  EXPECT_EQ(in.ReadString(), "A,B");
+  EXPECT_FALSE(in.Eof());
+  EXPECT_EQ(in.ReadInt32(), -12);
+  EXPECT_EQ(in.ReadString(), "");
+  EXPECT_EQ(in.ReadDouble(), 910.0);
+  EXPECT_EQ(in.ReadDouble(), 1e16);
+  EXPECT_EQ(in.ReadSingle(), 0.1f);
+  EXPECT_TRUE(in.Eof());
+  EXPECT_EQ(ErrorOf([&] { in.ReadString(); }), err::InputPastEnd);
+}
+
+struct NumberCase {
+  TextField field;
+  const char* text;
+};
+
+TEST(TextFileFields, NumbersAreWrittenAsTheSystemShowsThem) {
+  const NumberCase cases[] = {
+      {int32_t{0}, "0"},          {int32_t{-7}, "-7"},
+      {0.0, "0"},                 {100.0, "100"},
+      {0.25, ".25"},              {-0.25, "-.25"},
+      {1.0 / 3, ".333333333333333"}, {1.0f / 3, ".3333333"},
+      {2.0f / 3, ".6666667"},     {123456789012345.0, "123456789012345"},
+      {1e15, "1E+15"},            {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"}, {0.0001, ".0001"},
+      {0.000015, "1.5E-05"},      {QString::fromUtf8("ｱ"), "\"\xB1\""},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(TextFile::FieldText(c.field), c.text) << c.text;
+  }
+}
+
+TEST_F(TextFileTest, InputFollowsTheFieldRules) {
+  struct Case {
+    std::string bytes;
+    std::vector<QString> fields;
+  } cases[] = {
+      {"  \"a b\" ,x  \r\n", {"a b", "x"}},         // blanks around fields
+      {"1,2\n3\r4", {"1", "2", "3", "4"}},           // LF, CR and no line end at all
+      {"\"q\"junk,next\r\n", {"q", "next"}},        // text after a closing quote is dropped
+      {"a,,b\r\n", {"a", "", "b"}},                 // an empty field
+      {"\r\n\r\nx\r\n", {"x"}},                     // empty lines before a field
+      {"\"1,\r\n2\",3", {"1,\r\n2", "3"}},          // a quoted field runs to its quote
+  };
+  for (const Case& c : cases) {
+    TextFile in;
+    in.OpenInput(WriteBytes(c.bytes));
+    for (const QString& expected : c.fields) EXPECT_EQ(in.ReadString(), expected) << c.bytes;
+    EXPECT_TRUE(in.Eof()) << c.bytes;
+  }
+}
+
+TEST_F(TextFileTest, NumericFieldsConvertLikeTheSystem) {
+  TextFile in;
+  in.OpenInput(WriteBytes(",2.5,3.5,-2.5,+5,1D3,\"7\",40000,abc\r\n"));
+  EXPECT_EQ(in.ReadInt16(), 0);  // an empty field is 0
+  EXPECT_EQ(in.ReadInt16(), 2);  // half to even
+  EXPECT_EQ(in.ReadInt16(), 4);
+  EXPECT_EQ(in.ReadInt32(), -2);
+  EXPECT_EQ(in.ReadDouble(), 5.0);
+  EXPECT_EQ(in.ReadDouble(), 1000.0);
+  EXPECT_EQ(in.ReadInt16(), 7);
+  EXPECT_EQ(ErrorOf([&] { in.ReadInt16(); }), err::Overflow);
+  EXPECT_EQ(ErrorOf([&] { in.ReadDouble(); }), err::TypeMismatch);
+}
+
+TEST_F(TextFileTest, LineInputReadsWholeLines) {
+  TextFile in;
+  in.OpenInput(WriteBytes("a, \"b\"\r\n\r\n\x98\x61\n"));
+  EXPECT_EQ(in.ReadLine(), "a, \"b\"");
+  EXPECT_EQ(in.ReadLine(), "");
+  EXPECT_EQ(in.ReadLine(), QString::fromUtf8("和"));
+  EXPECT_TRUE(in.Eof());
+  EXPECT_EQ(ErrorOf([&] { in.ReadLine(); }), err::InputPastEnd);
+}
+
+TEST_F(TextFileTest, OutputEmptiesTheFileAndAppendAddsToIt) {
+  const QString path = PathOf("LOG.TXT");
+  TextFile f;
+  f.OpenOutput(path);
+  f.WriteRecord({int32_t{1}});
+  f.OpenOutput(path);  // closes, then starts the file again
+  f.WriteRecord({int32_t{2}});
+  f.OpenAppend(path);
+  f.WriteLine(QString::fromUtf8("末尾"));
+  f.Close();
+  EXPECT_EQ(Contents(path), "2\r\n\x96\x96\x94\xF6\r\n");
+}
+
+TEST_F(TextFileTest, OpenFailuresRaiseTheSystemsNumbers) {
+  TextFile f;
+  EXPECT_EQ(ErrorOf([&] { f.OpenInput(PathOf("NONE.TXT")); }), err::FileNotFound);
+  EXPECT_EQ(ErrorOf([&] { f.OpenInput(PathOf("NOFOLDER/A.TXT")); }), err::PathNotFound);
+  EXPECT_EQ(ErrorOf([&] { f.OpenOutput(PathOf("NOFOLDER/A.TXT")); }), err::PathNotFound);
+  EXPECT_EQ(ErrorOf([&] { f.OpenOutput(dir_.path()); }), err::PathFileAccess);
+  EXPECT_EQ(ErrorOf([&] { f.OpenInput(dir_.path()); }), err::PathFileAccess);
+  EXPECT_EQ(ErrorOf([&] { f.OpenAppend(QString()); }), err::BadFileNameOrNumber);
+  EXPECT_FALSE(f.IsOpen());
+}
+
+}  // namespace
+}  // namespace platform
