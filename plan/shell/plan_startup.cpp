@@ -16,6 +16,7 @@ int PlanStartup(QApplication& app) {
   PlanProgram P(ui);
   MDIHForm main(P);
   P.MainWindow = &main;
+  P.MDIHForm.Adopt(&main);
   main.show();
   SetStartupValues(P, platform::ProgramFolder());
   return app.exec();

@@ -1,6 +1,11 @@
 #include "plan/shell/program.h"
 
+#include <QMdiArea>
+
 #include "common/runtime_error_report.h"
+#include "plan/shell/form_psz.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mdi_h_form.h"
 
 namespace plan {
 
@@ -10,6 +15,13 @@ PlanProgram::PlanProgram(platform::Ui& u) : ui(u) {
   LineList.ReDim(1, 5, 1, 2);
   ViewSettings.ReDim(1, 1, 1, 15);
   PerspSegments.ReDim(1, 10);
+  FormSakuz.SetFactory([this] { return new plan::FormSakuz(*this, MdiParent()); });
+  FormPSZ.SetFactory([this] { return new plan::FormPSZ(*this, MdiParent()); });
+}
+
+QWidget* PlanProgram::MdiParent() const {
+  if (auto* main = MDIHForm.get()) return main->mdiArea();
+  return nullptr;
 }
 
 int16_t PlanProgram::Report(int32_t number) {

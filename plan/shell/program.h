@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/form_ref.h"
 #include "common/guarded.h"
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
@@ -15,6 +16,10 @@
 class QWidget;
 
 namespace plan {
+
+class MDIHForm;
+class FormSakuz;
+class FormPSZ;
 
 // Values of DrawingMode.
 enum DrawingModeCode : int16_t {
@@ -68,6 +73,13 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;
   QString PromptText;
+
+  // Forms, loaded on first use (P.FormSakuz()) and ended with Unload().
+  common::FormRef<plan::MDIHForm> MDIHForm;
+  common::FormRef<plan::FormSakuz> FormSakuz;
+  common::FormRef<plan::FormPSZ> FormPSZ;
+  // The parent of the palettes and canvases: the main window's MDI area when it exists.
+  QWidget* MdiParent() const;
 
   // The common error report bound to this program's Ui and main window.
   int16_t Report(int32_t number);
