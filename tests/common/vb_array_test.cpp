@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime_error.h"
+#include "tests/support/error_of.h"
 
 using common::VbArray;
 
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const platform::RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using ralvik_test::ErrorOf;
 
 TEST(VbArray, UnshapedTableRaisesError9) {
   VbArray<int16_t> a;

@@ -6,19 +6,13 @@
 #include <limits>
 
 #include "platform/runtime_error.h"
+#include "tests/support/error_of.h"
 
 using namespace common;
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using ralvik_test::ErrorOf;
 
 TEST(VbNumeric, CIntRoundsHalfToEvenAndOverflowsWithError6) {
   struct Row { double in; int out; };

@@ -13,18 +13,12 @@
 #include <functional>
 
 #include "platform/runtime_error.h"
+#include "tests/support/error_of.h"
 
 namespace platform {
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using ralvik_test::ErrorOf;
 
 // A program name no other test (nor a repetition of this one) uses: locks stay held.
 QString UniqueProgramName(const char* what) {

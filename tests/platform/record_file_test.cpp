@@ -12,19 +12,12 @@
 
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
+#include "tests/support/error_of.h"
 
 namespace platform {
 namespace {
 
-// The error number a statement raises (0 when it raises none).
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using ralvik_test::ErrorOf;
 
 class RecordFileTest : public ::testing::Test {
  protected:

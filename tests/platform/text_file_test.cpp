@@ -9,18 +9,12 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "tests/support/error_of.h"
 
 namespace platform {
 namespace {
 
-int32_t ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number;
-  }
-  return 0;
-}
+using ralvik_test::ErrorOf;
 
 class TextFileTest : public ::testing::Test {
  protected:
