@@ -1,0 +1,112 @@
+#include "common/drawing_records.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/runtime_error.h"
+
+namespace common {
+
+using platform::Record;
+using platform::RecordFile;
+using platform::RuntimeError;
+
+int16_t RecordInt(const Record& r, int position) {
+  const auto at = static_cast<size_t>(position) * 2;
+  if (position < 0 || at + 1 >= r.size()) throw RuntimeError(platform::err::SubscriptOutOfRange);
+  return static_cast<int16_t>(static_cast<uint16_t>(r[at] | (r[at + 1] << 8)));
+}
+
+void SetRecordInt(Record& r, int position, int16_t value) {
+  const auto at = static_cast<size_t>(position) * 2;
+  if (position < 0 || at + 1 >= r.size()) throw RuntimeError(platform::err::SubscriptOutOfRange);
+  const auto u = static_cast<uint16_t>(value);
+  r[at] = static_cast<uint8_t>(u);
+  r[at + 1] = static_cast<uint8_t>(u >> 8);
+}
+
+int32_t WriteRecordBlock(Guard& g, RecordFile& file, RecordShape shape, int32_t base,
+                         int32_t limit, const BlockItemSource& item) {
+  std::vector<int16_t> fields(static_cast<size_t>(shape.fieldsPerSlot));
+  int32_t i = 1;  // record within the block
+  int32_t k = 0;  // dead items passed so far
+  for (;;) {
+    Record rec{};
+    for (int s = 1; s <= shape.slotsPerRecord; ++s) {
+      bool filled = false;
+      for (;;) {
+        const int32_t x = (i - 1) * shape.slotsPerRecord + s + k;
+        std::fill(fields.begin(), fields.end(), int16_t{0});
+        if (item(x, fields)) {
+          for (int f = 1; f <= shape.fieldsPerSlot; ++f)
+            SetRecordInt(rec, SlotPosition(shape, s, f), fields[static_cast<size_t>(f - 1)]);
+          filled = true;
+          break;
+        }
+        if (x >= limit) break;  // the first dead item past the table's end closes the block
+        ++k;                    // a dead item inside the table leaves no gap
+      }
+      if (!filled) break;  // the remaining slots of this record stay zero
+    }
+    g.io([&] { file.Write(base + i, rec); });
+    // k < limit always holds, so the quotient is of a non-negative number.
+    if (i >= (limit - k) / shape.slotsPerRecord + 1) break;
+    ++i;
+  }
+  return base + i;
+}
+
+BlockWalk ReadRecordBlock(Guard& g, const RecordFile& file, int32_t fileRecords,
+                          int32_t base, int32_t end, ZeroBlockEnd zero,
+                          const std::function<void(int32_t, const Record&)>& take) {
+  const bool readsNothing = end == 0 && zero != ZeroBlockEnd::ReadOne;
+  if (!readsNothing) {
+    // The writer puts every block's records on disk before the header that names their end,
+    // so an end past the file's last record, or one before the block's first record, comes
+    // from a damaged or foreign file.
+    g.io([&] {
+      if (end > fileRecords) throw RuntimeError(platform::err::InputPastEnd);
+      if (end < base + 1) throw RuntimeError(platform::err::LoadError);
+    });
+  }
+  int32_t i = 1;
+  for (;;) {
+    if (fileRecords < base + i) return {i, false};
+    if (end == 0 && zero == ZeroBlockEnd::Stop) return {i, false};
+    if (!(end == 0 && zero == ZeroBlockEnd::SkipRead)) {
+      g.io([&] {
+        const Record rec = file.Read(base + i);
+        take(i, rec);
+      });
+    }
+    if (i >= end - base) return {i, true};
+    ++i;
+  }
+}
+
+bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
+  // Opening creates a missing file; it is then too short and goes again below, as a file that
+  // was never written.
+  g.io([&] { file.Open(path); });
+  if (!file.IsOpen()) return false;
+  int32_t records = 0;
+  g.io([&] { records = file.Records(); });
+  if (records >= 2) return true;
+  g.io([&] { file.Close(); });
+  g.io([&] { platform::DeleteFile(path); });
+  return false;
+}
+
+void OpenDrawingForWrite(Guard& g, RecordFile& file, const QString& path) {
+  g.io([&] { file.Open(path); });
+  int64_t length = 0;
+  g.io([&] { length = file.Length(); });
+  if (length < static_cast<int64_t>(platform::kRecordLength)) {
+    Record header{};
+    SetRecordInt(header, 0, 1);
+    g.io([&] { file.Write(1, header); });
+  }
+}
+
+}  // namespace common

@@ -1,0 +1,141 @@
+#include "plan/store/plan_cleanup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+
+namespace plan {
+
+namespace {
+
+bool IsMergedColumn(int kind) { return kind == 3 || kind == 9 || kind == 10; }
+bool IsHalfColumn(int kind) { return kind == 9 || kind == 10; }
+bool IsPointKind(int kind) { return IsMergedColumn(kind) || (kind >= 12 && kind <= 17); }
+
+// Splitting stops on a floor that has grown past what the plan input allows.
+constexpr int kSplitFloorLimit = 3000;
+// A crossing this close to an end of the wall is the wall's own junction.
+constexpr double kNearEnd = 20;
+// Columns this close in x and in y stand on the same place.
+constexpr int kSamePlace = 29;
+
+int16_t Kind(const common::PlanTables& T, int floor, int i) {
+  return static_cast<int16_t>(T.PlanElements(5, floor, i) % 100);
+}
+
+CrossingSegment ElementSegment(const common::PlanTables& T, int floor, int k) {
+  const double x1 = T.PlanElements(1, floor, k);
+  const double y1 = T.PlanElements(2, floor, k);
+  if (IsPointKind(Kind(T, floor, k))) return MakeCrossingSegment(x1, y1, x1, y1);
+  return MakeCrossingSegment(x1, y1, T.PlanElements(3, floor, k), T.PlanElements(4, floor, k));
+}
+
+bool BoxesOverlap(const CrossingSegment& a, const CrossingSegment& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+bool Inside(const CrossingSegment& s, double X, double Y) {
+  return X >= s.minX && X <= s.maxX && Y >= s.minY && Y <= s.maxY;
+}
+
+void MergeFloor(common::PlanTables& T, int floor) {
+  for (int i = 1; i <= T.PlanElementCount(1, floor) - 1; ++i) {
+    const int kindI = Kind(T, floor, i);
+    if (!IsMergedColumn(kindI)) continue;
+    const int x1 = T.PlanElements(1, floor, i);
+    const int y1 = T.PlanElements(2, floor, i);
+    for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k) {
+      if (k == i) continue;
+      const int kindK = Kind(T, floor, k);
+      if (!IsMergedColumn(kindK)) continue;
+      const int x1k = T.PlanElements(1, floor, k);
+      const int y1k = T.PlanElements(2, floor, k);
+      if (IsHalfColumn(kindI) && x1k == x1 && y1k == y1) {
+        T.PlanElements(5, floor, k) = 0;
+        continue;
+      }
+      if (std::abs(x1k - x1) <= kSamePlace && std::abs(y1k - y1) <= kSamePlace) {
+        if (kindK == kindI) {
+          T.PlanElements(5, floor, k) = 0;
+          continue;
+        }
+        T.PlanElements(5, floor, i) = 0;
+        break;
+      }
+    }
+  }
+}
+
+void SplitFloor(common::PlanTables& T, int floor) {
+  for (int i = 1; i <= T.PlanElementCount(1, floor) - 1; ++i) {
+    if (T.PlanElementCount(1, floor) > kSplitFloorLimit) continue;
+    const int16_t kindField = T.PlanElements(5, floor, i);
+    if (kindField % 100 != common::kWall || (kindField / 100) % 10 == 3) continue;
+    CrossingSegment wall = ElementSegment(T, floor, i);
+    for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k) {
+      if (k == i) continue;
+      // Every slot takes part, deleted ones too: their coordinates are still there.
+      const CrossingSegment other = ElementSegment(T, floor, k);
+      if (!BoxesOverlap(wall, other)) continue;
+      double X = 0, Y = 0;
+      if (SegmentCrossing(wall, other, X, Y) != kCrossingInside) continue;
+      if (std::fabs(X - wall.x1) < kNearEnd && std::fabs(Y - wall.y1) < kNearEnd) continue;
+      if (std::fabs(X - wall.x2) < kNearEnd && std::fabs(Y - wall.y2) < kNearEnd) continue;
+      const int16_t count = T.PlanElementCount(1, floor);
+      if (!T.PlanElements.Contains(1, floor, count)) continue;  // the table is full
+      const int16_t px = common::CInt(X);
+      const int16_t py = common::CInt(Y);
+      T.PlanElements(1, floor, count) = px;
+      T.PlanElements(2, floor, count) = py;
+      for (int f = 3; f <= 8; ++f) T.PlanElements(f, floor, count) = T.PlanElements(f, floor, i);
+      T.PlanElements(9, floor, count) = 0;
+      T.PlanElementCount(1, floor) = static_cast<int16_t>(count + 1);
+      T.PlanElements(3, floor, i) = px;
+      T.PlanElements(4, floor, i) = py;
+      wall = ElementSegment(T, floor, i);
+    }
+  }
+}
+
+}  // namespace
+
+CrossingSegment MakeCrossingSegment(double x1, double y1, double x2, double y2) {
+  return {x1, y1, x2, y2, std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+}
+
+int16_t SegmentCrossing(const CrossingSegment& wall, const CrossingSegment& other, double& X,
+                        double& Y) {
+  const double A = wall.y2 - wall.y1;
+  const double B = wall.x2 - wall.x1;
+  const double C = other.y2 - other.y1;
+  const double D = other.x2 - other.x1;
+  if (C == 0 && D == 0) {
+    X = other.x1;
+    Y = other.y1;
+    const bool onLine = B != 0 ? wall.y1 + (X - wall.x1) * A / B == Y : X == wall.x1;
+    if (!onLine) return kNoCrossing;
+  } else {
+    const double c1 = wall.x1 * A - wall.y1 * B;
+    const double c2 = other.x1 * C - other.y1 * D;
+    const double det = C * B - D * A;
+    if (det == 0) {
+      return (c2 * B - c1 * D == 0 || c2 * A - c1 * C == 0) ? kCollinearOverlap : kNoCrossing;
+    }
+    X = (c2 * B - c1 * D) / det;
+    Y = (c2 * A - c1 * C) / det;
+  }
+  return Inside(other, X, Y) && Inside(wall, X, Y) ? kCrossingInside : kNoCrossing;
+}
+
+void MergeColumns(common::PlanTables& T, int floors) {
+  for (int f = 1; f <= floors; ++f) MergeFloor(T, f);
+}
+
+void SplitWalls(common::PlanTables& T, int floors) {
+  MergeColumns(T, floors);
+  for (int f = 1; f <= floors; ++f) SplitFloor(T, f);
+}
+
+}  // namespace plan

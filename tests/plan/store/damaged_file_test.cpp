@@ -1,0 +1,157 @@
+// Damaged and foreign plan files: thousands of mutated and truncated copies of valid files go
+// through the load. None may crash or write outside a table; every failure is reported and the
+// tables stay consistent (every count within its table's shape).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <random>
+
+#include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
+#include "platform/ui.h"
+#include "tests/fixtures/plan_fixture.h"
+
+namespace {
+
+using platform::MsgButtons;
+using platform::MsgResult;
+
+// Answers every error box at once: leave, or go on with the next statement where the box
+// offers it (never retry: the same bytes would fail again).
+class AnsweringUi : public platform::Ui {
+ public:
+  explicit AnsweringUi(std::mt19937& rng) : rng_(rng) {}
+  MsgResult MsgBox(const QString&, MsgButtons buttons, platform::MsgIcon, int, const QString&) override {
+    ++boxes;
+    switch (buttons) {
+      case MsgButtons::AbortRetryIgnore:
+        return (rng_() & 1) ? MsgResult::Ignore : MsgResult::Abort;
+      case MsgButtons::RetryCancel:
+        return MsgResult::Cancel;
+      default:
+        return MsgResult::OK;
+    }
+  }
+  void Beep() override {}
+  platform::Pointer MousePointer() const override { return platform::Pointer::Default; }
+  void SetMousePointer(platform::Pointer) override {}
+  void DoEvents() override {}
+  void ShowModal(QWidget&) override {}
+  int boxes = 0;
+
+ private:
+  std::mt19937& rng_;
+};
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray Mutate(QByteArray b, std::mt19937& rng) {
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  switch (pick(6)) {
+    case 0:  // truncated anywhere
+      b.truncate(pick(static_cast<int>(b.size()) + 1));
+      break;
+    case 1:  // a few bytes anywhere
+      for (int n = 1 + pick(8); n > 0 && !b.isEmpty(); --n) b[pick(static_cast<int>(b.size()))] = static_cast<char>(rng());
+      break;
+    case 2:  // header integers: block ends, floors, module, counts
+      for (int n = 1 + pick(4); n > 0 && b.size() >= 256; --n) {
+        const int pos = pick(2) ? pick(24) : pick(128);
+        const int16_t v = pick(3) == 0 ? static_cast<int16_t>(rng()) : static_cast<int16_t>(pick(300) - 20);
+        b[2 * pos] = static_cast<char>(v & 0xFF);
+        b[2 * pos + 1] = static_cast<char>((v >> 8) & 0xFF);
+      }
+      break;
+    case 3:  // random bytes of a random length
+      b.resize(pick(4096));
+      for (char& c : b) c = static_cast<char>(rng());
+      break;
+    case 4:  // whole records duplicated at the end, so that ends past the data find records
+      for (int n = 1 + pick(40); n > 0 && b.size() >= 512; --n) b.append(b.mid(256 * (1 + pick(static_cast<int>(b.size() / 256) - 1)), 256));
+      break;
+    default:  // every body slot made live
+      for (qsizetype at = 256 + 8; at + 1 < b.size(); at += 18) b[at] = static_cast<char>(1 + pick(20));
+      break;
+  }
+  return b;
+}
+
+void ExpectConsistent(const plan::PlanProgram& P, int iteration) {
+  for (int f = 1; f <= 5; ++f) {
+    ASSERT_GE(P.PlanElementCount(1, f), 1) << iteration;
+    ASSERT_LE(P.PlanElementCount(1, f) - 1, P.PlanElements.UBound(3)) << iteration;
+    ASSERT_GE(P.PlanLineCount(1, f), 1) << iteration;
+    ASSERT_LE(P.PlanLineCount(1, f) - 1, P.PlanLines.UBound(3)) << iteration;
+    ASSERT_GE(P.PlanRoomCount(f), 1) << iteration;
+    ASSERT_LE(P.PlanRoomCount(f) - 1, P.PlanRooms.UBound(3)) << iteration;
+  }
+  ASSERT_GE(P.RoofCounts(1, 1, 1), 1) << iteration;
+  ASSERT_LE(P.RoofCounts(1, 1, 1) - 1, P.RoofLines.UBound(3)) << iteration;
+  ASSERT_GE(P.RoofCounts(1, 1, 2), 1) << iteration;
+  ASSERT_LE(P.RoofCounts(1, 1, 2) - 1, P.RoofTileLines.UBound(3)) << iteration;
+}
+
+TEST(DamagedPlanFiles, NeverCrashNeverWriteOutsideATable) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::mt19937 rng(20240401);
+  AnsweringUi ui(rng);
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, dir.path() + "/");
+  P.Folders(1) = dir.path() + "/";
+  P.ProjectName = "FUZZ";
+
+  // Valid files to start from: a plan of several records a block on three floors, and a roof.
+  P.BuildingSettings(9) = 3;
+  for (int f = 1; f <= 3; ++f) {
+    for (int i = 0; i < 20 * f; ++i) ralvik_test::AddWall(P, f, i * 10, 0, i * 10 + 5, 960);
+    for (int i = 0; i < 15; ++i) ralvik_test::AddText(P, f, i * 20, 40, static_cast<int16_t>(0x2422 + i));
+    ralvik_test::AddRoom(P, f, 3, 0, 0, 960, 960);
+  }
+  P.RoofLines.ReDim(1, 1, 1, 10, 1, 500);
+  P.RoofTileLines.ReDim(1, 1, 1, 9, 1, 1500);
+  for (int i = 0; i < 30; ++i) ralvik_test::AddRoofLine(P, 1, 1, i, i, 3000, i + 50, i, 3000, 3000);
+  P.DrawingCode = 100;
+  ASSERT_TRUE(plan::DrawingSave(P));
+  const QString m1 = dir.path() + "/FUZZ.M1";
+  const QString m2 = dir.path() + "/FUZZ.M2";
+  const QByteArray plan = Bytes(m1);
+  const QByteArray roof = Bytes(m2);
+  ASSERT_GT(plan.size(), 256 * 10);
+
+  const auto start = std::chrono::steady_clock::now();
+  int left = 0;
+  constexpr int kCopies = 10000;
+  for (int n = 0; n < kCopies; ++n) {
+    const int which = static_cast<int>(rng() % 3);
+    Put(m1, which == 1 ? plan : Mutate(plan, rng));
+    Put(m2, which == 0 ? roof : Mutate(roof, rng));
+    P.DrawingCode = 0;
+    if (!plan::DrawingLoad(P)) ++left;
+    ExpectConsistent(P, n);
+    if (HasFatalFailure()) return;
+    ASSERT_GE(P.BuildingSettings(9), 1);
+    ASSERT_LE(P.BuildingSettings(9), 5);
+    ASSERT_GE(P.ModuleMm, 1800);
+    ASSERT_LE(P.ModuleMm, 2010);
+    ASSERT_GE(P.PerspectiveZoom, 0.0f);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Damage was met and reported, and some loads were left after a report.
+  EXPECT_GT(ui.boxes, 100);
+  EXPECT_GT(left, 0);
+  RecordProperty("seconds", std::to_string(seconds));
+}
+
+}  // namespace

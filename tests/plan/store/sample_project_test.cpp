@@ -1,0 +1,54 @@
+// The sample project that the build writes into the program folder loads as the house that
+// data/sample/SAMPLE.txt describes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/project_index.h"
+#include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
+#include "tests/support/scripted_ui_fixture.h"
+
+namespace {
+
+class SampleProject : public ralvik_test::ScriptedUiTest {};
+
+TEST_F(SampleProject, LoadsAsATwoStoreyHouse) {
+  const QString folder = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
+  if (!QFile::exists(folder + "SAMPLE.M1")) GTEST_SKIP() << "the sample data target has not been built";
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, QStringLiteral(RALVIK_PROGRAM_FOLDER));
+  P.ProjectName = "SAMPLE";
+  P.DrawingCode = 0;
+  ASSERT_TRUE(plan::DrawingLoad(P));
+  EXPECT_EQ(P.ModuleMm, 1820);
+  EXPECT_EQ(P.BuildingSettings(9), 3);  // two floors are written as three
+  EXPECT_EQ(P.PlanRoomCount(1) - 1, 6);
+  EXPECT_EQ(P.PlanRoomCount(2) - 1, 5);
+  EXPECT_EQ(P.PlanElementCount(1, 3), 1);  // the empty third floor
+  EXPECT_EQ(P.RoofCounts(1, 1, 1) - 1, 9);
+  EXPECT_FLOAT_EQ(P.FloorArea(1), 39.749f);
+  // Walls were split where others meet them: every wall piece ends where it meets another.
+  int walls = 0, columns = 0, openings = 0, texts = 0;
+  for (int i = 1; i < P.PlanElementCount(1, 1); ++i) {
+    const int kind = P.PlanElements(5, 1, i) % 100;
+    walls += kind == common::kWall;
+    columns += kind == common::kColumn;
+    openings += kind == 2 || kind == 4 || kind == 5 || kind == 6;
+  }
+  for (int i = 1; i < P.PlanLineCount(1, 1); ++i) texts += P.PlanLines(5, 1, i) == 9;
+  EXPECT_GT(walls, 9);
+  EXPECT_EQ(columns, 12);
+  EXPECT_EQ(openings, 8);
+  EXPECT_EQ(texts, 5);
+  common::Guard g = P.MakeGuard();
+  std::vector<common::ProjectIndexEntry> entries;
+  ASSERT_TRUE(g.run([&] { entries = common::ReadProjectIndex(g, folder); }));
+  const int e = common::FindProjectEntry(entries, "SAMPLE");
+  ASSERT_GE(e, 0);
+  EXPECT_TRUE(entries[static_cast<size_t>(e)].Flag(1));
+  EXPECT_TRUE(entries[static_cast<size_t>(e)].Flag(2));
+  EXPECT_EQ(entries[static_cast<size_t>(e)].FloorCount, 2);
+}
+
+}  // namespace
