@@ -1,36 +1,60 @@
 #pragma once
-// The plan canvas: the drawing surface Picture3 with its grid, cross-hair, rubber bands and
-// snapping, the view buttons and the scroll bars.
+// The plan canvas: the surface Picture3 on which every plan-type drawing is drawn and edited,
+// with its dotted grid, the cross-hair and rubber bands, snapping by the pitch box, the read-out,
+// click collection by the tool's click pattern, and the view buttons and scroll bars.
 
-#include <QWidget>
+#include <functional>
 
-namespace platform {
-class PictureBox;
-class PixelSurface;
-}
+#include "plan/shell/canvas_form.h"
 
 namespace plan {
 
-struct PlanProgram;
-
-class FormSakuz : public QWidget {
+class FormSakuz : public CanvasForm {
   Q_OBJECT
  public:
   explicit FormSakuz(PlanProgram& P, QWidget* parent = nullptr);
 
-  // Clears the surface and draws the grid; ClickStep and the cursor flag to 0.
+  // Clears the surface and draws the dotted 48-unit grid; ClickStep and the cursor flag to 0.
+  // The pen mode stays as it was.
   void DspInit();
-  // Erases the cross-hair and rubber band.
+  // Erases the cross-hair and rubber band; ClickStep to 0 except for patterns 6 and 7; copy pen.
   void Croff();
 
-  platform::PictureBox* Picture3 = nullptr;
-  platform::PixelSurface& Surface();
+  void Form_Load();
+  void Picture3_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture3_MouseMove(int Button, int Shift, float X, float Y);
+  void Command1_Click() override;  // "全  体"
+  void Command2_Click() override;  // "拡  大"
+  void Command3_Click() override;  // "再表示"
 
- private:
-  PlanProgram& P;
+  platform::PictureBox* Picture3 = nullptr;
+
+  // The redraw and prompt tables of the plan canvas (CanvasRedraw, CanvasPrompt unless
+  // replaced).
+  std::function<void()> OnRedraw;
+  std::function<void()> OnPrompt;
+
+ protected:
+  int16_t& CursorShown() override;
+  float& Zoom() override;
+  void ModePrompt() override { OnPrompt(); }
+  void SurfaceMouseDown(int button, int shift, float x, float y) override {
+    Picture3_MouseDown(button, shift, x, y);
+  }
+  void SurfaceMouseMove(int button, int shift, float x, float y) override {
+    Picture3_MouseMove(button, shift, x, y);
+  }
 };
 
-// Places the plan canvas inside the main window and shows it in the double view.
+// Places the plan canvas in the main window, right of the palettes, and shows it in the double
+// view. It does not clear the surface.
 void ShowPlanCanvas(PlanProgram& P);
+
+// The main window's size in twips, and the canvas's place beside the palettes.
+struct MainWindowTwips {
+  double width = 0;
+  double height = 0;
+};
+MainWindowTwips MainWindowSize(PlanProgram& P);
 
 }  // namespace plan

@@ -6,6 +6,7 @@
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
+#include "plan/shell/mode_forms.h"
 
 namespace plan {
 
@@ -17,6 +18,7 @@ PlanProgram::PlanProgram(platform::Ui& u) : ui(u) {
   PerspSegments.ReDim(1, 10);
   FormSakuz.SetFactory([this] { return new plan::FormSakuz(*this, MdiParent()); });
   FormPSZ.SetFactory([this] { return new plan::FormPSZ(*this, MdiParent()); });
+  InstallModeForms(*this);
 }
 
 QWidget* PlanProgram::MdiParent() const {

@@ -20,13 +20,27 @@ namespace plan {
 class MDIHForm;
 class FormSakuz;
 class FormPSZ;
+// The tool palettes of the drawing modes.
+class FormHeim;
+class FormHeya;
+class FormTategu;
+class FormKigo;
+class FormYane;
+class FormRitu;
+class FormTenk;
+class FormGnew;
+class FormTnew;
+class FormPsaku;
+class FormSikic;
+class FormHaich;
+class FormHSsk;
 
 // Values of DrawingMode.
 enum DrawingModeCode : int16_t {
   kModePlanInput = 0,
   kModeRooms = 1,
-  kModeSymbols = 2,
-  kModeFittings = 3,
+  kModeFittings = 2,
+  kModeSymbols = 3,
   kModeRoof = 4,
   kModeElevation = 5,
   kModeDevelopment = 6,
@@ -37,6 +51,7 @@ enum DrawingModeCode : int16_t {
   kModeSitePlan = 11,
   kModeLayoutPlan = 12,
   kModeDetailedPlan = 20,
+  kModeSectionDetail = 21,
   kModeIdle = 99,
 };
 
@@ -61,6 +76,15 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   int16_t QuitConfirmed = 0;
   int16_t ErrorReportAnswer = 0;
   int16_t DrawingCode = 0;
+  // 1 while the bird's-eye or interior-perspective mode shows the plan canvas to pick a
+  // position, 0 while it shows the perspective canvas.
+  int16_t CanvasIsPlan = 0;
+  // The ends of the plan item drawn last, in whole canvas units; the element drawer writes
+  // them and the room, overlay, fitting and roof drawers share them.
+  int16_t ItemX1 = 0;
+  int16_t ItemY1 = 0;
+  int16_t ItemX2 = 0;
+  int16_t ItemY2 = 0;
 
   // 2D drawings and line pictures.
   common::VbArray<int16_t> Entities2D;     // (face or floor, field 1-5, item)
@@ -78,6 +102,20 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::FormRef<plan::MDIHForm> MDIHForm;
   common::FormRef<plan::FormSakuz> FormSakuz;
   common::FormRef<plan::FormPSZ> FormPSZ;
+  // The palettes of the drawing modes (factories: InstallModeForms).
+  common::FormRef<plan::FormHeim> FormHeim;      // 0 plan drawing input
+  common::FormRef<plan::FormHeya> FormHeya;      // 1 room allocation
+  common::FormRef<plan::FormTategu> FormTategu;  // 2 fitting setting
+  common::FormRef<plan::FormKigo> FormKigo;      // 3 symbol input
+  common::FormRef<plan::FormYane> FormYane;      // 4 roof plan
+  common::FormRef<plan::FormRitu> FormRitu;      // 5, 6 elevation and development editor
+  common::FormRef<plan::FormTenk> FormTenk;      // 6 room pick of the development views
+  common::FormRef<plan::FormGnew> FormGnew;      // 7 exterior perspective
+  common::FormRef<plan::FormTnew> FormTnew;      // 8, 9 bird's-eye and interior perspective
+  common::FormRef<plan::FormPsaku> FormPsaku;    // 10 perspective editing
+  common::FormRef<plan::FormSikic> FormSikic;    // 11 site plan
+  common::FormRef<plan::FormHaich> FormHaich;    // 12 layout plan
+  common::FormRef<plan::FormHSsk> FormHSsk;      // 20, 21 detailed plan
   // The parent of the palettes and canvases: the main window's MDI area when it exists.
   QWidget* MdiParent() const;
 

@@ -1,0 +1,45 @@
+// One mouse move on the plan canvas: the cross-hair and rubber band taken away at the old
+// place and drawn at the new one, snapping and the X/Y/T read-out. The canvas is the double
+// view of a 1024 x 768 main window (1770 x 1238 pixels), the largest picture it shows.
+#include <benchmark/benchmark.h>
+
+#include "common/tool_state.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/shell/program.h"
+#include "platform/scripted_ui.h"
+
+namespace {
+
+// Argument: the click pattern; 3 with two points held draws the most per move.
+void BM_CanvasMouseMove(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  auto* main = new plan::MDIHForm(P);
+  P.MDIHForm.Adopt(main);
+  main->Form_Load();
+  main->resize(1024, 768);
+  plan::ShowPlanCanvas(P);
+  plan::FormSakuz& f = P.FormSakuz();
+  f.OnPrompt = [] {};
+  f.DspInit();
+  P.ModuleMm = 1820;
+  P.PitchIndex = 1;
+  P.CurrentTool = 1;
+  P.ToolPhase = static_cast<int16_t>(state.range(0));
+  P.ClickStep = P.ToolPhase == common::kThreePoints ? 2 : (P.ToolPhase == 0 ? 0 : 1);
+  P.ClickX(1) = -200;
+  P.ClickY(1) = -100;
+  P.ClickX(2) = 300;
+  P.ClickY(2) = 50;
+  float x = -900;
+  for (auto _ : state) {
+    f.Picture3_MouseMove(0, 0, x, x * 0.5f);
+    x += 13;
+    if (x > 1500) x = -900;
+  }
+  delete main;
+}
+BENCHMARK(BM_CanvasMouseMove)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

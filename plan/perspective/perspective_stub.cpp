@@ -1,0 +1,62 @@
+// Placeholders until the perspectives come: the start ends the mode at once; the views do
+// nothing but end their drawing when they are told to abandon it.
+#include <QLabel>
+
+#include "plan/perspective/birds_eye_mode.h"
+#include "plan/perspective/form_gnew.h"
+#include "plan/perspective/form_tnew.h"
+#include "plan/perspective/interior_perspective_mode.h"
+#include "plan/perspective/perspective_mode.h"
+#include "plan/shell/form_psz.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/shell/mode_forms.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+namespace {
+void ClearPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
+}  // namespace
+
+void PerspectiveStart(PlanProgram& P) { P.DrawingMode = kModeIdle; }
+
+void ExteriorPerspectiveView(PlanProgram& P) {
+  if (P.CurrentTool != 4) return;
+  P.QuitConfirmed = 1;
+  CloseForm(P.FormPSZ);
+  CloseForm(P.FormGnew);
+}
+
+void ExteriorPerspectivePrompt(PlanProgram& P) { ClearPrompt(P); }
+void PerspectiveEditPrompt(PlanProgram& P) { ClearPrompt(P); }
+void PerspectiveEditCommand(PlanProgram& P) {}
+void PerspectiveEditRedraw(PlanProgram& P) { P.FormPSZ().DspInit(); }
+
+void BirdsEyeView(PlanProgram& P) {
+  if (P.CurrentTool != 8) return;
+  P.LineList.ReDim(1, 5, 1, 2);
+  P.LineCount = 1;
+  P.QuitConfirmed = 1;
+  CloseForm(P.FormSakuz);
+  CloseForm(P.FormPSZ);
+  CloseForm(P.FormTnew);
+  P.DrawingCode = 0;
+}
+
+void BirdsEyeModelBuild(PlanProgram& P) {}
+void BirdsEyePrompt(PlanProgram& P) { ClearPrompt(P); }
+
+void InteriorPerspectiveView(PlanProgram& P) {
+  if (P.CurrentTool != 8) return;
+  P.DrawingCode = 0;
+  P.DrawingMode = kModeIdle;
+  P.QuitConfirmed = 1;
+  CloseForm(P.FormSakuz);
+  CloseForm(P.FormPSZ);
+  CloseForm(P.FormTnew);
+}
+
+void InteriorPerspectivePrompt(PlanProgram& P) { ClearPrompt(P); }
+
+}  // namespace plan

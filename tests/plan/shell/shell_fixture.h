@@ -1,0 +1,104 @@
+#pragma once
+// A RalvikPlan as the start-up leaves it: the main window open (offscreen), the program-wide
+// words at their start values in a temporary program folder, driven through a strict
+// ScriptedUi. Helpers open a drawing mode's windows directly, as the mode's start would.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "plan/shell/form_psz.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/shell/palette_form.h"
+#include "plan/shell/plan_startup.h"
+#include "plan/shell/program.h"
+#include "tests/support/scripted_ui_fixture.h"
+
+namespace shell_test {
+
+// Whether the user can choose the item: enabled, and so is the submenu it sits in.
+inline bool Usable(const QAction* item) {
+  if (!item->isEnabled()) return false;
+  for (QObject* o : item->associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(o); menu && !menu->menuAction()->isEnabled()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+class ShellTest : public ralvik_test::ScriptedUiTest {
+ protected:
+  static void SetUpTestSuite() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/DATA"));
+    main = plan::OpenMainWindow(P, dir.path() + "/");
+    P.PerspCrossShown = 1;
+  }
+
+  void TearDown() override {
+    // Whatever is still open ends without questions.
+    P.QuitConfirmed = 1;
+    main.reset();
+  }
+
+  plan::MDIHForm& M() { return *main; }
+
+  // The state once a project has been chosen at idle: the drawing menus usable.
+  void ChooseProject(const QString& name = QStringLiteral("TEST01")) {
+    P.ProjectName = name;
+    M().SetDrawingMenusEnabled(true);
+  }
+
+  // Every menu item whose state a palette or the menu switches set.
+  std::vector<std::pair<const char*, QAction*>> Items() {
+    plan::MDIHForm& m = M();
+    return {{"Fmenu1", m.Fmenu1},   {"Fmenu2", m.Fmenu2},   {"Fmenu3", m.Fmenu3},
+            {"Fmenu4", m.Fmenu4},   {"Fmenu5", m.Fmenu5},   {"Fmenu6", m.Fmenu6},
+            {"Fmenu7", m.Fmenu7},   {"Fmenu8", m.Fmenu8},   {"Fmenu9", m.Fmenu9},
+            {"Fmenu15", m.Fmenu15}, {"Fmenu11", m.Fmenu11}, {"Fmenu12", m.Fmenu12},
+            {"Fmenu13", m.Fmenu13}, {"Fmenu14", m.Fmenu14}, {"Emenu1", m.Emenu1},
+            {"Emenu2", m.Emenu2},   {"Emenu3", m.Emenu3},   {"Vmenu2", m.Vmenu2},
+            {"Vmenu3", m.Vmenu3},   {"Vmenu4", m.Vmenu4},   {"Vmenu5", m.Vmenu5},
+            {"Vmenu6", m.Vmenu6},   {"Vmenu7", m.Vmenu7}};
+  }
+
+  // The names of the enabled items among Items().
+  std::vector<std::string> EnabledItems() {
+    std::vector<std::string> names;
+    for (const auto& [name, item] : Items())
+      if (item->isEnabled()) names.emplace_back(name);
+    return names;
+  }
+
+  std::vector<std::string> CheckedItems() {
+    plan::MDIHForm& m = M();
+    std::vector<std::string> names;
+    const std::pair<const char*, QAction*> plan[] = {{"Fmenu20", m.Fmenu20},
+                                                     {"Fmenu21", m.Fmenu21},
+                                                     {"Fmenu22", m.Fmenu22},
+                                                     {"Fmenu23", m.Fmenu23},
+                                                     {"Fmenu24", m.Fmenu24}};
+    for (const auto& [name, item] : plan)
+      if (item->isChecked()) names.emplace_back(name);
+    return names;
+  }
+
+  QString Status() { return M().Label2[5]->text(); }
+
+  QTemporaryDir dir;
+  plan::PlanProgram P{ui};
+  std::unique_ptr<plan::MDIHForm> main;
+};
+
+}  // namespace shell_test
