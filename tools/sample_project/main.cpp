@@ -87,7 +87,9 @@ struct Reader {
     } else if (what == "wall" && Need(w, 5)) {
       Element(common::kWall, w, 0, 0, 0);
     } else if (what == "column" && Need(w, 3)) {
-      const QStringList point{w[0], w[1], w[2], w[1], w[2]};
+      // A column keeps its point in the first two fields; the other two stay 0 as the
+      // plan input leaves them (they turn oriented columns).
+      const QStringList point{w[0], w[1], w[2], QStringLiteral("0"), QStringLiteral("0")};
       Element(common::kColumn, point, w.size() > 3 ? Whole(w[3]) : int16_t{105}, 0, 0);
     } else if ((what == "sliding" || what == "door" || what == "single" || what == "window") && Need(w, 8)) {
       const int16_t kind = what == "sliding" ? common::kSlidingDoor
