@@ -5,16 +5,96 @@
 #include "common/project_index.h"
 #include "plan/shell/program.h"
 #include "plan/store/plan_cleanup.h"
+#include "plan/store/sheet_file.h"
 #include "platform/process.h"
+#include "platform/ui.h"
 
 namespace plan {
 
 namespace {
 
 // Values of DrawingCode for the load.
-enum DrawingLoadRequest : int16_t { kLoadPlan = 0 };
+enum DrawingLoadRequest : int16_t {
+  kLoadPlan = 0,
+  kLoadElevations = 2,
+  kLoadDevelopmentViews = 3,
+  kLoadExteriorPerspective = 6,
+  kLoadBirdsEye = 8,
+  kLoadInteriorPerspective = 9,
+  kLoadLayoutPlan = 13,
+  kLoadDetailedPlan = 16,
+  kLoadSectionDetail = 17,
+};
 // Drawing kinds of the save (DrawingSaveCode \ 100).
-enum DrawingSaveKind : int { kSavePlan = 1, kSaveRoofPlan = 2 };
+enum DrawingSaveKind : int {
+  kSavePlan = 1,
+  kSaveRoofPlan = 2,
+  kSaveElevations = 3,
+  kSaveExteriorPerspective = 4,
+  kSaveBirdsEye = 5,
+  kSaveInteriorPerspective = 6,
+  kSaveSitePlan = 7,
+  kSaveLayoutPlan = 8,
+  kSaveDevelopmentViews = 9,
+  kSaveBitmapLayout = 10,
+  kSaveDetailedPlan = 11,
+  kSaveSectionDetail = 12,
+};
+
+// What a load request reads and how it answers.
+struct LoadKind {
+  const char* extension;
+  const char* title;        // of the question "新規作成しますか？"
+  int16_t storedAnswer;     // DrawingCode when the stored drawing is to be edited
+  int16_t newAnswer;        // DrawingCode when a new drawing is to be made
+};
+
+const LoadKind* LoadKindOf(int16_t request) {
+  static const LoadKind elevations{".M3", "立面図作成", 3, 0};
+  static const LoadKind development{".M4", "展開図作成", 9, 0};
+  static const LoadKind exterior{".M5", "外観パース作成", 4, 0};
+  static const LoadKind birdsEye{".M6", "鳥瞰図作成", 5, 0};
+  static const LoadKind interior{".M7", "内観パース作成", 6, 0};
+  static const LoadKind layout{".M9", "配置図作成", 0, 3};
+  static const LoadKind detailed{".HS", "平面詳細図作成", 3, 0};
+  static const LoadKind section{".RS", "矩計詳細図作成", 3, 0};
+  switch (request) {
+    case kLoadElevations: return &elevations;
+    case kLoadDevelopmentViews: return &development;
+    case kLoadExteriorPerspective: return &exterior;
+    case kLoadBirdsEye: return &birdsEye;
+    case kLoadInteriorPerspective: return &interior;
+    case kLoadLayoutPlan: return &layout;
+    case kLoadDetailedPlan: return &detailed;
+    case kLoadSectionDetail: return &section;
+    default: return nullptr;
+  }
+}
+
+// Files of the save kinds that write a sheet file.
+const char* SheetExtensionOf(int kind) {
+  switch (kind) {
+    case kSaveElevations: return ".M3";
+    case kSaveExteriorPerspective: return ".M5";
+    case kSaveBirdsEye: return ".M6";
+    case kSaveInteriorPerspective: return ".M7";
+    case kSaveSitePlan: return ".M8";
+    case kSaveLayoutPlan: return ".M9";
+    case kSaveDevelopmentViews: return ".M4";
+    case kSaveBitmapLayout: return ".M0";
+    case kSaveDetailedPlan: return ".HS";
+    case kSaveSectionDetail: return ".RS";
+    default: return nullptr;
+  }
+}
+
+// "新規作成しますか？" with Yes and No, no icon, No the default; true for Yes (a new drawing).
+bool AskForNewDrawing(PlanProgram& P, const LoadKind& kind) {
+  P.ui.Beep();
+  return P.ui.MsgBox(QString::fromUtf8("新規作成しますか？"), platform::MsgButtons::YesNo,
+                     platform::MsgIcon::None, 2, QString::fromUtf8(kind.title)) ==
+         platform::MsgResult::Yes;
+}
 
 // The project dialog may leave the name padded to six characters; the files carry it bare.
 void TrimProjectName(QString& name) {
@@ -31,6 +111,64 @@ void LoadPlanAndRoof(PlanProgram& P, common::Guard& g) {
   common::ReadRoofPlanFile(P, P.PerspectiveZoom, g);
 }
 
+// The plan for a new drawing made from it, with the roof and 2D tables emptied.
+void LoadPlanForNewDrawing(PlanProgram& P, common::Guard& g) {
+  common::ReadPlanFile(P, g);
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 2);
+  P.RoofLines.ReDim(1, 1, 1, common::kRoofLineFields, 1, 2);
+  P.RoofTileLines.ReDim(1, 1, 1, common::kRoofTileLineFields, 1, 2);
+  P.RoofCounts(1, 1, 1) = 1;
+  P.RoofCounts(1, 1, 2) = 1;
+  for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
+}
+
+// Elevations, development views, detailed plan and section detail.
+void LoadSheetDrawing(PlanProgram& P, common::Guard& g, int16_t request, const LoadKind& kind) {
+  switch (request) {
+    case kLoadDetailedPlan:
+      P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
+      P.EntityCount2D.ReDim(1, 5);
+      break;
+    case kLoadSectionDetail:
+      P.Entities2D.ReDim(1, 1, 1, 5, 1, 15000);
+      P.EntityCount2D.ReDim(1, 5);
+      break;
+    default:
+      P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+      break;
+  }
+  const bool found = ReadSheetFile(P, g, kind.extension);
+  P.DrawingCode = kind.newAnswer;
+  if (found && !AskForNewDrawing(P, kind)) P.DrawingCode = kind.storedAnswer;
+  if (request == kLoadDevelopmentViews && P.DrawingCode == kind.newAnswer)
+    LoadPlanForNewDrawing(P, g);
+}
+
+// The three perspective pictures. A stored picture answered Yes stays in LineList for the
+// editor; the plan is read for the new picture in every case (the exterior perspective's set-up
+// reads it again itself).
+void LoadLinePicture(PlanProgram& P, common::Guard& g, const LoadKind& kind) {
+  P.DrawingCode = kind.storedAnswer;
+  const bool found = ReadLinePictureFile(P, g, kind.extension);
+  if (!found || AskForNewDrawing(P, kind)) P.DrawingCode = kind.newAnswer;
+  if (P.DrawingCode == kind.newAnswer) LoadPlanForNewDrawing(P, g);
+}
+
+// The layout plan answers the other way round: 3 builds a new one from the site plan.
+void LoadLayoutPlan(PlanProgram& P, common::Guard& g, const LoadKind& kind) {
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+  for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
+  P.DrawingCode = kind.newAnswer;
+  ReadSheetFile(P, g, kind.extension);
+  if (P.EntityCount2D(1) < 2) return;  // face 1 holds nothing: new, without a question
+  if (AskForNewDrawing(P, kind)) {
+    // The loaded items stay in the table beyond the counts.
+    for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
+  } else {
+    P.DrawingCode = kind.storedAnswer;
+  }
+}
+
 void RecordSave(PlanProgram& P, common::IndexWorkingList& list, int kind,
                 const common::ContentBoxes& boxes) {
   const common::IndexSaveFacts facts{common::PlanDrawingFlagPosition(kind),
@@ -39,23 +177,68 @@ void RecordSave(PlanProgram& P, common::IndexWorkingList& list, int kind,
   common::RecordIndexSave(list, P.ProjectName, facts);
 }
 
+// The tables of a finished line picture, site plan, layout plan or detail go back to the
+// shapes they have between drawings.
+void ReturnToIdleShapes(PlanProgram& P, int kind) {
+  switch (kind) {
+    case kSaveExteriorPerspective:
+    case kSaveBirdsEye:
+    case kSaveInteriorPerspective:
+    case kSaveBitmapLayout:
+      P.LineList.ReDim(1, 5, 1, 2);
+      P.LineCount = 1;
+      break;
+    case kSaveSitePlan:
+      P.LineCount = 1;
+      P.Entities2D.ReDim(0, 4, 0, 5, 0, 2);
+      P.LineList.ReDim(0, 5, 0, 2);
+      break;
+    case kSaveLayoutPlan:
+    case kSaveDetailedPlan:
+    case kSaveSectionDetail:
+      P.Entities2D.ReDim(0, 4, 0, 5, 0, 2);
+      for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 bool DrawingLoad(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
-  return g.run([&] {
+  const int16_t request = P.DrawingCode;
+  const LoadKind* kind = LoadKindOf(request);
+  const bool completed = g.run([&] {
     TrimProjectName(P.ProjectName);
-    switch (P.DrawingCode) {
+    switch (request) {
       case kLoadPlan:
         LoadPlanAndRoof(P, g);
         P.DrawingCode = 0;
         break;
-      // The sheet drawings (elevations, development views, pictures, layout and detailed
-      // plans) join here with their readers.
+      case kLoadElevations:
+      case kLoadDevelopmentViews:
+      case kLoadDetailedPlan:
+      case kLoadSectionDetail:
+        LoadSheetDrawing(P, g, request, *kind);
+        break;
+      case kLoadExteriorPerspective:
+      case kLoadBirdsEye:
+      case kLoadInteriorPerspective:
+        LoadLinePicture(P, g, *kind);
+        break;
+      case kLoadLayoutPlan:
+        LoadLayoutPlan(P, g, *kind);
+        break;
       default:
         break;
     }
   });
+  // A load left after a reported error has a half-read drawing in the tables: it must never be
+  // opened as the stored one, or its save would overwrite the good file.
+  if (!completed && kind != nullptr) P.DrawingCode = kind->newAnswer;
+  return completed;
 }
 
 bool DrawingSave(PlanProgram& P) {
@@ -63,7 +246,8 @@ bool DrawingSave(PlanProgram& P) {
   return g.run([&] {
     int kind = P.DrawingCode / 100;
     P.DrawingCode = static_cast<int16_t>(P.DrawingCode % 100);
-    if (kind != kSavePlan && kind != kSaveRoofPlan) return;  // kinds whose writers come later
+    if (kind != kSavePlan && kind != kSaveRoofPlan && SheetExtensionOf(kind) == nullptr)
+      return;  // no such drawing: nothing is written or recorded
     const QString folder = P.Folders(1);
     common::ContentBoxes boxes;
     common::IndexWorkingList list = common::ReadIndexWorkingList(g, folder);
@@ -83,9 +267,27 @@ bool DrawingSave(PlanProgram& P) {
         break;
       case kSaveRoofPlan:
         break;
+      case kSaveElevations:
+      case kSaveLayoutPlan:
+      case kSaveDevelopmentViews:
+      case kSaveDetailedPlan:
+      case kSaveSectionDetail:
+        MeasureSheetExtents(P, SheetExtensionOf(kind), boxes);
+        WriteSheetFile(P, g, SheetExtensionOf(kind), boxes);
+        break;
+      case kSaveExteriorPerspective:
+      case kSaveBirdsEye:
+      case kSaveInteriorPerspective:
+      case kSaveBitmapLayout:
+        WriteLinePictureFile(P, g, SheetExtensionOf(kind), boxes);
+        break;
+      case kSaveSitePlan:
+        WriteSitePlanFile(P, g);
+        break;
     }
     RecordSave(P, list, kind, boxes);
     common::WriteIndexWorkingList(g, folder, list);
+    ReturnToIdleShapes(P, kind);
   });
 }
 

@@ -10,6 +10,7 @@
 
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
+#include "plan/store/sheet_file.h"
 #include "platform/ui.h"
 #include "tests/fixtures/plan_fixture.h"
 
@@ -56,7 +57,8 @@ void Put(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-QByteArray Mutate(QByteArray b, std::mt19937& rng) {
+// slots x slotFields: the record shape of the file (14 x 9 plan records, 25 x 5 sheet records).
+QByteArray Mutate(QByteArray b, std::mt19937& rng, int slotCount = 14, int slotFields = 9) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   switch (pick(6)) {
     case 0:  // truncated anywhere
@@ -81,7 +83,9 @@ QByteArray Mutate(QByteArray b, std::mt19937& rng) {
       for (int n = 1 + pick(40); n > 0 && b.size() >= 512; --n) b.append(b.mid(256 * (1 + pick(static_cast<int>(b.size() / 256) - 1)), 256));
       break;
     default:  // every body slot made live
-      for (qsizetype at = 256 + 8; at + 1 < b.size(); at += 18) b[at] = static_cast<char>(1 + pick(20));
+      for (qsizetype rec = 256; rec < b.size(); rec += 256)
+        for (qsizetype at = rec + 8; at + 1 < b.size() && at + 1 < rec + 2 * slotCount * slotFields; at += 2 * slotFields)
+          b[at] = static_cast<char>(1 + pick(20));
       break;
   }
   return b;
@@ -149,6 +153,110 @@ TEST(DamagedPlanFiles, NeverCrashNeverWriteOutsideATable) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Damage was met and reported, and some loads were left after a report.
+  EXPECT_GT(ui.boxes, 100);
+  EXPECT_GT(left, 0);
+  RecordProperty("seconds", std::to_string(seconds));
+}
+
+// Sheet, line-picture and site files: every request that reads them, and the site reader.
+TEST(DamagedSheetFiles, NeverCrashNeverWriteOutsideATable) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::mt19937 rng(20240402);
+  AnsweringUi ui(rng);
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, dir.path() + "/");
+  P.Folders(1) = dir.path() + "/";
+  P.ProjectName = "FUZZ";
+
+  // Valid files to start from, each with several records a block.
+  auto save = [&](int16_t code) {
+    P.DrawingCode = code;
+    ASSERT_TRUE(plan::DrawingSave(P));
+  };
+  auto fillPlanes = [&](int planes, int items) {
+    P.EntityCount2D.ReDim(1, 5);
+    for (int p = 1; p <= 5; ++p) P.EntityCount2D(p) = 1;
+    for (int p = 1; p <= planes; ++p)
+      for (int i = 1; i <= items + 7 * p; ++i) {
+        const int at = P.EntityCount2D(p)++;
+        for (int f = 1; f <= 4; ++f) P.Entities2D(p, f, at) = static_cast<int16_t>(i * f + p);
+        P.Entities2D(p, 5, at) = static_cast<int16_t>(i % 9 == 0 ? 11 : 1 + i % 3);
+      }
+  };
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+  fillPlanes(4, 40);
+  save(300);
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+  fillPlanes(4, 30);
+  save(800);
+  P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
+  fillPlanes(5, 30);
+  save(1100);
+  P.Entities2D.ReDim(1, 1, 1, 5, 1, 15000);
+  fillPlanes(1, 60);
+  save(1200);
+  P.LineList.ReDim(1, 6, 1, 5000);
+  P.LineCount = 1;
+  for (int i = 1; i <= 80; ++i) {
+    for (int f = 1; f <= 5; ++f) P.LineList(f, P.LineCount) = static_cast<int16_t>(i + f);
+    ++P.LineCount;
+  }
+  save(408);
+  P.LineList.ReDim(1, 6, 1, 5000);
+  P.LineCount = 1;
+  for (int i = 1; i <= 60; ++i) {
+    for (int f = 1; f <= 5; ++f) P.LineList(f, P.LineCount) = static_cast<int16_t>(i + f);
+    ++P.LineCount;
+  }
+  P.Entities2D.ReDim(1, 1, 1, 5, 1, 5);
+  P.Entities2D(1, 1, 4) = 1820;
+  save(700);
+
+  struct Kind {
+    const char* extension;
+    int16_t request;    // -1: the site plan's reader
+    int16_t newAnswer;  // what a load left after an error answers
+    QByteArray bytes;
+  };
+  std::vector<Kind> kinds = {{".M3", 2, 0, {}}, {".M9", 13, 3, {}}, {".HS", 16, 0, {}},
+                             {".RS", 17, 0, {}}, {".M5", 6, 0, {}}, {".M8", -1, 0, {}}};
+  for (Kind& k : kinds) {
+    k.bytes = Bytes(dir.path() + "/FUZZ" + k.extension);
+    ASSERT_GT(k.bytes.size(), 256 * 3) << k.extension;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  int left = 0;
+  constexpr int kCopies = 10000;
+  for (int n = 0; n < kCopies; ++n) {
+    const Kind& k = kinds[static_cast<size_t>(n) % kinds.size()];
+    const QString path = dir.path() + "/FUZZ" + k.extension;
+    Put(path, Mutate(k.bytes, rng, 25, 5));
+    if (k.request < 0) {
+      common::Guard g = P.MakeGuard();
+      plan::SitePlanContent content;
+      if (!g.run([&] { plan::ReadSitePlanFile(P, g, content); })) ++left;
+      continue;
+    }
+    P.DrawingCode = k.request;
+    const bool completed = plan::DrawingLoad(P);
+    if (!completed) {
+      ++left;
+      ASSERT_EQ(P.DrawingCode, k.newAnswer) << n;
+    }
+    ASSERT_GE(P.LineCount, 1) << n;
+    ASSERT_LE(P.LineCount - 1, P.LineList.UBound(2)) << n;
+    for (int j = 1; j <= 4; ++j) {
+      if (!P.Entities2D.Contains(j, 1, 1)) break;
+      ASSERT_GE(P.EntityCount2D(j), 1) << n;
+      ASSERT_LE(P.EntityCount2D(j) - 1, P.Entities2D.UBound(3)) << n;
+    }
+    if (k.request == 16) {
+      ASSERT_GE(P.EntityCount2D(5), 1) << n;
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GT(ui.boxes, 100);
   EXPECT_GT(left, 0);
   RecordProperty("seconds", std::to_string(seconds));

@@ -212,9 +212,11 @@ TEST_F(DrawingStoreTest, SaveIntoAMissingFolderIsReportedAndLeft) {
   EXPECT_EQ(P.DrawingCode, 0);
 }
 
-TEST_F(DrawingStoreTest, OtherKindsWriteNothingYet) {
-  EXPECT_TRUE(Save(P, 408));
-  EXPECT_EQ(P.DrawingCode, 8);
+TEST_F(DrawingStoreTest, CodesOfNoDrawingWriteNothing) {
+  for (int16_t code : {0, 1300, 1508, 99}) {
+    EXPECT_TRUE(Save(P, code));
+    EXPECT_EQ(P.DrawingCode, code % 100);
+  }
   EXPECT_FALSE(QFile::exists(dir.path() + "/MPLNDAT.IDX"));
 }
 
