@@ -59,8 +59,12 @@ std::unique_ptr<MDIHForm> RunPlanStartup(PlanProgram& P, const StartupServices& 
 int PlanStartup(QApplication& app) {
   platform::QtUi ui;
   PlanProgram P(ui);
+  // Closing the launcher closes the only window there is; that must not end the event loop
+  // before the main window has been shown.
+  app.setQuitOnLastWindowClosed(false);
   std::unique_ptr<MDIHForm> main = RunPlanStartup(P, StartupServices::Real());
   if (!main) return 0;
+  app.setQuitOnLastWindowClosed(true);
   return app.exec();
 }
 
