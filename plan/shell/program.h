@@ -34,6 +34,9 @@ class FormPsaku;
 class FormSikic;
 class FormHaich;
 class FormHSsk;
+// The project store's dialogs (factories: ShowProjectDialog, ShowGeneralSettings).
+class FormFile;
+class FormKihon;
 
 // Values of DrawingMode.
 enum DrawingModeCode : int16_t {
@@ -116,6 +119,9 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::FormRef<plan::FormSikic> FormSikic;    // 11 site plan
   common::FormRef<plan::FormHaich> FormHaich;    // 12 layout plan
   common::FormRef<plan::FormHSsk> FormHSsk;      // 20, 21 detailed plan
+  // The project dialog and the general settings dialog, shown modal.
+  common::FormRef<plan::FormFile> FormFile;
+  common::FormRef<plan::FormKihon> FormKihon;
   // The parent of the palettes and canvases: the main window's MDI area when it exists.
   QWidget* MdiParent() const;
 

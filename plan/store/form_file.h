@@ -1,0 +1,138 @@
+#pragma once
+// The project dialog "ファイル選択": the projects of a data folder twelve to a page, read from
+// the folder's project index; the user changes the folder, pages, chooses a project, starts a
+// new one through the general settings, or deletes all files of a project.
+//
+// While it is open it borrows two tool-state words: ClickStep is the chosen row (0-11) and
+// ClickY(2) the number of list entries before the page shown (0, 12, 24 ...).
+//
+// The drive and folder lists of this dialog and of the general settings are here too: the
+// drive list holds the file system's roots and mounts, the folder list the folder, its parents
+// and its subfolders. Folder texts end in "/".
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace plan {
+
+struct PlanProgram;
+
+// The drive list: the roots of the mounted volumes.
+class DriveList : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit DriveList(QWidget* parent);
+  // The root chosen, ending in "/".
+  QString Drive() const;
+  // Chooses the volume that holds `folder` (the longest root it starts with); no change event.
+  void SetDriveOf(const QString& folder);
+  // Chooses a root by its text; no change event. False when the list does not hold it.
+  bool SetDrive(const QString& root);
+};
+
+// The folder list: the current folder with its parents above it and its subfolders below.
+// A double click (or Enter) opens a folder; releasing the mouse button reports `released`.
+class DirList : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit DirList(QWidget* parent);
+  // The current folder: "/" for the root, otherwise without a trailing "/".
+  QString Path() const { return path_; }
+  // Opens a folder; 76 when there is no such folder (the list is then unchanged).
+  void SetPath(const QString& folder);
+
+ signals:
+  void released();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QString path_ = QStringLiteral("/");
+};
+
+// The folder text of a list's folder: "/" added when it does not end in one.
+QString FolderText(const QString& folder);
+
+class FormFile : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kRows = 12;
+  using Column = std::array<QLabel*, kRows>;
+
+  FormFile(PlanProgram& P, QWidget* parent);
+
+  // ---- events ----
+  void Form_Load();
+  void Form_Unload(bool& cancel);
+  // Refreshes the count box and the page for the folder in Text1.
+  void IdxRead();
+  void Label2_Click(int index);
+  void Command1_Click();  // "選　択"
+  void Command2_Click();  // "次ページ"
+  void Command3_Click();  // "前ページ"
+  void Command4_Click();  // "新規作成"
+  void Command5_Click();  // "中　止"
+  void Command6_Click();  // "一括削除"
+  void Text1_Change();
+  void Text1_Click();
+  void Dir1_LostFocus();
+  void Dir1_MouseUp();
+  void Drive1_Change();
+
+  // ---- controls ----
+  DriveList* Drive1 = nullptr;
+  QLineEdit* Text1 = nullptr;  // the folder
+  DirList* Dir1 = nullptr;
+  QLabel* Label18 = nullptr;  // the number of projects
+  QLabel* Label19 = nullptr;  // "件"
+  std::array<QLabel*, 19> Label1{};  // column headings
+  Column Label20{};  // "No."
+  Column Label2{};   // "ﾌｧｲﾙ名"
+  Column Label3{};   // "階数"
+  Column Label4{};   // "構造"
+  Column Label5{};   // "ﾓｼﾞｭｰﾙ"
+  Column Label6{};   // "登録日付"
+  Column Label7{}, Label8{}, Label9{}, Label10{}, Label11{}, Label12{}, Label13{}, Label14{},
+      Label15{};     // "★" of flag positions 1-9
+  Column Label16{};  // "★" BM drawing (position 20)
+  Column Label21{};  // "★" plan detail (10)
+  Column Label22{};  // "★" section detail (11)
+  Column Label17{};  // "★" any drawing of the structural program (12-19)
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+  QPushButton* Command6 = nullptr;
+
+  // The cells of a row that the page paints and fills, "No." excepted, in the order of the
+  // columns: Label2 ... Label16, Label21, Label22, Label17.
+  std::array<QLabel*, 18> RowCells(int r) const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PaintRow(int r, bool chosen);
+  void ToggleDir1();
+  // Runs IndexPage for the folder in Text1, Folders(1) kept.
+  void PageOfText1();
+  // The name of the chosen row, or "" when the row is empty or its name could not be a file
+  // name in the folder.
+  QString ChosenName() const;
+  void AskToChooseRow();
+  void Place();
+
+  PlanProgram& P;
+};
+
+}  // namespace plan
