@@ -3,6 +3,7 @@
 // view of a 1024 x 768 main window (1770 x 1238 pixels), the largest picture it shows.
 #include <benchmark/benchmark.h>
 
+#include "bench/plan_canvas_setup.h"
 #include "common/tool_state.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
@@ -15,14 +16,7 @@ namespace {
 void BM_CanvasMouseMove(benchmark::State& state) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
-  auto* main = new plan::MDIHForm(P);
-  P.MDIHForm.Adopt(main);
-  main->Form_Load();
-  main->resize(1024, 768);
-  plan::ShowPlanCanvas(P);
-  plan::FormSakuz& f = P.FormSakuz();
-  f.OnPrompt = [] {};
-  f.DspInit();
+  plan::FormSakuz& f = ralvik_bench::OpenPlanCanvas(P);
   P.ModuleMm = 1820;
   P.PitchIndex = 1;
   P.CurrentTool = 1;
@@ -38,7 +32,7 @@ void BM_CanvasMouseMove(benchmark::State& state) {
     x += 13;
     if (x > 1500) x = -900;
   }
-  delete main;
+  delete P.MDIHForm.get();
 }
 BENCHMARK(BM_CanvasMouseMove)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 

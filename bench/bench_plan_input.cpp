@@ -5,6 +5,7 @@
 // the floor (the duplicate test reads them all). Goal: under 2 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/plan_canvas_setup.h"
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
 #include "plan/shell/form_sakuz.h"
@@ -17,15 +18,8 @@ namespace {
 void BM_PlanInputWallClick(benchmark::State& state) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
-  auto* main = new plan::MDIHForm(P);
-  P.MDIHForm.Adopt(main);
-  main->Form_Load();
-  main->resize(1024, 768);
-  plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
-  plan::ShowPlanCanvas(P);
-  plan::FormSakuz& f = P.FormSakuz();
-  f.OnPrompt = [] {};
-  f.DspInit();
+  plan::FormSakuz& f = ralvik_bench::OpenPlanCanvas(
+      P, [&] { plan::SetStartupValues(P, QStringLiteral("/nonexistent/")); });
   P.DrawingMode = plan::kModePlanInput;
   P.PitchIndex = 6;
 
@@ -60,7 +54,7 @@ void BM_PlanInputWallClick(benchmark::State& state) {
     }
   }
   if (P.ClickStep != 0 || !ui.boxes().empty()) state.SkipWithError("the click was not stored");
-  delete main;
+  delete P.MDIHForm.get();
 }
 BENCHMARK(BM_PlanInputWallClick)->Arg(0)->Arg(1000)->Arg(2790)->Unit(benchmark::kMicrosecond);
 

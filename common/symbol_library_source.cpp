@@ -480,50 +480,48 @@ void PatternPart(Reader& in, PatternDefinition& d, const SourceLine& l) {
   }
 }
 
+// One source file: its headings' number goes to `key`, the lines under a heading to `part`;
+// returns the problems found.
+template <typename Definition>
+QStringList ParseSource(const QString& text, const QString& sourceName, const QString& heading,
+                        int Definition::*key, std::vector<Definition>& out,
+                        void (*part)(Reader&, Definition&, const SourceLine&)) {
+  QStringList problems;
+  Reader in(sourceName, problems);
+  ParseEntries<Definition>(
+      text, in, heading, out,
+      [key](Definition& d, int n, const QString& name) {
+        d.*key = n;
+        d.name = name;
+      },
+      [&](Definition& d, const SourceLine& l) { part(in, d, l); });
+  return problems;
+}
+
 }  // namespace
 
 QStringList ParsePlanSymbolSource(const QString& text, const QString& sourceName,
                                   std::vector<PlanSymbolDefinition>& out) {
-  QStringList problems;
-  Reader in(sourceName, problems);
-  ParseEntries<PlanSymbolDefinition>(
-      text, in, QStringLiteral("symbol"), out,
-      [](PlanSymbolDefinition& d, int n, const QString& name) { d.number = n; d.name = name; },
-      [&](PlanSymbolDefinition& d, const SourceLine& l) { PlanPart(in, d, l); });
-  return problems;
+  return ParseSource(text, sourceName, QStringLiteral("symbol"), &PlanSymbolDefinition::number,
+                     out, PlanPart);
 }
 
 QStringList ParseLineSymbolSource(const QString& text, const QString& sourceName,
                                   std::vector<LineSymbolDefinition>& out) {
-  QStringList problems;
-  Reader in(sourceName, problems);
-  ParseEntries<LineSymbolDefinition>(
-      text, in, QStringLiteral("symbol"), out,
-      [](LineSymbolDefinition& d, int n, const QString& name) { d.number = n; d.name = name; },
-      [&](LineSymbolDefinition& d, const SourceLine& l) { LinePart(in, d, l); });
-  return problems;
+  return ParseSource(text, sourceName, QStringLiteral("symbol"), &LineSymbolDefinition::number,
+                     out, LinePart);
 }
 
 QStringList ParseFittingSource(const QString& text, const QString& sourceName,
                                std::vector<FittingDefinition>& out) {
-  QStringList problems;
-  Reader in(sourceName, problems);
-  ParseEntries<FittingDefinition>(
-      text, in, QStringLiteral("fitting"), out,
-      [](FittingDefinition& d, int k, const QString& name) { d.kind = k; d.name = name; },
-      [&](FittingDefinition& d, const SourceLine& l) { FittingPart(in, d, l); });
-  return problems;
+  return ParseSource(text, sourceName, QStringLiteral("fitting"), &FittingDefinition::kind, out,
+                     FittingPart);
 }
 
 QStringList ParsePatternSource(const QString& text, const QString& sourceName,
                                std::vector<PatternDefinition>& out) {
-  QStringList problems;
-  Reader in(sourceName, problems);
-  ParseEntries<PatternDefinition>(
-      text, in, QStringLiteral("pattern"), out,
-      [](PatternDefinition& d, int n, const QString& name) { d.number = n; d.name = name; },
-      [&](PatternDefinition& d, const SourceLine& l) { PatternPart(in, d, l); });
-  return problems;
+  return ParseSource(text, sourceName, QStringLiteral("pattern"), &PatternDefinition::number,
+                     out, PatternPart);
 }
 
 }  // namespace common

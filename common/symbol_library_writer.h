@@ -11,17 +11,15 @@
 
 namespace common {
 
-struct PlanSymbolDefinition {
-  int number = 0;  // 1-60
-  QString name;
-  std::vector<PlanSymbolEntry> entries;  // the frame first
-};
-
-struct LineSymbolDefinition {
+// A plan symbol (number 1-60) or a line symbol: its number, its name and its entries.
+template <typename Entry>
+struct SymbolDefinition {
   int number = 0;
   QString name;
-  std::vector<LineSymbolEntry> entries;  // the frame first
+  std::vector<Entry> entries;  // the frame first
 };
+using PlanSymbolDefinition = SymbolDefinition<PlanSymbolEntry>;
+using LineSymbolDefinition = SymbolDefinition<LineSymbolEntry>;
 
 struct FittingDefinition {
   int kind = 0;  // 1-99

@@ -17,19 +17,29 @@ namespace {
 // Nearest whole canvas unit, halves to even, into the 16-bit primitives.
 int16_t R(double v) { return common::CInt(v); }
 
-constexpr int16_t kBayWindowColour = 3;
-constexpr int16_t kElementColour = 0;
-constexpr int16_t kColumnFill = 6;
-constexpr int16_t kWaistWallColour = 6;
-constexpr int16_t kHalfColumnColour = 5;
-constexpr int16_t kSectionColumnColour = 3;
-constexpr int16_t kDoorAxisColour = 6;
+// The plan canvas's element colours: black elements, bay windows QB 3, columns outlined in the
+// element colour and filled QB 6.
+constexpr ElementColours kPlanElementColours{
+    .element = 0,
+    .bayWindow = 3,
+    .waistWall = 6,
+    .columnLine = std::nullopt,
+    .columnFill = 6,
+    .halfColumn = 5,
+    .sectionColumn = 3,
+    .doorAxis = 6,
+};
 
 }  // namespace
 
 void DrawElement(PlanProgram& P, platform::Surface& canvas) {
   canvas.SetDrawMode(platform::vbCopyPen);
   const double h = common::HalfWallThickness(P.ModuleMm, P.BuildingSettings(8));
+  DrawElementInColours(P, canvas, h, kPlanElementColours);
+}
+
+void DrawElementInColours(PlanProgram& P, platform::Surface& canvas, double h,
+                          const ElementColours& colours) {
   const int floor = P.CurrentFloor;
   const int row = P.ClickStep;
   P.ItemX1 = R(P.PlanElements(1, floor, row) / 10.0);
@@ -39,8 +49,11 @@ void DrawElement(PlanProgram& P, platform::Surface& canvas) {
   const int16_t field6 = P.PlanElements(6, floor, row);
   const int16_t field7 = P.PlanElements(7, floor, row);
   const int16_t field5 = P.PlanElements(5, floor, row);
-  const int16_t c =
-      common::Mod(common::IntDiv(field5, 100), 10) == 3 ? kBayWindowColour : kElementColour;
+  const int16_t c = common::Mod(common::IntDiv(field5, 100), 10) == 3 ? colours.bayWindow
+                                                                       : colours.element;
+  const int16_t columnLine = colours.columnLine.value_or(c);
+  const int16_t axis = colours.doorAxis;
+  const int16_t section = colours.sectionColumn;
   const double x1 = P.ItemX1, y1 = P.ItemY1, x2 = P.ItemX2, y2 = P.ItemY2;
 
   switch (common::Mod(field5, 100)) {
@@ -51,12 +64,11 @@ void DrawElement(PlanProgram& P, platform::Surface& canvas) {
       DrawSlidingDoor(canvas, x1, y1, x2, y2, field6, field7, h, c);
       break;
     case common::kColumn:
-      DrawColumn(canvas, x1, y1, x2, y2, h, c, kColumnFill);
+      DrawColumn(canvas, x1, y1, x2, y2, h, columnLine, colours.columnFill);
       break;
     case common::kSwingDoor:
       // A double door leaves the opening's midpoint in ItemX1, ItemY1.
-      DrawSwingDoor(canvas, P.ItemX1, P.ItemY1, P.ItemX2, P.ItemY2, field6, h, c,
-                    kDoorAxisColour);
+      DrawSwingDoor(canvas, P.ItemX1, P.ItemY1, P.ItemX2, P.ItemY2, field6, h, c, axis);
       break;
     case common::kSingleSlidingDoor:
       DrawSingleSlidingDoor(canvas, x1, y1, x2, y2, field6, h, c);
@@ -71,35 +83,35 @@ void DrawElement(PlanProgram& P, platform::Surface& canvas) {
       DrawHangingWall(canvas, x1, y1, x2, y2, h, c);
       break;
     case common::kHalfColumnVertical:
-      DrawHalfColumnVertical(canvas, x1, y1, h, kHalfColumnColour);
+      DrawHalfColumnVertical(canvas, x1, y1, h, colours.halfColumn);
       break;
     case common::kHalfColumnHorizontal:
-      DrawHalfColumnHorizontal(canvas, x1, y1, h, kHalfColumnColour);
+      DrawHalfColumnHorizontal(canvas, x1, y1, h, colours.halfColumn);
       break;
     case common::kFoldingDoor:
-      DrawFoldingDoor(canvas, P.ItemX1, P.ItemY1, P.ItemX2, P.ItemY2, field6, P.ModuleMm,
-                      kDoorAxisColour, c);
+      DrawFoldingDoor(canvas, P.ItemX1, P.ItemY1, P.ItemX2, P.ItemY2, field6, P.ModuleMm, axis,
+                      c);
       break;
     case common::kHColumnVertical:
-      DrawHColumnVertical(canvas, x1, y1, field6, field7, P.ModuleMm, kSectionColumnColour);
+      DrawHColumnVertical(canvas, x1, y1, field6, field7, P.ModuleMm, section);
       break;
     case common::kHColumnHorizontal:
-      DrawHColumnHorizontal(canvas, x1, y1, field6, field7, P.ModuleMm, kSectionColumnColour);
+      DrawHColumnHorizontal(canvas, x1, y1, field6, field7, P.ModuleMm, section);
       break;
     case common::kSquareColumn:
-      DrawSquareColumn(canvas, x1, y1, field6, field7, P.ModuleMm, kSectionColumnColour);
+      DrawSquareColumn(canvas, x1, y1, field6, field7, P.ModuleMm, section);
       break;
     case common::kRoundColumn:
-      DrawRoundColumn(canvas, x1, y1, field6, P.ModuleMm, kSectionColumnColour);
+      DrawRoundColumn(canvas, x1, y1, field6, P.ModuleMm, section);
       break;
     case common::kRcColumn:
-      DrawRcColumn(canvas, x1, y1, field6, field7, P.ModuleMm, kSectionColumnColour);
+      DrawRcColumn(canvas, x1, y1, field6, field7, P.ModuleMm, section);
       break;
     case common::kRcRoundColumn:
-      DrawRcRoundColumn(canvas, x1, y1, field6, P.ModuleMm, kSectionColumnColour);
+      DrawRcRoundColumn(canvas, x1, y1, field6, P.ModuleMm, section);
       break;
     case common::kWaistWall:
-      DrawWall(canvas, x1, y1, x2, y2, h, kWaistWallColour);
+      DrawWall(canvas, x1, y1, x2, y2, h, colours.waistWall);
       break;
     default:  // deleted row or a kind the plan does not draw
       break;

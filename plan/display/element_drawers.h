@@ -8,6 +8,7 @@
 // colours; they change none of their arguments.
 
 #include <cstdint>
+#include <optional>
 
 #include "common/opening_drawers.h"
 
@@ -21,12 +22,32 @@ struct PlanProgram;
 
 using common::DrawFixedWindow;
 
+// The palette colours one drawing mode gives the plan elements. The plan canvas and the roof
+// plan draw the same elements with the same drawers; only these colours differ, so each mode
+// states its own table beside its redraw.
+struct ElementColours {
+  int16_t element;    // walls, fittings, shutters, hanging walls
+  int16_t bayWindow;  // the element colour of a bay-window element (hundreds digit 3 of field 5)
+  int16_t waistWall;
+  // The column outline; empty: the element colour (bay-window colour included).
+  std::optional<int16_t> columnLine;
+  int16_t columnFill;
+  int16_t halfColumn;
+  int16_t sectionColumn;  // H, square, round and reinforced-concrete columns
+  int16_t doorAxis;       // swing and folding doors' second colour
+};
+
 // Draws row ClickStep of CurrentFloor of PlanElements in copy-pen mode: the ends through
 // ItemX1 ... ItemY2 (tenths / 10, rounded half to even, kept after the call), the element
 // colour QB 3 for a bay-window element (hundreds digit 3 of field 5) else QB 0, and the
 // drawer of the kind field 5 mod 100. A deleted row (kind 0) and kinds outside 1-18 draw
 // nothing.
 void DrawElement(PlanProgram& P, platform::Surface& canvas);
+
+// The dispatcher behind DrawElement: row ClickStep of CurrentFloor with half wall thickness h
+// in the given colours, in the canvas's current draw mode; ItemX1 ... ItemY2 as DrawElement.
+void DrawElementInColours(PlanProgram& P, platform::Surface& canvas, double h,
+                          const ElementColours& colours);
 
 // Wall and waist wall. Axis-parallel: the box grown by h on every side. Oblique: the outline
 // of the wall's two faces, not extended beyond the ends.

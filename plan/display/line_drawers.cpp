@@ -35,6 +35,16 @@ constexpr int kFigureDistance = 10;
 
 const QString kTextFont = QStringLiteral("ＭＳ ゴシック");
 
+// A two-point primitive of the canvas in whole units.
+using TwoPointPrimitive = void (*)(platform::Surface&, int16_t, int16_t, int16_t, int16_t,
+                                   int16_t);
+
+// A stored figure: the four tenths to whole units, then the primitive.
+void DrawStored(TwoPointPrimitive primitive, platform::Surface& s, int16_t x1, int16_t y1,
+                int16_t x2, int16_t y2, int16_t colour) {
+  primitive(s, Whole(x1), Whole(y1), Whole(x2), Whole(y2), colour);
+}
+
 }  // namespace
 
 QString CharacterOfCode(int16_t code) {
@@ -52,17 +62,17 @@ QString CharacterOfCode(int16_t code) {
 
 void DrawStoredDottedLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                           int16_t colour) {
-  PrimDotLine(s, Whole(x1), Whole(y1), Whole(x2), Whole(y2), colour);
+  DrawStored(PrimDotLine, s, x1, y1, x2, y2, colour);
 }
 
 void DrawStoredDashDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                            int16_t colour) {
-  PrimDashDotLine(s, Whole(x1), Whole(y1), Whole(x2), Whole(y2), colour);
+  DrawStored(PrimDashDotLine, s, x1, y1, x2, y2, colour);
 }
 
 void DrawStoredBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                    int16_t colour) {
-  PrimBox(s, Whole(x1), Whole(y1), Whole(x2), Whole(y2), colour);
+  DrawStored(PrimBox, s, x1, y1, x2, y2, colour);
 }
 
 void DrawTextCharacter(platform::Surface& s, float planZoom, int16_t& x, int16_t& y, int16_t n,

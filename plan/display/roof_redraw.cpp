@@ -4,10 +4,8 @@
 #include "common/plan_tables.h"
 #include "common/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
-#include "plan/display/door_drawers.h"
 #include "plan/display/element_drawers.h"
 #include "plan/display/room_drawers.h"
-#include "plan/display/section_columns.h"
 #include "plan/shell/program.h"
 #include "platform/surface.h"
 
@@ -17,9 +15,21 @@ namespace {
 
 int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
 
+// The roof plan draws the plan's elements as the structure under the roof: walls and fittings
+// all QB 1 (bay windows and waist walls too, door axes included), every column QB 9 with the
+// kind-3 column filled QB 6.
 constexpr int16_t kStructureColour = 1;
 constexpr int16_t kColumnColour = 9;
-constexpr int16_t kColumnFill = 6;
+constexpr ElementColours kRoofElementColours{
+    .element = kStructureColour,
+    .bayWindow = kStructureColour,
+    .waistWall = kStructureColour,
+    .columnLine = kColumnColour,
+    .columnFill = 6,
+    .halfColumn = kColumnColour,
+    .sectionColumn = kColumnColour,
+    .doorAxis = kStructureColour,
+};
 constexpr int16_t kTileLineColour = 0;
 constexpr int16_t kFootprintFrame = 8;
 constexpr int16_t kFootprintInside = 1;
@@ -46,75 +56,6 @@ void DrawFloorAboveFootprint(PlanProgram& P, platform::Surface& canvas, int abov
   }
 }
 
-void DrawRoofElement(PlanProgram& P, platform::Surface& canvas, double h) {
-  const int floor = P.CurrentFloor;
-  const int row = P.ClickStep;
-  P.ItemX1 = Whole(P.PlanElements(1, floor, row));
-  P.ItemY1 = Whole(P.PlanElements(2, floor, row));
-  P.ItemX2 = Whole(P.PlanElements(3, floor, row));
-  P.ItemY2 = Whole(P.PlanElements(4, floor, row));
-  const double x1 = P.ItemX1, y1 = P.ItemY1, x2 = P.ItemX2, y2 = P.ItemY2;
-  const int16_t s6 = P.PlanElements(6, floor, row);
-  const int16_t s7 = P.PlanElements(7, floor, row);
-  const int16_t c = kStructureColour;
-  switch (common::Mod(P.PlanElements(5, floor, row), 100)) {
-    case common::kWall:
-    case common::kWaistWall:
-      DrawWall(canvas, x1, y1, x2, y2, h, c);
-      break;
-    case common::kSlidingDoor:
-      DrawSlidingDoor(canvas, x1, y1, x2, y2, s6, s7, h, c);
-      break;
-    case common::kColumn:
-      DrawColumn(canvas, x1, y1, x2, y2, h, kColumnColour, kColumnFill);
-      break;
-    case common::kSwingDoor:
-      DrawSwingDoor(canvas, P.ItemX1, P.ItemY1, P.ItemX2, P.ItemY2, s6, h, c, c);
-      break;
-    case common::kSingleSlidingDoor:
-      DrawSingleSlidingDoor(canvas, x1, y1, x2, y2, s6, h, c);
-      break;
-    case common::kFixedWindow:
-      DrawFixedWindow(canvas, x1, y1, x2, y2, h, c);
-      break;
-    case common::kShutter:
-      DrawShutter(canvas, x1, y1, x2, y2, h, c);
-      break;
-    case common::kHangingWall:
-      DrawHangingWall(canvas, x1, y1, x2, y2, h, c);
-      break;
-    case common::kHalfColumnVertical:
-      DrawHalfColumnVertical(canvas, x1, y1, h, kColumnColour);
-      break;
-    case common::kHalfColumnHorizontal:
-      DrawHalfColumnHorizontal(canvas, x1, y1, h, kColumnColour);
-      break;
-    case common::kFoldingDoor:
-      DrawFoldingDoor(canvas, P.ItemX1, P.ItemY1, P.ItemX2, P.ItemY2, s6, P.ModuleMm, c, c);
-      break;
-    case common::kHColumnVertical:
-      DrawHColumnVertical(canvas, x1, y1, s6, s7, P.ModuleMm, kColumnColour);
-      break;
-    case common::kHColumnHorizontal:
-      DrawHColumnHorizontal(canvas, x1, y1, s6, s7, P.ModuleMm, kColumnColour);
-      break;
-    case common::kSquareColumn:
-      DrawSquareColumn(canvas, x1, y1, s6, s7, P.ModuleMm, kColumnColour);
-      break;
-    case common::kRcColumn:
-      DrawRcColumn(canvas, x1, y1, s6, s7, P.ModuleMm, kColumnColour);
-      break;
-    case common::kRoundColumn:
-      DrawRoundColumn(canvas, x1, y1, s6, P.ModuleMm, kColumnColour);
-      break;
-    case common::kRcRoundColumn:
-      DrawRcRoundColumn(canvas, x1, y1, s6, P.ModuleMm, kColumnColour);
-      break;
-    default:  // deleted rows and kinds the plan does not draw
-      break;
-  }
-}
-
 }  // namespace
 
 void RoofRedraw(PlanProgram& P, platform::Surface& canvas) {
@@ -130,7 +71,8 @@ void RoofRedraw(PlanProgram& P, platform::Surface& canvas) {
   canvas.SetDrawMode(platform::vbCopyPen);
   const double h = common::HalfWallThickness(P.ModuleMm, P.BuildingSettings(8));
   const int elements = P.PlanElementCount(1, floor);
-  for (P.ClickStep = 1; P.ClickStep < elements; ++P.ClickStep) DrawRoofElement(P, canvas, h);
+  for (P.ClickStep = 1; P.ClickStep < elements; ++P.ClickStep)
+    DrawElementInColours(P, canvas, h, kRoofElementColours);
 
   const int tiles = P.RoofCounts(1, 1, 2);
   for (int i = 1; i < tiles; ++i) {

@@ -294,7 +294,7 @@ void CanvasForm::PictureMouseMove(float X, float Y) {
              QStringLiteral("点を指示して下さい。"));
     P.PromptText = QString();
   } else if (P.PromptText.isEmpty()) {
-    ModePrompt();
+    OnPrompt();
     if (main) P.PromptText = main->Msg->text();
   }
 
@@ -355,6 +355,120 @@ void CanvasForm::PictureMouseMove(float X, float Y) {
     main->Label2[4]->setText(r.t);
   }
   CursorShown() = 1;
+}
+
+void CanvasForm::PictureMouseDown(int Button, const ClickRules& rules) {
+  if (Button == 1) {
+    switch (P.ToolPhase) {
+      case common::kSingleClick:
+      case common::kSymbolPlacement:
+        Croff();
+        OnDispatch();
+        break;
+      case common::kKeptChain: {
+        const int16_t step = P.ClickStep;
+        Croff();
+        if (rules.keepChainAcrossErase) P.ClickStep = step;
+        OnDispatch();
+        break;
+      }
+      case common::kTwoPointLine:
+      case common::kTwoPointRectangle:
+      case common::kCircle:
+        if (P.ClickStep == 0) {
+          P.ClickX(1) = P.CursorX;
+          P.ClickY(1) = P.CursorY;
+          P.ClickStep = 1;
+        } else if (CursorOnPoint(1)) {
+          P.ui.Beep();
+        } else {
+          Croff();
+          if (P.CurrentTool == common::kZoomWindowTool) {
+            rules.zoomWindow(P);
+          } else {
+            OnDispatch();
+            if (rules.clearStepAfterCommand) P.ClickStep = 0;
+          }
+        }
+        break;
+      case common::kThreePoints:
+        if (P.ClickStep == 0) {
+          P.ClickX(1) = P.CursorX;
+          P.ClickY(1) = P.CursorY;
+          P.ClickStep = 1;
+        } else if (P.ClickStep == 1) {
+          if (CursorOnPoint(1)) {
+            P.ui.Beep();
+          } else {
+            P.ClickX(2) = P.CursorX;
+            P.ClickY(2) = P.CursorY;
+            P.ClickStep = 2;
+            KeepSide(1, 2);
+          }
+        } else if (CursorOnPoint(1) || CursorOnPoint(2)) {
+          P.ui.Beep();
+        } else {
+          Croff();
+          OnDispatch();
+        }
+        break;
+      case common::kPolygon:
+        // The rubber line follows the pointer from the last point, and each point keeps the
+        // side that led to it until the next erase.
+        if (P.ClickStep == 0) {
+          P.ClickX(1) = P.CursorX;
+          P.ClickY(1) = P.CursorY;
+          P.ClickStep = 1;
+        } else if (CursorOnPoint(P.ClickStep)) {
+          P.ui.Beep();
+        } else if (P.ClickStep >= common::kMaxClickPoints) {
+          // The point table ends at element 20: a further point is refused, the polygon
+          // stays as it is.
+          P.ui.Beep();
+        } else {
+          P.ClickStep = static_cast<int16_t>(P.ClickStep + 1);
+          P.ClickX(P.ClickStep) = P.CursorX;
+          P.ClickY(P.ClickStep) = P.CursorY;
+          KeepSide(P.ClickStep - 1, P.ClickStep);
+        }
+        if (P.ClickX(P.ClickStep) == P.ClickX(1) && P.ClickY(P.ClickStep) == P.ClickY(1) &&
+            P.ClickStep > 2) {
+          Croff();  // keeps ClickStep and the points
+          OnDispatch();
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (Button == 2 || Button == 4) {
+    if (P.ClickStep > 0) {
+      P.ui.Beep();
+      Croff();
+    }
+  }
+  P.PromptText = QString();
+}
+
+void CanvasForm::ShowWholeView(void (*wholeView)(PlanProgram& P),
+                               const std::function<void()>& redraw) {
+  if (P.CurrentTool == common::kZoomWindowTool) common::RestoreToolState(P);
+  if (Zoom() > 0) {
+    Zoom() = 0;
+    wholeView(P);
+    redraw();
+  }
+}
+
+MainWindowTwips MainWindowSize(PlanProgram& P) {
+  if (MDIHForm* main = P.MDIHForm.get()) return {main->width() * 15.0, main->height() * 15.0};
+  return {};
+}
+
+void CanvasForm::PlaceBesidePalettes() {
+  const MainWindowTwips main = MainWindowSize(P);
+  PlaceForm(1650, 60, main.width - 1770, main.height - 1470);
+  SetBarDepths(kCanvasBarTwips, kCanvasBarTwips);
+  SizeScrollBars(250, RightBarHeight() - 40, BottomBarWidth() - 2920, 250);
 }
 
 void CanvasForm::UseTransparentPointer() {

@@ -70,6 +70,10 @@ class CanvasForm : public QWidget {
   // The form in the main window's MDI area.
   const TwipsRect& FormTwips() const { return form_; }
   void PlaceForm(double left, double top, double width, double height);
+  // Places the canvas in the main window right of the palettes, which sit at the main
+  // window's Left + 60 and Top + 60; the main window's own corner is the origin of its MDI
+  // area.
+  void PlaceBesidePalettes();
   // Depth of the right bar (Picture4.Width) and of the bottom bar (Picture2.Height).
   void SetBarDepths(double rightBar, double bottomBar);
   double RightBarDepth() const { return rightBar_; }
@@ -93,6 +97,13 @@ class CanvasForm : public QWidget {
   // ---- what the canvas hands on ----
   // The completed click (the program's DispatchCanvasClick unless replaced).
   std::function<void()> OnDispatch;
+  // The prompt routine of DrawingMode for this canvas's prompt line; each canvas sets its own
+  // (the plan canvas CanvasPrompt, the perspective canvas PerspectiveCanvasPrompt).
+  std::function<void()> OnPrompt;
+
+  // Erases the cross-hair and rubber band, copy pen; which click points survive is the
+  // canvas's own rule.
+  virtual void Croff() = 0;
 
   // The figures on the surface now, the ones that follow the pointer and the sides kept
   // until the next erase.
@@ -118,11 +129,26 @@ class CanvasForm : public QWidget {
   // The cursor flag and the zoom word of this canvas.
   virtual int16_t& CursorShown() = 0;
   virtual float& Zoom() = 0;
-  // Writes the prompt of the current mode into the prompt line (prompt table).
-  virtual void ModePrompt() = 0;
 
+  // Where the two canvases collect clicks differently.
+  struct ClickRules {
+    // Pattern 7: the kept chain's points survive the erase for the command routine (plan);
+    // otherwise pattern 7 is taken like a single click.
+    bool keepChainAcrossErase;
+    // Two-point patterns: ClickStep goes back to 0 after the command routine (plan).
+    bool clearStepAfterCommand;
+    // The end of the zoom window on its second corner.
+    void (*zoomWindow)(PlanProgram& P);
+  };
+  // A mouse down on the surface: collects the point by the tool's click pattern (ToolPhase),
+  // beeps on a repeated point, and hands a completed click on; buttons 2 and 4 abandon the
+  // points collected so far. Clears the stored prompt.
+  void PictureMouseDown(int Button, const ClickRules& rules);
   // A mouse move on the surface (both canvases move the same way).
   void PictureMouseMove(float X, float Y);
+  // "全  体": ends a zoom tool, and from a zoomed view goes back to the whole view and draws
+  // it again.
+  void ShowWholeView(void (*wholeView)(PlanProgram& P), const std::function<void()>& redraw);
   // Takes away everything the canvas drew and draws the kept chain of pattern 7 again (the
   // command routine's figure); the pen is left as not-xor. The caller decides on ClickStep.
   void EraseCursorAndBands();
@@ -158,5 +184,12 @@ class CanvasForm : public QWidget {
 
 // Twips to a pixel position or size (15 twips a pixel, nearest pixel).
 int TwipsToPixel(double twips);
+
+// The main window's size in twips, and the canvas's place beside the palettes.
+struct MainWindowTwips {
+  double width = 0;
+  double height = 0;
+};
+MainWindowTwips MainWindowSize(PlanProgram& P);
 
 }  // namespace plan

@@ -15,7 +15,6 @@ namespace plan {
 
 namespace {
 
-
 void SetScrollRange(QScrollBar* bar, int max) { bar->setRange(0, max); }
 
 // The whole view of either canvas: the picture as wide as the form allows (less the right
@@ -53,6 +52,47 @@ void ShowZoomWindow(CanvasForm& f, bool wasWholeView, const CanvasRect& scale) {
   f.SetUserScale(scale.left, scale.top, scale.right, scale.bottom);
 }
 
+// The whole view of either canvas with its zoom word at 0, showing the extent.
+void ShowWholeExtent(PlanProgram& P, CanvasForm& f, float& zoomWord, const CanvasRect& extent) {
+  CanvasBusy busy(P, f);
+  common::Guard g = P.MakeGuard();
+  g.run([&] {
+    zoomWord = 0;
+    WholeView(f);
+    NoScrolling(f);
+    f.SetUserScale(extent.left, extent.top, extent.right, extent.bottom);
+  });
+}
+
+using ZoomWindowRule = ZoomWindowResult (*)(float x1, float y1, float x2, float y2,
+                                             double scaleLeft, double scaleTop,
+                                             double pictureWidth, double pictureHeight,
+                                             const CanvasRect& limits);
+
+// The zoom window of either canvas over ClickX/Y(1) and the cursor, by the canvas's own rule
+// and limits: the zoom word to 2 (1 when the window takes in the whole extent), the new
+// picture and scale, the canvas's redraw, then the tool from before the zoom again.
+void ZoomWindow(PlanProgram& P, CanvasForm& f, float& zoomWord, ZoomWindowRule rule,
+                const CanvasRect& limits, const std::function<void()>& redraw) {
+  CanvasBusy busy(P, f);
+  common::Guard g = P.MakeGuard();
+  g.run([&] {
+    // Only a zoom from exactly 0 doubles the picture (a plan load may leave 0.5 while the
+    // whole view shows).
+    const bool wasWholeView = zoomWord == 0;
+    zoomWord = 2.0f;
+    OrderZoomCorners(P);
+    const platform::PixelSurface& s = f.Surface();
+    const ZoomWindowResult zoom =
+        rule(P.ClickX(1), P.ClickY(1), P.CursorX, P.CursorY, s.ScaleLeft(), s.ScaleTop(),
+             f.PictureTwips().Width, f.PictureTwips().Height, limits);
+    if (zoom.wholeExtent) zoomWord = 1.0f;
+    ShowZoomWindow(f, wasWholeView, zoom.scale);
+    g.io([&] { redraw(); });
+    common::RestoreToolState(P);
+  });
+}
+
 }  // namespace
 
 CanvasBusy::CanvasBusy(PlanProgram& program, QWidget& form)
@@ -67,17 +107,8 @@ CanvasBusy::~CanvasBusy() {
 }
 
 void PlanCanvasWholeView(PlanProgram& P) {
-  FormSakuz& f = P.FormSakuz();
-  CanvasBusy busy(P, f);
-  common::Guard g = P.MakeGuard();
-  g.run([&] {
-    P.PlanZoom = 0;
-    WholeView(f);
-    const CanvasRect& c =
-        P.DrawingMode == kModeSectionDetail ? kSectionDetailExtent : kPlanExtent;
-    NoScrolling(f);
-    f.SetUserScale(c.left, c.top, c.right, c.bottom);
-  });
+  const CanvasRect& c = P.DrawingMode == kModeSectionDetail ? kSectionDetailExtent : kPlanExtent;
+  ShowWholeExtent(P, P.FormSakuz(), P.PlanZoom, c);
 }
 
 void PlanCanvasDoubleView(PlanProgram& P) {
@@ -105,59 +136,21 @@ void PlanCanvasDoubleView(PlanProgram& P) {
 
 void PlanCanvasZoomWindow(PlanProgram& P) {
   FormSakuz& f = P.FormSakuz();
-  CanvasBusy busy(P, f);
-  common::Guard g = P.MakeGuard();
-  g.run([&] {
-    const bool wasWholeView = P.PlanZoom == 0;
-    P.PlanZoom = 2.0f;
-    OrderZoomCorners(P);
-    const platform::PixelSurface& s = f.Surface();
-    const CanvasRect& limits =
-        P.DrawingMode == kModeSectionDetail ? kSectionDetailZoomLimits : kPlanExtent;
-    const ZoomWindowResult zoom =
-        PlanZoomWindowRect(P.ClickX(1), P.ClickY(1), P.CursorX, P.CursorY, s.ScaleLeft(),
-                           s.ScaleTop(), f.PictureTwips().Width, f.PictureTwips().Height, limits);
-    if (zoom.wholeExtent) P.PlanZoom = 1.0f;
-    ShowZoomWindow(f, wasWholeView, zoom.scale);
-    // The plan canvas redraws with the zoom tool still current.
-    g.io([&] { f.OnRedraw(); });
-    common::RestoreToolState(P);
-  });
+  const CanvasRect& limits =
+      P.DrawingMode == kModeSectionDetail ? kSectionDetailZoomLimits : kPlanExtent;
+  // The plan canvas redraws with the zoom tool still current.
+  ZoomWindow(P, f, P.PlanZoom, PlanZoomWindowRect, limits, [&] { f.OnRedraw(); });
 }
 
 void PerspectiveCanvasWholeView(PlanProgram& P) {
-  FormPSZ& f = P.FormPSZ();
-  CanvasBusy busy(P, f);
-  common::Guard g = P.MakeGuard();
-  g.run([&] {
-    P.PerspectiveZoom = 0;
-    WholeView(f);
-    NoScrolling(f);
-    f.SetUserScale(kPerspectiveExtent.left, kPerspectiveExtent.top, kPerspectiveExtent.right,
-                   kPerspectiveExtent.bottom);
-  });
+  ShowWholeExtent(P, P.FormPSZ(), P.PerspectiveZoom, kPerspectiveExtent);
 }
 
 void PerspectiveCanvasZoomWindow(PlanProgram& P) {
   FormPSZ& f = P.FormPSZ();
-  CanvasBusy busy(P, f);
-  common::Guard g = P.MakeGuard();
-  g.run([&] {
-    // Only a zoom from exactly 0 doubles the picture (a plan load may leave 0.5 while the
-    // whole view shows).
-    const bool wasWholeView = P.PerspectiveZoom == 0;
-    P.PerspectiveZoom = 2.0f;
-    OrderZoomCorners(P);
-    const platform::PixelSurface& s = f.Surface();
-    const ZoomWindowResult zoom = PerspectiveZoomWindowRect(
-        P.ClickX(1), P.ClickY(1), P.CursorX, P.CursorY, s.ScaleLeft(), s.ScaleTop(),
-        f.PictureTwips().Width, f.PictureTwips().Height, kPerspectiveExtent);
-    if (zoom.wholeExtent) P.PerspectiveZoom = 1.0f;
-    ShowZoomWindow(f, wasWholeView, zoom.scale);
-    // The perspective views project again with the operation code 1.
-    g.io([&] { f.RedrawPerspective(1); });
-    common::RestoreToolState(P);
-  });
+  // The perspective views project again with the operation code 1.
+  ZoomWindow(P, f, P.PerspectiveZoom, PerspectiveZoomWindowRect, kPerspectiveExtent,
+             [&] { f.RedrawPerspective(1); });
 }
 
 }  // namespace plan

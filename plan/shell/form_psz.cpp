@@ -4,7 +4,6 @@
 #include "plan/shell/canvas_calls.h"
 #include "plan/shell/canvas_geometry.h"
 #include "plan/shell/canvas_views.h"
-#include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"
 #include "platform/picture_box.h"
 #include "platform/pixel_surface.h"
@@ -57,89 +56,11 @@ void FormPSZ::Picture1_MouseMove(int Button, int Shift, float X, float Y) {
 
 void FormPSZ::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
   // No hourglass test here: the perspective routines disable the canvas while they work.
-  if (Button == 1) {
-    switch (P.ToolPhase) {
-      case common::kSingleClick:
-      case common::kSymbolPlacement:
-      case common::kKeptChain:
-        // Pattern 7 like a single click: its command routine finds ClickStep 0.
-        Croff();
-        OnDispatch();
-        break;
-      case common::kTwoPointLine:
-      case common::kTwoPointRectangle:
-      case common::kCircle:
-        if (P.ClickStep == 0) {
-          P.ClickX(1) = P.CursorX;
-          P.ClickY(1) = P.CursorY;
-          P.ClickStep = 1;
-        } else if (CursorOnPoint(1)) {
-          P.ui.Beep();
-        } else {
-          Croff();
-          // Neither ClickStep nor the pitch box is touched afterwards here.
-          if (P.CurrentTool == common::kZoomWindowTool) {
-            PerspectiveCanvasZoomWindow(P);
-          } else {
-            OnDispatch();
-          }
-        }
-        break;
-      case common::kThreePoints:
-        if (P.ClickStep == 0) {
-          P.ClickX(1) = P.CursorX;
-          P.ClickY(1) = P.CursorY;
-          P.ClickStep = 1;
-        } else if (P.ClickStep == 1) {
-          if (CursorOnPoint(1)) {
-            P.ui.Beep();
-          } else {
-            P.ClickX(2) = P.CursorX;
-            P.ClickY(2) = P.CursorY;
-            P.ClickStep = 2;
-            KeepSide(1, 2);
-          }
-        } else if (CursorOnPoint(1) || CursorOnPoint(2)) {
-          P.ui.Beep();
-        } else {
-          Croff();
-          OnDispatch();
-        }
-        break;
-      case common::kPolygon:
-        // Shown the plan canvas's way: the rubber line follows the pointer from the last
-        // point, and each point keeps the side that led to it until the next erase.
-        if (P.ClickStep == 0) {
-          P.ClickX(1) = P.CursorX;
-          P.ClickY(1) = P.CursorY;
-          P.ClickStep = 1;
-        } else if (CursorOnPoint(P.ClickStep)) {
-          P.ui.Beep();
-        } else if (P.ClickStep >= common::kMaxClickPoints) {
-          // The point table ends at element 20.
-          P.ui.Beep();
-        } else {
-          P.ClickStep = static_cast<int16_t>(P.ClickStep + 1);
-          P.ClickX(P.ClickStep) = P.CursorX;
-          P.ClickY(P.ClickStep) = P.CursorY;
-          KeepSide(P.ClickStep - 1, P.ClickStep);
-        }
-        if (P.ClickX(P.ClickStep) == P.ClickX(1) && P.ClickY(P.ClickStep) == P.ClickY(1) &&
-            P.ClickStep > 2) {
-          Croff();
-          OnDispatch();
-        }
-        break;
-      default:
-        break;
-    }
-  } else if (Button == 2 || Button == 4) {
-    if (P.ClickStep > 0) {
-      P.ui.Beep();
-      Croff();
-    }
-  }
-  P.PromptText = QString();
+  // Pattern 7 is taken like a single click (its command routine finds ClickStep 0); after a
+  // zoom window or a two-point command neither ClickStep nor the pitch box is touched.
+  PictureMouseDown(Button, {.keepChainAcrossErase = false,
+                            .clearStepAfterCommand = false,
+                            .zoomWindow = PerspectiveCanvasZoomWindow});
 }
 
 void FormPSZ::RedrawPerspective(int16_t code) {
@@ -165,12 +86,7 @@ void FormPSZ::RedrawPerspective(int16_t code) {
 }
 
 void FormPSZ::Command1_Click() {
-  if (P.CurrentTool == common::kZoomWindowTool) common::RestoreToolState(P);
-  if (P.PerspectiveZoom > 0) {
-    P.PerspectiveZoom = 0;
-    PerspectiveCanvasWholeView(P);
-    RedrawPerspective(1);
-  }
+  ShowWholeView(PerspectiveCanvasWholeView, [this] { RedrawPerspective(1); });
 }
 
 void FormPSZ::Command2_Click() {
@@ -202,10 +118,7 @@ void ShowPerspectiveCanvas(PlanProgram& P) {
   P.PerspectiveZoom = 0;
   P.PerspCrossShown = 1;
   FormPSZ& f = P.FormPSZ();
-  const MainWindowTwips main = MainWindowSize(P);
-  f.PlaceForm(1650, 60, main.width - 1770, main.height - 1470);
-  f.SetBarDepths(kCanvasBarTwips, kCanvasBarTwips);
-  f.SizeScrollBars(250, f.RightBarHeight() - 40, f.BottomBarWidth() - 2920, 250);
+  f.PlaceBesidePalettes();
   PerspectiveCanvasWholeView(P);
   f.show();
 }

@@ -17,7 +17,7 @@ class FormPSZ : public CanvasForm {
   // Clears the surface (no grid), copy pen, ClickStep and the cursor flag to 0.
   void DspInit();
   // Erases the cross-hair and rubber band; ClickStep to 0 except for pattern 6; copy pen.
-  void Croff();
+  void Croff() override;
 
   void Form_Load();
   void Picture1_MouseDown(int Button, int Shift, float X, float Y);
@@ -33,15 +33,13 @@ class FormPSZ : public CanvasForm {
 
   platform::PictureBox* Picture1 = nullptr;
 
-  // The view routine and the prompt routine of DrawingMode (PerspectiveCanvasView,
+  // The view routine of DrawingMode (PerspectiveCanvasView unless replaced; OnPrompt is
   // PerspectiveCanvasPrompt unless replaced).
   std::function<void()> OnView;
-  std::function<void()> OnPrompt;
 
  protected:
   int16_t& CursorShown() override;
   float& Zoom() override;
-  void ModePrompt() override { OnPrompt(); }
   void SurfaceMouseDown(int button, int shift, float x, float y) override {
     Picture1_MouseDown(button, shift, x, y);
   }

@@ -79,105 +79,17 @@ void FormSakuz::Picture3_MouseMove(int Button, int Shift, float X, float Y) {
 void FormSakuz::Picture3_MouseDown(int Button, int Shift, float X, float Y) {
   // Clicks during a long operation collect nothing.
   if (P.ui.MousePointer() == platform::Pointer::Hourglass) return;
-  if (Button == 1) {
-    switch (P.ToolPhase) {
-      case common::kSingleClick:
-      case common::kSymbolPlacement:
-        Croff();
-        OnDispatch();
-        break;
-      case common::kKeptChain: {
-        // The chain stays for the command routine, across the erase.
-        const int16_t step = P.ClickStep;
-        Croff();
-        P.ClickStep = step;
-        OnDispatch();
-        break;
-      }
-      case common::kTwoPointLine:
-      case common::kTwoPointRectangle:
-      case common::kCircle:
-        if (P.ClickStep == 0) {
-          P.ClickX(1) = P.CursorX;
-          P.ClickY(1) = P.CursorY;
-          P.ClickStep = 1;
-        } else if (CursorOnPoint(1)) {
-          P.ui.Beep();
-        } else {
-          Croff();
-          if (P.CurrentTool == common::kZoomWindowTool) {
-            PlanCanvasZoomWindow(P);
-            SetPitch(P, 1);
-          } else {
-            OnDispatch();
-            P.ClickStep = 0;
-          }
-        }
-        break;
-      case common::kThreePoints:
-        if (P.ClickStep == 0) {
-          P.ClickX(1) = P.CursorX;
-          P.ClickY(1) = P.CursorY;
-          P.ClickStep = 1;
-        } else if (P.ClickStep == 1) {
-          if (CursorOnPoint(1)) {
-            P.ui.Beep();
-          } else {
-            P.ClickX(2) = P.CursorX;
-            P.ClickY(2) = P.CursorY;
-            P.ClickStep = 2;
-            KeepSide(1, 2);
-          }
-        } else if (CursorOnPoint(1) || CursorOnPoint(2)) {
-          P.ui.Beep();
-        } else {
-          Croff();
-          OnDispatch();
-        }
-        break;
-      case common::kPolygon:
-        if (P.ClickStep == 0) {
-          P.ClickX(1) = P.CursorX;
-          P.ClickY(1) = P.CursorY;
-          P.ClickStep = 1;
-        } else if (CursorOnPoint(P.ClickStep)) {
-          P.ui.Beep();
-        } else if (P.ClickStep >= common::kMaxClickPoints) {
-          // The point table ends at element 20: a further point is refused, the polygon
-          // stays as it is.
-          P.ui.Beep();
-        } else {
-          P.ClickStep = static_cast<int16_t>(P.ClickStep + 1);
-          P.ClickX(P.ClickStep) = P.CursorX;
-          P.ClickY(P.ClickStep) = P.CursorY;
-          KeepSide(P.ClickStep - 1, P.ClickStep);
-        }
-        if (P.ClickX(P.ClickStep) == P.ClickX(1) && P.ClickY(P.ClickStep) == P.ClickY(1) &&
-            P.ClickStep > 2) {
-          Croff();  // keeps ClickStep and the points
-          OnDispatch();
-        }
-        break;
-      default:
-        break;
-    }
-  } else if (Button == 2 || Button == 4) {
-    if (P.ClickStep > 0) {
-      P.ui.Beep();
-      Croff();
-    }
-  }
-  P.PromptText = QString();
+  // The plan canvas keeps a pattern-7 chain across the erase, starts over after a two-point
+  // command, and ends the zoom window with the pitch box at "1/2".
+  PictureMouseDown(Button, {.keepChainAcrossErase = true,
+                            .clearStepAfterCommand = true,
+                            .zoomWindow = [](PlanProgram& P) {
+                              PlanCanvasZoomWindow(P);
+                              SetPitch(P, 1);
+                            }});
 }
 
-void FormSakuz::Command1_Click() {
-  if (P.CurrentTool == common::kZoomWindowTool) common::RestoreToolState(P);
-  if (P.PlanZoom > 0) {
-    P.PlanZoom = 0;
-    PlanCanvasWholeView(P);
-    OnRedraw();
-  }
-}
+void FormSakuz::Command1_Click() { ShowWholeView(PlanCanvasWholeView, OnRedraw); }
 
 void FormSakuz::Command2_Click() {
   common::SaveToolState(P);
@@ -202,20 +114,10 @@ void FormSakuz::Command3_Click() {
   if (!IsBirdsEyeOrInterior(P.DrawingMode) || P.CanvasIsPlan == 1) OnRedraw();
 }
 
-MainWindowTwips MainWindowSize(PlanProgram& P) {
-  if (MDIHForm* main = P.MDIHForm.get()) return {main->width() * 15.0, main->height() * 15.0};
-  return {};
-}
-
 void ShowPlanCanvas(PlanProgram& P) {
   P.PlanZoom = 0;
   FormSakuz& f = P.FormSakuz();
-  // The canvas stands right of the palettes, which sit at the main window's Left + 60 and
-  // Top + 60; the main window's own corner is the origin of its MDI area.
-  const MainWindowTwips main = MainWindowSize(P);
-  f.PlaceForm(1650, 60, main.width - 1770, main.height - 1470);
-  f.SetBarDepths(kCanvasBarTwips, kCanvasBarTwips);
-  f.SizeScrollBars(250, f.RightBarHeight() - 40, f.BottomBarWidth() - 2920, 250);
+  f.PlaceBesidePalettes();
   PlanCanvasDoubleView(P);
   f.show();
 }

@@ -18,7 +18,7 @@ class FormSakuz : public CanvasForm {
   // The pen mode stays as it was.
   void DspInit();
   // Erases the cross-hair and rubber band; ClickStep to 0 except for patterns 6 and 7; copy pen.
-  void Croff();
+  void Croff() override;
 
   void Form_Load();
   void Picture3_MouseDown(int Button, int Shift, float X, float Y);
@@ -29,15 +29,13 @@ class FormSakuz : public CanvasForm {
 
   platform::PictureBox* Picture3 = nullptr;
 
-  // The redraw and prompt tables of the plan canvas (CanvasRedraw, CanvasPrompt unless
-  // replaced).
+  // The redraw table of the plan canvas (CanvasRedraw unless replaced; OnPrompt is
+  // CanvasPrompt unless replaced).
   std::function<void()> OnRedraw;
-  std::function<void()> OnPrompt;
 
  protected:
   int16_t& CursorShown() override;
   float& Zoom() override;
-  void ModePrompt() override { OnPrompt(); }
   void SurfaceMouseDown(int button, int shift, float x, float y) override {
     Picture3_MouseDown(button, shift, x, y);
   }
@@ -49,12 +47,5 @@ class FormSakuz : public CanvasForm {
 // Places the plan canvas in the main window, right of the palettes, and shows it in the double
 // view. It does not clear the surface.
 void ShowPlanCanvas(PlanProgram& P);
-
-// The main window's size in twips, and the canvas's place beside the palettes.
-struct MainWindowTwips {
-  double width = 0;
-  double height = 0;
-};
-MainWindowTwips MainWindowSize(PlanProgram& P);
 
 }  // namespace plan

@@ -13,35 +13,21 @@
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
 #include "tests/support/error_of.h"
+#include "tests/support/temp_folder_test.h"
 
 namespace platform {
 namespace {
 
 using ralvik_test::ErrorOf;
 
-class RecordFileTest : public ::testing::Test {
+class RecordFileTest : public ralvik_test::TempFolderTest {
  protected:
-  QString PathOf(const char* name) const { return dir_.path() + "/" + name; }
-
   // A file of n bytes counting 0, 1, 2 ... (mod 251, so no record repeats another).
   QString MakeFile(const char* name, int n) const {
     std::string bytes(n, '\0');
     for (int i = 0; i < n; ++i) bytes[i] = static_cast<char>(i % 251);
     return WriteFile(name, bytes);
   }
-  QString WriteFile(const char* name, const std::string& bytes) const {
-    QFile f(PathOf(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return f.fileName();
-  }
-  static std::string Contents(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll().toStdString();
-  }
-
-  QTemporaryDir dir_;
 };
 
 TEST_F(RecordFileTest, OpeningCreatesAMissingFile) {

@@ -10,28 +10,16 @@
 
 #include "platform/runtime_error.h"
 #include "tests/support/error_of.h"
+#include "tests/support/temp_folder_test.h"
 
 namespace platform {
 namespace {
 
 using ralvik_test::ErrorOf;
 
-class TextFileTest : public ::testing::Test {
+class TextFileTest : public ralvik_test::TempFolderTest {
  protected:
-  QString PathOf(const char* name) const { return dir_.path() + "/" + name; }
-  QString WriteBytes(const std::string& bytes) const {
-    QFile f(PathOf("IN.TXT"));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return f.fileName();
-  }
-  static std::string Contents(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll().toStdString();
-  }
-
-  QTemporaryDir dir_;
+  QString WriteBytes(const std::string& bytes) const { return WriteFile("IN.TXT", bytes); }
 };
 
 TEST_F(TextFileTest, WritesAndReadsBackASmallFileByteForByte) {

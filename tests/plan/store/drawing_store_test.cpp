@@ -11,6 +11,7 @@
 #include "plan/shell/program.h"
 #include "platform/process.h"
 #include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/store/house_project_fixture.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace {
@@ -18,24 +19,8 @@ namespace {
 using namespace ralvik_test;
 using platform::MsgResult;
 
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-class DrawingStoreTest : public ScriptedUiTest {
+class DrawingStoreTest : public HouseProjectTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    Init(P);
-  }
-  void Init(plan::PlanProgram& Q) {
-    plan::SetStartupValues(Q, dir.path() + "/");
-    Q.Folders(1) = dir.path() + "/";
-    Q.ProjectName = "HOUSE";
-  }
-  QString Path(const char* ext) const { return dir.path() + "/HOUSE" + ext; }
   // A small two-storey plan with a roof: walls, a column, openings, rooms, text, a dimension.
   void BuildHouse(plan::PlanProgram& Q) {
     AddWall(Q, 1, 0, 0, 1920, 0);
@@ -76,10 +61,6 @@ class DrawingStoreTest : public ScriptedUiTest {
     const int i = common::FindProjectEntry(entries, "HOUSE");
     return i < 0 ? common::ProjectIndexEntry{} : entries[static_cast<size_t>(i)];
   }
-
-  platform::SystemDateOverride date{QDate(2024, 4, 1)};
-  QTemporaryDir dir;
-  plan::PlanProgram P{ui};
 };
 
 TEST_F(DrawingStoreTest, PlanSaveOfANewProjectWritesFilesAndEntry) {

@@ -14,17 +14,13 @@
 #include "plan/store/sheet_file.h"
 #include "platform/process.h"
 #include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/store/house_project_fixture.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace {
 
 using namespace ralvik_test;
 using platform::MsgResult;
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void PatchInt(const QString& path, int record, int position, int16_t v) {
   QFile f(path);
@@ -34,19 +30,8 @@ void PatchInt(const QString& path, int record, int position, int16_t v) {
   f.write(bytes, 2);
 }
 
-class LoadTest : public ScriptedUiTest {
+class LoadTest : public HouseProjectTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    Init(P);
-  }
-  void Init(plan::PlanProgram& Q) {
-    plan::SetStartupValues(Q, dir.path() + "/");
-    Q.Folders(1) = dir.path() + "/";
-    Q.ProjectName = "HOUSE";
-  }
-  QString Path(const char* ext) const { return dir.path() + "/HOUSE" + ext; }
-
   // A stored plan of one wall on floor 1 (with its roof plan).
   void StorePlan() {
     plan::PlanProgram Q{ui};
@@ -100,10 +85,6 @@ class LoadTest : public ScriptedUiTest {
     P.DrawingCode = request;
     return plan::DrawingLoad(P);
   }
-
-  platform::SystemDateOverride date{QDate(2024, 4, 1)};
-  QTemporaryDir dir;
-  plan::PlanProgram P{ui};
 };
 
 struct RequestCase {

@@ -14,6 +14,7 @@
 #include "plan/store/drawing_store.h"
 #include "platform/process.h"
 #include "platform/record_file.h"
+#include "tests/plan/store/house_project_fixture.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace {
@@ -31,11 +32,6 @@ void Put(Record& r, int p, int v) {
 void PutSlot(Record& r, int s, std::initializer_list<int> fields) {
   int f = 0;
   for (int v : fields) Put(r, (s - 1) * 5 + f++, v);
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 std::vector<Record> FileRecords(const QString& path) {
