@@ -39,6 +39,8 @@ QLabel* Field(QWidget* parent, int left, int top, int width, int height, Qt::Ali
   label->setGeometry(Px(left), Px(top), Px(width), Px(height));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
+  // The small face of the captions, so that " 1階 145.50㎡" fits its box on this platform.
+  label->setFont(FormFont(PGothic(), 8.25));
   label->setAlignment(align | Qt::AlignVCenter);
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Base);
