@@ -403,10 +403,16 @@ bool FormHeim::eventFilter(QObject* watched, QEvent* event) {
           RunEvent(P, [this, i] { Text1_LostFocus(i); });
         break;
       case QEvent::KeyPress: {
-        // Only keys that type a character reach KeyPress; moving and editing keys pass.
+        // Only keys that type a character reach KeyPress; moving and editing keys pass. A
+        // Ctrl+letter types its control character (Ctrl+V is 22), so pasting, cutting and
+        // undoing by keyboard are discarded with the other keys.
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        const bool controlLetter = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) &&
+                                   key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
         int code = key->key() == Qt::Key_Backspace ? kBackspace
+                   : controlLetter                  ? key->key() - Qt::Key_A + 1
                    : text.size() == 1 && text[0].isPrint() ? text[0].unicode()
                                                             : -1;
         if (code < 0) break;

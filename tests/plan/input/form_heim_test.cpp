@@ -2,6 +2,7 @@
 // boxes with the cursor box, the area option's question, the symbol option without a symbol,
 // and leaving the palette.
 
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include "plan/shell/mode_labels.h"
@@ -169,6 +170,28 @@ TEST_F(Palette, SizeBoxesTakeOnlyDigits) {
   key = '7';
   h.Text1_KeyPress(0, key);
   EXPECT_EQ(key, '7');
+}
+
+// Control keys reach KeyPress as their control characters, so they are discarded like every
+// other key: pasting, cutting or undoing by keyboard leaves the box as it was.
+TEST_F(Palette, SizeBoxesDiscardControlKeys) {
+  FormHeim& h = P.FormHeim();
+  Pick(2, 5);
+  QApplication::clipboard()->setText(QStringLiteral("3"));
+  h.Text1[0]->setText("12");
+  h.Text1[0]->end(false);
+  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+  QApplication::sendEvent(h.Text1[0], &paste);
+  EXPECT_EQ(h.Text1[0]->text(), "12");
+
+  h.Text1[0]->selectAll();
+  QKeyEvent cut(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+  QApplication::sendEvent(h.Text1[0], &cut);
+  EXPECT_EQ(h.Text1[0]->text(), "12");
+
+  int key = 22;  // Ctrl+V
+  h.Text1_KeyPress(0, key);
+  EXPECT_EQ(key, 0);
 }
 
 TEST_F(Palette, AreaOptionOffersToStartTheFloorAgain) {
