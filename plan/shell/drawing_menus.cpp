@@ -73,6 +73,8 @@ void StartPlanSubMode(PlanProgram& P, int16_t mode) {
 template <class Palette>
 void StartSheetMode(PlanProgram& P, int16_t mode, common::FormRef<Palette>& palette,
                     void (*start)(PlanProgram&)) {
+  // The menu state already keeps these items to idle; should one be reached with a drawing
+  // open all the same, starting over it would throw away that drawing unsaved.
   if (P.DrawingMode != kModeIdle) return;
   P.MDIHForm().Label2[5]->setText(QString());
   P.DrawingMode = mode;

@@ -1,6 +1,7 @@
 // The main window: its menu switches, the palettes' menu states, the close question, the
 // quit item, the external 3D program, the pitch box, and failures inside handlers.
 #include <QComboBox>
+#include <QMenuBar>
 
 #include "plan/detail/form_hssk.h"
 #include "plan/development/form_ritu.h"
@@ -31,6 +32,59 @@ class MainWindow : public shell_test::ShellTest {};
 
 const Names kZMset1Enabled = {"Fmenu1", "Fmenu2", "Fmenu3", "Fmenu4",  "Fmenu5",  "Fmenu6",
                               "Fmenu7", "Fmenu8", "Fmenu9", "Fmenu15", "Fmenu11", "Fmenu14"};
+
+// The captions of a menu in their order, "-" for a separator line.
+QStringList Captions(const QMenu* menu) {
+  QStringList captions;
+  for (const QAction* item : menu->actions())
+    captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  return captions;
+}
+
+TEST_F(MainWindow, MenuCaptionsAndSeparators) {
+  QStringList titles;
+  for (const QAction* item : M().menuBar()->actions()) titles << item->text();
+  EXPECT_EQ(titles, (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
+  EXPECT_EQ(Captions(M().Fmenu),
+            (QStringList{"ファイル名設定", "-", "平面図作成", "立面図作成", "展開図作成",
+                         "外観パース作成", "鳥瞰図作成", "内観パース作成", "敷地図作成",
+                         "配置図作成", "-", "3D-CG作成", "-", "詳細図作成", "-",
+                         "保存して作図終了", "作図を中止する", "-", "Ralvikの終了"}));
+  ASSERT_NE(M().Fmenu2->menu(), nullptr);
+  EXPECT_EQ(Captions(M().Fmenu2->menu()),
+            (QStringList{"部屋割付設定", "図面入力", "建具設定", "記号入力", "屋根伏図入力"}));
+  ASSERT_NE(M().Fmenu11->menu(), nullptr);
+  EXPECT_EQ(Captions(M().Fmenu11->menu()), QStringList{"平面詳細図作成"});
+  EXPECT_EQ(Captions(M().Emenu),
+            (QStringList{"階複写", "-", "Ｘ軸（左右）反転", "Ｙ軸（上下）反転"}));
+  EXPECT_EQ(Captions(M().Vmenu), (QStringList{"上階へ移動", "下階へ移動", "次面へ移動",
+                                              "前面へ移動", "-", "上階表示", "下階表示"}));
+  EXPECT_EQ(Captions(M().Hmenu), QStringList{"操作・機能説明"});
+}
+
+TEST_F(MainWindow, StartUpStateAndStatusBar) {
+  EXPECT_EQ(M().windowTitle(), "Ralvik");
+  // Only the project dialog, quit, help and the pitch box are usable after start-up.
+  EXPECT_EQ(EnabledItems(), (Names{"Fmenu1", "Fmenu14"}));
+  EXPECT_TRUE(shell_test::Usable(M().Hmenu1));
+  EXPECT_TRUE(M().Combo1->isEnabled());
+  EXPECT_TRUE(CheckedItems().empty());
+  EXPECT_EQ(P.PitchIndex, 1);
+  EXPECT_EQ(M().Combo1->currentText(), "1/2");
+  EXPECT_EQ(P.CurrentFloor, 1);
+  EXPECT_EQ(P.QuitConfirmed, 0);
+  EXPECT_EQ(Status(), "");
+  QStringList pitches;
+  for (int i = 0; i < M().Combo1->count(); ++i) pitches << M().Combo1->itemText(i);
+  EXPECT_EQ(pitches, (QStringList{"1/1", "1/2", "1/4", "1/6", "1/12", "1/24", "ﾌﾘｰ"}));
+  EXPECT_FALSE(M().Combo1->isEditable());
+  const std::pair<int, const char*> captions[] = {{1, "ﾓｼﾞｭｰﾙ"}, {2, "mm"}, {3, "X"},
+                                                  {4, "mm"},     {5, "Y"},  {6, "mm"},
+                                                  {7, "T"},      {8, "mm"}, {9, "ﾋﾟｯﾁ"}};
+  for (const auto& [index, caption] : captions) EXPECT_EQ(M().Label1[index]->text(), caption);
+  EXPECT_EQ(M().Label4->text(), "操作：");
+  EXPECT_EQ(M().Msg->text(), "");
+}
 
 TEST_F(MainWindow, ZMset0ThenZMset1WhateverTheStateBefore) {
   for (QAction* item : {M().Fmenu12, M().Fmenu13, M().Emenu2, M().Vmenu4}) item->setEnabled(true);
