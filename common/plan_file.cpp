@@ -160,7 +160,9 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
   // More floors than the tables hold cannot be written; the header keeps the setting.
   const int floors = n > kFloors ? kFloors : n;
   if (tidy) tidy(floors);
-  for (int f = 1; f <= floors; ++f) boxes(f) = PlanContentBox(T, f);
+  // The header stores all five boxes: a floor not written has 0, 0, 0, 0 there, whatever the
+  // boxes held before this save.
+  for (int f = 1; f <= kFloors; ++f) boxes(f) = f <= floors ? PlanContentBox(T, f) : ContentBox{};
 
   RecordFile file;
   OpenDrawingForWrite(g, file, PlanFilePath(T));

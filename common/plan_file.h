@@ -53,7 +53,8 @@ ContentBox PlanContentBox(const PlanTables& T, int floor);
 
 // Writes ".M1" in place. BuildingSettings(9) below 3 is raised to 3 first; `tidy`, when given,
 // then runs on floors 1..n before anything is measured or written (the plan clean-up). Fills
-// the content boxes of the floors written. Body first, header last.
+// the content boxes of the floors written and clears those of the others. Body first, header
+// last.
 void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
                    const std::function<void(int floors)>& tidy = {});
 

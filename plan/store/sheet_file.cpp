@@ -138,7 +138,10 @@ ContentBox SheetPlaneBox(const PlanProgram& P, int plane) {
 }
 
 void MeasureSheetExtents(const PlanProgram& P, const char* extension, ContentBoxes& boxes) {
-  for (int p = 1; p <= SheetPlanes(extension); ++p) boxes(p) = SheetPlaneBox(P, p);
+  // Planes the kind does not have are stored as 0, 0, 0, 0 in the header (and count for
+  // nothing in the index), whatever the boxes held before.
+  const int planes = SheetPlanes(extension);
+  for (int p = 1; p <= 5; ++p) boxes(p) = p <= planes ? SheetPlaneBox(P, p) : ContentBox{};
 }
 
 void WriteSheetFile(const PlanProgram& P, Guard& g, const char* extension, const ContentBoxes& boxes) {

@@ -49,7 +49,8 @@ int SheetPlanes(const char* extension);
 // Content box of plane p of Entities2D: items 1..EntityCount2D(p) - 1 of kinds 1..1000; text
 // characters (11) and dimension figures (12) count their first point as both ends.
 common::ContentBox SheetPlaneBox(const PlanProgram& P, int plane);
-// The boxes of planes 1..SheetPlanes(extension), for the index and the header.
+// The boxes of planes 1..SheetPlanes(extension), for the index and the header; the other
+// planes' boxes become 0, 0, 0, 0.
 void MeasureSheetExtents(const PlanProgram& P, const char* extension, common::ContentBoxes& boxes);
 // Writes a 2D drawing file from Entities2D, EntityCount2D and ViewSettings(1,1), (1,2).
 void WriteSheetFile(const PlanProgram& P, common::Guard& g, const char* extension,

@@ -152,6 +152,64 @@ TEST_F(PlanFileTest, OneFloorPlanByteForByte) {
   EXPECT_EQ(boxes(2), (common::ContentBox{0, 0, 0, 0}));
 }
 
+TEST_F(PlanFileTest, FiveFloorsThenThreeHeaderPositions) {
+  T.BuildingSettings(9) = 5;
+  Element(T, 4, {100, 50, 900, 50, 1});
+  Element(T, 4, {40, 80, 300, 80, 1});
+  Element(T, 5, {500, 700, 0, 0, 3});  // a column: (500, 700) is both of its ends
+  Line(T, 5, {0, 0, 10, 10, 1});
+  Write();
+  std::vector<Record> recs = FileRecords(M1());
+  ASSERT_EQ(recs.size(), 16u);
+  auto at = [&](int p) {
+    return static_cast<int16_t>(recs[0][static_cast<size_t>(2 * p)] | (recs[0][static_cast<size_t>(2 * p + 1)] << 8));
+  };
+  // One record a block: elements of floors 1-5 in records 2-6, lines 7-11, rooms 12-16; the
+  // sixth floor's positions are 0.
+  for (int f = 1; f <= 5; ++f) {
+    EXPECT_EQ(at(0 + f - 1), 1 + f) << f;
+    EXPECT_EQ(at(9 + f - 1), 6 + f) << f;
+    EXPECT_EQ(at(18 + f - 1), 11 + f) << f;
+  }
+  EXPECT_EQ(at(5), 0);
+  EXPECT_EQ(at(14), 0);
+  EXPECT_EQ(at(23), 0);
+  EXPECT_EQ(at(63), 5);
+  // Floor 4's box at 99-102, floor 5's at 108-111.
+  const int floor4[4] = {40, 900, 50, 80};
+  const int floor5[4] = {0, 0, 700, 700};
+  for (int v = 0; v < 4; ++v) {
+    EXPECT_EQ(at(99 + v), floor4[v]) << v;
+    EXPECT_EQ(at(108 + v), floor5[v]) << v;
+  }
+  Record line{};
+  PutSlot(line, 1, {0, 0, 10, 10, 1});
+  EXPECT_EQ(recs[10], line);
+
+  // The same project saved again with three floors (through the same boxes): the ends and the
+  // boxes of floors 4 and 5 go back to 0, they are not left as the earlier save wrote them.
+  T.BuildingSettings(9) = 3;
+  Write();
+  recs = FileRecords(M1());
+  ASSERT_EQ(recs.size(), 16u);  // never shortened
+  for (int f = 4; f <= 6; ++f) {
+    EXPECT_EQ(at(0 + f - 1), 0) << f;
+    EXPECT_EQ(at(9 + f - 1), 0) << f;
+    EXPECT_EQ(at(18 + f - 1), 0) << f;
+  }
+  for (int f = 1; f <= 3; ++f) {
+    EXPECT_EQ(at(0 + f - 1), 1 + f) << f;
+    EXPECT_EQ(at(9 + f - 1), 4 + f) << f;
+    EXPECT_EQ(at(18 + f - 1), 7 + f) << f;
+  }
+  for (int v = 0; v < 4; ++v) {
+    EXPECT_EQ(at(99 + v), 0) << v;
+    EXPECT_EQ(at(108 + v), 0) << v;
+  }
+  EXPECT_EQ(boxes(4), (common::ContentBox{0, 0, 0, 0}));
+  EXPECT_EQ(boxes(5), (common::ContentBox{0, 0, 0, 0}));
+}
+
 TEST(PlanContentBox, MeasuredTheWayTheStoredBoxesAre) {
   struct Case {
     const char* name;

@@ -162,6 +162,33 @@ TEST_F(ProjectIndexTest, EntryCodecRoundTrip) {
   EXPECT_EQ(common::EncodeIndexRecord(entries), r);
 }
 
+TEST_F(ProjectIndexTest, EveryFieldAtItsOffset) {
+  // A stored entry with scale 3 and other values everywhere; a save of it writes the facts of
+  // this save and scale 1, each at its own offset of the 42 bytes.
+  std::string old = UsedEntry("K7", 4, "230101", "1");
+  old[8] = '\x04';
+  old[11] = '\x03';
+  const std::string f = FreeEntry();
+  SetBytes(Record(old, f, f, f, f, f));
+  common::Guard g = NoReports();
+  ASSERT_TRUE(g.run([&] {
+    common::IndexWorkingList list = common::ReadIndexWorkingList(g, folder);
+    common::RecordIndexSave(list, "K7", IndexSaveFacts{20, 5, 6, 910, QDate(2031, 12, 9)});
+    common::WriteIndexWorkingList(g, folder, list);
+  }));
+  const std::string bytes = Bytes();
+  ASSERT_EQ(bytes.size(), 256u);
+  EXPECT_EQ(bytes.substr(0, 1), "1");
+  EXPECT_EQ(bytes.substr(1, 6), "K7    ");
+  EXPECT_EQ(bytes[7], '\x05');                        // FloorCount
+  EXPECT_EQ(bytes[8], '\x06');                        // StructureCode
+  EXPECT_EQ(bytes.substr(9, 2), std::string("\x8E\x03", 2));   // ModuleMm 910
+  EXPECT_EQ(bytes.substr(11, 2), std::string("\x01\x00", 2));  // ScaleCode: always 1
+  EXPECT_EQ(bytes.substr(13, 6), "311209");            // yymmdd
+  EXPECT_EQ(bytes.substr(19, 23), "10000000000000000001000");  // positions 1 and 20
+  EXPECT_EQ(bytes.substr(252, 4), std::string(4, '\0'));
+}
+
 TEST(IndexFloorCount, HighestPlaneWithAreaUpToTheFloorSetting) {
   struct Case {
     const char* name;

@@ -196,6 +196,35 @@ TEST_F(SheetFileTest, SectionDetailIsOneBlock) {
   ExpectRecords(FileRecords(Path(".RS")), e);
 }
 
+TEST_F(SheetFileTest, SectionDetailStoresZeroBoxesForPlanesItHasNot) {
+  P.Entities2D.ReDim(1, 1, 1, 5, 1, 100);
+  P.EntityCount2D.ReDim(1, 5);
+  for (int k = 1; k <= 5; ++k) P.EntityCount2D(k) = 1;
+  Entity(1, {100, 50, 900, 50, 1});
+  Entity(1, {40, 80, 300, 80, 1});
+  // Boxes left over from something measured before: planes 2-5 must not reach the header.
+  common::ContentBoxes boxes;
+  for (int p = 1; p <= 5; ++p) boxes(p) = {1, 2, 3, 4};
+  common::Guard g = NoReports();
+  ASSERT_TRUE(g.run([&] {
+    plan::MeasureSheetExtents(P, ".RS", boxes);
+    plan::WriteSheetFile(P, g, ".RS", boxes);
+  }));
+  for (int p = 2; p <= 5; ++p) EXPECT_EQ(boxes(p), (common::ContentBox{0, 0, 0, 0})) << p;
+  const std::vector<Record> recs = FileRecords(Path(".RS"));
+  ASSERT_EQ(recs.size(), 2u);
+  Record h{};
+  Put(h, 0, 1);
+  Put(h, 1, 2);
+  Put(h, 5, P.ViewSettings(1, 1));
+  Put(h, 7, P.ViewSettings(1, 2));
+  Put(h, 10, 40);
+  Put(h, 11, 900);
+  Put(h, 12, 50);
+  Put(h, 13, 80);
+  EXPECT_EQ(recs[0], h);
+}
+
 TEST_F(SheetFileTest, DetailedPlanKeepsItsFifthFloor) {
   P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
   P.EntityCount2D.ReDim(1, 5);
