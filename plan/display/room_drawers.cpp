@@ -140,6 +140,18 @@ void DrawFittingNumber(platform::Surface& s, double mx, double my, int n, int16_
   s.SetForeColor(keptColour);
 }
 
+void DrawElementFittingNumber(const PlanProgram& P, platform::Surface& s, int row, int n,
+                              int16_t colour) {
+  const int floor = P.CurrentFloor;
+  const int16_t x1 = Whole(P.PlanElements(1, floor, row));
+  const int16_t y1 = Whole(P.PlanElements(2, floor, row));
+  const int16_t x2 = Whole(P.PlanElements(3, floor, row));
+  const int16_t y2 = Whole(P.PlanElements(4, floor, row));
+  const double mx = x1 == x2 ? x1 : (x1 + x2) / 2.0;
+  const double my = y1 == y2 ? y1 : (y1 + y2) / 2.0;
+  DrawFittingNumber(s, mx, my, n, colour);
+}
+
 void DrawRoom(PlanProgram& P, platform::Surface& canvas) {
   canvas.SetDrawMode(platform::vbCopyPen);
   const int row = P.ClickStep;
@@ -173,13 +185,7 @@ void DrawRoomNames(PlanProgram& P, platform::Surface& canvas) {
   for (P.ClickStep = 1; P.ClickStep < elements; ++P.ClickStep) {
     const int row = P.ClickStep;
     if (!IsFittingKind(P.PlanElements(5, floor, row))) continue;
-    const int16_t x1 = Whole(P.PlanElements(1, floor, row));
-    const int16_t y1 = Whole(P.PlanElements(2, floor, row));
-    const int16_t x2 = Whole(P.PlanElements(3, floor, row));
-    const int16_t y2 = Whole(P.PlanElements(4, floor, row));
-    const double mx = x1 == x2 ? x1 : (x1 + x2) / 2.0;
-    const double my = y1 == y2 ? y1 : (y1 + y2) / 2.0;
-    DrawFittingNumber(canvas, mx, my, n, kFittingNumberColour);
+    DrawElementFittingNumber(P, canvas, row, n, kFittingNumberColour);
     ++n;
   }
   P.ClickStep = 0;

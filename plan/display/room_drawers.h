@@ -66,5 +66,9 @@ bool IsFittingKind(int16_t kindField);
 // (mx - length / 2 x 9, my - 5) in size 9 and the given palette colour, keeping the canvas's
 // font size and text colour.
 void DrawFittingNumber(platform::Surface& s, double mx, double my, int n, int16_t colour);
+// The number n of fitting `row` of CurrentFloor at the middle of its ends in whole units (a
+// vertical or horizontal one on its line, not rounded), by DrawFittingNumber.
+void DrawElementFittingNumber(const PlanProgram& P, platform::Surface& s, int row, int n,
+                              int16_t colour);
 
 }  // namespace plan
