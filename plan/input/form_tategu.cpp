@@ -95,6 +95,7 @@ FormTategu::FormTategu(PlanProgram& program, QWidget* parent)
                         &MDIHForm::Vmenu2, &MDIHForm::Vmenu3, &MDIHForm::Vmenu6, &MDIHForm::Vmenu7},
                        &MDIHForm::Fmenu22}) {
   setFont(FormFont(PGothic(), 9));
+  PatternPicker = [this] { ShowFittingPatternPicker(P); };
   Frame1 = MakeSizeFrame(this, "建具寸法", 0, Text1[0], Label1, Text2[0], Label2);
   Frame2 = MakeSizeFrame(this, "内法寸法（高さ）", 1800, Text1[1], Label3, Text2[1], Label4[0]);
 
@@ -183,7 +184,7 @@ void FormTategu::Option1_Click(int index) {
 
 void FormTategu::Label5_Click(int index) {
   P.CurrentTool = static_cast<int16_t>(index + 1);
-  ShowFittingPatternPicker(P);
+  PatternPicker();
 }
 
 void FormTategu::Command1_Click() { ShowFittingList(P); }

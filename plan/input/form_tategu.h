@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -69,6 +70,10 @@ class FormTategu : public PaletteForm {
   // complete it (range check, default and beep, the other unit recomputed); it keeps the
   // focus. The fitting command runs this before it reads the boxes.
   void CompleteSizeEdit();
+
+  // What a pattern label's click opens: the fitting-pattern picker (tests put their own
+  // picker here).
+  std::function<void()> PatternPicker;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
