@@ -67,7 +67,7 @@ QGroupBox* MakeSizeFrame(QWidget* parent, const char* caption, int top, QLineEdi
   shakuUnit = MakeLabel(frame, "尺", 530, 240, 210, 240);
   mm = new QLineEdit(frame);
   Place(mm, 760, 210, 520, 270);
-  mmUnit = MakeLabel(frame, "mm", 1300, 240, 270, 240);
+  mmUnit = MakeLabel(frame, "mm", 1285, 240, 305, 240);
   for (QLineEdit* box : {shaku, mm}) {
     box->setAlignment(Qt::AlignRight);
     box->setMaxLength(4);
