@@ -1,7 +1,8 @@
 // The plan redraw's drawing of one floor on the real picture, as the plan canvas shows it in
 // the double view (zoom 2, glyphs printed): a typical floor like the sample house's ground
 // floor, and a floor at full capacity (3000 elements, 4500 lines, 1000 rooms).
-// Goals: the typical floor under 5 ms, the full floor under 16 ms.
+// Goals: the typical floor under 5 ms, the full floor under 16 ms (in the plan input and in
+// the fitting setting).
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -114,12 +115,13 @@ void FullFloor(plan::PlanProgram& P) {
   }
 }
 
-void RedrawFloor(benchmark::State& state, void (*fill)(plan::PlanProgram&)) {
+void RedrawFloor(benchmark::State& state, void (*fill)(plan::PlanProgram&),
+                 int16_t mode = plan::kModePlanInput) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
   plan::SetStartupValues(P, "/tmp/");
   fill(P);
-  P.DrawingMode = plan::kModePlanInput;
+  P.DrawingMode = mode;
   P.CurrentFloor = 1;
   P.PlanZoom = 2;
   platform::PixelSurface canvas(1800, 1266);  // the double view of the plan canvas
@@ -133,7 +135,13 @@ void RedrawFloor(benchmark::State& state, void (*fill)(plan::PlanProgram&)) {
 
 void BM_RedrawTypicalFloor(benchmark::State& state) { RedrawFloor(state, TypicalFloor); }
 void BM_RedrawFullFloor(benchmark::State& state) { RedrawFloor(state, FullFloor); }
+// The fitting setting's redraw of the full floor: fittings in their state colours with their
+// numbers, only the lines of kind 6. Goal: under 16 ms.
+void BM_FittingRedrawFullFloor(benchmark::State& state) {
+  RedrawFloor(state, FullFloor, plan::kModeFittings);
+}
 BENCHMARK(BM_RedrawTypicalFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFullFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FittingRedrawFullFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

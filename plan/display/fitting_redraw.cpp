@@ -3,7 +3,6 @@
 #include "common/plan_primitives.h"
 #include "common/plan_tables.h"
 #include "common/vb_numeric.h"
-#include "plan/display/door_drawers.h"
 #include "plan/display/element_drawers.h"
 #include "plan/display/room_drawers.h"
 #include "plan/shell/program.h"
@@ -32,8 +31,6 @@ constexpr ElementColours kFittingModeColours{
     .doorAxis = 1,
 };
 
-int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
-
 }  // namespace
 
 int16_t FittingStateColour(int16_t field7) {
@@ -42,38 +39,10 @@ int16_t FittingStateColour(int16_t field7) {
   return kUnsetColour;
 }
 
-void DrawFittingSymbol(PlanProgram& P, platform::Surface& canvas, int row, double h,
-                       int16_t colour) {
-  const int floor = P.CurrentFloor;
-  // Copies: a double door writes its midpoint into its first end.
-  int16_t x1 = Whole(P.PlanElements(1, floor, row));
-  int16_t y1 = Whole(P.PlanElements(2, floor, row));
-  const int16_t x2 = Whole(P.PlanElements(3, floor, row));
-  const int16_t y2 = Whole(P.PlanElements(4, floor, row));
-  const int16_t field6 = P.PlanElements(6, floor, row);
-  const int16_t field7 = P.PlanElements(7, floor, row);
-  switch (common::Mod(P.PlanElements(5, floor, row), 100)) {
-    case common::kSlidingDoor:
-      DrawSlidingDoor(canvas, x1, y1, x2, y2, field6, field7, h, colour);
-      break;
-    case common::kSwingDoor:
-      DrawSwingDoor(canvas, x1, y1, x2, y2, field6, h, colour, colour);
-      break;
-    case common::kSingleSlidingDoor:
-      DrawSingleSlidingDoor(canvas, x1, y1, x2, y2, field6, h, colour);
-      break;
-    case common::kFixedWindow:
-      DrawFixedWindow(canvas, x1, y1, x2, y2, h, colour);
-      break;
-    case common::kShutter:
-      DrawShutter(canvas, x1, y1, x2, y2, h, colour);
-      break;
-    case common::kFoldingDoor:
-      DrawFoldingDoor(canvas, x1, y1, x2, y2, field6, P.ModuleMm, colour, colour);
-      break;
-    default:
-      break;
-  }
+void DrawFittingSymbol(PlanProgram& P, platform::Surface& canvas, double h, int16_t colour) {
+  if (!IsFittingKind(P.PlanElements(5, P.CurrentFloor, P.ClickStep))) return;
+  const ElementColours one{colour, colour, colour, colour, colour, colour, colour, colour};
+  DrawElementInColours(P, canvas, h, one);
 }
 
 void FittingRedraw(PlanProgram& P, platform::Surface& canvas) {
@@ -92,7 +61,7 @@ void FittingRedraw(PlanProgram& P, platform::Surface& canvas) {
       continue;
     }
     const int16_t c = FittingStateColour(P.PlanElements(7, floor, row));
-    DrawFittingSymbol(P, canvas, row, h, c);
+    DrawFittingSymbol(P, canvas, h, c);
     DrawElementFittingNumber(P, canvas, row, n, c == kSetColour ? kInteriorColour : kSetColour);
     ++n;
   }

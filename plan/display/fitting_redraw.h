@@ -22,11 +22,11 @@ void FittingRedraw(PlanProgram& P, platform::Surface& canvas);
 // QB 12 (set), below 0 QB 9 (interior fitting), 0 or 1 QB 0 (not set).
 int16_t FittingStateColour(int16_t field7);
 
-// Draws element `row` of CurrentFloor with its symbol drawer in `colour` (both colours of the
-// swing and folding doors) when its kind (field 5 mod 100) is a fitting kind: 2, 4, 5, 6, 7 or
-// 11; any other kind draws nothing. The ends are the stored tenths / 10 rounded half to even;
-// h is the half wall thickness. Draws in the canvas's current draw mode; changes no table.
-void DrawFittingSymbol(PlanProgram& P, platform::Surface& canvas, int row, double h,
-                       int16_t colour);
+// Draws element ClickStep of CurrentFloor with its symbol drawer in `colour` (both colours of
+// the swing and folding doors) when its kind (field 5 mod 100) is a fitting kind: 2, 4, 5, 6, 7
+// or 11; any other kind draws nothing. The ends are the stored tenths / 10 rounded half to even
+// (left in ItemX1 ... ItemY2 as the element dispatcher leaves them); h is the half wall
+// thickness. Draws in the canvas's current draw mode; changes no table.
+void DrawFittingSymbol(PlanProgram& P, platform::Surface& canvas, double h, int16_t colour);
 
 }  // namespace plan

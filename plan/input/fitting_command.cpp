@@ -67,7 +67,7 @@ double HalfWall(const PlanProgram& P) {
 
 void DrawPicked(PlanProgram& P, platform::Surface& canvas, int16_t colour) {
   canvas.SetDrawMode(platform::vbCopyPen);
-  DrawFittingSymbol(P, canvas, P.ClickStep, HalfWall(P), colour);
+  DrawFittingSymbol(P, canvas, HalfWall(P), colour);
 }
 
 // Field 6 keeps its digits from `keep` up (1000: the input's codes; 100: the side flag too).

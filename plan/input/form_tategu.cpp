@@ -33,7 +33,6 @@ const QColor kDimensionLine(255, 17, 166);
 
 const QString kDefaultShaku = QStringLiteral("5.9");
 const QString kDefaultMm = QStringLiteral("1800");
-const QString kShakuFormat = QStringLiteral("#0.0");
 constexpr double kMmPerShaku = 303;
 constexpr double kShakuMin = 1, kShakuMax = 16.5, kShakuDefault = 5.9;
 constexpr double kMmMin = 300, kMmMax = 5000, kMmDefault = 1800;
@@ -82,9 +81,6 @@ const std::vector<int>& ExcludedBy(int box) {
   };
   return kExcluded[box];
 }
-
-// A 尺 value: one decimal. A mm value: whole millimetres.
-QString ShakuText(double shaku) { return common::Format(shaku, kShakuFormat); }
 
 }  // namespace
 
@@ -229,37 +225,30 @@ void FormTategu::Text2_KeyPress(int r, int& KeyAscii) {
   FilterKey(KeyAscii, false, Text1[1 - r]);
 }
 
-void FormTategu::Text1_LostFocus(int r) {
-  if (editing_ == Text1[r]) editing_ = nullptr;
-  double v = common::Val(Text1[r]->text());
-  if (v < kShakuMin || v > kShakuMax) {
-    v = kShakuDefault;
-    RefocusLater(Text1[r]);
+void FormTategu::Text1_LostFocus(int r) { LeaveSizeBox(r, true); }
+void FormTategu::Text2_LostFocus(int r) { LeaveSizeBox(r, false); }
+
+void FormTategu::LeaveSizeBox(int r, bool shaku) {
+  QLineEdit* box = shaku ? Text1[r] : Text2[r];
+  if (editing_ == box) editing_ = nullptr;
+  const double low = shaku ? kShakuMin : kMmMin;
+  const double high = shaku ? kShakuMax : kMmMax;
+  double v = common::Val(box->text());
+  if (v < low || v > high) {
+    v = shaku ? kShakuDefault : kMmDefault;
+    RefocusLater(box);
     P.ui.Beep();
   }
-  // The mm box from the value as typed, not as shown: 5.95 shows 6.0 but gives 1803 mm.
-  Text1[r]->setText(ShakuText(v));
-  Text2[r]->setText(common::Format(kMmPerShaku * v, QStringLiteral("####")));
-  if (r == 0 && v > common::Val(Text1[1]->text())) {
-    Text1[1]->setText(ShakuText(v));
-    Text2[1]->setText(common::Format(kMmPerShaku * v, QStringLiteral("####")));
-  }
+  ShowSize(r, v, shaku);
+  // The fitting height raises the head height to itself; nothing else moves the other row.
+  QLineEdit* head = shaku ? Text1[1] : Text2[1];
+  if (r == 0 && v > common::Val(head->text())) ShowSize(1, v, shaku);
 }
 
-void FormTategu::Text2_LostFocus(int r) {
-  if (editing_ == Text2[r]) editing_ = nullptr;
-  double v = common::Val(Text2[r]->text());
-  if (v < kMmMin || v > kMmMax) {
-    v = kMmDefault;
-    RefocusLater(Text2[r]);
-    P.ui.Beep();
-  }
-  Text2[r]->setText(common::Format(v, QStringLiteral("####0")));
-  Text1[r]->setText(ShakuText(v / kMmPerShaku));
-  if (r == 0 && v > common::Val(Text2[1]->text())) {
-    Text2[1]->setText(common::Format(v, QStringLiteral("####0")));
-    Text1[1]->setText(ShakuText(v / kMmPerShaku));
-  }
+void FormTategu::ShowSize(int r, double v, bool shaku) {
+  // Both boxes from the value as typed, not as shown: 5.95 尺 shows 6.0 but gives 1803 mm.
+  Text1[r]->setText(common::Format(shaku ? v : v / kMmPerShaku, QStringLiteral("#0.0")));
+  Text2[r]->setText(common::Format(shaku ? kMmPerShaku * v : v, QStringLiteral("####0")));
 }
 
 void FormTategu::CompleteSizeEdit() {

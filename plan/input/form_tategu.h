@@ -80,6 +80,11 @@ class FormTategu : public PaletteForm {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Leaving a size box: the range check (default, beep and the focus back), both units of the
+  // row, and for row 0 the head height raised to the fitting height.
+  void LeaveSizeBox(int r, bool shaku);
+  // Row r showing v (尺 when `shaku`, else mm) in both units.
+  void ShowSize(int r, double v, bool shaku);
   // Puts the focus back into a box whose value was refused, once the focus change that left
   // it is over.
   void RefocusLater(QLineEdit* box);

@@ -156,7 +156,8 @@ TEST_F(FittingRedrawTest, OnlyFittingKindsHaveASymbolWithEndsRoundedHalfToEven) 
     P.PlanElementCount(1, 1) = 1;
     const int i = ralvik_test::AddElement(P, 1, c.kind, 1235, 0, 1235, 965);
     canvas.ClearCalls();
-    DrawFittingSymbol(P, canvas, i, h, 13);
+    P.ClickStep = static_cast<int16_t>(i);
+    DrawFittingSymbol(P, canvas, h, 13);
     EXPECT_EQ(!canvas.Calls().empty(), c.drawn);
     for (const platform::SurfaceCall& call : canvas.Calls()) {
       if (call.name == "Print") continue;
@@ -168,11 +169,13 @@ TEST_F(FittingRedrawTest, OnlyFittingKindsHaveASymbolWithEndsRoundedHalfToEven) 
   P.PlanElementCount(1, 1) = 1;
   int i = ralvik_test::AddElement(P, 1, common::kFixedWindow, 1235, 0, 1235, 960);
   canvas.ClearCalls();
-  DrawFittingSymbol(P, canvas, i, h, 0);
+  P.ClickStep = static_cast<int16_t>(i);
+  DrawFittingSymbol(P, canvas, h, 0);
   EXPECT_EQ(canvas.Calls("Line").at(0).args.at(0), 124);
   i = ralvik_test::AddElement(P, 1, common::kFixedWindow, 1225, 0, 1225, 960);
   canvas.ClearCalls();
-  DrawFittingSymbol(P, canvas, i, h, 0);
+  P.ClickStep = static_cast<int16_t>(i);
+  DrawFittingSymbol(P, canvas, h, 0);
   EXPECT_EQ(canvas.Calls("Line").at(0).args.at(0), 122);
 }
 

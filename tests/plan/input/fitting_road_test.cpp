@@ -49,17 +49,8 @@ class FittingRoad : public shell_test::ShellTest {
     return 0;
   }
   void Shoot(const QString& name) {
-    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
-    const QImage& canvas = P.FormSakuz().Surface().Image();
-    canvas.save(base + "_canvas.png");
     // The ground floor, six times as large.
-    canvas.copy(280, 135, 150, 115).scaled(900, 690).save(base + "_detail.png");
-    const QPixmap palette = Palette().grab();
-    palette.scaled(palette.size() * 2).save(base + "_palette.png");
-    M().grab().save(base + "_main.png");
+    ShellTest::Shoot(name, Palette(), 2, QRect(280, 135, 150, 115), QSize(900, 690));
   }
 };
 

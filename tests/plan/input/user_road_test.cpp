@@ -60,17 +60,8 @@ class UserRoad : public shell_test::ShellTest {
   }
 
   void Shoot(const QString& name) {
-    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
-    const QImage& canvas = P.FormSakuz().Surface().Image();
-    canvas.save(base + "_canvas.png");
     // The house and its annex, four times as large.
-    canvas.copy(285, 115, 230, 145).scaled(920, 580).save(base + "_detail.png");
-    const QPixmap palette = Palette().grab();
-    palette.scaled(palette.size() * 3).save(base + "_palette.png");
-    M().grab().save(base + "_main.png");
+    ShellTest::Shoot(name, Palette(), 3, QRect(285, 115, 230, 145), QSize(920, 580));
   }
 };
 

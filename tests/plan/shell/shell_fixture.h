@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "plan/shell/palette_form.h"
 #include "plan/shell/plan_startup.h"
 #include "plan/shell/program.h"
+#include "platform/pixel_surface.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace shell_test {
@@ -73,6 +76,23 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
     }
     ChooseProject(QStringLiteral("SAMPLE"));
     return true;
+  }
+
+  // With RALVIK_INPUT_SHOTS set to a folder, writes there as PNG pictures: the plan canvas,
+  // its part `detail` enlarged to `detailSize`, the palette enlarged `paletteScale` times and
+  // the main window.
+  void Shoot(const QString& name, QWidget& palette, int paletteScale, const QRect& detail,
+             const QSize& detailSize) {
+    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
+    const QImage& canvas = P.FormSakuz().Surface().Image();
+    canvas.save(base + "_canvas.png");
+    canvas.copy(detail).scaled(detailSize).save(base + "_detail.png");
+    const QPixmap shot = palette.grab();
+    shot.scaled(shot.size() * paletteScale).save(base + "_palette.png");
+    M().grab().save(base + "_main.png");
   }
 
   // Every menu item whose state a palette or the menu switches set.
