@@ -201,12 +201,15 @@ void Surface::SetDrawWidth(int w) {
 }
 
 void Surface::SetFontName(const QString& name) {
+  // Labels set the same face again and again: only a new one builds a new font.
+  if (name == fontName_) return;
   fontName_ = name;
   UpdateFont();
 }
 
 void Surface::SetFontSize(double points) {
   if (!(points > 0) || points > 2160) throw RuntimeError(kInvalidPropertyValue);
+  if (points == fontSize_) return;
   fontSize_ = points;
   UpdateFont();
 }
