@@ -125,16 +125,16 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
   const char* captions[9] = {"装飾線入力", "ハッチング入力", "文字入力",   "寸法線入力",
                              "寸法文字入力", "削除（一点）", "削除（範囲）", "面切取り",
                              "登録記号入力"};
-  const int tops[9] = {0, 2010, 3600, 3855, 4110, 4365, 4620, 4875, 5130};
+  const int tops[9] = {0, 2310, 3870, 4125, 4380, 4635, 4890, 5145, 5400};
   for (int i = 0; i < 9; ++i)
     Option1[i] = MakeOption(this, QString::fromUtf8(captions[i]), 45, tops[i], 1530, 255);
   Option1[0]->setChecked(true);
 
   // The shapes: three line samples, then the rectangle, the circle and the arc.
   Frame2 = new QGroupBox(QStringLiteral("種類"), this);
-  Frame2->setGeometry(Px(45), Px(255), Px(1500), Px(1710));
-  const int shapeTops[6] = {270, 480, 690, 930, 1200, 1455};
-  const int shapeHeights[6] = {210, 210, 210, 255, 255, 255};
+  Frame2->setGeometry(Px(45), Px(255), Px(1500), Px(2040));
+  const int shapeTops[6] = {255, 510, 765, 1035, 1365, 1695};
+  const int shapeHeights[6] = {255, 255, 255, 300, 300, 300};
   const Kind shapeKinds[6] = {Kind::Solid,     Kind::Dotted, Kind::DashDot,
                               Kind::Rectangle, Kind::Circle, Kind::Arc};
   for (int i = 0; i < 6; ++i) {
@@ -146,7 +146,7 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
 
   // The hatchings, two by two, and the spacing.
   Frame1 = new QGroupBox(QStringLiteral("種類"), this);
-  Frame1->setGeometry(Px(45), Px(2265), Px(1500), Px(1290));
+  Frame1->setGeometry(Px(45), Px(2565), Px(1500), Px(1290));
   const Kind hatchKinds[4] = {Kind::Across, Kind::Down, Kind::Rising, Kind::Falling};
   for (int i = 0; i < 4; ++i) {
     const int left = i % 2 == 0 ? 90 : 780, top = i < 2 ? 285 : 645;
@@ -164,12 +164,12 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
   Text1->installEventFilter(this);
   Label2 = MakeLabel(Frame1, QStringLiteral("mm"), 1065, 1035, 375, 225);
 
-  Label3 = MakeLabel(this, QString(), 120, 5415, 1350, 255);
+  Label3 = MakeLabel(this, QString(), 120, 5685, 1350, 255);
   Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
   SetBack(Label3, Qt::white);
   Label3->installEventFilter(this);
-  Label4 = MakeLabel(this, QStringLiteral("0"), 360, 5730, 435, 255, Qt::AlignRight);
-  Label5 = MakeLabel(this, QStringLiteral("度"), 855, 5730, 375, 255);
+  Label4 = MakeLabel(this, QStringLiteral("0"), 360, 6000, 435, 255, Qt::AlignRight);
+  Label5 = MakeLabel(this, QStringLiteral("度"), 855, 6000, 375, 255);
 
   for (int i = 0; i < 9; ++i) {
     // A button that becomes selected, by the user or by the program, runs its Click.
