@@ -2,8 +2,8 @@
 //
 // A line click: from the mouse-down of the second point to the line stored and drawn, on a
 // floor already holding 4000 items. Goal: under 2 ms.
-// A diagonal hatching of a 20-module square at 100 mm spacing (about 510 lines, each stored
-// and drawn as it is found). Goal: under 16 ms.
+// A diagonal hatching of a 20-module square at 100 mm spacing (511 lines, each stored and
+// drawn as it is found). Goal: under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_canvas_setup.h"
@@ -56,7 +56,9 @@ void BM_SymbolLineClick(benchmark::State& state) {
       y = -400;
     }
   }
-  if (P.ClickStep != 0 || !ui.boxes().empty()) state.SkipWithError("the click was not stored");
+  // The first click's line stands in the floor's first free row.
+  const bool stored = P.PlanLines(5, 1, base) == 1 && P.PlanLines(3, 1, base) == 4800;
+  if (!stored || !ui.boxes().empty()) state.SkipWithError("the click was not stored");
   delete P.MDIHForm.get();
 }
 BENCHMARK(BM_SymbolLineClick)->Unit(benchmark::kMicrosecond);
@@ -79,7 +81,7 @@ void BM_DiagonalHatching(benchmark::State& state) {
     stored = static_cast<int16_t>(P.PlanLineCount(1, 1) - 1);
   }
   state.counters["lines"] = stored;
-  if (stored < 500 || !ui.boxes().empty()) state.SkipWithError("the hatching was not stored");
+  if (stored != 511 || !ui.boxes().empty()) state.SkipWithError("the hatching was not stored");
   delete P.MDIHForm.get();
 }
 BENCHMARK(BM_DiagonalHatching)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ namespace plan {
 
 namespace {
 
-int16_t Add(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} + b); }
+int16_t Add(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
 int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} - b); }
 int16_t Times(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} * b); }
 
@@ -35,7 +35,10 @@ bool Hatching(PlanProgram& P, SymbolWork& w) {
   const int16_t h = common::ToInt16(std::abs(int32_t{w.y2} - w.y1));
 
   for (int16_t k = 1;; k = Add(k, 1)) {
-    const int16_t step = Times(k, s);
+    // Formed in 32 bits: the steps of a diagonal hatching reach the box's width and height
+    // together, beyond 16 bits in a large box whose every coordinate still fits. Only the
+    // ends are 16-bit values.
+    const int32_t step = int32_t{k} * s;
     switch (tool) {
       case kHatchHorizontal: {
         const int16_t y = Add(w.y1, step);

@@ -79,6 +79,26 @@ TEST_F(Hatching, SpacingIsReadByTheBoxsRule) {
                                                                  {1074, 1000, 1074, 2000, 1}}));
 }
 
+// A square of 20 modules: the last step, 512 x 75 = 38400, is beyond 16 bits, its ends are not.
+TEST_F(Hatching, LargeDiagonalHatchingRunsToItsEnd) {
+  const std::vector<Item> lines = Hatch(9, -9600, -9600, 9600, 9600);
+  ASSERT_EQ(lines.size(), 511u);  // 19200 / 75 = 256 steps along each edge, less the corner
+  EXPECT_EQ(lines[255], (Item{-9600, -9600, 9600, 9600, 1}));
+  EXPECT_EQ(lines.back(), (Item{9525, -9600, 9600, -9525, 1}));
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+// An end beyond the 16-bit range is an overflow, reported; the lines before it stay.
+TEST_F(Hatching, EndsBeyondSixteenBitsAreReported) {
+  ui.Answer(MsgResult::OK);
+  // Rising lines from x = 30000 + 75 k on the top edge: k = 37 gives 32775.
+  const std::vector<Item> lines = Hatch(8, 30000, 0, 32000, 2000);
+  EXPECT_EQ(lines.size(), 36u);
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].title, "エラー確認");
+  EXPECT_TRUE(ui.boxes()[0].prompt.startsWith("データに間違いがあります。"));
+}
+
 TEST_F(Hatching, FullFloorStopsPartWay) {
   for (int i = 1; i <= 4497; ++i) P.PlanLines(5, 1, i) = 1;
   P.PlanLineCount(1, 1) = 4498;

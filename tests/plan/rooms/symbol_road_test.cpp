@@ -26,16 +26,9 @@ class SymbolRoad : public symbol_test::SymbolModeTest {
  protected:
   void SetUp() override {
     shell_test::ShellTest::SetUp();
-    const QString sample = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
-    if (!QFile::exists(sample + "SAMPLE.M1")) {
+    if (!ChooseSampleProject()) {
       GTEST_SKIP() << "the sample project is built by the target ralvik_sample_data";
     }
-    for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "MPLNDAT.IDX"}) {
-      ASSERT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;
-      QFile(P.Folders(1) + name)
-          .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    ChooseProject(QStringLiteral("SAMPLE"));
   }
 
   // Every line item in use on the ground floor, in order.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -58,6 +59,20 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
   void ChooseProject(const QString& name = QStringLiteral("TEST01")) {
     P.ProjectName = name;
     M().SetDrawingMenusEnabled(true);
+  }
+
+  // Copies the sample project the build makes into the project folder and chooses it; false
+  // when the sample has not been built.
+  bool ChooseSampleProject() {
+    const QString sample = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
+    if (!QFile::exists(sample + "SAMPLE.M1")) return false;
+    for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "MPLNDAT.IDX"}) {
+      EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;
+      QFile(P.Folders(1) + name)
+          .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ChooseProject(QStringLiteral("SAMPLE"));
+    return true;
   }
 
   // Every menu item whose state a palette or the menu switches set.
