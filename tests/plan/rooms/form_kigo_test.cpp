@@ -1,6 +1,9 @@
 // The symbol palette: its start state, the tools its options give, the hatching spacing box and
 // the prompts of the tools.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 
 #include "common/tool_state.h"
 #include "plan/rooms/symbol_mode.h"
@@ -141,6 +144,29 @@ TEST_F(FormKigoTest, SpacingBoxTakesDigitsAndBackspaceOnly) {
     k.Text1_KeyPress(code);
     EXPECT_EQ(code, 0) << key;
   }
+}
+
+// The keys and focus changes of the real box reach the handlers.
+TEST_F(FormKigoTest, SpacingBoxThroughItsEvents) {
+  FormKigo& k = Palette();
+  k.Text1->clear();
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(k.Text1, &in);
+  EXPECT_EQ(Msg(), "間隔サイズ(10～500mm)を入れて下さい。");
+  for (const char* typed : {"7", "x", "5", ".", "0"}) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+    QApplication::sendEvent(k.Text1, &press);
+  }
+  EXPECT_EQ(k.Text1->text(), "750");
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(k.Text1, &out);
+  EXPECT_EQ(k.Text1->text(), "50");
+  EXPECT_EQ(Msg(), "");
+  // Focus that goes with the whole window is not the box's own.
+  k.Text1->setText(QStringLiteral("7"));
+  QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(k.Text1, &away);
+  EXPECT_EQ(k.Text1->text(), "7");
 }
 
 TEST_F(FormKigoTest, PromptsByToolAndClick) {
