@@ -37,7 +37,11 @@ void PrimDashDotDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2
 
 void PrimBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
              int16_t colour) {
+  // Only the outline, whatever fill an earlier call left on the surface.
+  const int fill = s.FillStyle();
+  if (fill != platform::vbFSTransparent) s.SetFillStyle(platform::vbFSTransparent);
   s.Box(x1, y1, x2, y2, platform::QBColor(colour));
+  if (fill != platform::vbFSTransparent) s.SetFillStyle(fill);
 }
 
 void PrimFilledBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,

@@ -29,7 +29,8 @@ void PrimDashDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, i
                      int16_t colour);
 void PrimDashDotDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                         int16_t colour);
-// Outline of the axis-parallel rectangle with opposite corners (x1, y1) and (x2, y2).
+// Outline of the axis-parallel rectangle with opposite corners (x1, y1) and (x2, y2); never
+// filled, whatever the surface's fill settings (they are the same afterwards).
 void PrimBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
              int16_t colour);
 // The same rectangle filled solid in the colour, whatever the surface's fill settings.

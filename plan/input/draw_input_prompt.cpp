@@ -1,20 +1,13 @@
 // The prompt line of the plan input: which point the current tool needs next.
-#include <QLabel>
 #include <QString>
 
 #include "plan/input/plan_input_mode.h"
-#include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
+#include "plan/shell/tool_prompt.h"
 
 namespace plan {
 
 namespace {
-
-struct PromptRow {
-  const char* object;
-  // The point asked for after 0, 1 and 2 or more clicks ("" when the tool names no point).
-  const char* point[3];
-};
 
 constexpr PromptRow kRect{"対角の", {"始点", "終点", "終点"}};
 constexpr PromptRow kLine{"線の", {"始点", "終点", "終点"}};
@@ -61,13 +54,7 @@ const PromptRow* RowFor(int16_t tool) {
 }  // namespace
 
 void DrawInputPrompt(PlanProgram& P) {
-  QString text;
-  if (const PromptRow* row = RowFor(P.CurrentTool)) {
-    const int step = P.ClickStep <= 0 ? 0 : P.ClickStep == 1 ? 1 : 2;
-    text = QString::fromUtf8(row->object) + QString::fromUtf8(row->point[step]);
-  }
-  if (!text.isEmpty()) text += QStringLiteral("を指示してください。");
-  if (MDIHForm* main = P.MDIHForm.get()) main->Msg->setText(text);
+  WriteToolPrompt(P, RowFor(P.CurrentTool), QStringLiteral("を指示してください。"));
 }
 
 }  // namespace plan

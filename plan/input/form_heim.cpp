@@ -18,9 +18,9 @@
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/form_sakuz.h"
-#include "plan/shell/key_ascii.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/mode_labels.h"
+#include "plan/shell/palette_controls.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -35,37 +35,12 @@ constexpr int kBackspace = 8;
 constexpr int kSizeMin = 10;
 constexpr int kSizeMax = 999;
 
-void SetBack(QWidget* w, const QColor& colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
-
 QComboBox* MakeList(QWidget* parent, std::initializer_list<const char*> entries, int left,
                     int top, int width, int height) {
   auto* c = new QComboBox(parent);
   for (const char* e : entries) c->addItem(QString::fromUtf8(e));
   c->setGeometry(Px(left), Px(top), Px(width), Px(height));
   return c;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
-                  int height, Qt::Alignment align = Qt::AlignLeft) {
-  // Captions stand at the top of their label, as the form's labels draw them.
-  auto* l = new QLabel(caption, parent);
-  l->setGeometry(Px(left), Px(top), Px(width), Px(height));
-  l->setAlignment(align | Qt::AlignTop);
-  return l;
-}
-
-// The canvas's erase of the cross-hair and rubber band, with its ClickStep rule.
-void CanvasCroff(PlanProgram& P) {
-  if (P.FormSakuz.Loaded()) {
-    P.FormSakuz().Croff();
-  } else if (P.ToolPhase < common::kPolygon || P.ToolPhase > common::kKeptChain) {
-    P.ClickStep = 0;
-  }
 }
 
 }  // namespace
@@ -186,14 +161,7 @@ bool FormHeim::SetTool(int16_t tool, int16_t pattern) {
 
 void FormHeim::Select(int index) { Option1[index]->setChecked(true); }
 
-void FormHeim::Unselect(int index) {
-  QRadioButton* o = Option1[index];
-  if (!o->isChecked()) return;
-  // An exclusive button cannot be unselected on its own.
-  o->setAutoExclusive(false);
-  o->setChecked(false);
-  o->setAutoExclusive(true);
-}
+void FormHeim::Unselect(int index) { UnselectOption(Option1[index]); }
 
 double FormHeim::BoxValue(int index) const { return common::Val(Text1[index]->text()); }
 
@@ -388,29 +356,15 @@ bool FormHeim::eventFilter(QObject* watched, QEvent* event) {
   }
   for (int i = 0; i < 2; ++i) {
     if (watched != Text1[i]) continue;
-    switch (event->type()) {
-      // Focus that comes and goes with the whole window (another program, a menu) is not
-      // the box's own.
-      case QEvent::FocusIn:
-        if (!IsWindowFocusChange(*static_cast<QFocusEvent*>(event)))
-          RunEvent(P, [this, i] { Text1_GotFocus(i); });
+    BoxEvent e = ReadBoxEvent(event);
+    switch (e.kind) {
+      case BoxEvent::Kind::GotFocus: RunEvent(P, [this, i] { Text1_GotFocus(i); }); break;
+      case BoxEvent::Kind::LostFocus: RunEvent(P, [this, i] { Text1_LostFocus(i); }); break;
+      case BoxEvent::Kind::KeyPress:
+        RunEvent(P, [this, i, &e] { Text1_KeyPress(i, e.keyAscii); });
+        if (e.keyAscii == 0) return true;
         break;
-      case QEvent::FocusOut:
-        if (!IsWindowFocusChange(*static_cast<QFocusEvent*>(event)))
-          RunEvent(P, [this, i] { Text1_LostFocus(i); });
-        break;
-      case QEvent::KeyPress: {
-        // Only keys that type a character reach KeyPress; moving and editing keys pass. A
-        // Ctrl+letter types its control character (Ctrl+V is 22), so pasting, cutting and
-        // undoing by keyboard are discarded with the other keys.
-        int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
-        if (code < 0) break;
-        RunEvent(P, [this, i, &code] { Text1_KeyPress(i, code); });
-        if (code == 0) return true;
-        break;
-      }
-      default:
-        break;
+      case BoxEvent::Kind::None: break;
     }
   }
   return PaletteForm::eventFilter(watched, event);

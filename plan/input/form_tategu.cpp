@@ -19,6 +19,7 @@
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/key_ascii.h"
+#include "plan/shell/palette_controls.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 
@@ -284,25 +285,21 @@ bool FormTategu::eventFilter(QObject* watched, QEvent* event) {
   for (int r = 0; r < 2; ++r) {
     for (const bool shaku : {true, false}) {
       if (watched != (shaku ? Text1[r] : Text2[r])) continue;
-      switch (type) {
-        case QEvent::FocusIn:
-          if (!IsWindowFocusChange(*static_cast<QFocusEvent*>(event)))
-            RunEvent(P, [=, this] { shaku ? Text1_GotFocus(r) : Text2_GotFocus(r); });
+      BoxEvent e = ReadBoxEvent(event);
+      switch (e.kind) {
+        case BoxEvent::Kind::GotFocus:
+          RunEvent(P, [=, this] { shaku ? Text1_GotFocus(r) : Text2_GotFocus(r); });
           break;
-        case QEvent::FocusOut:
-          if (!IsWindowFocusChange(*static_cast<QFocusEvent*>(event)))
-            RunEvent(P, [=, this] { shaku ? Text1_LostFocus(r) : Text2_LostFocus(r); });
+        case BoxEvent::Kind::LostFocus:
+          RunEvent(P, [=, this] { shaku ? Text1_LostFocus(r) : Text2_LostFocus(r); });
           break;
-        case QEvent::KeyPress: {
-          int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
-          if (code < 0) break;
-          RunEvent(P, [=, this, &code] {
-            shaku ? Text1_KeyPress(r, code) : Text2_KeyPress(r, code);
+        case BoxEvent::Kind::KeyPress:
+          RunEvent(P, [=, this, &e] {
+            shaku ? Text1_KeyPress(r, e.keyAscii) : Text2_KeyPress(r, e.keyAscii);
           });
-          if (code == 0) return true;
+          if (e.keyAscii == 0) return true;
           break;
-        }
-        default:
+        case BoxEvent::Kind::None:
           break;
       }
     }

@@ -2,7 +2,6 @@
 #include <QLabel>
 
 #include "plan/rooms/room_mode.h"
-#include "plan/rooms/symbol_mode.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 
@@ -10,7 +9,5 @@ namespace plan {
 
 void RoomPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 void RoomCommand(PlanProgram& P) {}
-void SymbolPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
-void SymbolCommand(PlanProgram& P) {}
 
 }  // namespace plan

@@ -71,6 +71,23 @@ TEST(CanvasPrimitives, BoxCornersInEitherOrder) {
   }
 }
 
+// A solid fill left on the surface by an earlier figure does not fill the outline box.
+TEST(CanvasPrimitives, BoxStaysAnOutlineUnderASolidFill) {
+  platform::PixelSurface s(60, 40);
+  s.SetBackColor(platform::QBColor(15));
+  s.Cls();
+  s.SetFillStyle(platform::vbFSSolid);
+  s.SetFillColor(platform::QBColor(12));
+  PrimBox(s, 10, 5, 40, 30, 0);
+  EXPECT_EQ(s.Point(10, 5), platform::QBColor(0));
+  EXPECT_EQ(s.Point(40, 30), platform::QBColor(0));
+  EXPECT_EQ(s.Point(25, 17), platform::QBColor(15));
+  EXPECT_EQ(s.FillStyle(), platform::vbFSSolid);
+  // The filled circle still fills under the same settings.
+  PrimCircle(s, 25, 17, 5, 0);
+  EXPECT_EQ(s.Point(25, 17), platform::QBColor(12));
+}
+
 // Start 0, end pi/2: the quarter from the right of the centre to the top of it on the screen.
 TEST(CanvasPrimitives, ArcQuarterFromRightToTop) {
   platform::PixelSurface s(100, 100);

@@ -1,0 +1,136 @@
+// The arc through three points: start, end and a point the arc passes between them. The centre
+// is found in the chord's own frame and turned back into the plan by whole-degree angles, so
+// it may lie a few stored units off; the radius is the exact one.
+#include <cmath>
+
+#include "common/vb_numeric.h"
+#include "plan/rooms/symbol_command.h"
+#include "plan/shell/program.h"
+#include "platform/runtime_error.h"
+
+namespace plan {
+
+namespace {
+
+constexpr double kSineZero = 1E-07;
+constexpr double kSineOne = 0.999999;
+constexpr double kLargestRadius = 30000;
+
+int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} - b); }
+int16_t Add(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} + b); }
+
+// The angle of a sine in radians, with the system's clamp near the poles.
+double ArcSine(double s, double pi) {
+  if (s > kSineOne) return pi / 2;
+  if (s < -kSineOne) return -pi / 2;
+  return std::atan(s / std::sqrt(1 - s * s));
+}
+
+// The length of (a, b) in double precision.
+double Length(double a, double b) { return std::sqrt(a * a + b * b); }
+
+int16_t ArcSineDegrees(double s, double pi) { return common::CInt(ArcSine(s, pi) * 180 / pi); }
+
+// The angle of (qx, qy) about the centre, y downward, counter-clockwise on the screen, in
+// [0, 2 pi); single precision.
+float AngleAbout(int16_t qx, int16_t qy, double pi) {
+  const int16_t rho = common::CInt(Length(qx, qy));
+  // A point on the rounded centre has no angle.
+  if (rho == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
+  const float t = std::fabs(static_cast<float>(qy) / static_cast<float>(rho));
+  const float halfPi = static_cast<float>(pi / 2);
+  float base;
+  if (t < kSineZero) {
+    base = 0;
+  } else if (t > kSineOne) {
+    base = halfPi;
+  } else {
+    base = static_cast<float>(std::atan(t / std::sqrt(1 - static_cast<double>(t) * t)));
+  }
+  if ((qx < 0 && qy < 0) || (qx > 0 && qy > 0)) base = halfPi - base;
+  int quarter = 0;
+  if (qx < 0 && qy < 0) {
+    quarter = 1;
+  } else if (qx <= 0 && qy >= 0) {
+    quarter = 2;
+  } else if (qy > 0 && qx > 0) {
+    quarter = 3;
+  }
+  return base + static_cast<float>(quarter) * halfPi;
+}
+
+// Whether a lies on the counter-clockwise sweep from `from` to `to` (angles in [0, 2 pi)).
+bool OnSweep(float a, float from, float to) {
+  return from <= to ? (from <= a && a <= to) : (a >= from || a <= to);
+}
+
+bool Refuse(PlanProgram& P) {
+  P.ui.Beep();
+  return false;
+}
+
+}  // namespace
+
+bool ThreePointArc(PlanProgram& P, SymbolWork& w) {
+  const double pi = w.Pi;
+  int16_t x1 = w.x1, y1 = w.y1, x2 = w.x2, y2 = w.y2;
+  const int16_t x3 = SymbolTenths(P.CursorX), y3 = SymbolTenths(P.CursorY);
+  // P1 the left end of the chord, the upper one of a vertical chord.
+  if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+    common::SwapIntegers(x1, x2);
+    common::SwapIntegers(y1, y2);
+  }
+  // Differences counted upward.
+  const float ax = Sub(x2, x1), ay = Sub(y1, y2);
+  const float px = Sub(x3, x1), py = Sub(y1, y3);
+  const double chord = Length(ax, ay);
+  const double reach = Length(px, py);
+  if (chord < 1 || reach < 1) return Refuse(P);
+  const double s1 = ay / chord, s3 = py / reach;
+
+  const int16_t A = ArcSineDegrees(s1, pi);
+  int16_t B = ArcSineDegrees(s3, pi);
+  if (px < 0 && py < 0) B = common::ToInt16(-180 - B);
+  if (px < 0 && py > 0) B = common::ToInt16(180 - B);
+  const int16_t D = Sub(A, B);
+  if (D > 90 || D < -90) return Refuse(P);
+
+  // P3 in the chord's frame: u along the chord from P1, v off it (positive below).
+  const float u = static_cast<float>(reach * std::cos(D * pi / 180));
+  const float v = static_cast<float>(reach * std::sin(D * pi / 180));
+  const float L = static_cast<float>(chord);
+  if (v == 0) return Refuse(P);
+  if (u <= 0 || u > L) return Refuse(P);
+  const double l = L, du = u, dv = v;
+  const double lift = l * du - du * du - dv * dv;
+  const double r = std::sqrt(l * l / 4 + lift * lift / (4 * dv * dv));
+  if (r > kLargestRadius) return Refuse(P);
+
+  const int16_t radius = common::CInt(r);
+  int16_t h = common::CInt(L / 2);
+  int16_t k = common::CInt((u * L - u * u - v * v) / (2 * v));
+  // Turned back into the plan's axes unless the chord is horizontal.
+  if (std::fabs(s1) >= kSineZero) {
+    const int16_t d = common::CInt(Length(h, k));
+    const double kd = static_cast<double>(k) / d;
+    const int16_t E = std::fabs(kd) < kSineZero ? 0 : ArcSineDegrees(kd, pi);
+    const int16_t F = Add(E, A);
+    h = common::CInt(d * std::cos(F * pi / 180));
+    k = common::CInt(d * std::sin(F * pi / 180));
+  }
+  const int16_t cx = Add(x1, h), cy = Sub(y1, k);
+
+  float start = AngleAbout(Sub(x1, cx), Sub(y1, cy), pi);
+  float end = AngleAbout(Sub(x2, cx), Sub(y2, cy), pi);
+  const float through = AngleAbout(Sub(x3, cx), Sub(y3, cy), pi);
+  // The item is drawn counter-clockwise from the end to the start: that sweep must pass the
+  // third point, else the ends change places.
+  if (!OnSweep(through, end, start)) std::swap(start, end);
+
+  const int16_t startCode = common::CInt(start * 1000.0f);
+  w.item = {cx, cy, radius, common::CInt(end * 1000.0f),
+            common::ToInt16(1005 + 10 * int64_t{common::IntDiv(startCode, 10)})};
+  return StoreSymbolLine(P, w);
+}
+
+}  // namespace plan

@@ -1,0 +1,66 @@
+#include "plan/shell/palette_controls.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "common/tool_state.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/key_ascii.h"
+#include "plan/shell/palette_form.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+
+void SetBack(QWidget* w, const QColor& colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
+                  int height, Qt::Alignment align) {
+  auto* l = new QLabel(caption, parent);
+  l->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  l->setAlignment(align | Qt::AlignTop);
+  return l;
+}
+
+void CanvasCroff(PlanProgram& P) {
+  if (P.FormSakuz.Loaded()) {
+    P.FormSakuz().Croff();
+  } else if (P.ToolPhase < common::kPolygon || P.ToolPhase > common::kKeptChain) {
+    P.ClickStep = 0;
+  }
+}
+
+void UnselectOption(QRadioButton* o) {
+  if (!o->isChecked()) return;
+  // An exclusive button cannot be unselected on its own.
+  o->setAutoExclusive(false);
+  o->setChecked(false);
+  o->setAutoExclusive(true);
+}
+
+BoxEvent ReadBoxEvent(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (IsWindowFocusChange(*static_cast<const QFocusEvent*>(event))) return {};
+      return {BoxEvent::Kind::GotFocus};
+    case QEvent::FocusOut:
+      if (IsWindowFocusChange(*static_cast<const QFocusEvent*>(event))) return {};
+      return {BoxEvent::Kind::LostFocus};
+    case QEvent::KeyPress: {
+      const int code = KeyAsciiOf(*static_cast<const QKeyEvent*>(event));
+      if (code < 0) return {};
+      return {BoxEvent::Kind::KeyPress, code};
+    }
+    default: return {};
+  }
+}
+
+}  // namespace plan

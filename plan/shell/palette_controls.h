@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces the tool palettes share: their background colours, captions placed in twips,
+// the canvas erase with its ClickStep rule, option buttons the program unselects, and the
+// keys and focus changes of their number boxes as the palettes' handlers see them.
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+class QEvent;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace plan {
+
+struct PlanProgram;
+
+// Fills the widget's background with the colour.
+void SetBack(QWidget* w, const QColor& colour);
+
+// A caption at (left, top) of width x height twips; captions stand at the top of their label,
+// as the forms' labels draw them.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
+                  int height, Qt::Alignment align = Qt::AlignLeft);
+
+// The canvas's erase of the cross-hair and rubber band; without a canvas only its ClickStep
+// rule (0 unless the click pattern keeps its points).
+void CanvasCroff(PlanProgram& P);
+
+// Unselects one option button, which leaves its group with none selected.
+void UnselectOption(QRadioButton* option);
+
+// What a number box's event means to its handlers.
+struct BoxEvent {
+  enum class Kind { None, GotFocus, LostFocus, KeyPress } kind = Kind::None;
+  int keyAscii = 0;  // KeyPress: the character typed (8 backspace, 1-26 Ctrl+letter)
+};
+// Focus that comes and goes with the whole window (another program, a menu) is not the box's
+// own; keys that type no character (moving, editing) pass unseen.
+BoxEvent ReadBoxEvent(const QEvent* event);
+
+}  // namespace plan
