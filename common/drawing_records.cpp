@@ -98,8 +98,9 @@ bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
   return false;
 }
 
-void OpenDrawingForWrite(Guard& g, RecordFile& file, const QString& path) {
-  g.io([&] { file.Open(path); });
+void OpenDrawingForWrite(Guard& g, platform::RecordFileRewrite& out, const QString& path) {
+  g.io([&] { out.Open(path); });
+  RecordFile& file = out.File();
   int64_t length = 0;
   g.io([&] { length = file.Length(); });
   if (length < static_cast<int64_t>(platform::kRecordLength)) {
@@ -107,6 +108,17 @@ void OpenDrawingForWrite(Guard& g, RecordFile& file, const QString& path) {
     SetRecordInt(header, 0, 1);
     g.io([&] { file.Write(1, header); });
   }
+}
+
+void RewriteHeader(Guard& g, RecordFile& file, const std::function<void(Record&)>& set) {
+  Record header{};
+  g.io([&] { header = file.Read(1); });
+  set(header);
+  g.io([&] { file.Write(1, header); });
+}
+
+void CommitRewrite(Guard& g, platform::RecordFileRewrite& out) {
+  g.io([&] { out.Commit(); });
 }
 
 }  // namespace common
