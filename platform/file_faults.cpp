@@ -26,7 +26,8 @@ void FileFaults::FailRecordWrite(int n, int32_t number, int times) {
   writeTimes_ = times;
 }
 
-void FileFaults::FailReplace(int32_t number, int times) {
+void FileFaults::FailReplace(int n, int32_t number, int times) {
+  replaceAt_ = replaces_ + n;
   replaceNumber_ = number;
   replaceTimes_ = times;
 }
@@ -46,10 +47,17 @@ int32_t FileFaults::OnRecordWrite() {
 }
 
 int32_t FileFaults::OnReplace() {
-  if (current == nullptr || current->replaceTimes_ <= 0) return 0;
-  --current->replaceTimes_;
-  ++current->raised_;
-  return current->replaceNumber_;
+  if (current == nullptr) return 0;
+  FileFaults& f = *current;
+  ++f.replaces_;
+  if (f.replaceAt_ == 0 || f.replaces_ < f.replaceAt_ || f.replaceTimes_ <= 0) return 0;
+  --f.replaceTimes_;
+  ++f.raised_;
+  return f.replaceNumber_;
+}
+
+bool FileFaults::IsProtected(const QString& path) {
+  return current != nullptr && !current->protected_.empty() && current->protected_.count(Key(path)) != 0;
 }
 
 bool FileFaults::OnOpenForWriting(const QString& path) {

@@ -28,14 +28,17 @@ class FileFaults {
   // The n-th record write from now (1 = the next one) fails with `number`, and so does every
   // further write until `times` writes have failed.
   void FailRecordWrite(int n, int32_t number, int times = 1);
-  // The next `times` attempts to put a rewritten copy in place of its stored file fail.
-  void FailReplace(int32_t number, int times = 1);
+  // The n-th time from now (1 = the next) that a rewritten copy is to take its stored file's
+  // place, the rename fails with `number`, and so does every further attempt until `times`
+  // attempts have failed.
+  void FailReplace(int n, int32_t number, int times = 1);
   // Opening `path` for writing is refused, `times` times (-1: until Unprotect).
   void Protect(const QString& path, int times = -1);
   void Unprotect(const QString& path);
 
-  // Record writes attempted since this double was made (the failed ones included).
+  // Record writes and replaces attempted since this double was made (failed ones included).
   int RecordWrites() const { return writes_; }
+  int Replaces() const { return replaces_; }
   // Faults raised so far.
   int Raised() const { return raised_; }
 
@@ -43,7 +46,9 @@ class FileFaults {
   // The error number the write at hand fails with, 0 when it goes through.
   static int32_t OnRecordWrite();
   static int32_t OnReplace();
-  // Whether opening `path` for writing is refused.
+  // Whether `path` is protected now (a plain open then falls back to reading only).
+  static bool IsProtected(const QString& path);
+  // The same where the refusal is raised as 70: one of the `times` is used up.
   static bool OnOpenForWriting(const QString& path);
 
  private:
@@ -52,6 +57,8 @@ class FileFaults {
   int writeAt_ = 0;  // the write that starts failing; 0 for none
   int32_t writeNumber_ = 0;
   int writeTimes_ = 0;
+  int replaces_ = 0;
+  int replaceAt_ = 0;
   int32_t replaceNumber_ = 0;
   int replaceTimes_ = 0;
   std::map<QString, int> protected_;

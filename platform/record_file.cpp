@@ -57,7 +57,7 @@ bool RecordFile::OpenFile(const QString& path, bool create) {
   const QByteArray name = NativePath(path);
   int fd = -1;
   int failure = EACCES;
-  if (!FileFaults::OnOpenForWriting(path)) {
+  if (!FileFaults::IsProtected(path)) {
     fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
     failure = errno;
   }
