@@ -86,10 +86,11 @@ BlockWalk ReadRecordBlock(Guard& g, const RecordFile& file, int32_t fileRecords,
 }
 
 bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
-  // Opening creates a missing file; it is then too short and goes again below, as a file that
-  // was never written.
-  g.io([&] { file.Open(path); });
-  if (!file.IsOpen()) return false;
+  // A missing file is absent and is not made for the asking (a read-only data folder has no
+  // place for it either).
+  bool there = false;
+  g.io([&] { there = file.OpenExisting(path); });
+  if (!there || !file.IsOpen()) return false;
   int32_t records = 0;
   g.io([&] { records = file.Records(); });
   if (records >= 2) return true;

@@ -74,7 +74,7 @@ BlockWalk ReadRecordBlock(Guard& g, const platform::RecordFile& file, int32_t fi
 
 // Opens a drawing file of the data folder for reading. A missing file or one that holds fewer
 // than two whole records is absent: false, and a too short file is deleted (a missing one is
-// not left behind). Open and delete run as file statements under `g`.
+// not made). Open and delete run as file statements under `g`.
 bool OpenStoredDrawing(Guard& g, platform::RecordFile& file, const QString& path);
 
 // Opens a drawing file for rewriting (a copy of it, platform/record_file_rewrite.h); a file

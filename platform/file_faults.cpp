@@ -20,17 +20,16 @@ FileFaults::FileFaults() {
 
 FileFaults::~FileFaults() { current = nullptr; }
 
-void FileFaults::FailRecordWrite(int n, int32_t number, int times) {
-  writeAt_ = writes_ + n;
-  writeNumber_ = number;
-  writeTimes_ = times;
+int32_t FileFaults::Trigger::Next() {
+  ++seen;
+  if (at == 0 || seen < at || times <= 0) return 0;
+  --times;
+  return number;
 }
 
-void FileFaults::FailReplace(int n, int32_t number, int times) {
-  replaceAt_ = replaces_ + n;
-  replaceNumber_ = number;
-  replaceTimes_ = times;
-}
+void FileFaults::FailRecordWrite(int n, int32_t number, int times) { writes_.Arm(n, number, times); }
+
+void FileFaults::FailReplace(int n, int32_t number, int times) { replaces_.Arm(n, number, times); }
 
 void FileFaults::Protect(const QString& path, int times) { protected_[Key(path)] = times; }
 
@@ -38,22 +37,16 @@ void FileFaults::Unprotect(const QString& path) { protected_.erase(Key(path)); }
 
 int32_t FileFaults::OnRecordWrite() {
   if (current == nullptr) return 0;
-  FileFaults& f = *current;
-  ++f.writes_;
-  if (f.writeAt_ == 0 || f.writes_ < f.writeAt_ || f.writeTimes_ <= 0) return 0;
-  --f.writeTimes_;
-  ++f.raised_;
-  return f.writeNumber_;
+  const int32_t number = current->writes_.Next();
+  if (number != 0) ++current->raised_;
+  return number;
 }
 
 int32_t FileFaults::OnReplace() {
   if (current == nullptr) return 0;
-  FileFaults& f = *current;
-  ++f.replaces_;
-  if (f.replaceAt_ == 0 || f.replaces_ < f.replaceAt_ || f.replaceTimes_ <= 0) return 0;
-  --f.replaceTimes_;
-  ++f.raised_;
-  return f.replaceNumber_;
+  const int32_t number = current->replaces_.Next();
+  if (number != 0) ++current->raised_;
+  return number;
 }
 
 bool FileFaults::IsProtected(const QString& path) {

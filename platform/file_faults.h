@@ -37,8 +37,8 @@ class FileFaults {
   void Unprotect(const QString& path);
 
   // Record writes and replaces attempted since this double was made (failed ones included).
-  int RecordWrites() const { return writes_; }
-  int Replaces() const { return replaces_; }
+  int RecordWrites() const { return writes_.seen; }
+  int Replaces() const { return replaces_.seen; }
   // Faults raised so far.
   int Raised() const { return raised_; }
 
@@ -52,15 +52,24 @@ class FileFaults {
   static bool OnOpenForWriting(const QString& path);
 
  private:
-  int writes_ = 0;
+  // A run of failures of one kind of statement: from the at-th one on, `times` of them.
+  struct Trigger {
+    int seen = 0;
+    int at = 0;  // 0: none
+    int32_t number = 0;
+    int times = 0;
+    void Arm(int n, int32_t fault, int count) {
+      at = seen + n;
+      number = fault;
+      times = count;
+    }
+    // Counts one statement; its error number, 0 when it goes through.
+    int32_t Next();
+  };
+
+  Trigger writes_;
+  Trigger replaces_;
   int raised_ = 0;
-  int writeAt_ = 0;  // the write that starts failing; 0 for none
-  int32_t writeNumber_ = 0;
-  int writeTimes_ = 0;
-  int replaces_ = 0;
-  int replaceAt_ = 0;
-  int32_t replaceNumber_ = 0;
-  int replaceTimes_ = 0;
   std::map<QString, int> protected_;
 };
 
