@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -78,6 +79,18 @@ void SyncFolder(const QString& path) {
   ::close(fd);
 }
 
+// The file a stored name stands for: a symbolic link is rewritten where it points, as an
+// in-place rewrite would write through it, and stays a link.
+QString StoredTarget(const QString& path) {
+  struct stat st {};
+  if (::lstat(NativePath(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(NativePath(path).constData(), nullptr);
+  if (real == nullptr) return path;
+  const QString target = QFile::decodeName(real);
+  std::free(real);
+  return target;
+}
+
 }  // namespace
 
 QString RewriteCopyPath(const QString& path) {
@@ -89,11 +102,12 @@ void RecordFileRewrite::Open(const QString& path) {
   committed_ = false;
   path_ = path;
   if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
-  RemoveStaleCopies(path);
+  target_ = StoredTarget(path);
+  RemoveStaleCopies(target_);
 
   // The stored file must be writable now, as an in-place rewrite would need it: a protected
   // file is refused here, where "再試行" runs the open again.
-  const QByteArray stored = NativePath(path);
+  const QByteArray stored = NativePath(target_);
   if (FileFaults::OnOpenForWriting(path)) throw RuntimeError(err::PermissionDenied);
   const int in = ::open(stored.constData(), O_RDWR | O_CLOEXEC);
   if (in < 0 && errno != ENOENT) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
@@ -103,7 +117,7 @@ void RecordFileRewrite::Open(const QString& path) {
     throw RuntimeError(err::PathFileAccess);
   }
 
-  const QString copyPath = RewriteCopyPath(path);
+  const QString copyPath = RewriteCopyPath(target_);
   const int out = ::open(NativePath(copyPath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (out < 0) {
     const int e = errno;
@@ -114,8 +128,14 @@ void RecordFileRewrite::Open(const QString& path) {
   int failure = 0;
   if (in >= 0) {
     failure = CopyBytes(in, out);
-    // The stored file's permissions go over to the file that replaces it.
-    if (failure == 0) ::fchmod(out, st.st_mode & 07777);
+    // The stored file's owner and permissions go over to the file that replaces it (the owner
+    // only where the process may give it away).
+    if (failure == 0) {
+      if (::fchown(out, st.st_uid, st.st_gid) != 0) {
+        // Not ours to give: the new file stays the writer's.
+      }
+      ::fchmod(out, st.st_mode & 07777);
+    }
     ::close(in);
   }
   ::close(out);
@@ -139,13 +159,13 @@ void RecordFileRewrite::Commit() {
     copy_.Close();
   }
   if (const int32_t fault = FileFaults::OnReplace()) throw RuntimeError(fault);
-  if (::rename(NativePath(copyPath_).constData(), NativePath(path_).constData()) != 0) {
+  if (::rename(NativePath(copyPath_).constData(), NativePath(target_).constData()) != 0) {
     const int e = errno;
     throw RuntimeError(e == EIO ? err::DeviceIo : FileErrorNumber(e, FileAction::Write));
   }
   copyPath_.clear();
   committed_ = true;
-  SyncFolder(path_);
+  SyncFolder(target_);
 }
 
 void RecordFileRewrite::Abandon() noexcept {

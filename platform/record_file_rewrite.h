@@ -55,6 +55,7 @@ class RecordFileRewrite {
 
  private:
   QString path_;
+  QString target_;  // the file the name stands for (where a link points)
   QString copyPath_;
   RecordFile copy_;
   bool committed_ = false;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <string>
 
@@ -170,15 +171,29 @@ TEST_F(RecordFileRewriteTest, AFailedReplaceKeepsTheStoredFileAndCanBeRunAgain) 
   }
 }
 
-TEST_F(RecordFileRewriteTest, TheStoredFilesPermissionsCarryOver) {
+TEST_F(RecordFileRewriteTest, TheStoredFilesPermissionsAndLinksCarryOver) {
   const QString stored = MakeFile("F.DAT", 256);
   ASSERT_EQ(::chmod(NativePath(stored).constData(), 0640), 0);
-  RecordFileRewrite out;
-  out.Open(stored);
-  out.Commit();
+  {
+    RecordFileRewrite out;
+    out.Open(stored);
+    out.Commit();
+  }
   struct stat st {};
   ASSERT_EQ(::stat(NativePath(stored).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  // A name that is a link: the file it points to is rewritten, and the link stays.
+  ASSERT_TRUE(QFile::link(stored, PathOf("LINK.DAT")));
+  {
+    RecordFileRewrite out;
+    out.Open(PathOf("LINK.DAT"));
+    out.File().Write(1, Filled(3));
+    out.Commit();
+  }
+  EXPECT_TRUE(QFileInfo(PathOf("LINK.DAT")).isSymLink());
+  EXPECT_EQ(Contents(stored), std::string(256, '\x03'));
+  EXPECT_EQ(Names(), (QStringList{"F.DAT", "LINK.DAT"}));
 }
 
 // A copy that a killed process left goes with the next rewrite of its file; the copy of a
