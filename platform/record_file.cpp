@@ -158,7 +158,7 @@ void RecordFile::Flush() {
   RequireOpen();
   if (!writable_) return;
   if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
-    throw RuntimeError(errno == EIO ? err::DeviceIo : FileErrorNumber(errno, FileAction::Write));
+    throw RuntimeError(FileErrorNumber(errno, FileAction::Write));
 }
 
 // ---- fields ----

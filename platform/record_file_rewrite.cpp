@@ -141,7 +141,7 @@ void RecordFileRewrite::Open(const QString& path) {
   ::close(out);
   if (failure != 0) {
     Abandon();
-    throw RuntimeError(failure == EIO ? err::DeviceIo : FileErrorNumber(failure, FileAction::Write));
+    throw RuntimeError(FileErrorNumber(failure, FileAction::Write));
   }
   try {
     copy_.Open(copyPath_);
@@ -161,7 +161,7 @@ void RecordFileRewrite::Commit() {
   if (const int32_t fault = FileFaults::OnReplace()) throw RuntimeError(fault);
   if (::rename(NativePath(copyPath_).constData(), NativePath(target_).constData()) != 0) {
     const int e = errno;
-    throw RuntimeError(e == EIO ? err::DeviceIo : FileErrorNumber(e, FileAction::Write));
+    throw RuntimeError(FileErrorNumber(e, FileAction::Write));
   }
   copyPath_.clear();
   committed_ = true;
