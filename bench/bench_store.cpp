@@ -1,6 +1,8 @@
 // Saving and loading a plan at full capacity on five floors (3000 elements, 4500 lines and
 // 1000 rooms a floor, a full roof plan): the plan save and the plan load together, with the
-// index updates, as the save menu and a plan-mode start run them.
+// index updates, as the save menu and a plan-mode start run them. Every file the save writes
+// goes through the safe rewrite (a copy of the stored file, put on disk, renamed over it), so
+// the figure includes the copies, the flushes and the renames; it should stay under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>

@@ -86,10 +86,11 @@ BlockWalk ReadRecordBlock(Guard& g, const RecordFile& file, int32_t fileRecords,
 }
 
 bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
-  // Opening creates a missing file; it is then too short and goes again below, as a file that
-  // was never written.
-  g.io([&] { file.Open(path); });
-  if (!file.IsOpen()) return false;
+  // A missing file is absent and is not made for the asking (a read-only data folder has no
+  // place for it either).
+  bool there = false;
+  g.io([&] { there = file.OpenExisting(path); });
+  if (!there || !file.IsOpen()) return false;
   int32_t records = 0;
   g.io([&] { records = file.Records(); });
   if (records >= 2) return true;
@@ -98,8 +99,9 @@ bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
   return false;
 }
 
-void OpenDrawingForWrite(Guard& g, RecordFile& file, const QString& path) {
-  g.io([&] { file.Open(path); });
+void OpenDrawingForWrite(Guard& g, platform::RecordFileRewrite& out, const QString& path) {
+  g.io([&] { out.Open(path); });
+  RecordFile& file = out.File();
   int64_t length = 0;
   g.io([&] { length = file.Length(); });
   if (length < static_cast<int64_t>(platform::kRecordLength)) {
@@ -107,6 +109,17 @@ void OpenDrawingForWrite(Guard& g, RecordFile& file, const QString& path) {
     SetRecordInt(header, 0, 1);
     g.io([&] { file.Write(1, header); });
   }
+}
+
+void RewriteHeader(Guard& g, RecordFile& file, const std::function<void(Record&)>& set) {
+  Record header{};
+  g.io([&] { header = file.Read(1); });
+  set(header);
+  g.io([&] { file.Write(1, header); });
+}
+
+void CommitRewrite(Guard& g, platform::RecordFileRewrite& out) {
+  g.io([&] { out.Commit(); });
 }
 
 }  // namespace common

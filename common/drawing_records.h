@@ -13,6 +13,7 @@
 
 #include "common/guarded.h"
 #include "platform/record_file.h"
+#include "platform/record_file_rewrite.h"
 
 namespace common {
 
@@ -73,11 +74,18 @@ BlockWalk ReadRecordBlock(Guard& g, const platform::RecordFile& file, int32_t fi
 
 // Opens a drawing file of the data folder for reading. A missing file or one that holds fewer
 // than two whole records is absent: false, and a too short file is deleted (a missing one is
-// not left behind). Open and delete run as file statements under `g`.
+// not made). Open and delete run as file statements under `g`.
 bool OpenStoredDrawing(Guard& g, platform::RecordFile& file, const QString& path);
 
-// Opens a drawing file for writing in place; a file shorter than one record gets a placeholder
-// header (position 0 = 1) first.
-void OpenDrawingForWrite(Guard& g, platform::RecordFile& file, const QString& path);
+// Opens a drawing file for rewriting (a copy of it, platform/record_file_rewrite.h); a file
+// shorter than one record gets a placeholder header (position 0 = 1) first.
+void OpenDrawingForWrite(Guard& g, platform::RecordFileRewrite& out, const QString& path);
+
+// Reads record 1 back, lets `set` fill its positions and writes it: positions that carry no
+// data keep what the file held. The writers put the header last.
+void RewriteHeader(Guard& g, platform::RecordFile& file, const std::function<void(platform::Record&)>& set);
+
+// The end of a rewrite: the new file takes the stored one's place, as one file statement.
+void CommitRewrite(Guard& g, platform::RecordFileRewrite& out);
 
 }  // namespace common

@@ -49,15 +49,6 @@ void ReadHeader(Guard& g, const RecordFile& file, Record& header) {
   g.io([&] { header = file.Read(1); });
 }
 
-// Reads the header back, lets `set` fill its positions and writes it: positions that carry no
-// data keep what the file held.
-void RewriteHeader(Guard& g, RecordFile& file, const std::function<void(Record&)>& set) {
-  Record header{};
-  ReadHeader(g, file, header);
-  set(header);
-  g.io([&] { file.Write(1, header); });
-}
-
 // Packs the live slots of one plan record onto the floor's next free items. The record is
 // taken whole or not at all, so a file that holds more than the table has room for stops at a
 // consistent table.
@@ -164,8 +155,9 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
   // boxes held before this save.
   for (int f = 1; f <= kFloors; ++f) boxes(f) = f <= floors ? PlanContentBox(T, f) : ContentBox{};
 
-  RecordFile file;
-  OpenDrawingForWrite(g, file, PlanFilePath(T));
+  platform::RecordFileRewrite out;
+  OpenDrawingForWrite(g, out, PlanFilePath(T));
+  RecordFile& file = out.File();
   int32_t ends[4][7] = {};
   int32_t base = 1;
   for (int kind = kElementBlock; kind <= kRoomBlock; ++kind) {
@@ -204,12 +196,13 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
       for (int v = 0; v < 4; ++v)
         SetRecordInt(h, PlanContentBoxPosition(f) + v, boxes(f)[static_cast<size_t>(v)]);
   });
-  g.io([&] { file.Close(); });
+  CommitRewrite(g, out);
 }
 
 void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g) {
-  RecordFile file;
-  OpenDrawingForWrite(g, file, RoofPlanFilePath(T));
+  platform::RecordFileRewrite out;
+  OpenDrawingForWrite(g, out, RoofPlanFilePath(T));
+  RecordFile& file = out.File();
   const int32_t lineCount = T.RoofCounts(1, 1, 1);
   const int32_t tileCount = T.RoofCounts(1, 1, 2);
   const int32_t lineEnd =
@@ -224,7 +217,7 @@ void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g) {
     SetRecordInt(h, 3, CInt(zoom10));
     SetRecordInt(h, 4, T.RoofCounts(1, 1, 3));
   });
-  g.io([&] { file.Close(); });
+  CommitRewrite(g, out);
 }
 
 void ReadPlanFile(PlanTables& T, Guard& g) {
@@ -274,7 +267,9 @@ void ReadRoofPlanFile(PlanTables& T, float& perspectiveZoom, Guard& g) {
   T.RoofTileLines.ReDim(1, 1, 1, kRoofTileLineFields, 1, kRoofTileLineCapacity);
   T.RoofCounts(1, 1, 1) = 1;
   T.RoofCounts(1, 1, 2) = 1;
-  perspectiveZoom = 0;
+  // The smallest zoom until the file says otherwise: a load left before the header was read
+  // (a file that cannot be opened) never leaves a zoom of 0.
+  perspectiveZoom = 0.5f;
   {
     RecordFile file;
     if (OpenStoredDrawing(g, file, RoofPlanFilePath(T))) {

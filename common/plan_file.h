@@ -12,6 +12,7 @@
 //   54..61, 63..65         BuildingSettings(1..8), (9..11)
 //   (f + 7) * 9 + 0..3     content box of floor f: min x, max x, min y, max y
 // Every other position is left as the file held it: the header is read back, set and written.
+// A save left part-way leaves both files as they were (platform/record_file_rewrite.h).
 //
 // .M2 body: the RoofLines block (fields 1..9), then the RoofTileLines block. Header: 0 = 1,
 // 1 / 2 = block ends, 3 = perspective zoom x 10, 4 = RoofCounts(1,1,3).
@@ -51,14 +52,16 @@ float DecodeFloorArea(int16_t whole, int16_t thousandths);
 // The content box of one floor of the plan, over its elements only.
 ContentBox PlanContentBox(const PlanTables& T, int floor);
 
-// Writes ".M1" in place. BuildingSettings(9) below 3 is raised to 3 first; `tidy`, when given,
-// then runs on floors 1..n before anything is measured or written (the plan clean-up). Fills
-// the content boxes of the floors written and clears those of the others. Body first, header
-// last.
+// Writes ".M1" through a rewrite of the stored file: what the file held past the new body and
+// in the header positions without data stays, and the stored file changes only when the whole
+// file was written (platform/record_file_rewrite.h). BuildingSettings(9) below 3 is raised to
+// 3 first; `tidy`, when given, then runs on floors 1..n before anything is measured or written
+// (the plan clean-up). Fills the content boxes of the floors written and clears those of the
+// others. Body first, header last.
 void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
                    const std::function<void(int floors)>& tidy = {});
 
-// Writes ".M2" in place from RoofLines, RoofTileLines and RoofCounts; position 3 holds
+// Writes ".M2" the same way, from RoofLines, RoofTileLines and RoofCounts; position 3 holds
 // perspectiveZoom x 10 rounded half to even.
 void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g);
 

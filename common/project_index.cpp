@@ -1,6 +1,7 @@
 #include "common/project_index.h"
 
 #include "common/vb_numeric.h"
+#include "platform/record_file_rewrite.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
 
@@ -63,11 +64,25 @@ QString ProjectIndexPath(const QString& dataFolder) {
   return dataFolder + QString::fromLatin1(kProjectIndexFileName);
 }
 
+namespace {
+
+// Opens the index to read it; a folder without one reads as an empty index, and none is made.
+void OpenIndexForReading(Guard& g, RecordFile& file, const QString& dataFolder) {
+  g.io([&] { file.OpenExisting(ProjectIndexPath(dataFolder)); });
+}
+
+int32_t IndexRecords(Guard& g, const RecordFile& file) {
+  int32_t n = 0;
+  if (file.IsOpen()) g.io([&] { n = file.Records(); });
+  return n;
+}
+
+}  // namespace
+
 std::vector<ProjectIndexEntry> ReadProjectIndex(Guard& g, const QString& dataFolder) {
   RecordFile file;
-  g.io([&] { file.Open(ProjectIndexPath(dataFolder)); });
-  int32_t n = 0;
-  g.io([&] { n = file.Records(); });
+  OpenIndexForReading(g, file, dataFolder);
+  const int32_t n = IndexRecords(g, file);
   std::vector<ProjectIndexEntry> entries;
   for (int32_t r = 1; r <= n; ++r) {
     Record rec{};
@@ -87,9 +102,8 @@ int FindProjectEntry(const std::vector<ProjectIndexEntry>& entries, const QStrin
 
 IndexWorkingList ReadIndexWorkingList(Guard& g, const QString& dataFolder) {
   RecordFile file;
-  g.io([&] { file.Open(ProjectIndexPath(dataFolder)); });
-  int32_t n = 0;
-  g.io([&] { n = file.Records(); });
+  OpenIndexForReading(g, file, dataFolder);
+  const int32_t n = IndexRecords(g, file);
   IndexWorkingList list;
   std::vector<ProjectIndexEntry> inUse;
   bool lastInUse = false;
@@ -145,8 +159,9 @@ void RecordIndexSave(IndexWorkingList& list, const QString& projectName, const I
 }
 
 void WriteIndexWorkingList(Guard& g, const QString& dataFolder, const IndexWorkingList& list) {
-  RecordFile file;
-  g.io([&] { file.Open(ProjectIndexPath(dataFolder)); });
+  platform::RecordFileRewrite out;
+  g.io([&] { out.Open(ProjectIndexPath(dataFolder)); });
+  RecordFile& file = out.File();
   const size_t records = list.entries.size() / kIndexEntriesPerRecord;
   for (size_t r = 0; r < records; ++r) {
     IndexRecordEntries entries;
@@ -155,7 +170,7 @@ void WriteIndexWorkingList(Guard& g, const QString& dataFolder, const IndexWorki
     const Record rec = EncodeIndexRecord(entries);
     g.io([&] { file.Write(static_cast<int32_t>(r + 1), rec); });
   }
-  g.io([&] { file.Close(); });
+  g.io([&] { out.Commit(); });
 }
 
 uint8_t IndexFloorCount(const ContentBoxes& boxes, int buildingFloors) {

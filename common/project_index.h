@@ -61,7 +61,7 @@ std::string ProjectIndexKey(const QString& projectName);
 QString ProjectIndexPath(const QString& dataFolder);
 
 // Every entry of the file in record order, six a record (an incomplete last record is
-// ignored). Reads under `g`; a missing file is created by the open and reads as empty.
+// ignored). Reads under `g`; a missing file reads as empty and is not created.
 std::vector<ProjectIndexEntry> ReadProjectIndex(Guard& g, const QString& dataFolder);
 
 // The first entry in use whose name field is the key, as an index into the list; -1 if none.
@@ -82,11 +82,12 @@ struct IndexSaveFacts {
   QDate date;              // written yymmdd
 };
 
-// Reads the index into a working list (opening creates a missing file).
+// Reads the index into a working list (a missing file is an empty index; none is created).
 IndexWorkingList ReadIndexWorkingList(Guard& g, const QString& dataFolder);
 // Finds or enters the project in the list and records the save in its entry.
 void RecordIndexSave(IndexWorkingList& list, const QString& projectName, const IndexSaveFacts& facts);
-// Writes records 1 .. slots / 6 from the list, one file statement a record.
+// Writes records 1 .. slots / 6 from the list, one file statement a record, into a rewrite of
+// the index (platform/record_file_rewrite.h): the index changes only when all were written.
 void WriteIndexWorkingList(Guard& g, const QString& dataFolder, const IndexWorkingList& list);
 
 // The floor count of an entry: the highest plane 5..2 whose content box has a non-zero width

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/file_faults.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
@@ -46,21 +47,35 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   return *this;
 }
 
-void RecordFile::Open(const QString& path) {
+void RecordFile::Open(const QString& path) { OpenFile(path, true); }
+
+bool RecordFile::OpenExisting(const QString& path) { return OpenFile(path, false); }
+
+bool RecordFile::OpenFile(const QString& path, bool create) {
   if (fd_ >= 0) Close();
   if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
   const QByteArray name = NativePath(path);
-  int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  int fd = -1;
+  int failure = EACCES;
+  if (!FileFaults::IsProtected(path)) {
+    fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    failure = errno;
+  }
   bool writable = true;
-  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+  if (fd < 0 && (failure == EACCES || failure == EPERM || failure == EROFS)) {
     // Read/write refused: a file that is there may still be read (a library in a
     // write-protected program folder).
-    const int refused = errno;
     fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) errno = refused;
+    // Refused it stays, unless there is nothing to open.
+    if (fd < 0 && !create && errno == ENOENT) failure = ENOENT;
     writable = false;
   }
-  if (fd < 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
+  if (fd < 0) {
+    const QString folder = FolderOf(path);
+    if (!create && failure == ENOENT && FolderExists(folder.isEmpty() ? QStringLiteral("./") : folder))
+      return false;
+    throw RuntimeError(FileErrorNumber(failure, FileAction::Open));
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     // A folder opens read-only without complaint; the system calls it a path/file error.
@@ -70,6 +85,7 @@ void RecordFile::Open(const QString& path) {
   fd_ = fd;
   writable_ = writable;
   path_ = path;
+  return true;
 }
 
 void RecordFile::Close() {
@@ -115,7 +131,17 @@ Record RecordFile::Read(int32_t r) const {
 void RecordFile::Write(int32_t r, const Record& bytes) {
   const off_t offset = RecordOffset(r);
   RequireOpen();
-  if (!writable_) throw RuntimeError(err::PermissionDenied);
+  if (!writable_) {
+    // The protection may have been removed since the open: the user answers "再試行" after
+    // removing it, and the write must then go through.
+    const int fd = FileFaults::OnOpenForWriting(path_)
+                       ? -1
+                       : ::open(NativePath(path_).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) throw RuntimeError(err::PermissionDenied);
+    ::close(std::exchange(fd_, fd));
+    writable_ = true;
+  }
+  if (const int32_t fault = FileFaults::OnRecordWrite()) throw RuntimeError(fault);
   size_t done = 0;
   while (done < kRecordLength) {
     const ssize_t n = ::pwrite(fd_, bytes.data() + done, kRecordLength - done,
@@ -126,6 +152,13 @@ void RecordFile::Write(int32_t r, const Record& bytes) {
     }
     done += static_cast<size_t>(n);
   }
+}
+
+void RecordFile::Flush() {
+  RequireOpen();
+  if (!writable_) return;
+  if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
+    throw RuntimeError(FileErrorNumber(errno, FileAction::Write));
 }
 
 // ---- fields ----

@@ -33,6 +33,9 @@ class RecordFile {
   // Errors: 52 empty name, 76 missing folder, 75 a folder of that name, 70 no permission.
   // An open file is closed first.
   void Open(const QString& path);
+  // Opens a file that is there, as Open does, but never creates one: false when there is no
+  // such file in an existing folder (the folder missing is still 76).
+  bool OpenExisting(const QString& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   bool IsWritable() const { return writable_; }
@@ -46,11 +49,15 @@ class RecordFile {
   // 63 for r < 1, 57 for a device error.
   Record Read(int32_t r) const;
   // Writes record r in place. 63 for r < 1; 61 disk full, 57 device error, 70 read-only,
-  // 75 any other failure.
+  // 75 any other failure. A file that was opened for reading only is opened for writing again
+  // first, so that a write repeated after the protection was removed goes through.
   void Write(int32_t r, const Record& bytes);
+  // Puts what was written on the disk (57 device error, 61 disk full).
+  void Flush();
 
  private:
   void RequireOpen() const;
+  bool OpenFile(const QString& path, bool create);
 
   int fd_ = -1;
   bool writable_ = false;

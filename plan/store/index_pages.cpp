@@ -9,6 +9,7 @@
 #include "plan/store/form_file.h"
 #include "platform/file_system.h"
 #include "platform/record_file.h"
+#include "platform/record_file_rewrite.h"
 #include "platform/text_codec.h"
 
 namespace plan {
@@ -96,8 +97,10 @@ void IndexRelease(PlanProgram& P) {
     // A folder without an index has no entry to free; none is made for the asking.
     if (!platform::FileExists(common::ProjectIndexPath(folder))) return;
     const std::string key = common::ProjectIndexKey(P.ProjectName);
-    platform::RecordFile file;
-    g.io([&] { file.Open(common::ProjectIndexPath(folder)); });
+    // Freed in a rewrite of the index, which takes the stored one's place only when written.
+    platform::RecordFileRewrite out;
+    g.io([&] { out.Open(common::ProjectIndexPath(folder)); });
+    platform::RecordFile& file = out.File();
     int32_t n = 0;
     g.io([&] { n = file.Records(); });
     for (int32_t r = 1; r <= n; ++r) {
@@ -110,11 +113,10 @@ void IndexRelease(PlanProgram& P) {
         e.RegisteredDate = std::string(6, ' ');
         const platform::Record freed = common::EncodeIndexRecord(entries);
         g.io([&] { file.Write(r, freed); });
-        g.io([&] { file.Close(); });
+        g.io([&] { out.Commit(); });
         return;
       }
     }
-    g.io([&] { file.Close(); });
   });
 }
 

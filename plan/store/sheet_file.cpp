@@ -17,6 +17,7 @@ using common::ContentBoxes;
 using common::Guard;
 using common::kSheetFileRecord;
 using common::RecordInt;
+using common::RewriteHeader;
 using common::SetRecordInt;
 using common::SlotPosition;
 using common::VbArray;
@@ -74,15 +75,6 @@ BlockItemSource LineRows(const VbArray<int16_t>& L, int32_t count) {
     for (int f = 1; f <= kFields; ++f) out[static_cast<size_t>(f - 1)] = L(f, x);
     return true;
   };
-}
-
-// Reads the header back, lets `set` fill its positions and writes it as the file's last record
-// written: positions that carry no data keep what the file held.
-void RewriteHeader(Guard& g, RecordFile& file, const std::function<void(Record&)>& set) {
-  Record header{};
-  g.io([&] { header = file.Read(1); });
-  set(header);
-  g.io([&] { file.Write(1, header); });
 }
 
 void SetBox(Record& h, int position, const ContentBox& box) {
@@ -146,8 +138,9 @@ void MeasureSheetExtents(const PlanProgram& P, const char* extension, ContentBox
 
 void WriteSheetFile(const PlanProgram& P, Guard& g, const char* extension, const ContentBoxes& boxes) {
   const int planes = SheetPlanes(extension);
-  RecordFile file;
-  common::OpenDrawingForWrite(g, file, SheetFilePath(P, extension));
+  platform::RecordFileRewrite out;
+  common::OpenDrawingForWrite(g, out, SheetFilePath(P, extension));
+  RecordFile& file = out.File();
   std::array<int32_t, 6> ends{};
   int32_t base = 1;
   for (int p = 1; p <= planes; ++p) {
@@ -169,7 +162,7 @@ void WriteSheetFile(const PlanProgram& P, Guard& g, const char* extension, const
       SetBox(h, SheetContentBoxPosition(5), boxes(5));
     }
   });
-  g.io([&] { file.Close(); });
+  common::CommitRewrite(g, out);
 }
 
 ContentBox LinePictureBox(const PlanProgram& P) {
@@ -186,15 +179,16 @@ ContentBox LinePictureBox(const PlanProgram& P) {
 
 void WriteLinePictureFile(const PlanProgram& P, Guard& g, const char* extension, ContentBoxes& boxes) {
   boxes(1) = LinePictureBox(P);
-  RecordFile file;
-  common::OpenDrawingForWrite(g, file, SheetFilePath(P, extension));
+  platform::RecordFileRewrite out;
+  common::OpenDrawingForWrite(g, out, SheetFilePath(P, extension));
+  RecordFile& file = out.File();
   const int32_t end =
       common::WriteRecordBlock(g, file, kSheetFileRecord, 1, P.LineCount, LineRows(P.LineList, P.LineCount));
   RewriteHeader(g, file, [&](Record& h) {
     SetRecordInt(h, 0, common::ToInt16(end - 1));
     SetBox(h, 5, boxes(1));
   });
-  g.io([&] { file.Close(); });
+  common::CommitRewrite(g, out);
 }
 
 void WriteSitePlanFile(PlanProgram& P, Guard& g) {
@@ -205,9 +199,9 @@ void WriteSitePlanFile(PlanProgram& P, Guard& g) {
     for (int c = 1; c <= 5; ++c) site[static_cast<size_t>(5 * (r - 1) + (c - 1))] = P.Entities2D(1, c, r);
   site[15] = P.Entities2D(1, 1, 4);
 
-  RecordFile file;
-  const QString path = SheetFilePath(P, ".M8");
-  common::OpenDrawingForWrite(g, file, path);
+  platform::RecordFileRewrite out;
+  common::OpenDrawingForWrite(g, out, SheetFilePath(P, ".M8"));
+  RecordFile& file = out.File();
   const int32_t bodyRecords = std::max<int32_t>(1, P.LineCount / kSlots + 1);
   const int32_t blockEnd =
       common::WriteRecordBlock(g, file, kSheetFileRecord, 1, P.LineCount, LineRows(P.LineList, P.LineCount));
@@ -221,7 +215,7 @@ void WriteSitePlanFile(PlanProgram& P, Guard& g) {
   RewriteHeader(g, file, [&](Record& h) {
     for (int p = 0; p < kSitePositions; ++p) SetRecordInt(h, p, site[static_cast<size_t>(p)]);
   });
-  g.io([&] { file.Close(); });
+  common::CommitRewrite(g, out);
   for (int f = 1; f <= common::kFloors; ++f) {
     P.PlanElementCount(1, f) = 1;
     P.PlanLineCount(1, f) = 1;

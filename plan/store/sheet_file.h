@@ -21,8 +21,9 @@
 // Site plan (".M8"): LineCount \ 25 + 1 body records of LineList rows; header 0..14 = the site
 // table Entities2D(1, c, r) at 5 (r - 1) + (c - 1) for rows 1..3, 15 = Entities2D(1, 1, 4).
 //
-// Every writer opens the file in place, writes the body, then reads the header back, sets its
-// positions and writes it last: positions that carry no data keep what the file held.
+// Every writer rewrites a copy of the file (platform/record_file_rewrite.h): the body, then the
+// header read back, its positions set and written last, so positions that carry no data keep
+// what the file held; the copy takes the stored file's place only when all of it was written.
 
 #include <QString>
 #include <array>

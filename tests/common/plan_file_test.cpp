@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <initializer_list>
@@ -539,6 +540,25 @@ TEST_F(PlanFileTest, HeaderSettingsRepairedOnRead) {
     EXPECT_EQ(T.BuildingSettings(9), c.wantFloors) << c.floors;
     EXPECT_EQ(T.BuildingSettings(10), c.wantModule);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A roof-plan file that cannot be opened (here: a folder of its name, 75) and a load given up
+// at that report: the zoom is the smallest one, as for a stored zoom below it, never 0.
+TEST_F(PlanFileTest, RoofPlanThatCannotBeOpenedLeavesTheSmallestZoom) {
+  ASSERT_TRUE(QDir().mkdir(M2()));
+  std::vector<int32_t> reported;
+  common::Guard g([&](int32_t n) {
+    reported.push_back(n);
+    return int16_t{0};
+  });
+  float zoom = 3.0f;
+  EXPECT_FALSE(g.run([&] { common::ReadRoofPlanFile(T, zoom, g); }));
+  EXPECT_EQ(reported, std::vector<int32_t>{platform::err::PathFileAccess});
+  EXPECT_EQ(zoom, 0.5f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string>
 
+#include "platform/file_faults.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
 #include "tests/support/error_of.h"
@@ -113,15 +114,35 @@ TEST_F(RecordFileTest, OpenFailuresRaiseTheSystemsNumbers) {
   }
 }
 
-TEST_F(RecordFileTest, AWriteProtectedFileOpensForReadingOnly) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// A protected file opens for reading; its write is refused with 70 until the protection is
+// removed, and then the same write goes through ("再試行"). As root, whom no permission stops,
+// the protection comes from the fault double.
+TEST_F(RecordFileTest, AWriteProtectedFileOpensForReadingAndIsWrittenOnceTheProtectionIsGone) {
   const QString path = MakeFile("F.DAT", 300);
-  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+  FileFaults faults;
+  const bool root = geteuid() == 0;
+  if (root) faults.Protect(path);
+  else ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
   RecordFile f(path);
   EXPECT_FALSE(f.IsWritable());
   EXPECT_EQ(f.Read(1)[1], 1);
   EXPECT_EQ(ErrorOf([&] { f.Write(1, Record{}); }), err::PermissionDenied);
   EXPECT_EQ(FileLength(path), 300);
+  if (root) faults.Unprotect(path);
+  else ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+  f.Write(1, Record{});
+  EXPECT_TRUE(f.IsWritable());
+  EXPECT_EQ(Contents(path).substr(0, 256), std::string(256, '\0'));
+}
+
+TEST_F(RecordFileTest, OpenExistingNeverCreates) {
+  RecordFile f;
+  EXPECT_FALSE(f.OpenExisting(PathOf("NONE.DAT")));
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_FALSE(FileExists(PathOf("NONE.DAT")));
+  EXPECT_EQ(ErrorOf([&] { f.OpenExisting(PathOf("NOFOLDER/F.DAT")); }), err::PathNotFound);
+  ASSERT_TRUE(f.OpenExisting(MakeFile("F.DAT", 512)));
+  EXPECT_EQ(f.Records(), 2);
 }
 
 TEST_F(RecordFileTest, FileHelpersNameMissingThingsAndCreateNothing) {

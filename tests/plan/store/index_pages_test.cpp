@@ -3,6 +3,8 @@
 #include "plan/store/index_pages.h"
 
 #include "index_page_fixture.h"
+#include "platform/file_faults.h"
+#include "platform/runtime_error.h"
 
 using namespace plan;
 using namespace store_test;
@@ -126,6 +128,30 @@ TEST_F(IndexPagesTest, ReleaseFreesTheFirstEntryOfTheName) {
   P.Folders(1) = dir.path() + "/";
   IndexRelease(P);
   EXPECT_EQ(Listing(dir.path()), files);
+}
+
+// A release that cannot write its record: given up, the index is as it was and no copy of it
+// stays; retried once the space is there, the entry is freed.
+TEST_F(IndexPagesTest, ReleaseThatCannotWriteLeavesTheIndexAsItWas) {
+  WriteIndex(data, {Entry("ABC"), Entry("AB")});
+  const std::vector<ProjectIndexEntry> before = ReadIndex(data);
+  const QStringList files = Listing(data);
+  P.Folders(1) = data;
+  P.ProjectName = "AB";
+  for (platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Retry}) {
+    platform::FileFaults faults;
+    faults.FailRecordWrite(1, platform::err::DiskFull);
+    ui.Answer(answer, QStringLiteral("ディスクの空き容量が不足しています｡\r\n"));
+    IndexRelease(P);
+    EXPECT_EQ(Listing(data), files);
+    if (answer == platform::MsgResult::Cancel) {
+      EXPECT_EQ(ReadIndex(data), before);
+    }
+  }
+  std::vector<ProjectIndexEntry> after = ReadIndex(data);
+  EXPECT_EQ(after[1].InUse, "0");
+  after[1] = before[1];
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace
