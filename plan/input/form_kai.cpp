@@ -1,10 +1,8 @@
 #include "plan/input/form_kai.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
@@ -34,9 +32,7 @@ FormKai::FormKai(PlanProgram& program, QWidget* parent)
 }
 
 void FormKai::Form_Load() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  CentreOnScreen(*this);
   for (int f = 1; f <= 5; ++f)
     Command1[f - 1]->setEnabled(f != P.CurrentFloor && f <= P.BuildingSettings(9));
 }
