@@ -70,15 +70,25 @@ ToolRoutine RoutineFor(int16_t tool) {
 
 }  // namespace
 
+void ShowCapacityMessage(PlanProgram& P) {
+  P.ui.MsgBox(QStringLiteral("データの容量に達しました｡保存して終って下さい｡"),
+              platform::MsgButtons::OK, platform::MsgIcon::Critical, 1,
+              QStringLiteral("平面図入力エラー"));
+}
+
+bool IsOnePointKind(int16_t k) {
+  return k == common::kColumn || k == common::kHalfColumnVertical ||
+         k == common::kHalfColumnHorizontal ||
+         (k >= common::kHColumnVertical && k <= common::kRcRoundColumn);
+}
+
 int16_t ToTenths(float c) { return common::CInt(static_cast<double>(c) * 10.0); }
 
 bool StoreElement(PlanProgram& P, WorkElement& W) {
   const int floor = P.CurrentFloor;
   W.NewIndex = P.PlanElementCount(1, floor);
   if (W.NewIndex > kElementStoreLimit) {
-    P.ui.MsgBox(QStringLiteral("データの容量に達しました｡保存して終って下さい｡"),
-                platform::MsgButtons::OK, platform::MsgIcon::Critical, 1,
-                QStringLiteral("平面図入力エラー"));
+    ShowCapacityMessage(P);
     return false;
   }
   const int16_t stored = static_cast<int16_t>(W.Kind + (W.IsBay == 1 ? 300 : 0));

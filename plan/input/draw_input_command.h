@@ -73,6 +73,13 @@ enum DrawInputTool : int16_t {
 // duplicate). False when the command ends (full floor).
 [[nodiscard]] bool StoreAndDraw(PlanProgram& P, WorkElement& W);
 
+// Shows the message that the floor's tables are full ("平面図入力エラー", OK).
+void ShowCapacityMessage(PlanProgram& P);
+
+// The element kinds that stand at one point (columns, half columns, section columns): their
+// place is (x1, y1) alone.
+bool IsOnePointKind(int16_t kind100);
+
 // A stored coordinate from a canvas one: c x 10, rounded half to even (error 6 outside 16 bits).
 int16_t ToTenths(float c);
 

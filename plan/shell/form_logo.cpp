@@ -1,12 +1,10 @@
 #include "plan/shell/form_logo.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
@@ -116,10 +114,7 @@ FormLogo::FormLogo(PlanProgram& program, QWidget* parent)
 }
 
 void FormLogo::Form_Load() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-  }
+  CentreOnScreen(*this);
   P.PerspCrossShown = 0;
 }
 

@@ -1,8 +1,10 @@
 #include "plan/shell/palette_form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
@@ -83,6 +85,13 @@ void ShowPalette(PlanProgram& P, QWidget& palette) {
   target->show();
   palette.show();
   target->raise();
+}
+
+void CentreOnScreen(QWidget& form) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  form.move(area.left() + (area.width() - form.width()) / 2,
+            area.top() + (area.height() - form.height()) / 2);
 }
 
 }  // namespace plan

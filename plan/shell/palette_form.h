@@ -54,6 +54,9 @@ bool AskQuitDrawing(PlanProgram& P);
 // twips) and shows it modeless.
 void ShowPalette(PlanProgram& P, QWidget& palette);
 
+// Moves a form to the middle of the screen (half the difference of the sizes on each axis).
+void CentreOnScreen(QWidget& form);
+
 // Twips to pixels (15 twips a pixel).
 constexpr int Px(int twips) { return twips / 15; }
 

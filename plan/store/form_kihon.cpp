@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/vb_numeric.h"
 #include "plan/shell/event_entry.h"
@@ -181,11 +179,7 @@ FormKihon::FormKihon(PlanProgram& program, QWidget* parent)
   for (int i = 0; i < 5; ++i) filterEdits(Text5[i], [this, i](int& k) { Text5_KeyPress(i, k); });
 }
 
-void FormKihon::Place() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-}
+void FormKihon::Place() { CentreOnScreen(*this); }
 
 void FormKihon::Form_Load() {
   Place();

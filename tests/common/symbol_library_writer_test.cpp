@@ -293,7 +293,12 @@ TEST(AuthoredLibraries, CompileWithoutProblemsAndCoverWhatTheirReadersUse) {
       bay |= d.entries[i].kind / 100 == 3;
     }
   }
-  for (int k = 1; k <= 19; ++k) EXPECT_TRUE(kinds.count(k)) << "plan kind " << k;
+  // Placing stores no second column size, so the sections drawn from two sizes (H, square
+  // and reinforced-concrete columns) would draw as lines: the samples leave them out.
+  for (int k = 1; k <= 19; ++k) {
+    const bool twoSizes = k == 12 || k == 13 || k == 14 || k == 16;
+    EXPECT_EQ(kinds.count(k), twoSizes ? 0u : 1u) << "plan kind " << k;
+  }
   EXPECT_TRUE(bay);
   EXPECT_TRUE(frameOnly);
 

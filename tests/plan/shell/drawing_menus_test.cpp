@@ -169,6 +169,7 @@ TEST_F(DrawingMenus, SitePlanOpensItsPaletteAndTheClearedCanvas) {
 TEST_F(DrawingMenus, EditMenuKeepsTheToolAndBeeps) {
   M().Fmenu21_Click();
   P.CurrentTool = 7;
+  ui.Modal([](QWidget& floorChoice) { floorChoice.close(); });  // the floor copy, left
   for (QAction* item : {M().Emenu1, M().Emenu2, M().Emenu3}) {
     item->trigger();
     EXPECT_EQ(P.CurrentTool, 7);
