@@ -18,6 +18,7 @@
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/form_sakuz.h"
+#include "plan/shell/key_ascii.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/mode_labels.h"
 #include "plan/shell/program.h"
@@ -403,18 +404,8 @@ bool FormHeim::eventFilter(QObject* watched, QEvent* event) {
           RunEvent(P, [this, i] { Text1_LostFocus(i); });
         break;
       case QEvent::KeyPress: {
-        // Only keys that type a character reach KeyPress; moving and editing keys pass. A
-        // Ctrl+letter types its control character (Ctrl+V is 22), so pasting, cutting and
-        // undoing by keyboard are discarded with the other keys.
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const Qt::KeyboardModifiers mods = key->modifiers();
-        const bool controlLetter = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) &&
-                                   key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
-        int code = key->key() == Qt::Key_Backspace ? kBackspace
-                   : controlLetter                  ? key->key() - Qt::Key_A + 1
-                   : text.size() == 1 && text[0].isPrint() ? text[0].unicode()
-                                                            : -1;
+        // Only keys that type a character reach KeyPress; moving and editing keys pass.
+        int code = KeyAsciiOf(static_cast<QKeyEvent*>(event));
         if (code < 0) break;
         RunEvent(P, [this, i, &code] { Text1_KeyPress(i, code); });
         if (code == 0) return true;

@@ -8,8 +8,6 @@
 
 namespace plan {
 
-void RoomPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
-void RoomCommand(PlanProgram& P) {}
 void SymbolPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 void SymbolCommand(PlanProgram& P) {}
 
