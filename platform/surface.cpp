@@ -200,18 +200,23 @@ void Surface::SetDrawWidth(int w) {
   drawWidth_ = w;
 }
 
+// A font set again to what it is keeps the font it has: a label drawn in a loop that sets its
+// font each time then costs no new font.
 void Surface::SetFontName(const QString& name) {
+  if (name == fontName_) return;
   fontName_ = name;
   UpdateFont();
 }
 
 void Surface::SetFontSize(double points) {
   if (!(points > 0) || points > 2160) throw RuntimeError(kInvalidPropertyValue);
+  if (points == fontSize_) return;
   fontSize_ = points;
   UpdateFont();
 }
 
 void Surface::SetFontBold(bool bold) {
+  if (bold == fontBold_) return;
   fontBold_ = bold;
   UpdateFont();
 }

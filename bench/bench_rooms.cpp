@@ -1,0 +1,58 @@
+// One Japanese room of the room allocation, from the mouse-down of its second corner to the
+// room, its mats and its name drawn on the canvas: the canvas erases its cursor and band, the
+// command orders the corners, tests the room against every room of the floor, stores and draws
+// the room, its seven mat lines and its two name characters. The floor already holds 999
+// rooms, so the new one is the last the floor takes. Goal: under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include "bench/plan_canvas_setup.h"
+#include "common/plan_tables.h"
+#include "common/tool_state.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/program.h"
+#include "platform/scripted_ui.h"
+
+namespace {
+
+void BM_JapaneseRoomClick(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::FormSakuz& f = ralvik_bench::OpenPlanCanvas(
+      P, [&] { plan::SetStartupValues(P, QStringLiteral("/nonexistent/")); });
+  P.DrawingMode = plan::kModeRooms;
+  P.PitchIndex = 6;
+
+  // 999 rooms of one module in rows above the new one.
+  for (int i = 1; i <= 999; ++i) {
+    const int x = -9000 + (i % 40) * 480, y = -4000 + (i / 40) * 120;
+    const int16_t v[5] = {int16_t(x), int16_t(y), int16_t(x + 480), int16_t(y + 120),
+                          int16_t(1 + i % 22)};
+    for (int k = 1; k <= 5; ++k) P.PlanRooms(k, 1, i) = v[k - 1];
+  }
+  P.PlanRoomCount(1) = 1000;
+  const int16_t lines = P.PlanLineCount(1, 1);
+
+  P.CurrentTool = 0;  // "和室"
+  P.ToolPhase = common::kTwoPointRectangle;
+  for (auto _ : state) {
+    P.ClickStep = 1;
+    P.ClickX(1) = 0;
+    P.ClickY(1) = 0;
+    P.CursorX = 192;
+    P.CursorY = 192;
+    f.Picture3_MouseDown(1, 0, P.CursorX, P.CursorY);
+    state.PauseTiming();
+    if (P.PlanRoomCount(1) != 1001 || P.PlanLineCount(1, 1) != lines + 9) {
+      state.SkipWithError("the room was not stored");
+      break;
+    }
+    P.PlanRoomCount(1) = 1000;
+    P.PlanLineCount(1, 1) = lines;
+    state.ResumeTiming();
+  }
+  if (!ui.boxes().empty()) state.SkipWithError("a message was shown");
+  delete P.MDIHForm.get();
+}
+BENCHMARK(BM_JapaneseRoomClick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
