@@ -68,7 +68,7 @@ void RunRoomTool(PlanProgram& P, RoomWork& w) {
     return;
   }
   if (tool == kRoomDeleteTool) return DeleteRooms(P, w);
-  if (tool >= kFirstStairsTool && tool <= kLastStairsTool) return BuildStairs(P, w);
+  if (tool >= kFirstStairsTool && tool <= kLastStairsTool) return PlaceStairs(P, w);
 }
 
 }  // namespace

@@ -98,7 +98,12 @@ void LayBoards(PlanProgram& P, RoomWork& w);
 void LayVerandaOutline(PlanProgram& P, RoomWork& w);
 
 // ---- the stairs and the room delete ----
-void BuildStairs(PlanProgram& P, RoomWork& w);  // tools 20-25
+// Tools 20-25: the first step and direction from the palette, the entrance put in order, then
+// the flight of kind CurrentTool - 20 from the entrance (X1, Y1)-(X2, Y2) and the point across
+// it (X3, Y3). A flight too small is silently not stored.
+void PlaceStairs(PlanProgram& P, RoomWork& w);
+// The direction of (dx, dy) in radians, 0 to 2 pi, y downward, with the system's pi.
+double VectorAngle(int16_t dx, int16_t dy);
 void DeleteRooms(PlanProgram& P, RoomWork& w);  // tool 26
 
 }  // namespace plan

@@ -1,9 +1,8 @@
-// Placeholders until the stairs and the room delete come with their tools.
+// Placeholder until the room delete comes with its tool.
 #include "plan/rooms/room_command.h"
 
 namespace plan {
 
-void BuildStairs(PlanProgram& P, RoomWork& w) {}
 void DeleteRooms(PlanProgram& P, RoomWork& w) {}
 
 }  // namespace plan

@@ -4,6 +4,7 @@
 // coordinates (free pitch, so a click lands where it is made); stored units are ten times them.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <array>
