@@ -8,6 +8,8 @@
 #include "bench/plan_canvas_setup.h"
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
+#include "plan/rooms/area_cut.h"
+#include "plan/rooms/room_mode.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"
 #include "platform/scripted_ui.h"
@@ -54,5 +56,63 @@ void BM_JapaneseRoomClick(benchmark::State& state) {
   delete P.MDIHForm.get();
 }
 BENCHMARK(BM_JapaneseRoomClick)->Unit(benchmark::kMicrosecond);
+
+// A full floor (4500 lines of plain, tatami, text and arc kinds, 1000 rooms) and an area over
+// a quarter of it: the room delete through the room command, and the face cut's rules, each
+// with the redraw of the whole floor that ends it. The floor is put back between runs, outside
+// the timing. Goal: under 16 ms.
+void FullFloorForCuts(plan::PlanProgram& P) {
+  for (int i = 1; i <= 4500; ++i) {
+    const int x = -9000 + (i % 60) * 400, y = -4000 + (i / 60) * 200;
+    const int16_t kinds[5] = {1, 2, 6, 9, 1005 + 3142};
+    const int16_t kind = kinds[i % 5];
+    const int16_t f[5] = {int16_t(x), int16_t(y), int16_t(kind == 9 ? 0 : kind > 1000 ? 150 : x + 380),
+                          int16_t(kind == 9 ? 0x41 : kind > 1000 ? 0 : y + 150), kind};
+    for (int k = 1; k <= 5; ++k) P.PlanLines(k, 1, i) = f[k - 1];
+  }
+  P.PlanLineCount(1, 1) = 4501;
+  for (int i = 1; i <= 1000; ++i) {
+    const int x = -9000 + (i % 40) * 600, y = -4000 + (i / 40) * 600;
+    const int16_t f[5] = {int16_t(x), int16_t(y), int16_t(x + 480), int16_t(y + 480),
+                          int16_t(1 + i % 22)};
+    for (int k = 1; k <= 5; ++k) P.PlanRooms(k, 1, i) = f[k - 1];
+  }
+  P.PlanRoomCount(1) = 1001;
+}
+
+void AreaClear(benchmark::State& state, bool faceCut) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  ralvik_bench::OpenPlanCanvas(
+      P, [&] { plan::SetStartupValues(P, QStringLiteral("/nonexistent/")); });
+  P.DrawingMode = faceCut ? plan::kModeSymbols : plan::kModeRooms;
+  FullFloorForCuts(P);
+  const common::VbArray<int16_t> lines = P.PlanLines, rooms = P.PlanRooms;
+  for (auto _ : state) {
+    if (faceCut) {
+      plan::ClearAreaAndRedraw(P, plan::CutArea{-9000, -4000, 3000, 2000}, plan::kFaceCutRules,
+                               [](float, float, float, float, int16_t) {});
+    } else {
+      P.CurrentTool = 26;
+      P.ToolPhase = common::kTwoPointRectangle;
+      P.ClickX(1) = -900;
+      P.ClickY(1) = -400;
+      P.CursorX = 300;
+      P.CursorY = 200;
+      plan::RoomCommand(P);
+    }
+    state.PauseTiming();
+    P.PlanLines = lines;
+    P.PlanRooms = rooms;
+    P.PlanLineCount(1, 1) = 4501;
+    state.ResumeTiming();
+  }
+  if (!ui.boxes().empty()) state.SkipWithError("a message was shown");
+  delete P.MDIHForm.get();
+}
+void BM_RoomDeleteFullFloor(benchmark::State& state) { AreaClear(state, false); }
+void BM_FaceCutFullFloor(benchmark::State& state) { AreaClear(state, true); }
+BENCHMARK(BM_RoomDeleteFullFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceCutFullFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The road a user takes through the room allocation, with the real forms and handlers: a new
 // project, walls drawn in the plan input, then "部屋割付設定": a 和室 of 2 x 2 modules, a 洋室,
-// a 押入, a ﾍﾞﾗﾝﾀﾞ and a three-point room, the numbers A1 and A2; "保存して作図終了" and
-// "部屋割付設定" again: the same rooms and lines come back.
+// a 押入, a ﾍﾞﾗﾝﾀﾞ and a three-point room, the numbers A1 and A2; or a straight and a winding
+// flight and a room delete across rooms; "保存して作図終了" and "部屋割付設定" again: the same
+// rooms and lines come back.
 //
 // With RALVIK_ROOM_SHOTS set to a folder, the canvas, a detail of it, the palette and the main
 // window are written there as PNG pictures, after drawing and with the room numbers shown.
@@ -69,6 +70,23 @@ class RoomRoad : public rooms_test::RoomsTest {
     M().grab().save(base + "_main.png");
   }
 
+  // Walls in the plan input: the outline of 4 x 3.5 modules and partitions.
+  void DrawWalls() {
+    M().Fmenu21_Click();
+    ASSERT_EQ(P.DrawingMode, kModePlanInput);
+    FormHeim& h = P.FormHeim();
+    h.Combo2->setCurrentIndex(0);  // "壁のみ"
+    h.Combo2_Click();
+    const float walls[][4] = {{0, 0, 384, 0},     {384, 0, 384, 336}, {0, 336, 384, 336},
+                              {0, 0, 0, 336},     {192, 0, 192, 288}, {0, 192, 384, 192},
+                              {0, 288, 384, 288}, {96, 192, 96, 288}};
+    for (const auto& w : walls) {
+      Click(w[0], w[1]);
+      Click(w[2], w[3]);
+    }
+    ASSERT_EQ(P.PlanElementCount(1, 1) - 1, 8);
+  }
+
   void SaveAndClose() {
     ui.Answer(MsgResult::Yes);
     M().Fmenu12_Click();
@@ -77,20 +95,7 @@ class RoomRoad : public rooms_test::RoomsTest {
 };
 
 TEST_F(RoomRoad, RoomsNamesNumbersSaveAndReopen) {
-  // Walls in the plan input: the outline of 4 x 3.5 modules and two partitions.
-  M().Fmenu21_Click();
-  ASSERT_EQ(P.DrawingMode, kModePlanInput);
-  FormHeim& h = P.FormHeim();
-  h.Combo2->setCurrentIndex(0);  // "壁のみ"
-  h.Combo2_Click();
-  const float walls[][4] = {{0, 0, 384, 0},     {384, 0, 384, 336}, {0, 336, 384, 336},
-                            {0, 0, 0, 336},     {192, 0, 192, 288}, {0, 192, 384, 192},
-                            {0, 288, 384, 288}, {96, 192, 96, 288}};
-  for (const auto& w : walls) {
-    Click(w[0], w[1]);
-    Click(w[2], w[3]);
-  }
-  ASSERT_EQ(P.PlanElementCount(1, 1) - 1, 8);
+  DrawWalls();
 
   // Rooms.
   M().Fmenu20_Click();
@@ -135,6 +140,55 @@ TEST_F(RoomRoad, RoomsNamesNumbersSaveAndReopen) {
   EXPECT_EQ(RoomRows(), rooms);
   EXPECT_EQ(LineRows(), lines);
   Shoot("reopened");
+}
+
+TEST_F(RoomRoad, FlightsAndARoomDeleteSaveAndReopen) {
+  DrawWalls();
+  M().Fmenu20_Click();
+  ASSERT_EQ(P.DrawingMode, kModeRooms);
+  PickRoom(0);
+  Diagonal(0, 0, 1920, 1920);
+  PickRoom(1);
+  Diagonal(1920, 0, 3840, 1920);
+  const int rooms = Rooms(), lines = Lines();
+
+  // A straight flight up from the entrance at y = 2880, then a winding one turning right.
+  Choose(1);
+  Palette().Option4[0]->setChecked(true);
+  Click(0, 288);
+  Click(96, 288);
+  Click(0, 192);
+  Palette().Option4[1]->setChecked(true);
+  Palette().Text1->setText(QStringLiteral("9"));
+  Click(192, 288);
+  Click(288, 288);
+  Click(192, 192);
+  EXPECT_EQ(Rooms(), rooms + 1 + 8 + 1 + 3);
+  EXPECT_EQ(Lines(), lines);
+  EXPECT_EQ(ui.beeps(), 0);
+  Shoot("stairs");
+
+  // A room delete over the 洋室 and the right half of the 和室: the 洋室 and its name go, so
+  // do the mat lines wholly inside; the 和室, its name and the mat lines across stay.
+  Choose(2);
+  Diagonal(960, -100, 3940, 2000);
+  EXPECT_EQ(P.PlanRooms(5, 1, 1), 2);
+  EXPECT_EQ(P.PlanRooms(5, 1, 2), 0);
+  EXPECT_EQ(Kinds(1, Lines()).size(), 11u) << "the rows stay";
+  EXPECT_EQ(Characters(1, Lines()), "和室");
+  EXPECT_EQ(ui.beeps(), 1);
+  Shoot("deleted");
+
+  const std::vector<Row> kept = RoomRows();
+  const std::vector<Row> keptLines = LineRows();
+  EXPECT_EQ(keptLines.size(), 4u + 2u) << "four mat lines across the area and the name";
+  SaveAndClose();
+  ASSERT_EQ(P.DrawingMode, kModeIdle);
+  M().Fmenu20_Click();
+  EXPECT_EQ(RoomRows(), kept);
+  EXPECT_EQ(LineRows(), keptLines);
+  EXPECT_EQ(Rooms(), static_cast<int>(kept.size())) << "saved compact";
+  Shoot("stairs_reopened");
 }
 
 }  // namespace
