@@ -10,6 +10,7 @@
 #include "common/tool_state.h"
 #include "plan/rooms/area_cut.h"
 #include "plan/rooms/room_mode.h"
+#include "plan/rooms/symbol_delete.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"
 #include "platform/scripted_ui.h"
@@ -114,5 +115,17 @@ void BM_RoomDeleteFullFloor(benchmark::State& state) { AreaClear(state, false); 
 void BM_FaceCutFullFloor(benchmark::State& state) { AreaClear(state, true); }
 BENCHMARK(BM_RoomDeleteFullFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceCutFullFloor)->Unit(benchmark::kMillisecond);
+
+// A one-point delete on the full floor that hits nothing: every item's hit test, no redraw.
+// Goal: under 2 ms.
+void BM_PointDeleteMissFullFloor(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
+  FullFloorForCuts(P);
+  for (auto _ : state) plan::DeleteLineItemsAt(P, 15000, 15000);
+  if (ui.beeps() != 0) state.SkipWithError("the click hit something");
+}
+BENCHMARK(BM_PointDeleteMissFullFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -110,9 +110,14 @@ TEST_F(AreaCut, EachKindOfLineByBothTools) {
        {LineRow(490, 300, 0, 0x41, 9)}, {LineRow(490, 300, 0, 0x41, 9)}},
       {"text over the top edge", [&] { ralvik_test::AddText(P, 1, 200, 110, 0x41); },
        {LineRow(200, 110, 0, 0x41, 9)}, {LineRow(200, 110, 0, 0x41, 9)}},
-      // A quarter arc from (450, 300) to (300, 150): both ends inside.
-      {"arc with both ends inside", [&] { ralvik_test::AddArc(P, 1, 300, 300, 150, 0, 1571); },
+      // The upper half of a circle about (300, 200): its ends (150, 200) and (450, 200) lie
+      // inside, its top at y = 50 does not, and as a circle it would stay.
+      {"arc with both ends inside", [&] { ralvik_test::AddArc(P, 1, 300, 200, 150, 0, 3140); },
        {}, {}},
+      // The lower right quarter about (300, 450): its end (300, 600) lies below the area.
+      {"arc with one end outside",
+       [&] { ralvik_test::AddArc(P, 1, 300, 450, 150, 4710, 6280); },
+       {LineRow(300, 450, 150, 4710, 7285)}, {LineRow(300, 450, 150, 4710, 7285)}},
       // A full turn as an arc has both ends at the right of its centre; the circle reaches
       // above the area.
       {"full turn as an arc", [&] { ralvik_test::AddArc(P, 1, 300, 150, 180, 0, 6280); }, {},
