@@ -200,6 +200,15 @@ TEST_F(Stairs, AFlightThatWouldReadAsARoomIsAnOverflowAndStoresNothing) {
   EXPECT_EQ(Rooms(), 9);
 }
 
+TEST_F(Stairs, AStepBeyondSixteenBitsIsAnOverflowAndStoresNothing) {
+  Kind(0, "40000");
+  ui.Answer(MsgResult::OK);
+  Flight(0, 960, 960, 960, 0, 0);
+  EXPECT_EQ(Rooms(), 0);
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_TRUE(ui.boxes()[0].prompt.endsWith("エラーコード =  6"));
+}
+
 TEST_F(Stairs, AFullRoomTableKeepsWhatWasStored) {
   P.PlanRoomCount(1) = 998;
   Kind(0);
