@@ -144,4 +144,26 @@ BENCHMARK(BM_RedrawTypicalFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFullFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FittingRedrawFullFloor)->Unit(benchmark::kMillisecond);
 
+// The room allocation's redraw of the full floor while the room-number tool is chosen: rooms
+// and elements, then every room's name with its number. Goal: under 16 ms.
+void BM_RoomRedrawNamesFullFloor(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, "/tmp/");
+  FullFloor(P);
+  for (int i = 1; i <= 1000; ++i) P.PlanRooms(8, 1, i) = int16_t(11 + i % 79);
+  P.DrawingMode = plan::kModeRooms;
+  P.CurrentTool = plan::kRoomNumberTool;
+  P.CurrentFloor = 1;
+  P.PlanZoom = 2;
+  platform::PixelSurface canvas(1800, 1266);
+  canvas.Scale(-976, -489, 1616, 1335);
+  for (auto _ : state) {
+    canvas.Cls();
+    plan::RoomRedraw(P, canvas);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RoomRedrawNamesFullFloor)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -200,8 +200,9 @@ void Surface::SetDrawWidth(int w) {
   drawWidth_ = w;
 }
 
+// A font set again to what it is keeps the font it has: a label drawn in a loop that sets its
+// font each time then costs no new font.
 void Surface::SetFontName(const QString& name) {
-  // Labels set the same face again and again: only a new one builds a new font.
   if (name == fontName_) return;
   fontName_ = name;
   UpdateFont();
@@ -215,6 +216,7 @@ void Surface::SetFontSize(double points) {
 }
 
 void Surface::SetFontBold(bool bold) {
+  if (bold == fontBold_) return;
   fontBold_ = bold;
   UpdateFont();
 }
