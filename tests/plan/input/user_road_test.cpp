@@ -25,7 +25,7 @@ class UserRoad : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    const QString sample = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
+    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
     if (!QFile::exists(sample + "SAMPLE.M1")) {
       GTEST_SKIP() << "the sample project is built by the target ralvik_sample_data";
     }
