@@ -135,7 +135,7 @@ void RecordIndexSave(IndexWorkingList& list, const QString& projectName, const I
       break;
     }
     if (slot.ProjectName == blank) {
-      slot.InUse = "1";
+      slot.InUse.assign(1, '1');
       slot.ProjectName = key;
       entry = &slot;
       break;
@@ -145,7 +145,7 @@ void RecordIndexSave(IndexWorkingList& list, const QString& projectName, const I
     // A list made by ReadIndexWorkingList always ends in free slots; a hand-made one may not.
     list.entries.resize(list.entries.size() + kIndexEntriesPerRecord);
     entry = &list.entries[list.entries.size() - kIndexEntriesPerRecord];
-    entry->InUse = "1";
+    entry->InUse.assign(1, '1');
     entry->ProjectName = key;
   }
   entry->SetFlag(facts.flagPosition, true);

@@ -38,10 +38,6 @@ void SwapIntegers(int16_t& a, int16_t& b) {
   b = t;
 }
 
-void SwapVariants(Variant& a, Variant& b) {
-  Variant t = a;
-  a = b;
-  b = std::move(t);
-}
+void SwapVariants(Variant& a, Variant& b) { a.swap(b); }
 
 }  // namespace common

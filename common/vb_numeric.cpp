@@ -71,7 +71,9 @@ std::string ShowUnsigned(double v, int precision) {
       out = d.mantissa.substr(0, d.exponent + 1) + "." + d.mantissa.substr(d.exponent + 1);
     }
   } else {
-    out = "." + std::string(-d.exponent - 1, '0') + d.mantissa;
+    out.assign(1, '.');
+    out.append(static_cast<size_t>(-d.exponent - 1), '0');
+    out += d.mantissa;
   }
   return out;
 }
@@ -120,12 +122,13 @@ QString CStr(int64_t v) { return QString::number(v); }
 QString Str(int64_t v) { return v >= 0 ? " " + CStr(v) : CStr(v); }
 
 QString CStr(double v) {
-  return QString::fromStdString((v < 0 ? "-" : "") + ShowUnsigned(v, 15));
+  return (v < 0 ? QStringLiteral("-") : QString()) + QString::fromStdString(ShowUnsigned(v, 15));
 }
 QString Str(double v) { return v >= 0 ? " " + CStr(v) : CStr(v); }
 
 QString CStrSng(float v) {
-  return QString::fromStdString((v < 0 ? "-" : "") + ShowUnsigned(static_cast<double>(v), 7));
+  return (v < 0 ? QStringLiteral("-") : QString()) +
+         QString::fromStdString(ShowUnsigned(static_cast<double>(v), 7));
 }
 QString StrSng(float v) { return v >= 0 ? " " + CStrSng(v) : CStrSng(v); }
 

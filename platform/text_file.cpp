@@ -37,7 +37,10 @@ std::string ShowUnsigned(double v, int precision) {
   const int n = static_cast<int>(digits.size());
   if (exponent >= precision || exponent < -4) {
     std::string out = digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
+    if (n > 1) {
+      out += '.';
+      out.append(digits, 1, std::string::npos);
+    }
     std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out + buf;
   }
@@ -45,7 +48,9 @@ std::string ShowUnsigned(double v, int precision) {
     if (n <= exponent + 1) return digits + std::string(exponent + 1 - n, '0');
     return digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
   }
-  return "." + std::string(-exponent - 1, '0') + digits;
+  std::string out(1, '.');
+  out.append(static_cast<size_t>(-exponent - 1), '0');
+  return out + digits;
 }
 
 std::string ShowNumber(double v, int precision) {

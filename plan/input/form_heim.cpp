@@ -84,21 +84,23 @@ FormHeim::FormHeim(PlanProgram& program, QWidget* parent)
   Combo4 = MakeList(this,
                     {"２枚戸", "３枚戸", "４枚戸", "内障子", "出窓２枚戸", "出窓３枚戸",
                      "出窓４枚戸"},
-                    315, 2110, 1275, 300);
+                    180, 2110, 1410, 300);
   Combo5 = MakeList(this,
                     {"片引戸", "折り戸", "ドア", "両開ﾄﾞｱ", "ﾌｨｯｸｽ", "ｼｬｯﾀｰ", "出窓片引戸",
                      "出窓折り戸", "出窓ドア", "出窓両開ﾄﾞｱ", "出窓ﾌｨｯｸｽ"},
-                    315, 2625, 1275, 300);
+                    180, 2625, 1410, 300);
 
+  // The fitting lists start further left, and the size boxes take room from their captions,
+  // so that "出窓両開ﾄﾞｱ", three digits, "直径" and "mm" all show whole in our faces.
   const int boxTop[2] = {1365, 1575};
   const int captionTop[2] = {1390, 1620};
   const int unitTop[2] = {1470, 1680};
   const char* captions[2] = {"縦", "横"};
   for (int i = 0; i < 2; ++i) {
-    Label4[i] = MakeLabel(this, QString::fromUtf8(captions[i]), 420, captionTop[i], 435, 225,
+    Label4[i] = MakeLabel(this, QString::fromUtf8(captions[i]), 345, captionTop[i], 375, 225,
                           Qt::AlignHCenter);
     Text1[i] = new QLineEdit(kDefaultSize, this);
-    Text1[i]->setGeometry(Px(840), Px(boxTop[i]), Px(435), Px(270));
+    Text1[i]->setGeometry(Px(720), Px(boxTop[i]), Px(540), Px(270));
     Text1[i]->setAlignment(Qt::AlignRight);
     Text1[i]->setMaxLength(3);
     Text1[i]->installEventFilter(this);

@@ -18,5 +18,7 @@ inline QFont FormFont(const QString& name, double points, bool bold = false) {
 
 // The face the system's forms use for their captions.
 inline QString PGothic() { return QStringLiteral("ＭＳ Ｐゴシック"); }
+// Its fixed-pitch sister: every half-width character half as wide as a full-width one.
+inline QString Gothic() { return QStringLiteral("ＭＳ ゴシック"); }
 
 }  // namespace plan

@@ -1,16 +1,35 @@
-// Placeholders until the site and layout plans come: the palette and the empty canvas stay
-// open until the drawing is saved or abandoned.
+// Placeholders until the site and layout plans come. Their starts end the mode at once, as the
+// other drawings not built yet do: with no tools, the palette and the empty canvas could only
+// be saved as an empty drawing, which the project list would then mark as drawn.
 #include <QLabel>
 
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
+#include "plan/shell/mode_forms.h"
 #include "plan/shell/program.h"
+#include "plan/site/form_haich.h"
+#include "plan/site/form_sikic.h"
 #include "plan/site/layout_mode.h"
 #include "plan/site/site_mode.h"
 
 namespace plan {
 
-void SiteStart(PlanProgram& P) {}
+namespace {
+
+// Closes the palette and the canvas the menu opened, without a question (nothing was drawn),
+// and leaves the program idle with the menus of idle.
+template <class Palette>
+void EndAtOnce(PlanProgram& P, common::FormRef<Palette>& palette) {
+  P.QuitConfirmed = 1;
+  CloseForm(palette);
+  CloseForm(P.FormSakuz);
+  P.DrawingMode = kModeIdle;
+  P.PlanZoom = 1.0f;
+}
+
+}  // namespace
+
+void SiteStart(PlanProgram& P) { EndAtOnce(P, P.FormSikic); }
 void SitePrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 
 void SiteCommand(PlanProgram& P) {
@@ -20,7 +39,7 @@ void SiteCommand(PlanProgram& P) {
 
 void SiteRedraw(PlanProgram& P) { P.FormSakuz().DspInit(); }
 
-void LayoutStart(PlanProgram& P) {}
+void LayoutStart(PlanProgram& P) { EndAtOnce(P, P.FormHaich); }
 void LayoutPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 void LayoutCommand(PlanProgram& P) {}
 void LayoutRedraw(PlanProgram& P) { P.FormSakuz().DspInit(); }

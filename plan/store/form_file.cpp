@@ -41,6 +41,11 @@ QString CleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder)
 
 QString FolderText(const QString& folder) { return WithSlash(folder); }
 
+void ShowFolder(QLineEdit* box, const QString& folder) {
+  box->setText(folder);
+  box->setCursorPosition(0);
+}
+
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
   QStringList roots;
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
@@ -252,8 +257,9 @@ FormFile::FormFile(PlanProgram& program, QWidget* parent)
       QLabel* cell = BorderedLabel(this, c.align);
       cell->setGeometry(Px(c.left), Px(840 + 240 * r), Px(c.width), Px(255));
       // The rows are as narrow as the system's small face allows; ours is a little wider, so
-      // the cells take a size smaller to show "1820mm" and the date whole.
-      cell->setFont(FormFont(PGothic(), 8.25));
+      // the cells take a size smaller to show "1820mm" and the date whole. A name is six
+      // half-width characters: in the fixed-pitch face even "WWWWWW" fits its cell.
+      cell->setFont(FormFont(c.cells == &FormFile::Label2 ? Gothic() : PGothic(), 8.25));
       (this->*c.cells)[static_cast<size_t>(r)] = cell;
     }
   }
@@ -348,7 +354,7 @@ void FormFile::Form_Load() {
       g.io([&] { Dir1->SetPath(P.Folders(1)); });
     }
 
-    Text1->setText(FolderText(Dir1->Path()));
+    ShowFolder(Text1, FolderText(Dir1->Path()));
     for (int r = 0; r < kRows; ++r) PaintRow(r, r == P.ClickStep);
     P.ClickY(2) = 0;
     IdxRead();
@@ -527,13 +533,13 @@ void FormFile::Text1_Click() { ToggleDir1(); }
 
 void FormFile::Dir1_LostFocus() { Dir1->hide(); }
 
-void FormFile::Dir1_MouseUp() { Text1->setText(FolderText(Dir1->Path())); }
+void FormFile::Dir1_MouseUp() { ShowFolder(Text1, FolderText(Dir1->Path())); }
 
 void FormFile::Drive1_Change() {
   common::Guard g = P.MakeGuard();
   const bool done = g.run([&] {
     g.io([&] { Dir1->SetPath(Drive1->Drive()); });
-    Text1->setText(FolderText(Dir1->Path()));
+    ShowFolder(Text1, FolderText(Dir1->Path()));
     Text1_Click();
   });
   // A drive that could not be opened: the list shows the drive of the folder again.

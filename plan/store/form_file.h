@@ -60,6 +60,9 @@ class DirList : public QListWidget {
 
 // The folder text of a list's folder: "/" added when it does not end in one.
 QString FolderText(const QString& folder);
+// Puts a folder into a folder box showing its beginning (where the drive and the first folders
+// are); the rest of a long folder is reached with the cursor.
+void ShowFolder(QLineEdit* box, const QString& folder);
 
 class FormFile : public QWidget {
   Q_OBJECT

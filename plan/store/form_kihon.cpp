@@ -96,13 +96,16 @@ FormKihon::FormKihon(PlanProgram& program, QWidget* parent)
 
   Label1[0] = label(this, "ﾌｧｲﾙ名", 120, 640, 765, 240);
   Text1 = field(this, 840, 600, 855, 270, 6, false);
+  // The number boxes, the structure list and the captions left of them are as wide as the
+  // longest value they take needs in our faces ("2010", "400", "-5000", "組積造"), the units
+  // following their boxes; the form's right half is free for the folder list.
   Label1[1] = label(this, "ﾓｼﾞｭｰﾙ", 120, 1000, 645, 240);
-  Text2 = field(this, 960, 960, 540, 270, 4, true);
+  Text2 = field(this, 960, 960, 660, 270, 4, true);
   Text2->setText(QStringLiteral("1820"));
-  Label1[5] = label(this, "mm", 1560, 1080, 330, 225, Qt::AlignCenter);
+  Label1[5] = label(this, "mm", 1650, 1080, 330, 225, Qt::AlignCenter);
   Label3 = label(this, "建物構造", 120, 1360, 735, 240);
   Combo2 = new QComboBox(this);
-  Combo2->setGeometry(Px(960), Px(1320), Px(855), Px(300));
+  Combo2->setGeometry(Px(960), Px(1320), Px(975), Px(300));
   for (const char* s : kStructures) Combo2->addItem(QString::fromUtf8(s));
   Combo2->installEventFilter(this);
   Label1[3] = label(this, "作成階数", 120, 1720, 750, 225);
@@ -112,26 +115,29 @@ FormKihon::FormKihon(PlanProgram& program, QWidget* parent)
   Combo1->installEventFilter(this);
   Label1[8] = label(this, "階", 1560, 1800, 330, 225, Qt::AlignCenter);
   Label1[2] = label(this, "壁  厚", 120, 2080, 735, 240);
-  Text3 = field(this, 960, 2040, 435, 270, 3, true);
+  Text3 = field(this, 960, 2040, 555, 270, 3, true);
   Text3->setText(QStringLiteral("105"));
-  Label1[6] = label(this, "mm", 1440, 2160, 330, 225, Qt::AlignCenter);
-  Label1[4] = label(this, "基礎の高さ", 0, 2440, 855, 225);
-  Text4 = field(this, 960, 2400, 555, 270, 5, true);
+  Label1[6] = label(this, "mm", 1560, 2160, 330, 225, Qt::AlignCenter);
+  Label1[4] = label(this, "基礎の高さ", 0, 2440, 945, 225);
+  Text4 = field(this, 960, 2400, 720, 270, 5, true);
   Text4->setText(QStringLiteral("500"));
-  Label1[7] = label(this, "mm", 1560, 2520, 330, 255, Qt::AlignCenter);
+  Label1[7] = label(this, "mm", 1710, 2520, 330, 255, Qt::AlignCenter);
 
+  // Girder heights reach five digits: the boxes take the frame's width from the floor names,
+  // which move left, and the frame grows into the free space before the buttons.
   Frame1 = new QGroupBox(QStringLiteral("各階の桁高（ｍｍ）"), this);
-  Frame1->setGeometry(Px(120), Px(2880), Px(1695), Px(1575));
+  Frame1->setGeometry(Px(120), Px(2880), Px(1815), Px(1575));
   Frame1->setAutoFillBackground(true);
   const char* floors[] = {"１階", "２階", "３階", "４階", "５階"};
   const char* heights[] = {"3000", "6000", "9000", "12000", "15000"};
   for (int i = 0; i < 5; ++i) {
-    Label2[i] = label(Frame1, floors[i], 240, 240 + 240 * i, 375, 225,
+    Label2[i] = label(Frame1, floors[i], 60, 240 + 240 * i, 435, 225,
                       Qt::AlignRight | Qt::AlignVCenter);
-    Text5[i] = field(Frame1, 720, 240 + 240 * i, 540, 240, 6, true);
+    Label2[i]->setIndent(2);  // "階" reaches a pixel past its advance
+    Text5[i] = field(Frame1, 540, 240 + 240 * i, 780, 240, 6, true);
     Text5[i]->setFont(FormFont(PGothic(), 8.25));
     Text5[i]->setText(QString::fromLatin1(heights[i]));
-    Label2[5 + i] = label(Frame1, "mm", 1320, 240 + 240 * i, 255, 255);
+    Label2[5 + i] = label(Frame1, "mm", 1380, 240 + 240 * i, 345, 255);
   }
 
   Command1 = new QPushButton(QStringLiteral("決　　　定"), this);
@@ -199,7 +205,7 @@ void FormKihon::SetUp() {
       g.io([&] { Drive1->SetDriveOf(P.Folders(1)); });
       g.io([&] { Dir1->SetPath(P.Folders(1)); });
     }
-    Text6->setText(Dir1->Path());
+    ShowFolder(Text6, Dir1->Path());
     Text1->setText(P.ProjectName);
 
     auto& B = P.BuildingSettings;
@@ -371,7 +377,7 @@ void FormKihon::Text6_Click() {
 
 void FormKihon::Text6_Change() { Dir1->hide(); }
 
-void FormKihon::Dir1_MouseUp() { Text6->setText(FolderText(Dir1->Path())); }
+void FormKihon::Dir1_MouseUp() { ShowFolder(Text6, FolderText(Dir1->Path())); }
 
 void FormKihon::Dir1_LostFocus() { Dir1->hide(); }
 
@@ -379,7 +385,7 @@ void FormKihon::Drive1_Change() {
   common::Guard g = P.MakeGuard();
   const bool done = g.run([&] {
     g.io([&] { Dir1->SetPath(Drive1->Drive()); });
-    Text6->setText(FolderText(Dir1->Path()));
+    ShowFolder(Text6, FolderText(Dir1->Path()));
     Text6_Click();
   });
   if (!done) Drive1->SetDriveOf(Dir1->Path());

@@ -319,7 +319,7 @@ TEST(AuthoredLibraries, CompileWithoutProblemsAndCoverWhatTheirReadersUse) {
   EXPECT_GE(patterns.size(), 4u);
   EXPECT_GE(details.size(), 1u);
 
-  // The build writes the same bytes into the program folder (when it has run).
+  // The build writes the same bytes into its built data (when it has run).
   const std::pair<QString, std::vector<platform::Record>> files[] = {
       {kPlanSymbolLibraryFile, PlanSymbolLibraryRecords(plan)},
       {kLineSymbolLibraryFile, LineSymbolLibraryRecords(line)},
@@ -327,7 +327,7 @@ TEST(AuthoredLibraries, CompileWithoutProblemsAndCoverWhatTheirReadersUse) {
       {kPatternSymbolLibraryFile, PatternLibraryRecords(patterns)},
       {kDetailSymbolLibraryFile, PatternLibraryRecords(details)}};
   for (const auto& [name, records] : files) {
-    QFile built(QStringLiteral(RALVIK_PROGRAM_FOLDER) + name);
+    QFile built(QStringLiteral(RALVIK_BUILT_DATA) + name);
     if (!built.open(QIODevice::ReadOnly)) continue;
     const QByteArray bytes = built.readAll();
     ASSERT_EQ(bytes.size(), static_cast<qsizetype>(records.size() * 256)) << name.toStdString();

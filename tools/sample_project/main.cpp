@@ -1,15 +1,22 @@
-// Writes the sample project of the program folder's DATA/ from its readable description
-// (data/sample/SAMPLE.txt) through the program's own save: the plan file, the roof-plan file
-// and the project's entry in the index.
+// Writes the sample project from its readable description (data/sample/SAMPLE.txt) through the
+// program's own save, into a folder of its own: the plan file, the roof-plan file and an index
+// that holds the sample's entry alone.
 //
 //   ralvik_sample_project <description.txt> <data folder/>
+//
+// Enters the sample project of such a folder in the index of a user's data folder, where that
+// index has no entry of the name (a missing or empty index becomes a copy of the sample's):
+//
+//   ralvik_sample_project --enter <sample data folder/> <data folder/>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 
+#include "common/project_index.h"
 #include "common/vb_numeric.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
@@ -131,17 +138,106 @@ struct Reader {
   }
 };
 
+constexpr qint64 kRecord = 256;
+
+// Where the in-use entry whose name field is `key` starts in an index's bytes (the first in use
+// of any name for an empty key); -1 if there is none. Only whole records count, as the program
+// reads them.
+qint64 EntryOffset(const QByteArray& index, const QByteArray& key) {
+  for (qint64 r = 0; (r + 1) * kRecord <= index.size(); ++r) {
+    for (int e = 0; e < common::kIndexEntriesPerRecord; ++e) {
+      const qint64 at = r * kRecord + e * common::kIndexEntryLength;
+      if (index[at] == '1' && (key.isEmpty() || index.mid(at + 1, 6) == key)) return at;
+    }
+  }
+  return -1;
+}
+
+// The first free entry of the whole records; -1 when every one is in use.
+qint64 FreeEntryOffset(const QByteArray& index) {
+  for (qint64 r = 0; (r + 1) * kRecord <= index.size(); ++r) {
+    for (int e = 0; e < common::kIndexEntriesPerRecord; ++e) {
+      const qint64 at = r * kRecord + e * common::kIndexEntryLength;
+      if (index[at] != '1') return at;
+    }
+  }
+  return -1;
+}
+
+// Enters the sample's entry in the user's index without moving or rewriting any other entry:
+// into the first free entry, or into a record added at the end when every entry is in use.
+int EnterSample(const QString& sampleFolder, const QString& folder) {
+  QFile source(sampleFolder + common::kProjectIndexFileName);
+  if (!source.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(source.fileName()));
+    return 1;
+  }
+  const QByteArray sample = source.readAll();
+  const qint64 entry = EntryOffset(sample, QByteArray());
+  if (entry < 0) {
+    std::fprintf(stderr, "%s has no project\n", qPrintable(source.fileName()));
+    return 1;
+  }
+  const QByteArray key = sample.mid(entry + 1, 6);
+  const QByteArray name = key.trimmed();
+  const QString path = folder + common::kProjectIndexFileName;
+  QFile index(path);
+  if (!index.exists() || index.size() == 0) {
+    // Nothing of the user's to keep: the sample's index as it was written.
+    if (!index.open(QIODevice::WriteOnly) || index.write(sample) != sample.size()) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    std::printf("-- Installed DATA/%s\n", common::kProjectIndexFileName);
+    return 0;
+  }
+  if (!index.open(QIODevice::ReadWrite)) {
+    std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+    return 1;
+  }
+  const QByteArray bytes = index.readAll();
+  if (EntryOffset(bytes, key) >= 0) return 0;
+  if (bytes.size() % kRecord != 0) {
+    // A record cut short is not the program's writing; adding after it would change its bytes.
+    std::printf("-- %s is not whole records: %s is not entered\n", qPrintable(path), name.constData());
+    return 0;
+  }
+  qint64 at = FreeEntryOffset(bytes);
+  QByteArray write = sample.mid(entry, common::kIndexEntryLength);
+  if (at < 0) {
+    at = bytes.size();
+    write = QByteArray(reinterpret_cast<const char*>(common::EncodeIndexRecord({}).data()), kRecord);
+    write.replace(0, common::kIndexEntryLength, sample.mid(entry, common::kIndexEntryLength));
+  }
+  if (!index.seek(at) || index.write(write) != write.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return 1;
+  }
+  std::printf("-- Entered %s in DATA/%s\n", name.constData(), common::kProjectIndexFileName);
+  return 0;
+}
+
+QString FolderArgument(const char* text) {
+  QString folder = QString::fromLocal8Bit(text);
+  if (!folder.endsWith('/')) folder += '/';
+  return folder;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--enter") {
+    return EnterSample(FolderArgument(argv[2]), FolderArgument(argv[3]));
+  }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: ralvik_sample_project <description.txt> <data folder/>\n");
+    std::fprintf(stderr,
+                 "usage: ralvik_sample_project <description.txt> <data folder/>\n"
+                 "       ralvik_sample_project --enter <sample data folder/> <data folder/>\n");
     return 2;
   }
-  QString folder = QString::fromLocal8Bit(argv[2]);
-  if (!folder.endsWith('/')) folder += '/';
+  const QString folder = FolderArgument(argv[2]);
   QFile source(QString::fromLocal8Bit(argv[1]));
   if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
@@ -173,11 +269,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // A fresh pair of files each build; the index keeps the other projects of the folder.
-  for (const char* ext : {".M1", ".M2"}) {
-    const QString path = folder + P.ProjectName + ext;
-    if (platform::FileExists(path)) platform::DeleteFile(path);
-  }
+  // Fresh files each time, and an index that holds the sample alone: the folder is the
+  // build's own, never a user's.
+  const QDir data(folder);
+  const QStringList stale{P.ProjectName + ".*", QString(common::kProjectIndexFileName)};
+  for (const QString& name : data.entryList(stale, QDir::Files)) platform::DeleteFile(folder + name);
   // The plan input asks for the clean-up whenever it adds walls; the sample is saved as drawn.
   P.ViewSettings(1, 15) = 1;
   // A fixed save date keeps the built files the same from build to build.

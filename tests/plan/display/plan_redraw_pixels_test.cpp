@@ -105,7 +105,7 @@ TEST_F(RedrawPixels, TextGlyphsAppearInsideTheirCells) {
 class SamplePicture : public RedrawPixels {
  protected:
   void SetUp() override {
-    const QString folder = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
+    const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
     if (!QFile::exists(folder + "SAMPLE.M1")) GTEST_SKIP() << "the sample data is not built";
     P.Folders(1) = folder;
     P.ProjectName = "SAMPLE";

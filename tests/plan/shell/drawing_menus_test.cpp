@@ -154,16 +154,23 @@ TEST_F(DrawingMenus, FaceLabelsBeforeTheStart) {
   EXPECT_EQ(P.DrawingMode, kModePlanInput);
 }
 
-TEST_F(DrawingMenus, SitePlanOpensItsPaletteAndTheClearedCanvas) {
-  M().Label2[5]->setText(" 2階 10.00㎡");
-  P.PlanZoom = 0;
-  M().Fmenu8_Click();
-  EXPECT_EQ(P.DrawingMode, kModeSitePlan);
-  EXPECT_EQ(Status(), "");
-  EXPECT_TRUE(P.FormSikic.Loaded());
-  EXPECT_TRUE(P.FormSakuz.Loaded());
-  EXPECT_TRUE(P.FormSakuz.get()->isVisible());
-  EXPECT_EQ(EnabledItems(), (Names{"Fmenu12", "Fmenu13"}));
+// Until the site and layout plans have their tools, their menus end the mode at once: no
+// question, nothing saved, so no drawing appears in the project list that was never drawn.
+TEST_F(DrawingMenus, SiteAndLayoutPlansEndAtOnce) {
+  for (QAction* item : {M().Fmenu8, M().Fmenu9}) {
+    SCOPED_TRACE(item->text().toStdString());
+    M().Label2[5]->setText(" 2階 10.00㎡");
+    P.PlanZoom = 0;
+    item->trigger();
+    EXPECT_EQ(P.DrawingMode, kModeIdle);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(P.PlanZoom, 1.0f);
+    EXPECT_FALSE(AnyDrawingWindowLoaded());
+    EXPECT_EQ(EnabledItems(), kZMset1Enabled);
+    M().Fmenu12_Click();
+  }
+  EXPECT_TRUE(ui.events().isEmpty());
+  EXPECT_TRUE(savedCodes.empty());
 }
 
 TEST_F(DrawingMenus, EditMenuKeepsTheToolAndBeeps) {

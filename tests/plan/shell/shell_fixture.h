@@ -67,7 +67,7 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
   // Copies the built sample project into the data folder and chooses it; false when the
   // sample has not been built (target ralvik_sample_data).
   bool ChooseSampleProject() {
-    const QString sample = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
+    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
     if (!QFile::exists(sample + "SAMPLE.M1")) return false;
     for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "MPLNDAT.IDX"}) {
       EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;

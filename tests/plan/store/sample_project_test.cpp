@@ -1,5 +1,5 @@
-// The sample project that the build writes into the program folder loads as the house that
-// data/sample/SAMPLE.txt describes.
+// The sample project that the build writes (and installs where the program folder has none)
+// loads as the house that data/sample/SAMPLE.txt describes.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,10 +14,10 @@ namespace {
 class SampleProject : public ralvik_test::ScriptedUiTest {};
 
 TEST_F(SampleProject, LoadsAsATwoStoreyHouse) {
-  const QString folder = QStringLiteral(RALVIK_PROGRAM_FOLDER) + "DATA/";
+  const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
   if (!QFile::exists(folder + "SAMPLE.M1")) GTEST_SKIP() << "the sample data target has not been built";
   plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, QStringLiteral(RALVIK_PROGRAM_FOLDER));
+  plan::SetStartupValues(P, QStringLiteral(RALVIK_BUILT_DATA));
   P.ProjectName = "SAMPLE";
   P.DrawingCode = 0;
   ASSERT_TRUE(plan::DrawingLoad(P));
