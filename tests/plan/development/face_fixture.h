@@ -46,12 +46,6 @@ class FaceTest : public ::testing::Test {
   // The wall the clipping tests hide behind: x 0 to 1000, z 0 to 500, at depth 100.
   int AddWallPanel() { return AddPanel({0, 100, 0}, {1000, 100, 0}, {1000, 100, 500}, {0, 100, 500}); }
 
-  // A chevron pointing down, notched at the top: a level line at z 100 runs in and out of it
-  // twice (x 100 to 250 and 750 to 900 are inside).
-  int AddChevronPanel() {
-    return AddPanel({0, 100, 0}, {500, 100, 200}, {1000, 100, 0}, {500, 100, 500});
-  }
-
   // A level slab seen edge-on: a large area in plan, none in the face.
   int AddEdgeOnPanel() {
     return AddPanel({0, 100, 50}, {1000, 100, 50}, {500, 300, 50}, {0, 300, 50});
