@@ -41,12 +41,7 @@ void AppendVisiblePieces(DevelopmentBuild& B, int s) {
         std::fabs(B.PieceStartZ(k) - B.PieceEndZ(k)) < 5)
       continue;
     const int r = B.FaceSegmentCount;
-    B.FaceSegments(1, r) = common::CInt(B.PieceStartX(k));
-    B.FaceSegments(2, r) = common::CInt(B.PieceStartY(k));
-    B.FaceSegments(3, r) = common::CInt(B.PieceStartZ(k));
-    B.FaceSegments(4, r) = common::CInt(B.PieceEndX(k));
-    B.FaceSegments(5, r) = common::CInt(B.PieceEndY(k));
-    B.FaceSegments(6, r) = common::CInt(B.PieceEndZ(k));
+    StorePieceInRow(B, k, r);
     B.FaceSegments(7, r) = B.FaceSegments(7, s);
     ++B.FaceSegmentCount;
   }

@@ -98,7 +98,8 @@ void FindCrossings(DevelopmentBuild& B, int s, int p, int n, const Row& r) {
   const int64_t a = static_cast<int64_t>(B.SegLineA), b = static_cast<int64_t>(B.SegLineB);
   const int64_t c = static_cast<int64_t>(B.SegLineC);
   const bool segmentAlongX = std::abs(Diff16(r.x1, r.x2)) > T;
-  const double w1 = segmentAlongX ? r.x1 : r.z1, w2 = segmentAlongX ? r.x2 : r.z2;
+  const int16_t w1 = segmentAlongX ? r.x1 : r.z1, w2 = segmentAlongX ? r.x2 : r.z2;
+  const int16_t w12 = Diff16(w1, w2), w21 = Diff16(w2, w1);
   for (int v = 1; v <= n; ++v) {
     const int16_t xa = B.PanelX(p, v), za = B.PanelZ(p, v);
     const int16_t xb = B.PanelX(p, v + 1), zb = B.PanelZ(p, v + 1);
@@ -115,15 +116,15 @@ void FindCrossings(DevelopmentBuild& B, int s, int p, int n, const Row& r) {
     const double Z = static_cast<double>(nz) / static_cast<double>(det);
 
     const bool edgeAlongX = std::abs(Diff16(xa, xb)) > T;
-    const double ua = edgeAlongX ? xa : za, ub = edgeAlongX ? xb : zb, U = edgeAlongX ? X : Z;
-    if (std::fabs(ua - U) <= T || std::fabs(ub - U) <= T) continue;
-    if (std::abs(edgeAlongX ? Diff16(xa, xb) : Diff16(za, zb)) <= T) continue;
-    if ((ua - U) * (ua - ub) < 0 || (ub - U) * (ub - ua) < 0) continue;
+    const int16_t ua = edgeAlongX ? xa : za, ub = edgeAlongX ? xb : zb;
+    const double U = edgeAlongX ? X : Z;
+    if (std::fabs(ua - U) <= T || std::fabs(ub - U) <= T || std::abs(Diff16(ua, ub)) <= T) continue;
+    if ((ua - U) * Diff16(ua, ub) < 0 || (ub - U) * Diff16(ub, ua) < 0) continue;
 
     // The segment is longer than the tolerance along w, or the search would not have begun.
     const double W = segmentAlongX ? X : Z;
     if (std::fabs(w1 - W) <= T || std::fabs(w2 - W) <= T) continue;
-    if ((w1 - w2) * (w1 - W) >= 0 && (w2 - w1) * (w2 - W) >= 0) AddCrossing(B, X, Z);
+    if (w12 * (w1 - W) >= 0 && w21 * (w2 - W) >= 0) AddCrossing(B, X, Z);
   }
 }
 
@@ -279,12 +280,16 @@ void ClipSegmentByPanel(DevelopmentBuild& B, int s, int p, int n) {
   B.PieceCount = B.PieceIndex;
   const int last = B.PieceCount;
   if (last == 0) return;
-  B.FaceSegments(1, s) = common::CInt(B.PieceStartX(last));
-  B.FaceSegments(2, s) = common::CInt(B.PieceStartY(last));
-  B.FaceSegments(3, s) = common::CInt(B.PieceStartZ(last));
-  B.FaceSegments(4, s) = common::CInt(B.PieceEndX(last));
-  B.FaceSegments(5, s) = common::CInt(B.PieceEndY(last));
-  B.FaceSegments(6, s) = common::CInt(B.PieceEndZ(last));
+  StorePieceInRow(B, last, s);
+}
+
+void StorePieceInRow(DevelopmentBuild& B, int k, int r) {
+  B.FaceSegments(1, r) = common::CInt(B.PieceStartX(k));
+  B.FaceSegments(2, r) = common::CInt(B.PieceStartY(k));
+  B.FaceSegments(3, r) = common::CInt(B.PieceStartZ(k));
+  B.FaceSegments(4, r) = common::CInt(B.PieceEndX(k));
+  B.FaceSegments(5, r) = common::CInt(B.PieceEndY(k));
+  B.FaceSegments(6, r) = common::CInt(B.PieceEndZ(k));
 }
 
 }  // namespace plan

@@ -10,4 +10,7 @@ namespace plan {
 
 void ClipSegmentByPanel(DevelopmentBuild& B, int s, int p, int n);
 
+// Fields 1-6 of row r take visible piece k, each end rounded to whole tenths.
+void StorePieceInRow(DevelopmentBuild& B, int k, int r);
+
 }  // namespace plan
