@@ -11,6 +11,10 @@ struct PlanProgram;
 // or generates the elevations (5) or starts the room pick (6). May end the mode (DrawingMode
 // 99) when the user declines to go on editing.
 void ElevationStart(PlanProgram& P);
+// Opens the editor on the four faces in Entities2D (EntityCount2D, ViewSettings(1,1) zoom and
+// (1,2) module set): the canvas in its whole view, the palette FormRitu, the solid line with
+// two points, face 1 drawn and labelled (" 1面" in mode 5, "B面" in mode 6).
+void ElevationEditOpen(PlanProgram& P);
 // The editor's prompt for CurrentTool, ToolPhase and ClickStep.
 void ElevationPrompt(PlanProgram& P);
 // The editor's command on face CurrentFloor of Entities2D.
