@@ -454,6 +454,18 @@ TEST_F(ElevationEditor, ElevationWindowAsksBeforeItGoesUnlessConfirmed) {
   EXPECT_EQ(box.Point(50, 0), platform::QBColor(0));
   EXPECT_GT(w.Picture1[3]->x(), w.Picture1[2]->x());
   EXPECT_GT(w.Picture1[3]->y(), w.Picture1[1]->y());
+  const QByteArray shots = qgetenv("RALVIK_INPUT_SHOTS");
+  if (!shots.isEmpty()) {
+    // A house outline with its roof in each face, face 1 with a window more.
+    for (int f = 1; f <= 4; ++f) {
+      const int16_t lines[][4] = {{960, 1400, 3840, 1400}, {3840, 1400, 3840, 3000},
+                                  {960, 3000, 3840, 3000}, {960, 1400, 960, 3000},
+                                  {600, 1400, 2400, 600},  {2400, 600, 4200, 1400}};
+      for (const auto& l : lines) DrawElevationWindowLine(P, f, l[0], l[1], l[2], l[3]);
+      if (f == 1) DrawElevationWindowLine(P, f, 1200, 1800, 2000, 2500);
+    }
+    M().grab().save(QString::fromLocal8Bit(shots) + "/elevation_window.png");
+  }
   ui.Answer(MsgResult::No, QStringLiteral("終了してよろしいですか？"),
             QStringLiteral("Ralvik の終了"));
   EXPECT_FALSE(P.FormRnew.Unload());
