@@ -281,10 +281,16 @@ TEST_F(ElevationEditor, PitchBoxKeepsTenToFiveHundred) {
     const char* shown;
   };
   for (const Case& c : {Case{"5", "50"}, Case{"600", "50"}, Case{"250", "250"}, Case{"", "50"}}) {
+    r.Option1[0]->setFocus();  // where the user went
     r.Text1->setText(c.typed);
     r.Text1_LostFocus();
     EXPECT_EQ(r.Text1->text(), c.shown) << c.typed;
     EXPECT_EQ(M().Msg->text(), QString());
+    // A replaced pitch takes the focus back; a good one lets it go.
+    EXPECT_EQ(r.focusWidget(), c.shown == QLatin1String(c.typed)
+                                   ? static_cast<QWidget*>(r.Option1[0])
+                                   : static_cast<QWidget*>(r.Text1))
+        << c.typed;
   }
   EXPECT_EQ(ui.beeps(), 0);
   for (int key : {int{'7'}, 8}) {
