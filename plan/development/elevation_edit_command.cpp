@@ -8,7 +8,7 @@
 #include "plan/development/elevation_edit_mode.h"
 #include "plan/development/elevation_edit_store.h"
 #include "plan/development/entity_2d_drawing.h"
-#include "plan/development/form_ritu.h"
+#include "plan/development/elevation_tools.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 

@@ -19,7 +19,8 @@ void ElevationEditOpen(PlanProgram& P);
 void ElevationPrompt(PlanProgram& P);
 // The editor's command on face CurrentFloor of Entities2D.
 void ElevationCommand(PlanProgram& P);
-// Clears the canvas with its grid and draws face CurrentFloor.
+// Copy pen, the canvas cleared with its grid, then items 1 .. EntityCount2D(CurrentFloor) - 1
+// of the face drawn (entity_2d_drawing.h); ClickStep is 0 afterwards.
 void ElevationRedraw(PlanProgram& P);
 // "◎展開図を作成する部屋を指示して下さい｡" while the room is being picked.
 void DevelopmentPrompt(PlanProgram& P);

@@ -4,7 +4,7 @@
 
 #include "common/tool_state.h"
 #include "plan/development/elevation_edit_mode.h"
-#include "plan/development/form_ritu.h"
+#include "plan/development/elevation_tools.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/vb_numeric.h"
+#include "plan/development/elevation_edit_mode.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/display/line_drawers.h"
 #include "plan/shell/form_sakuz.h"

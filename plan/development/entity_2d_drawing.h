@@ -53,8 +53,4 @@ void DrawEntity2D(PlanProgram& P, platform::Surface& canvas);
 void DrawTilePattern(platform::Surface& s, int16_t a, int16_t b, int16_t c, int16_t d,
                      int16_t colour);
 
-// Copy pen, the canvas cleared with its grid, then items 1 .. EntityCount2D(CurrentFloor) - 1
-// of the face; ClickStep is 0 afterwards.
-void ElevationRedraw(PlanProgram& P);
-
 }  // namespace plan

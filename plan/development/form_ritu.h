@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "plan/development/elevation_tools.h"
 #include "plan/shell/palette_form.h"
 
 class QGroupBox;
@@ -20,29 +21,6 @@ class QRadioButton;
 namespace plan {
 
 class SymbolSample;
-
-// CurrentTool in modes 5 and 6.
-enum ElevationTool : int16_t {
-  kElevSolidLine = 0,
-  kElevDottedLine = 1,
-  kElevDashDotLine = 2,
-  kElevRectangle = 3,
-  kElevCircle = 4,
-  kElevArc = 5,
-  kElevHatchHorizontal = 6,  // 6-9 by the hatching direction
-  kElevHatchUpward = 9,
-  kElevTiles = 10,
-  kElevRafterEnds = 11,
-  kElevWindowMove = 12,
-  kElevText = 13,
-  kElevDimensionLine = 14,
-  kElevDimensionFigure = 15,
-  kElevDeleteAtPoint = 16,
-  kElevFaceCut = 17,
-  kElevPlacePattern = 18,
-  kElevDeleteInRange = 19,
-  kElevChoosePattern = 50,
-};
 
 class FormRitu : public PaletteForm {
   Q_OBJECT
