@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 
 #include "common/tool_state.h"
@@ -15,66 +14,9 @@
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/palette_controls.h"
 #include "plan/shell/program.h"
+#include "plan/shell/shape_sample.h"
 
 namespace plan {
-
-// A small picture of what an option draws: a line in one of the three styles, the rectangle,
-// circle and arc shapes, or a patch of hatching.
-class SymbolSample : public QWidget {
- public:
-  enum class Kind { Solid, Dotted, DashDot, Rectangle, Circle, Arc, Across, Down, Rising, Falling };
-
-  SymbolSample(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {}
-  // The colour of the shape that covers half of the arc sample's circle.
-  QColor cover;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
-    const int w = width() - 1, h = height() - 1, mid = h / 2;
-    const int side = std::min(w, h) - 2;
-    switch (kind_) {
-      case Kind::Solid:
-      case Kind::Dotted:
-      case Kind::DashDot: {
-        QPen pen(Qt::black, 1);
-        pen.setStyle(kind_ == Kind::Solid    ? Qt::SolidLine
-                     : kind_ == Kind::Dotted ? Qt::DotLine
-                                             : Qt::DashDotLine);
-        p.setPen(pen);
-        p.drawLine(2, mid, w - 2, mid);
-        break;
-      }
-      case Kind::Rectangle: p.drawRect(2, 2, w - 4, h - 4); break;
-      case Kind::Circle: p.drawEllipse(QPoint(w / 2, mid), side / 2, side / 2); break;
-      case Kind::Arc:
-        p.drawEllipse(QPoint(w / 2, mid), side / 2, side / 2);
-        p.fillRect(0, mid + 1, w + 1, h - mid, cover);
-        break;
-      case Kind::Across:
-        for (int y = 3; y < h; y += 4) p.drawLine(1, y, w - 1, y);
-        break;
-      case Kind::Down:
-        for (int x = 3; x < w; x += 4) p.drawLine(x, 1, x, h - 1);
-        break;
-      case Kind::Rising:
-      case Kind::Falling:
-        p.setClipRect(1, 1, w - 1, h - 1);
-        for (int a = -h; a < w + h; a += 5) {
-          if (kind_ == Kind::Rising) {
-            p.drawLine(a, h, a + h, 0);
-          } else {
-            p.drawLine(a, 0, a + h, h);
-          }
-        }
-        break;
-    }
-  }
-
- private:
-  Kind kind_;
-};
 
 namespace {
 

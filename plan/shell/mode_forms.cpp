@@ -3,6 +3,7 @@
 #include "plan/detail/form_hssk.h"
 #include "plan/development/form_ritu.h"
 #include "plan/development/form_tenk.h"
+#include "plan/elevation/form_rnew.h"
 #include "plan/input/form_heim.h"
 #include "plan/input/form_tategu.h"
 #include "plan/perspective/form_gnew.h"
@@ -37,6 +38,7 @@ void InstallModeForms(PlanProgram& P) {
   Install(P, P.FormYane);
   Install(P, P.FormRitu);
   Install(P, P.FormTenk);
+  Install(P, P.FormRnew);
   Install(P, P.FormGnew);
   Install(P, P.FormTnew);
   Install(P, P.FormPsaku);
@@ -70,6 +72,7 @@ void ClosePlanPalette(PlanProgram& P, int16_t mode) {
 bool UnloadDrawingWindows(PlanProgram& P) {
   return P.FormHeim.Unload() && P.FormHeya.Unload() && P.FormTategu.Unload() &&
          P.FormKigo.Unload() && P.FormYane.Unload() && P.FormRitu.Unload() && P.FormTenk.Unload() &&
+         P.FormRnew.Unload() &&
          P.FormGnew.Unload() && P.FormTnew.Unload() && P.FormPsaku.Unload() &&
          P.FormSikic.Unload() && P.FormHaich.Unload() && P.FormHSsk.Unload() &&
          P.FormSakuz.Unload() && P.FormPSZ.Unload();

@@ -28,6 +28,8 @@ class FormKigo;
 class FormYane;
 class FormRitu;
 class FormTenk;
+// The elevation window of a generation.
+class FormRnew;
 class FormGnew;
 class FormTnew;
 class FormPsaku;
@@ -113,6 +115,7 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::FormRef<plan::FormYane> FormYane;      // 4 roof plan
   common::FormRef<plan::FormRitu> FormRitu;      // 5, 6 elevation and development editor
   common::FormRef<plan::FormTenk> FormTenk;      // 6 room pick of the development views
+  common::FormRef<plan::FormRnew> FormRnew;      // 5, 6 the four faces of a generation
   common::FormRef<plan::FormGnew> FormGnew;      // 7 exterior perspective
   common::FormRef<plan::FormTnew> FormTnew;      // 8, 9 bird's-eye and interior perspective
   common::FormRef<plan::FormPsaku> FormPsaku;    // 10 perspective editing

@@ -1,6 +1,6 @@
 // Writes the sample project from its readable description (data/sample/SAMPLE.txt) through the
-// program's own save, into a folder of its own: the plan file, the roof-plan file and an index
-// that holds the sample's entry alone.
+// program's own save, into a folder of its own: the plan file, the roof-plan file, the elevation
+// and development-view files and an index that holds the sample's entry alone.
 //
 //   ralvik_sample_project <description.txt> <data folder/>
 //
@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "common/project_index.h"
 #include "common/vb_numeric.h"
@@ -48,11 +50,63 @@ class BuildUi : public platform::Ui {
 int16_t Stored(const QString& canvasUnits) { return common::CInt(common::Val(canvasUnits) * 10); }
 int16_t Whole(const QString& text) { return common::CInt(common::Val(text)); }
 
+// The Shift_JIS code of one character as the tables keep it, lead byte high.
+int16_t CharacterCode(QChar ch) {
+  const std::string b = platform::ToCp932(QString(ch));
+  const int code = b.size() == 2 ? (static_cast<uint8_t>(b[0]) << 8) | static_cast<uint8_t>(b[1])
+                                 : static_cast<uint8_t>(b[0]);
+  return static_cast<int16_t>(static_cast<uint16_t>(code));
+}
+
+// The four faces of a 2D drawing, item by item (x1, y1, x2, y2, kind as stored).
+using Item2D = std::array<int16_t, 5>;
+struct Sheet {
+  std::array<std::vector<Item2D>, 4> faces;
+  bool used = false;
+};
+constexpr int kElevationSheet = 0;
+constexpr int kDevelopmentSheet = 1;
+constexpr int kFullCircleKind = 7284;
+
 struct Reader {
   plan::PlanProgram& P;
   int floor = 1;
   int line = 0;
   QString error;
+  std::array<Sheet, 2> sheets{};
+  int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
+  int face = 1;
+
+  void Item(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t kind) {
+    if (sheet < 0) {
+      error = QStringLiteral("line %1: a 2D item outside a sheet").arg(line);
+      return;
+    }
+    sheets[sheet].used = true;
+    sheets[sheet].faces[face - 1].push_back({x1, y1, x2, y2, kind});
+  }
+  // The 2D items of the sheet being described; false when the word is not one of them.
+  bool TakeSheetItem(const QStringList& w) {
+    const QString& what = w[0];
+    if (what == "item" && Need(w, 6)) {
+      Item(Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1]));
+    } else if (what == "circle" && Need(w, 4)) {
+      Item(Stored(w[1]), Stored(w[2]), Stored(w[3]), 0, kFullCircleKind);
+    } else if (what == "arc" && Need(w, 6)) {
+      Item(Stored(w[1]), Stored(w[2]), Stored(w[3]), common::CInt(common::Val(w[4]) * 1000),
+           common::CInt(1005 + common::Val(w[5]) * 1000));
+    } else if (what == "text" && Need(w, 4)) {
+      int16_t n = 0;
+      for (const QChar ch : w[3]) Item(Stored(w[1]), Stored(w[2]), n++, CharacterCode(ch), 11);
+    } else if (what == "figure" && Need(w, 5)) {
+      const int value = Whole(w[4]);
+      Item(Stored(w[1]), Stored(w[2]), static_cast<int16_t>(Whole(w[3]) * 10 + value % 10),
+           static_cast<int16_t>(value / 10), 12);
+    } else {
+      return false;
+    }
+    return true;
+  }
 
   void Element(int16_t kind, const QStringList& w, int16_t p6, int16_t p7, int16_t p8) {
     const int i = P.PlanElementCount(1, floor);
@@ -75,7 +129,15 @@ struct Reader {
 
   bool Take(const QStringList& w) {
     const QString& what = w[0];
-    if (what == "project" && Need(w, 2)) {
+    if (what == "sheet" && Need(w, 2)) {
+      sheet = w[1] == "elevation" ? kElevationSheet : w[1] == "development" ? kDevelopmentSheet : -1;
+      face = 1;
+      if (sheet < 0) error = QStringLiteral("line %1: no sheet %2").arg(line).arg(w[1]);
+    } else if (what == "face" && Need(w, 2)) {
+      face = Whole(w[1]);
+      if (face < 1 || face > 4) error = QStringLiteral("line %1: no face %2").arg(line).arg(face);
+    } else if (sheet >= 0 && TakeSheetItem(w)) {
+    } else if (what == "project" && Need(w, 2)) {
       P.ProjectName = w[1].left(6);
     } else if (what == "module" && Need(w, 2)) {
       P.ModuleMm = Whole(w[1]);
@@ -112,11 +174,7 @@ struct Reader {
     } else if (what == "text" && Need(w, 4)) {
       int16_t x = Stored(w[1]);
       for (const QChar ch : w[3]) {
-        // The table holds a character's Shift_JIS code, lead byte high.
-        const std::string b = platform::ToCp932(QString(ch));
-        const int code = b.size() == 2 ? (static_cast<uint8_t>(b[0]) << 8) | static_cast<uint8_t>(b[1])
-                                       : static_cast<uint8_t>(b[0]);
-        Line(9, x, Stored(w[2]), 0, static_cast<int16_t>(static_cast<uint16_t>(code)));
+        Line(9, x, Stored(w[2]), 0, CharacterCode(ch));
         x = static_cast<int16_t>(x + 240);
       }
     } else if (what == "dimension" && Need(w, 6)) {
@@ -282,6 +340,29 @@ int main(int argc, char** argv) {
   if (!plan::DrawingSave(P)) {
     std::fprintf(stderr, "saving %s failed\n", qPrintable(P.ProjectName));
     return 1;
+  }
+  // The elevations (300) and development views (900), with the drawing's zoom and module.
+  const int16_t saveCodes[2] = {300, 900};
+  for (int k = 0; k < 2; ++k) {
+    const Sheet& sheet = reader.sheets[k];
+    if (!sheet.used) continue;
+    P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+    P.EntityCount2D.ReDim(1, 4);
+    for (int f = 1; f <= 4; ++f) {
+      int n = 1;
+      for (const Item2D& item : sheet.faces[f - 1]) {
+        for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
+        ++n;
+      }
+      P.EntityCount2D(f) = static_cast<int16_t>(n);
+    }
+    P.ViewSettings(1, 1) = 10;
+    P.ViewSettings(1, 2) = P.ModuleMm;
+    P.DrawingCode = saveCodes[k];
+    if (!plan::DrawingSave(P)) {
+      std::fprintf(stderr, "saving the 2D drawings of %s failed\n", qPrintable(P.ProjectName));
+      return 1;
+    }
   }
   return 0;
 }

@@ -143,9 +143,11 @@ TEST_F(DrawingMenus, PlanMenuInAnotherDrawingBeepsAndChangesNothing) {
 TEST_F(DrawingMenus, FaceLabelsBeforeTheStart) {
   P.CurrentFloor = 3;
   M().Fmenu4_Click();
-  // The development-view start has not come yet and ends the mode at once; the label it
-  // found was the letter B with "面".
+  // No stored development view: the room pick waits on floor 1; abandoning it goes idle.
   EXPECT_EQ(P.CurrentFloor, 1);
+  EXPECT_EQ(P.DrawingMode, kModeDevelopment);
+  ui.Answer(platform::MsgResult::Yes, QStringLiteral("新規作成を中止してよろしいですか？"));
+  M().Fmenu13_Click();
   EXPECT_EQ(P.DrawingMode, kModeIdle);
   M().Label2[5]->setText("x");
   Open(kModePlanInput);

@@ -69,7 +69,7 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
   bool ChooseSampleProject() {
     const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
     if (!QFile::exists(sample + "SAMPLE.M1")) return false;
-    for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "MPLNDAT.IDX"}) {
+    for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "SAMPLE.M3", "SAMPLE.M4", "MPLNDAT.IDX"}) {
       EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;
       QFile(P.Folders(1) + name)
           .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,0 +1,25 @@
+#pragma once
+// How the editor's commands put items on the face being edited (CurrentFloor of Entities2D):
+// one routine stores and draws each item and keeps the face within its capacity.
+
+#include <cstdint>
+
+namespace plan {
+
+struct PlanProgram;
+
+// Items 1-1499 of a face; EntityCount2D(face) = 1500 means full.
+constexpr int kFaceCapacity = 1500;
+
+// Thrown by the storing routine once the full face has been reported: it ends the whole
+// command; the items stored before stay. Only ElevationCommand catches it.
+struct EditorFaceFull {};
+
+// Stores the item x1, y1, x2, y2, kind as the next of the face and draws it. On a full face
+// it beeps, shows "データの最大容量に達しました。" (OK, "立面図修正") and throws EditorFaceFull.
+void StoreEntity2D(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t kind);
+// The same for a line, stored from left to right, a vertical one from top to bottom.
+void StoreOrderedEntity2D(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                          int16_t kind);
+
+}  // namespace plan
