@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/vb_numeric.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 
@@ -20,6 +21,9 @@ FormYane::FormYane(PlanProgram& program, QWidget* parent)
     Text1[i] = new QLineEdit(this);
     Text1[i]->setGeometry(Px(600), Px(40), Px(735), Px(270));
     Text1[i]->setAlignment(Qt::AlignRight);
+    // The girder height of the current floor, as the palette starts.
+    Text1[i]->setText(common::Format(program.BuildingSettings(program.CurrentFloor + 1),
+                                     QStringLiteral("####0")));
   }
 }
 

@@ -1,4 +1,4 @@
-// Placeholders until the roof plan brings its tools.
+// Placeholders until the roof plan brings its prompt.
 #include <QLabel>
 
 #include "plan/roof/roof_mode.h"
@@ -7,8 +7,7 @@
 
 namespace plan {
 
-void InitRoofWork(PlanProgram& P) {}
+void InitRoofWork(PlanProgram& P) { P.Roof.Reset(); }
 void RoofPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
-void RoofCommand(PlanProgram& P) {}
 
 }  // namespace plan
