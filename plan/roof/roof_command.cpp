@@ -1,7 +1,9 @@
 // The roof command: the settings every roof tool shares, the clicked points, the choice of the
 // tool, the eaves displays and the draft line, the outline of a face before its reference line
 // is picked, and the tidy-up after the tool.
+#include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "common/plan_primitives.h"
@@ -265,16 +267,11 @@ RoofSettings ReadRoofSettings(PlanProgram& P) {
   FormYane& palette = P.FormYane();
   RoofSettings s;
   s.GirderText = palette.Text1[0]->text();
+  s.OverhangText = palette.Text1[1]->text();
+  s.PitchText = palette.Text1[2]->text();
   s.RidgeText = palette.Text1[3]->text();
-  // Until the palette has them, the overhang, pitch and tile direction read as the palette
-  // starts: half a module, 4 寸, 垂直; the reference kind follows the tool.
-  s.OverhangText = common::Format(P.ModuleMm / 2.0, QStringLiteral("#####"));
-  s.PitchText = QStringLiteral("4.0");
-  s.TileDirection = 0;
-  s.ReferenceIndex =
-      static_cast<int16_t>(P.CurrentTool >= kRoofEavesReference && P.CurrentTool <= kFlatRoofTool
-                               ? P.CurrentTool - kRoofEavesReference
-                               : 0);
+  s.TileDirection = static_cast<int16_t>(std::max(0, palette.Combo1->currentIndex()));
+  s.ReferenceIndex = static_cast<int16_t>(std::max(0, palette.Combo2->currentIndex()));
   return s;
 }
 

@@ -24,6 +24,15 @@ class RoofCommandRun {
   // A full table or a refused face ends the command at once, from however deep it is raised.
   struct EndCommand {};
 
+  // ---- the one-click tools (roof_content.cpp, roof_delete.cpp) ----
+  void ShowRoofLineContent();
+  void DeleteRoofAtPoint();
+
+  // ---- the tidy-up after the tool (roof_reclassify.cpp, roof_delete.cpp) ----
+  void ReclassifyRoofLines();
+  void RenumberRoofFaces();
+  void CompactRoofTables();
+
  private:
   // ---- the command frame (roof_command.cpp) ----
   void ComputeSettings(const RoofSettings& s);
@@ -38,13 +47,11 @@ class RoofCommandRun {
   // Beep and the capacity message; the caller then ends the command.
   void RefuseFull();
 
-  // The tidy-up after the tool, and the one-click tools: filled in with the roof delete, the
-  // content display and the reclassification.
-  void ShowRoofLineContent() {}
-  void DeleteRoofAtPoint() {}
-  void ReclassifyRoofLines() { RoofLinesAdded = 0; }
-  void RenumberRoofFaces() {}
-  void CompactRoofTables() {}
+  // The steps of the reclassification.
+  void LoadAdjoinEnds(int n);
+  void FindAdjoiningLines(int n);
+  void RecheckRidge(int n);
+  void DecideHipOrValley(int n);
 
   // ---- one roof face (roof_face.cpp) ----
   void GenerateRoofFace();
@@ -99,6 +106,16 @@ class RoofCommandRun {
   // Lines and tile lines of the face stored so far: a face cut short by a full table still
   // takes its number.
   int FaceItemsStored = 0;
+
+  // The line being decided by the reclassification and what adjoins its ends; kept from line
+  // to line, cleared only where a step says so.
+  struct Adjoining {
+    int16_t x1 = 0, y1 = 0, s1 = 0, x2 = 0, y2 = 0, s2 = 0, face = 0;
+    int16_t found1 = 0, found2 = 0;  // 0 none, 1 by the neighbour's end 1, 2 by its end 2
+    int first1 = 0, second1 = 0;     // the last neighbour at end 1 by its end 1 / end 2
+    int16_t kind1 = 0, far1 = 0;     // kind and far height of the end-1 neighbour
+    int16_t kind2 = 0, far2 = 0;     // the same at end 2
+  } Adj;
 };
 
 }  // namespace plan

@@ -23,5 +23,23 @@ void RoofCommand(PlanProgram& P);
 void RoofCommand(PlanProgram& P, platform::Surface& canvas, const RoofSettings& settings);
 // What the roof palette holds now, as the command reads it.
 RoofSettings ReadRoofSettings(PlanProgram& P);
+// The prompt of a roof tool at its click pattern and step.
+QString RoofPromptText(int16_t tool, int16_t phase, int16_t step);
+
+// The line under a click (tenths) on CurrentFloor: roof lines first, within a canvas unit of
+// their ends and level lines and two of a slanting line; then tile lines, exactly on a level
+// or vertical one.
+struct RoofPick {
+  enum Table { kNone, kRoofLine, kTileLine };
+  Table table = kNone;
+  int item = 0;
+};
+RoofPick PickRoofLineAt(const PlanProgram& P, int16_t cx, int16_t cy);
+
+// Whether a room of the storey at the roof line's height lies right beside it (probes 78
+// tenths either side of its middle).
+bool HasRoomBeside(const PlanProgram& P, int line);
+// Whether (x, y) lies in the three-point room `room` of `floor`, bounds included.
+bool PointInTriangleRoom(const PlanProgram& P, int floor, int room, double x, double y);
 
 }  // namespace plan

@@ -1,9 +1,16 @@
 #include "plan/shell/palette_form.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "common/tool_state.h"
+#include "plan/shell/event_entry.h"
+#include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 
@@ -83,6 +90,69 @@ void ShowPalette(PlanProgram& P, QWidget& palette) {
   target->show();
   palette.show();
   target->raise();
+}
+
+int TypedKeyAscii(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers();
+  const bool controlLetter = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) &&
+                             key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
+  if (key.key() == Qt::Key_Backspace) return 8;
+  if (controlLetter) return key.key() - Qt::Key_A + 1;
+  const QString text = key.text();
+  return text.size() == 1 && text[0].isPrint() ? text[0].unicode() : -1;
+}
+
+bool IsWindowFocusChange(const QFocusEvent& e) {
+  return e.reason() == Qt::ActiveWindowFocusReason || e.reason() == Qt::PopupFocusReason;
+}
+
+void SetBackColour(QWidget* w, const QColor& colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+void UnselectOption(QRadioButton* option) {
+  if (!option->isChecked()) return;
+  // An exclusive button cannot be unselected on its own.
+  option->setAutoExclusive(false);
+  option->setChecked(false);
+  option->setAutoExclusive(true);
+}
+
+void EraseToolCursor(PlanProgram& P) {
+  if (P.FormSakuz.Loaded()) {
+    P.FormSakuz().Croff();
+  } else if (P.ToolPhase < common::kPolygon || P.ToolPhase > common::kKeptChain) {
+    P.ClickStep = 0;
+  }
+}
+
+bool FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
+                        const std::vector<QLineEdit*>& boxes, const TextBoxEvents& handlers) {
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+    if (watched != boxes[static_cast<size_t>(i)]) continue;
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (!IsWindowFocusChange(*static_cast<QFocusEvent*>(event)))
+          RunEvent(P, [&handlers, i] { handlers.gotFocus(i); });
+        return false;
+      case QEvent::FocusOut:
+        if (!IsWindowFocusChange(*static_cast<QFocusEvent*>(event)))
+          RunEvent(P, [&handlers, i] { handlers.lostFocus(i); });
+        return false;
+      case QEvent::KeyPress: {
+        int code = TypedKeyAscii(*static_cast<QKeyEvent*>(event));
+        if (code < 0) return false;
+        RunEvent(P, [&handlers, i, &code] { handlers.keyPress(i, code); });
+        return code == 0;
+      }
+      default:
+        return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace plan

@@ -8,8 +8,16 @@
 #include <QAction>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <vector>
+
+class QColor;
+class QEvent;
+class QFocusEvent;
+class QKeyEvent;
+class QLineEdit;
+class QRadioButton;
 
 namespace plan {
 
@@ -53,6 +61,33 @@ bool AskQuitDrawing(PlanProgram& P);
 // Places a palette in the main window (Top + 60, Left + 60, Height = main window Height - 1470
 // twips) and shows it modeless.
 void ShowPalette(PlanProgram& P, QWidget& palette);
+
+// A palette control's back colour, filled.
+void SetBackColour(QWidget* w, const QColor& colour);
+// Unselects an option button, which leaves none of its group selected.
+void UnselectOption(QRadioButton* option);
+// The canvas's erase of its cross-hair and rubber band when a palette changes the tool (with
+// the canvas's ClickStep rule when the canvas is not open).
+void EraseToolCursor(PlanProgram& P);
+
+// The GotFocus, LostFocus and KeyPress events of a palette's text boxes, taken from its event
+// filter; each handler runs as an event entry point, and a KeyAscii set to 0 discards the key.
+struct TextBoxEvents {
+  std::function<void(int index)> gotFocus;
+  std::function<void(int index)> lostFocus;
+  std::function<void(int index, int& KeyAscii)> keyPress;
+};
+// True when the event was a key the handler discarded.
+bool FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
+                        const std::vector<QLineEdit*>& boxes, const TextBoxEvents& handlers);
+
+// The KeyAscii a key press types, as a palette's KeyPress handler takes it: backspace 8, a
+// Ctrl+letter its control character (so pasting by keyboard is a key like any other), a
+// printable character its code; -1 for keys that type nothing (moving and editing keys).
+int TypedKeyAscii(const QKeyEvent& key);
+// Focus that comes and goes with the whole window (another program, a menu) is not a field's
+// own GotFocus or LostFocus.
+bool IsWindowFocusChange(const QFocusEvent& e);
 
 // Twips to pixels (15 twips a pixel).
 constexpr int Px(int twips) { return twips / 15; }
