@@ -1,13 +1,15 @@
 // One roof face from its reference click, on the plan canvas: the mouse-down of the click on
 // the eaves line of a closed 12-corner outline, through the canvas and the click dispatch to
 // the roof command, which reads the palette, conditions the outline, picks the eaves,
-// classifies the edges, stores and draws 12 roof lines and cuts and draws the face's tile
-// lines. The canvas is the double view of a 1024 x 768 main window. Goal: under 2 ms.
+// classifies the edges, stores and draws 12 roof lines, cuts and draws the face's tile lines
+// and decides the kinds of the 12 lines again. The canvas is the double view of a 1024 x 768
+// main window. Goal: under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_canvas_setup.h"
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
+#include "plan/roof/form_yane.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"
@@ -29,6 +31,7 @@ void BM_RoofFaceReferenceClick(benchmark::State& state) {
   P.RoofLines.ReDim(1, 1, 1, common::kRoofLineFields, 1, 500);
   P.RoofTileLines.ReDim(1, 1, 1, common::kRoofTileLineFields, 1, 1500);
   P.DrawingMode = plan::kModeRoof;
+  P.FormYane();  // the palette the command reads, open as in the mode
   P.CurrentTool = plan::kRoofEavesReference;
   for (int i = 1; i <= kClicks; ++i) {
     P.ClickX(i) = kOutline[i - 1][0];
