@@ -223,6 +223,29 @@ TEST_F(RoofFace, CandidateThroughAnInnerCornerStopsThere) {
   EXPECT_EQ(atCorner[0][4], 1480);
 }
 
+// A parallel candidate across a notch meets four edges; with the last crossing found put
+// first and the others ordered by their distance from it, the pieces are the two sides of the
+// notch, not one across it.
+TEST_F(RoofFace, FourCrossingsPairUpInOrderAlongTheCandidate) {
+  settings.TileDirection = 1;
+  Face(kRoofEavesReference,
+       {{100, 148},
+        {196, 148},
+        {196, 100},
+        {160, 100},
+        {160, 124},
+        {136, 124},
+        {136, 100},
+        {100, 100},
+        {100, 148}},
+       {150, 148});
+  std::vector<Row> at1120;
+  for (const Row& t : TileLineRows())
+    if (t[1] == 1120) at1120.push_back(t);
+  EXPECT_EQ(at1120, (std::vector<Row>{{1000, 1120, 4361, 1360, 1120, 4361, 1, 1, 3300},
+                                      {1600, 1120, 4361, 1960, 1120, 4361, 1, 1, 3300}}));
+}
+
 // The outline is conditioned before anything is stored; the flat roof shows the corners kept.
 struct Conditioning {
   const char* name;
