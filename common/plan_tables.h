@@ -82,9 +82,15 @@ struct PlanTables {
   VbArray<int16_t> PlanRooms;         // (field 1-8, floor 1-5, item)
   VbArray<int16_t> PlanRoomCount;     // (floor 1-5)
   VbArray<float> FloorArea;           // (floor 1-5), square metres
+  // The roof plan. Roof line fields: 1, 2 end 1; 3 its height; 4, 5 end 2; 6 its height;
+  // 7 RoofLineKind + 100 x roof-face number (0 = deleted); 8 floor + 10 x overhang mm; 9 eaves
+  // height mm above ground. Tile lines: 1-6 as the roof lines, 7 roof-face number (0 =
+  // deleted), 8 floor, 9 eaves height mm. The end heights in fields 3 and 6 are height levels,
+  // not mm: the y of an elevation picture in tenths, (615 - mm above ground x 96 / module) x
+  // 10, ground at 6150, smaller is higher; the elevations draw them as they are.
   VbArray<int16_t> RoofLines;         // (1, field 1-10, item)
   VbArray<int16_t> RoofTileLines;     // (1, field 1-9, item)
-  VbArray<int16_t> RoofCounts;        // (1, 1, 1-3)
+  VbArray<int16_t> RoofCounts;        // (1, 1, 1-3): next free line, tile line, face number
   VbArray<int16_t> BuildingSettings;  // (1-15)
   int16_t ModuleMm = 1820;
   QString ProjectName;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "common/tool_state.h"
+#include "plan/shell/event_entry.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/key_ascii.h"
 #include "plan/shell/palette_form.h"
@@ -61,6 +62,24 @@ BoxEvent ReadBoxEvent(const QEvent* event) {
     }
     default: return {};
   }
+}
+
+bool FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
+                        const std::vector<QLineEdit*>& boxes, const TextBoxEvents& handlers) {
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+    if (watched != boxes[static_cast<size_t>(i)]) continue;
+    BoxEvent e = ReadBoxEvent(event);
+    switch (e.kind) {
+      case BoxEvent::Kind::GotFocus: RunEvent(P, [&handlers, i] { handlers.gotFocus(i); }); break;
+      case BoxEvent::Kind::LostFocus: RunEvent(P, [&handlers, i] { handlers.lostFocus(i); }); break;
+      case BoxEvent::Kind::KeyPress:
+        RunEvent(P, [&handlers, i, &e] { handlers.keyPress(i, e.keyAscii); });
+        return e.keyAscii == 0;
+      case BoxEvent::Kind::None: break;
+    }
+    return false;
+  }
+  return false;
 }
 
 }  // namespace plan

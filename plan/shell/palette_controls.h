@@ -6,9 +6,13 @@
 #include <QColor>
 #include <QString>
 #include <Qt>
+#include <functional>
+#include <vector>
 
 class QEvent;
 class QLabel;
+class QLineEdit;
+class QObject;
 class QRadioButton;
 class QWidget;
 
@@ -39,5 +43,16 @@ struct BoxEvent {
 // Focus that comes and goes with the whole window (another program, a menu) is not the box's
 // own; keys that type no character (moving, editing) pass unseen.
 BoxEvent ReadBoxEvent(const QEvent* event);
+
+// The GotFocus, LostFocus and KeyPress events of a palette's text boxes, taken from its event
+// filter; each handler runs as an event entry point, and a KeyAscii set to 0 discards the key.
+struct TextBoxEvents {
+  std::function<void(int index)> gotFocus;
+  std::function<void(int index)> lostFocus;
+  std::function<void(int index, int& KeyAscii)> keyPress;
+};
+// True when the event was a key the handler discarded.
+bool FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
+                        const std::vector<QLineEdit*>& boxes, const TextBoxEvents& handlers);
 
 }  // namespace plan

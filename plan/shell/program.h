@@ -11,6 +11,7 @@
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
 #include "common/vb_array.h"
+#include "plan/roof/roof_values.h"
 #include "platform/ui.h"
 
 class QWidget;
@@ -98,6 +99,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   int16_t LineCount = 1;
   common::VbArray<int16_t> ViewSettings;  // (1, 1-15); (1,15) is the plan clean-up request
   common::VbArray<int16_t> PerspSegments;
+  // The roof plan's outline and eaves snap points, kept from one roof command to the next.
+  RoofWork Roof;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;

@@ -20,10 +20,13 @@
 
 #include "common/project_index.h"
 #include "common/vb_numeric.h"
+#include "common/tool_state.h"
+#include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "platform/file_system.h"
 #include "platform/process.h"
+#include "platform/recording_surface.h"
 #include "platform/text_codec.h"
 #include "platform/ui.h"
 
@@ -69,10 +72,14 @@ constexpr int kDevelopmentSheet = 1;
 constexpr int kFullCircleKind = 7284;
 
 struct Reader {
+  explicit Reader(plan::PlanProgram& program) : P(program) {}
+
   plan::PlanProgram& P;
   int floor = 1;
   int line = 0;
   QString error;
+  plan::RoofSettings roof;
+  platform::RecordingSurface canvas;
   std::array<Sheet, 2> sheets{};
   int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
   int face = 1;
@@ -119,6 +126,29 @@ struct Reader {
     const int16_t fields[5] = {x1, y1, x2, y2, kind};
     for (int f = 1; f <= 5; ++f) P.PlanLines(f, floor, i) = fields[f - 1];
     P.PlanLineCount(1, floor) = static_cast<int16_t>(i + 1);
+  }
+
+  // A roof face entered as the roof plan takes it: the outline clicked point by point and
+  // closed on its first point, then the click on its eaves line (the last pair).
+  void Face(const QStringList& w) {
+    P.CurrentFloor = static_cast<int16_t>(floor);
+    P.CurrentTool = plan::kRoofEavesReference;
+    P.ToolPhase = common::kPolygon;
+    P.ClickStep = 0;
+    const int corners = (static_cast<int>(w.size()) - 3) / 2;
+    for (int i = 0; i < corners; ++i) {
+      ++P.ClickStep;
+      P.ClickX(P.ClickStep) = static_cast<float>(common::Val(w[1 + 2 * i]));
+      P.ClickY(P.ClickStep) = static_cast<float>(common::Val(w[2 + 2 * i]));
+    }
+    P.CursorX = P.ClickX(P.ClickStep);
+    P.CursorY = P.ClickY(P.ClickStep);
+    plan::RoofCommand(P, canvas, roof);
+    P.CursorX = static_cast<float>(common::Val(w[w.size() - 2]));
+    P.CursorY = static_cast<float>(common::Val(w[w.size() - 1]));
+    const int16_t faces = P.RoofCounts(1, 1, 3);
+    plan::RoofCommand(P, canvas, roof);
+    if (P.RoofCounts(1, 1, 3) == faces) error = QStringLiteral("line %1: the face was not taken").arg(line);
   }
 
   bool Need(const QStringList& w, int n) {
@@ -183,12 +213,16 @@ struct Reader {
       Line(4, x1, y1, x2, y2);
       Line(10, static_cast<int16_t>((x1 + x2) / 2), static_cast<int16_t>((y1 + y2) / 2 - 200),
            static_cast<int16_t>(value % 10), static_cast<int16_t>(value / 10));
-    } else if (what == "roof" && Need(w, 9)) {
-      const int i = P.RoofCounts(1, 1, 1);
-      const int16_t fields[9] = {Stored(w[2]), Stored(w[3]), Whole(w[4]), Stored(w[5]), Stored(w[6]),
-                                 Whole(w[7]), Whole(w[1]), static_cast<int16_t>(floor), Whole(w[8])};
-      for (int f = 1; f <= 9; ++f) P.RoofLines(1, f, i) = fields[f - 1];
-      P.RoofCounts(1, 1, 1) = static_cast<int16_t>(i + 1);
+    } else if (what == "roof" && Need(w, 5)) {
+      roof.GirderText = w[1];
+      roof.RidgeText = w[1];
+      roof.OverhangText = w[2];
+      roof.PitchText = w[3];
+      roof.TileDirection = Whole(w[4]);
+    } else if (what == "roofface" && Need(w, 9) && w.size() % 2 == 1) {
+      Face(w);
+    } else if (what == "roofface" && error.isEmpty()) {
+      error = QStringLiteral("line %1: a face needs pairs of coordinates").arg(line);
     } else if (error.isEmpty()) {
       error = QStringLiteral("line %1: unknown item \"%2\"").arg(line).arg(what);
     }
@@ -308,7 +342,7 @@ int main(int argc, char** argv) {
   P.Folders(1) = folder;
   P.RoofLines.ReDim(1, 1, 1, common::kRoofLineFields, 1, 500);
   P.RoofTileLines.ReDim(1, 1, 1, common::kRoofTileLineFields, 1, 1500);
-  Reader reader{P, 1, 0, QString()};
+  Reader reader(P);
   QTextStream in(&source);
   while (!in.atEnd()) {
     ++reader.line;

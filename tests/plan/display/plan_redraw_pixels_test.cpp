@@ -158,13 +158,17 @@ TEST_F(SamplePicture, RoomNumberViewAndRoofModeAndOverlay) {
   SaveHouse(P.FormSakuz().Surface(), "ralvik_sample_floor1_roof.png");
   const platform::PixelSurface& c = P.FormSakuz().Surface();
   EXPECT_EQ(c.Point(60, 60), platform::QBColor(1));  // under the floor above
-  // The upper floor carries the hipped roof: eaves 48 units outside the walls, ridge, hips.
+  // The upper floor carries the hipped roof: eaves 48 units outside the walls, ridge, hips,
+  // and tile lines every 12 units, across the long faces and along the hipped ends.
   P.CurrentFloor = 2;
   PlanRedraw(P);
   SaveHouse(c, "ralvik_sample_floor2_roof.png");
   EXPECT_EQ(c.Point(0, -48), platform::RGB(255, 0, 255));    // eaves
   EXPECT_EQ(c.Point(192, 144), platform::QBColor(13));       // ridge
-  EXPECT_EQ(c.Point(40, 120), platform::RGB(255, 204, 51));  // no floor above the top one
+  EXPECT_EQ(c.Point(96, 96), platform::QBColor(12));         // hip
+  EXPECT_EQ(c.Point(180, 300), platform::QBColor(0));        // tile line x = 180, south face
+  EXPECT_EQ(c.Point(40, 120), platform::QBColor(0));         // tile line y = 120, west face
+  EXPECT_EQ(c.Point(42, 126), platform::RGB(255, 204, 51));  // no floor above the top one
   P.CurrentFloor = 1;
   P.DrawingMode = kModePlanInput;
   PlanRedraw(P);

@@ -31,7 +31,8 @@ class RoofRedrawTest : public ralvik_test::ScriptedUiTest {
   }
   // A roof line of the kind field and floor field along y = y units.
   void Roof(int16_t kind, int16_t floor, int y) {
-    ralvik_test::AddRoofLine(P, kind, floor, 0, y * 10, 0, 960, y * 10, 0, 0);
+    ralvik_test::AddRoofLine(P, kind % 100, kind / 100, floor % 10, floor / 10, 0, y * 10, 0,
+                             960, y * 10, 0, 0);
   }
 
   PlanProgram P{ui};

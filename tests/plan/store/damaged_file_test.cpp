@@ -125,7 +125,7 @@ TEST(DamagedPlanFiles, NeverCrashNeverWriteOutsideATable) {
   }
   P.RoofLines.ReDim(1, 1, 1, 10, 1, 500);
   P.RoofTileLines.ReDim(1, 1, 1, 9, 1, 1500);
-  for (int i = 0; i < 30; ++i) ralvik_test::AddRoofLine(P, 1, 1, i, i, 3000, i + 50, i, 3000, 3000);
+  for (int i = 0; i < 30; ++i) ralvik_test::AddRoofLine(P, 1, 1, 1, 0, i, i, 4600, i + 50, i, 4600, 3000);
   P.DrawingCode = 100;
   ASSERT_TRUE(plan::DrawingSave(P));
   const QString m1 = dir.path() + "/FUZZ.M1";

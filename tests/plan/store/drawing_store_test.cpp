@@ -41,8 +41,8 @@ class DrawingStoreTest : public HouseProjectTest {
     Q.FloorArea(2) = 8.28f;
     Q.RoofLines.ReDim(1, 1, 1, 10, 1, 500);
     Q.RoofTileLines.ReDim(1, 1, 1, 9, 1, 1500);
-    AddRoofLine(Q, 1, 2, -60, -60, 5800, 1980, -60, 5800, 5800);
-    AddRoofLine(Q, 3, 2, 480, 720, 7000, 1440, 720, 7000, 5800);
+    AddRoofLine(Q, 1, 1, 2, 910, -60, -60, 3310, 1980, -60, 3310, 5800);
+    AddRoofLine(Q, 3, 1, 2, 910, 480, 720, 2926, 1440, 720, 2926, 5800);
     Q.RoofCounts(1, 1, 3) = 2;
     Q.PerspectiveZoom = 1.5f;
   }

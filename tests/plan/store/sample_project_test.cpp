@@ -26,7 +26,22 @@ TEST_F(SampleProject, LoadsAsATwoStoreyHouse) {
   EXPECT_EQ(P.PlanRoomCount(1) - 1, 6);
   EXPECT_EQ(P.PlanRoomCount(2) - 1, 5);
   EXPECT_EQ(P.PlanElementCount(1, 3), 1);  // the empty third floor
-  EXPECT_EQ(P.RoofCounts(1, 1, 1) - 1, 9);
+  // The hipped roof of the upper floor, entered as four faces with the eaves reference:
+  // girder 6000 + foundation 500 is the level 2721, the eaves 910 mm out at 4 寸 lie 192
+  // lower (2913), the ridge 1920 tenths in rises 768 (2145). The two long faces have four
+  // lines, the two hipped ends three, all on floor 2 with the overhang 910.
+  EXPECT_EQ(P.RoofCounts(1, 1, 1) - 1, 14);
+  EXPECT_EQ(P.RoofCounts(1, 1, 3) - 1, 4);
+  const int16_t eaves[9] = {-480, 3360, 2913, 4320, 3360, 2913, 101, 9102, 6500};
+  const int16_t ridge[9] = {1440, 1440, 2145, 2400, 1440, 2145, 103, 9102, 6500};
+  const int16_t westHip[9] = {-480, -480, 2913, 1440, 1440, 2145, 304, 9102, 6500};
+  for (int f = 1; f <= 9; ++f) {
+    EXPECT_EQ(P.RoofLines(1, f, 1), eaves[f - 1]) << "field " << f;
+    EXPECT_EQ(P.RoofLines(1, f, 3), ridge[f - 1]) << "field " << f;
+    EXPECT_EQ(P.RoofLines(1, f, 9), westHip[f - 1]) << "field " << f;
+  }
+  // Tile lines every 120 tenths inside each face: 39 on each long face, 31 on each end.
+  EXPECT_EQ(P.RoofCounts(1, 1, 2) - 1, 140);
   EXPECT_FLOAT_EQ(P.FloorArea(1), 39.749f);
   // Walls were split where others meet them: every wall piece ends where it meets another.
   int walls = 0, columns = 0, openings = 0, texts = 0;
