@@ -35,7 +35,8 @@ struct FieldRange {
 };
 constexpr FieldRange kRanges[4] = {{1500, 20000}, {0, 2000}, {1, 16.5}, {1500, 20000}};
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+// The roof palette centres its captions on their rows.
+QLabel* MakeCentredLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                   Qt::Alignment align = Qt::AlignLeft) {
   auto* l = new QLabel(caption, parent);
   l->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -109,9 +110,9 @@ FormYane::FormYane(PlanProgram& program, QWidget* parent)
                        &MDIHForm::Fmenu24}) {
   setFont(FormFont(PGothic(), 9));
   // The overhang above the display tools.
-  Label1[2] = MakeLabel(this, QStringLiteral("軒出"), 60, 60, 420, 270);
+  Label1[2] = MakeCentredLabel(this, QStringLiteral("軒出"), 60, 60, 420, 270);
   Text1[1] = MakeBox(this, 480, 60, 660, 4);
-  Label1[4] = MakeLabel(this, QStringLiteral("mm"), 1170, 60, 390, 270);
+  Label1[4] = MakeCentredLabel(this, QStringLiteral("mm"), 1170, 60, 390, 270);
 
   Shape1 = MakeBand(this, kDisplayBand, 390, 900);
   Shape2 = MakeBand(this, kInputBand, 1320, 1800);
@@ -128,18 +129,18 @@ FormYane::FormYane(PlanProgram& program, QWidget* parent)
   for (const char* e : {"軒基準", "棟基準", "軒先基準", "陸屋根"})
     Combo2->addItem(QString::fromUtf8(e));
   Combo2->setGeometry(Px(240), Px(1650), Px(1290), Px(300));
-  Label1[0] = MakeLabel(this, QStringLiteral("瓦線"), 60, 2010, 420, 300);
+  Label1[0] = MakeCentredLabel(this, QStringLiteral("瓦線"), 60, 2010, 420, 300);
   Combo1 = new QComboBox(this);
   for (const char* e : {"垂直", "水平"}) Combo1->addItem(QString::fromUtf8(e));
   Combo1->setGeometry(Px(480), Px(2010), Px(1050), Px(300));
-  Label1[3] = MakeLabel(this, QStringLiteral("勾配"), 60, 2370, 420, 270);
+  Label1[3] = MakeCentredLabel(this, QStringLiteral("勾配"), 60, 2370, 420, 270);
   Text1[2] = MakeBox(this, 480, 2370, 660, 4);
-  Label1[6] = MakeLabel(this, QStringLiteral("寸"), 1170, 2370, 390, 270);
-  Label1[1] = MakeLabel(this, QStringLiteral("桁高"), 60, 2700, 420, 270);
+  Label1[6] = MakeCentredLabel(this, QStringLiteral("寸"), 1170, 2370, 390, 270);
+  Label1[1] = MakeCentredLabel(this, QStringLiteral("桁高"), 60, 2700, 420, 270);
   Text1[0] = MakeBox(this, 480, 2700, 660, 6);
   Text1[3] = MakeBox(this, 480, 2700, 660, 6);
-  Label1[5] = MakeLabel(this, QStringLiteral("mm"), 1170, 2700, 390, 270);
-  Label4 = MakeLabel(this, QStringLiteral("基礎天からの高さ"), 60, 2970, 1500, 210);
+  Label1[5] = MakeCentredLabel(this, QStringLiteral("mm"), 1170, 2700, 390, 270);
+  Label4 = MakeCentredLabel(this, QStringLiteral("基礎天からの高さ"), 60, 2970, 1500, 210);
   Label4->setFont(FormFont(PGothic(), 8.25));
 
   // The content of the picked line.
@@ -147,13 +148,13 @@ FormYane::FormYane(PlanProgram& program, QWidget* parent)
   const char* units[5] = {"mm", "mm", "寸", "mm", "mm"};
   for (int k = 0; k < 6; ++k) {
     const int top = 3480 + k * 315;
-    Label2[2 + k] = MakeLabel(this, QString::fromUtf8(names[k]), 60, top, 420, 270);
+    Label2[2 + k] = MakeCentredLabel(this, QString::fromUtf8(names[k]), 60, top, 420, 270);
     Label3[k] =
-        MakeLabel(this, QString(), 480, top, 660, 270, k == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        MakeCentredLabel(this, QString(), 480, top, 660, 270, k == 0 ? Qt::AlignLeft : Qt::AlignRight);
     Label3[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetBack(Label3[k], Qt::white);
     if (k > 0)
-      Label2[7 + k] = MakeLabel(this, QString::fromUtf8(units[k - 1]), 1170, top, 390, 270);
+      Label2[7 + k] = MakeCentredLabel(this, QString::fromUtf8(units[k - 1]), 1170, top, 390, 270);
   }
 
   for (int i = 0; i < 6; ++i) {

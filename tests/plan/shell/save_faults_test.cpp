@@ -108,7 +108,7 @@ class SaveFaults : public shell_test::ShellTest {
       P.RoofCounts(1, 1, 1) = 1;
       P.RoofCounts(1, 1, 2) = 1;
       for (int i = 0; i < items; ++i)
-        ralvik_test::AddRoofLine(P, 1, 2, v(i), 0, 5800, v(i), 960, 6200, 450);
+        ralvik_test::AddRoofLine(P, 1, 1, 2, 0, v(i), 0, 5800, v(i), 960, 6200, 450);
       P.PerspectiveZoom = variant == 0 ? 1.0f : 1.5f;
     } else if (kind == 4 || kind == 5 || kind == 6 || kind == 7 || kind == 10) {
       P.LineList.ReDim(1, kind == 7 ? 6 : 5, 1, 5000);
