@@ -192,6 +192,16 @@ TEST_F(SymbolDeleteTools, AFaceCutThroughAHatching) {
   Move(150, 150);
   EXPECT_EQ(P.FormSakuz().Surface().Point(280, 105.3), platform::QBColor(3));
   EXPECT_NE(P.FormSakuz().Surface().Point(200, 105.3), platform::QBColor(3));
+
+  // An area with nothing in it: redrawn and a beep, nothing else.
+  const std::vector<Item> before = Kinds();
+  const int beeps = ui.beeps();
+  MarkCanvas();
+  Area(5000, 5000, 6000, 6000);
+  EXPECT_EQ(ui.beeps() - beeps, 1);
+  EXPECT_TRUE(Redrawn());
+  EXPECT_EQ(Kinds(), before);
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 // A piece beyond the area that the full line table refuses: the line stays whole, what was
