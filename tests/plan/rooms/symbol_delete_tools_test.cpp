@@ -204,6 +204,30 @@ TEST_F(SymbolDeleteTools, AFaceCutThroughAHatching) {
   EXPECT_TRUE(ui.boxes().empty());
 }
 
+// A text character at the right end of the coordinate range: the range delete's and the face
+// cut's box tests overflow 16 bits. The overflow is reported and ends the command; what was
+// deleted before stays deleted.
+TEST_F(SymbolDeleteTools, AnOverflowNearTheCoordinateEndIsReported) {
+  for (int tool : {14, 16}) {
+    ClearFloor();
+    Add(1, 1000, 1000, 1500, 1000);
+    Add(9, 32760, 2000, 0, 0x41);
+    Add(1, 1000, 1500, 1500, 1500);  // after it: not reached
+    UseTool(tool);
+    const size_t boxes = ui.boxes().size();
+    ui.Answer(MsgResult::OK);
+    Area(500, 500, 2000, 2000);
+    ASSERT_EQ(ui.boxes().size(), boxes + 1) << tool;
+    EXPECT_EQ(ui.boxes().back().title, "エラー確認") << tool;
+    EXPECT_TRUE(ui.boxes().back().prompt.endsWith("エラーコード =  6")) << tool;
+    EXPECT_EQ(Kinds(), (std::vector<Item>{{1000, 1000, 1500, 1000, 0},
+                                          {32760, 2000, 0, 0x41, 9},
+                                          {1000, 1500, 1500, 1500, 1}}))
+        << tool;
+    EXPECT_EQ(P.CurrentTool, tool);
+  }
+}
+
 // A piece beyond the area that the full line table refuses: the line stays whole, what was
 // deleted before stays deleted, the rest of the lines and the rooms are not examined, and the
 // cut ends without a redraw or a beep.
