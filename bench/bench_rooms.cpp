@@ -8,8 +8,8 @@
 #include "bench/plan_canvas_setup.h"
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
-#include "plan/rooms/area_cut.h"
 #include "plan/rooms/room_mode.h"
+#include "plan/rooms/symbol_mode.h"
 #include "plan/rooms/symbol_delete.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"
@@ -59,9 +59,9 @@ void BM_JapaneseRoomClick(benchmark::State& state) {
 BENCHMARK(BM_JapaneseRoomClick)->Unit(benchmark::kMicrosecond);
 
 // A full floor (4500 lines of plain, tatami, text and arc kinds, 1000 rooms) and an area over
-// a quarter of it: the room delete through the room command, and the face cut's rules, each
-// with the redraw of the whole floor that ends it. The floor is put back between runs, outside
-// the timing. Goal: under 16 ms.
+// a quarter of it: the room delete through the room command and the face cut through the
+// symbol command, each with the redraw of the whole floor that ends it. The floor is put back
+// between runs, outside the timing. Goal: under 16 ms.
 void FullFloorForCuts(plan::PlanProgram& P) {
   for (int i = 1; i <= 4500; ++i) {
     const int x = -9000 + (i % 60) * 400, y = -4000 + (i / 60) * 200;
@@ -90,16 +90,15 @@ void AreaClear(benchmark::State& state, bool faceCut) {
   FullFloorForCuts(P);
   const common::VbArray<int16_t> lines = P.PlanLines, rooms = P.PlanRooms;
   for (auto _ : state) {
+    P.CurrentTool = faceCut ? 16 : 26;
+    P.ToolPhase = common::kTwoPointRectangle;
+    P.ClickX(1) = -900;
+    P.ClickY(1) = -400;
+    P.CursorX = 300;
+    P.CursorY = 200;
     if (faceCut) {
-      plan::ClearAreaAndRedraw(P, plan::CutArea{-9000, -4000, 3000, 2000}, plan::kFaceCutRules,
-                               [](float, float, float, float, int16_t) {});
+      plan::SymbolCommand(P);
     } else {
-      P.CurrentTool = 26;
-      P.ToolPhase = common::kTwoPointRectangle;
-      P.ClickX(1) = -900;
-      P.ClickY(1) = -400;
-      P.CursorX = 300;
-      P.CursorY = 200;
       plan::RoomCommand(P);
     }
     state.PauseTiming();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "plan/rooms/area_cut.h"
+#include "plan/rooms/symbol_command.h"
 #include "tests/plan/rooms/rooms_fixture.h"
 
 using namespace plan;
@@ -40,14 +41,14 @@ class AreaCut : public RoomsTest {
   Rows FaceCut(const std::function<void()>& floor) {
     ClearFloor();
     floor();
-    ClearAreaAndRedraw(P, CutArea{100, 100, 500, 500}, kFaceCutRules,
-                       [&](float x1, float y1, float x2, float y2, int16_t kind) {
-                         if (x1 > x2 || (x1 == x2 && y1 > y2)) {
-                           std::swap(x1, x2);
-                           std::swap(y1, y2);
-                         }
-                         ralvik_test::AddLine(P, 1, kind, int(x1), int(y1), int(x2), int(y2));
-                       });
+    SymbolWork w;
+    w.x1 = 100;  // from the lower left: the area is ordered first
+    w.y1 = 500;
+    w.x2 = 500;
+    w.y2 = 100;
+    const int beeps = ui.beeps();
+    EXPECT_TRUE(CutSymbolFace(P, w));
+    EXPECT_EQ(ui.beeps() - beeps, 1) << "one beep at the end";
     return LinesInUse();
   }
   int Line1(int x1, int y1, int x2, int y2, int kind = 1) {

@@ -1,8 +1,9 @@
 // The road a user takes through the symbol mode, through the real forms and handlers: the
 // sample project opened with "記号入力", lines in the three styles, a rectangle, a circle, an
 // arc, the four hatchings, a text, a dimension line and a figure drawn with the palette and the
-// canvas (default pitch, so the clicks snap as they do for the user), then "保存して作図終了"
-// and "記号入力" again: the same annotation comes back.
+// canvas (default pitch, so the clicks snap as they do for the user); then a line deleted by
+// a click, a circle by a rectangle and a band cut out of the hatchings; "保存して作図終了" and
+// "記号入力" again: the same annotation comes back.
 //
 // With RALVIK_SYMBOL_SHOTS set to a folder, the main window, the canvas and the palette are
 // written there as PNG pictures.
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
 #include <vector>
 
 #include "platform/pixel_surface.h"
@@ -97,6 +99,54 @@ TEST_F(SymbolRoad, AnnotateSaveAndReopen) {
   Move(1100, 700);
   EXPECT_EQ(Msg(), "寸法を表示する位置の中心の下端を指示してください。");
   Shoot("symbols");
+
+  // The dotted line deleted by a click on it, the circle by a rectangle round it. The pitch's
+  // grid runs through (8, 15) every 24 units.
+  const std::vector<Item> drawn = Items();
+  const Item dotted{7280, 630, 8720, 630, 2}, circle{9200, 870, 240, 0, 7284};
+  ASSERT_EQ(std::count(drawn.begin(), drawn.end(), dotted), 1);
+  ASSERT_EQ(std::count(drawn.begin(), drawn.end(), circle), 1);
+  UseTool(13);
+  Click(800, 63);
+  EXPECT_EQ(ui.beeps(), 1);
+  UseTool(14);
+  Click(872, 39);
+  Click(968, 135);
+  EXPECT_EQ(ui.beeps(), 2);
+  std::vector<Item> left = drawn;
+  std::erase_if(left, [&](const Item& it) { return it == dotted || it == circle; });
+  EXPECT_EQ(Items(), left);
+
+  // A band across the four hatchings cut out: the level lines inside go, every other line is
+  // cut back to the band's edges, a vertical one into its two ends.
+  const int16_t L = 7040, T = 3750, R = 10880, B = 4230;
+  const int before = Count();
+  UseTool(16);
+  Click(L / 10.0f, B / 10.0f);  // from the lower left
+  Click(R / 10.0f, T / 10.0f);
+  EXPECT_EQ(ui.beeps(), 3);
+  EXPECT_GT(Count(), before) << "the far pieces are appended";
+  const std::vector<Item> cut = Items();
+  int verticals = 0;
+  for (const Item& it : left) {
+    if (it[4] != 1 || it[0] != it[2] || it[1] >= T || it[3] <= B) continue;
+    ++verticals;
+    EXPECT_EQ(std::count(cut.begin(), cut.end(), Item{it[0], it[1], it[0], T, 1}), 1);
+    EXPECT_EQ(std::count(cut.begin(), cut.end(), Item{it[0], B, it[0], it[3], 1}), 1);
+  }
+  EXPECT_GT(verticals, 3);
+  // Nothing of a line runs through the inside of the band.
+  for (const Item& it : cut) {
+    if (it[4] < 1 || it[4] > 3) continue;
+    for (int k = 1; k < 20; ++k) {
+      const double x = it[0] + (it[2] - it[0]) * k / 20.0, y = it[1] + (it[3] - it[1]) * k / 20.0;
+      EXPECT_FALSE(x > L + 1 && x < R - 1 && y > T + 1 && y < B - 1)
+          << it[0] << "," << it[1] << "-" << it[2] << "," << it[3];
+    }
+  }
+  EXPECT_TRUE(ui.boxes().empty());
+  Move(1100, 700);
+  Shoot("deleted");
 
   // Save and close, answering the question with Yes.
   ui.Answer(MsgResult::Yes,
