@@ -1,5 +1,7 @@
 #include "common/symbol_library_source.h"
 
+#include "common/source_text.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -11,72 +13,9 @@ namespace common {
 
 namespace {
 
-// ---- lines and words ----
-
-struct SourceLine {
-  int number = 0;
-  QString raw;           // without the comment
-  QStringList words;
-};
-
-std::vector<SourceLine> SplitLines(const QString& text) {
-  static const QRegularExpression blanks(QStringLiteral("\\s+"));
-  std::vector<SourceLine> lines;
-  const QStringList all = text.split(u'\n');
-  for (qsizetype i = 0; i < all.size(); ++i) {
-    QString raw = all[i];
-    const qsizetype hash = raw.indexOf(u'#');
-    if (hash >= 0) raw.truncate(hash);
-    raw = raw.trimmed();
-    if (raw.isEmpty()) continue;
-    lines.push_back({static_cast<int>(i + 1), raw, raw.split(blanks, Qt::SkipEmptyParts)});
-  }
-  return lines;
-}
-
-class Reader {
- public:
-  Reader(const QString& sourceName, QStringList& problems)
-      : source_(sourceName), problems_(problems) {}
-
-  void Fail(const SourceLine& l, const QString& what) {
-    problems_ << QStringLiteral("%1:%2: %3").arg(source_).arg(l.number).arg(what);
-  }
-
-  // The integers after the keyword; nullopt (with a message) when one is not a 16-bit number
-  // or their count is not one of `counts`.
-  std::optional<std::vector<int16_t>> Numbers(const SourceLine& l, std::initializer_list<int> counts,
-                                              qsizetype from = 1) {
-    const qsizetype n = l.words.size() - from;
-    if (std::find(counts.begin(), counts.end(), n) == counts.end()) {
-      QStringList allowed;
-      for (int c : counts) allowed << QString::number(c);
-      Fail(l, QStringLiteral("\"%1\" takes %2 numbers, not %3")
-                  .arg(l.words[0], allowed.join(QStringLiteral(" or ")))
-                  .arg(n));
-      return std::nullopt;
-    }
-    std::vector<int16_t> values;
-    for (qsizetype i = from; i < l.words.size(); ++i) {
-      bool ok = false;
-      const int v = l.words[i].toInt(&ok);
-      if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) {
-        Fail(l, QStringLiteral("\"%1\" is not a 16-bit integer").arg(l.words[i]));
-        return std::nullopt;
-      }
-      values.push_back(static_cast<int16_t>(v));
-    }
-    return values;
-  }
-
- private:
-  QString source_;
-  QStringList& problems_;
-};
-
 // A heading "<keyword> <number> <name>": the number and the name (everything after the number,
 // inner blanks kept).
-bool ReadHeading(Reader& in, const SourceLine& l, int& number, QString& name) {
+bool ReadHeading(SourceReader& in, const SourceLine& l, int& number, QString& name) {
   bool ok = false;
   number = l.words.size() >= 2 ? l.words[1].toInt(&ok) : 0;
   if (!ok) {
@@ -90,7 +29,7 @@ bool ReadHeading(Reader& in, const SourceLine& l, int& number, QString& name) {
 
 // Walks the lines: headings open a definition, other lines go to `part` with the open one.
 template <typename Definition>
-void ParseEntries(const QString& text, Reader& in, const QString& heading,
+void ParseEntries(const QString& text, SourceReader& in, const QString& heading,
                   std::vector<Definition>& out,
                   const std::function<void(Definition&, int, const QString&)>& open,
                   const std::function<void(Definition&, const SourceLine&)>& part) {
@@ -151,7 +90,7 @@ const std::map<QString, PlanWord>& PlanWords() {
 constexpr int16_t kPlanFrameKind = 19;
 constexpr int16_t kBayWindowOffset = 300;
 
-void PlanPart(Reader& in, PlanSymbolDefinition& d, const SourceLine& l) {
+void PlanPart(SourceReader& in, PlanSymbolDefinition& d, const SourceLine& l) {
   QString word = l.words[0];
   if (word == u"raw") {
     if (auto v = in.Numbers(l, {6}))
@@ -198,7 +137,7 @@ void PlanPart(Reader& in, PlanSymbolDefinition& d, const SourceLine& l) {
 constexpr int16_t kFullCircleCode = 7284;
 constexpr int16_t kArcCodeBase = 1005;
 
-void LinePart(Reader& in, LineSymbolDefinition& d, const SourceLine& l) {
+void LinePart(SourceReader& in, LineSymbolDefinition& d, const SourceLine& l) {
   static const std::map<QString, int16_t> twoPoint = {
       {QStringLiteral("frame"), kSymbolBox},       {QStringLiteral("line"), kSymbolLine},
       {QStringLiteral("box"), kSymbolBox},         {QStringLiteral("persp-line"), kSymbolHiddenLine},
@@ -407,7 +346,7 @@ Segments SideLightShape(int w, int h) {
 
 namespace {
 
-void FittingPart(Reader& in, FittingDefinition& d, const SourceLine& l) {
+void FittingPart(SourceReader& in, FittingDefinition& d, const SourceLine& l) {
   const QString& word = l.words[0];
   // Template words: the numbers first, then (for the sash) its options.
   qsizetype numbers = 1;
@@ -454,7 +393,7 @@ void FittingPart(Reader& in, FittingDefinition& d, const SourceLine& l) {
 constexpr int16_t kPatternFullCircle = 7285;
 constexpr int16_t kPatternCircleStart = 1;
 
-void PatternPart(Reader& in, PatternDefinition& d, const SourceLine& l) {
+void PatternPart(SourceReader& in, PatternDefinition& d, const SourceLine& l) {
   const QString& word = l.words[0];
   if (word == u"raw") {
     if (auto v = in.Numbers(l, {5})) d.lines.push_back({(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4]});
@@ -485,9 +424,9 @@ void PatternPart(Reader& in, PatternDefinition& d, const SourceLine& l) {
 template <typename Definition>
 QStringList ParseSource(const QString& text, const QString& sourceName, const QString& heading,
                         int Definition::*key, std::vector<Definition>& out,
-                        void (*part)(Reader&, Definition&, const SourceLine&)) {
+                        void (*part)(SourceReader&, Definition&, const SourceLine&)) {
   QStringList problems;
-  Reader in(sourceName, problems);
+  SourceReader in(sourceName, problems);
   ParseEntries<Definition>(
       text, in, heading, out,
       [key](Definition& d, int n, const QString& name) {

@@ -1,5 +1,7 @@
 #include "common/text_util.h"
 
+#include "platform/text_codec.h"
+
 namespace common {
 
 static QString TrimBlanks(const QString& s) {
@@ -20,6 +22,10 @@ QString RemoveBlanks(const QString& text) {
   for (QChar c : text)
     if (c != u' ') out += c;
   return out;
+}
+
+QString FirstCharacters(std::string_view cp932Field, int n) {
+  return platform::FromCp932(cp932Field).left(n).leftJustified(n, u' ');
 }
 
 }  // namespace common

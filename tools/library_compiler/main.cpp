@@ -5,31 +5,15 @@
 // writes "MUHDAT.X", "MULDAT.X", "MUTGDAT.X", "MUPRDAT.X" and "HSKIGO.DAT" into the program
 // folder. Any problem is printed with the entry it concerns and nothing is written (exit 1).
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
 
+#include "common/source_text.h"
 #include "common/symbol_library.h"
 #include "common/symbol_library_source.h"
 #include "common/symbol_library_writer.h"
-
-namespace {
-
-bool ReadText(const QString& path, QString& text, QStringList& problems) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    problems << QStringLiteral("%1: cannot be read").arg(path);
-    return false;
-  }
-  text = QString::fromUtf8(f.readAll());
-  return true;
-}
-
-void Print(FILE* to, const QString& line) { std::fprintf(to, "%s\n", line.toUtf8().constData()); }
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -45,15 +29,15 @@ int main(int argc, char** argv) {
   std::vector<common::PatternDefinition> patterns, details;
   QStringList problems;
   QString text;
-  if (ReadText(source + "plan_symbols.txt", text, problems))
+  if (common::ReadSourceFile(source + "plan_symbols.txt", text, problems))
     problems << common::ParsePlanSymbolSource(text, "plan_symbols.txt", plan);
-  if (ReadText(source + "line_symbols.txt", text, problems))
+  if (common::ReadSourceFile(source + "line_symbols.txt", text, problems))
     problems << common::ParseLineSymbolSource(text, "line_symbols.txt", line);
-  if (ReadText(source + "fittings.txt", text, problems))
+  if (common::ReadSourceFile(source + "fittings.txt", text, problems))
     problems << common::ParseFittingSource(text, "fittings.txt", fittings);
-  if (ReadText(source + "patterns.txt", text, problems))
+  if (common::ReadSourceFile(source + "patterns.txt", text, problems))
     problems << common::ParsePatternSource(text, "patterns.txt", patterns);
-  if (ReadText(source + "detail_symbols.txt", text, problems))
+  if (common::ReadSourceFile(source + "detail_symbols.txt", text, problems))
     problems << common::ParsePatternSource(text, "detail_symbols.txt", details);
   if (problems.isEmpty()) {
     problems << common::CheckPlanSymbols(plan) << common::CheckLineSymbols(line)
@@ -61,7 +45,7 @@ int main(int argc, char** argv) {
              << common::CheckPatterns(details, common::kDetailSymbolLibraryFile);
   }
   if (!problems.isEmpty()) {
-    for (const QString& p : problems) Print(stderr, p);
+    for (const QString& p : problems) common::PrintLine(stderr, p);
     std::fprintf(stderr, "library_compiler: %d problem(s); no library written\n",
                  static_cast<int>(problems.size()));
     return 1;
@@ -82,7 +66,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "library_compiler: writing into %s failed: %s\n", argv[2], e.what());
     return 1;
   }
-  Print(stdout, QStringLiteral("library_compiler: %1 plan symbols, %2 line symbols, %3 fittings, "
+  common::PrintLine(stdout, QStringLiteral("library_compiler: %1 plan symbols, %2 line symbols, %3 fittings, "
                                "%4 patterns, %5 detail symbols")
                     .arg(plan.size()).arg(line.size()).arg(fittings.size()).arg(patterns.size())
                     .arg(details.size()));
