@@ -237,11 +237,13 @@ bool EditCommand::CutRow(int r) {
     L(2, r) = p2.y;
     return true;
   }
+  // The part beyond the region is stored before the row is shortened: a full picture ends the
+  // command with the row still whole, so nothing beyond the region is lost.
+  const bool shortRow = std::abs(w.x2 - w.x1) <= 14 && std::abs(w.y2 - w.y1) <= 14;
+  if (!shortRow && !AppendPictureLine({p2.x, p2.y, w.x2, w.y2, w.flag})) return false;
   L(3, r) = p1.x;
   L(4, r) = p1.y;
-  const bool shortRow = std::abs(w.x2 - w.x1) <= 14 && std::abs(w.y2 - w.y1) <= 14;
-  if (shortRow) return true;
-  return AppendPictureLine({p2.x, p2.y, w.x2, w.y2, w.flag});
+  return true;
 }
 
 void EditCommand::MovePicture() {
