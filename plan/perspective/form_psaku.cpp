@@ -97,7 +97,7 @@ void FormPsaku::Option1_Click(int index) {
   }
   if (Label1->text().isEmpty()) {
     const int armed = armed_;
-    ShowPicker();
+    Label1_Click();
     // A choice in the picker has selected this option again, which armed the tool already.
     if (armed_ != armed) return;
   }
