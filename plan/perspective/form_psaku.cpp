@@ -57,6 +57,8 @@ FormPsaku::FormPsaku(PlanProgram& program, QWidget* parent)
   for (int i = 0; i < 6; ++i) {
     Option1[i] = new QRadioButton(QString::fromUtf8(places[i].caption), this);
     Option1[i]->setGeometry(0, Px(places[i].top), Px(places[i].width), Px(places[i].height));
+    // A button fills its background in the button colour unless told to use the window's.
+    Option1[i]->setBackgroundRole(QPalette::Window);
   }
   Option1[0]->setChecked(true);
   Label1 = MakeLabel(this, QString(), 240, 1920, 1215, 255);

@@ -153,6 +153,15 @@ TEST_F(PerspectiveStartTest, OnlyAStoredPictureTheStoreKeptReachesTheEditor) {
   EXPECT_EQ(P.DrawingMode, kModeExteriorPerspective);
   EXPECT_FALSE(P.FormPsaku.Loaded());
 
+  // A new bird's-eye view is handed to the editor by its own view, never by the start, even
+  // when its set-up leaves the kind's code behind.
+  P.DrawingMode = kModeBirdsEye;
+  v = Doubles();
+  v.birdsEyeView = [](PlanProgram& P) { P.DrawingCode = 5; };
+  PerspectiveStart(P, v);
+  EXPECT_EQ(P.DrawingMode, kModeBirdsEye);
+  EXPECT_FALSE(P.FormPsaku.Loaded());
+
   // A ".M5" load left after an error: the half-read picture is never edited.
   StorePicture(kStored, 4);
   P.DrawingMode = kModeExteriorPerspective;
