@@ -10,6 +10,9 @@ struct PlanProgram;
 // Called with DrawingMode 7, 8 or 9: opens a stored picture in the editor (mode 10) or builds
 // the new perspective with its palette and canvases.
 void PerspectiveStart(PlanProgram& P);
+// Opens the editor (mode 10) on LineList as it stands: canvas and palette shown, the picture
+// drawn, the solid-line tool armed. DrawingCode (4, 5 or 6, the picture's kind) is kept.
+void PerspectiveEditOpen(PlanProgram& P);
 // The main and command routine of mode 7, by CurrentTool: 0 set up and draw afresh, 1 draw
 // again, 4 abandon (tables emptied, QuitConfirmed 1, FormPSZ and FormGnew closed).
 void ExteriorPerspectiveView(PlanProgram& P);

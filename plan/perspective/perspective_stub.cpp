@@ -1,5 +1,6 @@
-// Placeholders until the perspectives come: the start ends the mode at once; the views do
-// nothing but end their drawing when they are told to abandon it.
+// Placeholders until the perspective views come: the set-ups of the bird's-eye view and the
+// interior perspective end their mode at once; the views do nothing but end their drawing when
+// they are told to abandon it.
 #include <QLabel>
 
 #include "plan/perspective/birds_eye_mode.h"
@@ -19,8 +20,6 @@ namespace {
 void ClearPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 }  // namespace
 
-void PerspectiveStart(PlanProgram& P) { P.DrawingMode = kModeIdle; }
-
 void ExteriorPerspectiveView(PlanProgram& P) {
   if (P.CurrentTool != 4) return;
   P.QuitConfirmed = 1;
@@ -29,9 +28,8 @@ void ExteriorPerspectiveView(PlanProgram& P) {
 }
 
 void ExteriorPerspectivePrompt(PlanProgram& P) { ClearPrompt(P); }
-void PerspectiveEditPrompt(PlanProgram& P) { ClearPrompt(P); }
-void PerspectiveEditCommand(PlanProgram& P) {}
-void PerspectiveEditRedraw(PlanProgram& P) { P.FormPSZ().DspInit(); }
+
+void BirdsEyeNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
 
 void BirdsEyeView(PlanProgram& P) {
   if (P.CurrentTool != 8) return;
@@ -46,6 +44,8 @@ void BirdsEyeView(PlanProgram& P) {
 
 void BirdsEyeModelBuild(PlanProgram& P) {}
 void BirdsEyePrompt(PlanProgram& P) { ClearPrompt(P); }
+
+void InteriorPerspectiveNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
 
 void InteriorPerspectiveView(PlanProgram& P) {
   if (P.CurrentTool != 8) return;

@@ -1,0 +1,100 @@
+// The start of the three perspective menus and the opening of the perspective editor.
+#include "plan/perspective/birds_eye_mode.h"
+#include "plan/perspective/exterior_model.h"
+#include "plan/perspective/form_psaku.h"
+#include "plan/perspective/interior_perspective_mode.h"
+#include "plan/perspective/perspective_mode.h"
+#include "plan/perspective/perspective_start.h"
+#include "plan/shell/form_psz.h"
+#include "plan/shell/palette_form.h"
+#include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
+
+namespace plan {
+
+namespace {
+
+// What a perspective mode asks the project store for, and the answer that says the stored
+// picture was kept.
+struct PictureRequest {
+  int16_t request;
+  int16_t keptAnswer;
+};
+
+bool RequestOf(int16_t mode, PictureRequest& r) {
+  switch (mode) {
+    case kModeExteriorPerspective: r = {6, 4}; return true;
+    case kModeBirdsEye: r = {8, 5}; return true;
+    case kModeInteriorPerspective: r = {9, 6}; return true;
+    default: return false;
+  }
+}
+
+void StartNewPicture(PlanProgram& P, const PerspectiveNewViews& v) {
+  switch (P.DrawingMode) {
+    case kModeExteriorPerspective:
+      v.exteriorNew(P);
+      // A refused set-up has shown its message; mode 7 stays open until it is abandoned.
+      if (P.DrawingCode == 0) return;
+      v.exteriorModelBuild(P);
+      P.CurrentTool = 0;
+      v.exteriorView(P);
+      break;
+    case kModeBirdsEye:
+      v.birdsEyeNew(P);
+      P.CurrentTool = 0;
+      v.birdsEyeView(P);
+      break;
+    default:
+      v.interiorNew(P);
+      P.CurrentTool = 0;
+      v.interiorView(P);
+      break;
+  }
+}
+
+}  // namespace
+
+const PerspectiveNewViews& StandardPerspectiveViews() {
+  static const PerspectiveNewViews views{
+      &ExteriorPerspectiveNew, &ExteriorModelBuild,     &ExteriorPerspectiveView,
+      &BirdsEyeNew,            &BirdsEyeView,           &InteriorPerspectiveNew,
+      &InteriorPerspectiveView};
+  return views;
+}
+
+void PerspectiveStart(PlanProgram& P) { PerspectiveStart(P, StandardPerspectiveViews()); }
+
+void PerspectiveStart(PlanProgram& P, const PerspectiveNewViews& views) {
+  PictureRequest r{};
+  if (!RequestOf(P.DrawingMode, r)) return;
+  common::Guard g = P.MakeGuard();
+  g.run([&] {
+    P.DrawingCode = r.request;
+    // Only the store's own answer opens the editor: a new picture's set-up or model build left
+    // after an error may still hold the kind's code, over a picture that is not the stored one.
+    const bool kept = DrawingLoad(P) && P.DrawingCode == r.keptAnswer;
+    if (!kept && P.DrawingCode == 0) StartNewPicture(P, views);
+    if (kept) {
+      P.DrawingMode = kModePerspectiveEdit;
+      PerspectiveEditOpen(P);
+    }
+  });
+}
+
+void PerspectiveEditOpen(PlanProgram& P) {
+  common::Guard g = P.MakeGuard();
+  g.run([&] {
+    ShowPerspectiveCanvas(P);
+    ShowPalette(P, P.FormPsaku());
+    P.ui.DoEvents();
+    PerspectiveEditRedraw(P);
+    P.CurrentTool = 0;
+    P.ToolPhase = common::kTwoPointLine;
+    P.ClickStep = 0;
+    P.PerspCrossShown = 0;
+    P.DrawingMode = kModePerspectiveEdit;
+  });
+}
+
+}  // namespace plan
