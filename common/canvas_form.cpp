@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/event_entry.h"
+#include "common/quit_question.h"
 #include "common/vb_numeric.h"
 #include "platform/picture_box.h"
 #include "platform/pixel_surface.h"
@@ -26,6 +27,8 @@ namespace {
 // (standard colour 4).
 constexpr int kCrossHairColour = 12;
 constexpr int kRubberBandColour = 4;
+// The grid is light grey.
+constexpr int32_t kGridColour = 0xCCCCCC;
 
 OverlayFigure LineFigure(double x1, double y1, double x2, double y2, int32_t colour) {
   return {OverlayFigure::Kind::Line, x1, y1, x2, y2, colour};
@@ -277,6 +280,40 @@ void CanvasForm::EraseCursorAndBands() {
   }
 }
 
+void CanvasForm::ClearWithGrid() {
+  platform::PixelSurface& s = Surface();
+  s.Cls();
+  ForgetOverlay();
+  s.SetDrawStyle(platform::vbDot);
+  const double L = s.ScaleLeft(), T = s.ScaleTop();
+  const double W = s.ScaleWidth(), H = s.ScaleHeight();
+  for (int16_t y : GridLines(T, T + H)) s.Line(L, y, L + W, y, kGridColour);
+  for (int16_t x : GridLines(L, L + W)) s.Line(x, T, x, T + H, kGridColour);
+  s.SetDrawStyle(platform::vbSolid);
+  this->T.ClickStep = 0;
+  CursorShown() = 0;
+}
+
+void CanvasForm::SetUpPlanSurface() {
+  SetPictureLeft(0);
+  SetPictureTop(0);
+  SetPictureWidth(5775);
+  SetPictureHeight(4335);
+  Surface().SetBackColor(platform::vbWindowBackground);
+  Surface().SetForeColor(platform::vbWindowText);
+}
+
+void CanvasForm::LoadCanvas() {
+  host_->QuitConfirmed() = 0;
+  UseTransparentPointer();
+}
+
+void CanvasForm::EraseEndingSequence() {
+  EraseCursorAndBands();
+  if (T.ToolPhase < kPolygon || T.ToolPhase > kKeptChain) T.ClickStep = 0;
+  Surface().SetDrawMode(platform::vbCopyPen);
+}
+
 void CanvasForm::WriteMsg(const QString& text) { host_->WriteMsg(text); }
 
 void CanvasForm::PictureMouseMove(float X, float Y) {
@@ -474,17 +511,7 @@ void CanvasForm::UseTransparentPointer() {
 void CanvasForm::Form_Unload(bool& cancel) {
   int16_t& quitConfirmed = host_->QuitConfirmed();
   if (quitConfirmed != 0) return;
-  platform::Ui& ui = host_->HostUi();
-  ui.Beep();
-  const platform::MsgResult answer =
-      ui.MsgBox(QStringLiteral("終了してよろしいですか？"), platform::MsgButtons::YesNo,
-                platform::MsgIcon::Question, 2, host_->QuitTitle());
-  if (answer == platform::MsgResult::No) {
-    quitConfirmed = 0;
-    cancel = true;
-  } else {
-    quitConfirmed = 1;
-  }
+  if (!AskQuit(host_->HostUi(), quitConfirmed, host_->QuitTitle())) cancel = true;
 }
 
 }  // namespace common

@@ -12,6 +12,7 @@
 // about them: 0 means none of them is on the surface; whoever clears the surface and sets the
 // flag to 0 has thereby taken them away.
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "common/canvas_geometry.h"
+#include "common/form_ref.h"
 #include "common/guarded.h"
 #include "common/tool_state.h"
 
@@ -83,6 +85,52 @@ class CanvasHost {
   Guard MakeGuard() {
     return Guard([this](int32_t n) { return Report(n); });
   }
+};
+
+// A program as the host of its canvases: Program has the tool state as a base and the words
+// ui, PitchIndex, ModuleMm, PromptText, QuitConfirmed and Report(); its main window, the form
+// mainForm names, has the message line Msg and the read-out fields Label2(2)-(4).
+template <class Program, class MainForm>
+class ProgramCanvasHost : public CanvasHost {
+ public:
+  ProgramCanvasHost(Program& P, FormRef<MainForm> Program::*mainForm,
+                    void (*dispatch)(Program&), QString quitTitle)
+      : P(P), main_(mainForm), dispatch_(dispatch), quitTitle_(std::move(quitTitle)) {}
+  platform::Ui& HostUi() override { return P.ui; }
+  ToolState& Tools() override { return P; }
+  int16_t PitchIndex() override { return P.PitchIndex; }
+  int16_t ModuleMm() override { return P.ModuleMm; }
+  QString& PromptText() override { return P.PromptText; }
+  int16_t& QuitConfirmed() override { return P.QuitConfirmed; }
+  bool ReadMsg(QString& text) override {
+    MainForm* main = (P.*main_).get();
+    if (!main) return false;
+    text = main->Msg->text();
+    return true;
+  }
+  void WriteMsg(const QString& text) override {
+    if (MainForm* main = (P.*main_).get()) main->Msg->setText(text);
+  }
+  void ShowReadOut(const ReadOut& r) override {
+    if (MainForm* main = (P.*main_).get()) {
+      main->Label2[2]->setText(r.x);
+      main->Label2[3]->setText(r.y);
+      main->Label2[4]->setText(r.t);
+    }
+  }
+  MainWindowTwips MainWindowSize() override {
+    if (MainForm* main = (P.*main_).get()) return {main->width() * 15.0, main->height() * 15.0};
+    return {};
+  }
+  void DispatchClick() override { dispatch_(P); }
+  QString QuitTitle() override { return quitTitle_; }
+  int16_t Report(int32_t number) override { return P.Report(number); }
+
+ private:
+  Program& P;
+  FormRef<MainForm> Program::*main_;
+  void (*dispatch_)(Program&);
+  QString quitTitle_;
 };
 
 class CanvasForm : public QWidget {
@@ -195,6 +243,16 @@ class CanvasForm : public QWidget {
   void EraseCursorAndBands();
   // The surface has been cleared: nothing of ours is on it.
   void ForgetOverlay();
+  // Clears the surface and draws the dotted light grey grid every 48 units edge to edge; the
+  // line style is solid afterwards, the pen mode as it was; ClickStep and the cursor flag 0.
+  void ClearWithGrid();
+  // The plan surface as designed: at the form's corner, 5775 x 4335 twips, window colours.
+  void SetUpPlanSurface();
+  // The load of a canvas: QuitConfirmed 0 and the transparent pointer over the surface.
+  void LoadCanvas();
+  // Erases the cross-hair and rubber bands and ends the click sequence, except that the points
+  // of a polygon (pattern 6) and of a kept chain (7) stay for their command routine; copy pen.
+  void EraseEndingSequence();
   // Marks the side point a - point b as drawn until the next erase: the rubber line that
   // already shows it becomes the side, or it is drawn now. Nothing while no cursor shows.
   void KeepSide(int a, int b);

@@ -40,6 +40,13 @@ void RunEvent(Program& P, F&& handler) noexcept {
   }
 }
 
+// A bare error report in the role of the program, for forms that know no more of it.
+struct EventReporter {
+  ErrorReporter report;
+  Guard MakeGuard() const { return Guard(report); }
+  int16_t Report(int32_t number) const { return report(number); }
+};
+
 // Connects a Qt signal to a handler that runs as an event entry point (RunEvent). The
 // connection ends with `context`.
 template <class Program, class Sender, class Signal, class F>

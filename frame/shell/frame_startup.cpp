@@ -9,17 +9,29 @@
 
 namespace frame {
 
+bool StartFrame(FrameProgram& P, const QString& programFolder) {
+  common::Guard g = P.MakeGuard();
+  return g.run([&] {
+    frame::MDIKForm& main = P.MDIKForm();
+    P.MainWindow = &main;
+    main.showMaximized();
+    SetStartupValues(P, programFolder);
+    main.StartupMenuState();
+    main.setEnabled(true);
+  });
+}
+
 int FrameStartup(QApplication& app) {
+  // A second start shows nothing and ends.
   if (!platform::AcquireSingleInstance(QStringLiteral("RalvikFrame"))) return 0;
   platform::QtUi ui;
   FrameProgram P(ui);
-  P.ProgramFolder = platform::ProgramFolder();
-  P.Folders(1) = P.ProgramFolder + "DATA/";
-  common::SetDefaultBuildingSettings(P);
-  MDIKForm main(P);
-  P.MainWindow = &main;
-  main.show();
-  return app.exec();
+  if (!StartFrame(P, platform::ProgramFolder())) return 0;
+  const int code = app.exec();
+  // The windows end before the program they work on (the canvas and palettes with the main
+  // window).
+  delete P.MDIKForm.get();
+  return code;
 }
 
 }  // namespace frame

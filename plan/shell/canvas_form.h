@@ -14,30 +14,6 @@ using common::OverlayFigure;
 using common::TwipsRect;
 using common::TwipsToPixel;
 
-// The plan program as the host of its canvases: its tool state, pitch box, module, prompt
-// line and read-out of MDIHForm, its quit word and question, DispatchCanvasClick and its error
-// report.
-class PlanCanvasHost : public common::CanvasHost {
- public:
-  explicit PlanCanvasHost(PlanProgram& P) : P(P) {}
-  platform::Ui& HostUi() override;
-  common::ToolState& Tools() override;
-  int16_t PitchIndex() override;
-  int16_t ModuleMm() override;
-  QString& PromptText() override;
-  int16_t& QuitConfirmed() override;
-  bool ReadMsg(QString& text) override;
-  void WriteMsg(const QString& text) override;
-  void ShowReadOut(const common::ReadOut& r) override;
-  MainWindowTwips MainWindowSize() override;
-  void DispatchClick() override;
-  QString QuitTitle() override;
-  int16_t Report(int32_t number) override;
-
- private:
-  PlanProgram& P;
-};
-
 class CanvasForm : public common::CanvasForm {
   Q_OBJECT
  public:

@@ -11,7 +11,8 @@
 namespace plan {
 
 FormSuin::FormSuin(PlanProgram& program, QWidget* parent)
-    : ValueDialog(program, parent, 4650, 1020) {
+    : common::ValueDialog(program.DialogValue, DialogReporter(program), parent, 4650, 1020),
+      P(program) {
   Label3 = new QLabel(this);
   Label3->setGeometry(Px(120), Px(120), Px(3495), Px(375));
   Label1 = new QLabel(this);

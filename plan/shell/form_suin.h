@@ -8,7 +8,9 @@ class QLabel;
 
 namespace plan {
 
-class FormSuin : public ValueDialog {
+struct PlanProgram;
+
+class FormSuin : public common::ValueDialog {
   Q_OBJECT
  public:
   explicit FormSuin(PlanProgram& P, QWidget* parent = nullptr);
@@ -19,6 +21,7 @@ class FormSuin : public ValueDialog {
   QLabel* Label3 = nullptr;  // prompt
 
  protected:
+  PlanProgram& P;
   bool Accepts(int keyAscii) const override {
     return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.' ||
            keyAscii == 8;

@@ -264,7 +264,9 @@ TEST_F(PerspectiveCanvasViews, RedrawButtonPutsTheToolBackOrNot) {
     P.CurrentTool = 6;
     f.Command3_Click();
     EXPECT_EQ(viewTools.size(), r.views) << r.mode;
-    if (!viewTools.empty() && r.mode != kModePerspectiveEdit) EXPECT_EQ(viewTools[0], 0);
+    if (!viewTools.empty() && r.mode != kModePerspectiveEdit) {
+      EXPECT_EQ(viewTools[0], 0);
+    }
     EXPECT_EQ(P.CurrentTool, r.toolAfter) << r.mode;
   }
 }
