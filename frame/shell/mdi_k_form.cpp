@@ -44,6 +44,7 @@ MDIKForm::MDIKForm(FrameProgram& program, QWidget* parent)
   EndProgram = [] { QCoreApplication::exit(0); };
   RunCommand = [this] { ClickDispatch(P); };
   SaveDrawing = [this] { SaveStructuralDrawing(P); };
+  TakeoffStartDialog = [this] { ShowTakeoffStart(P); };
 }
 
 QAction* MDIKForm::Item(QMenu* menu, const char* caption, void (MDIKForm::*handler)()) {

@@ -121,6 +121,8 @@ class MDIKForm : public QMainWindow {
   std::function<void()> RunCommand;
   // The column plan's save, which the save menu runs itself (SaveStructuralDrawing).
   std::function<void()> SaveDrawing;
+  // The take-off start dialog ForkYGsu, modal; its answer is left in DrawingMode.
+  std::function<void()> TakeoffStartDialog;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -169,7 +169,7 @@ void MDIKForm::Fmenu21_Click() {
   bool progressShown = false;
   common::Guard g = P.MakeGuard();
   g.run([&] {
-    ShowTakeoffStart(P);
+    TakeoffStartDialog();
     P.ui.DoEvents();
     // Only the start button leaves 1: a cancel (0) or a dialog that closed itself (99) runs
     // no stage.

@@ -8,6 +8,7 @@
 
 #include "frame/shell/structural_palette.h"
 #include "frame_fixture.h"
+#include "platform/runtime_error.h"
 
 using namespace frame;
 using platform::MsgButtons;
@@ -237,6 +238,24 @@ TEST_F(FrameDrawingMenus, TakeoffEndsIdle) {
   // The start dialog is cancelled: nothing runs.
   main.Fmenu21_Click();
   EXPECT_EQ(P.DrawingMode, kModeIdle);
+  // Started (1), or closed by itself for want of roof lines (99): idle afterwards; the stages
+  // run in mode 0 with the plan alone requested.
+  for (int16_t answer : {kModeFoundation, kModeIdle}) {
+    P.DrawingCode = 5;
+    main.TakeoffStartDialog = [&] { P.DrawingMode = answer; };
+    main.Fmenu21_Click();
+    EXPECT_EQ(P.DrawingMode, kModeIdle);
+    EXPECT_EQ(P.DrawingCode, answer == kModeFoundation ? 0 : 5);
+  }
+  // A failure in its own steps is reported and leaves the take-off idle, never in mode 0.
+  main.TakeoffStartDialog = [&] {
+    P.DrawingMode = kModeFoundation;
+    throw platform::RuntimeError(platform::err::OutOfMemory);
+  };
+  ui.Answer(MsgResult::OK);
+  main.Fmenu21_Click();
+  EXPECT_EQ(P.DrawingMode, kModeIdle);
+  EXPECT_EQ(ui.boxes().back().title, QStringLiteral("エラー確認"));
   // Refused while a drawing is open.
   main.Fmenu3_Click();
   main.Fmenu21_Click();
