@@ -11,8 +11,7 @@
 namespace plan {
 
 FormSuin::FormSuin(PlanProgram& program, QWidget* parent)
-    : common::ValueDialog(program.DialogValue, DialogReporter(program), parent, 4650, 1020),
-      P(program) {
+    : ValueDialog(program, parent, 4650, 1020) {
   Label3 = new QLabel(this);
   Label3->setGeometry(Px(120), Px(120), Px(3495), Px(375));
   Label1 = new QLabel(this);

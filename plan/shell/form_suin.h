@@ -8,9 +8,7 @@ class QLabel;
 
 namespace plan {
 
-struct PlanProgram;
-
-class FormSuin : public common::ValueDialog {
+class FormSuin : public ValueDialog {
   Q_OBJECT
  public:
   explicit FormSuin(PlanProgram& P, QWidget* parent = nullptr);
@@ -21,7 +19,6 @@ class FormSuin : public common::ValueDialog {
   QLabel* Label3 = nullptr;  // prompt
 
  protected:
-  PlanProgram& P;
   bool Accepts(int keyAscii) const override {
     return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.' ||
            keyAscii == 8;

@@ -8,4 +8,9 @@ common::ErrorReporter DialogReporter(PlanProgram& P) {
   return [&P](int32_t number) { return P.Report(number); };
 }
 
+ValueDialog::ValueDialog(PlanProgram& program, QWidget* parent, int widthTwips, int heightTwips)
+    : common::ValueDialog(program.DialogValue, DialogReporter(program), parent, widthTwips,
+                          heightTwips),
+      P(program) {}
+
 }  // namespace plan

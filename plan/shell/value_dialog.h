@@ -1,6 +1,6 @@
 #pragma once
-// What the text and dimension dialogs share (common/value_dialog.h), and the plan program's
-// error report for their events.
+// What the text and dimension dialogs share (common/value_dialog.h): the plan program's
+// dialogs answer into its DialogValue and report through its error report.
 
 #include "common/value_dialog.h"
 
@@ -8,8 +8,17 @@ namespace plan {
 
 struct PlanProgram;
 
-using common::ValueDialog;
-
+// The plan program's error report for its dialogs' events.
 common::ErrorReporter DialogReporter(PlanProgram& P);
+
+// A value dialog of the plan program, for dialogs of its own layout.
+class ValueDialog : public common::ValueDialog {
+  Q_OBJECT
+
+ protected:
+  ValueDialog(PlanProgram& P, QWidget* parent, int widthTwips, int heightTwips);
+
+  PlanProgram& P;
+};
 
 }  // namespace plan
