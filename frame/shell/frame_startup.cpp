@@ -26,7 +26,10 @@ int FrameStartup(QApplication& app) {
   if (!platform::AcquireSingleInstance(QStringLiteral("RalvikFrame"))) return 0;
   platform::QtUi ui;
   FrameProgram P(ui);
-  if (!StartFrame(P, platform::ProgramFolder())) return 0;
+  StartFrame(P, platform::ProgramFolder());
+  // Start-up left after an error ends the program only when no window was shown yet; once
+  // the main window shows, the program runs on with what start-up did.
+  if (!P.MDIKForm.Loaded() || !P.MDIKForm.get()->isVisible()) return 0;
   const int code = app.exec();
   // The windows end before the program they work on (the canvas and palettes with the main
   // window).
