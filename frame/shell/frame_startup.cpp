@@ -9,17 +9,32 @@
 
 namespace frame {
 
+bool StartFrame(FrameProgram& P, const QString& programFolder) {
+  common::Guard g = P.MakeGuard();
+  return g.run([&] {
+    frame::MDIKForm& main = P.MDIKForm();
+    P.MainWindow = &main;
+    main.showMaximized();
+    SetStartupValues(P, programFolder);
+    main.StartupMenuState();
+    main.setEnabled(true);
+  });
+}
+
 int FrameStartup(QApplication& app) {
+  // A second start shows nothing and ends.
   if (!platform::AcquireSingleInstance(QStringLiteral("RalvikFrame"))) return 0;
   platform::QtUi ui;
   FrameProgram P(ui);
-  P.ProgramFolder = platform::ProgramFolder();
-  P.Folders(1) = P.ProgramFolder + "DATA/";
-  common::SetDefaultBuildingSettings(P);
-  MDIKForm main(P);
-  P.MainWindow = &main;
-  main.show();
-  return app.exec();
+  StartFrame(P, platform::ProgramFolder());
+  // Start-up left after an error ends the program only when no window was shown yet; once
+  // the main window shows, the program runs on with what start-up did.
+  if (!P.MDIKForm.Loaded() || !P.MDIKForm.get()->isVisible()) return 0;
+  const int code = app.exec();
+  // The windows end before the program they work on (the canvas and palettes with the main
+  // window).
+  delete P.MDIKForm.get();
+  return code;
 }
 
 }  // namespace frame

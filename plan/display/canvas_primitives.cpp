@@ -1,56 +1,40 @@
 #include "plan/display/canvas_primitives.h"
 
-#include "platform/surface.h"
+#include "common/canvas_primitives.h"
 
 namespace plan {
 
-namespace {
-
-void StyledLine(platform::Surface& s, int style, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                int16_t colour) {
-  const int32_t pen = platform::QBColor(colour);
-  s.SetDrawStyle(style);
-  s.Line(x1, y1, x2, y2, pen);
-  s.SetDrawStyle(platform::vbSolid);
-}
-
-}  // namespace
-
 void PrimLineTo(platform::Surface& s, int16_t x, int16_t y, int16_t colour) {
-  s.LineTo(x, y, platform::QBColor(colour));
+  common::PrimLineTo(s, x, y, colour);
 }
 
 void PrimDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                  int16_t colour) {
-  StyledLine(s, platform::vbDot, x1, y1, x2, y2, colour);
+  common::PrimDotLine(s, x1, y1, x2, y2, colour);
 }
 
 void PrimDashDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      int16_t colour) {
-  StyledLine(s, platform::vbDashDot, x1, y1, x2, y2, colour);
+  common::PrimDashDotLine(s, x1, y1, x2, y2, colour);
 }
 
 void PrimDashDotDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                         int16_t colour) {
-  StyledLine(s, platform::vbDashDotDot, x1, y1, x2, y2, colour);
+  common::PrimDashDotDotLine(s, x1, y1, x2, y2, colour);
 }
 
 void PrimBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
              int16_t colour) {
-  // Only the outline, whatever fill an earlier call left on the surface.
-  const int fill = s.FillStyle();
-  if (fill != platform::vbFSTransparent) s.SetFillStyle(platform::vbFSTransparent);
-  s.Box(x1, y1, x2, y2, platform::QBColor(colour));
-  if (fill != platform::vbFSTransparent) s.SetFillStyle(fill);
+  common::PrimBox(s, x1, y1, x2, y2, colour);
 }
 
 void PrimFilledBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                    int16_t colour) {
-  s.BoxFilled(x1, y1, x2, y2, platform::QBColor(colour));
+  common::PrimFilledBox(s, x1, y1, x2, y2, colour);
 }
 
 void PrimCircle(platform::Surface& s, int16_t x, int16_t y, double radius, int16_t colour) {
-  s.Circle(x, y, static_cast<float>(radius), platform::QBColor(colour));
+  common::PrimCircle(s, x, y, static_cast<float>(radius), colour);
 }
 
 }  // namespace plan

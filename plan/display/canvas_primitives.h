@@ -5,7 +5,8 @@
 // between calls. No primitive sets the draw mode.
 //
 // PrimLine and PrimArc are the ones both programs share (common/plan_primitives.h). The others
-// take whole canvas units (16-bit) for their coordinates and reals for radii.
+// take whole canvas units (16-bit) for their coordinates and reals for radii, and draw through
+// the single-precision core both programs share (common/canvas_primitives.h).
 
 #include <cstdint>
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "common/plan_primitives.h"
+#include "common/stored_item_drawers.h"
 
 namespace platform {
 class Surface;
@@ -54,11 +55,10 @@ void DrawDimensionFigure(platform::Surface& s, int16_t& x, int16_t& y, int16_t f
 
 // Circle or arc around (x, y) tenths of radius tenths; start in thousandths of a radian, the
 // end (kind - 1005) thousandths. A start of 0 with an end beyond 6.27 is the full circle.
-void DrawCircleOrArc(platform::Surface& s, int16_t x, int16_t y, int16_t radius, int16_t start,
-                     int16_t kind, int16_t colour);
+using common::DrawCircleOrArc;
 
 // The text a stored character code stands for: one byte for 1-255, otherwise the two bytes of
 // the code read as unsigned (lead byte high). Code 0 is no character.
-QString CharacterOfCode(int16_t code);
+using common::CharacterOfCode;
 
 }  // namespace plan

@@ -1,9 +1,10 @@
 #pragma once
-// The views of the two canvases: which part of the drawing extent the surface shows, how large
-// the surface is and where it stands in its form, and the zoom state (PlanZoom,
-// PerspectiveZoom): 0 the whole view, 2.0 the double view or a zoom window, 1.0 a zoom window
-// that reached the whole extent.
+// The views of the two plan-program canvases: which part of the drawing extent the surface
+// shows, how large the surface is and where it stands in its form, and the zoom state
+// (PlanZoom, PerspectiveZoom): 0 the whole view, 2.0 the double view or a zoom window, 1.0 a
+// zoom window that reached the whole extent. The views themselves are common/canvas_views.h.
 
+#include "common/canvas_views.h"
 #include "platform/ui.h"
 
 class QWidget;
@@ -12,20 +13,10 @@ namespace plan {
 
 struct PlanProgram;
 
-// The frame of a long canvas operation: the hourglass and a disabled canvas while it runs,
-// the pointer as it was and the canvas enabled again when it ends, also when it is left after
-// a reported error (a canvas must never stay disabled).
-class CanvasBusy {
+// The frame of a long canvas operation (common::CanvasBusy) on the plan program's Ui.
+class CanvasBusy : public common::CanvasBusy {
  public:
   CanvasBusy(PlanProgram& P, QWidget& form);
-  ~CanvasBusy();
-  CanvasBusy(const CanvasBusy&) = delete;
-  CanvasBusy& operator=(const CanvasBusy&) = delete;
-
- private:
-  PlanProgram& P;
-  QWidget& form_;
-  platform::Pointer pointer_;
 };
 
 // The whole drawing extent fitted to the form's width, nothing to scroll; no redraw.

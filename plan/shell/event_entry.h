@@ -1,48 +1,14 @@
 #pragma once
-// Event entry points from Qt. A handler that fails with nothing of its own to catch the
-// failure must not end the program, and no exception may travel into Qt's event loop: the
-// failure is reported through the program's error report and the handler simply returns.
-//
-//   ConnectEvent(P, action, &QAction::triggered, [this] { Fmenu1_Click(); });
+// RalvikPlan's event entry points: the common event guard (common/event_entry.h) under the
+// names the plan program's forms use.
 
-#include <QObject>
-#include <exception>
-#include <new>
-#include <utility>
-
+#include "common/event_entry.h"
 #include "plan/shell/program.h"
-#include "platform/runtime_error.h"
 
 namespace plan {
 
-// The number reported for a failure that is not one of the run-time errors (a fault of the
-// program itself): the system's "internal error".
-constexpr int32_t kInternalError = 51;
-
-// Runs one event handler; a failure is reported and the handler ends there.
-template <class F>
-void RunEvent(PlanProgram& P, F&& handler) noexcept {
-  try {
-    common::Guard g = P.MakeGuard();
-    g.run([&] { handler(); });
-  } catch (const platform::RuntimeError& e) {
-    // The report itself failed; nothing sensible is left to do but to swallow it.
-    (void)e;
-  } catch (...) {
-    try {
-      P.Report(kInternalError);
-    } catch (...) {
-    }
-  }
-}
-
-// Connects a Qt signal to a handler that runs as an event entry point (RunEvent). The
-// connection ends with `context`.
-template <class Sender, class Signal, class F>
-QMetaObject::Connection ConnectEvent(PlanProgram& P, Sender* sender, Signal signal,
-                                     QObject* context, F handler) {
-  return QObject::connect(sender, signal, context,
-                          [&P, handler = std::move(handler)]() { RunEvent(P, handler); });
-}
+using common::ConnectEvent;
+using common::kInternalError;
+using common::RunEvent;
 
 }  // namespace plan

@@ -1,22 +1,14 @@
 #pragma once
-// The text dialog: one line of text, any characters.
+// The text dialog: one line of text, any characters (common/value_dialog.h).
 
 #include "plan/shell/value_dialog.h"
 
-class QLabel;
-
 namespace plan {
 
-class FormMojin : public ValueDialog {
+class FormMojin : public common::TextDialogForm {
   Q_OBJECT
  public:
   explicit FormMojin(PlanProgram& P, QWidget* parent = nullptr);
-  void Form_Load();
-
-  QLabel* Label1 = nullptr;  // "文字を入力して下さい。"
-
- protected:
-  bool Accepts(int keyAscii) const override { return true; }
 };
 
 }  // namespace plan

@@ -16,8 +16,6 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kGridColour = 0xCCCCCC;
-
 bool IsBirdsEyeOrInterior(int16_t mode) {
   return mode == kModeBirdsEye || mode == kModeInteriorPerspective;
 }
@@ -33,12 +31,7 @@ void SetPitch(PlanProgram& P, int16_t index) {
 FormSakuz::FormSakuz(PlanProgram& program, QWidget* parent)
     : CanvasForm(program, parent, QStringLiteral("平面図作成"), 6135, 4650, 375, 345) {
   Picture3 = &PictureBoxWidget();
-  SetPictureLeft(0);
-  SetPictureTop(0);
-  SetPictureWidth(5775);
-  SetPictureHeight(4335);
-  Surface().SetBackColor(platform::vbWindowBackground);
-  Surface().SetForeColor(platform::vbWindowText);
+  SetUpPlanSurface();
   OnRedraw = [this] { CanvasRedraw(P); };
   OnPrompt = [this] { CanvasPrompt(P); };
 }
@@ -46,30 +39,13 @@ FormSakuz::FormSakuz(PlanProgram& program, QWidget* parent)
 int16_t& FormSakuz::CursorShown() { return P.CrossCursorShown; }
 float& FormSakuz::Zoom() { return P.PlanZoom; }
 
-void FormSakuz::Form_Load() {
-  P.QuitConfirmed = 0;
-  UseTransparentPointer();
-}
+void FormSakuz::Form_Load() { LoadCanvas(); }
 
-void FormSakuz::DspInit() {
-  platform::PixelSurface& s = Surface();
-  s.Cls();
-  ForgetOverlay();
-  s.SetDrawStyle(platform::vbDot);
-  const double L = s.ScaleLeft(), T = s.ScaleTop();
-  const double W = s.ScaleWidth(), H = s.ScaleHeight();
-  for (int16_t y : GridLines(T, T + H)) s.Line(L, y, L + W, y, kGridColour);
-  for (int16_t x : GridLines(L, L + W)) s.Line(x, T, x, T + H, kGridColour);
-  s.SetDrawStyle(platform::vbSolid);
-  P.ClickStep = 0;
-  P.CrossCursorShown = 0;
-}
+void FormSakuz::DspInit() { ClearWithGrid(); }
 
 void FormSakuz::Croff() {
-  EraseCursorAndBands();
   // The points of a polygon and of a kept chain stay for their command routine.
-  if (P.ToolPhase < common::kPolygon || P.ToolPhase > common::kKeptChain) P.ClickStep = 0;
-  Surface().SetDrawMode(platform::vbCopyPen);
+  EraseEndingSequence();
 }
 
 void FormSakuz::Picture3_MouseMove(int Button, int Shift, float X, float Y) {

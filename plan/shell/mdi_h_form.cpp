@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "common/main_window_bars.h"
 #include "common/text_util.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
@@ -22,33 +23,6 @@
 #include "platform/process.h"
 
 namespace plan {
-
-namespace {
-
-QLabel* Caption(QWidget* parent, const char* text, int left, int top, int width, int height,
-                bool small) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
-  if (small) label->setFont(FormFont(PGothic(), 8.25));
-  return label;
-}
-
-// A status field: single border, the system's window colours.
-QLabel* Field(QWidget* parent, int left, int top, int width, int height, Qt::Alignment align) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label->setLineWidth(1);
-  // The small face of the captions, so that " 1階 145.50㎡" fits its box on this platform.
-  label->setFont(FormFont(PGothic(), 8.25));
-  label->setAlignment(align | Qt::AlignVCenter);
-  label->setAutoFillBackground(true);
-  label->setBackgroundRole(QPalette::Base);
-  label->setForegroundRole(QPalette::Text);
-  return label;
-}
-
-}  // namespace
 
 MDIHForm::MDIHForm(PlanProgram& program, QWidget* parent)
     : QMainWindow(parent), P(program), mdi_(new QMdiArea) {
@@ -75,47 +49,12 @@ MDIHForm::MDIHForm(PlanProgram& program, QWidget* parent)
 }
 
 void MDIHForm::BuildStatusBar() {
-  Picture2 = new QWidget;
-  Picture2->setFixedHeight(Px(348));
-  Picture2->setAutoFillBackground(true);
-  Label2[0] = Field(Picture2, 0, 60, 855, 225, Qt::AlignHCenter);
-  Label2[5] = Field(Picture2, 960, 60, 1095, 225, Qt::AlignLeft);
-  Label1[1] = Caption(Picture2, "ﾓｼﾞｭｰﾙ", 2160, 90, 735, 195, false);
-  Label2[1] = Field(Picture2, 2880, 60, 495, 225, Qt::AlignRight);
-  Label1[2] = Caption(Picture2, "mm", 3400, 75, 320, 195, true);
-  Label1[3] = Caption(Picture2, "X", 3760, 75, 180, 195, false);
-  Label2[2] = Field(Picture2, 3960, 75, 735, 195, Qt::AlignRight);
-  Label1[4] = Caption(Picture2, "mm", 4700, 75, 320, 195, true);
-  Label1[5] = Caption(Picture2, "Y", 5080, 75, 180, 195, false);
-  Label2[3] = Field(Picture2, 5260, 75, 735, 195, Qt::AlignRight);
-  Label1[6] = Caption(Picture2, "mm", 6000, 75, 320, 195, true);
-  Label1[7] = Caption(Picture2, "T", 6400, 75, 180, 195, false);
-  Label2[4] = Field(Picture2, 6620, 75, 735, 195, Qt::AlignRight);
-  Label1[8] = Caption(Picture2, "mm", 7360, 75, 320, 195, true);
-  Label1[9] = Caption(Picture2, "ﾋﾟｯﾁ", 7680, 75, 495, 195, false);
-  Combo1 = new QComboBox(Picture2);
-  Combo1->setGeometry(Px(8160), 0, Px(735) + 6, Px(285) + 2);
-  Combo1->setFont(FormFont(PGothic(), 8.25));
-  for (const char* pitch : {"1/1", "1/2", "1/4", "1/6", "1/12", "1/24", "ﾌﾘｰ"})
-    Combo1->addItem(QString::fromUtf8(pitch));
+  Picture2 = common::BuildReadOutBar(Label2, Label1, Combo1, 1095);
   // Setting the list index from the program counts as a choice too, as it does for a list.
   ConnectEvent(P, Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
 }
 
-void MDIHForm::BuildPromptLine() {
-  Picture1 = new QWidget;
-  Picture1->setFixedHeight(Px(372));
-  Picture1->setAutoFillBackground(true);
-  Label4 = new QLabel(QStringLiteral("操作："), Picture1);
-  Label4->setGeometry(0, Px(60), Px(500), Px(300));
-  Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Msg = new QLabel(Picture1);
-  Msg->setGeometry(Px(500), Px(30), Px(6390), Px(250));
-  Msg->setAutoFillBackground(true);
-  Msg->setBackgroundRole(QPalette::Base);
-  Msg->setForegroundRole(QPalette::Text);
-  Msg->setTextInteractionFlags(Qt::NoTextInteraction);
-}
+void MDIHForm::BuildPromptLine() { Picture1 = common::BuildMessageBar(Label4, Msg); }
 
 QAction* MDIHForm::Item(QMenu* menu, const char* caption, void (MDIHForm::*handler)()) {
   QAction* action = menu->addAction(QString::fromUtf8(caption));

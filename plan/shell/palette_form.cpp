@@ -1,11 +1,9 @@
 #include "plan/shell/palette_form.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 
+#include "common/quit_question.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 
@@ -13,7 +11,7 @@ namespace plan {
 
 PaletteForm::PaletteForm(PlanProgram& program, QWidget* parent, const QString& caption,
                          int widthTwips, PaletteMenus menus)
-    : QWidget(parent), P(program), menus_(std::move(menus)) {
+    : common::MdiPalette(parent), P(program), menus_(std::move(menus)) {
   setWindowTitle(caption);
   setFixedWidth(Px(widthTwips));
   setAutoFillBackground(true);
@@ -38,53 +36,13 @@ void PaletteForm::Form_Unload(bool& cancel) {
   }
 }
 
-// A palette lives in a frameless MDI sub-window; hiding or closing the palette itself must
-// take that frame along, or an empty frame would stay in the main window.
-void PaletteForm::hideEvent(QHideEvent* e) {
-  QWidget::hideEvent(e);
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && isHidden()) {
-    frame->hide();
-  }
-}
-
-void PaletteForm::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->show();
-}
-
-// A palette ends with its drawing, through the menus; the window system cannot close it on
-// its own, which would leave the drawing mode running without its tools.
-void PaletteForm::closeEvent(QCloseEvent* e) { e->ignore(); }
-
 bool AskQuitDrawing(PlanProgram& P) {
-  P.ui.Beep();
-  const platform::MsgResult answer =
-      P.ui.MsgBox(QStringLiteral("終了してよろしいですか？"), platform::MsgButtons::YesNo,
-                  platform::MsgIcon::Question, 2, QStringLiteral("Ralvik の終了"));
-  P.QuitConfirmed = answer == platform::MsgResult::Yes ? 1 : 0;
-  return P.QuitConfirmed == 1;
+  return common::AskQuit(P.ui, P.QuitConfirmed, QStringLiteral("Ralvik の終了"));
 }
 
 void ShowPalette(PlanProgram& P, QWidget& palette) {
   MDIHForm* main = P.MDIHForm.get();
-  QMdiArea* area = main ? main->mdiArea() : nullptr;
-  QWidget* target = &palette;
-  if (area) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(palette.parentWidget());
-    if (!frame) {
-      frame = area->addSubWindow(&palette, Qt::FramelessWindowHint);
-      QObject::connect(&palette, &QObject::destroyed, frame, &QObject::deleteLater);
-    }
-    target = frame;
-    // The main window opens maximised, where its Top and Left are -60 twips: the palette
-    // sits in the top left corner of the MDI area.
-    const int height =
-        std::min(main->frameGeometry().height() - Px(1470), area->viewport()->height());
-    frame->setGeometry(0, 0, palette.width(), std::max(height, Px(1470)));
-  }
-  target->show();
-  palette.show();
-  target->raise();
+  common::ShowPaletteIn(main ? main->mdiArea() : nullptr, main, palette);
 }
 
 void CentreOnScreen(QWidget& form) {

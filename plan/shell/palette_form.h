@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/mdi_palette.h"
+
 namespace plan {
 
 struct PlanProgram;
@@ -24,7 +26,7 @@ struct PaletteMenus {
   MenuItem checks = nullptr;      // the plan palettes' own item among Fmenu20-Fmenu24
 };
 
-class PaletteForm : public QWidget {
+class PaletteForm : public common::MdiPalette {
   Q_OBJECT
  public:
   // widthTwips: the palette's width; its height comes from the main window when it is placed.
@@ -35,10 +37,6 @@ class PaletteForm : public QWidget {
   void Form_Unload(bool& cancel);
 
  protected:
-  void hideEvent(QHideEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-
   PlanProgram& P;
 
  private:

@@ -13,19 +13,13 @@
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 #include "platform/pixel_surface.h"
+#include "tests/support/canvas_click_cases.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace ralvik_test {
 
 inline constexpr int kMainWindowWidth = 1024;
 inline constexpr int kMainWindowHeight = 768;
-
-// What a command routine found when the canvas handed it a click.
-struct DispatchedClick {
-  int16_t step;
-  float cursorX, cursorY;
-  std::vector<float> xs, ys;  // points 1 .. 20
-};
 
 class CanvasFixture : public ScriptedUiTest {
  protected:
@@ -40,14 +34,7 @@ class CanvasFixture : public ScriptedUiTest {
   // Records every click handed on, instead of a drawing mode's command routine.
   template <class Form>
   void RecordDispatches(Form& f) {
-    f.OnDispatch = [this] {
-      DispatchedClick d{P.ClickStep, P.CursorX, P.CursorY, {}, {}};
-      for (int k = 1; k <= 20; ++k) {
-        d.xs.push_back(P.ClickX(k));
-        d.ys.push_back(P.ClickY(k));
-      }
-      dispatched.push_back(d);
-    };
+    ralvik_test::RecordDispatches(f, P, dispatched);
   }
 
   QString Msg() const { return main_->Msg->text(); }

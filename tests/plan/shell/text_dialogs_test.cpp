@@ -125,7 +125,8 @@ TEST_F(TextDialogs, KeyFilters) {
                         {'\b', true, true, true},  {'\x16', true, false, false}};
   for (const Case& c : cases) {
     for (auto [form, passes] :
-         {std::pair<ValueDialog*, bool>{&mojin, c.mojin}, {&sojin, c.sojin}, {&suin, c.suin}}) {
+         {std::pair<common::ValueDialog*, bool>{&mojin, c.mojin}, {&sojin, c.sojin},
+          {&suin, c.suin}}) {
       int key = c.key;
       form->Text1_KeyPress(key);
       EXPECT_EQ(key, passes ? c.key : 0)

@@ -1,0 +1,107 @@
+#include "frame/shell/structural_palette.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "common/canvas_form.h"
+#include "common/quit_question.h"
+#include "frame/files/structural_files.h"
+#include "frame/shell/click_dispatch.h"
+#include "frame/shell/fork_sakuz.h"
+#include "frame/shell/mdi_k_form.h"
+#include "frame/shell/program.h"
+#include "frame/shell/structural_views.h"
+
+namespace frame {
+
+StructuralPalette::StructuralPalette(FrameProgram& program, QWidget* parent,
+                                     const QString& caption, int widthTwips,
+                                     std::vector<MenuItem> enables,
+                                     std::vector<MenuItem> disables)
+    : common::MdiPalette(parent),
+      P(program),
+      enables_(std::move(enables)),
+      disables_(std::move(disables)) {
+  setWindowTitle(caption);
+  setFixedWidth(common::TwipsToPixel(widthTwips));
+  setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* title = new QLabel(caption, this);
+  title->setAlignment(Qt::AlignHCenter);
+  title->setWordWrap(true);
+  layout->addWidget(title);
+  layout->addStretch(1);
+}
+
+void StructuralPalette::Form_Load() {
+  P.QuitConfirmed = 0;
+  frame::MDIKForm& main = P.MDIKForm();
+  main.ZMset0();
+  for (MenuItem item : enables_) (main.*item)->setEnabled(true);
+  for (MenuItem item : disables_) (main.*item)->setEnabled(false);
+}
+
+void StructuralPalette::Form_Unload(bool& cancel) {
+  if (P.QuitConfirmed != 1 && !AskQuitDrawing(P)) {
+    cancel = true;
+    return;
+  }
+  if (frame::MDIKForm* main = P.MDIKForm.get()) main->ZMset1();
+}
+
+bool AskQuitDrawing(FrameProgram& P) {
+  return common::AskQuit(P.ui, P.QuitConfirmed, QuitTitle());
+}
+
+namespace {
+
+using M = MDIKForm;
+
+void Install(FrameProgram& P, common::FormRef<StructuralPalette>& palette, const char* caption,
+             std::vector<MenuItem> enables, std::vector<MenuItem> disables = {}) {
+  palette.SetFactory([&P, caption, enables, disables] {
+    return new StructuralPalette(P, P.MdiParent(), QString::fromUtf8(caption), 1530, enables,
+                                 disables);
+  });
+}
+
+}  // namespace
+
+void InstallPalettes(FrameProgram& P) {
+  Install(P, P.ForkKiso, "基礎図", {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu3});
+  Install(P, P.ForkDodai, "土台伏図",
+          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu3, &M::Vmenu5});
+  Install(P, P.ForkHasir, "柱伏図",
+          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu4, &M::Vmenu7,
+           &M::Vmenu8});
+  Install(P, P.ForkHasir2, "柱伏図",
+          {&M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu4, &M::Vmenu7, &M::Vmenu8},
+          {&M::Fmenu12, &M::Fmenu13});
+  Install(P, P.ForkKoya, "小屋伏図",
+          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu6, &M::Vmenu7,
+           &M::Vmenu8});
+  Install(P, P.ForkDenki, "電気設備図",
+          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
+  Install(P, P.ForkHaisui, "給排水設備図",
+          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
+}
+
+void ShowPalette(FrameProgram& P, QWidget& palette) {
+  frame::MDIKForm* main = P.MDIKForm.get();
+  common::ShowPaletteIn(main ? main->mdiArea() : nullptr, main, palette);
+}
+
+void StartPlaceholderDrawing(FrameProgram& P, common::FormRef<StructuralPalette>& palette,
+                             int16_t drawingCode) {
+  ShowPlanCanvas(P);
+  P.ForkSakuz().DspInit();
+  ShowPalette(P, palette());
+  P.CurrentTool = 0;
+  P.ClickStep = 0;
+  P.ClickY(2) = 0;
+  P.DrawingCode = drawingCode;
+  LoadStructuralDrawing(P);
+  StructuralRedraw(P);
+}
+
+}  // namespace frame

@@ -1,0 +1,50 @@
+#pragma once
+// RalvikFrame as start-up leaves it, with its main window at a fixed size (1024 x 768 pixels,
+// so the canvas is 13590 x 10050 twips on every machine) and the scripted Ui; the program's
+// end is counted instead of carried out.
+
+#include <QLabel>
+
+#include "frame/shell/fork_sakuz.h"
+#include "frame/shell/frame_startup.h"
+#include "frame/shell/mdi_k_form.h"
+#include "frame/shell/program.h"
+#include "tests/support/scripted_ui_fixture.h"
+
+namespace frame_test {
+
+// The program, its main window and what the window did to the world outside.
+struct FrameWorld {
+  explicit FrameWorld(platform::Ui& ui) : P(ui) {
+    EXPECT_TRUE(frame::StartFrame(P, QStringLiteral("/opt/ralvik/")));
+    main = P.MDIKForm.get();
+    main->showNormal();
+    main->resize(1024, 768);
+    main->EndProgram = [this] { ++ends; };
+  }
+  ~FrameWorld() {
+    // Ends without the questions of a closing window.
+    delete P.MDIKForm.get();
+  }
+  // A project taken in the project dialog: the drawing items on.
+  void TakeProject(const QString& name = QStringLiteral("TEST01")) {
+    P.ProjectName = name;
+    main->ZMset1();
+  }
+  QString Msg() const { return main->Msg->text(); }
+  void SetMsg(const QString& text) { main->Msg->setText(text); }
+  QString Label(int i) const { return main->Label2[i]->text(); }
+
+  frame::FrameProgram P;
+  frame::MDIKForm* main = nullptr;
+  int ends = 0;
+};
+
+class FrameTest : public ralvik_test::ScriptedUiTest {
+ protected:
+  FrameWorld world{ui};
+  frame::FrameProgram& P = world.P;
+  frame::MDIKForm& main = *world.main;
+};
+
+}  // namespace frame_test
