@@ -38,13 +38,6 @@ constexpr double kMmPerShaku = 303;
 constexpr double kShakuMin = 1, kShakuMax = 16.5, kShakuDefault = 5.9;
 constexpr double kMmMin = 300, kMmMax = 5000, kMmDefault = 1800;
 
-// The fitting palette's buttons and boxes take their frame's colour too.
-void SetBackAndButtons(QWidget* w, const QColor& colour) {
-  SetBack(w, colour);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Button, colour);
-  w->setPalette(pal);
-}
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -118,7 +111,7 @@ FormTategu::FormTategu(PlanProgram& program, QWidget* parent)
   for (int k = 0; k < 2; ++k) {
     Label5[k] = MakeLabel(this, "", 240, labelTop[k], 1215, 255);
     Label5[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SetBackAndButtons(Label5[k], Qt::white);
+    SetBack(Label5[k], Qt::white);
     Label5[k]->installEventFilter(this);
   }
 
@@ -146,12 +139,12 @@ FormTategu::FormTategu(PlanProgram& program, QWidget* parent)
 
 void FormTategu::Form_Load() {
   PaletteForm::Form_Load();
-  SetBackAndButtons(this, kPaletteBack);
-  for (QRadioButton* o : Option1) SetBackAndButtons(o, kPaletteBack);
-  SetBackAndButtons(Frame1, kSizeFrameBack);
-  SetBackAndButtons(Frame2, kSizeFrameBack);
-  SetBackAndButtons(Frame3, kAccessoryBack);
-  for (QCheckBox* c : Check1) SetBackAndButtons(c, kAccessoryBack);
+  SetBack(this, kPaletteBack);
+  for (QRadioButton* o : Option1) SetBack(o, kPaletteBack);
+  SetBack(Frame1, kSizeFrameBack);
+  SetBack(Frame2, kSizeFrameBack);
+  SetBack(Frame3, kAccessoryBack);
+  for (QCheckBox* c : Check1) SetBack(c, kAccessoryBack);
   if (P.CrossCursorShown == 1 && P.FormSakuz.Loaded()) P.FormSakuz().Croff();
   P.CurrentTool = kExteriorFitting;
   P.ToolPhase = 0;

@@ -19,6 +19,7 @@
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/key_ascii.h"
 #include "plan/shell/mdi_h_form.h"
+#include "plan/shell/palette_controls.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -32,14 +33,6 @@ constexpr int kStairsKinds = 6;
 // The last stairs kind is the stair area alone; chosen when none of the others is set.
 constexpr int kAreaOnlyKind = 5;
 constexpr int kPictureSide = 26;
-
-void SetBack(QWidget* w, const QColor& colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour);
-  pal.setColor(QPalette::Button, colour);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Px(left), Px(top), Px(width), Px(height));

@@ -20,6 +20,8 @@ namespace plan {
 void SetBack(QWidget* w, const QColor& colour) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, colour);
+  // Option buttons and check boxes paint their background with the button colour.
+  pal.setColor(QPalette::Button, colour);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }

@@ -20,7 +20,7 @@ namespace plan {
 
 struct PlanProgram;
 
-// Fills the widget's background with the colour.
+// Fills the widget's background (and its buttons' faces) with the colour.
 void SetBack(QWidget* w, const QColor& colour);
 
 // A caption at (left, top) of width x height twips; captions stand at the top of their label,
