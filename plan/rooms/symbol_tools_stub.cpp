@@ -7,6 +7,5 @@ namespace plan {
 bool DeleteSymbolAtPoint(PlanProgram& P, SymbolWork& w) { return true; }
 bool DeleteSymbolsInArea(PlanProgram& P, SymbolWork& w) { return true; }
 bool CutSymbolFace(PlanProgram& P, SymbolWork& w) { return true; }
-bool PlaceRegisteredLineSymbol(PlanProgram& P, SymbolWork& w) { return true; }
 
 }  // namespace plan

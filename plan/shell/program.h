@@ -5,12 +5,15 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "common/form_ref.h"
 #include "common/guarded.h"
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
 #include "common/vb_array.h"
+#include "plan/shell/picker_caller.h"
 #include "platform/ui.h"
 
 class QWidget;
@@ -122,6 +125,10 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   // The project dialog and the general settings dialog, shown modal.
   common::FormRef<plan::FormFile> FormFile;
   common::FormRef<plan::FormKihon> FormKihon;
+  // The palettes outside the plan modes that open a picker register their labels and option
+  // here by DrawingMode (5 also answers for every mode without an entry of its own); the plan
+  // palettes of modes 0, 2 and 3 are known to the pickers directly.
+  std::map<int16_t, std::function<PickerCaller()>> PickerCallers;
   // The parent of the palettes and canvases: the main window's MDI area when it exists.
   QWidget* MdiParent() const;
 
