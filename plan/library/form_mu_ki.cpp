@@ -1,13 +1,9 @@
 #include "plan/library/form_mu_ki.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <memory>
 
 #include "common/symbol_library.h"
 #include "common/vb_numeric.h"
@@ -68,15 +64,8 @@ std::optional<PickerCaller> SymbolPickerCaller(PlanProgram& P) {
 }
 
 FormMuKi::FormMuKi(PlanProgram& program, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      P(program) {
-  setWindowTitle(QStringLiteral("登録記号呼出"));
-  setFont(FormFont(PGothic(), 9));
-  setFixedSize(Px(4425), Px(2790));
-  Text1 = new QLineEdit(this);
+    : PickerDialog(program, parent, QStringLiteral("登録記号呼出"), 4425, 2790) {
   Text1->setGeometry(Px(0), Px(120), Px(1335), Px(270));
-  Text1->setFont(FormFont(Gothic(), 9));
   List1 = new QListWidget(this);
   List1->setGeometry(Px(0), Px(480), Px(1335), Px(2220));
   List1->setFont(FormFont(Gothic(), 9));
@@ -97,9 +86,7 @@ FormMuKi::FormMuKi(PlanProgram& program, QWidget* parent)
 }
 
 void FormMuKi::Form_Load() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  CentreOnScreen();
 
   const SymbolLibrary library = LibraryOf(P.DrawingMode);
   if (library == SymbolLibrary::None) return;
@@ -124,33 +111,15 @@ void FormMuKi::List1_Click(int index) {
 }
 
 void FormMuKi::Command1_Click(int index) {
-  if (std::optional<PickerCaller> caller = SymbolPickerCaller(P)) {
+  if (std::optional<PickerCaller> caller = Caller()) {
     caller->rotationLabel->setText(common::Format(index * 90, QStringLiteral("##0")));
     caller->nameLabel->setText(Text1->text());
   }
-  hide();
-  Form_Unload();
+  Close();
 }
 
-void FormMuKi::Command2_Click() {
-  hide();
-  Form_Unload();
-}
+std::optional<PickerCaller> FormMuKi::Caller() { return SymbolPickerCaller(P); }
 
-void FormMuKi::Form_Unload() {
-  std::optional<PickerCaller> caller = SymbolPickerCaller(P);
-  if (caller && !caller->nameLabel->text().isEmpty()) caller->selectOption();
-}
-
-// The dialog has no control box: it closes through its buttons only.
-void FormMuKi::closeEvent(QCloseEvent* e) { e->ignore(); }
-
-void ShowSymbolPicker(PlanProgram& P) {
-  auto form = std::make_unique<FormMuKi>(P, P.MainWindow);
-  form->Form_Load();
-  if (std::optional<PickerCaller> caller = SymbolPickerCaller(P))
-    form->Text1->setText(caller->nameLabel->text());
-  P.ui.ShowModal(*form);
-}
+void ShowSymbolPicker(PlanProgram& P) { ShowPicker<FormMuKi>(P, P.MainWindow); }
 
 }  // namespace plan

@@ -5,14 +5,12 @@
 // choice into the caller's name and rotation labels; closing with a symbol chosen selects the
 // caller's option again, which arms its placing tool. The caller is told by DrawingMode.
 
-#include <QWidget>
 #include <array>
 #include <optional>
 
+#include "plan/library/picker_dialog.h"
 #include "plan/library/symbol_previews.h"
-#include "plan/shell/picker_caller.h"
 
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -24,13 +22,12 @@ namespace plan {
 
 struct PlanProgram;
 
-class FormMuKi : public QWidget {
+class FormMuKi : public PickerDialog {
   Q_OBJECT
  public:
   explicit FormMuKi(PlanProgram& P, QWidget* parent = nullptr);
 
   // ---- controls ----
-  QLineEdit* Text1 = nullptr;     // the current choice, as listed; editable
   QListWidget* List1 = nullptr;   // the 60 symbols
   std::array<platform::PictureBox*, 4> Picture1{};  // previews at 0, 90, 180, 270 degrees
   std::array<QPushButton*, 4> Command1{};           // "０度" ... "２７０度"
@@ -42,15 +39,8 @@ class FormMuKi : public QWidget {
   void Form_Load();
   void List1_Click(int index);
   void Command1_Click(int index);
-  void Command2_Click();
-  // Closing: selects the caller's option when its name label is not empty.
-  void Form_Unload();
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  PlanProgram& P;
+  std::optional<PickerCaller> Caller() override;
 };
 
 // The caller of the symbol picker by DrawingMode: the plan input's and the symbol mode's

@@ -1,13 +1,9 @@
 #include "plan/library/form_mu_ta.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <memory>
 
 #include "common/symbol_library.h"
 #include "common/vb_numeric.h"
@@ -78,15 +74,8 @@ std::optional<PickerCaller> PatternPickerCaller(PlanProgram& P) {
 }
 
 FormMuTa::FormMuTa(PlanProgram& program, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      P(program) {
-  setWindowTitle(QStringLiteral("登録記号"));
-  setFont(FormFont(PGothic(), 9));
-  setFixedSize(Px(4410), Px(2115));
-  Text1 = new QLineEdit(this);
+    : PickerDialog(program, parent, QStringLiteral("登録記号"), 4410, 2115) {
   Text1->setGeometry(Px(0), Px(0), Px(1455), Px(270));
-  Text1->setFont(FormFont(Gothic(), 9));
   List1 = new QListWidget(this);
   List1->setGeometry(Px(0), Px(360), Px(1455), Px(1680));
   List1->setFont(FormFont(Gothic(), 9));
@@ -105,9 +94,7 @@ FormMuTa::FormMuTa(PlanProgram& program, QWidget* parent)
 }
 
 void FormMuTa::Form_Load() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  CentreOnScreen();
 
   if (ListsFittings(P)) {
     const bool interior = P.CurrentTool == kInteriorFitting;
@@ -142,31 +129,13 @@ void FormMuTa::List1_Click(int index) {
 }
 
 void FormMuTa::Command1_Click() {
-  if (std::optional<PickerCaller> caller = PatternPickerCaller(P))
-    caller->nameLabel->setText(Text1->text());
-  hide();
-  Form_Unload();
+  if (std::optional<PickerCaller> caller = Caller()) caller->nameLabel->setText(Text1->text());
+  Close();
 }
 
-void FormMuTa::Command2_Click() {
-  hide();
-  Form_Unload();
-}
+std::optional<PickerCaller> FormMuTa::Caller() { return PatternPickerCaller(P); }
 
-void FormMuTa::Form_Unload() {
-  std::optional<PickerCaller> caller = PatternPickerCaller(P);
-  if (caller && !caller->nameLabel->text().isEmpty()) caller->selectOption();
-}
-
-void FormMuTa::closeEvent(QCloseEvent* e) { e->ignore(); }
-
-void ShowPatternPicker(PlanProgram& P) {
-  auto form = std::make_unique<FormMuTa>(P, P.MainWindow);
-  form->Form_Load();
-  if (std::optional<PickerCaller> caller = PatternPickerCaller(P))
-    form->Text1->setText(caller->nameLabel->text());
-  P.ui.ShowModal(*form);
-}
+void ShowPatternPicker(PlanProgram& P) { ShowPicker<FormMuTa>(P, P.MainWindow); }
 
 void PreviewFittingShape(PlanProgram& P, int k, platform::Surface& s) {
   std::vector<PreviewLine> lines;

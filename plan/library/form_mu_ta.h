@@ -5,12 +5,10 @@
 // clicked shape, and "決　　定" writes the choice into the caller's label; closing with a
 // label that is not empty selects the caller's option, which arms its tool.
 
-#include <QWidget>
 #include <optional>
 
-#include "plan/shell/picker_caller.h"
+#include "plan/library/picker_dialog.h"
 
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -23,13 +21,12 @@ namespace plan {
 
 struct PlanProgram;
 
-class FormMuTa : public QWidget {
+class FormMuTa : public PickerDialog {
   Q_OBJECT
  public:
   explicit FormMuTa(PlanProgram& P, QWidget* parent = nullptr);
 
   // ---- controls ----
-  QLineEdit* Text1 = nullptr;    // the current choice, as listed; editable
   QListWidget* List1 = nullptr;  // 80, 19 or 60 entries
   platform::PictureBox* Picture1 = nullptr;
   QPushButton* Command1 = nullptr;  // "決　　定"
@@ -41,15 +38,8 @@ class FormMuTa : public QWidget {
   void Form_Load();
   void List1_Click(int index);
   void Command1_Click();
-  void Command2_Click();
-  // Closing: selects the caller's option when its label is not empty.
-  void Form_Unload();
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  PlanProgram& P;
+  std::optional<PickerCaller> Caller() override;
 };
 
 // The caller by DrawingMode (and CurrentTool in the fitting setting): the fitting palette in

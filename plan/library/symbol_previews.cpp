@@ -48,18 +48,6 @@ void ScaleBox(platform::Surface& s, PreviewExtent ext) {
   s.Scale(-20, -15, m + 20, m + 15);
 }
 
-// The door codes after an exchange of the ends: the hinge at the same end of the opening
-// (a double door has none), the leaf on the same side.
-void FlipDoorCode(PlanSymbolEntry& e) {
-  const int16_t k = Kind100(e.kind);
-  if (k != common::kSwingDoor && k != common::kSingleSlidingDoor && k != common::kFoldingDoor)
-    return;
-  int32_t a = common::IntDiv(e.param, 10000);
-  const int32_t b = common::Mod(common::IntDiv(e.param, 1000), 10);
-  if (a != 2) a = 1 - a;
-  e.param = ToInt16(a * 10000 + (1 - b) * 1000 + common::Mod(e.param, 1000));
-}
-
 PreviewExtent MoveToFrame(std::vector<PlanSymbolEntry>& rows) {
   const int16_t ox = rows[0].x1, oy = rows[0].y1;
   const PreviewExtent ext{CInt((int32_t{rows[0].x2} - ox) / 10.0),
@@ -147,7 +135,7 @@ PreviewExtent TurnPlanSymbolQuarter(std::vector<PlanSymbolEntry>& rows) {
       common::SwapIntegers(e.y1, e.y2);
       exchanged = true;
     }
-    if (exchanged) FlipDoorCode(e);
+    if (exchanged) e.param = common::ExchangedOpeningCode(e.kind, e.param);
   }
   if (rows.empty()) return {};
   if (rows[0].y1 > rows[0].y2) common::SwapIntegers(rows[0].y1, rows[0].y2);
