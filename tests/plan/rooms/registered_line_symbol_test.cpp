@@ -93,6 +93,18 @@ TEST_F(RegisteredLineSymbol, PreparationLeavesTheTurnedBoxAroundTheCursor) {
   EXPECT_TRUE(ui.boxes().empty());
 }
 
+// The line tool's click pattern is still set when the option is chosen, with its first click
+// next to the cursor: the preparation must not take that for a too-short pair of clicks.
+TEST_F(RegisteredLineSymbol, PreparationIgnoresTheClicksOfTheToolBefore) {
+  UseTool(0);
+  P.ClickX(1) = 300;
+  P.ClickY(1) = 200;
+  P.CursorX = 300.5f;
+  P.CursorY = 200;
+  Choose(QStringLiteral("05机      "), 0);
+  EXPECT_EQ(Box(), (std::array<float, 4>{0, 105, 53, 0}));
+}
+
 TEST_F(RegisteredLineSymbol, PlacesEveryPartScaledWithTheNumberOnTheFirst) {
   Choose(QStringLiteral("05机      "), 0);
   // The cursor is the desk's lower left corner: its upper left lies 53 units higher.
