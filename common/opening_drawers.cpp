@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/plan_primitives.h"
+#include "common/plan_tables.h"
 #include "common/vb_numeric.h"
 
 namespace common {
@@ -14,6 +15,15 @@ int16_t OpeningSideCode(int16_t code) {
 }
 
 int16_t OpeningPattern(int16_t code) { return static_cast<int16_t>(Mod(code, 100)); }
+
+int16_t ExchangedOpeningCode(int16_t kind, int16_t code) {
+  const int32_t k = Mod(kind, 100);
+  if (k != kSwingDoor && k != kSingleSlidingDoor && k != kFoldingDoor) return code;
+  int32_t e = IntDiv(code, 10000);
+  const int32_t d = Mod(IntDiv(code, 1000), 10);
+  if (e != 2) e = 1 - e;
+  return ToInt16(e * 10000 + (1 - d) * 1000 + Mod(code, 1000));
+}
 
 OpeningAxis::OpeningAxis(double x1_, double y1_, double x2, double y2) : x1(x1_), y1(y1_) {
   L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));

@@ -22,6 +22,11 @@ int16_t OpeningEndCode(int16_t code);
 int16_t OpeningSideCode(int16_t code);
 // Last two digits: the fitting pattern number.
 int16_t OpeningPattern(int16_t code);
+// The code of an element of `kind` (field 5) once its two ends were exchanged: a swing,
+// single sliding or folding door keeps its hinge at the same end of the opening (a double door
+// has none) and its leaf on the same side; every other element keeps its code. Error 6 when
+// the result leaves 16 bits.
+int16_t ExchangedOpeningCode(int16_t kind, int16_t code);
 
 // The axis of a two-point element: its first end P1, length L, unit direction d from P1 to P2
 // and the normal n = (-dy, dx) (down the screen for an element running to growing x).

@@ -14,7 +14,7 @@
 #include "plan/display/plan_redraw.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/input/plan_input_mode.h"
-#include "plan/input/symbol_picker.h"
+#include "plan/library/form_mu_ki.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/form_sakuz.h"
@@ -318,9 +318,8 @@ void FormHeim::Option1_Click(int index) {
 
 void FormHeim::Label6_Click() {
   Unselect(5);
-  ShowPlanSymbolPicker(P);
-  // A chosen symbol selects its option again, which prepares it.
-  if (P.DrawingMode == kModePlanInput && !Label6->text().isEmpty()) Select(5);
+  // A chosen symbol selects the option again when the picker closes, which prepares it.
+  ShowSymbolPicker(P);
 }
 
 void FormHeim::Text1_GotFocus(int index) {

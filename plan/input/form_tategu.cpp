@@ -15,6 +15,7 @@
 #include "common/tool_state.h"
 #include "common/vb_numeric.h"
 #include "plan/input/fitting_pickers.h"
+#include "plan/library/form_mu_ta.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/form_sakuz.h"
@@ -85,7 +86,7 @@ FormTategu::FormTategu(PlanProgram& program, QWidget* parent)
                         &MDIHForm::Vmenu2, &MDIHForm::Vmenu3, &MDIHForm::Vmenu6, &MDIHForm::Vmenu7},
                        &MDIHForm::Fmenu22}) {
   setFont(FormFont(PGothic(), 9));
-  PatternPicker = [this] { ShowFittingPatternPicker(P); };
+  PatternPicker = [this] { ShowPatternPicker(P); };
   Frame1 = MakeSizeFrame(this, "建具寸法", 0, Text1[0], Label1, Text2[0], Label2);
   Frame2 = MakeSizeFrame(this, "内法寸法（高さ）", 1800, Text1[1], Label3, Text2[1], Label4[0]);
 

@@ -53,17 +53,9 @@ int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} - b); }
 // The whole units of a frame extent in tenths, halves to even.
 int16_t Units(int16_t a, int16_t b) { return common::CInt((int32_t{b} - a) / 10.0); }
 
-// The opening's end and side codes after its two ends were exchanged: the hinge stays at the
-// same end of the opening (a double door has none) and the leaf on the same side.
+// The opening's end and side codes after its two ends were exchanged.
 void FlipOpeningCode(SymbolItem& item) {
-  const int16_t k = Kind100(item.kind);
-  if (k != common::kSwingDoor && k != common::kSingleSlidingDoor && k != common::kFoldingDoor)
-    return;
-  int32_t e = common::IntDiv(item.field6, 10000);
-  const int32_t d = common::Mod(common::IntDiv(item.field6, 1000), 10);
-  if (e != 2) e = 1 - e;
-  item.field6 =
-      common::ToInt16(e * 10000 + (1 - d) * 1000 + common::Mod(item.field6, 1000));
+  item.field6 = common::ExchangedOpeningCode(item.kind, item.field6);
 }
 
 void RotatePoint(int16_t& x, int16_t& y, int16_t s, int16_t c) {

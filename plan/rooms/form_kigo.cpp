@@ -8,7 +8,9 @@
 
 #include "common/tool_state.h"
 #include "common/vb_numeric.h"
+#include "plan/library/form_mu_ki.h"
 #include "plan/rooms/symbol_command.h"
+#include "plan/rooms/symbol_mode.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/mdi_h_form.h"
@@ -178,7 +180,18 @@ void FormKigo::Option1_Click(int index) {
       break;
     }
     case 8:
-      // The registered line symbols come with their picker.
+      if (Label3->text().isEmpty()) Label3_Click();
+      CanvasCroff(P);
+      P.CurrentTool = kPrepareLineSymbol;
+      // The preparation takes no points: a click pattern left from the tool before must not
+      // end the command as a too-short pair of clicks before the symbol is read.
+      P.ToolPhase = common::kSymbolPlacement;
+      SymbolCommand(P);
+      if (P.CurrentTool != kPlaceLineSymbol) {
+        P.CurrentTool = kPlaceLineSymbol;
+        P.ToolPhase = common::kSymbolPlacement;
+        P.ClickStep = 0;
+      }
       break;
     default:
       if (index >= 2 && index <= 7)
@@ -211,7 +224,8 @@ void FormKigo::Option3_Click(int index) {
 }
 
 void FormKigo::Label3_Click() {
-  // The registered line symbols come with their picker.
+  UnselectOption(Option1[8]);
+  ShowSymbolPicker(P);
 }
 
 void FormKigo::Text1_GotFocus() {

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "common/form_ref.h"
 #include "common/guarded.h"
@@ -12,6 +14,7 @@
 #include "common/tool_state.h"
 #include "common/vb_array.h"
 #include "plan/roof/roof_values.h"
+#include "plan/shell/picker_caller.h"
 #include "platform/ui.h"
 
 class QWidget;
@@ -128,6 +131,10 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   // The project dialog and the general settings dialog, shown modal.
   common::FormRef<plan::FormFile> FormFile;
   common::FormRef<plan::FormKihon> FormKihon;
+  // The palettes outside the plan modes that open a picker register their labels and option
+  // here by DrawingMode (5 also answers for every mode without an entry of its own); the plan
+  // palettes of modes 0, 2 and 3 are known to the pickers directly.
+  std::map<int16_t, std::function<PickerCaller()>> PickerCallers;
   // The parent of the palettes and canvases: the main window's MDI area when it exists.
   QWidget* MdiParent() const;
 

@@ -10,6 +10,7 @@
 #include "common/symbol_library_writer.h"
 #include "platform/recording_surface.h"
 #include "platform/surface.h"
+#include "plan/library/form_mu_ta.h"
 #include "tests/plan/input/fitting_fixture.h"
 
 namespace fitting_test {
@@ -192,7 +193,8 @@ TEST_F(FittingCommandTest, TheQuestionNamesTheCurrentSetting) {
                            common::FittingShapeLibraryRecords(
                                {{5, QStringLiteral("片開きドア"), {}}}));
   Palette().Text2[0]->setText(QStringLiteral("2000"));
-  Tool(plan::kInteriorFitting);  // the picker closes as cancelled: pattern 0
+  ui.Modal<plan::FormMuTa>([](plan::FormMuTa& f) { f.Command2_Click(); });
+  Tool(plan::kInteriorFitting);  // the picker is cancelled: pattern 0
   struct Case {
     int16_t f6, f7, f8;
     QString current;
@@ -233,12 +235,13 @@ TEST_F(FittingCommandTest, EntranceDoorAsksWhetherToLowerTheHeadHeight) {
 
 TEST_F(FittingCommandTest, EntranceDoorWithoutAChosenPatternSetsNothing) {
   // The picker was cancelled: "外部建具" still shows, the tool is 2 and the label empty.
+  ui.Modal<plan::FormMuTa>([](plan::FormMuTa& f) { f.Command2_Click(); });
   Palette().Label5_Click(1);
   ASSERT_EQ(P.CurrentTool, plan::kEntranceDoor);
   const auto before = Of(kSwingDoor);
   ClickAt(264, 192);
   EXPECT_EQ(Of(kSwingDoor), before);
-  EXPECT_TRUE(ui.events().isEmpty());
+  EXPECT_EQ(ui.events(), QStringList{"modal"});
 }
 
 TEST_F(FittingCommandTest, ASizeBeingEditedIsCheckedBeforeItIsStored) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
+#include "plan/library/form_mu_ki.h"
 #include "plan/shell/mode_labels.h"
 #include "platform/pixel_surface.h"
 #include "tests/plan/input/input_fixture.h"
@@ -233,6 +234,7 @@ TEST_F(Palette, LeavingTheAreaToolRedrawsThePlan) {
 
 TEST_F(Palette, SymbolOptionWithoutASymbolLeavesNothingToPlace) {
   FormHeim& h = P.FormHeim();
+  ui.Modal<plan::FormMuKi>([](plan::FormMuKi& f) { f.Command2_Click(); });
   h.Option1[5]->setChecked(true);  // the picker is cancelled
   EXPECT_EQ(P.CurrentTool, 39);
   EXPECT_EQ(P.ToolPhase, common::kSymbolPlacement);

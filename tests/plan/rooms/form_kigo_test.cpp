@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 
 #include "common/tool_state.h"
+#include "plan/library/form_mu_ki.h"
+#include "plan/rooms/symbol_command.h"
 #include "plan/rooms/symbol_mode.h"
 #include "plan/shell/form_sakuz.h"
 #include "tests/plan/rooms/symbol_fixture.h"
@@ -105,11 +107,14 @@ TEST_F(FormKigoTest, AZoomWindowInProgressIsUndoneFirst) {
   EXPECT_EQ(P.ToolPhase, common::kSingleClick);
 }
 
-TEST_F(FormKigoTest, RegisteredSymbolOptionWaitsForItsPicker) {
+TEST_F(FormKigoTest, RegisteredSymbolOptionWithoutASymbolArmsAnEmptyPlacing) {
+  // The picker opens first and is cancelled: the placing tool is armed with a box of no size.
+  ui.Modal<plan::FormMuKi>([](plan::FormMuKi& f) { f.Command2_Click(); });
   Palette().Option1[8]->click();
-  Palette().Label3_Click();
-  EXPECT_EQ(P.CurrentTool, 0);
-  EXPECT_EQ(P.ToolPhase, common::kTwoPointLine);
+  EXPECT_EQ(P.CurrentTool, kPlaceLineSymbol);
+  EXPECT_EQ(P.ToolPhase, common::kSymbolPlacement);
+  EXPECT_EQ(P.ClickX(1) + P.ClickX(2) + P.ClickY(1) + P.ClickY(2), 0);
+  EXPECT_FALSE(Palette().Option1[8]->isChecked());
 }
 
 TEST_F(FormKigoTest, SpacingBoxPutsBackFiftyWithoutABeep) {
