@@ -1,5 +1,7 @@
 #include "plan/development/form_ritu.h"
 
+#include "plan/library/form_mu_ta.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include "common/tool_state.h"
 #include "common/vb_numeric.h"
 #include "plan/development/elevation_edit_mode.h"
+#include "plan/library/form_mu_ta.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/mdi_h_form.h"
@@ -60,6 +63,8 @@ QRadioButton* MakeOption(QWidget* parent, const QString& caption, int left, int 
 }
 
 }  // namespace
+
+FormRitu::~FormRitu() { P.PickerCallers.erase(kModeElevation); }
 
 FormRitu::FormRitu(PlanProgram& program, QWidget* parent)
     : PaletteForm(program, parent, QStringLiteral("立面図・展開図修正"), 1590,
@@ -123,6 +128,11 @@ FormRitu::FormRitu(PlanProgram& program, QWidget* parent)
     ConnectEvent(P, Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
   for (int i = 0; i < 4; ++i)
     ConnectEvent(P, Option3[i], &QRadioButton::clicked, this, [this, i] { Option3_Click(i); });
+  // The pattern picker writes its choice into Label3 and arms the pattern tool; the elevation
+  // and the development view (mode 6 falls back to 5) share this palette.
+  P.PickerCallers[kModeElevation] = [this] {
+    return PickerCaller{Label3, nullptr, [this] { Option1[kPatternOption]->setChecked(true); }};
+  };
 }
 
 void FormRitu::Form_Load() {
@@ -205,7 +215,7 @@ void FormRitu::Option3_Click(int index) {
 
 void FormRitu::Label3_Click() {
   UnselectOption(Option1[kPatternOption]);
-  PickEditorPattern(P);
+  ShowPatternPicker(P);
 }
 
 void FormRitu::Text1_GotFocus() {

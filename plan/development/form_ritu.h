@@ -26,6 +26,7 @@ class FormRitu : public PaletteForm {
   Q_OBJECT
  public:
   FormRitu(PlanProgram& P, QWidget* parent = nullptr);
+  ~FormRitu() override;
 
   // ---- controls ----
   // "装飾線入力", "ハッチング入力", "タイル入力", "垂木入力", "窓上下移動", "文字入力",
@@ -61,9 +62,5 @@ class FormRitu : public PaletteForm {
   void SwitchTool(int16_t tool, int16_t pattern);
   std::array<SymbolSample*, 10> samples_{};
 };
-
-// The pattern picker over the palette's Label3: shown modal with the current choice, its OK
-// writes the choice back into Label3.
-void PickEditorPattern(PlanProgram& P);
 
 }  // namespace plan

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "common/tool_state.h"
-#include "plan/perspective/pattern_picker.h"
+#include "plan/library/form_mu_ta.h"
 #include "plan/perspective/perspective_edit_tools.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/shell/event_entry.h"
@@ -66,6 +66,9 @@ FormPsaku::FormPsaku(PlanProgram& program, QWidget* parent)
   SetBack(Label1, Qt::white);
   Label1->installEventFilter(this);
   ShowPicker = [this] { ShowPatternPicker(P); };
+  P.PickerCallers[kModePerspectiveEdit] = [this] {
+    return PickerCaller{Label1, nullptr, [this] { Option1[4]->setChecked(true); }};
+  };
 
   for (int i = 0; i < 6; ++i) {
     // A button that becomes selected, by the user or by the picker, runs its Click.
@@ -74,6 +77,8 @@ FormPsaku::FormPsaku(PlanProgram& program, QWidget* parent)
     });
   }
 }
+
+FormPsaku::~FormPsaku() { P.PickerCallers.erase(kModePerspectiveEdit); }
 
 void FormPsaku::Form_Load() {
   PaletteForm::Form_Load();

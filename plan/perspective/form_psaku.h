@@ -19,6 +19,7 @@ class FormPsaku : public PaletteForm {
   Q_OBJECT
  public:
   FormPsaku(PlanProgram& P, QWidget* parent = nullptr);
+  ~FormPsaku() override;
 
   // ---- controls ----
   // "実線入力", "削除（一点）", "削除（範囲）", "面切り取り", "登録記号入力", "図面移動".

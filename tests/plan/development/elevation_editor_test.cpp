@@ -14,6 +14,7 @@
 #include "plan/development/form_ritu.h"
 #include "plan/development/form_tenk.h"
 #include "plan/elevation/form_rnew.h"
+#include "plan/library/form_mu_ta.h"
 #include "plan/shell/mode_forms.h"
 #include "plan/store/drawing_store.h"
 #include "platform/picture_box.h"
@@ -195,7 +196,12 @@ TEST_F(ElevationEditor, PaletteButtonsSetToolAndClickPattern) {
       {"delete one", [&] { r.Option1[8]->click(); }, 16, 0},
       {"delete range", [&] { r.Option1[9]->click(); }, 19, 2},
       {"face cut", [&] { r.Option1[10]->click(); }, 17, 2},
-      {"registered pattern", [&] { r.Option1[11]->click(); }, 18, 5},
+      {"registered pattern, its picker cancelled",
+       [&] {
+         ui.Modal<FormMuTa>([](FormMuTa& f) { f.Command2_Click(); });
+         r.Option1[11]->click();
+       },
+       18, 5},
       {"back to the lines: the arc still chosen", [&] { r.Option1[0]->click(); }, 0, 1},
   };
   for (const auto& c : cases) {

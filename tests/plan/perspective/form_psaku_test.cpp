@@ -1,6 +1,7 @@
 // The editor's palette: the tools it arms, the prompts the canvas shows, the pattern picker.
 #include <QLabel>
 
+#include "plan/library/form_mu_ta.h"
 #include "plan/shell/mdi_h_form.h"
 #include "perspective_fixture.h"
 
@@ -108,11 +109,12 @@ TEST_F(FormPsakuTest, ThePatternOptionOpensThePickerOnceAndEndsArmed) {
   EXPECT_EQ(P.CurrentTool, kPerspPlacePattern);
 }
 
-TEST_F(FormPsakuTest, TheStubPickerActsAsCancelled) {
+TEST_F(FormPsakuTest, ACancelledPickerLeavesTheLabelEmptyAndTheToolArmed) {
+  ui.Modal<FormMuTa>([](FormMuTa& f) { f.Command2_Click(); });
   Palette().Option1[4]->click();
   EXPECT_EQ(P.CurrentTool, kPerspPlacePattern);
   EXPECT_TRUE(Palette().Label1->text().isEmpty());
-  EXPECT_TRUE(ui.modals().isEmpty());
+  EXPECT_EQ(ui.modals(), QStringList{QStringLiteral("plan::FormMuTa")});
 }
 
 TEST_F(FormPsakuTest, ThePaletteAsksBeforeItEndsAnUnconfirmedDrawing) {
