@@ -30,6 +30,11 @@ double ShiftedExact(int16_t field) { return (std::abs(static_cast<int>(field)) -
 void UnderlayRedraw(FrameProgram& P) { UnderlayRedraw(P, P.ForkSakuz().Surface()); }
 
 void UnderlayRedraw(FrameProgram& P, platform::Surface& canvas) {
+  // ClickStep is the canvas's click count again afterwards, also when an item fails to draw.
+  struct ClearStep {
+    FrameProgram& P;
+    ~ClearStep() { P.ClickStep = 0; }
+  } clear{P};
   const int floor = P.CurrentFloor;
   const int rooms = P.PlanRoomCount(floor);
   for (P.ClickStep = 1; P.ClickStep < rooms; ++P.ClickStep) UnderlayDrawRoom(P, canvas);
@@ -37,7 +42,6 @@ void UnderlayRedraw(FrameProgram& P, platform::Surface& canvas) {
   for (P.ClickStep = 1; P.ClickStep < elements; ++P.ClickStep) UnderlayDrawElement(P, canvas);
   const int lines = P.PlanLineCount(1, floor);
   for (P.ClickStep = 1; P.ClickStep < lines; ++P.ClickStep) UnderlayDrawPlanLine(P, canvas);
-  P.ClickStep = 0;
 }
 
 void UnderlayDrawRoom(FrameProgram& P, platform::Surface& canvas) {

@@ -32,8 +32,9 @@ void UnderlayDrawSlidingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16
 void UnderlayDrawColumn(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                         double h, int16_t lineColour, int16_t fillColour);
 // Swing door: the dotted opening line in the opening colour, then one leaf with its swing arc
-// (leaf code 0 hinged near E1, 1 near E2) or two meeting at the middle (2 and above); side code
-// 0 swings to the left of E1->E2, any other to the right.
+// (leaf code 1 hinged near E2, any code below 2 but 1 near E1) or two meeting at the middle
+// (2 and above); side code 0 swings to the left of E1->E2, any other to the right. Ends that
+// coincide draw nothing, as for the folding door, hanging wall and shutter.
 void UnderlayDrawSwingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
                            int16_t y2, int16_t field6, double h, int16_t colour,
                            int16_t openingColour);

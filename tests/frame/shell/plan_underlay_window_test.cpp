@@ -8,6 +8,7 @@
 #include "common/plan_file.h"
 #include "frame_fixture.h"
 #include "platform/pixel_surface.h"
+#include "platform/runtime_error.h"
 
 namespace {
 
@@ -72,6 +73,29 @@ TEST_F(PlanUnderlayWindow, SampleFloorInBlackAndGreyWithYellowColumns) {
   main.Vmenu3_Click();
   EXPECT_EQ(Count(platform::QBColor(6)), yellow);
   Shoot(QStringLiteral("columns"));
+}
+
+// An item that cannot be drawn (a section column far beyond the 16-bit canvas on a 1 mm
+// module) stops the drawing with its error; the floor raised for the roof-framing plan's
+// question comes back and ClickStep is the click count 0 again.
+TEST_F(PlanUnderlayWindow, FailedDrawingKeepsFloorAndClickStep) {
+  world.TakeProject();
+  main.Fmenu6_Click();
+  P.BuildingSettings(9) = 2;
+  P.ModuleMm = 1;
+  const int16_t fields[] = {1000, 2000, 0, 0, 12, 30000, 30000};
+  for (int k = 0; k < 7; ++k) P.PlanElements(k + 1, 2, 1) = fields[k];
+  P.PlanElementCount(1, 2) = 2;
+  ui.Answer(platform::MsgResult::Yes, QStringLiteral("上階の平面図を表示しますか？"),
+            QStringLiteral("平面表示確認"));
+  try {
+    main.Vmenu1_Click();
+    ADD_FAILURE() << "the drawing did not fail";
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.number, 6);
+  }
+  EXPECT_EQ(P.CurrentFloor, 1);
+  EXPECT_EQ(P.ClickStep, 0);
 }
 
 }  // namespace
