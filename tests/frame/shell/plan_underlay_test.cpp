@@ -228,6 +228,7 @@ TEST_F(PlanUnderlay, RedrawOfAWholeFloor) {
   P.CurrentFloor = 2;
   AddRoom(2, {1000, 12000, 13000, 12000, 10500, 13000, 11000, 13000});
   AddRoom(2, {1000, 1000, 2000, 2000, 3, 0, 0, 0});
+  AddRoom(2, {1000, 1000, 2000, 2000, 0, 0, 0, 0});
   for (int kind = 1; kind <= 18; ++kind) AddElement(2, 1000, 2000, 3000, 2000, kind, 100, 100);
   for (int kind : {301, 302, 318, 19, 0}) AddElement(2, 1000, 2000, 3000, 2000, kind);
   for (int kind = 1; kind <= 16; ++kind) AddLine(2, 1000, 1000, 2000, 1500, kind);
