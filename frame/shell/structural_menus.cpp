@@ -218,7 +218,13 @@ void MDIKForm::Emenu1_Click() {
 }
 
 void MDIKForm::Vmenu1_Click() {
-  const int16_t floor = P.CurrentFloor;
+  // The floor comes back also when the drawing fails part-way, so that no later command
+  // works on the floor above by mistake.
+  struct KeepFloor {
+    FrameProgram& P;
+    const int16_t floor;
+    ~KeepFloor() { P.CurrentFloor = floor; }
+  } keep{P, P.CurrentFloor};
   if (P.DrawingMode == kModeRoofFraming && P.CurrentFloor < P.BuildingSettings(9)) {
     P.ui.Beep();
     if (P.ui.MsgBox(QStringLiteral("上階の平面図を表示しますか？"), platform::MsgButtons::YesNo,
@@ -227,7 +233,6 @@ void MDIKForm::Vmenu1_Click() {
       P.CurrentFloor = static_cast<int16_t>(P.CurrentFloor + 1);
   }
   UnderlayRedraw(P);
-  P.CurrentFloor = floor;
 }
 
 void MDIKForm::Vmenu2_Click() { UpperColumnOverlay(P); }

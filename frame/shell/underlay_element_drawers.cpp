@@ -1,0 +1,349 @@
+#include "frame/shell/underlay_element_drawers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/opening_drawers.h"
+#include "common/vb_numeric.h"
+#include "frame/shell/structural_primitives.h"
+#include "platform/surface.h"
+
+namespace frame {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Nearest whole canvas unit, halves to even.
+int16_t R(double v) { return common::CInt(v); }
+
+// A whole-unit line between two points given in double precision.
+void RoundedLine(platform::Surface& s, double x1, double y1, double x2, double y2,
+                 int16_t colour) {
+  PrimLine(s, R(x1), R(y1), R(x2), R(y2), colour);
+}
+
+int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// Canvas units a millimetre of a section column measures, times 48 (half of 96 to the
+// module): half the size in canvas units.
+double HalfSize(int16_t mm, int16_t moduleMm) {
+  return 48.0 * static_cast<double>(mm) / static_cast<double>(moduleMm);
+}
+
+// The storm shutter's box variant by fitting pattern: 1 at E2 and 4 at E1, both on the left of
+// E1->E2; 2 at the end with the smaller coordinate and 3 at the larger one, both towards
+// smaller y (towards larger x on a vertical door); 0 no box.
+int ShutterBoxVariant(int16_t pattern) {
+  switch (pattern) {
+    case 5: case 17: case 23: case 29: return 1;
+    case 6: case 18: case 24: case 30: return 2;
+    case 7: case 19: case 25: case 31: return 3;
+    case 8: case 20: case 26: case 32: return 4;
+    default: return 0;
+  }
+}
+
+// The box of an axis-parallel door, written in (along, across) coordinates.
+void AxisShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                    int v, int16_t colour) {
+  const bool vertical = x1 == x2;
+  const double along1 = vertical ? y1 : x1;
+  const double along2 = vertical ? y2 : x2;
+  const double a = vertical ? x1 : y1;
+  double e, g, t;
+  if (v == 1 || v == 4) {
+    e = v == 1 ? along2 : along1;
+    const double other = v == 1 ? along1 : along2;
+    g = e > other ? 1 : -1;
+    // The left of E1->E2: up the canvas for a door running to growing x, towards larger x for
+    // one running down.
+    const double forward = along2 >= along1 ? 1 : -1;
+    t = vertical ? 12 * forward : -12 * forward;
+  } else {
+    e = v == 2 ? std::min(along1, along2) : std::max(along1, along2);
+    g = v == 2 ? -1 : 1;
+    t = vertical ? 12 : -12;
+  }
+  auto line = [&](double p1, double q1, double p2, double q2, bool dotted) {
+    const int16_t ax = R(vertical ? q1 : p1), ay = R(vertical ? p1 : q1);
+    const int16_t bx = R(vertical ? q2 : p2), by = R(vertical ? p2 : q2);
+    if (dotted)
+      PrimDotLine(s, ax, ay, bx, by, colour);
+    else
+      PrimLine(s, ax, ay, bx, by, colour);
+  };
+  line(e, a + t, e + 44 * g, a + t, false);
+  line(e + 44 * g, a + t, e + 44 * g, a + t / 3, false);
+  line(e, a + t / 2, e + 36 * g, a + t / 2, true);
+}
+
+// The box of an oblique door, stepped along the door line by its slope k.
+void ObliqueShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                       int v, int16_t colour) {
+  const double k = static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1);
+  double bx, by;
+  if (v == 1) {
+    bx = x2, by = y2;
+  } else if (v == 4) {
+    bx = x1, by = y1;
+  } else {
+    const bool firstSmaller = x1 < x2;
+    const bool takeFirst = (v == 2) == firstSmaller;
+    bx = takeFirst ? x1 : x2;
+    by = takeFirst ? y1 : y2;
+  }
+  const double otherX = bx == x1 ? x2 : x1;
+  const double outward = bx > otherX ? 1 : -1;
+  const double root = std::sqrt(1 + k * k);
+  const double hs = x1 < x2 ? -1 : 1;
+  const double o = (v == 2 || v == 3) ? -12 : 12 * hs;
+  const double qx = R(bx + outward * 44 / root);
+  const double qy = R((qx - bx) * k + by);
+  const double ty = R(o / root);
+  const double nx = R(-k * ty);
+  RoundedLine(s, qx, qy, qx + nx, qy + ty, colour);
+  RoundedLine(s, bx + nx, by + ty, qx + nx, qy + ty, colour);
+  PrimDotLine(s, R(bx + nx / 2), R(by + ty / 2), R(qx + nx / 2), R(qy + ty / 2), colour);
+}
+
+// One swing-door leaf from E1 = (x1, y1) on the axis a of the whole opening: flag 1 hinged
+// near the far end of the length L, any other flag near E1.
+void SwingLeaf(platform::Surface& s, const common::OpeningAxis& a, double x1, double y1,
+               double L, int flag, bool sideDigit, double h, int16_t colour) {
+  const double side = sideDigit ? 1 : -1;
+  double d1, d2, base;
+  if (flag == 1) {
+    d1 = L - 2 * h;
+    d2 = d1 - 1;
+    base = kPi / 2 + (sideDigit ? kPi / 2 : 0);
+  } else {
+    d1 = 2 * h;
+    d2 = 2 * h + 1;
+    base = sideDigit ? 3 * kPi / 2 : 0;
+  }
+  const double r1 = side * (L - 2 * h);
+  const double r2 = side * h;
+  auto px = [&](double t, double q) { return x1 + t * a.dx + q * a.nx; };
+  auto py = [&](double t, double q) { return y1 + t * a.dy + q * a.ny; };
+  RoundedLine(s, px(d1, r1), py(d1, r1), px(d1, r2), py(d1, r2), colour);
+  RoundedLine(s, px(d2, r1), py(d2, r1), px(d2, r2), py(d2, r2), colour);
+  const double D = -a.dy;
+  double start = base + std::atan(D / std::sqrt(1.00001 - D * D));
+  if (start < 0) start += 2 * kPi;
+  double end = start + kPi / 2;
+  if (end > 2 * kPi) end -= 2 * kPi;
+  PrimArc(s, R(px(d2, r2)), R(py(d2, r2)), std::fabs(r1 - r2), start, end, colour);
+}
+
+}  // namespace
+
+void UnderlayDrawWall(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                      double h, int16_t colour) {
+  if (x1 == x2 || y1 == y2) {
+    PrimBox(s, x1 - h, y1 - h, x2 + h, y2 + h, colour);
+    return;
+  }
+  const common::OpeningAxis a(x1, y1, x2, y2);
+  const double L = a.L;
+  PrimLine(s, a.X(0, -h), a.Y(0, -h), a.X(L, -h), a.Y(L, -h), colour);
+  PrimLineTo(s, a.X(L, h), a.Y(L, h), colour);
+  PrimLineTo(s, a.X(0, h), a.Y(0, h), colour);
+  PrimLineTo(s, a.X(0, -h), a.Y(0, -h), colour);
+}
+
+void UnderlayDrawSlidingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
+                             int16_t y2, int16_t field6, int16_t field7, double h,
+                             int16_t colour) {
+  int n = common::OpeningSideCode(field6);
+  if (n == 0) n = 2;
+  if (x1 != x2 && y1 != y2) {
+    const common::OpeningAxis a(x1, y1, x2, y2);
+    const double L = a.L;
+    PrimCircle(s, R((x1 + x2) / 2.0) + 8 * Sign(a.nx), (y1 + y2) / 2.0 + 8 * Sign(a.ny), 4,
+               colour);
+    RoundedLine(s, a.X(h), a.Y(h), a.X(L - h), a.Y(L - h), colour);
+    for (int i = 1; i <= n - 1; ++i) {
+      const double t = i * L / n;
+      RoundedLine(s, a.X(t, -8), a.Y(t, -8), a.X(t, 8), a.Y(t, 8), colour);
+    }
+  } else {
+    const bool vertical = x1 == x2;
+    const int length = vertical ? y2 - y1 : x2 - x1;
+    const int step = R(static_cast<double>(length) / n);
+    for (int i = 1; i <= n - 1; ++i) {
+      const int p = (vertical ? y1 : x1) + i * step;
+      if (vertical)
+        RoundedLine(s, x1 - 8, p, x1 + 8, p, colour);
+      else
+        RoundedLine(s, p, y1 - 8, p, y1 + 8, colour);
+    }
+    const double sg = (x1 > x2 || y1 > y2) ? -1 : 1;
+    const double ux = vertical ? 0 : 1, uy = vertical ? 1 : 0;
+    RoundedLine(s, x1 + sg * h * ux, y1 + sg * h * uy, x2 - sg * h * ux, y2 - sg * h * uy,
+                colour);
+  }
+  if (field7 < 0) return;
+  const int v = ShutterBoxVariant(common::OpeningPattern(field6));
+  if (v == 0) return;
+  if (x1 != x2 && y1 != y2)
+    ObliqueShutterBox(s, x1, y1, x2, y2, v, colour);
+  else
+    AxisShutterBox(s, x1, y1, x2, y2, v, colour);
+}
+
+void UnderlayDrawColumn(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                        double h, int16_t lineColour, int16_t fillColour) {
+  if (x2 == 0 && y2 == 0) {
+    PrimFilledBox(s, R(x1 - h), R(y1 - h), R(x1 + h), R(y1 + h), fillColour);
+    return;
+  }
+  const double a = x2 / 1000.0, b = y2 / 1000.0;
+  auto kx = [&](double p) { return R(x1 + h * p); };
+  auto ky = [&](double q) { return R(y1 + h * q); };
+  const int16_t k1x = kx(a - b), k1y = ky(a + b);
+  const int16_t k2x = kx(a + b), k2y = ky(b - a);
+  const int16_t k3x = kx(b - a), k3y = ky(-a - b);
+  const int16_t k4x = kx(-a - b), k4y = ky(a - b);
+  PrimLine(s, k4x, k4y, k3x, k3y, fillColour);
+  PrimLine(s, k1x, k1y, k2x, k2y, fillColour);
+  PrimLineTo(s, k4x, k4y, lineColour);
+  PrimLine(s, k4x, k4y, k1x, k1y, fillColour);
+  // Drawn as the stored drawing has always shown it: a short line from K1, so a turned column
+  // shows the one diagonal K2-K4.
+  PrimLine(s, k1x, k1y, kx(b - a), ky(a + b), lineColour);
+  PrimLine(s, k3x, k3y, k2x, k2y, fillColour);
+}
+
+void UnderlayDrawSwingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
+                           int16_t y2, int16_t field6, double h, int16_t colour,
+                           int16_t openingColour) {
+  const common::OpeningAxis a(x1, y1, x2, y2);
+  if (a.Empty()) return;
+  PrimDotLine(s, x1, y1, x2, y2, openingColour);
+  const int m = common::OpeningEndCode(field6);
+  const bool sideDigit = common::OpeningSideCode(field6) != 0;
+  if (m >= 2) {
+    SwingLeaf(s, a, x1, y1, a.L / 2, 0, sideDigit, h, colour);
+    // The second leaf hangs from the middle of the opening.
+    x1 = R((x1 + x2) / 2.0);
+    y1 = R((y1 + y2) / 2.0);
+    SwingLeaf(s, a, x1, y1, a.L / 2, 1, sideDigit, h, colour);
+  } else {
+    SwingLeaf(s, a, x1, y1, a.L, m, sideDigit, h, colour);
+  }
+}
+
+void UnderlayDrawShutter(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         double h, int16_t colour) {
+  const common::OpeningAxis a(x1, y1, x2, y2);
+  if (a.Empty()) return;
+  PrimDashDotDotLine(s, R(a.X(h)), R(a.Y(h)), R(a.X(a.L - h)), R(a.Y(a.L - h)), colour);
+}
+
+void UnderlayDrawHangingWall(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
+                             int16_t y2, double h, int16_t colour) {
+  const common::OpeningAxis a(x1, y1, x2, y2);
+  if (a.Empty()) return;
+  // The left face first, then the right one.
+  for (const double q : {-h, h}) {
+    PrimDotLine(s, R(a.X(h, q)), R(a.Y(h, q)), R(a.X(a.L - h, q)), R(a.Y(a.L - h, q)), colour);
+  }
+}
+
+void UnderlayDrawHalfColumnVertical(platform::Surface& s, int16_t x, int16_t y, double h,
+                                    int16_t colour) {
+  PrimFilledBox(s, R(x - 1), R(y - h), R(x + 1), R(y + h), colour);
+}
+
+void UnderlayDrawHalfColumnHorizontal(platform::Surface& s, int16_t x, int16_t y, double h,
+                                      int16_t colour) {
+  PrimFilledBox(s, R(x - h), R(y - 1), R(x + h), R(y + 1), colour);
+}
+
+void UnderlayDrawFoldingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
+                             int16_t y2, int16_t field6, int16_t openingColour,
+                             int16_t colour) {
+  const common::OpeningAxis a(x1, y1, x2, y2);
+  if (a.Empty()) return;
+  PrimDotLine(s, x1, y1, x2, y2, openingColour);
+  const double side = common::OpeningSideCode(field6) != 0 ? 1 : -1;
+  const double L = a.L;
+  const double F = common::OpeningEndCode(field6) == 1 ? L / 2 - 1.5 : 1.5;
+  const int16_t ax = R(a.X(F)), ay = R(a.Y(F));
+  const int16_t bx = R(a.X(F + L / 4, side * L / 4)), by = R(a.Y(F + L / 4, side * L / 4));
+  const int16_t cx = R(a.X(F + L / 2)), cy = R(a.Y(F + L / 2));
+  PrimLine(s, ax, ay, bx, by, colour);
+  PrimLine(s, bx, by, cx, cy, colour);
+}
+
+void UnderlayDrawHColumnVertical(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
+                                 int16_t field7, int16_t moduleMm, int16_t colour) {
+  const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
+  const double ta = 0.1 * a, tb = 0.1 * b;
+  PrimFilledBox(s, R(x - a), R(y - b), R(x + a), R(y - b + tb), colour);
+  PrimFilledBox(s, R(x - a), R(y + b), R(x + a), R(y + b - tb), colour);
+  PrimFilledBox(s, R(x - ta), R(y - b), R(x + ta), R(y + b), colour);
+}
+
+void UnderlayDrawHColumnHorizontal(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
+                                   int16_t field7, int16_t moduleMm, int16_t colour) {
+  const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
+  const double ta = 0.1 * a, tb = 0.1 * b;
+  PrimFilledBox(s, R(x - a), R(y - b), R(x - a + ta), R(y + b), colour);
+  PrimFilledBox(s, R(x + a), R(y - b), R(x + a - ta), R(y + b), colour);
+  PrimFilledBox(s, R(x - a), R(y - tb), R(x + a), R(y + tb), colour);
+}
+
+void UnderlayDrawSquareColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
+                              int16_t field7, int16_t moduleMm, int16_t colour) {
+  const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
+  const double ta = 0.1 * a, tb = 0.1 * b;
+  PrimBox(s, R(x - a), R(y - b), R(x + a), R(y + b), colour);
+  PrimBox(s, R(x - a + ta), R(y - b + tb), R(x + a - ta), R(y + b - tb), colour);
+}
+
+void UnderlayDrawRoundColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
+                             int16_t moduleMm, int16_t colour) {
+  const double r = HalfSize(field6, moduleMm);
+  PrimCircle(s, x, y, r, colour);
+  PrimCircle(s, x, y, 0.9 * r, colour);
+}
+
+void UnderlayDrawRcColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
+                          int16_t field7, int16_t moduleMm, int16_t colour) {
+  const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
+  const int left = R(x - a), right = R(x + a), top = R(y - b), bottom = R(y + b);
+  PrimFilledBox(s, left, top, right, bottom, colour);
+  const int H = std::abs(bottom - top);
+  constexpr int16_t kHatch = 7;
+  int x1 = 0;
+  for (int i = 0;; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      int x0 = left + 4 + 12 * i + 3 * j, y0 = top;
+      x1 = x0 - H;
+      int y1 = bottom;
+      if (x1 < left) {
+        x1 = left;
+        y1 = top + (x0 - left);
+      }
+      if (x0 > right) {
+        x0 = right;
+        y0 = y1 - (right - x1);
+      }
+      if (x1 < right) PrimLine(s, x0, y0, x1, y1, kHatch);
+    }
+    if (x1 >= right) break;
+  }
+}
+
+void UnderlayDrawRcRoundColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
+                               int16_t moduleMm, int16_t colour) {
+  s.SetFillStyle(platform::vbFSSolid);
+  s.SetFillColor(platform::QBColor(colour));
+  PrimCircle(s, x, y, HalfSize(field6, moduleMm), colour);
+  s.SetFillStyle(platform::vbFSTransparent);
+}
+
+}  // namespace frame
