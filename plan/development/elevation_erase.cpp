@@ -15,7 +15,7 @@ namespace plan {
 namespace {
 
 constexpr int16_t kArcKinds = 1000;
-constexpr int kCell = 150;
+constexpr int kCell = kTextCell;
 constexpr int kFigureDepth = 160;
 constexpr int kFigureReach = 200;
 
@@ -92,10 +92,11 @@ Hit PointHit(const Item& it, int px, int py) {
       return it.x1 <= px + 15 && it.x2 >= px - 15 && it.y1 <= py + 15 && it.y2 >= py - 15
                  ? Hit::Quiet
                  : Hit::Miss;
-    case kEntityTextCharacter:
-      return it.x1 <= px && px <= it.x1 + kCell && it.y1 - kCell <= py && py <= it.y1
-                 ? Hit::Quiet
-                 : Hit::Miss;
+    case kEntityTextCharacter: {
+      const int left = TextCellLeft(it.x1, it.x2);
+      return left <= px && px <= left + kCell && it.y1 - kCell <= py && py <= it.y1 ? Hit::Quiet
+                                                                                  : Hit::Miss;
+    }
     case kEntityDimensionFigure: {
       const bool vertical = it.x2 / 10 == 1;
       const bool hit = vertical ? it.x1 - kFigureDepth <= px && px <= it.x1 &&
@@ -118,7 +119,10 @@ bool InsideRectangle(const Item& it, const Area& a) {
     return a.Holds(it.x1 - it.x2, it.y1 - it.x2) && a.Holds(it.x1 + it.x2, it.y1 + it.x2);
   }
   switch (it.kind) {
-    case kEntityTextCharacter: return a.Holds(it.x1 - kCell, it.y1 - kCell) && a.Holds(it.x1 + kCell, it.y1 + kCell);
+    case kEntityTextCharacter: {
+      const int left = TextCellLeft(it.x1, it.x2);
+      return a.Holds(left - kCell, it.y1 - kCell) && a.Holds(left + kCell, it.y1 + kCell);
+    }
     case kEntityDimensionFigure:
       if (it.x2 / 10 == 1) {
         return a.Holds(it.x1 - kFigureDepth, it.y1 - kFigureReach) &&
@@ -131,6 +135,8 @@ bool InsideRectangle(const Item& it, const Area& a) {
 }
 
 }  // namespace
+
+int TextCellLeft(int x, int offset) { return x + kTextCell * offset; }
 
 bool IsArcKind(int16_t kind) { return kind >= kArcKinds && kind % 10 == 5; }
 

@@ -19,6 +19,12 @@ ArcChord ArcChordOf(int16_t cx, int16_t cy, int16_t radius, int16_t start, int16
 // 1000 and above are full circles.
 bool IsArcKind(int16_t kind);
 
+// A text character's cell: 15 canvas units wide, left of it the baseline's left end moved on
+// by the character's offset in whole cells (0 as the editor stores texts; the generated
+// drawings and labels keep one point and count the cells).
+constexpr int kTextCell = 150;
+int TextCellLeft(int x, int offset);
+
 // Removes every item hit by the click (px, py): lines and figures with a beep, arcs (by their
 // chord), rectangle outlines and text characters without. Full circles, tile patterns and the
 // protected lines (kinds 8, 9) stay.

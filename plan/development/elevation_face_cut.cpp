@@ -15,7 +15,6 @@ namespace plan {
 
 namespace {
 
-constexpr int kCell = 150;
 constexpr int kNearEnd = 10;
 
 struct Area {
@@ -64,7 +63,10 @@ bool StaysInside(const PlanProgram& P, int face, int n, const Area& a) {
   switch (kind) {
     case kEntityRectangle:
     case kEntityTiles: return a.Holds(x1, y1) && a.Holds(x2, y2);
-    case kEntityTextCharacter: return a.Holds(x1, y1 - kCell) && a.Holds(x1 + kCell, y1);
+    case kEntityTextCharacter: {
+      const int left = TextCellLeft(x1, x2);
+      return a.Holds(left, y1 - kTextCell) && a.Holds(left + kTextCell, y1);
+    }
     case kEntityDimensionFigure:
       if (x2 / 10 == 1) return a.Holds(x1, y1 - 10) && a.Holds(x1 + 7, y1 + 10);
       return a.Holds(x1 - 10, y1) && a.Holds(x1 + 10, y1 + 7);

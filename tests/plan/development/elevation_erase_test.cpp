@@ -43,6 +43,10 @@ TEST_F(ElevationErase, ClickHitsAndMissesByKind) {
       {"protected line 9", {1000, 1000, 2000, 1000, 9}, 1500, 1000, false, false},
       {"text in its cell", {1000, 2000, 0, 65, 11}, 1150, 1850, true, false},
       {"text under its baseline", {1000, 2000, 0, 65, 11}, 1050, 2001, false, false},
+      // A label kept as one point with the cell counted: the click meets the drawn character.
+      {"third cell of a label", {1000, 2000, 2, 65, 11}, 1400, 1950, true, false},
+      {"third cell of a label, clicked on its first", {1000, 2000, 2, 65, 11}, 1050, 1950, false,
+       false},
       {"horizontal figure", {1500, 2000, 20, 182, 12}, 1699, 1840, true, true},
       {"horizontal figure 20 units aside", {1500, 2000, 20, 182, 12}, 1700, 1900, false, false},
       {"vertical figure", {1500, 2000, 15, 189, 12}, 1340, 1801, true, true},
@@ -87,6 +91,7 @@ TEST_F(ElevationErase, RectangleRemovesWhatLiesWhollyInsideFromAnyCorner) {
       {1600, 1600, 2400, 1600, 8},    // protected lines inside
       {1600, 1700, 2400, 1700, 9},
       {1800, 2000, 0, 65, 11},        // text whose reach lies inside
+      {2200, 2000, 3, 65, 11},        // a fourth cell: drawn past the right side
       {2000, 2300, 20, 182, 12},      // horizontal figure
       {1500, 1600, 15, 189, 12},      // vertical figure reaching out to the left
       {1600, 2350, 2400, 2450, 7},    // tiles
@@ -94,7 +99,7 @@ TEST_F(ElevationErase, RectangleRemovesWhatLiesWhollyInsideFromAnyCorner) {
       {2400, 2400, 200, 0, 7284},     // circle crossing the border
       {1500, 1500, 2500, 2500, 6},    // rectangle outline on the border
   };
-  const std::vector<int16_t> kinds = {0, 0, 0, 0, 0, 0, 12, 0, 1, 7284, 0};
+  const std::vector<int16_t> kinds = {0, 0, 0, 0, 0, 11, 0, 12, 0, 1, 7284, 0};
   const int corners[4][4] = {{1500, 1500, 2500, 2500},
                              {2500, 2500, 1500, 1500},
                              {2500, 1500, 1500, 2500},

@@ -78,6 +78,8 @@ TEST_F(ElevationFaceCut, OtherKindsAreRemovedInsideAndKeptOtherwise) {
   Put({
       {1200, 1500, 0, 65, 11},        // text inside
       {1900, 1500, 0, 65, 11},        // text reaching past the right border
+      {1000, 1500, 5, 65, 11},        // its sixth cell: inside
+      {1000, 1500, 6, 65, 11},        // its seventh: reaching out
       {1500, 1500, 200, 0, 7284},     // circle inside
       {1000, 1500, 200, 0, 7284},     // circle crossing the border
       {1500, 1500, 300, 0, 3575},     // arc whose chord lies inside
@@ -90,7 +92,7 @@ TEST_F(ElevationFaceCut, OtherKindsAreRemovedInsideAndKeptOtherwise) {
       {1990, 1500, 25, 45, 12},       // horizontal figure inside
   });
   Cut();
-  EXPECT_EQ((std::vector<int16_t>{0, 11, 0, 7284, 0, 3575, 0, 7, 8, 9, 12, 0}), Kinds());
+  EXPECT_EQ((std::vector<int16_t>{0, 11, 0, 11, 0, 7284, 0, 3575, 0, 7, 8, 9, 12, 0}), Kinds());
 }
 
 TEST_F(ElevationFaceCut, FullFaceEndsTheCutWithTheLineCutBack) {
