@@ -71,7 +71,8 @@ TEST_F(ElevationToolsOnSample, TextDimensionDeletesAndCutOnFaceB) {
   EXPECT_TRUE(Holds({2000, 1550, 2400, 1550, 2}));
   EXPECT_TRUE(Holds({1920, 900, 1920, 1400, 3}));
   EXPECT_TRUE(Holds({1920, 1700, 1920, 2300, 3}));
-  Shoot("development_tools", palette, 2, QRect(60, 60, 260, 260), QSize(780, 780));
+  // The whole view shows the face at about half a pixel a unit; the detail enlarges it.
+  Shoot("development_tools", palette, 2, QRect(570, 295, 140, 150), QSize(840, 900));
 }
 
 }  // namespace
