@@ -5,9 +5,12 @@
 
 #include "common/tool_state.h"
 #include "common/vb_numeric.h"
+#include "plan/development/elevation_annotation.h"
 #include "plan/development/elevation_edit_mode.h"
 #include "plan/development/elevation_edit_store.h"
 #include "plan/development/entity_2d_drawing.h"
+#include "plan/development/elevation_erase.h"
+#include "plan/development/elevation_face_cut.h"
 #include "plan/development/elevation_tools.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
@@ -54,14 +57,7 @@ EditPoints PointsOfClick(const PlanProgram& P) {
 }
 
 void DecorativeLine(PlanProgram& P, EditPoints p) {
-  if (p.y1 == p.y2 && p.x2 < p.x1) {
-    common::SwapIntegers(p.x1, p.x2);
-  } else if (p.x1 == p.x2 && p.y2 < p.y1) {
-    common::SwapIntegers(p.y1, p.y2);
-  } else if (p.x1 != p.x2 && p.y1 != p.y2 && p.x2 < p.x1) {
-    common::SwapIntegers(p.x1, p.x2);
-    common::SwapIntegers(p.y1, p.y2);
-  }
+  OrderDecorativeEnds(p.x1, p.y1, p.x2, p.y2);
   StoreOrderedEntity2D(P, p.x1, p.y1, p.x2, p.y2, static_cast<int16_t>(P.CurrentTool + 1));
 }
 
@@ -83,6 +79,17 @@ void Circle(PlanProgram& P, const EditPoints& p) {
 }
 
 }  // namespace
+
+void OrderDecorativeEnds(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+  if (y1 == y2 && x2 < x1) {
+    common::SwapIntegers(x1, x2);
+  } else if (x1 == x2 && y2 < y1) {
+    common::SwapIntegers(y1, y2);
+  } else if (x1 != x2 && y1 != y2 && x2 < x1) {
+    common::SwapIntegers(x1, x2);
+    common::SwapIntegers(y1, y2);
+  }
+}
 
 void StoreOrderedEntity2D(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                           int16_t kind) {
@@ -129,6 +136,19 @@ void ElevationCommand(PlanProgram& P) {
         case kElevDashDotLine: DecorativeLine(P, points); break;
         case kElevRectangle: Rectangle(P, points); break;
         case kElevCircle: Circle(P, points); break;
+        case kElevText: ElevationText(P, points.x1, points.y1); break;
+        case kElevDimensionLine:
+          ElevationDimensionLine(P, points.x1, points.y1, points.x2, points.y2,
+                                 Tenths(P.CursorX), Tenths(P.CursorY));
+          break;
+        case kElevDimensionFigure:
+          ElevationDimensionFigure(P, points.x1, points.y1, points.x2, points.y2);
+          break;
+        case kElevDeleteAtPoint: DeleteAtPoint(P, points.x1, points.y1); break;
+        case kElevFaceCut: FaceCut(P, points.x1, points.y1, points.x2, points.y2); break;
+        case kElevDeleteInRange:
+          DeleteInRectangle(P, points.x1, points.y1, points.x2, points.y2);
+          break;
         default: break;  // the other tools come with their commands
       }
     } catch (const EditorFaceFull&) {

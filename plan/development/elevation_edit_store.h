@@ -15,6 +15,10 @@ constexpr int kFaceCapacity = 1500;
 // command; the items stored before stay. Only ElevationCommand catches it.
 struct EditorFaceFull {};
 
+// A decorative line's ends as the user means them: a horizontal one from the left, a vertical
+// one from the top, a slanting one from its left end.
+void OrderDecorativeEnds(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
+
 // Stores the item x1, y1, x2, y2, kind as the next of the face and draws it. On a full face
 // it beeps, shows "データの最大容量に達しました。" (OK, "立面図修正") and throws EditorFaceFull.
 void StoreEntity2D(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t kind);
