@@ -58,11 +58,11 @@ FormGnew::FormGnew(PlanProgram& program, QWidget* parent)
     Slider1[i]->setRange(s.minimum, s.maximum);
     Slider1[i]->setValue(s.start);
     Slider1[i]->installEventFilter(this);
-    const int markLeft[3] = {60, 660, 1260};
+    const int markLeft[3] = {60, 580, 1060};
     const Qt::Alignment align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     for (int m = 0; m < 3; ++m) {
       if (*s.marks[m] == '\0') continue;
-      QLabel* mark = MakeLabel(Frame1[i], QString::fromUtf8(s.marks[m]), markLeft[m], 540, 240, 255,
+      QLabel* mark = MakeLabel(Frame1[i], QString::fromUtf8(s.marks[m]), markLeft[m], 540, 420, 255,
                                align[m]);
       mark->setFont(FormFont(PGothic(), 9));
     }

@@ -1,6 +1,7 @@
 // The exterior perspective mode as the user meets it: the palette's sliders and buttons, the
 // canvas's buttons, the hand-over to the editor and the abandon, on the hand-built gable house.
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -250,6 +251,24 @@ TEST_F(ExteriorViewTest, APointAtTheEyesDepthIsReportedAndTheViewComesBack) {
     P.CurrentTool = plan::kExteriorAbandon;
     plan::ExteriorPerspectiveView(P);
   }
+}
+
+// With RALVIK_INPUT_SHOTS set to a folder: the canvas at the start values and at 表示角 135 and
+// 300, the palette and the main window, as PNG pictures to look at.
+TEST_F(ExteriorViewTest, Pictures) {
+  const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "RALVIK_INPUT_SHOTS not set";
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  const QString base = QString::fromLocal8Bit(folder) + "/exterior_";
+  Open();
+  P.FormPSZ().Surface().Image().save(base + "45.png");
+  for (int angle : {135, 300}) {
+    G().Slider1[0]->setValue(angle);
+    Release(G().Slider1[0]);
+    P.FormPSZ().Surface().Image().save(base + QString::number(angle) + ".png");
+  }
+  G().grab().scaled(G().size() * 2).save(base + "palette.png");
+  M().grab().save(base + "main.png");
 }
 
 }  // namespace
