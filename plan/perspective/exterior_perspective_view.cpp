@@ -190,9 +190,7 @@ void BuildLinePictureFromView(PlanProgram& P, ExteriorViewWork& W) {
     // The editor holds rows below its capacity; the rest are refused as the editor refuses
     // a line, with its own message, once.
     if (n >= kPictureRows) {
-      P.ui.Beep();
-      P.ui.MsgBox(QStringLiteral("◎この図面は 内容がいっぱいで書けません｡"),
-                  platform::MsgButtons::OK, platform::MsgIcon::None, 1, QString());
+      ReportPictureFull(P);
       break;
     }
     int16_t y1 = common::ToInt16(int64_t{z1} + kPictureOffset);

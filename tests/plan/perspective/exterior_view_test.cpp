@@ -11,6 +11,7 @@
 
 #include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_gnew.h"
+#include "plan/perspective/perspective_edit_tools.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/mdi_h_form.h"
@@ -189,6 +190,17 @@ TEST_F(ExteriorViewTest, HandOverDropsShortRowsOrdersEndsAndKeepsEveryRow) {
   plan::BuildLinePictureFromView(P, w);
   EXPECT_EQ(P.LineCount, 3101);
   EXPECT_EQ(P.LineList(1, 3100), 3100);
+  // Rows past the editor's capacity are refused with its message, never dropped silently.
+  w.RoofLines.ReDim(1, 7, 1, 5100);
+  for (int k = 1; k <= 5050; ++k) {
+    const int16_t row[7] = {int16_t(k), 0, 0, int16_t(k + 10), 0, 0, 1};
+    for (int f = 0; f < 7; ++f) w.RoofLines(f + 1, k) = row[f];
+  }
+  P.LineCount = 5051;
+  ui.Answer(MsgResult::OK, QStringLiteral("◎この図面は 内容がいっぱいで書けません｡"));
+  plan::BuildLinePictureFromView(P, w);
+  EXPECT_EQ(P.LineCount, plan::kPictureRows);
+  EXPECT_EQ(ui.boxes().size(), 1u);
 }
 
 TEST_F(ExteriorViewTest, AbandonEmptiesTheTablesAndClosesTheWindows) {
