@@ -104,9 +104,7 @@ void EditCommand::Run() {
 
 bool EditCommand::AppendPictureLine(Row row) {
   if (P.LineCount >= kPictureRows) {
-    P.ui.Beep();
-    P.ui.MsgBox(QStringLiteral("◎この図面は 内容がいっぱいで書けません｡"), platform::MsgButtons::OK,
-                platform::MsgIcon::None, 1, QString());
+    ReportPictureFull(P);
     return false;
   }
   auto& L = P.LineList;
@@ -342,6 +340,12 @@ void EditCommand::RegisteredPattern() {
 void PerspectiveEditCommand(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] { EditCommand(P).Run(); });
+}
+
+void ReportPictureFull(PlanProgram& P) {
+  P.ui.Beep();
+  P.ui.MsgBox(QStringLiteral("◎この図面は 内容がいっぱいで書けません｡"), platform::MsgButtons::OK,
+              platform::MsgIcon::None, 1, QString());
 }
 
 }  // namespace plan

@@ -26,6 +26,9 @@ enum PerspectiveEditTool : int16_t {
 constexpr int kPictureRows = 5000;
 constexpr int16_t kPointRowMark = 30000;
 
+// The editor's refusal of a row past its capacity: a beep and "the drawing is full".
+void ReportPictureFull(PlanProgram& P);
+
 // Clears the surface (copy pen) and draws rows 1 to LineCount, each quotient by 10 rounded:
 // deleted and point rows left out. PerspCrossShown becomes 0.
 void DrawLinePicture(PlanProgram& P, platform::Surface& s);

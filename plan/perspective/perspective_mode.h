@@ -13,8 +13,11 @@ void PerspectiveStart(PlanProgram& P);
 // Opens the editor (mode 10) on LineList as it stands: canvas and palette shown, the picture
 // drawn, the solid-line tool armed. DrawingCode (4, 5 or 6, the picture's kind) is kept.
 void PerspectiveEditOpen(PlanProgram& P);
-// The main and command routine of mode 7, by CurrentTool: 0 set up and draw afresh, 1 draw
-// again, 4 abandon (tables emptied, QuitConfirmed 1, FormPSZ and FormGnew closed).
+// The main and command routine of mode 7, by CurrentTool: 0 first view of a new model (wall
+// faces added once, projected and drawn), 1 projected and drawn again with the palette's
+// values, 2 hidden lines removed, 3 the picture handed to the editor (mode 10) after a
+// question, 4 abandon (tables emptied, QuitConfirmed 1, FormPSZ and FormGnew closed). Tools 0-3
+// act only on a built model (DrawingCode 1).
 void ExteriorPerspectiveView(PlanProgram& P);
 // Mode 7 has no canvas prompt: the prompt line becomes "".
 void ExteriorPerspectivePrompt(PlanProgram& P);

@@ -1,10 +1,8 @@
-// Placeholders until the perspective views come: the set-ups of the bird's-eye view and the
-// interior perspective end their mode at once; the views do nothing but end their drawing when
-// they are told to abandon it.
+// Placeholders until the bird's-eye view and the interior perspective come: their set-ups end
+// their mode at once; the views do nothing but end their drawing when told to abandon it.
 #include <QLabel>
 
 #include "plan/perspective/birds_eye_mode.h"
-#include "plan/perspective/form_gnew.h"
 #include "plan/perspective/form_tnew.h"
 #include "plan/perspective/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
@@ -19,15 +17,6 @@ namespace plan {
 namespace {
 void ClearPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 }  // namespace
-
-void ExteriorPerspectiveView(PlanProgram& P) {
-  if (P.CurrentTool != 4) return;
-  P.QuitConfirmed = 1;
-  CloseForm(P.FormPSZ);
-  CloseForm(P.FormGnew);
-}
-
-void ExteriorPerspectivePrompt(PlanProgram& P) { ClearPrompt(P); }
 
 void BirdsEyeNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
 

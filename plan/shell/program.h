@@ -13,6 +13,7 @@
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
 #include "common/vb_array.h"
+#include "plan/perspective/exterior_view_work.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/picker_caller.h"
 #include "platform/ui.h"
@@ -104,6 +105,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::VbArray<int16_t> PerspSegments;
   // The roof plan's outline and eaves snap points, kept from one roof command to the next.
   RoofWork Roof;
+  // The exterior perspective view's picture, face outlines and transform (mode 7).
+  ExteriorViewWork ExteriorView;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;

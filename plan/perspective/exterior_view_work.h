@@ -1,0 +1,60 @@
+#pragma once
+// The exterior perspective view's own work tables and values. In mode 7 the plan tables hold
+// the three-dimensional model (faces in PlanElements / PlanElementCount, segments in
+// PlanLines, wall pieces in PlanRooms, counts and centre in ViewSettings); the view keeps its
+// projected picture and its face outlines here, so that the names it shares with other modes
+// (RoofLines, Entities2D ...) never mean two things at once.
+
+#include <cstdint>
+
+#include "common/vb_array.h"
+
+namespace plan {
+
+// Rows of the projected picture and faces a model may have.
+constexpr int kProjectedRows = 3850;
+constexpr int kModelFaces = 400;
+// Faces whose plane slot the face routines mark as not in use.
+constexpr int kMarkedFaceSlots = 200;
+constexpr float kUnusedPlane = -30000.0f;
+// The ground line of the height values; 960 tenths are one module.
+constexpr int kGroundLine = 6150;
+
+// What the view reads from the palette on every call.
+struct ExteriorViewValues {
+  int16_t FaceLimit = 0;
+  int16_t ViewAngle = 45;  // degrees 1..360
+  double Magnification = 30;
+  int16_t EyeDistanceSlider = 50;
+  int16_t EyeHeightSlider = 50;
+};
+
+// The view transform one projection leaves for the hidden-line pass of the same call.
+struct ExteriorViewTransform {
+  double EyeHeight = 0;
+  double EyeX = 0, EyeY = 0;
+  double ViewCentreX = 0, ViewCentreY = 0;
+  double ReferenceHeight = 1000;
+  double MagnificationFactor = 0;
+  double ViewCos = 1, ViewSin = 0;
+  double ViewOffsetX = 0, ViewOffsetY = 0;
+  double PicturePlaneY = 0;
+  int16_t HeightShift = 0;
+  double ProjectionRatio = 0;
+  int16_t KeepTileLine = 1;
+};
+
+struct ExteriorViewWork {
+  common::VbArray<int16_t> RoofLines;      // (field 1-7, row 1-3850): projected segments
+  common::VbArray<int16_t> Entities2D;     // (x y z 1-3, face 1-400, vertex 1-10)
+  common::VbArray<int16_t> EntityCount2D;  // (field 1-10, face 1-400): n and extents
+  common::VbArray<float> ScratchPoints;    // (1-2, 1-25): cut points of the clipping
+  common::VbArray<float> PolygonBounds;    // (a b c d 1-4, face 1-400): face planes
+  ExteriorViewValues values;
+  ExteriorViewTransform view;
+  // 1 once the wall faces of the model in the plan tables have been appended: the first view
+  // of a model adds them, a later "再表示" of the same model must not add them again.
+  int16_t WallFacesAdded = 0;
+};
+
+}  // namespace plan
