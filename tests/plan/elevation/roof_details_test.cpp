@@ -209,3 +209,38 @@ TEST_F(SetupTest, DuplicateDropKeepsOppositeDirectionsAndTileLinesFollow) {
 
 }  // namespace
 }  // namespace elevation_test
+
+namespace elevation_test {
+namespace {
+
+// A face from eaves y 1000 (level 5000) up to a ridge at y 500 (level 4500), x 0..1000, at
+// module 1920 so that 200 mm of overhang are 100 tenths. The gable under the verge at x 0
+// moves 100 into the face; its eaves end moves 100 up the verge and rises by 100.
+TEST_F(SetupTest, GableTriangleUnderTheVerge) {
+  struct Case {
+    int overhangMm;
+    Vertices gable;
+  };
+  for (const Case& c : {Case{0, {{0, 1000, 5000}, {0, 500, 4500}, {0, 500, 5000}}},
+                       Case{200, {{100, 900, 4900}, {100, 500, 4500}, {100, 500, 4900}}}}) {
+    SCOPED_TRACE(c.overhangMm);
+    P.RoofLines.ReDim(1, 1, 1, 10, 1, 500);
+    P.RoofCounts(1, 1, 1) = 1;
+    P.Elevation.Shape();
+    P.ModuleMm = 1920;
+    AddRoofLine(0, 1000, 5000, 1000, 1000, 5000, 1, 1, c.overhangMm);
+    AddRoofLine(0, 1000, 5000, 0, 500, 4500, 2, 1, c.overhangMm);
+    AddRoofLine(0, 500, 4500, 1000, 500, 4500, 3, 1, c.overhangMm);
+    AddRoofLine(1000, 1000, 5000, 1000, 500, 4500, 2, 1, c.overhangMm);
+    S.NoRidgeTiles = 1;
+    S.BuildRoofFaceOutlines();
+    ASSERT_EQ(Polygon(1),
+              (Vertices{{1000, 1000, 5000}, {0, 1000, 5000}, {0, 500, 4500}, {1000, 500, 4500}}));
+    S.CollectRoofSegments();
+    // Polygon 2 is the fascia, 3 the verge board, 4 its gable.
+    EXPECT_EQ(Polygon(4), c.gable);
+  }
+}
+
+}  // namespace
+}  // namespace elevation_test
