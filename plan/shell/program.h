@@ -14,6 +14,7 @@
 #include "common/tool_state.h"
 #include "common/vb_array.h"
 #include "plan/perspective/exterior_view_work.h"
+#include "plan/elevation/elevation_work.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/picker_caller.h"
 #include "platform/ui.h"
@@ -107,6 +108,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   RoofWork Roof;
   // The exterior perspective view's picture, face outlines and transform (mode 7).
   ExteriorViewWork ExteriorView;
+  // The polygon and segment tables a new elevation's set-up hands to its generation.
+  ElevationWork Elevation;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;

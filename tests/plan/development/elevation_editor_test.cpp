@@ -157,6 +157,8 @@ TEST_F(ElevationEditor, NewDevelopmentViewWaitsOnFloorOneOfThePlan) {
 }
 
 TEST_F(ElevationEditor, NewElevationThatStopsEndsIdleWithNoWindowLeft) {
+  // The project has no roof plan: the set-up refuses with its message.
+  ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていませんので終ります。"));
   M().Fmenu3_Click();
   EXPECT_EQ(P.DrawingMode, kModeIdle);
   EXPECT_EQ(P.DrawingCode, 0);
@@ -164,7 +166,7 @@ TEST_F(ElevationEditor, NewElevationThatStopsEndsIdleWithNoWindowLeft) {
   EXPECT_FALSE(P.FormRnew.Loaded());
   EXPECT_FALSE(P.FormSakuz.Loaded());
   EXPECT_FALSE(P.FormRitu.Loaded());
-  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxes().size(), 1u);
   EXPECT_TRUE(M().Fmenu3->isEnabled());
 }
 

@@ -1,0 +1,108 @@
+#pragma once
+// The set-up of a new elevation, step by step: one object a run, whose members are the values
+// the steps share and whose operations are the steps. PrepareNewElevation opens the window,
+// loads the plan and roof plan and runs it; tests run the steps on tables made in code.
+//
+// Coordinates of the roof passes are single precision, lengths and angles double; every value
+// stored in a table is rounded half to even into 16 bits (a value outside them is run-time
+// error 6). Entries beyond a full table are dropped without a message.
+
+#include <array>
+#include <cstdint>
+
+#include "common/vb_array.h"
+
+namespace plan {
+
+struct PlanProgram;
+struct ElevationWork;
+
+// The angle of the direction (ux, uy) in [0, 6.28318), with pi taken as 3.14159; (0, 0)
+// gives 4.712385.
+double DirectionAngle(double ux, double uy);
+
+struct Point3 {
+  float x = 0, y = 0, z = 0;
+};
+
+// SlopeOffset's answer: an offset of length t perpendicular to a line in its vertical plane,
+// and the plumb shift of the same perpendicular distance.
+struct SlopeShift {
+  double ox, oy, oz, plumb;
+};
+// For a line of differences (dx, dy, dz).
+SlopeShift SlopeOffset(double t, double dx, double dy, double dz);
+
+class ElevationSetup {
+ public:
+  explicit ElevationSetup(PlanProgram& program);
+
+  // Steps 3 to 16 on the tables as the load left them: settings, the refusal of a roof plan
+  // with fewer than four lines (message, DrawingCode 0, tables untouched), the ridge-tile
+  // question, outlines, roof passes, exterior elements, porch and veranda edges, hand-over.
+  // DrawingCode 1 when it ran to its end.
+  void Run();
+
+  // The steps, in their order.
+  bool RefuseWithoutRoof();
+  void AskRidgeTiles();
+  void CountLevelTileLines();
+  void BuildRoofFaceOutlines();
+  void CollectRoofSegments();
+  void ClearInteriorElements();
+  void AppendPorchAndVerandaEdges();
+  void HandOver();
+
+  // The probe test of one element (kind = field 5 Mod 100): sets ProbeInside1 / 2.
+  void FilterExteriorElement(int floor, int element, int kind);
+  void FindRoomsAtProbes(int floor, double p1x, double p1y, double p2x, double p2y);
+  bool ProbeInTriangleRoom(int floor, int room, double px, double py) const;
+  void StoreRoomEdgeElement(int floor, float x1, float y1, float x2, float y2, int16_t kind);
+
+  // The roof passes' appenders and details, on the current line (A, B), the work segment
+  // (S1, S2, C) and the work quad V.
+  void AppendSegment();
+  void AppendFullSegment();
+  // The work quad V as the next polygon; the gable triangle stores V[0..2].
+  void AppendPolygon(int vertices = 4);
+  void AddRoofLineDetails(int line);
+  void AddEavesDetails();
+  void AddHipDetails();
+  void AddRidgeDetails();
+  void AddVergeDetails(int line);
+  void AddGablePolygon(int line, Point3 a0, Point3 b0);
+  // The first line of face p other than `line` with an end within 29 of the point: its kind
+  // and far end.
+  bool FindTouchingLine(int16_t x, int16_t y, int16_t z, int p, int line, int& kind,
+                        Point3& far) const;
+  // Shifts P1-P2 by o towards the inside of outline p when both are consecutive vertices.
+  void OffsetIntoFace(float& p1x, float& p1y, float& p2x, float& p2y, double o, int p) const;
+
+  PlanProgram& P;
+  ElevationWork& W;
+
+  int16_t FloorCount = 3;
+  int16_t NoRidgeTiles = 0;
+  int16_t ManyLevelTileLines = 0;
+  std::array<int16_t, 601> FaceOfRoofLine{};
+  std::array<int16_t, 601> KindOfRoofLine{};
+  int16_t RoofFaceCount = 0;
+  int16_t FaceLimit = 1;
+  int16_t NextPolygon = 1;
+  int16_t FirstTileRow = 1;
+  int16_t ProbeInside1 = 0;
+  int16_t ProbeInside2 = 0;
+
+  // RoofSegmentBuffer (field 1-7, index 0-1500) and its next free index.
+  common::VbArray<int16_t> Buffer;
+  int RoofSegmentCount = 1;
+
+  Point3 A, B;
+  Point3 S1, S2;
+  float C = 1;
+  std::array<Point3, 4> V{};
+  // The current line's differences as loaded.
+  double dx = 0, dy = 0, dz = 0, Lp = 0, L3 = 0;
+};
+
+}  // namespace plan

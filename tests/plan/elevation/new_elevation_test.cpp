@@ -1,0 +1,185 @@
+// A new elevation from the menu's start through the set-up, on a small project saved to disk
+// and on the sample: what reaches the generation, what a refusal or a failed load leaves.
+#include <QFile>
+
+#include "plan/development/elevation_edit_mode.h"
+#include "plan/elevation/elevation_raster.h"
+#include "plan/store/drawing_store.h"
+#include "tests/plan/shell/shell_fixture.h"
+
+namespace elevation_test {
+namespace {
+
+using platform::MsgResult;
+
+const QString kRidgeQuestion = QStringLiteral("屋根の棟にのし瓦をのせますか？");
+
+// Levels of the roof: eaves 3500 mm and ridge 4046 mm above ground at module 1820.
+constexpr int kEaves = 4304;
+constexpr int kRidge = 4016;
+
+class NewElevationTest : public shell_test::ShellTest {
+ protected:
+  void SetRow(common::VbArray<int16_t>& t, int field0, int floor, int n,
+              std::initializer_list<int> v) {
+    int f = field0;
+    for (int x : v) t(f++, floor, n) = static_cast<int16_t>(x);
+  }
+  void Element(std::initializer_list<int> v) {
+    const int n = P.PlanElementCount(1, 1);
+    SetRow(P.PlanElements, 1, 1, n, v);
+    P.PlanElementCount(1, 1) = static_cast<int16_t>(n + 1);
+  }
+  // A roof-plan row: (1, field, n).
+  void RoofRow(common::VbArray<int16_t>& t, int n, std::initializer_list<int> v) {
+    int f = 1;
+    for (int x : v) t(1, f++, n) = static_cast<int16_t>(x);
+  }
+  void RoofLine(std::initializer_list<int> v) {
+    const int n = P.RoofCounts(1, 1, 1);
+    RoofRow(P.RoofLines, n, v);
+    P.RoofCounts(1, 1, 1) = static_cast<int16_t>(n + 1);
+  }
+
+  // Floor 1: two rooms side by side with walls round and between, a swing door in the top
+  // wall and a sliding window in the bottom wall; the gable roof R1 over them, eaves at
+  // y 2200 and 760, ridge at 1480, x 760..3160, overhang 600 mm, 21 tile lines a face.
+  // Saved as plan and roof plan; `roofLines` of the roof's lines are kept.
+  void SaveProjectE1(int roofLines) {
+    ChooseProject(QStringLiteral("E1"));
+    common::ShapePlanTables(P);
+    P.BuildingSettings(9) = 1;
+    P.BuildingSettings(10) = 1820;
+    SetRow(P.PlanRooms, 1, 1, 1, {1000, 1000, 1960, 1960, 3, 0, 0, 0});
+    SetRow(P.PlanRooms, 1, 1, 2, {1960, 1000, 2920, 1960, 2, 0, 0, 0});
+    P.PlanRoomCount(1) = 3;
+    for (int x : {1000, 1960}) {
+      Element({x, 1000, x + 960, 1000, 1, 0, 0, 0});
+      Element({x, 1960, x + 960, 1960, 1, 0, 0, 0});
+    }
+    Element({1000, 1000, 1000, 1960, 1, 0, 0, 0});
+    Element({2920, 1000, 2920, 1960, 1, 0, 0, 0});
+    Element({1960, 1000, 1960, 1960, 1, 0, 0, 0});  // the interior wall, element 7
+    Element({2200, 1000, 2680, 1000, 4, 0, 2000, 2000});
+    Element({1240, 1960, 1720, 1960, 2, 2002, 1100, 1800});
+    P.RoofLines.ReDim(1, 1, 1, 10, 1, 500);
+    P.RoofTileLines.ReDim(1, 1, 1, 9, 1, 1500);
+    const std::vector<std::vector<int>> lines = {
+        {760, 2200, kEaves, 3160, 2200, kEaves, 101},
+        {760, 2200, kEaves, 760, 1480, kRidge, 102},
+        {760, 1480, kRidge, 3160, 1480, kRidge, 103},
+        {3160, 2200, kEaves, 3160, 1480, kRidge, 102},
+        {760, 760, kEaves, 3160, 760, kEaves, 201},
+        {760, 760, kEaves, 760, 1480, kRidge, 202},
+        {760, 1480, kRidge, 3160, 1480, kRidge, 203},
+        {3160, 760, kEaves, 3160, 1480, kRidge, 202}};
+    for (int k = 0; k < roofLines; ++k) {
+      const auto& l = lines[k];
+      RoofLine({l[0], l[1], l[2], l[3], l[4], l[5], l[6], 6001, 3500});
+    }
+    int t = 1;
+    for (int face = 1; face <= 2; ++face) {
+      for (int k = 0; k <= 20; ++k) {
+        const int x = 760 + 120 * k, y = face == 1 ? 2200 : 760;
+        RoofRow(P.RoofTileLines, t++, {x, y, kEaves, x, 1480, kRidge, face, 1, 3500});
+      }
+    }
+    P.RoofCounts(1, 1, 2) = static_cast<int16_t>(t);
+    P.RoofCounts(1, 1, 3) = 3;
+    P.DrawingCode = 100;
+    ASSERT_TRUE(plan::DrawingSave(P));
+    // What the set-up sees must come from the files.
+    P.PlanElementCount(1, 1) = 1;
+    P.RoofCounts(1, 1, 1) = 1;
+  }
+
+  void StartNewElevation() {
+    P.DrawingMode = plan::kModeElevation;
+    plan::ElevationStart(P);
+  }
+
+  std::array<int, 4> Handed() {
+    return {P.ViewSettings(1, 1), P.ViewSettings(1, 2), P.ViewSettings(1, 3),
+            P.ViewSettings(1, 4)};
+  }
+};
+
+TEST_F(NewElevationTest, E1HandsOverTheCountsWorkedOutByHand) {
+  struct Case {
+    MsgResult answer;
+    std::array<int, 4> handed;
+    int segmentRows;
+  };
+  for (const Case c : {Case{MsgResult::Yes, {16, 2, 51, 3}, 93},
+                       Case{MsgResult::No, {14, 2, 42, 3}, 84}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    SaveProjectE1(8);
+    ui.Answer(c.answer, kRidgeQuestion);
+    StartNewElevation();
+    EXPECT_EQ(Handed(), c.handed);
+    EXPECT_EQ(P.RoofCounts(1, 1, 1), c.segmentRows);
+    EXPECT_EQ(P.RoofCounts(1, 1, 2), 1);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(P.PlanElements(5, 1, i) == 0, i == 7) << i;
+    // The generation is not there yet: the window closes and the program is idle.
+    EXPECT_FALSE(P.FormRnew.Loaded());
+    EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+  }
+}
+
+TEST_F(NewElevationTest, E0ThreeRoofLinesAreRefusedWithTheTablesAsLoaded) {
+  SaveProjectE1(3);
+  ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていませんので終ります。"),
+            QStringLiteral("立面図新規作成"));
+  StartNewElevation();
+  EXPECT_EQ(P.DrawingCode, 0);
+  EXPECT_EQ(P.RoofCounts(1, 1, 1), 4);
+  EXPECT_EQ(P.RoofLines(1, 7, 1), 101);
+  EXPECT_EQ(P.RoofCounts(1, 1, 2), 43);
+  EXPECT_EQ(P.PlanElementCount(1, 1), 10);
+  EXPECT_EQ(P.PlanElements(5, 1, 7), 1);
+  EXPECT_FALSE(P.FormRnew.Loaded());
+  EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+}
+
+TEST_F(NewElevationTest, FailedPlanLoadStopsWithoutAMessageOfItsOwn) {
+  SaveProjectE1(8);
+  // A plan file that cannot be read: a folder in its place.
+  ASSERT_TRUE(QFile::remove(P.Folders(1) + "E1.M1"));
+  ASSERT_TRUE(QDir().mkdir(P.Folders(1) + "E1.M1"));
+  // Only the load's own report; no ridge question, no refusal.
+  ui.Answer(MsgResult::OK);
+  StartNewElevation();
+  EXPECT_EQ(P.DrawingCode, 0);
+  EXPECT_FALSE(P.FormRnew.Loaded());
+  EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+}
+
+// The sample's segments and polygons seen from face 1, as the generation will project them;
+// written to RALVIK_INPUT_SHOTS when set.
+TEST_F(NewElevationTest, SampleSegmentsAndPolygonsInFaceOneView) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
+  ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  StartNewElevation();
+  ASSERT_GT(P.ViewSettings(1, 2), 0);
+  ASSERT_GT(P.ViewSettings(1, 3), 1);
+  platform::PixelSurface s(1104, 720);
+  s.SetBackColor(platform::QBColor(15));
+  s.Cls();
+  s.Scale(-568, -369, 1640, 1070);
+  plan::DrawElevationWorkFaceOne(s, P.Elevation, P.RoofCounts(1, 1, 1), P.ViewSettings(1, 1));
+  int drawn = 0;
+  for (int y = 0; y < s.Image().height(); ++y)
+    for (int x = 0; x < s.Image().width(); ++x)
+      if (s.Image().pixel(x, y) != s.Image().pixel(0, 0)) ++drawn;
+  EXPECT_GT(drawn, 1000);
+  const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+  if (folder.isEmpty()) return;
+  const QString base = QString::fromLocal8Bit(folder) + "/sample_face1";
+  s.Image().save(base + ".png");
+  // The roof enlarged four times.
+  s.Image().copy(250, 270, 260, 70).scaled(1040, 280).save(base + "_roof.png");
+}
+
+}  // namespace
+}  // namespace elevation_test
