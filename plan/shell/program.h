@@ -11,6 +11,7 @@
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
 #include "common/vb_array.h"
+#include "plan/development/development_build.h"
 #include "plan/roof/roof_values.h"
 #include "platform/ui.h"
 
@@ -101,6 +102,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::VbArray<int16_t> PerspSegments;
   // The roof plan's outline and eaves snap points, kept from one roof command to the next.
   RoofWork Roof;
+  // The development-view build's words and the work tables of the face being built.
+  DevelopmentBuild Development;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;
