@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "plan/development/development_view_build.h"
 #include "plan/development/elevation_edit_mode.h"
+#include "plan/development/form_ritu.h"
 #include "plan/development/room_pick.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/store/drawing_store.h"
@@ -59,6 +62,13 @@ TEST_F(SampleDevelopmentViews, PickYesFacesSaveAndReopen) {
   ASSERT_EQ(P.DrawingCode, 9);
   ASSERT_TRUE(P.FormRitu.Loaded());
   EXPECT_EQ(Status(), QStringLiteral("B面"));
+  // The maximised elevation window leaves no maximised window behind it: the palette and
+  // the canvas stand side by side.
+  for (QWidget* w : {static_cast<QWidget*>(&P.FormRitu()), static_cast<QWidget*>(&canvas)}) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isMaximized()) << w->metaObject()->className();
+  }
   const Faces built = AllFaces();
   for (int f = 0; f < 4; ++f) EXPECT_GE(built[f].size(), 5u) << "face " << f + 1;
 
@@ -82,6 +92,10 @@ TEST_F(SampleDevelopmentViews, PickYesFacesSaveAndReopen) {
   M().Fmenu4_Click();
   ASSERT_EQ(P.DrawingCode, 9);
   EXPECT_EQ(AllFaces(), built);
+  if (const QString shots = ShotFolder(); !shots.isEmpty()) {
+    M().grab().save(shots + "reopened_main.png");
+    P.FormSakuz().grab().save(shots + "reopened_canvas.png");
+  }
   EXPECT_EQ(P.ViewSettings(1, 2), 1820);
 }
 
