@@ -87,6 +87,49 @@ struct DevelopmentBuild {
   common::VbArray<float> PanelCrossingZ;
   common::VbArray<float> RayCrossings;
   common::VbArray<int16_t> FittingOutline;  // (0-5, 0-155)
+
+  // Words of the build as a whole (development_view_build.h).
+  int16_t ModuleMm = 0;      // the plan's module in mm
+  int16_t HalfWall = 0;      // half the wall thickness in tenths
+  int16_t FaceNo = 0;        // the face being built, 1-4
+  int16_t EntityIndex = 0;   // next free item while a face is assembled
+  int16_t FaceTopZ = 0;      // least z of a face's items
+  int16_t FaceLeftX = 0;     // the wall's extent across the face
+  int16_t FaceRightX = 0;
+  int16_t CeilingZ = 0;      // levels of the face being built
+  int16_t FloorZ = 0;
+
+  // The wall pieces of a face: (field 0-7, row 0-100): x1 y1 x2 y2, element, top 1, top 2.
+  common::VbArray<int16_t> FaceWalls;
+  int16_t FaceWallCount = 1;
+  // Column edges drawn in a face: (field 0-3, entry 0-100): x, depth, in use.
+  common::VbArray<int16_t> DrawnEdges;
+  int16_t DrawnEdgeCount = 1;
+
+  // The panel height lookup: two points, which of them, the offered heights and their count.
+  int16_t ProbeX1 = 0;
+  int16_t ProbeY1 = 0;
+  int16_t ProbeX2 = 0;
+  int16_t ProbeY2 = 0;
+  int16_t ProbeMode = 0;
+  double ProbeZ1 = 0;
+  double ProbeZ2 = 0;
+  int16_t ProbeHits1 = 0;
+  int16_t ProbeHits2 = 0;
+  int16_t TestX = 0;  // the point of PointInFirstPanel
+  int16_t TestY = 0;
+
+  // The plan element being visited, as the element drawers read it.
+  int16_t ElementIndex = 0;
+  int16_t ElementKindNo = 0;  // makes PlanToFace treat the element as a point
+  int16_t ElementCode = 0;
+  int16_t ElementParam = 0;
+  int16_t ElementHeight = 0;
+  int16_t ElementHead = 0;
+  int16_t ElementDX = 0;
+  int16_t ElementDY = 0;
+  double ElementLength = 0;
+  int16_t BayPassFlag = 0;  // 1 while the bay-window pass runs
 };
 
 // The work tables of a face made afresh, all zero, in the build's order; the counts are the

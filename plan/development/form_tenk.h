@@ -1,6 +1,7 @@
 #pragma once
-// The tool palette of the room pick of the development views (mode 6): the window and its place in
-// the menu protocol. The mode's tools come with the mode.
+// The stand-in palette "展開図新規作成" of the room pick of the development views (mode 6): a
+// grey borderless window without controls that takes part in the menu protocol and lets the
+// floor moves through, so that a room can be picked on any floor.
 
 #include "plan/shell/palette_form.h"
 
@@ -10,6 +11,7 @@ class FormTenk : public PaletteForm {
   Q_OBJECT
  public:
   FormTenk(PlanProgram& P, QWidget* parent = nullptr);
+  void Form_Load();
 };
 
 }  // namespace plan

@@ -15,6 +15,7 @@
 #include "common/vb_array.h"
 #include "plan/perspective/exterior_view_work.h"
 #include "plan/elevation/elevation_work.h"
+#include "plan/development/development_build.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/picker_caller.h"
 #include "platform/ui.h"
@@ -110,6 +111,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   ExteriorViewWork ExteriorView;
   // The polygon and segment tables a new elevation's set-up hands to its generation.
   ElevationWork Elevation;
+  // The development-view build's words and the work tables of the face being built.
+  DevelopmentBuild Development;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;

@@ -1,0 +1,68 @@
+#pragma once
+// The box room the development-view tests pick: floor 1, walls round (x, y)-(x + 3000,
+// y + 3000) in stored units, one room of code 1, module 1820 and wall 105 (half wall 28,
+// ceiling line 2984), the room pick waiting in mode 6.
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "plan/development/development_view_build.h"
+#include "plan/shell/program.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/shell/shell_fixture.h"
+
+namespace ralvik_test {
+
+using Item = std::array<int16_t, 5>;
+
+class BoxRoomTest : public shell_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ChooseProject();
+    P.BuildingSettings(8) = 105;
+    P.BuildingSettings(10) = 1820;
+    P.DrawingMode = plan::kModeDevelopment;
+    P.DrawingCode = 0;
+    P.CurrentFloor = 1;
+  }
+
+  // The four walls clockwise from the top left corner and the room; the floor's counts.
+  void AddBoxRoom(int x = 2000, int y = 3000, int16_t code = 1) {
+    AddWall(P, 1, x, y, x + 3000, y);
+    AddWall(P, 1, x + 3000, y, x + 3000, y + 3000);
+    AddWall(P, 1, x + 3000, y + 3000, x, y + 3000);
+    AddWall(P, 1, x, y + 3000, x, y);
+    AddRoom(P, 1, code, x, y, x + 3000, y + 3000);
+  }
+
+  // A click at (x, y) stored units.
+  void ClickAt(int x, int y) {
+    P.CursorX = x / 10.0f;
+    P.CursorY = y / 10.0f;
+  }
+
+  std::vector<Item> Items(int face) {
+    std::vector<Item> out;
+    for (int n = 1; n < P.EntityCount2D(face); ++n)
+      out.push_back({P.Entities2D(face, 1, n), P.Entities2D(face, 2, n), P.Entities2D(face, 3, n),
+                     P.Entities2D(face, 4, n), P.Entities2D(face, 5, n)});
+    return out;
+  }
+};
+
+// Every face of the box room: the two column edges standing as the sides, the floor and
+// ceiling lines and the band under the ceiling with its ends, mirrored and centred on 5600.
+// The sides come in the order of their columns: the column at the top left corner comes first,
+// and it stands at the right of face 4 only.
+inline std::vector<Item> BoxRoomFace(int face) {
+  std::vector<Item> items = {
+      {4128, 2984, 4128, 4230, 1}, {7072, 2984, 7072, 4230, 1}, {7072, 4230, 4128, 4230, 1},
+      {7072, 2984, 4128, 2984, 1}, {7049, 2961, 4151, 2961, 1}, {7049, 2961, 7049, 2984, 1},
+      {4151, 2961, 4151, 2984, 1}};
+  if (face == 4) std::swap(items[0], items[1]);
+  return items;
+}
+
+}  // namespace ralvik_test
