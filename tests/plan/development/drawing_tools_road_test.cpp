@@ -93,7 +93,7 @@ TEST_F(DrawingToolsRoad, EveryGeneratingToolOnTheSampleWall) {
   // pattern is 40 units high).
   EXPECT_EQ(Field(before, 1), Tenths(P.CursorX) + 200);
   EXPECT_EQ(Field(before, 2), Tenths(P.CursorY) - 200);
-  Shoot("development_tools", palette, 2, QRect(90, 70, 360, 170), QSize(1080, 510));
+  Shoot("development_tools", palette, 2, QRect(315, 165, 130, 70), QSize(1040, 560));
 }
 
 }  // namespace
