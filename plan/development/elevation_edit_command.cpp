@@ -2,16 +2,19 @@
 // and module, the clicked points in tenths), the dispatch by tool, the storing routine, and
 // the decorative lines, rectangles and circles.
 #include <QLabel>
+#include <QLineEdit>
 
 #include "common/tool_state.h"
 #include "common/vb_numeric.h"
 #include "plan/development/elevation_annotation.h"
+#include "plan/development/elevation_drawing_tools.h"
 #include "plan/development/elevation_edit_mode.h"
 #include "plan/development/elevation_edit_store.h"
 #include "plan/development/entity_2d_drawing.h"
 #include "plan/development/elevation_erase.h"
 #include "plan/development/elevation_face_cut.h"
 #include "plan/development/elevation_tools.h"
+#include "plan/development/form_ritu.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 
@@ -76,6 +79,11 @@ void Circle(PlanProgram& P, const EditPoints& p) {
   const int16_t radius = Tenths(P.ClickX(2));
   StoreEntity2D(P, p.x1, p.y1, radius, 0, kEntityFullCircle);
   P.ClickX(2) = 0;
+}
+
+// The palette's pitch field as it stands; the palette's default when it is not open.
+QString HatchPitch(PlanProgram& P) {
+  return P.FormRitu.Loaded() ? P.FormRitu().Text1->text() : QStringLiteral("100");
 }
 
 }  // namespace
@@ -149,6 +157,22 @@ void ElevationCommand(PlanProgram& P) {
         case kElevDeleteInRange:
           DeleteInRectangle(P, points.x1, points.y1, points.x2, points.y2);
           break;
+        case kElevArc:
+          ThreePointArc(P, points.x1, points.y1, points.x2, points.y2, Tenths(P.CursorX),
+                        Tenths(P.CursorY));
+          break;
+        case kElevHatchHorizontal:
+        case kElevHatchHorizontal + 1:
+        case kElevHatchHorizontal + 2:
+        case kElevHatchUpward:
+          Hatching(P, P.CurrentTool, HatchSpacing(HatchPitch(P), P.ModuleMm),
+                   points.x1, points.y1, points.x2, points.y2);
+          break;
+        case kElevTiles: Tiles(P, points.x1, points.y1, points.x2, points.y2); break;
+        case kElevRafterEnds: RafterEnds(P, points.x1, points.y1, points.x2); break;
+        case kElevWindowMove: WindowMove(P, points.x1, points.y1, points.x2, points.y2); break;
+        case kElevPlacePattern:
+        case kElevChoosePattern: RegisteredPattern(P); break;
         default: break;  // the other tools come with their commands
       }
     } catch (const EditorFaceFull&) {
