@@ -1,6 +1,4 @@
-// The structural project files until they are built: a load empties the tables and answers
-// "new drawing", a save reads as done and writes nothing, and the project dialog takes a
-// project name as typed.
+// The project dialog until its project list is built: it takes a project name as typed.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,23 +8,12 @@
 #include <QWidget>
 
 #include "common/event_entry.h"
-#include "common/plan_tables.h"
 #include "common/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
 
 namespace frame {
-
-void LoadStructuralDrawing(FrameProgram& P) {
-  common::ShapePlanTables(P);
-  common::ResetPlanCounts(P);
-  P.FoundationCount = 1;
-  P.SillCount = 1;
-  P.DrawingCode = 0;
-}
-
-void SaveStructuralDrawing(FrameProgram& P) { P.DrawingSaved = 1; }
 
 namespace {
 
