@@ -21,6 +21,8 @@
 #include "common/project_index.h"
 #include "common/vb_numeric.h"
 #include "common/tool_state.h"
+#include "frame/files/structural_files.h"
+#include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
@@ -81,6 +83,8 @@ struct Reader {
   plan::RoofSettings roof;
   platform::RecordingSurface canvas;
   std::array<Sheet, 2> sheets{};
+  // RalvikFrame's foundation and sill plans (x1, y1, x2, y2, kind as stored).
+  std::vector<Item2D> footings, sills;
   int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
   int face = 1;
 
@@ -219,6 +223,9 @@ struct Reader {
       roof.OverhangText = w[2];
       roof.PitchText = w[3];
       roof.TileDirection = Whole(w[4]);
+    } else if ((what == "footing" || what == "sill") && Need(w, 6)) {
+      (what == "footing" ? footings : sills)
+          .push_back({Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1])});
     } else if (what == "roofface" && Need(w, 9) && w.size() % 2 == 1) {
       Face(w);
     } else if (what == "roofface" && error.isEmpty()) {
@@ -229,6 +236,42 @@ struct Reader {
     return error.isEmpty();
   }
 };
+
+// The foundation plan (.K1) and the sill plan (.K2) through RalvikFrame's own load and save, so
+// that its first start has drawings to open.
+bool SaveStructuralDrawings(platform::Ui& ui, const QString& folder, const QString& project,
+                            const Reader& reader) {
+  frame::FrameProgram F(ui);
+  frame::SetStartupValues(F, folder);
+  F.Folders(1) = folder;
+  const struct {
+    int16_t request;
+    const std::vector<Item2D>& items;
+  } drawings[] = {{2, reader.footings}, {3, reader.sills}};
+  for (const auto& d : drawings) {
+    if (d.items.empty()) continue;
+    F.ProjectName = project;
+    F.DrawingCode = d.request;
+    if (!frame::LoadStructuralDrawing(F)) return false;
+    int n = 1;
+    for (const Item2D& item : d.items) {
+      for (int f = 1; f <= 5; ++f) {
+        if (d.request == 2) F.FoundationElements(f, n) = item[static_cast<size_t>(f - 1)];
+        else F.SillElements(f, n) = item[static_cast<size_t>(f - 1)];
+      }
+      ++n;
+    }
+    if (d.request == 2) F.FoundationCount = static_cast<float>(n);
+    else F.SillCount = static_cast<int16_t>(n);
+    F.DrawingCode = static_cast<int16_t>(d.request * 100);
+    if (!frame::SaveStructuralDrawing(F)) {
+      std::fprintf(stderr, "saving the structural drawing %d of %s failed\n", d.request,
+                   qPrintable(project));
+      return false;
+    }
+  }
+  return true;
+}
 
 constexpr qint64 kRecord = 256;
 
@@ -398,5 +441,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return 0;
+  return SaveStructuralDrawings(ui, folder, P.ProjectName, reader) ? 0 : 1;
 }
