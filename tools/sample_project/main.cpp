@@ -21,6 +21,7 @@
 #include "common/project_index.h"
 #include "common/vb_numeric.h"
 #include "common/tool_state.h"
+#include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
@@ -237,36 +238,39 @@ struct Reader {
   }
 };
 
-// The foundation plan (.K1) and the sill plan (.K2) through RalvikFrame's own load and save, so
-// that its first start has drawings to open.
-bool SaveStructuralDrawings(platform::Ui& ui, const QString& folder, const QString& project,
-                            const Reader& reader) {
+// The foundation plan (.K1) and the sill plan (.K2) through RalvikFrame's own save, so that its
+// first start has drawings to open. They are saved before the plan: the plan's saves come last
+// and leave the entry's floor count as RalvikPlan counts the floors (a structural save of a
+// whole-house drawing counts one).
+bool SaveStructuralDrawings(platform::Ui& ui, const plan::PlanProgram& P, const Reader& reader) {
   frame::FrameProgram F(ui);
-  frame::SetStartupValues(F, folder);
-  F.Folders(1) = folder;
+  frame::SetStartupValues(F, P.Folders(1));
+  F.Folders(1) = P.Folders(1);
+  F.ProjectName = P.ProjectName;
+  F.ModuleMm = P.ModuleMm;
+  for (int k = 1; k <= 11; ++k) F.BuildingSettings(k) = P.BuildingSettings(k);
+  F.FoundationElements.ReDim(1, 5, 1, frame::kFoundationCapacity);
+  F.SillElements.ReDim(1, 6, 1, frame::kSillCapacity);
   const struct {
-    int16_t request;
+    int16_t kind;
     const std::vector<Item2D>& items;
-  } drawings[] = {{2, reader.footings}, {3, reader.sills}};
+  } drawings[] = {{frame::kSaveFoundation, reader.footings}, {frame::kSaveSill, reader.sills}};
   for (const auto& d : drawings) {
     if (d.items.empty()) continue;
-    F.ProjectName = project;
-    F.DrawingCode = d.request;
-    if (!frame::LoadStructuralDrawing(F)) return false;
     int n = 1;
     for (const Item2D& item : d.items) {
       for (int f = 1; f <= 5; ++f) {
-        if (d.request == 2) F.FoundationElements(f, n) = item[static_cast<size_t>(f - 1)];
+        if (d.kind == frame::kSaveFoundation) F.FoundationElements(f, n) = item[static_cast<size_t>(f - 1)];
         else F.SillElements(f, n) = item[static_cast<size_t>(f - 1)];
       }
       ++n;
     }
-    if (d.request == 2) F.FoundationCount = static_cast<float>(n);
+    if (d.kind == frame::kSaveFoundation) F.FoundationCount = static_cast<float>(n);
     else F.SillCount = static_cast<int16_t>(n);
-    F.DrawingCode = static_cast<int16_t>(d.request * 100);
+    F.DrawingCode = static_cast<int16_t>(d.kind * 100);
     if (!frame::SaveStructuralDrawing(F)) {
-      std::fprintf(stderr, "saving the structural drawing %d of %s failed\n", d.request,
-                   qPrintable(project));
+      std::fprintf(stderr, "saving the structural drawing %d of %s failed\n", d.kind,
+                   qPrintable(P.ProjectName));
       return false;
     }
   }
@@ -413,6 +417,7 @@ int main(int argc, char** argv) {
   P.ViewSettings(1, 15) = 1;
   // A fixed save date keeps the built files the same from build to build.
   platform::SystemDateOverride date(QDate(2024, 4, 1));
+  if (!SaveStructuralDrawings(ui, P, reader)) return 1;
   P.DrawingCode = 100;
   if (!plan::DrawingSave(P)) {
     std::fprintf(stderr, "saving %s failed\n", qPrintable(P.ProjectName));
@@ -441,5 +446,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return SaveStructuralDrawings(ui, folder, P.ProjectName, reader) ? 0 : 1;
+  return 0;
 }
