@@ -58,3 +58,39 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
 
 }  // namespace
 }  // namespace frame_files_test
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "frame/files/fork_file.h"
+
+namespace frame_files_test {
+namespace {
+
+// The project dialog on the sample's folder: SAMPLE with its marks; taking it sets the module.
+// With RALVIK_FRAME_SHOTS set to a folder, the dialog is written there as a PNG picture.
+TEST_F(SampleStructuralDrawings, TheProjectDialogShowsTheSample) {
+  if (!ChooseSample()) GTEST_SKIP() << "the sample project was not built";
+  frame::ForkFile f(P);
+  f.Form_Load();
+  EXPECT_EQ(f.Label18->text(), "1");
+  EXPECT_EQ(f.Label2[0]->text(), "SAMPLE");
+  EXPECT_EQ(f.Label7[0]->text(), "★");   // 平面図
+  EXPECT_EQ(f.Label8[0]->text(), "★");   // 屋根伏
+  EXPECT_EQ(f.Label9[0]->text(), "★");   // 基礎図
+  EXPECT_EQ(f.Label10[0]->text(), "★");  // 土台伏
+  EXPECT_EQ(f.Label16[0]->text(), "★");  // elevations and development views
+  const QByteArray shots = qgetenv("RALVIK_FRAME_SHOTS");
+  if (!shots.isEmpty()) {
+    QDir().mkpath(QString::fromLocal8Bit(shots));
+    f.grab().save(QString::fromLocal8Bit(shots) + "/fork_file.png");
+  }
+  P.ProjectName.clear();
+  f.Command1_Click();
+  EXPECT_EQ(P.ProjectName, "SAMPLE");
+  EXPECT_EQ(P.ModuleMm, 1820);
+}
+
+}  // namespace
+}  // namespace frame_files_test
