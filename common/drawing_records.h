@@ -23,6 +23,10 @@ struct RecordShape {
 };
 constexpr RecordShape kDrawingFileRecord{14, 9};
 constexpr RecordShape kSheetFileRecord{25, 5};
+// RalvikFrame's sill plan (20 slots of 6, 16 filler bytes) and roof-framing plan (18 slots of 7
+// in the 252 bytes of a drawing record).
+constexpr RecordShape kSizeFileRecord{20, 6};
+constexpr RecordShape kMemberFileRecord{18, 7};
 
 // Integer position p (from 0) of a record: bytes 2p, 2p + 1, little-endian.
 int16_t RecordInt(const platform::Record& r, int position);

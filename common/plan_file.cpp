@@ -148,7 +148,7 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
     n = 3;
     T.BuildingSettings(9) = 3;
   }
-  // More floors than the tables hold cannot be written; the header keeps the setting.
+  // More floors than the tables hold cannot be written.
   const int floors = n > kFloors ? kFloors : n;
   if (tidy) tidy(floors);
   // The header stores all five boxes: a floor not written has 0, 0, 0, 0 there, whatever the
@@ -192,6 +192,9 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
     for (int e = 1; e <= 8; ++e) SetRecordInt(h, kBuildingLowPosition + e, T.BuildingSettings(e));
     for (int d = 1; d <= 3; ++d)
       SetRecordInt(h, kBuildingHighPosition + d, T.BuildingSettings(8 + d));
+    // The readers walk the blocks of as many floors as the header names: it names the floors
+    // written, never more, so that no later block is read as a floor's.
+    SetRecordInt(h, kBuildingHighPosition + 1, static_cast<int16_t>(floors));
     for (int f = 1; f <= kFloors; ++f)
       for (int v = 0; v < 4; ++v)
         SetRecordInt(h, PlanContentBoxPosition(f) + v, boxes(f)[static_cast<size_t>(v)]);
@@ -220,7 +223,7 @@ void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g) {
   CommitRewrite(g, out);
 }
 
-void ReadPlanFile(PlanTables& T, Guard& g) {
+void ReadPlanFile(PlanTables& T, Guard& g, bool moduleIntoSettings) {
   ResetPlanCounts(T);
   RecordFile file;
   if (!OpenStoredDrawing(g, file, PlanFilePath(T))) return;
@@ -239,7 +242,7 @@ void ReadPlanFile(PlanTables& T, Guard& g) {
   for (int e = 1; e <= 8; ++e) T.BuildingSettings(e) = RecordInt(h, kBuildingLowPosition + e);
   for (int d = 1; d <= 3; ++d) T.BuildingSettings(8 + d) = RecordInt(h, kBuildingHighPosition + d);
   if (T.BuildingSettings(9) < 1 || T.BuildingSettings(9) > 5) T.BuildingSettings(9) = 3;
-  T.BuildingSettings(10) = T.ModuleMm;
+  if (moduleIntoSettings) T.BuildingSettings(10) = T.ModuleMm;
 
   ShapePlanTables(T);
   const int n = T.BuildingSettings(9);

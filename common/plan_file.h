@@ -69,7 +69,9 @@ void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g);
 // module, building settings, areas, and the items of floors 1..BuildingSettings(9), packed, with
 // text characters converted by JisToShiftJis. A file that holds more items than a table has
 // room for is reported (31037) record by record; nothing is written outside a table.
-void ReadPlanFile(PlanTables& T, Guard& g);
+// RalvikPlan takes BuildingSettings(10) from the module read; RalvikFrame keeps it as stored
+// (`moduleIntoSettings` false).
+void ReadPlanFile(PlanTables& T, Guard& g, bool moduleIntoSettings = true);
 
 // Reads ".M2": RoofLines (1..500) and RoofTileLines (1..1500) re-shaped, counts and the
 // perspective zoom from the header (zoom at least 0.5 at the end), items at their own positions.

@@ -1,6 +1,7 @@
 #include "common/project_index.h"
 
 #include "common/vb_numeric.h"
+#include "platform/file_system.h"
 #include "platform/record_file_rewrite.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
@@ -188,6 +189,56 @@ std::string IndexDate(const QDate& date) {
 int PlanDrawingFlagPosition(int kind) {
   static constexpr int kPositions[13] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 4, 20, 10, 11};
   return kind >= 1 && kind <= 12 ? kPositions[kind] : 0;
+}
+
+bool HasProjectIndex(Guard& g, const QString& dataFolder) {
+  const QString path = ProjectIndexPath(dataFolder);
+  if (!platform::FileExists(path)) return false;
+  int64_t length = 0;
+  g.io([&] { length = platform::FileLength(path); });
+  if (length >= static_cast<int64_t>(platform::kRecordLength)) return true;
+  g.io([&] { platform::DeleteFile(path); });
+  return false;
+}
+
+std::vector<ProjectIndexEntry> ProjectsInUse(Guard& g, const QString& dataFolder) {
+  std::vector<ProjectIndexEntry> list;
+  if (!HasProjectIndex(g, dataFolder)) return list;
+  for (const ProjectIndexEntry& e : ReadProjectIndex(g, dataFolder))
+    if (e.IsInUse()) list.push_back(e);
+  return list;
+}
+
+bool ChangeProjectEntry(Guard& g, const QString& dataFolder, const QString& projectName,
+                        const std::function<void(ProjectIndexEntry&)>& change) {
+  const QString path = ProjectIndexPath(dataFolder);
+  if (!platform::FileExists(path)) return false;
+  const std::string key = ProjectIndexKey(projectName);
+  platform::RecordFileRewrite out;
+  g.io([&] { out.Open(path); });
+  RecordFile& file = out.File();
+  int32_t n = 0;
+  g.io([&] { n = file.Records(); });
+  for (int32_t r = 1; r <= n; ++r) {
+    Record rec{};
+    g.io([&] { rec = file.Read(r); });
+    IndexRecordEntries entries = DecodeIndexRecord(rec);
+    for (ProjectIndexEntry& e : entries) {
+      if (!e.IsInUse() || e.ProjectName != key) continue;
+      change(e);
+      const Record changed = EncodeIndexRecord(entries);
+      g.io([&] { file.Write(r, changed); });
+      g.io([&] { out.Commit(); });
+      return true;
+    }
+  }
+  return false;
+}
+
+QString IndexStructureText(int code) {
+  static constexpr const char* kTexts[] = {"木造", "2×4", "鉄骨", "ＲＣ", "SRC", "組積"};
+  if (code < 1 || code > 6) code = 1;
+  return QString::fromUtf8(kTexts[code - 1]);
 }
 
 }  // namespace common

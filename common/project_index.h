@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +67,19 @@ std::vector<ProjectIndexEntry> ReadProjectIndex(Guard& g, const QString& dataFol
 
 // The first entry in use whose name field is the key, as an index into the list; -1 if none.
 int FindProjectEntry(const std::vector<ProjectIndexEntry>& entries, const QString& projectName);
+
+// Whether the data folder has an index to list. Looking never creates one; an index without
+// one whole record is what an open for random access left behind, and is deleted.
+bool HasProjectIndex(Guard& g, const QString& dataFolder);
+// The entries in use of the folder's index, in file order (none without an index).
+std::vector<ProjectIndexEntry> ProjectsInUse(Guard& g, const QString& dataFolder);
+// Changes the first entry in use whose name field is the project's key, in a rewrite of the
+// index that takes the stored one's place only when written; false when there is none (and a
+// folder without an index gets none).
+bool ChangeProjectEntry(Guard& g, const QString& dataFolder, const QString& projectName,
+                        const std::function<void(ProjectIndexEntry&)>& change);
+// The structure column of a project page; codes outside 1-6 show the text of code 1.
+QString IndexStructureText(int code);
 
 // The working list of a save: the entries in use moved to the front in file order, then free
 // slots, as many as the file has entries (six at least, six more when its last entry is in use).

@@ -7,11 +7,13 @@ struct FrameProgram;
 
 // Empties the tables and reads the plan and the drawing of the request in DrawingCode (2
 // foundation, 3 sill, 4 column, 5 roof framing, 7 electrical, 8 plumbing, 0 the plan alone);
-// answers in DrawingCode 0 for a new drawing, the request code to edit the stored one.
-void LoadStructuralDrawing(FrameProgram& P);
-// Writes the drawing of the request in DrawingCode (kind x 100) and its index entry; sets
-// DrawingSaved to 1 only when both were written to their end.
-void SaveStructuralDrawing(FrameProgram& P);
+// answers in DrawingCode 0 for a new drawing, the request code to edit the stored one. False
+// when the project has no entry in use in the index or the load was left after a reported
+// error: the caller then opens no drawing.
+bool LoadStructuralDrawing(FrameProgram& P);
+// Writes the drawing of the request in DrawingCode (kind x 100) and its index entry; true, and
+// DrawingSaved 1, only when both were written to their end.
+bool SaveStructuralDrawing(FrameProgram& P);
 // The project dialog ForkFile, modal: a project is chosen, never created; its unload enables
 // the drawing and take-off items when a project was taken and no drawing is open.
 void ShowProjectDialog(FrameProgram& P);

@@ -93,14 +93,19 @@ void ShowPalette(FrameProgram& P, QWidget& palette) {
 
 void StartPlaceholderDrawing(FrameProgram& P, common::FormRef<StructuralPalette>& palette,
                              int16_t drawingCode) {
-  ShowPlanCanvas(P);
-  P.ForkSakuz().DspInit();
-  ShowPalette(P, palette());
   P.CurrentTool = 0;
   P.ClickStep = 0;
   P.ClickY(2) = 0;
   P.DrawingCode = drawingCode;
-  LoadStructuralDrawing(P);
+  // A project without an index entry, or a load left after a reported error, opens no
+  // drawing: a save could otherwise overwrite the good file or bring back a deleted project.
+  if (!LoadStructuralDrawing(P)) {
+    P.DrawingMode = kModeIdle;
+    return;
+  }
+  ShowPlanCanvas(P);
+  P.ForkSakuz().DspInit();
+  ShowPalette(P, palette());
   StructuralRedraw(P);
 }
 

@@ -5,16 +5,12 @@
 //
 // While it is open it borrows two tool-state words: ClickStep is the chosen row (0-11) and
 // ClickY(2) the number of list entries before the page shown (0, 12, 24 ...).
-//
-// The drive and folder lists of this dialog and of the general settings are here too: the
-// drive list holds the file system's roots and mounts, the folder list the folder, its parents
-// and its subfolders. Folder texts end in "/".
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QString>
 #include <QWidget>
 #include <array>
+
+#include "common/project_dialog_controls.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,45 +20,10 @@ namespace plan {
 
 struct PlanProgram;
 
-// The drive list: the roots of the mounted volumes.
-class DriveList : public QComboBox {
-  Q_OBJECT
- public:
-  explicit DriveList(QWidget* parent);
-  // The root chosen, ending in "/".
-  QString Drive() const;
-  // Chooses the volume that holds `folder` (the longest root it starts with); no change event.
-  void SetDriveOf(const QString& folder);
-  // Chooses a root by its text; no change event. False when the list does not hold it.
-  bool SetDrive(const QString& root);
-};
-
-// The folder list: the current folder with its parents above it and its subfolders below.
-// A double click (or Enter) opens a folder; releasing the mouse button reports `released`.
-class DirList : public QListWidget {
-  Q_OBJECT
- public:
-  explicit DirList(QWidget* parent);
-  // The current folder: "/" for the root, otherwise without a trailing "/".
-  QString Path() const { return path_; }
-  // Opens a folder; 76 when there is no such folder (the list is then unchanged).
-  void SetPath(const QString& folder);
-
- signals:
-  void released();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  QString path_ = QStringLiteral("/");
-};
-
-// The folder text of a list's folder: "/" added when it does not end in one.
-QString FolderText(const QString& folder);
-// Puts a folder into a folder box showing its beginning (where the drive and the first folders
-// are); the rest of a long folder is reached with the cursor.
-void ShowFolder(QLineEdit* box, const QString& folder);
+using common::DirList;
+using common::DriveList;
+using common::FolderText;
+using common::ShowFolder;
 
 class FormFile : public QWidget {
   Q_OBJECT

@@ -19,11 +19,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace common {
+class DirList;
+class DriveList;
+}  // namespace common
+
 namespace plan {
 
 struct PlanProgram;
-class DirList;
-class DriveList;
+using common::DirList;
+using common::DriveList;
 
 // A project name as the name field takes it: lower-case letters as capitals; capitals, digits
 // and half-width katakana with their signs; nothing else; at most 6 characters.

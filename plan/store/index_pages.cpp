@@ -7,9 +7,6 @@
 #include "common/vb_numeric.h"
 #include "plan/shell/program.h"
 #include "plan/store/form_file.h"
-#include "platform/file_system.h"
-#include "platform/record_file.h"
-#include "platform/record_file_rewrite.h"
 #include "platform/text_codec.h"
 
 namespace plan {
@@ -17,20 +14,6 @@ namespace plan {
 namespace {
 
 using common::ProjectIndexEntry;
-
-constexpr const char* kStructureTexts[] = {"木造", "2×4", "鉄骨", "ＲＣ", "SRC", "組積"};
-
-// Whether the folder has an index to read. Looking never creates one (opening for random
-// access would); an index without a whole record is what such an open left behind, and goes.
-bool HasIndex(common::Guard& g, const QString& folder) {
-  const QString path = common::ProjectIndexPath(folder);
-  if (!platform::FileExists(path)) return false;
-  int64_t length = 0;
-  g.io([&] { length = platform::FileLength(path); });
-  if (length >= static_cast<int64_t>(platform::kRecordLength)) return true;
-  g.io([&] { platform::DeleteFile(path); });
-  return false;
-}
 
 void FillRow(FormFile& f, int r, int number, const ProjectIndexEntry& e) {
   f.Label20[r]->setText(QString::number(number));
@@ -64,19 +47,12 @@ QString IndexDateText(const std::string& yymmdd) {
   return century + d.mid(0, 2) + "/" + d.mid(2, 2) + "/" + d.mid(4, 2);
 }
 
-QString IndexStructureText(int code) {
-  if (code < 1 || code > 6) code = 1;
-  return QString::fromUtf8(kStructureTexts[code - 1]);
-}
-
 void IndexPage(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
     const QString folder = P.Folders(1);
-    if (!HasIndex(g, folder)) return;
-    std::vector<ProjectIndexEntry> list;
-    for (const ProjectIndexEntry& e : common::ReadProjectIndex(g, folder))
-      if (e.IsInUse()) list.push_back(e);
+    if (!common::HasProjectIndex(g, folder)) return;
+    const std::vector<ProjectIndexEntry> list = common::ProjectsInUse(g, folder);
     FormFile& f = P.FormFile();
     f.Label18->setText(QString::number(list.size()));
     const int s = common::CInt(P.ClickY(2));
@@ -93,30 +69,10 @@ void IndexPage(PlanProgram& P) {
 void IndexRelease(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
-    const QString folder = P.Folders(1);
-    // A folder without an index has no entry to free; none is made for the asking.
-    if (!platform::FileExists(common::ProjectIndexPath(folder))) return;
-    const std::string key = common::ProjectIndexKey(P.ProjectName);
-    // Freed in a rewrite of the index, which takes the stored one's place only when written.
-    platform::RecordFileRewrite out;
-    g.io([&] { out.Open(common::ProjectIndexPath(folder)); });
-    platform::RecordFile& file = out.File();
-    int32_t n = 0;
-    g.io([&] { n = file.Records(); });
-    for (int32_t r = 1; r <= n; ++r) {
-      platform::Record rec{};
-      g.io([&] { rec = file.Read(r); });
-      common::IndexRecordEntries entries = common::DecodeIndexRecord(rec);
-      for (ProjectIndexEntry& e : entries) {
-        if (!e.IsInUse() || e.ProjectName != key) continue;
-        e = ProjectIndexEntry{};
-        e.RegisteredDate = std::string(6, ' ');
-        const platform::Record freed = common::EncodeIndexRecord(entries);
-        g.io([&] { file.Write(r, freed); });
-        g.io([&] { out.Commit(); });
-        return;
-      }
-    }
+    common::ChangeProjectEntry(g, P.Folders(1), P.ProjectName, [](ProjectIndexEntry& e) {
+      e = ProjectIndexEntry{};
+      e.RegisteredDate = std::string(6, ' ');
+    });
   });
 }
 

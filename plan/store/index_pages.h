@@ -8,6 +8,8 @@
 #include <QString>
 #include <string>
 
+#include "common/project_index.h"
+
 namespace plan {
 
 struct PlanProgram;
@@ -23,7 +25,6 @@ void IndexRelease(PlanProgram& P);
 // The date cell of a page: "yymmdd" with its century, "20" for years below 50, else "19".
 QString IndexDateText(const std::string& yymmdd);
 
-// The structure text of a page; codes outside 1-6 show the text of code 1.
-QString IndexStructureText(int code);
+using common::IndexStructureText;
 
 }  // namespace plan

@@ -562,3 +562,35 @@ TEST_F(PlanFileTest, RoofPlanThatCannotBeOpenedLeavesTheSmallestZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// More floors than the file holds: the header names the five written, so every floor reads
+// back as it was saved (with the setting stored, floors 4 and 5's blocks would be read as
+// floor 1's lines).
+TEST_F(PlanFileTest, MoreFloorsThanTheFileHoldsStoreTheFloorsWritten) {
+  T.BuildingSettings(9) = 7;
+  for (int f = 1; f <= 5; ++f) {
+    Element(T, f, {10 * f, 0, 10 * f + 5, 0, 1});
+    Line(T, f, {0, f, 5, f, 13});
+    Room(T, f, {0, 0, f, f, 2});
+  }
+  Write();
+  PlanTables R;
+  common::SetDefaultBuildingSettings(R);
+  R.Folders(1) = T.Folders(1);
+  R.ProjectName = T.ProjectName;
+  common::Guard g = NoReports();
+  ASSERT_TRUE(g.run([&] { common::ReadPlanFile(R, g); }));
+  EXPECT_EQ(R.BuildingSettings(9), 5);
+  for (int f = 1; f <= 5; ++f) {
+    EXPECT_EQ(R.PlanElementCount(1, f), 2) << f;
+    EXPECT_EQ(R.PlanElements(1, f, 1), 10 * f) << f;
+    EXPECT_EQ(R.PlanLineCount(1, f), 2) << f;
+    EXPECT_EQ(R.PlanLines(2, f, 1), f) << f;
+    EXPECT_EQ(R.PlanRoomCount(f), 2) << f;
+    EXPECT_EQ(R.PlanRooms(3, f, 1), f) << f;
+  }
+}
+
+}  // namespace

@@ -21,6 +21,9 @@
 #include "common/project_index.h"
 #include "common/vb_numeric.h"
 #include "common/tool_state.h"
+#include "frame/files/structural_drawing_files.h"
+#include "frame/files/structural_files.h"
+#include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
@@ -81,6 +84,8 @@ struct Reader {
   plan::RoofSettings roof;
   platform::RecordingSurface canvas;
   std::array<Sheet, 2> sheets{};
+  // RalvikFrame's foundation and sill plans (x1, y1, x2, y2, kind as stored).
+  std::vector<Item2D> footings, sills;
   int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
   int face = 1;
 
@@ -219,6 +224,9 @@ struct Reader {
       roof.OverhangText = w[2];
       roof.PitchText = w[3];
       roof.TileDirection = Whole(w[4]);
+    } else if ((what == "footing" || what == "sill") && Need(w, 6)) {
+      (what == "footing" ? footings : sills)
+          .push_back({Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1])});
     } else if (what == "roofface" && Need(w, 9) && w.size() % 2 == 1) {
       Face(w);
     } else if (what == "roofface" && error.isEmpty()) {
@@ -229,6 +237,45 @@ struct Reader {
     return error.isEmpty();
   }
 };
+
+// The foundation plan (.K1) and the sill plan (.K2) through RalvikFrame's own save, so that its
+// first start has drawings to open. They are saved before the plan: the plan's saves come last
+// and leave the entry's floor count as RalvikPlan counts the floors (a structural save of a
+// whole-house drawing counts one).
+bool SaveStructuralDrawings(platform::Ui& ui, const plan::PlanProgram& P, const Reader& reader) {
+  frame::FrameProgram F(ui);
+  frame::SetStartupValues(F, P.Folders(1));
+  F.Folders(1) = P.Folders(1);
+  F.ProjectName = P.ProjectName;
+  F.ModuleMm = P.ModuleMm;
+  for (int k = 1; k <= 11; ++k) F.BuildingSettings(k) = P.BuildingSettings(k);
+  F.FoundationElements.ReDim(1, 5, 1, frame::kFoundationCapacity);
+  F.SillElements.ReDim(1, 6, 1, frame::kSillCapacity);
+  const struct {
+    int16_t kind;
+    const std::vector<Item2D>& items;
+  } drawings[] = {{frame::kSaveFoundation, reader.footings}, {frame::kSaveSill, reader.sills}};
+  for (const auto& d : drawings) {
+    if (d.items.empty()) continue;
+    int n = 1;
+    for (const Item2D& item : d.items) {
+      for (int f = 1; f <= 5; ++f) {
+        if (d.kind == frame::kSaveFoundation) F.FoundationElements(f, n) = item[static_cast<size_t>(f - 1)];
+        else F.SillElements(f, n) = item[static_cast<size_t>(f - 1)];
+      }
+      ++n;
+    }
+    if (d.kind == frame::kSaveFoundation) F.FoundationCount = static_cast<float>(n);
+    else F.SillCount = static_cast<int16_t>(n);
+    F.DrawingCode = static_cast<int16_t>(d.kind * 100);
+    if (!frame::SaveStructuralDrawing(F)) {
+      std::fprintf(stderr, "saving the structural drawing %d of %s failed\n", d.kind,
+                   qPrintable(P.ProjectName));
+      return false;
+    }
+  }
+  return true;
+}
 
 constexpr qint64 kRecord = 256;
 
@@ -370,6 +417,7 @@ int main(int argc, char** argv) {
   P.ViewSettings(1, 15) = 1;
   // A fixed save date keeps the built files the same from build to build.
   platform::SystemDateOverride date(QDate(2024, 4, 1));
+  if (!SaveStructuralDrawings(ui, P, reader)) return 1;
   P.DrawingCode = 100;
   if (!plan::DrawingSave(P)) {
     std::fprintf(stderr, "saving %s failed\n", qPrintable(P.ProjectName));

@@ -3,6 +3,7 @@
 // the floor moves.
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <functional>
 
@@ -37,8 +38,8 @@ class FrameDrawingMenus : public frame_test::FrameTest {
   // The save question as the save menu asks it.
   void ExpectSaveBox(MsgResult answer, const char* title) {
     ui.Answer(answer,
-              QStringLiteral("保存場所   /opt/ralvik/DATA/\r\nファイル名 TEST01\r\n"
-                             "   保存して作図を終了します。"),
+              QStringLiteral("保存場所   ") + P.Folders(1) +
+                  QStringLiteral("\r\nファイル名 TEST01\r\n   保存して作図を終了します。"),
               QString::fromUtf8(title));
   }
 };
@@ -107,7 +108,10 @@ TEST_F(FrameDrawingMenus, SaveClosesTheDrawingAndTheProgramThenEndsWithoutAQuest
     EXPECT_EQ(P.CurrentTool, 3);
     ExpectSaveBox(MsgResult::OK, c.title);
     main.Fmenu12_Click();
-    EXPECT_EQ(P.DrawingCode, c.code);
+    // The save of the request's kind wrote its file and answered 0.
+    EXPECT_TRUE(QFile::exists(P.Folders(1) + QStringLiteral("TEST01.K") +
+                              QString::number(c.code / 100 - 1)));
+    EXPECT_EQ(P.DrawingCode, 0);
     EXPECT_EQ(P.DrawingMode, kModeIdle);
     EXPECT_EQ(P.PlanZoom, 1.0f);
     EXPECT_EQ(P.QuitConfirmed, 1);

@@ -4,6 +4,10 @@
 // end is counted instead of carried out.
 
 #include <QLabel>
+#include <QTemporaryDir>
+
+#include "common/project_index.h"
+#include "platform/record_file.h"
 
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/frame_startup.h"
@@ -27,7 +31,13 @@ struct FrameWorld {
     delete P.MDIKForm.get();
   }
   // A project taken in the project dialog: the drawing items on.
+  // Its data folder holds an index entry for it, so that the drawing modes can load it.
   void TakeProject(const QString& name = QStringLiteral("TEST01")) {
+    P.Folders(1) = data.path() + QStringLiteral("/");
+    common::IndexRecordEntries entries;
+    entries[0].InUse = "1";
+    entries[0].ProjectName = common::ProjectIndexKey(name);
+    platform::RecordFile(common::ProjectIndexPath(P.Folders(1))).Write(1, common::EncodeIndexRecord(entries));
     P.ProjectName = name;
     main->ZMset1();
   }
@@ -35,6 +45,7 @@ struct FrameWorld {
   void SetMsg(const QString& text) { main->Msg->setText(text); }
   QString Label(int i) const { return main->Label2[i]->text(); }
 
+  QTemporaryDir data;
   frame::FrameProgram P;
   frame::MDIKForm* main = nullptr;
   int ends = 0;

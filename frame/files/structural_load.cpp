@@ -1,0 +1,180 @@
+// LoadStructuralDrawing: every drawing mode and the take-off start from an empty program and
+// read the project afresh: the index entry, the plan, the requested drawing and, for the sill
+// and roof-framing plans, the drawing shown underneath.
+#include "common/plan_file.h"
+#include "common/project_index.h"
+#include "frame/files/structural_drawing_files.h"
+#include "frame/files/structural_files.h"
+#include "frame/shell/program.h"
+
+namespace frame {
+
+namespace {
+
+void SetFloorCounts(common::VbArray<int16_t>& counts) {
+  for (int f = 1; f <= common::kFloors; ++f) counts(f) = 1;
+}
+void SetColumnCounts(FrameProgram& P) {
+  for (int f = 1; f <= common::kFloors; ++f) P.ColumnCount(1, 1, f) = 1;
+}
+
+// The shapes every load starts from; counters at 1.
+void ResetTables(FrameProgram& P) {
+  P.ColumnCount.ReDim(1, 1, 1, 10, 1, 5);
+  P.InstallationCount.ReDim(1, 5);
+  common::ResetPlanCounts(P);
+  P.SillElements.ReDim(1, 6, 1, 15);
+  common::ShapePlanTables(P);
+  P.FoundationElements.ReDim(1, 5, 1, 2);
+  P.ColumnElements.ReDim(1, 5, 1, 4, 1, 5);
+  P.RoofFramingMembers.ReDim(1, 5, 1, 9, 1, 2);
+  P.InstallationElements.ReDim(0, 5, 0, 5, 0, 2);
+  SetColumnCounts(P);
+  SetFloorCounts(P.RoofFramingCount);
+  SetFloorCounts(P.InstallationCount);
+  P.FoundationCount = 1.0f;
+  P.SillCount = 1;
+}
+
+// The per-floor tables a foundation or sill plan does not use.
+void EmptyFloorTables(FrameProgram& P, int roofFields) {
+  P.ColumnElements.ReDim(0, 5, 0, 4, 0, 2);
+  P.RoofFramingMembers.ReDim(0, 5, 0, roofFields, 0, 2);
+  P.InstallationElements.ReDim(0, 5, 0, 5, 0, 2);
+  SetColumnCounts(P);
+  SetFloorCounts(P.RoofFramingCount);
+  SetFloorCounts(P.InstallationCount);
+}
+
+// The whole-project tables a per-floor plan does not use.
+void EmptyProjectTables(FrameProgram& P, int sillFields) {
+  P.FoundationElements.ReDim(0, 5, 0, 2);
+  P.SillElements.ReDim(0, sillFields, 0, 2);
+  P.InstallationElements.ReDim(0, 5, 0, 5, 0, 2);
+  SetFloorCounts(P.InstallationCount);
+  P.FoundationCount = 1.0f;
+  P.SillCount = 1;
+}
+
+void ShapeFoundation(FrameProgram& P) {
+  P.FoundationElements.ReDim(1, 5, 1, kFoundationCapacity);
+  P.FoundationCount = 1.0f;
+}
+void ShapeSill(FrameProgram& P) {
+  P.SillElements.ReDim(1, 6, 1, kSillCapacity);
+  P.SillCount = 1;
+}
+void ShapeColumns(FrameProgram& P) {
+  P.ColumnElements.ReDim(1, 5, 1, 5, 1, kColumnCapacity);
+  SetColumnCounts(P);
+}
+void ShapeRoofFraming(FrameProgram& P) {
+  P.RoofFramingMembers.ReDim(1, 5, 1, 7, 1, kRoofFramingCapacity);
+  SetFloorCounts(P.RoofFramingCount);
+}
+void ShapeInstallations(FrameProgram& P) {
+  P.InstallationElements.ReDim(1, 5, 1, 5, 1, kInstallationCapacity);
+  SetFloorCounts(P.InstallationCount);
+}
+
+bool PerFloorStored(const common::VbArray<int16_t>& counts, bool columns) {
+  for (int f = 1; f <= common::kFloors; ++f)
+    if ((columns ? counts(1, 1, f) : counts(f)) != 1) return true;
+  return false;
+}
+
+// "新規作成しますか？": true for a new drawing.
+bool AskNew(FrameProgram& P, const char* title) {
+  P.ui.Beep();
+  return P.ui.MsgBox(QStringLiteral("新規作成しますか？"), platform::MsgButtons::YesNo,
+                     platform::MsgIcon::None, 2, QString::fromUtf8(title)) ==
+         platform::MsgResult::Yes;
+}
+
+// The stored drawing was read: ask, and on a new drawing empty the table wholly, so that no
+// stored row can come back through a loop that reads at the next-free index.
+void Answer(FrameProgram& P, int16_t request, bool stored, const char* title,
+            void (*shapeEmpty)(FrameProgram&)) {
+  if (!stored) {
+    P.DrawingCode = 0;
+    return;
+  }
+  if (AskNew(P, title)) {
+    shapeEmpty(P);
+    P.DrawingCode = 0;
+  } else {
+    P.DrawingCode = request;
+  }
+}
+
+void ReadPlan(FrameProgram& P, common::Guard& g) { common::ReadPlanFile(P, g, false); }
+
+}  // namespace
+
+bool LoadStructuralDrawing(FrameProgram& P) {
+  common::Guard g = P.MakeGuard();
+  bool entered = false;
+  const bool ran = g.run([&] {
+    ResetTables(P);
+    const std::vector<common::ProjectIndexEntry> index =
+        common::ReadProjectIndex(g, P.Folders(1));
+    if (common::FindProjectEntry(index, P.ProjectName) < 0) return;
+    entered = true;
+    int n = static_cast<int>(P.ProjectName.size());
+    while (n > 0 && P.ProjectName[n - 1] == QLatin1Char(' ')) --n;
+    if (n > 0) P.ProjectName.truncate(n);
+
+    const int16_t request = P.DrawingCode;
+    switch (request) {
+      case 0:
+        ReadPlan(P, g);
+        break;
+      case 2:
+        EmptyFloorTables(P, 7);
+        ShapeFoundation(P);
+        ReadPlan(P, g);
+        ReadStructuralFile(P, g, kSaveFoundation);
+        Answer(P, request, P.FoundationCount != 1.0f, "基礎図作成", ShapeFoundation);
+        break;
+      case 3:
+        EmptyFloorTables(P, 7);
+        ShapeSill(P);
+        ReadPlan(P, g);
+        ReadStructuralFile(P, g, kSaveSill);
+        Answer(P, request, P.SillCount != 1, "土台伏図作成", ShapeSill);
+        ShapeFoundation(P);
+        ReadStructuralFile(P, g, kSaveFoundation);
+        break;
+      case 4:
+        EmptyProjectTables(P, 6);
+        ShapeColumns(P);
+        ReadPlan(P, g);
+        ReadStructuralFile(P, g, kSaveColumn);
+        Answer(P, request, PerFloorStored(P.ColumnCount, true), "柱伏図作成", ShapeColumns);
+        break;
+      case 5:
+        EmptyProjectTables(P, 5);
+        ShapeRoofFraming(P);
+        ReadPlan(P, g);
+        ReadStructuralFile(P, g, kSaveRoofFraming);
+        Answer(P, request, PerFloorStored(P.RoofFramingCount, false), "小屋伏図作成",
+               ShapeRoofFraming);
+        ShapeColumns(P);
+        ReadStructuralFile(P, g, kSaveColumn);
+        break;
+      case 7:
+      case 8:
+        ReadPlan(P, g);
+        EmptyFloorTables(P, 6);
+        EmptyProjectTables(P, 5);
+        ShapeInstallations(P);
+        ReadStructuralFile(P, g, request == 7 ? kSaveElectrical : kSavePlumbing);
+        break;
+      default:
+        break;
+    }
+  });
+  return ran && entered;
+}
+
+}  // namespace frame
