@@ -165,6 +165,7 @@ SillPalette::SillPalette(FrameProgram& program, QWidget* parent)
   Text1->installEventFilter(this);
   auto* label1 = new QLabel(QStringLiteral("mm"), Frame1);
   SetGeometryTwips(label1, 1080, 360, 255, 195);
+  label1->adjustSize();
   Combo3 = new QComboBox(Frame1);
   Combo3->addItems({QStringLiteral("縦方向"), QStringLiteral("横方向")});
   SetGeometryTwips(Combo3, 240, 600, 1095, 300);
