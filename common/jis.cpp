@@ -1,5 +1,10 @@
 #include "common/jis.h"
 
+#include <QString>
+#include <string>
+
+#include "platform/text_codec.h"
+
 namespace common {
 
 void JisToShiftJis(int16_t& code) {
@@ -24,6 +29,13 @@ void JisToShiftJis(int16_t& code) {
   else trail = b2 + 0x7E;
   const uint16_t result = static_cast<uint16_t>(((lead & 0xFF) << 8) | (trail & 0xFF));
   code = static_cast<int16_t>(result);
+}
+
+int16_t ShiftJisCode(QChar c) {
+  const std::string bytes = platform::ToCp932(QString(c));
+  unsigned code = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() > 1) code = code * 256 + static_cast<unsigned char>(bytes[1]);
+  return static_cast<int16_t>(static_cast<uint16_t>(code));
 }
 
 }  // namespace common

@@ -1,5 +1,5 @@
 // The foundation plan until its own tools are built: it opens on the canvas with its palette,
-// has no prompt and nothing to draw, and its save writes through the project files.
+// has no prompt and no tools, and its save writes through the project files.
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/shell/program.h"
@@ -15,7 +15,5 @@ void FoundationCommand(FrameProgram& P) {
   P.DrawingCode = 200;
   SaveStructuralDrawing(P);
 }
-
-void FoundationRedraw(FrameProgram& P) {}
 
 }  // namespace frame

@@ -6,6 +6,8 @@
 #include "common/canvas_form.h"
 #include "common/quit_question.h"
 #include "frame/files/structural_files.h"
+#include "frame/foundation/foundation_plan.h"
+#include "frame/foundation/sill_plan.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
@@ -84,6 +86,9 @@ void InstallPalettes(FrameProgram& P) {
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
   Install(P, P.ForkHaisui, "給排水設備図",
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
+  // The drawings whose own palettes are built replace their place holders.
+  InstallFoundationPalette(P);
+  InstallSillPalette(P);
 }
 
 void ShowPalette(FrameProgram& P, QWidget& palette) {

@@ -29,8 +29,8 @@ class StructuralPalette : public common::MdiPalette {
   StructuralPalette(FrameProgram& P, QWidget* parent, const QString& caption, int widthTwips,
                     std::vector<MenuItem> enables, std::vector<MenuItem> disables = {});
 
-  void Form_Load();
-  void Form_Unload(bool& cancel);
+  virtual void Form_Load();
+  virtual void Form_Unload(bool& cancel);
 
  protected:
   FrameProgram& P;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/jis.h"
 #include "common/vb_numeric.h"
 #include "plan/rooms/form_heya.h"
 #include "plan/rooms/room_command.h"
@@ -65,12 +66,7 @@ void WriteVerandaName(PlanProgram& P, RoomWork& w, const NamePlace& c) {
 
 }  // namespace
 
-int16_t NameCharacterCode(QChar c) {
-  const std::string bytes = platform::ToCp932(QString(c));
-  unsigned code = static_cast<unsigned char>(bytes[0]);
-  if (bytes.size() > 1) code = code * 256 + static_cast<unsigned char>(bytes[1]);
-  return static_cast<int16_t>(static_cast<uint16_t>(code));
-}
+int16_t NameCharacterCode(QChar c) { return common::ShiftJisCode(c); }
 
 void WriteRoomName(PlanProgram& P, RoomWork& w) {
   NamePlace c;

@@ -1,0 +1,34 @@
+#pragma once
+// The geometry the foundation and sill plans share: the band of an oblique member, the short
+// strokes laid square to a member, and the test whether a click hits a line-like member.
+// Coordinates are tenths of a canvas unit.
+
+#include <cstdint>
+
+namespace platform {
+class Surface;
+}
+
+namespace frame {
+
+// Six lines parallel to the member from (x1, y1) to (x2, y2), -2.1 to +1.9 canvas units off
+// its axis: how an oblique footing or sill is drawn in place of a box.
+void DrawObliqueBand(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                     int16_t colour);
+
+// The two ends of a stroke through (px, py) square to a member of direction (dx, dy), dy not
+// 0, whose half-length is sqrt(halfSquare) tenths: (px - w, py + w dx/dy), (px + w, py - w
+// dx/dy) with w = sqrt(halfSquare dy^2 / (dx^2 + dy^2)) and each sum rounded to 16 bits.
+struct Stroke {
+  int16_t ax, ay, bx, by;
+};
+Stroke SquareStroke(int16_t dx, int16_t dy, double halfSquare, int16_t px, int16_t py);
+
+// Whether (px, py) hits the line-like member (x1, y1)-(x2, y2), stored with x1 <= x2 (and
+// y1 <= y2 when x1 = x2), within `tolerance` tenths: the x range reached, then an axis member
+// by its y range, an oblique one by the distance along the axis it runs most along, measured
+// from its first end with the sign kept (so the mirror image of the member is not hit).
+bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py,
+               int16_t tolerance);
+
+}  // namespace frame
