@@ -11,6 +11,7 @@
 #include "common/plan_tables.h"
 #include "common/tool_state.h"
 #include "common/vb_array.h"
+#include "plan/perspective/exterior_model_tables.h"
 #include "plan/roof/roof_values.h"
 #include "platform/ui.h"
 
@@ -101,6 +102,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::VbArray<int16_t> PerspSegments;
   // The roof plan's outline and eaves snap points, kept from one roof command to the next.
   RoofWork Roof;
+  // The exterior model build's work tables and working values.
+  ExteriorModelWork ExteriorModel;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;
