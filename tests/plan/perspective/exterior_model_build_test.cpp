@@ -96,6 +96,20 @@ TEST_F(BoxHouseTest, SettingsThatOverflowWhenAddedEndTheBuildWithNothingHandedOv
   EXPECT_TRUE(ui.boxes()[0].prompt.endsWith(QStringLiteral("=  6")));
 }
 
+TEST_F(BoxHouseTest, AFloorCountOutOfRangeBuildsThreeFloorsAndIsWrittenBack) {
+  for (int16_t floors : {int16_t{0}, int16_t{9}}) {
+    SCOPED_TRACE(floors);
+    SetStartupValues(P, "/tmp/");
+    ralvik_test::AddBoxHouse(P);
+    P.BuildingSettings(9) = floors;
+    ExteriorModelBuild(P);
+    EXPECT_EQ(P.DrawingCode, 1);
+    EXPECT_EQ(P.BuildingSettings(9), 3);
+    // Floors 2 and 3 are empty; the box is whole.
+    EXPECT_EQ(WithAttribute(HandedSegments(), 101).size(), 8u);
+  }
+}
+
 TEST_F(BoxHouseTest, ARoofFaceOfTwelveCornersIsHandedOverWithNine) {
   // Face 2: a twelve-cornered ring of lines (a square with its sides cut in three).
   const int pts[13][2] = {{0, 0},       {100, 0},    {200, 0},    {300, 0},   {300, 100},
@@ -202,6 +216,27 @@ TEST_F(ExteriorSetUpTest, AfterABuildThePlanInputLoadsTheStoredPlanAgain) {
   EXPECT_EQ(P.PlanRoomCount(1), 2);
   EXPECT_EQ(P.RoofCounts(1, 1, 1), 5);
   EXPECT_EQ(P.RoofLines(1, 7, 1), 104);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExteriorSetUpTest, APlanLoadLeftAfterAnErrorStopsTheSetUp) {
+  StoreProject([](PlanProgram& Q) { ralvik_test::AddBoxHouse(Q); });
+  {
+    // The header counts more records than the plan file holds.
+    QFile f(P.Folders(1) + "HOUSE.M1");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray("\x63\x00", 2));
+  }
+  const size_t boxes = ui.boxes().size();
+  ui.Answer(MsgResult::OK);
+  ExteriorPerspectiveNew(P);
+  EXPECT_EQ(P.DrawingCode, 0);
+  // Only the load's own report: no check message over a half-read plan.
+  EXPECT_EQ(ui.boxes().size(), boxes + 1);
+  EXPECT_NE(ui.boxes().back().prompt, QStringLiteral("必要な図面がまだ入っていません、終ります｡"));
 }
 
 }  // namespace
