@@ -15,7 +15,8 @@ constexpr int kModelSegmentRows = 3849;    // the rows the view's segment list t
 constexpr int kAppendSegmentLimit = 3799;  // AppendSegment stores while the count is at most this
 constexpr int kModelFaces = 400;
 constexpr int kModelFaceCorners = 10;
-constexpr int kModelFaceLimit = 399;        // every face writer stores while the count is at most this
+// Every face writer stores while the count is at most this.
+constexpr int kModelFaceLimit = 399;
 constexpr int kFoundationOutlineRows = 300;
 constexpr int kFloorWallSegmentRows = 400;
 constexpr int kBayWindowElementRows = 3000;

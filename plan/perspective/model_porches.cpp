@@ -28,11 +28,8 @@ void PorchVerandaOutlines(PlanProgram& P) {
   const auto& R = P.PlanRooms;
   const int floors = W.FloorTotal > common::kFloors ? common::kFloors : W.FloorTotal;
   for (int f = W.FloorIndex; f == W.FloorIndex || f <= floors; ++f) {
-    const double lv =
-        f == 1 ? 6150.0
-               : (615 - (static_cast<double>(P.BuildingSettings(f)) + P.BuildingSettings(1)) / P.ModuleMm * 96) *
-                         10 +
-                     100;
+    const double level = static_cast<double>(P.BuildingSettings(f)) + P.BuildingSettings(1);
+    const double lv = f == 1 ? 6150.0 : (615 - level / P.ModuleMm * 96) * 10 + 100;
     const double z = lv - 100;
     const int last = P.PlanRoomCount(f) - 1;
     for (int r = 1; r <= (last < 1 ? 1 : last); ++r) {

@@ -65,7 +65,8 @@ void RoofFaceTrace(PlanProgram& P) {
         corner(current);
       }
       const int count = next - 1;
-      W.ExteriorFaceCornerCount(k) = static_cast<int16_t>(count > kModelFaceCorners ? kModelFaceCorners : count);
+      W.ExteriorFaceCornerCount(k) =
+          static_cast<int16_t>(count > kModelFaceCorners ? kModelFaceCorners : count);
     }
     W.ExteriorFaceAttribute(k) = static_cast<int16_t>(k);
   }

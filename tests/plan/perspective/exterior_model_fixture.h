@@ -1,6 +1,6 @@
 #pragma once
-// A program ready for the exterior model's stages: start values, the box house's settings, the roof tables
-// at their full shapes and the work tables shaped as the build shapes them.
+// A program ready for the exterior model's stages: start values, the box house's settings,
+// the roof tables at their full shapes and the work tables shaped as the build shapes them.
 
 #include <array>
 #include <vector>
