@@ -94,8 +94,7 @@ TEST_F(SampleModelTest, TheMenuBuildsTheModelAndTheAbandonReturnsToIdle) {
   EXPECT_TRUE(P.FormPSZ().isVisible());
   EXPECT_TRUE(P.FormGnew().isVisible());
   EXPECT_EQ(M().Label2[1]->text(), QStringLiteral("1820"));
-  const QByteArray folder = qgetenv("RALVIK_MODEL_SHOTS");
-  if (!folder.isEmpty()) M().grab().save(QString::fromLocal8Bit(folder) + "/seam.png");
+  SavePicture(M().grab().toImage(), "seam");
   ui.Answer(MsgResult::Yes);
   M().Fmenu13_Click();
   EXPECT_FALSE(P.FormGnew.Loaded());
