@@ -1,15 +1,13 @@
-// Placeholder until the exterior model comes: the set-up ends the mode at once, as if the
-// project held nothing to build from, and the build does nothing.
-#include "plan/perspective/exterior_model.h"
+// Placeholders for the stages still to come: the roof-edge boards of an eaves or verge line,
+// the fittings in their openings, the heights of an opening and the bay windows add nothing yet.
+#include "plan/perspective/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {
 
-void ExteriorPerspectiveNew(PlanProgram& P) {
-  P.DrawingCode = 0;
-  P.DrawingMode = kModeIdle;
-}
-
-void ExteriorModelBuild(PlanProgram& P) {}
+void RoofEdgeBoards(PlanProgram&, int16_t) {}
+void ModelFitting(PlanProgram&) {}
+void SetOpeningHeights(PlanProgram&) {}
+void BayWindowPass(PlanProgram&) {}
 
 }  // namespace plan

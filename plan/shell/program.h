@@ -16,6 +16,7 @@
 #include "plan/perspective/exterior_view_work.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/development/development_build.h"
+#include "plan/perspective/exterior_model_tables.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/picker_caller.h"
 #include "platform/ui.h"
@@ -113,6 +114,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   ElevationWork Elevation;
   // The development-view build's words and the work tables of the face being built.
   DevelopmentBuild Development;
+  // The exterior model build's work tables and working values.
+  ExteriorModelWork ExteriorModel;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;

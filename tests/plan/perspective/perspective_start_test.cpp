@@ -116,8 +116,19 @@ TEST_F(PerspectiveStartTest, MenusActOnlyAtIdleAndTheStubSetUpsEndTheirModeAtOnc
     P.DrawingMode = kModeRooms;
     (M().*kind.menu)();
     EXPECT_EQ(P.DrawingMode, kModeRooms);
-    // Until the views come, a new picture ends its mode at once.
     P.DrawingMode = kModeIdle;
+    if (kind.mode == kModeExteriorPerspective) {
+      // A project without a plan: the exterior set-up refuses and its mode waits to be ended.
+      ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていません、終ります｡"));
+      (M().*kind.menu)();
+      EXPECT_EQ(P.DrawingMode, kModeExteriorPerspective);
+      EXPECT_FALSE(P.FormPsaku.Loaded());
+      ui.Answer(MsgResult::Yes);
+      M().Fmenu13_Click();
+      P.DrawingMode = kModeIdle;
+      continue;
+    }
+    // Until the views come, a new picture ends its mode at once.
     (M().*kind.menu)();
     EXPECT_EQ(P.DrawingMode, kModeIdle);
     EXPECT_FALSE(P.FormPsaku.Loaded());

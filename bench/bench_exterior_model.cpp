@@ -1,0 +1,36 @@
+// The exterior model of the sample house: the plan and roof plan loaded (request 0) and the
+// model built from them, as a new exterior perspective does it. Goal: under 5 ms.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include "plan/perspective/exterior_model.h"
+#include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
+#include "platform/scripted_ui.h"
+
+namespace {
+
+void BM_ExteriorModelOfTheSample(benchmark::State& state) {
+  const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+  if (!QFile::exists(data + "SAMPLE.M1")) {
+    state.SkipWithError("sample project not built");
+    return;
+  }
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
+  P.Folders(1) = data;
+  P.ProjectName = "SAMPLE";
+  for (auto _ : state) {
+    P.DrawingCode = 0;
+    if (!plan::DrawingLoad(P)) state.SkipWithError("load failed");
+    P.ModuleMm = P.BuildingSettings(10);
+    plan::ExteriorModelBuild(P);
+    if (P.DrawingCode != 1) state.SkipWithError("build failed");
+  }
+  state.counters["segments"] = P.PlanLineCount(1, 1) - 1;
+}
+BENCHMARK(BM_ExteriorModelOfTheSample)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The stages of the exterior model build and the writers and geometry they share. Every stage
+// works on the program's ExteriorModelWork (P.ExteriorModel); the build runs them in order.
+
+#include <cstdint>
+
+#include "plan/perspective/exterior_model_tables.h"
+
+namespace plan {
+
+struct PlanProgram;
+
+// A corner or segment end in model coordinates (x, y in tenths, z a picture height).
+struct ModelPoint {
+  double x, y, z;
+};
+
+// Shapes the work tables afresh, zero-filled, and sets the counters to their start.
+void ExteriorModelReset(ExteriorModelWork& W);
+
+// Writers. AppendSegment orders SegX1..SegZ2 in place (smaller x first, then smaller y) and
+// stores them with SegmentKind + 1000 x SegmentSide while the count is at most 3799.
+void AppendSegment(ExteriorModelWork& W);
+// SegZ2 := SegZ1, then AppendSegment.
+void AppendLevelSegment(ExteriorModelWork& W);
+// A face of four corners with NewFaceAttribute; of three corners with its own index.
+void AddExteriorQuad(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPoint c3,
+                     ModelPoint c4);
+void AddExteriorTriangle(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPoint c3);
+// A roof-edge board segment: rounded, ordered by x alone, code Mod 100, dropped when full.
+void AddBoardSegment(ExteriorModelWork& W, ModelPoint a, ModelPoint b, int16_t code);
+// A row of a roof line or tile line as it stands; dropped when the list is full.
+void StoreModelSegment(ExteriorModelWork& W, const int16_t (&fields)[6], int16_t attribute);
+
+// Appends (x1, y1, x2, y2 rounded, v5) as the next row of a five-field plan-line table while
+// its count is below `limit`.
+void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit, double x1,
+                   double y1, double x2, double y2, int16_t v5);
+
+// Plane geometry: the direction of (dx, dy), 0 <= angle < 2 Pi; the crossing of the lines
+// P1P2 and Q1Q2 into (x, y), which keep their values when the lines are parallel.
+float DirectionAngle(const ExteriorModelWork& W, double dx, double dy);
+bool LineIntersection(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
+                      double q2x, double q2y, int16_t& x, int16_t& y);
+
+// Stages, in the order the build runs them.
+void RoofFaceTrace(PlanProgram& P);
+void RoofEdgeBoards(PlanProgram& P, int16_t line);  // eaves fascia and verge of one roof line
+void ExteriorSides(PlanProgram& P);
+void PorchVerandaOutlines(PlanProgram& P);
+void WallPass(PlanProgram& P);
+void FoundationOutlineStage(PlanProgram& P);
+
+// Parts of the wall pass.
+void WallSegmentRecord(PlanProgram& P);
+void WallCornerEdges(PlanProgram& P);
+void ModelPlanElement(PlanProgram& P);
+void RecordFoundationLine(PlanProgram& P);
+void ModelFitting(PlanProgram& P);
+void SetOpeningHeights(PlanProgram& P);
+void BayWindowPass(PlanProgram& P);
+
+// The picture height of h mm above ground, as the wall pass computes it.
+double ModelHeightZ(const PlanProgram& P, double hMm);
+
+}  // namespace plan

@@ -1,0 +1,106 @@
+#pragma once
+// The work tables and working values of the exterior model build. One ExteriorModelWork is
+// held by the program; the build shapes it afresh on every run and every stage works on it, so
+// a value one stage moves (the ends AppendSegment puts in order, P1/P2 after a column, the wall
+// top after a waist wall) is the value the next stage sees.
+
+#include <cstdint>
+
+#include "common/vb_array.h"
+
+namespace plan {
+
+// Capacities of the model's tables.
+constexpr int kModelSegmentRows = 3849;    // the rows the view's segment list takes over
+constexpr int kAppendSegmentLimit = 3799;  // AppendSegment stores while the count is at most this
+constexpr int kModelFaces = 400;
+constexpr int kModelFaceCorners = 10;
+// Every face writer stores while the count is at most this.
+constexpr int kModelFaceLimit = 399;
+constexpr int kFoundationOutlineRows = 300;
+constexpr int kFloorWallSegmentRows = 400;
+constexpr int kBayWindowElementRows = 3000;
+constexpr int kOutlineElementLimit = 1500;  // porch and veranda edges stop above this count
+
+// Values of ElementSide and SegmentSide: the side of the element that faces outside.
+enum ExteriorSideCode : int16_t {
+  kSideNone = 0,
+  kSideLargerY = 1,
+  kSideSmallerX = 2,
+  kSideSmallerY = 3,
+  kSideLargerX = 4,
+};
+
+// Segment attributes (field 7 of a model segment) besides the roof line kinds 1-7.
+enum ModelSegmentKind : int16_t {
+  kSegFitting = 10,
+  kSegLowerEdge = 15,  // also the attribute of a roof tile line
+  kSegBand = 100,
+  kSegCornerEdge = 101,
+};
+
+struct ExteriorModelWork {
+  // ModelSegment rows (field 1-7: x1, y1, z1, x2, y2, z2, attribute, row).
+  common::VbArray<int16_t> ExteriorSegments;
+  int16_t ExteriorSegmentCount = 1;
+  // Faces: (coordinate 1-3, face 1-400, corner 1-10), corner count and attribute by face.
+  common::VbArray<int16_t> ExteriorFacePoints;
+  int16_t ExteriorFaceCount = 1;
+  common::VbArray<int16_t> ExteriorFaceCornerCount;
+  common::VbArray<int16_t> ExteriorFaceAttribute;
+  int16_t NewFaceAttribute = 1;
+  // First-floor wall lines (x1, y1, x2, y2, floor level) for the foundation band.
+  common::VbArray<int16_t> FoundationOutline;
+  int16_t FoundationOutlineCount = 1;
+  // (floor 1-5, element): exterior side code.
+  common::VbArray<int16_t> ElementSide;
+  common::VbArray<int16_t> FittingOutlineWork;  // (0-4, 0-185)
+  common::VbArray<int16_t> BayWindowLines;      // (0-4, 0-50)
+  common::VbArray<int16_t> BayWaistWallLines;   // (0-4, 0-50)
+  common::VbArray<int16_t> BayOutlineCorners;   // (0-4, 0-50)
+  common::VbArray<int16_t> BayWaistWallOrder;   // (1-10)
+  common::VbArray<int32_t> FaceAreaPoints;      // (0-2, 0-100)
+  // The current floor's plan segments of walls, fittings and columns: x1, y1, x2, y2, element.
+  common::VbArray<int16_t> FloorWallSegments;  // (0-5, 0-400)
+  int16_t FloorWallSegmentCount = 1;
+  common::VbArray<int16_t> BayWindowElements;  // (0-3000)
+  int16_t BayWindowElementCount = 1;
+
+  float Pi = 3.14159f;
+  int16_t FloorTotal = 0;
+  int16_t FloorIndex = 1;
+  int16_t RoofFaceTotal = 1;
+  double PlanMinX = 30000, PlanMaxX = -30000, PlanMinY = 30000, PlanMaxY = -30000;
+
+  // The segment AppendSegment stores next, and its attribute's parts.
+  float SegX1 = 0, SegY1 = 0, SegZ1 = 0, SegX2 = 0, SegY2 = 0, SegZ2 = 0;
+  int16_t SegmentKind = 0;
+  int16_t SegmentSide = 0;
+
+  // Heights of the floor being modelled (picture heights).
+  double WallThickness = 0;
+  int16_t HalfWallThickness = 0;
+  double WallTopZ = 0;
+  double WallBottomZ = 0;
+  int16_t FloorLevelZ = 0;
+
+  // The element being modelled: its ends P1, P2 (a column's P2 is P1), their copies Q1, Q2 for
+  // the outline paths, and its fields.
+  double P1X = 0, P1Y = 0, P2X = 0, P2Y = 0;
+  double Q1X = 0, Q1Y = 0, Q2X = 0, Q2Y = 0;
+  int16_t ElementIndex = 0;
+  int16_t KindCode = 0;       // field 5
+  int16_t Kind = 0;           // field 5 Mod 100
+  int16_t Parameter = 0;      // field 6
+  int16_t FittingHeight = 0;  // field 7
+  int16_t HeadHeight = 0;     // Abs(field 8) Mod 10000
+  // Along the element: D = P2 - P1, its length, and the half-thickness step.
+  float DX = 0, DY = 0, Length = 0;
+  int16_t StepX = 0, StepY = 0;
+  int16_t BayPassFlag = 0;
+  // Heights of an opening, from SetOpeningHeights.
+  double OpeningTopZ = 0;
+  double OpeningBottomZ = 0;
+};
+
+}  // namespace plan

@@ -1,0 +1,169 @@
+// Which side of each plan element faces outside: elements with rooms on both sides and columns
+// beside a room leave the model; axis-parallel walls and fittings record their free side.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+#include "plan/perspective/exterior_model_stages.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+namespace {
+
+constexpr double kProbe = 80;
+
+bool IsColumnKind(int kind) {
+  return kind == 3 || kind == 9 || kind == 10 || (kind >= 12 && kind <= 17);
+}
+
+// The mark of a kind-2 sliding door (field 6 above its four lower digits); -1 for any other
+// element.
+int SlidingMark(const PlanProgram& P, int floor, int e) {
+  if (P.PlanElements(5, floor, e) % 100 != 2) return -1;
+  return common::IntDiv(P.PlanElements(6, floor, e), 10000);
+}
+
+bool InThreePointRoom(const PlanProgram& P, int floor, int r, double px, double py) {
+  const auto& R = P.PlanRooms;
+  const double x1 = R(1, floor, r), y1 = R(2, floor, r), x2 = R(3, floor, r),
+               y2 = R(4, floor, r), x3 = R(6, floor, r), y3 = R(7, floor, r);
+  if (px == x3 && py == y3) return false;
+  const double a1 = y2 - y1, b1 = x1 - x2, c1 = x1 * (y2 - y1) - y1 * (x2 - x1);
+  const double a2 = y3 - py, b2 = px - x3, c2 = px * (y3 - py) - py * (x3 - px);
+  const double det = a1 * b2 - b1 * a2;
+  if (det == 0) return false;
+  const double ix = (c1 * b2 - b1 * c2) / det, iy = (a1 * c2 - c1 * a2) / det;
+  auto between = [](double v, double a, double b) {
+    return (v >= a && v <= b) || (v >= b && v <= a);
+  };
+  return between(px, x3, ix) && between(py, y3, iy) && between(ix, x1, x2) &&
+         between(iy, y1, y2);
+}
+
+bool RoomCounts(int16_t code) {
+  return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100;
+}
+
+// Sets a and b to 1 for the probe points that lie in a counting room of the floor.
+void TestProbes(const PlanProgram& P, int floor, double ax, double ay, double bx, double by,
+                int& a, int& b) {
+  const auto& R = P.PlanRooms;
+  const int last = P.PlanRoomCount(floor);
+  for (int r = 1; r <= last && r <= R.UBound(3); ++r) {
+    if (!RoomCounts(R(5, floor, r))) continue;
+    if (R(8, floor, r) < 10000) {
+      auto inside = [&](double px, double py) {
+        return !(R(1, floor, r) > px || R(3, floor, r) < px) && R(2, floor, r) <= py &&
+               R(4, floor, r) >= py;
+      };
+      if (inside(ax, ay)) a = 1;
+      if (inside(bx, by)) b = 1;
+    } else {
+      if (InThreePointRoom(P, floor, r, ax, ay)) a = 1;
+      if (InThreePointRoom(P, floor, r, bx, by)) b = 1;
+    }
+    if (a == 1 && b == 1) return;
+  }
+}
+
+void ProbeSides(const PlanProgram& P, int floor, int e, int kind, int& a, int& b) {
+  const auto& E = P.PlanElements;
+  const double x1 = E(1, floor, e), y1 = E(2, floor, e), x2 = E(3, floor, e),
+               y2 = E(4, floor, e);
+  a = b = 0;
+  if (IsColumnKind(kind)) {
+    TestProbes(P, floor, x1 - kProbe, y1, x1 + kProbe, y1, a, b);
+    if (a == 0 && b == 0) TestProbes(P, floor, x1, y1 + kProbe, x1, y1 - kProbe, a, b);
+    if (a == 1 || b == 1) a = b = 1;
+    return;
+  }
+  const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+  if (std::abs(x1 - x2) < 30) {
+    TestProbes(P, floor, mx - kProbe, my, mx + kProbe, my, a, b);
+  } else if (std::abs(y1 - y2) < 30) {
+    TestProbes(P, floor, mx, my + kProbe, mx, my - kProbe, a, b);
+  } else {
+    const double m = (y2 - y1) / (x2 - x1);
+    const double d = std::sqrt(kProbe * kProbe / (m * m + 1));
+    TestProbes(P, floor, mx - m * d, my + d, mx + m * d, my - d, a, b);
+  }
+}
+
+// Marked sliding doors (kind 2 with a mark) snap their ends onto neighbouring elements, and of
+// two copies of one marked door only one stays.
+void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
+  auto& E = P.PlanElements;
+  const int last = P.PlanElementCount(1, floor) - 1;
+  for (int j = 1; j <= last; ++j) {
+    if (SlidingMark(P, floor, j) < 1) continue;
+    const int jx1 = E(1, floor, j), jy1 = E(2, floor, j), jx2 = E(3, floor, j),
+              jy2 = E(4, floor, j);
+    for (int k = 1; k <= last; ++k) {
+      if (k == j || E(5, floor, k) % 100 == 0 || SlidingMark(P, floor, k) >= 2) continue;
+      const int kind = E(5, floor, k) % 100;
+      const int kx1 = E(1, floor, k), ky1 = E(2, floor, k);
+      const int kx2 = IsColumnKind(kind) ? kx1 : E(3, floor, k);
+      const int ky2 = IsColumnKind(kind) ? ky1 : E(4, floor, k);
+      if (std::abs(kx1 - jx2) < 60 && std::abs(ky1 - jy2) < 60) {
+        E(3, floor, j) = static_cast<int16_t>(kx1);
+        E(4, floor, j) = static_cast<int16_t>(ky1);
+      }
+      if (std::abs(kx2 - jx1) < 60 && std::abs(ky2 - jy1) < 60) {
+        E(1, floor, j) = static_cast<int16_t>(kx2);
+        E(2, floor, j) = static_cast<int16_t>(ky2);
+      }
+    }
+    for (int k = 1; k <= (last < 1 ? 1 : last); ++k) {
+      if (k == j || SlidingMark(P, floor, k) < 1) continue;
+      if (std::abs(E(1, floor, k) - jx1) >= 45 || std::abs(E(2, floor, k) - jy1) >= 45 ||
+          std::abs(E(3, floor, k) - jx2) >= 45 || std::abs(E(4, floor, k) - jy2) >= 45)
+        continue;
+      // A door drawn from its registered outline (negative height) gives way first.
+      const int16_t h7k = E(7, floor, k), h7j = E(7, floor, j);
+      int removed = k;
+      if (h7k < 0) removed = k;
+      else if (h7j < 0) removed = j;
+      else if (h7j > 0) removed = k;
+      else if (h7k > 0) removed = j;
+      E(5, floor, removed) = 0;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void ExteriorSides(PlanProgram& P) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  auto& E = P.PlanElements;
+  const int floors = W.FloorTotal > common::kFloors ? common::kFloors : W.FloorTotal;
+  for (int floor = 1; floor <= floors; ++floor) {
+    TidyMarkedSlidingDoors(P, floor);
+    // The next free row is looked at too; it is empty.
+    const int last = P.PlanElementCount(1, floor);
+    for (int j = 1; j <= last && j <= E.UBound(3); ++j) {
+      if (E(5, floor, j) == 0) continue;
+      const int kind = E(5, floor, j) % 100;
+      int a = 0, b = 0;
+      ProbeSides(P, floor, j, kind, a, b);
+      if (a == 1 && b == 1) {
+        E(5, floor, j) = 0;
+        continue;
+      }
+      if (IsColumnKind(kind)) continue;
+      int16_t side = kSideNone;
+      if (E(1, floor, j) == E(3, floor, j)) {
+        if (a == 1) side = kSideLargerX;
+        else if (b == 1) side = kSideSmallerX;
+      }
+      if (E(2, floor, j) == E(4, floor, j)) {
+        if (a == 1) side = kSideSmallerY;
+        else if (b == 1) side = kSideLargerY;
+      }
+      if (j <= W.ElementSide.UBound(2)) W.ElementSide(floor, j) = side;
+    }
+  }
+}
+
+}  // namespace plan

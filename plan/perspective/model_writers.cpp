@@ -1,0 +1,141 @@
+// The writers every stage of the exterior model shares: segments, level segments, faces and the
+// roof-edge board segments, each with its own order and limit.
+#include <cmath>
+#include <utility>
+
+#include "common/vb_numeric.h"
+#include "plan/perspective/exterior_model_stages.h"
+
+namespace plan {
+
+using common::CInt;
+
+void ExteriorModelReset(ExteriorModelWork& W) {
+  W = ExteriorModelWork{};
+  W.ExteriorSegments.ReDim(1, 7, 1, kModelSegmentRows);
+  W.ExteriorFacePoints.ReDim(1, 3, 1, kModelFaces, 1, kModelFaceCorners);
+  W.ExteriorFaceCornerCount.ReDim(1, kModelFaces);
+  W.ExteriorFaceAttribute.ReDim(1, kModelFaces);
+  W.FoundationOutline.ReDim(1, 5, 1, kFoundationOutlineRows);
+  W.ElementSide.ReDim(1, 5, 1, 3000);
+  W.FittingOutlineWork.ReDim(0, 4, 0, 185);
+  W.BayWindowLines.ReDim(0, 4, 0, 50);
+  W.BayWaistWallLines.ReDim(0, 4, 0, 50);
+  W.BayOutlineCorners.ReDim(0, 4, 0, 50);
+  W.BayWaistWallOrder.ReDim(1, 10);
+  W.FaceAreaPoints.ReDim(0, 2, 0, 100);
+}
+
+void AppendSegment(ExteriorModelWork& W) {
+  // The ends are put in order in the shared values themselves: callers that draw a rectangle
+  // change only some of them between calls and build on the order left behind.
+  if (W.SegX1 > W.SegX2) {
+    std::swap(W.SegX1, W.SegX2);
+    std::swap(W.SegY1, W.SegY2);
+    std::swap(W.SegZ1, W.SegZ2);
+  }
+  if (W.SegX1 == W.SegX2 && W.SegY1 > W.SegY2) {
+    std::swap(W.SegY1, W.SegY2);
+    std::swap(W.SegZ1, W.SegZ2);
+  }
+  if (W.ExteriorSegmentCount > kAppendSegmentLimit) return;
+  const int n = W.ExteriorSegmentCount;
+  const float v[6] = {W.SegX1, W.SegY1, W.SegZ1, W.SegX2, W.SegY2, W.SegZ2};
+  for (int f = 0; f < 6; ++f) W.ExteriorSegments(f + 1, n) = CInt(v[f]);
+  W.ExteriorSegments(7, n) = common::ToInt16(int32_t{W.SegmentKind} + 1000 * W.SegmentSide);
+  ++W.ExteriorSegmentCount;
+}
+
+void AppendLevelSegment(ExteriorModelWork& W) {
+  W.SegZ2 = W.SegZ1;
+  AppendSegment(W);
+}
+
+namespace {
+
+// Stores the corners of a new face; false when the face table is full.
+bool StoreFace(ExteriorModelWork& W, std::initializer_list<ModelPoint> corners,
+               int16_t attribute) {
+  if (W.ExteriorFaceCount > kModelFaceLimit) return false;
+  const int f = W.ExteriorFaceCount;
+  int c = 1;
+  for (const ModelPoint& p : corners) {
+    W.ExteriorFacePoints(1, f, c) = CInt(p.x);
+    W.ExteriorFacePoints(2, f, c) = CInt(p.y);
+    W.ExteriorFacePoints(3, f, c) = CInt(p.z);
+    ++c;
+  }
+  W.ExteriorFaceCornerCount(f) = static_cast<int16_t>(corners.size());
+  W.ExteriorFaceAttribute(f) = attribute;
+  ++W.ExteriorFaceCount;
+  return true;
+}
+
+}  // namespace
+
+void AddExteriorQuad(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPoint c3,
+                     ModelPoint c4) {
+  StoreFace(W, {c1, c2, c3, c4}, W.NewFaceAttribute);
+}
+
+void AddExteriorTriangle(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPoint c3) {
+  StoreFace(W, {c1, c2, c3}, W.ExteriorFaceCount);
+}
+
+void AddBoardSegment(ExteriorModelWork& W, ModelPoint a, ModelPoint b, int16_t code) {
+  if (W.ExteriorSegmentCount > kModelSegmentRows) return;
+  const int n = W.ExteriorSegmentCount;
+  auto& S = W.ExteriorSegments;
+  const double v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
+  for (int f = 0; f < 6; ++f) S(f + 1, n) = CInt(v[f]);
+  S(7, n) = static_cast<int16_t>(code % 100);
+  // Ordered by x alone, on the stored values.
+  if (S(1, n) > S(4, n))
+    for (int f = 1; f <= 3; ++f) std::swap(S(f, n), S(f + 3, n));
+  ++W.ExteriorSegmentCount;
+}
+
+void StoreModelSegment(ExteriorModelWork& W, const int16_t (&fields)[6], int16_t attribute) {
+  if (W.ExteriorSegmentCount > kModelSegmentRows) return;
+  const int n = W.ExteriorSegmentCount;
+  for (int f = 0; f < 6; ++f) W.ExteriorSegments(f + 1, n) = fields[f];
+  W.ExteriorSegments(7, n) = attribute;
+  ++W.ExteriorSegmentCount;
+}
+
+void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit, double x1,
+                   double y1, double x2, double y2, int16_t v5) {
+  if (count >= limit) return;
+  table(1, count) = CInt(x1);
+  table(2, count) = CInt(y1);
+  table(3, count) = CInt(x2);
+  table(4, count) = CInt(y2);
+  table(5, count) = v5;
+  ++count;
+}
+
+float DirectionAngle(const ExteriorModelWork& W, double dx, double dy) {
+  const float pi = W.Pi;
+  if (dx == 0) return static_cast<float>(dy > 0 ? double{pi} / 2 : 1.5 * double{pi});
+  const double base = dx < 0 ? double{pi} : 0.0;
+  float angle = static_cast<float>(base + std::atan(dy / dx));
+  if (dx > 0 && dy < 0) angle = angle + 2 * pi;
+  return angle;
+}
+
+bool LineIntersection(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
+                      double q2x, double q2y, int16_t& x, int16_t& y) {
+  const float dx1 = static_cast<float>(p2x - p1x), dy1 = static_cast<float>(p2y - p1y);
+  const float dx2 = static_cast<float>(q2x - q1x), dy2 = static_cast<float>(q2y - q1y);
+  const float c1 = dy1 * static_cast<float>(p1x) - dx1 * static_cast<float>(p1y);
+  const float c2 = dy2 * static_cast<float>(q1x) - dx2 * static_cast<float>(q1y);
+  const float det = dx1 * dy2 - dy1 * dx2;
+  if (det == 0) return false;
+  const float rx = (dx1 * c2 - dx2 * c1) / det;
+  const float ry = (dy1 * c2 - dy2 * c1) / det;
+  x = CInt(rx);
+  y = CInt(ry);
+  return true;
+}
+
+}  // namespace plan

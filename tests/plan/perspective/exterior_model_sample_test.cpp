@@ -1,0 +1,104 @@
+// The sample project's model, the model drawn in plan and from the front for a look, and the
+// exterior perspective reached through the menu.
+#include <QDir>
+#include <QLabel>
+#include <set>
+
+#include "exterior_model_fixture.h"
+#include "perspective_fixture.h"
+#include "plan/perspective/form_gnew.h"
+#include "plan/perspective/perspective_start.h"
+#include "plan/shell/form_psz.h"
+#include "plan/shell/mdi_h_form.h"
+#include "platform/pixel_surface.h"
+
+using namespace plan;
+using model_test::Seg;
+using platform::MsgResult;
+
+namespace {
+
+// The handed-over segments drawn on a picture: in plan (x, y) on the left, from the front
+// (x, height) on the right. Roof lines red, tile lines grey, corner edges blue, bands and
+// the foundation green, anything else black.
+QImage DrawModel(const PlanProgram& P) {
+  platform::PixelSurface s(1000, 480);
+  s.Cls();
+  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) {
+    const int a = P.PlanLines(7, 1, r) % 1000;
+    const int32_t colour = a >= 1 && a <= 7 ? platform::QBColor(12)
+                           : a == 15        ? platform::QBColor(8)
+                           : a == 101       ? platform::QBColor(9)
+                           : a == 100       ? platform::QBColor(2)
+                                            : platform::QBColor(0);
+    auto v = [&](int f) { return static_cast<double>(P.PlanLines(f, 1, r)); };
+    s.Scale(-1000, -1000, 9000, 5600);
+    s.Line(v(1), v(2), v(4), v(5), colour);
+    s.Scale(-5500, 2000, 4500, 6600);
+    s.Line(v(1), v(3), v(4), v(6), colour);
+  }
+  return s.Image();
+}
+
+void SavePicture(const QImage& image, const char* name) {
+  const QByteArray folder = qgetenv("RALVIK_MODEL_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  image.save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+using PictureTest = model_test::ModelTest;
+
+TEST_F(PictureTest, TheBoxHouseDrawnInPlanAndFromTheFront) {
+  ralvik_test::AddBoxHouse(P);
+  ExteriorModelBuild(P);
+  const QImage image = DrawModel(P);
+  SavePicture(image, "box_house");
+  // The roof's front edge in plan (y -240) and the foundation's foot from the front (6150).
+  EXPECT_NE(image.pixel(480, 104 - 24 * 480 / 6600), 0xFFFFFFFFu);
+}
+
+class SampleModelTest : public persp_test::PerspectiveTest {};
+
+TEST_F(SampleModelTest, TheSampleHousesModel) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  ExteriorPerspectiveNew(P);
+  ASSERT_EQ(P.DrawingCode, 4);
+  ExteriorModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  SavePicture(DrawModel(P), "sample");
+  const int16_t view[4] = {1920, 1440, 5, 3840};
+  for (int k = 3; k <= 6; ++k) EXPECT_EQ(P.ViewSettings(1, k), view[k - 3]) << k;
+  // Only outside walls, fittings in them and free-standing columns stay as wall rows.
+  for (int f = 1; f <= 5; ++f)
+    for (int r = 1; r < P.PlanRoomCount(f); ++r) {
+      const int kind = P.PlanRooms(5, f, r) % 100;
+      const int x1 = P.PlanRooms(1, f, r), y1 = P.PlanRooms(2, f, r);
+      const int x2 = P.PlanRooms(3, f, r), y2 = P.PlanRooms(4, f, r);
+      EXPECT_NE(kind, 3) << f << " " << r;
+      const bool inside = x1 > 0 && x2 < 3840 && y1 > 0 && y2 < 2880 && f == 1;
+      EXPECT_FALSE(inside && kind <= 11) << f << " " << r << " " << x1 << "," << y1;
+    }
+  const std::set<int> known = {1, 2, 3, 4, 5, 6, 7, 10, 15, 100, 101};
+  for (int s = 1; s < P.PlanLineCount(1, 1); ++s) {
+    const int a = P.PlanLines(7, 1, s);
+    EXPECT_TRUE(known.count(a % 1000) && a / 1000 <= 4) << s << ": " << a;
+  }
+}
+
+TEST_F(SampleModelTest, TheMenuBuildsTheModelAndTheAbandonReturnsToIdle) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  M().Fmenu5_Click();
+  EXPECT_EQ(P.DrawingMode, kModeExteriorPerspective);
+  EXPECT_EQ(P.DrawingCode, 1);
+  EXPECT_TRUE(P.FormPSZ().isVisible());
+  EXPECT_TRUE(P.FormGnew().isVisible());
+  EXPECT_EQ(M().Label2[1]->text(), QStringLiteral("1820"));
+  SavePicture(M().grab().toImage(), "seam");
+  ui.Answer(MsgResult::Yes);
+  M().Fmenu13_Click();
+  EXPECT_FALSE(P.FormGnew.Loaded());
+  EXPECT_FALSE(P.FormPSZ.Loaded());
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// The model's stages one by one, on small plans: roof faces, duplicate roof lines, exterior
+// sides, corner edges, element kinds, porches and verandas, and the foundation band.
+#include "exterior_model_fixture.h"
+
+using namespace plan;
+using model_test::Corner;
+using model_test::Seg;
+using ralvik_test::AddElement;
+using ralvik_test::AddRoofLine;
+using ralvik_test::AddRoom;
+using ralvik_test::AddWall;
+
+namespace {
+
+class ModelStagesTest : public model_test::ModelTest {
+ protected:
+  void Line(int face, int x1, int y1, int x2, int y2, int16_t h = 4000, int16_t kind = 4) {
+    AddRoofLine(P, kind, face, 1, 0, x1, y1, h, x2, y2, h, 3200);
+  }
+  // The wall pass of floor 1 after the exterior sides, as the build runs them.
+  void Walls() {
+    ExteriorSides(P);
+    W().FloorIndex = 1;
+    WallPass(P);
+  }
+};
+
+TEST_F(ModelStagesTest, RoofFacesAreTracedFromTheirLowestLineEndTwoFirst) {
+  // Face 1: a square given out of order, two lines reversed; face 2 open; face 3 has no lines.
+  Line(1, 0, 100, 0, 0);
+  Line(1, 100, 100, 0, 100);
+  Line(1, 0, 0, 100, 0);
+  Line(1, 100, 100, 100, 0);
+  Line(2, 500, 0, 600, 0);
+  Line(2, 600, 0, 600, 100);
+  P.RoofCounts(1, 1, 3) = 4;
+  RoofFaceTrace(P);
+  EXPECT_EQ(Face(1), (std::vector<Corner>{{0, 0, 4000}, {0, 100, 4000}, {100, 100, 4000},
+                                          {100, 0, 4000}}));
+  EXPECT_EQ(Face(2), (std::vector<Corner>{{600, 0, 4000}, {500, 0, 4000}}));
+  // The walk from (500, 0) finds nothing: line 6 meets only the start.
+  EXPECT_TRUE(Face(3).empty());
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(W().ExteriorFaceAttribute(k), k);
+  EXPECT_EQ(W().ExteriorFaceCount, 4);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(P.RoofLines(1, 9, i), 10) << i;
+  EXPECT_EQ(P.RoofLines(1, 9, 6), 3200);
+}
+
+TEST_F(ModelStagesTest, OfTwoLinesAtTheCurrentPointTheLowerIndexAndItsEndTwoWin) {
+  Line(1, 0, 0, 100, 0);
+  Line(1, 0, 0, 0, 100);    // end 1 at the current point
+  Line(1, 0, 50, 0, 0);     // end 2 at the current point, but a higher index
+  P.RoofCounts(1, 1, 3) = 2;
+  RoofFaceTrace(P);
+  EXPECT_EQ(Face(1)[2], (Corner{0, 100, 4000}));
+  // With a face number and no roof plan, face 1 is still visited.
+  ExteriorModelReset(W());
+  P.RoofCounts(1, 1, 1) = 1;
+  P.RoofCounts(1, 1, 3) = 1;
+  RoofFaceTrace(P);
+  EXPECT_EQ(W().ExteriorFaceAttribute(1), 1);
+  EXPECT_EQ(W().ExteriorFaceCount, 1);
+}
+
+TEST_F(ModelStagesTest, DuplicateRoofLinesGiveOneSegment) {
+  struct Case {
+    const char* name;
+    int dx, dy, dz;
+    bool reversed;
+    int16_t field9;
+    size_t segments;
+  };
+  const Case cases[] = {
+      {"within 39 and 9", 39, -39, 9, false, 3200, 1},
+      {"40 in x", 40, 0, 0, false, 3200, 2},
+      {"10 in height", 0, 0, 10, false, 3200, 2},
+      {"reversed copy", 0, 0, 0, true, 3200, 2},
+      {"first one switched off", 0, 0, 0, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExteriorModelReset(W());
+    P.RoofCounts(1, 1, 1) = 1;
+    Line(0, 0, 0, 900, 0, 4000, 3);
+    if (c.reversed)
+      AddRoofLine(P, 3, 0, 1, 0, 900, 0, 4000, 0, 0, 4000, 3200);
+    else
+      AddRoofLine(P, 3, 0, 1, 0, c.dx, c.dy, static_cast<int16_t>(4000 + c.dz), 900 + c.dx,
+                  c.dy, static_cast<int16_t>(4000 + c.dz), 3200);
+    P.RoofLines(1, 9, 1) = c.field9;
+    P.RoofCounts(1, 1, 3) = 1;
+    ralvik_test::AddWall(P, 1, 0, 0, 10, 0);
+    ExteriorModelBuild(P);
+    EXPECT_EQ(WithAttribute(HandedSegments(), 3).size(), c.segments);
+    P.PlanElementCount(1, 1) = 1;
+    P.RoofLines.ReDim(1, 1, 1, common::kRoofLineFields, 1, 500);
+    P.PlanElements.ReDim(1, 9, 1, 5, 1, 3000);
+  }
+}
+
+TEST_F(ModelStagesTest, TileLinesBecomeSegmentsOfAttributeFifteen) {
+  Line(1, 0, 0, 100, 0);
+  ralvik_test::AddTileLine(P, 1, 10, 20, 30, 40);
+  ralvik_test::AddTileLine(P, 1, 50, 60, 70, 80);
+  P.RoofTileLines(1, 7, 2) = 0;
+  P.RoofCounts(1, 1, 3) = 2;
+  AddWall(P, 1, 0, 0, 10, 0);
+  ExteriorModelBuild(P);
+  const auto tiles = WithAttribute(HandedSegments(), 15);
+  ASSERT_EQ(tiles.size(), 1u);
+  EXPECT_EQ(tiles[0][0], 10);
+  EXPECT_EQ(tiles[0][3], 30);
+}
+
+TEST_F(ModelStagesTest, ExteriorSidesByTheRoomsBesideEachElement) {
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    int16_t kind;
+    int16_t side;  // -1: deleted
+  };
+  // Room (0,0)-(960,960), a porch (960,0)-(1920,960) and a three-point room beyond.
+  const Case cases[] = {
+      {"along x, room on larger y", 0, 0, 960, 0, 1, 3},
+      {"along x, room on smaller y", 0, 960, 960, 960, 1, 1},
+      {"along y, room on larger x", 0, 0, 0, 960, 1, 2},
+      {"along y beside a porch", 960, 0, 960, 960, 1, 4},
+      {"a garden wall", 3000, 3000, 4000, 3000, 1, 0},
+      {"slanted on the outline", -100, 480, 0, 580, 1, 0},
+      {"between two rooms", 480, 0, 480, 960, 1, -1},
+      {"a column 70 from the room", 1030, 480, 1030, 480, 3, -1},
+      {"a column 90 from the room", 1050, 480, 1050, 480, 3, 0},
+      {"a free-standing column inside the room", 480, 480, 480, 480, 12, -1},
+      {"inside the three-point room", 1920, 2100, 2200, 2100, 1, -1},
+  };
+  AddRoom(P, 1, 1, 0, 0, 960, 960);
+  AddRoom(P, 1, 6, 960, 0, 1920, 960);
+  ralvik_test::AddThreePointRoom(P, 1, 1, 1920, 2000, 2600, 2000, 1920, 2600);
+  for (const Case& c : cases) AddElement(P, 1, c.kind, c.x1, c.y1, c.x2, c.y2);
+  ExteriorSides(P);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int e = static_cast<int>(i) + 1;
+    SCOPED_TRACE(cases[i].name);
+    if (cases[i].side < 0) {
+      EXPECT_EQ(P.PlanElements(5, 1, e), 0);
+    } else {
+      EXPECT_NE(P.PlanElements(5, 1, e), 0);
+      EXPECT_EQ(W().ElementSide(1, e), cases[i].side);
+    }
+  }
+}
+
+TEST_F(ModelStagesTest, MarkedSlidingDoorsSnapToNeighboursAndLoseTheirCopies) {
+  AddWall(P, 1, 1050, 1050, 2000, 1050);                                   // 1
+  AddElement(P, 1, 2, 0, 1000, 1000, 1000, 10000, 1800);                  // 2 snaps
+  AddElement(P, 1, 2, 0, 3000, 1000, 3000, 10000, 1800);                  // 3 alone
+  AddElement(P, 1, 2, 0, 3010, 1000, 3010, 10000, -1);                    // 4 copy of 3
+  AddElement(P, 1, 2, 5000, 0, 6000, 0, 10000, 0);                        // 5
+  AddElement(P, 1, 2, 5000, 0, 6000, 0, 10000, 0);                        // 6 copy of 5
+  AddWall(P, 1, 3050, 3000, 3050, 4000);  // 7: 60 from door 3's first end in y? no: x only
+  ExteriorSides(P);
+  EXPECT_EQ(P.PlanElements(3, 1, 2), 1050);
+  EXPECT_EQ(P.PlanElements(4, 1, 2), 1050);
+  EXPECT_EQ(P.PlanElements(5, 1, 4), 0);   // the outline-drawn copy goes
+  EXPECT_NE(P.PlanElements(5, 1, 3), 0);
+  EXPECT_NE(P.PlanElements(5, 1, 5), 0);   // of two plain copies the later goes
+  EXPECT_EQ(P.PlanElements(5, 1, 6), 0);
+}
+
+TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;  // the second element
+    size_t edges;
+  };
+  // The first element: a wall (0, 0)-(960, 0).
+  const Case cases[] = {
+      {"at right angles at the second end", 960, 0, 960, 960, 4},
+      {"in line at the second end", 960, 0, 1920, 0, 2},
+      {"second end met within 39", 999, 39, 1920, 39, 2},
+      // The other wall's first end is met within 42 from its side: one edge fewer.
+      {"second end 40 away", 1000, 0, 1920, 0, 3},
+      {"first end met within 41", -1000, 41, -41, 41, 3},
+      {"first end 42 away", -1000, 0, -42, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExteriorModelReset(W());
+    P.PlanElements.Fill(0);
+    P.PlanElementCount(1, 1) = 1;
+    AddWall(P, 1, 0, 0, 960, 0);
+    AddWall(P, 1, c.x1, c.y1, c.x2, c.y2);
+    W().FloorTotal = 1;
+    Walls();
+    EXPECT_EQ(WithAttribute(Segments(), 101).size(), c.edges);
+  }
+}
+
+TEST_F(ModelStagesTest, FloorHeightsAndThickness) {
+  AddWall(P, 1, 0, 0, 960, 0);
+  WallPass(P);
+  EXPECT_EQ(W().FloorLevelZ, 5886);
+  EXPECT_EQ(W().WallBottomZ, 6150);
+  EXPECT_EQ(W().WallThickness, 55);
+  EXPECT_EQ(W().HalfWallThickness, 28);
+  P.BuildingSettings(1) = 0;
+  ExteriorModelReset(W());
+  WallPass(P);
+  EXPECT_EQ(W().FloorLevelZ, 6150);
+  P.BuildingSettings(9) = 9;
+  WallPass(P);
+  EXPECT_EQ(P.BuildingSettings(9), 3);
+}
+
+TEST_F(ModelStagesTest, EachElementKindAddsItsOwnEdgesAndFaces) {
+  struct Case {
+    const char* name;
+    int16_t kind;
+    int x1, y1, x2, y2;
+    int16_t p6, p7;
+    int floor;
+    size_t segments, faces, wallRows, foundationRows;
+  };
+  // Lone elements: all but waist walls and bands stand on two corner edges at their ends (a
+  // point's two coincide); a column's point and its two diagonals are wall rows.
+  const Case cases[] = {
+      {"wall", 1, 0, 0, 960, 0, 0, 0, 1, 2, 0, 1, 1},
+      {"wall on floor 2", 1, 0, 0, 960, 0, 0, 0, 2, 2, 0, 1, 0},
+      {"column", 3, 480, 480, 0, 0, 0, 0, 1, 6, 0, 3, 0},
+      {"half column", 9, 480, 480, 0, 0, 0, 0, 1, 2, 0, 1, 0},
+      {"hanging wall", 8, 0, 0, 960, 0, 0, 0, 1, 3, 1, 0, 0},
+      {"free-standing column", 12, 480, 480, 0, 0, 210, 210, 1, 10, 0, 3, 0},
+      {"free-standing column on floor 2", 12, 480, 480, 0, 0, 210, 210, 2, 6, 0, 3, 0},
+      {"waist wall", 18, 0, 0, 960, 0, 0, 0, 1, 5, 1, 0, 0},
+      {"waist wall of a bay window", 318, 0, 0, 960, 0, 0, 0, 1, 2, 0, 1, 1},
+      {"band", 19, 0, 0, 960, 0, 0, 0, 1, 4, 1, 0, 0},
+      {"kind 25", 25, 0, 0, 960, 0, 0, 0, 1, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExteriorModelReset(W());
+    P.BuildingSettings(9) = 2;
+    P.BuildingSettings(3) = 5400;
+    P.PlanElements.Fill(0);
+    for (int f = 1; f <= 2; ++f) P.PlanElementCount(1, f) = 1;
+    AddElement(P, c.floor, c.kind, c.x1, c.y1, c.x2, c.y2, c.p6, c.p7);
+    WallPass(P);
+    EXPECT_EQ(Segments().size(), c.segments);
+    EXPECT_EQ(W().ExteriorFaceCount - 1, static_cast<int>(c.faces));
+    EXPECT_EQ(P.PlanRoomCount(c.floor) - 1, static_cast<int>(c.wallRows));
+    EXPECT_EQ(W().FoundationOutlineCount - 1, static_cast<int>(c.foundationRows));
+  }
+}
+
+TEST_F(ModelStagesTest, HeightsOfHangingWallsWaistWallsAndBands) {
+  P.BuildingSettings(9) = 2;
+  P.BuildingSettings(3) = 5400;
+  AddElement(P, 1, 19, 0, 0, 960, 0);      // band on the ground
+  AddElement(P, 2, 18, 0, 0, 960, 0);      // waist wall: the wall top becomes whole
+  AddElement(P, 2, 8, 0, 0, 0, 0);         // zero-length hanging wall
+  AddElement(P, 2, 19, 0, 0, 960, 0);      // band under the upper floor
+  WallPass(P);
+  const auto all = Segments();
+  // Floor 1's band: 6050 to 6150.
+  EXPECT_EQ(all[0][2], 6050);
+  EXPECT_EQ(all[1][2], 6150);
+  // Floor 2: walls end at z(5900) = 3038.0, floor level z(3200) = 4462.
+  const std::vector<Seg> waist = {all.begin() + 4, all.begin() + 9};
+  EXPECT_EQ(waist[0][2], 4462 - 528);
+  EXPECT_EQ(waist[1][2], 4462 - 508);
+  EXPECT_EQ(waist[2][2], 4462);
+  // The hanging wall's point has its two corner edges, then the lower edge from (t, t) to
+  // (-t, -t), 450 below the rounded wall top.
+  EXPECT_EQ(all[9], (Seg{0, 0, 3038, 0, 0, 4462, 101}));
+  EXPECT_EQ(all[11], (Seg{-28, -28, 3488, 28, 28, 3488, 15}));
+  // The upper band hangs 100 below the wall bottom: 4462 to 4562.
+  EXPECT_EQ(all[12][2], 4462);
+  EXPECT_EQ(all[13][2], 4562);
+}
+
+TEST_F(ModelStagesTest, PorchesAndVerandasBecomeOutlineElements) {
+  AddRoom(P, 1, 6, 100, 200, 580, 680);
+  ralvik_test::AddThreePointRoom(P, 1, 6, 0, 0, 100, 0, 0, 100);
+  P.PlanRooms(8, 1, 2) = 1000;
+  P.BuildingSettings(9) = 2;
+  P.BuildingSettings(3) = 5400;
+  AddRoom(P, 2, 18, 0, 0, 960, 960);
+  AddRoom(P, 2, 6, 0, 0, 10, 10);
+  P.PlanRooms(8, 2, 2) = 999;  // a rectangle still
+  P.PlanElementCount(1, 2) = 1500;
+  W().FloorTotal = 2;
+  W().ExteriorFaceCount = 2;
+  W().NewFaceAttribute = 0;
+  PorchVerandaOutlines(P);
+  EXPECT_EQ(W().FloorIndex, 1);
+  EXPECT_EQ(P.PlanElementCount(1, 1), 8);
+  const int16_t first[4][5] = {
+      {100, 200, 580, 200, 19}, {580, 200, 580, 680, 19}, {100, 680, 580, 680, 19},
+      {100, 200, 100, 680, 19}};
+  for (int e = 1; e <= 4; ++e)
+    for (int f = 1; f <= 5; ++f) EXPECT_EQ(P.PlanElements(f, 1, e), first[e - 1][f - 1]);
+  EXPECT_EQ(P.PlanElements(3, 1, 7), 0);  // three-cornered: (x1, y1)-(x3, y3) last
+  EXPECT_EQ(P.PlanElements(4, 1, 7), 100);
+  EXPECT_EQ(Face(2), (std::vector<Corner>{{100, 200, 6050}, {580, 200, 6050},
+                                          {580, 680, 6050}, {100, 680, 6050}}));
+  EXPECT_EQ(W().ExteriorFaceAttribute(2), 0);
+  EXPECT_EQ(W().ExteriorFaceCornerCount(3), 3);
+  EXPECT_EQ(W().ExteriorFaceAttribute(3), 3);
+  // Floor 2 held 1500: one more element, then none; the porch floor face is still added.
+  EXPECT_EQ(P.PlanElementCount(1, 2), 1501);
+  EXPECT_EQ(P.PlanElements(5, 2, 1500), 18);
+  EXPECT_EQ(W().ExteriorFaceCount, 5);
+  EXPECT_EQ(W().ExteriorFacePoints(3, 4, 1), 4462);  // the floor level's picture height
+}
+
+TEST_F(ModelStagesTest, FoundationLinesThatContinueOneAnotherAreJoined) {
+  struct Case {
+    const char* name;
+    int a[4], b[4];
+    size_t segments;
+  };
+  const Case cases[] = {
+      {"in line", {0, 0, 500, 0}, {510, 0, 900, 0}, 2},
+      {"head to head", {0, 0, 500, 0}, {900, 0, 510, 0}, 4},
+      {"gap of 45", {0, 0, 500, 0}, {545, 0, 900, 0}, 4},
+      {"gap of 44", {0, 0, 500, 0}, {544, 0, 900, 0}, 2},
+      {"vertical, 30 apart", {0, 0, 0, 500}, {30, 510, 30, 900}, 2},
+      {"slope a third", {0, 0, 300, 100}, {300, 100, 600, 200}, 4},
+      {"slope one", {0, 0, 300, 300}, {300, 300, 600, 600}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExteriorModelReset(W());
+    for (const int* r : {c.a, c.b}) {
+      for (int f = 0; f < 4; ++f)
+        W().FoundationOutline(f + 1, W().FoundationOutlineCount) = static_cast<int16_t>(r[f]);
+      W().FoundationOutline(5, W().FoundationOutlineCount++) = 5886;
+    }
+    FoundationOutlineStage(P);
+    EXPECT_EQ(Segments().size(), c.segments);
+    EXPECT_EQ(Segments()[0][6], 100);
+  }
+  // The joined line runs from the first start to the second end, on both heights.
+  EXPECT_EQ(Segments()[0], (Seg{0, 0, 5886, 600, 600, 5886, 100}));
+  EXPECT_EQ(Segments()[1], (Seg{0, 0, 6150, 600, 600, 6150, 100}));
+}
+
+}  // namespace
