@@ -56,6 +56,9 @@ void DrawFaceElement(PlanProgram& P);
 void DrawFaceElementStage2(PlanProgram& P);
 // Doors and windows in a face; bay windows. Not drawn yet.
 void DrawFitting(PlanProgram& P);
+// The development views and the exterior model each have a bay-window pass of this name.
+namespace development {
 void BayWindowPass(PlanProgram& P);
+}
 
 }  // namespace plan

@@ -150,6 +150,8 @@ void DrawFaceElementStage2(PlanProgram& P) {
 
 // Doors, windows and bay windows add nothing to a face until they are drawn there.
 void DrawFitting(PlanProgram&) {}
+namespace development {
 void BayWindowPass(PlanProgram&) {}
+}  // namespace development
 
 }  // namespace plan

@@ -161,7 +161,7 @@ void StartFace(PlanProgram& P) {
     if (i >= P.PlanElementCount(1, f) - 1) break;
   }
 
-  BayWindowPass(P);
+  development::BayWindowPass(P);
   BuildWallPanels(P);
   B.FaceWalls.Erase();
   B.DrawnEdges.Erase();

@@ -58,7 +58,10 @@ void ModelPlanElement(PlanProgram& P);
 void RecordFoundationLine(PlanProgram& P);
 void ModelFitting(PlanProgram& P);
 void SetOpeningHeights(PlanProgram& P);
+// The development views and the exterior model each have a bay-window pass of this name.
+namespace exterior {
 void BayWindowPass(PlanProgram& P);
+}
 
 // The picture height of h mm above ground, as the wall pass computes it.
 double ModelHeightZ(const PlanProgram& P, double hMm);

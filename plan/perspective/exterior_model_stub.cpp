@@ -8,6 +8,8 @@ namespace plan {
 void RoofEdgeBoards(PlanProgram&, int16_t) {}
 void ModelFitting(PlanProgram&) {}
 void SetOpeningHeights(PlanProgram&) {}
+namespace exterior {
 void BayWindowPass(PlanProgram&) {}
+}  // namespace exterior
 
 }  // namespace plan

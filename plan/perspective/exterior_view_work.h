@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "common/vb_array.h"
+#include "plan/perspective/exterior_model_tables.h"
 
 namespace plan {
 
-// Rows of the projected picture and faces a model may have.
+// Rows of the projected picture (the faces a model may have: kModelFaces).
 constexpr int kProjectedRows = 3850;
-constexpr int kModelFaces = 400;
 // Faces whose plane slot the face routines mark as not in use.
 constexpr int kMarkedFaceSlots = 200;
 constexpr float kUnusedPlane = -30000.0f;

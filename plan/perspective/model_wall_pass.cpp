@@ -186,7 +186,7 @@ void WallPass(PlanProgram& P) {
     W.FloorWallSegmentCount = 1;
     W.BayWindowElementCount = 1;
     ModelFloorElements(P, f);
-    BayWindowPass(P);
+    exterior::BayWindowPass(P);
     CopyWallSegments(P, f);
     W.BayWindowElements.Erase();
     W.FloorWallSegments.Erase();
