@@ -52,7 +52,7 @@ Defaults SetUp(FrameProgram& P) {
   const QString sheet = P.Folders(1) + P.ProjectName + QStringLiteral(".S1");
   {
     platform::RecordFile f;
-    if (f.OpenExisting(sheet)) {
+    if (QFileInfo::exists(sheet) && f.OpenExisting(sheet)) {
       if (f.Records() >= kSpecRecordsNeeded) {
         species = EntryToNumber(
             Int16At(f.Read(kSpecSpeciesRecord), kSpecEntryBytes + kSpecValueOffset));
@@ -66,8 +66,10 @@ Defaults SetUp(FrameProgram& P) {
     }
   }
   if (!settled) {
+    // A missing file, or a missing folder, reads as empty.
+    const QString settings = P.ProgramFolder + common::kMemberSettingFile;
     platform::RecordFile f;
-    if (f.OpenExisting(P.ProgramFolder + common::kMemberSettingFile) && f.Records() >= 1) {
+    if (QFileInfo::exists(settings) && f.OpenExisting(settings) && f.Records() >= 1) {
       species = EntryToNumber(Int16At(f.Read(1), common::kMemberEntryBytes));
       if (species < 1 || species > 10) species = 0;
     }
