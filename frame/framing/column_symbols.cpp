@@ -25,6 +25,21 @@ constexpr int16_t kZoomTool = 88;
 // The grid step of the stroke letters, kept in double so the letters land where they belong.
 constexpr double kLetterStep = 10.0 / 6.0;
 
+// Gives ClickStep back however the loop ends: a loop left by a reported error must not leave
+// a stale row in it, or the canvas would draw a rubber band from it and take the next click
+// as a second one.
+class KeepClickStep {
+ public:
+  explicit KeepClickStep(FrameProgram& P) : P_(P), kept_(P.ClickStep) {}
+  ~KeepClickStep() { P_.ClickStep = kept_; }
+  KeepClickStep(const KeepClickStep&) = delete;
+  KeepClickStep& operator=(const KeepClickStep&) = delete;
+
+ private:
+  FrameProgram& P_;
+  int16_t kept_;
+};
+
 bool IsSpeciesTool(int tool) { return tool >= kFirstSpeciesTool && tool <= kLastSpeciesTool; }
 
 // The point of row ClickStep in canvas units, fractions kept.
@@ -165,13 +180,12 @@ void ColumnRedraw(FrameProgram& P, platform::Surface& s) {
   if (P.MDIKForm.Loaded())
     P.MDIKForm().Label2[5]->setText(QString::number(P.CurrentFloor).prepend(u' ') +
                                     QStringLiteral("階 柱伏図"));
-  const int16_t kept = P.ClickStep;
+  const KeepClickStep keep(P);
   const int count = P.ColumnCount(1, 1, P.CurrentFloor);
   for (int i = 1; i < count; ++i) {
     P.ClickStep = static_cast<int16_t>(i);
     if (P.ColumnElements(P.CurrentFloor, 3, i) > 0) DrawColumnElement(P, s);
   }
-  P.ClickStep = kept;
 }
 
 void DrawColumnSpeciesMark(FrameProgram& P) { DrawColumnSpeciesMark(P, P.ForkSakuz().Surface()); }
@@ -199,14 +213,13 @@ void DrawColumnSpeciesView(FrameProgram& P) {
 
 void DrawColumnSpeciesRows(FrameProgram& P, platform::Surface& s) {
   s.SetDrawMode(platform::vbCopyPen);
-  const int16_t kept = P.ClickStep;
+  const KeepClickStep keep(P);
   const int count = P.ColumnCount(1, 1, P.CurrentFloor);
   for (int i = 1; i < count; ++i) {
     P.ClickStep = static_cast<int16_t>(i);
     const int kind = P.ColumnElements(P.CurrentFloor, 3, i) % 100;
     if (kind >= 1 && kind <= kColumnVerticalHalf) DrawColumnSpeciesMark(P, s);
   }
-  P.ClickStep = kept;
 }
 
 }  // namespace frame

@@ -133,4 +133,17 @@ TEST_F(ColumnSymbols, ViewsOfAFloor) {
   }
 }
 
+// A count past the table's end stops the loop with a run-time error; ClickStep comes back as
+// on a normal end.
+TEST_F(ColumnSymbols, ARedrawLeftByAnErrorGivesClickStepBack) {
+  AddColumn(1, 1000, 1000, 1);
+  P.ColumnCount(1, 1, 1) = 25;  // the table holds 20 rows
+  for (int16_t tool : {0, 21}) {
+    P.CurrentTool = tool;
+    P.ClickStep = 1;
+    EXPECT_ANY_THROW(frame::ColumnRedraw(P, canvas)) << tool;
+    EXPECT_EQ(P.ClickStep, 1) << tool;
+  }
+}
+
 }  // namespace
