@@ -9,6 +9,8 @@
 #include "frame/framing/column_palettes.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"
+#include "frame/shell/fork_sakuz.h"
+#include <cmath>
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/temp_folder_test.h"
 
@@ -105,6 +107,20 @@ TEST_F(ColumnPalettes, AbandonFromTheSpeciesPaletteAndOneQuitQuestion) {
   EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   EXPECT_FALSE(P.ForkHasir2.Loaded());
   EXPECT_FALSE(P.ForkSakuz.Loaded());
+}
+
+// A click on the canvas reaches the command through the dispatcher: a column at the snapped
+// point, drawn, one beep; a move afterwards writes the prompt.
+TEST_F(ColumnPalettes, ACanvasClickPlacesAColumn) {
+  frame::ForkSakuz& canvas = P.ForkSakuz();
+  canvas.Picture3_MouseMove(0, 0, 100, 200);
+  canvas.Picture3_MouseDown(1, 0, 100, 200);
+  ASSERT_EQ(P.ColumnCount(1, 1, 1), 2);
+  EXPECT_EQ(P.ColumnElements(1, 1, 1), static_cast<int16_t>(std::lround(P.CursorX * 10)));
+  EXPECT_EQ(P.ColumnElements(1, 3, 1), 1);
+  EXPECT_EQ(ui.beeps(), 1);
+  canvas.Picture3_MouseMove(0, 0, 101, 200);
+  EXPECT_EQ(world.Msg(), QStringLiteral("◎表示する中心点を指示して下さい｡"));
 }
 
 TEST_F(ColumnPalettes, Prompts) {
