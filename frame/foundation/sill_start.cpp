@@ -1,5 +1,4 @@
 // The opening of the sill plan and its operation prompt.
-#include <type_traits>
 
 #include "frame/files/structural_files.h"
 #include "frame/foundation/sill_plan.h"
@@ -12,17 +11,6 @@
 namespace frame {
 
 namespace {
-
-// The load's own word whether it read the project; a load that gives none is taken as done.
-template <class Load>
-bool Loaded(Load load, FrameProgram& P) {
-  if constexpr (std::is_void_v<decltype(load(P))>) {
-    load(P);
-    return true;
-  } else {
-    return static_cast<bool>(load(P));
-  }
-}
 
 // The sill plan and its foundation underlay as the load leaves them: 1000 elements each. A
 // load that left a table in another shape leaves that drawing empty rather than unreadable.
@@ -49,7 +37,7 @@ void SillStart(FrameProgram& P) {
   ShowPalette(P, P.ForkDodai());
   P.DrawingMode = kModeSill;
   P.DrawingCode = 3;
-  if (!Loaded(LoadStructuralDrawing, P)) {
+  if (!LoadStructuralDrawing(P)) {
     // Nothing to draw on: the mode ends as after the abandon question, without one.
     P.QuitConfirmed = 1;
     P.ForkDodai.Unload();

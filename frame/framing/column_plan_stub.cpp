@@ -1,14 +1,10 @@
-// The column plan until its own tools are built: it opens on the canvas with its palette, has
-// no prompt and nothing to draw; the main window saves it itself.
+// The first layout and the quantity list of the column plan until they are built: a new plan
+// starts empty and the list writes nothing.
 #include "frame/framing/column_plan.h"
-#include "frame/shell/program.h"
-#include "frame/shell/structural_palette.h"
 
 namespace frame {
 
-void ColumnStart(FrameProgram& P) { StartPlaceholderDrawing(P, P.ForkHasir, 4); }
-void ColumnPrompt(FrameProgram& P) {}
-void ColumnCommand(FrameProgram& P) {}
-void ColumnRedraw(FrameProgram& P) {}
+void ColumnAutoLayout(FrameProgram&, int16_t, int16_t) {}
+void ColumnQuantityList(FrameProgram&) {}
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
+#include "frame/framing/column_palettes.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
@@ -19,7 +20,7 @@ namespace frame {
 StructuralPalette::StructuralPalette(FrameProgram& program, QWidget* parent,
                                      const QString& caption, int widthTwips,
                                      std::vector<MenuItem> enables,
-                                     std::vector<MenuItem> disables)
+                                     std::vector<MenuItem> disables, bool showCaption)
     : common::MdiPalette(parent),
       P(program),
       enables_(std::move(enables)),
@@ -27,6 +28,7 @@ StructuralPalette::StructuralPalette(FrameProgram& program, QWidget* parent,
   setWindowTitle(caption);
   setFixedWidth(common::TwipsToPixel(widthTwips));
   setAutoFillBackground(true);
+  if (!showCaption) return;  // a palette that lays out its own controls
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(caption, this);
   title->setAlignment(Qt::AlignHCenter);
@@ -73,12 +75,7 @@ void InstallPalettes(FrameProgram& P) {
   Install(P, P.ForkKiso, "基礎図", {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu3});
   Install(P, P.ForkDodai, "土台伏図",
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu3, &M::Vmenu5});
-  Install(P, P.ForkHasir, "柱伏図",
-          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu4, &M::Vmenu7,
-           &M::Vmenu8});
-  Install(P, P.ForkHasir2, "柱伏図",
-          {&M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu4, &M::Vmenu7, &M::Vmenu8},
-          {&M::Fmenu12, &M::Fmenu13});
+  InstallColumnPalettes(P);
   Install(P, P.ForkKoya, "小屋伏図",
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu6, &M::Vmenu7,
            &M::Vmenu8});

@@ -27,7 +27,8 @@ class StructuralPalette : public common::MdiPalette {
   Q_OBJECT
  public:
   StructuralPalette(FrameProgram& P, QWidget* parent, const QString& caption, int widthTwips,
-                    std::vector<MenuItem> enables, std::vector<MenuItem> disables = {});
+                    std::vector<MenuItem> enables, std::vector<MenuItem> disables = {},
+                    bool showCaption = true);
 
   virtual void Form_Load();
   virtual void Form_Unload(bool& cancel);
