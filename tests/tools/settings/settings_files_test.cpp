@@ -103,7 +103,7 @@ TEST(InstalledMemberSettings, EveryMemberAtItsEntryAndSizePositions) {
   ASSERT_EQ(b.size(), 18u * 256);
   // Codes by hand: (species - 1) x 14 + grade, with 杉 1, 檜 2, 米松 3, 米栂 4 and the grades
   // 一等 2, 上小節 5, 防腐土台 13.
-  const MemberRow rows[35] = {
+  const MemberRow rows[45] = {
       {27, "檜", "防腐土台", 120, 120}, {16, "檜", "一等", 90, 90},    {16, "檜", "一等", 90, 90},
       {30, "米松", "一等", 105, 180},   {2, "杉", "一等", 90, 90},     {2, "杉", "一等", 105, 105},
       {2, "杉", "一等", 120, 120},      {2, "杉", "一等", 90, 90},     {30, "米松", "一等", 105, 105},
@@ -115,10 +115,18 @@ TEST(InstalledMemberSettings, EveryMemberAtItsEntryAndSizePositions) {
       {19, "檜", "上小節", 105, 45},    {19, "檜", "上小節", 105, 45}, {2, "杉", "一等", 30, 120},
       {5, "杉", "上小節", 30, 45},      {5, "杉", "上小節", 36, 45},   {5, "杉", "上小節", 12, 75},
       {47, "米栂", "上小節", 20, 30},   {47, "米栂", "上小節", 20, 120}, {5, "杉", "上小節", 12, 30},
-      {2, "杉", "一等", 45, 90},        {2, "杉", "一等", 15, 90}};
+      {2, "杉", "一等", 45, 90},        {2, "杉", "一等", 15, 90},
+      // Members 36-45, without a dialog row: floor post, ground tie, joist ledger, girt, floor
+      // beam, roof beam, roof strut, brace, floor angle brace, ceiling joist.
+      {16, "檜", "一等", 90, 90},       {2, "杉", "一等", 15, 90},     {2, "杉", "一等", 30, 90},
+      {30, "米松", "一等", 105, 240},   {30, "米松", "一等", 105, 240}, {30, "米松", "一等", 120, 240},
+      {2, "杉", "一等", 90, 90},        {2, "杉", "一等", 45, 90},     {2, "杉", "一等", 90, 90},
+      {2, "杉", "一等", 40, 45}};
   for (int m = 1; m <= 45; ++m) {
     SCOPED_TRACE(m);
-    const MemberRow row = m <= 35 ? rows[m - 1] : MemberRow{0, "", "", 0, 0};
+    const MemberRow row = rows[m - 1];
+    EXPECT_GT(row.first, 0) << "every member has a size";
+    EXPECT_GT(row.second, 0);
     const std::string e = b.substr(256 * ((m - 1) / 3) + 84 * ((m - 1) % 3), 84);
     EXPECT_EQ(Int16At(e, 0), row.code);
     EXPECT_EQ(e.substr(2, 12), platform::FixedCp932(QString::fromUtf8(row.species), 12));
@@ -129,8 +137,13 @@ TEST(InstalledMemberSettings, EveryMemberAtItsEntryAndSizePositions) {
     EXPECT_EQ(Int16At(b, size + 2), row.second);
     EXPECT_EQ(b.substr(size + 4, 8), std::string(8, '\0')) << "the other four of the group";
   }
-  // Member 36 is record 12, entry 2 (bytes 168-251 of record 12): blank, code 0.
-  EXPECT_EQ(b.substr(11 * 256 + 168, 84), std::string(2, '\0') + std::string(82, ' '));
+  // Member 36 is record 12, entry 2 (bytes 168-251 of record 12): code 16 (檜 一等), then 檜
+  // (CP932 9E 77) and 一等 (88 EA 93 99), each filled with blanks.
+  EXPECT_EQ(b.substr(11 * 256 + 168, 84),
+            std::string("\x10\x00\x9e\x77", 4) + std::string(10, ' ') + "\x88\xea\x93\x99" +
+                std::string(6, ' ') + std::string(60, ' '));
+  // Its sizes are group 5 of record 18: bytes 60-63, 90 and 90 (5A 00 5A 00).
+  EXPECT_EQ(b.substr(17 * 256 + 60, 4), std::string("\x5a\x00\x5a\x00", 4));
   for (int r = 1; r <= 15; ++r) EXPECT_EQ(b.substr(256 * r - 4, 4), "    ") << "filler " << r;
   for (int r = 16; r <= 18; ++r) {
     EXPECT_EQ(b.substr(256 * (r - 1) + 180, 76), std::string(76, '\0')) << "positions 90-119 "
