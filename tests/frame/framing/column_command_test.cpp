@@ -12,6 +12,7 @@
 #include "frame/framing/column_plan.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/text_dialogs.h"
+#include "tests/frame/framing/column_setup_files.h"
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/temp_folder_test.h"
 
@@ -204,12 +205,6 @@ TEST_F(ColumnCommandTest, SpeciesAndSize) {
 // The default species of new columns: the specification sheet's record 8, else the member
 // settings' first record, else the one kept in Folders(12).
 TEST_F(ColumnCommandTest, DefaultSpecies) {
-  const auto record = [](int offset, int16_t v) {
-    std::string r(256, '\0');
-    r[offset] = static_cast<char>(v & 0xff);
-    r[offset + 1] = static_cast<char>((v >> 8) & 0xff);
-    return r;
-  };
   const QString sheet = dir.path() + "/TEST01.S1";
   const QString settings = dir.path() + "/ZAISET.K";
   struct Case {
@@ -228,15 +223,7 @@ TEST_F(ColumnCommandTest, DefaultSpecies) {
       {0, 0, false, "", " 1", false},
   };
   for (const Case& c : cases) {
-    QFile::remove(sheet);
-    QFile::remove(settings);
-    if (c.sheetRecords) {
-      std::string bytes;
-      for (int r = 1; r <= c.sheetRecords; ++r)
-        bytes += r == 8 ? record(76, c.v) : std::string(256, '\0');
-      ralvik_test::WriteWholeFile(sheet, bytes);
-    }
-    if (c.settingsFile) ralvik_test::WriteWholeFile(settings, record(84, 29) + std::string(256 * 17, '\0'));
+    column_test::WriteSetUpFiles(sheet, c.sheetRecords, c.v, settings, c.settingsFile);
     P.Folders(12) = QString::fromUtf8(c.kept);
     Click(1, 50, 0, 0);
     EXPECT_EQ(P.Folders(12), QString::fromUtf8(c.species)) << c.sheetRecords << " " << c.v;
