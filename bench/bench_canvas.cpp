@@ -3,6 +3,7 @@
 // view of a 1024 x 768 main window (1770 x 1238 pixels), the largest picture it shows.
 #include <benchmark/benchmark.h>
 
+#include "bench/canvas_sweeps.h"
 #include "bench/plan_canvas_setup.h"
 #include "common/tool_state.h"
 #include "plan/shell/form_sakuz.h"
@@ -19,19 +20,8 @@ void BM_CanvasMouseMove(benchmark::State& state) {
   plan::FormSakuz& f = ralvik_bench::OpenPlanCanvas(P);
   P.ModuleMm = 1820;
   P.PitchIndex = 1;
-  P.CurrentTool = 1;
-  P.ToolPhase = static_cast<int16_t>(state.range(0));
-  P.ClickStep = P.ToolPhase == common::kThreePoints ? 2 : (P.ToolPhase == 0 ? 0 : 1);
-  P.ClickX(1) = -200;
-  P.ClickY(1) = -100;
-  P.ClickX(2) = 300;
-  P.ClickY(2) = 50;
-  float x = -900;
-  for (auto _ : state) {
-    f.Picture3_MouseMove(0, 0, x, x * 0.5f);
-    x += 13;
-    if (x > 1500) x = -900;
-  }
+  ralvik_bench::ArmRubberBand(P, static_cast<int16_t>(state.range(0)));
+  ralvik_bench::SweepMouseMoves(state, f);
   delete P.MDIHForm.get();
 }
 BENCHMARK(BM_CanvasMouseMove)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "bench/canvas_sweeps.h"
 #include "common/tool_state.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/frame_startup.h"
@@ -29,19 +30,8 @@ void BM_StructuralCanvasMouseMove(benchmark::State& state) {
   frame::ForkSakuz& f = P.ForkSakuz();
   f.DspInit();
   P.PitchIndex = 1;
-  P.CurrentTool = 1;
-  P.ToolPhase = static_cast<int16_t>(state.range(0));
-  P.ClickStep = P.ToolPhase == common::kThreePoints ? 2 : (P.ToolPhase == 0 ? 0 : 1);
-  P.ClickX(1) = -200;
-  P.ClickY(1) = -100;
-  P.ClickX(2) = 300;
-  P.ClickY(2) = 50;
-  float x = -900;
-  for (auto _ : state) {
-    f.Picture3_MouseMove(0, 0, x, x * 0.5f);
-    x += 13;
-    if (x > 1500) x = -900;
-  }
+  ralvik_bench::ArmRubberBand(P, static_cast<int16_t>(state.range(0)));
+  ralvik_bench::SweepMouseMoves(state, f);
   delete P.MDIKForm.get();
 }
 BENCHMARK(BM_StructuralCanvasMouseMove)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);

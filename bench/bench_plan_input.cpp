@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include "bench/canvas_sweeps.h"
 #include "bench/plan_canvas_setup.h"
 #include "common/plan_tables.h"
 #include "common/symbol_library_source.h"
@@ -46,22 +47,9 @@ void BM_PlanInputWallClick(benchmark::State& state) {
 
   P.CurrentTool = 3;  // "壁のみ"
   P.ToolPhase = common::kTwoPointLine;
-  float y = -400;
-  for (auto _ : state) {
-    P.ClickStep = 1;
-    P.ClickX(1) = 0;
-    P.ClickY(1) = y;
-    P.CursorX = 480;
-    P.CursorY = y;
-    f.Picture3_MouseDown(1, 0, P.CursorX, P.CursorY);
-    y += 0.5f;
-    // Keep the floor near the size under test (and below the 3000 a floor takes): the walls
-    // stack up to 200 beyond it.
-    if (P.PlanElementCount(1, 1) > base + 200) {
-      P.PlanElementCount(1, 1) = base;
-      y = -400;
-    }
-  }
+  // Keep the floor near the size under test (and below the 3000 a floor takes): the walls
+  // stack up to 200 beyond it.
+  ralvik_bench::ClickLinesDown(state, P, f, P.PlanElementCount(1, 1), base);
   if (P.ClickStep != 0 || !ui.boxes().empty()) state.SkipWithError("the click was not stored");
   delete P.MDIHForm.get();
 }

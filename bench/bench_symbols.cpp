@@ -6,6 +6,7 @@
 // drawn as it is found). Goal: under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/canvas_sweeps.h"
 #include "bench/plan_canvas_setup.h"
 #include "common/tool_state.h"
 #include "plan/rooms/form_kigo.h"
@@ -41,21 +42,8 @@ void BM_SymbolLineClick(benchmark::State& state) {
   plan::FormSakuz& f = OpenSymbolMode(P, base - 1);
   P.CurrentTool = 0;
   P.ToolPhase = common::kTwoPointLine;
-  float y = -400;
-  for (auto _ : state) {
-    P.ClickStep = 1;
-    P.ClickX(1) = 0;
-    P.ClickY(1) = y;
-    P.CursorX = 480;
-    P.CursorY = y;
-    f.Picture3_MouseDown(1, 0, P.CursorX, P.CursorY);
-    y += 0.5f;
-    // Keep the floor near its 4000 items, below the 4500 it holds.
-    if (P.PlanLineCount(1, 1) > base + 200) {
-      P.PlanLineCount(1, 1) = base;
-      y = -400;
-    }
-  }
+  // Keep the floor near its 4000 items, below the 4500 it holds.
+  ralvik_bench::ClickLinesDown(state, P, f, P.PlanLineCount(1, 1), base);
   // The first click's line stands in the floor's first free row.
   const bool stored = P.PlanLines(5, 1, base) == 1 && P.PlanLines(3, 1, base) == 4800;
   if (!stored || !ui.boxes().empty()) state.SkipWithError("the click was not stored");

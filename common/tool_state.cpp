@@ -32,6 +32,18 @@ void RestoreToolState(ToolState& S) {
   }
 }
 
+ClickedPoints ReadClickedPoints(const ToolState& S) {
+  switch (S.ToolPhase) {
+    case kSingleClick:
+    case kSymbolPlacement: return {1, S.CursorX, S.CursorY, 0, 0};
+    case kTwoPointLine:
+    case kTwoPointRectangle:
+    case kCircle: return {2, S.ClickX(1), S.ClickY(1), S.CursorX, S.CursorY};
+    case kThreePoints: return {2, S.ClickX(1), S.ClickY(1), S.ClickX(2), S.ClickY(2)};
+    default: return {};
+  }
+}
+
 void SwapIntegers(int16_t& a, int16_t& b) {
   const int16_t t = a;
   a = b;

@@ -48,6 +48,16 @@ void SaveToolState(ToolState& S);
 // Puts the interrupted tool back: tool, phase, step and points 1 to 20; nothing else.
 void RestoreToolState(ToolState& S);
 
+// The points a finished click pattern hands its command, in canvas units: the cursor for a
+// single click or a placement (count 1); the first click and the cursor for a line, rectangle
+// or circle, the first two clicks for three points (count 2). Patterns that keep their points
+// in the table (polygon, kept chain) give count 0 and zero points.
+struct ClickedPoints {
+  int count = 0;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+ClickedPoints ReadClickedPoints(const ToolState& S);
+
 void SwapIntegers(int16_t& a, int16_t& b);
 
 // The system's tagged value: empty, whole number, real or text.

@@ -36,27 +36,10 @@ struct EditPoints {
 int16_t Tenths(float v) { return common::CInt(static_cast<float>(v * 10.0f)); }
 
 EditPoints PointsOfClick(const PlanProgram& P) {
-  EditPoints p;
-  switch (P.ToolPhase) {
-    case common::kSingleClick:
-    case common::kSymbolPlacement:
-      p.x1 = Tenths(P.CursorX);
-      p.y1 = Tenths(P.CursorY);
-      break;
-    case common::kThreePoints:
-      p.x1 = Tenths(P.ClickX(1));
-      p.y1 = Tenths(P.ClickY(1));
-      p.x2 = Tenths(P.ClickX(2));
-      p.y2 = Tenths(P.ClickY(2));
-      break;
-    default:
-      p.x1 = Tenths(P.ClickX(1));
-      p.y1 = Tenths(P.ClickY(1));
-      p.x2 = Tenths(P.CursorX);
-      p.y2 = Tenths(P.CursorY);
-      break;
-  }
-  return p;
+  common::ClickedPoints c = common::ReadClickedPoints(P);
+  // Any other pattern is read as a pair from the first click to the cursor.
+  if (c.count == 0) c = {2, P.ClickX(1), P.ClickY(1), P.CursorX, P.CursorY};
+  return {Tenths(c.x1), Tenths(c.y1), Tenths(c.x2), Tenths(c.y2)};
 }
 
 void DecorativeLine(PlanProgram& P, EditPoints p) {

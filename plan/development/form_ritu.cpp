@@ -14,6 +14,7 @@
 #include "plan/library/form_mu_ta.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
+#include "plan/shell/line_style_options.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/palette_controls.h"
 #include "plan/shell/program.h"
@@ -23,14 +24,10 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
-const QColor kHatchBack(206, 206, 255);
-const QColor kShapeBack(206, 255, 206);
 const QString kDefaultPitch = QStringLiteral("100");
 constexpr int kFallbackPitch = 50;
 constexpr int kPitchMin = 10;
 constexpr int kPitchMax = 500;
-constexpr int kBackspace = 8;
 
 struct ToolChoice {
   int16_t tool;
@@ -55,13 +52,6 @@ constexpr ToolChoice kSingleTools[9] = {
 
 constexpr int kPatternOption = 11;
 
-QRadioButton* MakeOption(QWidget* parent, const QString& caption, int left, int top, int width,
-                         int height) {
-  auto* o = new QRadioButton(caption, parent);
-  o->setGeometry(Px(left), Px(top), Px(width), Px(height));
-  return o;
-}
-
 }  // namespace
 
 FormRitu::~FormRitu() { P.PickerCallers.erase(kModeElevation); }
@@ -84,27 +74,13 @@ FormRitu::FormRitu(PlanProgram& program, QWidget* parent)
 
   Frame2 = new QGroupBox(QStringLiteral("種類"), this);
   Frame2->setGeometry(Px(45), Px(225), Px(1500), Px(1815));
-  const int shapeTops[6] = {240, 480, 720, 975, 1245, 1515};
-  const int shapeHeights[6] = {240, 240, 240, 270, 270, 270};
-  const Kind shapeKinds[6] = {Kind::Solid,     Kind::Dotted, Kind::DashDot,
-                              Kind::Rectangle, Kind::Circle, Kind::Arc};
-  for (int i = 0; i < 6; ++i) {
-    Option2[i] = MakeOption(Frame2, QString(), 90, shapeTops[i], 255, shapeHeights[i]);
-    samples_[i] = new SymbolSample(shapeKinds[i], Frame2);
-    samples_[i]->setGeometry(Px(405), Px(shapeTops[i]), Px(960), Px(shapeHeights[i]));
-  }
-  Option2[0]->setChecked(true);
+  BuildShapeOptions(Frame2, {240, 480, 720, 975, 1245, 1515},
+                    {240, 240, 240, 270, 270, 270}, Option2, &samples_[0]);
 
   Frame1 = new QGroupBox(QStringLiteral("種類"), this);
   Frame1->setGeometry(Px(45), Px(2280), Px(1500), Px(1245));
-  const Kind hatchKinds[4] = {Kind::Across, Kind::Down, Kind::Falling, Kind::Rising};
-  for (int i = 0; i < 4; ++i) {
-    const int left = i % 2 == 0 ? 90 : 780, top = i < 2 ? 255 : 600;
-    Option3[i] = MakeOption(Frame1, QString(), left, top + 45, 255, 255);
-    samples_[6 + i] = new SymbolSample(hatchKinds[i], Frame1);
-    samples_[6 + i]->setGeometry(Px(left + 300), Px(top), Px(330), Px(330));
-  }
-  Option3[0]->setChecked(true);
+  const HatchGrid hatches{{Kind::Across, Kind::Down, Kind::Falling, Kind::Rising}, 255, 600, 45};
+  BuildHatchOptions(Frame1, hatches, Option3, &samples_[6]);
   Label1 = MakeLabel(Frame1, QStringLiteral("間隔"), 90, 990, 420, 225);
   Text1 = new QLineEdit(kDefaultPitch, Frame1);
   Text1->setGeometry(Px(510), Px(945), Px(495), Px(270));
@@ -138,13 +114,7 @@ FormRitu::FormRitu(PlanProgram& program, QWidget* parent)
 void FormRitu::Form_Load() {
   P.CurrentFloor = 1;
   PaletteForm::Form_Load();
-  SetBack(this, kPaletteBack);
-  for (QRadioButton* o : Option1) SetBack(o, kPaletteBack);
-  SetBack(Frame1, kHatchBack);
-  for (QRadioButton* o : Option3) SetBack(o, kHatchBack);
-  SetBack(Frame2, kShapeBack);
-  for (QRadioButton* o : Option2) SetBack(o, kShapeBack);
-  samples_[5]->cover = kShapeBack;
+  ColourLineStyleOptions(this, Option1, Frame1, Option3, Frame2, Option2, samples_[5]);
   P.CurrentTool = kElevSolidLine;
   P.ClickStep = 0;
   P.ToolPhase = common::kTwoPointLine;
@@ -224,8 +194,7 @@ void FormRitu::Text1_GotFocus() {
 }
 
 void FormRitu::Text1_KeyPress(int& KeyAscii) {
-  const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-  if (!digit && KeyAscii != kBackspace) KeyAscii = 0;
+  KeepDigitKeys(KeyAscii);
 }
 
 void FormRitu::Text1_LostFocus() {
@@ -244,16 +213,9 @@ bool FormRitu::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Text1) {
-    BoxEvent e = ReadBoxEvent(event);
-    switch (e.kind) {
-      case BoxEvent::Kind::GotFocus: RunEvent(P, [this] { Text1_GotFocus(); }); break;
-      case BoxEvent::Kind::LostFocus: RunEvent(P, [this] { Text1_LostFocus(); }); break;
-      case BoxEvent::Kind::KeyPress:
-        RunEvent(P, [this, &e] { Text1_KeyPress(e.keyAscii); });
-        if (e.keyAscii == 0) return true;
-        break;
-      case BoxEvent::Kind::None: break;
-    }
+    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); }, [this](int) { Text1_LostFocus(); },
+                              [this](int, int& KeyAscii) { Text1_KeyPress(KeyAscii); }};
+    if (FilterTextBoxEvent(P, watched, event, {Text1}, text1)) return true;
   }
   return PaletteForm::eventFilter(watched, event);
 }

@@ -135,29 +135,11 @@ void DrawInputCommand(PlanProgram& P) {
     w.HalfWall = common::HalfWallThickness(P.ModuleMm, P.BuildingSettings(8));
     WorkElement& W = w.W;
 
-    switch (P.ToolPhase) {
-      case common::kSingleClick:
-      case common::kSymbolPlacement:
-        W.X1 = ToTenths(P.CursorX);
-        W.Y1 = ToTenths(P.CursorY);
-        break;
-      case common::kTwoPointLine:
-      case common::kTwoPointRectangle:
-      case common::kCircle:
-        W.X1 = ToTenths(P.ClickX(1));
-        W.Y1 = ToTenths(P.ClickY(1));
-        W.X2 = ToTenths(P.CursorX);
-        W.Y2 = ToTenths(P.CursorY);
-        break;
-      case common::kThreePoints:
-        W.X1 = ToTenths(P.ClickX(1));
-        W.Y1 = ToTenths(P.ClickY(1));
-        W.X2 = ToTenths(P.ClickX(2));
-        W.Y2 = ToTenths(P.ClickY(2));
-        break;
-      default:
-        break;
-    }
+    const common::ClickedPoints c = common::ReadClickedPoints(P);
+    W.X1 = ToTenths(c.x1);
+    W.Y1 = ToTenths(c.y1);
+    W.X2 = ToTenths(c.x2);
+    W.Y2 = ToTenths(c.y2);
 
     const bool twoEnds = P.ToolPhase == common::kTwoPointLine ||
                          P.ToolPhase == common::kTwoPointRectangle ||

@@ -13,6 +13,7 @@
 #include "plan/rooms/symbol_mode.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
+#include "plan/shell/line_style_options.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/palette_controls.h"
 #include "plan/shell/program.h"
@@ -22,12 +23,8 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
-const QColor kHatchBack(206, 206, 255);
-const QColor kShapeBack(206, 255, 206);
 const QString kDefaultSpacing = QStringLiteral("100");
 constexpr int16_t kFallbackSpacing = 50;
-constexpr int kBackspace = 8;
 constexpr int kSpacingMin = 10;
 constexpr int kSpacingMax = 500;
 
@@ -48,13 +45,6 @@ constexpr ShapeTool kSingleTools[6] = {
     {kDimensionFigureTool, common::kTwoPointLine}, {kDeleteSymbolTool, common::kSingleClick},
     {kDeleteSymbolRange, common::kTwoPointRectangle}, {kCutFaceTool, common::kTwoPointRectangle},
 };
-
-QRadioButton* MakeOption(QWidget* parent, const QString& caption, int left, int top, int width,
-                         int height) {
-  auto* o = new QRadioButton(caption, parent);
-  o->setGeometry(Px(left), Px(top), Px(width), Px(height));
-  return o;
-}
 
 }  // namespace
 
@@ -77,28 +67,14 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
   // The shapes: three line samples, then the rectangle, the circle and the arc.
   Frame2 = new QGroupBox(QStringLiteral("種類"), this);
   Frame2->setGeometry(Px(45), Px(255), Px(1500), Px(2040));
-  const int shapeTops[6] = {255, 510, 765, 1035, 1365, 1695};
-  const int shapeHeights[6] = {255, 255, 255, 300, 300, 300};
-  const Kind shapeKinds[6] = {Kind::Solid,     Kind::Dotted, Kind::DashDot,
-                              Kind::Rectangle, Kind::Circle, Kind::Arc};
-  for (int i = 0; i < 6; ++i) {
-    Option2[i] = MakeOption(Frame2, QString(), 90, shapeTops[i], 255, shapeHeights[i]);
-    samples_[i] = new SymbolSample(shapeKinds[i], Frame2);
-    samples_[i]->setGeometry(Px(405), Px(shapeTops[i]), Px(960), Px(shapeHeights[i]));
-  }
-  Option2[0]->setChecked(true);
+  BuildShapeOptions(Frame2, {255, 510, 765, 1035, 1365, 1695},
+                    {255, 255, 255, 300, 300, 300}, Option2, &samples_[0]);
 
   // The hatchings, two by two, and the spacing.
   Frame1 = new QGroupBox(QStringLiteral("種類"), this);
   Frame1->setGeometry(Px(45), Px(2565), Px(1500), Px(1290));
-  const Kind hatchKinds[4] = {Kind::Across, Kind::Down, Kind::Rising, Kind::Falling};
-  for (int i = 0; i < 4; ++i) {
-    const int left = i % 2 == 0 ? 90 : 780, top = i < 2 ? 285 : 645;
-    Option3[i] = MakeOption(Frame1, QString(), left, top + 60, 255, 255);
-    samples_[6 + i] = new SymbolSample(hatchKinds[i], Frame1);
-    samples_[6 + i]->setGeometry(Px(left + 300), Px(top), Px(330), Px(330));
-  }
-  Option3[0]->setChecked(true);
+  const HatchGrid hatches{{Kind::Across, Kind::Down, Kind::Rising, Kind::Falling}, 285, 645, 60};
+  BuildHatchOptions(Frame1, hatches, Option3, &samples_[6]);
   Label1 = MakeLabel(Frame1, QStringLiteral("間隔"), 90, 1035, 420, 225);
   Text1 = new QLineEdit(kDefaultSpacing, Frame1);
   Text1->setGeometry(Px(510), Px(990), Px(495), Px(270));
@@ -131,13 +107,7 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
 
 void FormKigo::Form_Load() {
   PaletteForm::Form_Load();
-  SetBack(this, kPaletteBack);
-  for (QRadioButton* o : Option1) SetBack(o, kPaletteBack);
-  SetBack(Frame1, kHatchBack);
-  for (QRadioButton* o : Option3) SetBack(o, kHatchBack);
-  SetBack(Frame2, kShapeBack);
-  for (QRadioButton* o : Option2) SetBack(o, kShapeBack);
-  samples_[5]->cover = kShapeBack;
+  ColourLineStyleOptions(this, Option1, Frame1, Option3, Frame2, Option2, samples_[5]);
   if (P.CrossCursorShown == 1 && P.FormSakuz.Loaded()) CanvasCroff(P);
   P.ToolPhase = common::kTwoPointLine;
   P.CurrentTool = kSolidLineTool;
@@ -234,8 +204,7 @@ void FormKigo::Text1_GotFocus() {
 }
 
 void FormKigo::Text1_KeyPress(int& KeyAscii) {
-  const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
-  if (!digit && KeyAscii != kBackspace) KeyAscii = 0;
+  KeepDigitKeys(KeyAscii);
 }
 
 bool FormKigo::ReadSpacing(double& v) {
@@ -271,16 +240,9 @@ bool FormKigo::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Text1) {
-    BoxEvent e = ReadBoxEvent(event);
-    switch (e.kind) {
-      case BoxEvent::Kind::GotFocus: RunEvent(P, [this] { Text1_GotFocus(); }); break;
-      case BoxEvent::Kind::LostFocus: RunEvent(P, [this] { Text1_LostFocus(); }); break;
-      case BoxEvent::Kind::KeyPress:
-        RunEvent(P, [this, &e] { Text1_KeyPress(e.keyAscii); });
-        if (e.keyAscii == 0) return true;
-        break;
-      case BoxEvent::Kind::None: break;
-    }
+    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); }, [this](int) { Text1_LostFocus(); },
+                              [this](int, int& KeyAscii) { Text1_KeyPress(KeyAscii); }};
+    if (FilterTextBoxEvent(P, watched, event, {Text1}, text1)) return true;
   }
   return PaletteForm::eventFilter(watched, event);
 }

@@ -118,26 +118,13 @@ void SymbolCommand(PlanProgram& P) {
   g.run([&] {
     P.DrawingCode = 2;
     SymbolWork w;
-    switch (P.ToolPhase) {
-      case common::kTwoPointLine:
-      case common::kTwoPointRectangle:
-      case common::kCircle:
-        w.x1 = SymbolTenths(P.ClickX(1));
-        w.y1 = SymbolTenths(P.ClickY(1));
-        w.x2 = SymbolTenths(P.CursorX);
-        w.y2 = SymbolTenths(P.CursorY);
-        break;
-      case common::kThreePoints:
-        w.x1 = SymbolTenths(P.ClickX(1));
-        w.y1 = SymbolTenths(P.ClickY(1));
-        w.x2 = SymbolTenths(P.ClickX(2));
-        w.y2 = SymbolTenths(P.ClickY(2));
-        break;
-      default:
-        w.x1 = SymbolTenths(P.CursorX);
-        w.y1 = SymbolTenths(P.CursorY);
-        break;
-    }
+    common::ClickedPoints c = common::ReadClickedPoints(P);
+    // A pattern with no points of its own is read at the cursor.
+    if (c.count == 0) c = {1, P.CursorX, P.CursorY, 0, 0};
+    w.x1 = SymbolTenths(c.x1);
+    w.y1 = SymbolTenths(c.y1);
+    w.x2 = SymbolTenths(c.x2);
+    w.y2 = SymbolTenths(c.y2);
 
     const bool twoPoints = P.ToolPhase == common::kTwoPointLine ||
                            P.ToolPhase == common::kTwoPointRectangle ||
