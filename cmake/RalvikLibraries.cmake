@@ -1,3 +1,11 @@
+# The Qt and standard headers nearly every source file includes, compiled once a target: most of
+# a build's time went into parsing them again for each file.
+set(RALVIK_PRECOMPILED_HEADERS <QString> <QWidget> <QLabel> <QLineEdit> <QRadioButton> <QEvent>
+    <QImage> <functional> <vector> <string> <cstdint>)
+function(ralvik_precompile target)
+  target_precompile_headers(${target} PRIVATE ${RALVIK_PRECOMPILED_HEADERS} ${ARGN})
+endfunction()
+
 # A source folder becomes the static library ralvik_<folder with / as _>, made of every .cpp in
 # it; a folder without sources yet is an interface library so that links to it already hold.
 function(ralvik_library folder)
@@ -9,6 +17,7 @@ function(ralvik_library folder)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARGN})
+    ralvik_precompile(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
