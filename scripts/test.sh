@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
 jobs=$(nproc)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRALVIK_SANITIZE=ON -DRALVIK_TESTS=ON \
-      -DRALVIK_BENCH=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+      -DRALVIK_BENCH=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
