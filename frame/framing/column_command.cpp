@@ -20,11 +20,11 @@ namespace frame {
 namespace {
 
 constexpr int kColumnCapacity = 699;      // rows a floor holds; row 700 stays empty
-constexpr int kSpecRecordsNeeded = 8;     // a shorter specification sheet is thrown away
-constexpr int kSpecSpeciesRecord = 8;     // second list entry: the columns' species entry
-constexpr int kSpecSizeRecord = 10;       // first list entry: the columns' size entry
-constexpr int kSpecEntryBytes = 40;       // a 36-byte name, the value, a 2-byte mark
-constexpr int kSpecValueOffset = 36;
+constexpr int kSheetRecordsNeeded = 8;     // a shorter .S1 sheet is thrown away
+constexpr int kSheetSpeciesRecord = 8;     // second list entry: the columns' species entry
+constexpr int kSheetSizeRecord = 10;       // first list entry: the columns' size entry
+constexpr int kSheetEntryBytes = 40;       // a 36-byte name, the value, a 2-byte mark
+constexpr int kSheetValueOffset = 36;
 constexpr int kTimberGrades = 14;         // ZAI01.K entries a species takes
 constexpr int kTextAdvance = 150;         // tenths between two characters
 constexpr int kWideTextAdvance = 300;
@@ -53,10 +53,10 @@ Defaults SetUp(FrameProgram& P) {
   {
     platform::RecordFile f;
     if (QFileInfo::exists(sheet) && f.OpenExisting(sheet)) {
-      if (f.Records() >= kSpecRecordsNeeded) {
+      if (f.Records() >= kSheetRecordsNeeded) {
         species = EntryToNumber(
-            Int16At(f.Read(kSpecSpeciesRecord), kSpecEntryBytes + kSpecValueOffset));
-        size = EntryToNumber(Int16At(f.Read(kSpecSizeRecord), kSpecValueOffset));
+            Int16At(f.Read(kSheetSpeciesRecord), kSheetEntryBytes + kSheetValueOffset));
+        size = EntryToNumber(Int16At(f.Read(kSheetSizeRecord), kSheetValueOffset));
         settled = species >= 1 && species <= 10;
         f.Close();
       } else {

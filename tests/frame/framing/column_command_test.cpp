@@ -1,6 +1,6 @@
 // The column plan's command on in-memory floors: placing and re-grading, through-column links
 // and their merge rules, the 4 m mark, text, both deletes, species and size, the capacity, and
-// the default species worked out from the specification sheet and the member settings.
+// the default species worked out from the project's .S1 sheet and the member settings.
 
 #include <QDir>
 #include <QFile>
@@ -202,7 +202,7 @@ TEST_F(ColumnCommandTest, SpeciesAndSize) {
   }
 }
 
-// The default species of new columns: the specification sheet's record 8, else the member
+// The default species of new columns: the .S1 sheet's record 8, else the member
 // settings' first record, else the one kept in Folders(12).
 TEST_F(ColumnCommandTest, DefaultSpecies) {
   const QString sheet = dir.path() + "/TEST01.S1";

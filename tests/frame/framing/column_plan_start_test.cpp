@@ -1,5 +1,5 @@
 // The column plan as the main window opens, saves and reopens it: the default species a new plan
-// settles on from the specification sheet and the member settings, the same rows after a save and
+// settles on from the .S1 sheet and the member settings, the same rows after a save and
 // a reload, and a load that fails going back to idle.
 
 #include <QFile>
@@ -53,7 +53,7 @@ class ColumnPlanStart : public frame_test::FrameTest {
   QTemporaryDir dir;
 };
 
-// The specification sheet (absent, 7 or 8 records) crossed with the member settings (absent or
+// The .S1 sheet (absent, 7 or 8 records) crossed with the member settings (absent or
 // first entry 29, the third species). A whole sheet's entry v gives (v - 1) \ 14 + 1 when that is
 // a species; a short sheet is thrown away; with neither file the species kept from before stays.
 TEST_F(ColumnPlanStart, DefaultSpeciesFromTheSheetAndTheMemberSettings) {

@@ -1,6 +1,6 @@
 #pragma once
 // The two files a new column plan takes its default species from, laid out for a case: the
-// project's specification sheet and the program's member settings.
+// project's .S1 sheet and the program's member settings.
 
 #include <QFile>
 #include <QString>
