@@ -8,15 +8,13 @@
 #include "plan/development/elevation_edit_store.h"
 #include "plan/development/elevation_tools.h"
 #include "plan/development/entity_2d_drawing.h"
+#include "plan/shell/line_style_options.h"
 #include "plan/shell/program.h"
 
 namespace plan {
 
 namespace {
 
-constexpr int kPitchMin = 10;
-constexpr int kPitchMax = 500;
-constexpr int kFallbackPitch = 50;
 constexpr double kModuleTenths = 960;
 constexpr int kRafterWidth = 20;
 constexpr int kRafterTop = 10;
@@ -39,7 +37,7 @@ int16_t HatchSpacing(const QString& pitchText, int16_t moduleMm) {
   // The field checks its range only when it loses the focus, which a canvas click need not
   // bring about; a pitch of 0 would never advance the lines.
   double pitch = common::Val(pitchText);
-  if (pitch < kPitchMin || pitch > kPitchMax) pitch = kFallbackPitch;
+  HatchSpacingMm(pitch);
   const double s = std::nearbyint(pitch / moduleMm * kModuleTenths);
   return static_cast<int16_t>(s < 1 ? 1 : s);
 }

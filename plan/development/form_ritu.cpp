@@ -24,10 +24,6 @@ namespace plan {
 
 namespace {
 
-const QString kDefaultPitch = QStringLiteral("100");
-constexpr int kFallbackPitch = 50;
-constexpr int kPitchMin = 10;
-constexpr int kPitchMax = 500;
 
 struct ToolChoice {
   int16_t tool;
@@ -82,7 +78,7 @@ FormRitu::FormRitu(PlanProgram& program, QWidget* parent)
   const HatchGrid hatches{{Kind::Across, Kind::Down, Kind::Falling, Kind::Rising}, 255, 600, 45};
   BuildHatchOptions(Frame1, hatches, Option3, &samples_[6]);
   Label1 = MakeLabel(Frame1, QStringLiteral("間隔"), 90, 990, 420, 225);
-  Text1 = new QLineEdit(kDefaultPitch, Frame1);
+  Text1 = new QLineEdit(QString::fromLatin1(kHatchSpacingDefault), Frame1);
   Text1->setGeometry(Px(510), Px(945), Px(495), Px(270));
   Text1->setAlignment(Qt::AlignRight);
   Text1->setFont(FormFont(PGothic(), 8.25));
@@ -201,8 +197,7 @@ void FormRitu::Text1_LostFocus() {
   P.MDIHForm().Msg->setText(QString());
   P.PromptText = QString();
   double v = common::Val(Text1->text());
-  const bool outside = v < kPitchMin || v > kPitchMax;
-  if (outside) v = kFallbackPitch;
+  const bool outside = !HatchSpacingMm(v);
   Text1->setText(common::Format(v, QStringLiteral("##0")));
   if (outside) Text1->setFocus();
 }

@@ -23,10 +23,6 @@ namespace plan {
 
 namespace {
 
-const QString kDefaultSpacing = QStringLiteral("100");
-constexpr int16_t kFallbackSpacing = 50;
-constexpr int kSpacingMin = 10;
-constexpr int kSpacingMax = 500;
 
 // The tool and click pattern of each shape of "装飾線入力".
 struct ShapeTool {
@@ -76,7 +72,7 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
   const HatchGrid hatches{{Kind::Across, Kind::Down, Kind::Rising, Kind::Falling}, 285, 645, 60};
   BuildHatchOptions(Frame1, hatches, Option3, &samples_[6]);
   Label1 = MakeLabel(Frame1, QStringLiteral("間隔"), 90, 1035, 420, 225);
-  Text1 = new QLineEdit(kDefaultSpacing, Frame1);
+  Text1 = new QLineEdit(QString::fromLatin1(kHatchSpacingDefault), Frame1);
   Text1->setGeometry(Px(510), Px(990), Px(495), Px(270));
   Text1->setAlignment(Qt::AlignRight);
   Text1->setMaxLength(3);
@@ -209,9 +205,8 @@ void FormKigo::Text1_KeyPress(int& KeyAscii) {
 
 bool FormKigo::ReadSpacing(double& v) {
   v = common::Val(Text1->text());
-  if (v >= kSpacingMin && v <= kSpacingMax) return true;
-  v = kFallbackSpacing;
-  Text1->setText(common::CStr(int64_t{kFallbackSpacing}));
+  if (HatchSpacingMm(v)) return true;
+  Text1->setText(common::CStr(int64_t{kHatchSpacingFallbackMm}));
   return false;
 }
 

@@ -13,6 +13,19 @@ class QWidget;
 
 namespace plan {
 
+// The hatch spacing box of both palettes, in mm: "100" when the palette loads; a value outside
+// 10-500 reads as 50.
+inline constexpr int kHatchSpacingMinMm = 10;
+inline constexpr int kHatchSpacingMaxMm = 500;
+inline constexpr int kHatchSpacingFallbackMm = 50;
+inline const char* const kHatchSpacingDefault = "100";
+// The spacing a box's value stands for, and whether it was in range.
+inline bool HatchSpacingMm(double& mm) {
+  if (mm >= kHatchSpacingMinMm && mm <= kHatchSpacingMaxMm) return true;
+  mm = kHatchSpacingFallbackMm;
+  return false;
+}
+
 // An option button with its caption at (left, top), width x height twips.
 QRadioButton* MakeOption(QWidget* parent, const QString& caption, int left, int top, int width,
                          int height);
