@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "common/tool_state.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
+#include "frame/framing/column_plan.h"
 #include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"
@@ -277,6 +279,44 @@ bool SaveStructuralDrawings(platform::Ui& ui, const plan::PlanProgram& P, const 
   return true;
 }
 
+// The column plan (.K3) as RalvikFrame's first layout makes it from the plan, with the default
+// species and size of a project without a specification sheet, and through columns at the four
+// outer corners of the ground floor, linked to the upper floor's columns there.
+bool SaveColumnPlan(platform::Ui& ui, const plan::PlanProgram& P) {
+  frame::FrameProgram F(ui);
+  frame::SetStartupValues(F, P.Folders(1));
+  static_cast<common::PlanTables&>(F) = static_cast<const common::PlanTables&>(P);
+  F.ColumnElements.ReDim(1, 5, 1, 5, 1, 700);
+  for (int f = 1; f <= 5; ++f) F.ColumnCount(1, 1, f) = 1;
+  frame::ColumnAutoLayout(F, 1, 1);
+  auto rows = [&](int f) { return F.ColumnCount(1, 1, f); };
+  auto at = [&](int f, int row) { return std::pair<int, int>(F.ColumnElements(f, 1, row), F.ColumnElements(f, 2, row)); };
+  if (rows(1) > 1) {
+    int x1 = at(1, 1).first, x2 = x1, y1 = at(1, 1).second, y2 = y1;
+    for (int i = 2; i < rows(1); ++i) {
+      x1 = std::min(x1, at(1, i).first);
+      x2 = std::max(x2, at(1, i).first);
+      y1 = std::min(y1, at(1, i).second);
+      y2 = std::max(y2, at(1, i).second);
+    }
+    const std::pair<int, int> corners[] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+    for (const auto& corner : corners) {
+      for (int f = 1; f <= 2; ++f) {
+        for (int i = 1; i < rows(f); ++i) {
+          int16_t& code = F.ColumnElements(f, 3, i);
+          if (at(f, i) == corner && code < 100) code = static_cast<int16_t>(code + 100);
+        }
+      }
+    }
+  }
+  F.DrawingCode = static_cast<int16_t>(frame::kSaveColumn * 100);
+  if (!frame::SaveStructuralDrawing(F)) {
+    std::fprintf(stderr, "saving the column plan of %s failed\n", qPrintable(P.ProjectName));
+    return false;
+  }
+  return true;
+}
+
 constexpr qint64 kRecord = 256;
 
 // Where the in-use entry whose name field is `key` starts in an index's bytes (the first in use
@@ -418,6 +458,7 @@ int main(int argc, char** argv) {
   // A fixed save date keeps the built files the same from build to build.
   platform::SystemDateOverride date(QDate(2024, 4, 1));
   if (!SaveStructuralDrawings(ui, P, reader)) return 1;
+  if (!SaveColumnPlan(ui, P)) return 1;
   P.DrawingCode = 100;
   if (!plan::DrawingSave(P)) {
     std::fprintf(stderr, "saving %s failed\n", qPrintable(P.ProjectName));

@@ -174,4 +174,16 @@ TEST_F(ProgramDataInstall, TheSampleIsEnteredOnlyWhereTheIndexHasNoEntryOfIt) {
   }
 }
 
+// The sample's column plan: a folder without it gets the built one; one the user edited stays.
+TEST_F(ProgramDataInstall, TheSampleColumnPlanIsWrittenOnlyWhereMissing) {
+  ASSERT_TRUE(built.count(QStringLiteral("DATA/SAMPLE.K3"))) << "SAMPLE.K3 was not built";
+  Build();
+  EXPECT_EQ(Read("DATA/SAMPLE.K3"), built.at("DATA/SAMPLE.K3"));
+  Patch("DATA/SAMPLE.K3", 256, QByteArray("\x02\x00\x03\x00\x05\x00", 6));
+  const QByteArray edited = Read("DATA/SAMPLE.K3");
+  ASSERT_NE(edited, built.at("DATA/SAMPLE.K3"));
+  Build();
+  EXPECT_EQ(Read("DATA/SAMPLE.K3"), edited);
+}
+
 }  // namespace
