@@ -52,4 +52,10 @@ void SwapIntegers(int16_t& a, int16_t& b) {
 
 void SwapVariants(Variant& a, Variant& b) { a.swap(b); }
 
+void SwapVariants(float& a, float& b) {
+  const float copy = a;
+  a = b;
+  b = copy;
+}
+
 }  // namespace common

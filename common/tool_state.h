@@ -63,5 +63,7 @@ void SwapIntegers(int16_t& a, int16_t& b);
 // The system's tagged value: empty, whole number, real or text.
 using Variant = std::variant<std::monostate, int32_t, double, QString>;
 void SwapVariants(Variant& a, Variant& b);
+// The same exchange on two single-precision cells (a table's cut points).
+void SwapVariants(float& a, float& b);
 
 }  // namespace common

@@ -7,6 +7,7 @@
 
 #include "common/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
+#include "plan/perspective/exterior_hidden_lines.h"
 #include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/exterior_projection.h"
 #include "plan/perspective/exterior_wall_setup.h"

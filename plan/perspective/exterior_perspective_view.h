@@ -26,8 +26,5 @@ void ExteriorBusyOff(PlanProgram& P);
 // ordered, rows shorter than 5 on both axes left out; LineCount and DrawingCode 4. The plan
 // counters of the five floors and the roof counts become 1.
 void BuildLinePictureFromView(PlanProgram& P, ExteriorViewWork& W);
-// Removes the lines the model's faces hide (tool 2); until the removal comes it projects the
-// picture again without drawing it.
-void RemoveHiddenLines(PlanProgram& P, ExteriorViewWork& W);
 
 }  // namespace plan

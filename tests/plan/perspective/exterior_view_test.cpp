@@ -18,6 +18,7 @@
 #include "plan/shell/palette_form.h"
 #include "platform/pixel_surface.h"
 #include "tests/fixtures/gable_model_fixture.h"
+#include "tests/plan/perspective/exterior_view_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 
 namespace {
@@ -54,23 +55,8 @@ class ExteriorViewTest : public shell_test::ShellTest {
     QApplication::sendEvent(w, &up);
   }
 
-  std::vector<std::array<int, 7>> Picture() {
-    std::vector<std::array<int, 7>> rows;
-    for (int k = 1; k < P.LineCount; ++k) {
-      std::array<int, 7> r{};
-      for (int f = 0; f < 7; ++f) r[f] = W().RoofLines(f + 1, k);
-      rows.push_back(r);
-    }
-    return rows;
-  }
-
-  int BlackPixels() {
-    const QImage& img = P.FormPSZ().Surface().Image();
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == 0;
-    return n;
-  }
+  std::vector<std::array<int16_t, 7>> Picture() { return exterior_test::ProjectedRows(P); }
+  int BlackPixels() { return exterior_test::BlackPixels(P); }
 };
 
 TEST_F(ExteriorViewTest, FirstViewDrawsTheHouseAndSliderReleasesReproject) {
@@ -123,12 +109,14 @@ TEST_F(ExteriorViewTest, HiddenLinesDuringAZoomWindowRestoreTheToolFirst) {
   Open();
   P.FormPSZ().Command2_Click();  // "拡  大": a zoom window in progress
   ASSERT_EQ(P.CurrentTool, common::kZoomWindowTool);
+  ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"), QStringLiteral("隠線消去"));
   G().Command1[0]->click();  // "隠線消去"
   EXPECT_EQ(P.CurrentTool, plan::kExteriorHiddenLines);
   EXPECT_EQ(P.ToolPhase, 0);
-  EXPECT_EQ(P.LineCount, 10);
-  EXPECT_EQ(BlackPixels(), 0);  // projected, not drawn
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_GT(BlackPixels(), 0);
   EXPECT_TRUE(G().isEnabled());
+  EXPECT_EQ(ui.MousePointer(), platform::Pointer::Arrow);
 }
 
 TEST_F(ExteriorViewTest, GoingToEditingAsksAndHandsTheOrderedPictureOver) {

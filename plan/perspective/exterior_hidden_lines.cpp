@@ -1,0 +1,215 @@
+// Tool 2 of the exterior view: the pass over the projected segments and the test of one
+// segment against one face. The tests run from cheap to costly (degenerate segment, edge-on
+// face, depth range, picture extents, then the plane); a hidden segment stops at the face
+// that hides it, and each segment is drawn as soon as its faces are done.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+#include "plan/perspective/exterior_face_planes.h"
+#include "plan/perspective/exterior_hidden_lines.h"
+#include "plan/perspective/exterior_projection.h"
+#include "plan/perspective/exterior_view_work.h"
+#include "plan/shell/form_psz.h"
+#include "plan/shell/program.h"
+#include "platform/pixel_surface.h"
+#include "platform/runtime_error.h"
+
+namespace plan {
+
+namespace {
+
+using common::CInt;
+
+constexpr double kTol = kHiddenLineTolerance;
+constexpr int16_t kTileLine = 15;
+// Pending events are handled at most this often while the pass draws: each handling repaints
+// the whole canvas, and a repaint per segment would cost more than the pass itself.
+constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
+
+int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
+
+// The depth of the face plane under picture point (x, z), from single-precision products.
+double PlaneDepth(float a, float b, float c, float d, int16_t x, int16_t z) {
+  const float xa = float(x) * a, zc = float(z) * c;
+  return double(d) / b - double(xa) / b - double(zc) / b;
+}
+
+void DrawSegment(const ExteriorViewWork& W, int s, platform::Surface& canvas) {
+  canvas.Line(float(W.RoofLines(1, s) / 10.0), float(W.RoofLines(3, s) / 10.0 + 400),
+              float(W.RoofLines(4, s) / 10.0), float(W.RoofLines(6, s) / 10.0 + 400),
+              platform::QBColor(0));
+}
+
+// Pieces 1 .. m - 1 of a cut segment as new columns, as long as there is room.
+void AppendPieces(PlanProgram& P, ExteriorViewWork& W, const HiddenLineWork& H) {
+  const int16_t attribute = W.RoofLines(7, H.TestSegment);
+  for (int m = 1; m <= H.VisiblePieceCount - 1; ++m) {
+    if (P.LineCount > kLastAppendColumn) return;
+    const int k = P.LineCount;
+    for (int f = 1; f <= 6; ++f) W.RoofLines(f, k) = CInt(H.VisiblePieces[f][m]);
+    W.RoofLines(7, k) = attribute;
+    P.LineCount = common::ToInt16(int64_t{P.LineCount} + 1);
+  }
+}
+
+}  // namespace
+
+void ProjectModelFaces(PlanProgram& P, ExteriorViewWork& W) {
+  const ExteriorViewTransform& v = W.view;
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
+    const int n = P.PlanElementCount(1, f);
+    for (int j = 1; j <= n; ++j) {
+      const double x = P.PlanElements(1, f, j), y = P.PlanElements(2, f, j);
+      const double h = common::ToInt16(kGroundLine - int64_t{P.PlanElements(3, f, j)});
+      const double yr = x * v.ViewSin + y * v.ViewCos + v.ViewOffsetY;
+      const double xr = x * v.ViewCos - y * v.ViewSin + v.ViewOffsetX;
+      if (yr - v.EyeY == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
+      const double ratio = (v.PicturePlaneY - v.EyeY) / (yr - v.EyeY);
+      W.view.ProjectionRatio = ratio;
+      W.Entities2D(1, f, j) = CInt((xr - v.EyeX) * ratio + v.EyeX);
+      W.Entities2D(3, f, j) = common::ToInt16(
+          int64_t{CInt((h - v.EyeHeight) * ratio + v.EyeHeight)} + v.HeightShift);
+      W.Entities2D(2, f, j) = CInt(yr * std::fabs(ratio) + v.ViewOffsetY);
+    }
+    W.EntityCount2D(1, f) = static_cast<int16_t>(n);
+  }
+}
+
+void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
+  const int s = H.TestSegment, f = H.TestFace;
+  int16_t x1 = W.RoofLines(1, s), depth1 = W.RoofLines(2, s), z1 = W.RoofLines(3, s);
+  int16_t x2 = W.RoofLines(4, s), depth2 = W.RoofLines(5, s), z2 = W.RoofLines(6, s);
+  if (std::abs(Diff(x1, x2)) <= kTol && std::abs(Diff(depth1, depth2)) <= kTol &&
+      std::abs(Diff(z1, z2)) <= kTol) {
+    H.FaceTestResult = kSegmentClipped;
+    H.VisiblePieceCount = 0;
+    return;
+  }
+  H.FaceTestResult = kSegmentClipped;
+  H.RemainderPending = 0;
+  H.PlaneSplitCase = 0;
+  const float a = W.PolygonBounds(1, f), b = W.PolygonBounds(2, f);
+  const float c = W.PolygonBounds(3, f), d = W.PolygonBounds(4, f);
+  if (std::fabs(b) <= 10.0f) {
+    H.FaceTestResult = kFaceEdgeOn;
+    return;
+  }
+  // A segment at the face's nearest depth, or wholly in front of it, is not hidden by it.
+  const int16_t nearest = W.EntityCount2D(7, f);
+  if ((std::abs(Diff(depth1, nearest)) <= kTol && std::abs(Diff(depth2, nearest)) <= kTol) ||
+      (depth1 < nearest && depth2 < nearest)) {
+    H.FaceTestResult = kFaceHidesNothing;
+    return;
+  }
+  H.SegmentMinX = std::min(x1, x2);
+  H.SegmentMaxX = std::max(x1, x2);
+  H.SegmentMinZ = std::min(z1, z2);
+  H.SegmentMaxZ = std::max(z1, z2);
+  const int16_t faceMinX = W.EntityCount2D(5, f), faceMaxX = W.EntityCount2D(6, f);
+  const int16_t faceMinZ = W.EntityCount2D(9, f), faceMaxZ = W.EntityCount2D(10, f);
+  if ((faceMinX < H.SegmentMinX && faceMaxX < H.SegmentMinX) ||
+      (H.SegmentMaxX < faceMinX && H.SegmentMaxX < faceMaxX) ||
+      (faceMinZ < H.SegmentMinZ && faceMaxZ < H.SegmentMinZ) ||
+      (H.SegmentMaxZ < faceMinZ && H.SegmentMaxZ < faceMaxZ)) {
+    H.FaceTestResult = kFaceHidesNothing;
+    return;
+  }
+  for (;;) {
+    x1 = W.RoofLines(1, s), z1 = W.RoofLines(3, s);
+    x2 = W.RoofLines(4, s), z2 = W.RoofLines(6, s);
+    H.SegmentLineA = Diff(z2, z1);
+    H.SegmentLineB = Diff(x1, x2);
+    H.SegmentLineC = H.SegmentLineA * x1 + H.SegmentLineB * z1;
+    if (H.PlaneSplitCase != 0) {
+      ClipSegmentToFaceOutline(W, H);
+      return;
+    }
+    // Offsets of the two ends from the plane: positive in front of it, nearer the eye.
+    const float e1 = common::CSng(PlaneDepth(a, b, c, d, x1, z1) - depth1);
+    const float e2 = common::CSng(PlaneDepth(a, b, c, d, x2, z2) - depth2);
+    if (std::fabs(e1) <= kTol) {
+      if (std::fabs(e2) > kTol && e2 < 0) {
+        ClipSegmentToFaceOutline(W, H);
+        return;
+      }
+      H.FaceTestResult = kFaceHidesNothing;
+      return;
+    }
+    if (e1 > kTol) {
+      if (std::fabs(e2) <= kTol || e2 > 0) {
+        H.FaceTestResult = kFaceHidesNothing;
+        return;
+      }
+      H.PlaneSplitCase = 2;
+    } else {
+      if (std::fabs(e2) <= kTol || e2 < 0) {
+        ClipSegmentToFaceOutline(W, H);
+        return;
+      }
+      H.PlaneSplitCase = 1;
+    }
+    SplitSegmentAtFacePlane(W, H);
+  }
+}
+
+void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
+                       platform::Surface& canvas) {
+  auto lastEvents = std::chrono::steady_clock::now();
+  for (int s = 1; s <= P.LineCount - 1; ++s) {
+    if (W.RoofLines(7, s) == 0) continue;
+    if (W.RoofLines(7, s) == kTileLine && H.TileLinesHidden == 1) {
+      W.RoofLines(7, s) = 0;
+      continue;
+    }
+    H.TestSegment = s;
+    bool hidden = false;
+    for (int f = 1; f <= W.values.FaceLimit - 1 && !hidden; ++f) {
+      H.TestFace = f;
+      H.FaceVertexCount = W.EntityCount2D(1, f);
+      if (H.FaceVertexCount == 0) continue;
+      if (W.PolygonBounds(4, f) == kUnusedPlane) ComputeFacePlane(W, f);
+      TestSegmentAgainstFace(W, H);
+      if (H.FaceTestResult == kFaceEdgeOn) {
+        W.EntityCount2D(1, f) = 0;
+      } else if (H.FaceTestResult == kSegmentClipped) {
+        if (H.VisiblePieceCount == 0) {
+          W.RoofLines(7, s) = 0;
+          hidden = true;
+        } else {
+          AppendPieces(P, W, H);
+        }
+      }
+    }
+    if (hidden) continue;
+    DrawSegment(W, s, canvas);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastEvents >= kRepaintInterval) {
+      P.ui.DoEvents();
+      lastEvents = now;
+    }
+  }
+}
+
+void RemoveHiddenLines(PlanProgram& P, ExteriorViewWork& W) {
+  platform::Surface& canvas = P.FormPSZ().Surface();
+  ProjectExteriorModel(P, W, canvas);
+  HiddenLineWork H;
+  const auto answer =
+      P.ui.MsgBox(QStringLiteral("瓦線を表示しますか？"), platform::MsgButtons::YesNo,
+                  platform::MsgIcon::None, 1, QStringLiteral("隠線消去"));
+  H.TileLinesHidden = answer == platform::MsgResult::Yes ? 0 : 1;
+  P.ui.SetMousePointer(platform::Pointer::Hourglass);
+  canvas.Cls();
+  P.PerspCrossShown = 0;
+  canvas.SetDrawMode(platform::vbCopyPen);
+  canvas.SetDrawStyle(0);
+  ProjectModelFaces(P, W);
+  ComputeFacePlanes(W);
+  RunHiddenLinePass(P, W, H, canvas);
+}
+
+}  // namespace plan

@@ -1,0 +1,225 @@
+// The cutting of one projected segment by one face of the exterior view: the split at the
+// face's plane and the clip against its outline on the picture, with the depth carried along
+// every piece so that later faces can test the pieces again.
+#include <cmath>
+#include <cstdint>
+
+#include "common/tool_state.h"
+#include "common/vb_numeric.h"
+#include "plan/perspective/exterior_hidden_lines.h"
+#include "plan/perspective/exterior_view_work.h"
+
+namespace plan {
+
+namespace {
+
+using common::CInt;
+using common::CSng;
+
+constexpr double kTol = kHiddenLineTolerance;
+// A crossing this close to the segment's extent still counts as within it.
+constexpr double kExtentSlack = 1;
+
+// a - b of two stored values, as the 16-bit arithmetic of the system forms it.
+int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
+
+struct Ends {
+  int16_t x1, depth1, z1, x2, depth2, z2;
+};
+
+Ends SegmentEnds(const ExteriorViewWork& W, int s) {
+  return {W.RoofLines(1, s), W.RoofLines(2, s), W.RoofLines(3, s),
+          W.RoofLines(4, s), W.RoofLines(5, s), W.RoofLines(6, s)};
+}
+
+bool Inside(const ExteriorViewWork& W, HiddenLineWork& H, double x, double z) {
+  H.TestPointX = x;
+  H.TestPointZ = z;
+  OutlineContainsPoint(W, H);
+  return H.PointInside == 1;
+}
+
+// The crossing of the segment's line with outline edge k, when it is a cut point.
+bool CutPointOnEdge(const ExteriorViewWork& W, const HiddenLineWork& H, const Ends& s, int k,
+                    double& xi, double& zi) {
+  const int f = H.TestFace;
+  const double ex1 = W.Entities2D(1, f, k), ez1 = W.Entities2D(3, f, k);
+  const double ex2 = W.Entities2D(1, f, k + 1), ez2 = W.Entities2D(3, f, k + 1);
+  const double Ae = ez2 - ez1, Be = ex1 - ex2, Ce = Ae * ex1 + Be * ez1;
+  const double A = H.SegmentLineA, B = H.SegmentLineB, C = H.SegmentLineC;
+  const double det = A * Be - B * Ae;
+  if (std::fabs(det) <= kTol) return false;
+  xi = (C * Be - B * Ce) / det;
+  zi = (A * Ce - C * Ae) / det;
+  // Within the segment's extent, as it stood before any split, give or take one tenth.
+  auto outside = [](double v, double lo, double hi) {
+    if (std::fabs(v - lo) <= kExtentSlack || std::fabs(v - hi) <= kExtentSlack) return false;
+    return v < lo || v > hi;
+  };
+  if (outside(xi, H.SegmentMinX, H.SegmentMaxX) || outside(zi, H.SegmentMinZ, H.SegmentMaxZ))
+    return false;
+  if ((std::fabs(xi - s.x1) <= kTol && std::fabs(zi - s.z1) <= kTol) ||
+      (std::fabs(xi - s.x2) <= kTol && std::fabs(zi - s.z2) <= kTol))
+    return false;
+  // On the edge, away from its vertices: a crossing at a vertex cuts on neither edge.
+  double ue1 = ex1, ue2 = ex2, ui = xi;
+  if (std::fabs(ex1 - ex2) <= kTol) {
+    if (std::fabs(ez1 - ez2) <= kTol) return false;
+    ue1 = ez1, ue2 = ez2, ui = zi;
+  }
+  if (std::fabs(ue1 - ui) <= kTol || std::fabs(ue2 - ui) <= kTol) return false;
+  if ((ue1 - ui) * (ue1 - ue2) < 0 || (ue2 - ui) * (ue2 - ue1) < 0) return false;
+  // On the segment.
+  double s1 = s.x1, s2 = s.x2, si = xi;
+  if (std::abs(Diff(s.x1, s.x2)) <= kTol) {
+    if (std::abs(Diff(s.z1, s.z2)) <= kTol) return false;
+    s1 = s.z1, s2 = s.z2, si = zi;
+  }
+  if ((s1 - si) * (s1 - s2) < 0 || (s2 - si) * (s2 - s1) < 0) return false;
+  return true;
+}
+
+int FindCutPoints(ExteriorViewWork& W, const HiddenLineWork& H, const Ends& s) {
+  int n = 0;
+  for (int k = 1; k <= H.FaceVertexCount; ++k) {
+    double xi = 0, zi = 0;
+    if (!CutPointOnEdge(W, H, s, k, xi, zi)) continue;
+    bool duplicate = false;
+    for (int m = 1; m <= n && !duplicate; ++m)
+      duplicate = std::fabs(W.ScratchPoints(1, m) - xi) <= kTol &&
+                  std::fabs(W.ScratchPoints(2, m) - zi) <= kTol;
+    if (duplicate) continue;
+    ++n;
+    W.ScratchPoints(1, n) = CSng(xi);
+    W.ScratchPoints(2, n) = CSng(zi);
+  }
+  return n;
+}
+
+// Cut points 1..n by their distance from the segment's start, an exchange sort that swaps
+// only on a strictly smaller distance.
+void SortCutPoints(ExteriorViewWork& W, const Ends& s, int n) {
+  const bool alongZ = std::abs(Diff(s.x1, s.x2)) <= kTol;
+  auto distance = [&](int i) -> float {
+    return alongZ ? std::fabs(W.ScratchPoints(2, i) - float(s.z1))
+                  : std::fabs(W.ScratchPoints(1, i) - float(s.x1));
+  };
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (distance(j) < distance(i)) {
+        common::SwapVariants(W.ScratchPoints(1, i), W.ScratchPoints(1, j));
+        common::SwapVariants(W.ScratchPoints(2, i), W.ScratchPoints(2, j));
+      }
+}
+
+void StorePiece(HiddenLineWork& H, int m, const double v[6]) {
+  for (int f = 0; f < 6; ++f) H.VisiblePieces[f + 1][m] = v[f];
+}
+
+// The remainder in front of the plane joins the piece it continues, or becomes a piece.
+void MergeRemainder(HiddenLineWork& H, int& count) {
+  const double* r = H.PlaneRemainder;
+  auto near = [](const double* a, const double* b) {
+    for (int k = 0; k < 3; ++k)
+      if (std::fabs(a[k] - b[k]) > kTol) return false;
+    return true;
+  };
+  for (int m = 1; m <= count && H.RemainderPending == 1; ++m) {
+    const double start[3] = {H.VisiblePieces[1][m], H.VisiblePieces[2][m], H.VisiblePieces[3][m]};
+    const double end[3] = {H.VisiblePieces[4][m], H.VisiblePieces[5][m], H.VisiblePieces[6][m]};
+    if (near(r + 4, start)) {
+      for (int f = 1; f <= 3; ++f) H.VisiblePieces[f][m] = r[f];
+      H.RemainderPending = 0;
+    } else if (near(r + 1, end)) {
+      for (int f = 4; f <= 6; ++f) H.VisiblePieces[f][m] = r[f];
+      H.RemainderPending = 0;
+    }
+  }
+  if (H.RemainderPending == 1) {
+    ++count;
+    StorePiece(H, count, r + 1);
+    H.RemainderPending = 0;
+  }
+}
+
+}  // namespace
+
+void SplitSegmentAtFacePlane(ExteriorViewWork& W, HiddenLineWork& H) {
+  const int s = H.TestSegment, f = H.TestFace;
+  const Ends e = SegmentEnds(W, s);
+  const int16_t dx = Diff(e.x2, e.x1), dd = Diff(e.depth2, e.depth1), dz = Diff(e.z2, e.z1);
+  const float a = W.PolygonBounds(1, f), b = W.PolygonBounds(2, f);
+  const float c = W.PolygonBounds(3, f), d = W.PolygonBounds(4, f);
+  const float numerator = d - a * float(e.x1) - b * float(e.depth1) - c * float(e.z1);
+  const float denominator = a * float(dx) + b * float(dd) + c * float(dz);
+  const double t = double(numerator) / double(denominator);
+  const double px = e.x1 + t * dx, pd = e.depth1 + t * dd, pz = e.z1 + t * dz;
+  double* r = H.PlaneRemainder;
+  if (H.PlaneSplitCase == 1) {
+    r[1] = px, r[2] = pd, r[3] = pz, r[4] = e.x2, r[5] = e.depth2, r[6] = e.z2;
+    W.RoofLines(4, s) = CInt(px);
+    W.RoofLines(5, s) = CInt(pd);
+    W.RoofLines(6, s) = CInt(pz);
+  } else {
+    r[1] = e.x1, r[2] = e.depth1, r[3] = e.z1, r[4] = px, r[5] = pd, r[6] = pz;
+    W.RoofLines(1, s) = CInt(px);
+    W.RoofLines(2, s) = CInt(pd);
+    W.RoofLines(3, s) = CInt(pz);
+  }
+  H.RemainderPending = 1;
+}
+
+double InterpolatePieceDepth(const ExteriorViewWork& W, const HiddenLineWork& H, int m,
+                             bool atEnd) {
+  const Ends s = SegmentEnds(W, H.TestSegment);
+  const double px = H.VisiblePieces[atEnd ? 4 : 1][m];
+  const double pz = H.VisiblePieces[atEnd ? 6 : 3][m];
+  const double depthRise = Diff(s.depth2, s.depth1);
+  if (std::abs(Diff(s.x1, s.x2)) <= kTol) {
+    if (s.z1 == s.z2) return atEnd ? s.depth2 : s.depth1;
+    return depthRise / Diff(s.z2, s.z1) * (pz - s.z1) + s.depth1;
+  }
+  return depthRise / Diff(s.x2, s.x1) * (px - s.x1) + s.depth1;
+}
+
+void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
+  const Ends s = SegmentEnds(W, H.TestSegment);
+  int count = 0;
+  const bool tooShort =
+      std::abs(Diff(s.x1, s.x2)) <= kTol && std::abs(Diff(s.z1, s.z2)) <= kTol;
+  const int n = tooShort ? 0 : FindCutPoints(W, H, s);
+  if (n == 0) {
+    const double mx = common::ToInt16(int64_t{s.x1} + s.x2) / 2.0;
+    const double mz = common::ToInt16(int64_t{s.z1} + s.z2) / 2.0;
+    if (!Inside(W, H, mx, mz)) {
+      const double whole[6] = {double(s.x1), double(s.depth1), double(s.z1),
+                               double(s.x2), double(s.depth2), double(s.z2)};
+      StorePiece(H, ++count, whole);
+    }
+  } else {
+    SortCutPoints(W, s, n);
+    double ax = s.x1, az = s.z1;
+    for (int k = 1; k <= n + 1; ++k) {
+      const double bx = k <= n ? double(W.ScratchPoints(1, k)) : double(s.x2);
+      const double bz = k <= n ? double(W.ScratchPoints(2, k)) : double(s.z2);
+      const bool tiny = std::fabs(ax - bx) <= kTol && std::fabs(az - bz) <= kTol;
+      if (!tiny && !Inside(W, H, (ax + bx) / 2, (az + bz) / 2)) {
+        const int m = ++count;
+        H.VisiblePieces[1][m] = ax;
+        H.VisiblePieces[3][m] = az;
+        H.VisiblePieces[2][m] = InterpolatePieceDepth(W, H, m, false);
+        H.VisiblePieces[4][m] = bx;
+        H.VisiblePieces[6][m] = bz;
+        H.VisiblePieces[5][m] = InterpolatePieceDepth(W, H, m, true);
+      }
+      ax = bx, az = bz;
+    }
+  }
+  if (H.RemainderPending == 1) MergeRemainder(H, count);
+  H.VisiblePieceCount = count;
+  if (count >= 1)
+    for (int f = 1; f <= 6; ++f)
+      W.RoofLines(f, H.TestSegment) = CInt(H.VisiblePieces[f][count]);
+}
+
+}  // namespace plan
