@@ -12,11 +12,11 @@
 namespace {
 
 void Element(plan::PlanProgram& P, int16_t kind, int x1, int y1, int x2, int y2, int16_t f6 = 0,
-             int16_t f7 = 0) {
+             int16_t f7 = 0, int16_t f8 = 0) {
   const int i = P.PlanElementCount(1, 1);
-  const int16_t v[7] = {int16_t(x1 * 10), int16_t(y1 * 10), int16_t(x2 * 10), int16_t(y2 * 10),
-                        kind, f6, f7};
-  for (int k = 1; k <= 7; ++k) P.PlanElements(k, 1, i) = v[k - 1];
+  const int16_t v[8] = {int16_t(x1 * 10), int16_t(y1 * 10), int16_t(x2 * 10), int16_t(y2 * 10),
+                        kind, f6, f7, f8};
+  for (int k = 1; k <= 8; ++k) P.PlanElements(k, 1, i) = v[k - 1];
   P.PlanElementCount(1, 1) = int16_t(i + 1);
 }
 
@@ -48,7 +48,18 @@ void GroundFloor(plan::PlanProgram& P) {
   Room(P, 5, 192, 192, 288, 288);
 }
 
-void BM_DevelopmentViewFourFaces(benchmark::State& state) {
+// The sample's doors and windows round the room: sliding doors of two and four leaves, one
+// with a transom, a fixed window, a single sliding door, a double door and a shutter.
+void Fittings(plan::PlanProgram& P) {
+  Element(P, 2, 0, 48, 0, 144, 2002, 1800, 2000);
+  Element(P, 2, 48, 0, 144, 0, 4002, 2182, 2200);
+  Element(P, 6, 0, 150, 0, 186, 1, 900, 2000);
+  Element(P, 5, 192, 150, 192, 186, 1, 1800, 1800);
+  Element(P, 4, 96, 192, 144, 192, 20001, 2000, 2000);
+  Element(P, 7, 150, 0, 186, 0, 1, 1800, 2000);
+}
+
+void BuildFourFaces(benchmark::State& state, bool withFittings) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
   plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
@@ -56,6 +67,7 @@ void BM_DevelopmentViewFourFaces(benchmark::State& state) {
   P.BuildingSettings(10) = 1820;
   P.CurrentFloor = 1;
   GroundFloor(P);
+  if (withFittings) Fittings(P);
   plan::RoomBox box;
   if (plan::FindPickedRoom(P, 960, 960, box) != 1) {
     state.SkipWithError("the room was not picked");
@@ -79,6 +91,11 @@ void BM_DevelopmentViewFourFaces(benchmark::State& state) {
   }
   state.counters["items"] = items;
 }
+
+void BM_DevelopmentViewFourFaces(benchmark::State& state) { BuildFourFaces(state, false); }
 BENCHMARK(BM_DevelopmentViewFourFaces)->Unit(benchmark::kMillisecond);
+
+void BM_DevelopmentViewWithFittings(benchmark::State& state) { BuildFourFaces(state, true); }
+BENCHMARK(BM_DevelopmentViewWithFittings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

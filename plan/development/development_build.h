@@ -130,6 +130,15 @@ struct DevelopmentBuild {
   int16_t ElementDY = 0;
   double ElementLength = 0;
   int16_t BayPassFlag = 0;  // 1 while the bay-window pass runs
+
+  // The opening of the door or window being drawn (fitting_openings.h).
+  int16_t FittingPattern = 0;     // field 6 mod 100
+  int16_t FittingHeightMm = 0;    // |field 7|
+  int16_t HeadHeightMm = 0;       // |field 8|
+  int16_t OpeningTop = 0;         // z of the opening's top and bottom
+  int16_t OpeningBottom = 0;
+  int16_t OpeningWidth = 0;       // |WorkX2 - WorkX1| once narrowed
+  int16_t SlidingPanelCount = 0;  // the leaf count of a sliding door
 };
 
 // The work tables of a face made afresh, all zero, in the build's order; the counts are the

@@ -34,6 +34,8 @@ void AssembleFace(PlanProgram& P);
 // (x1, y1)-(x2, y2) from plan to face coordinates of face FaceNo, in place, x1 <= x2 after it;
 // the column kinds (ElementKindNo 3, 9, 10, 12-17) become a point. Error 6 past 16 bits.
 void PlanToFace(DevelopmentBuild& B, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
+// One plan point into face FaceNo's coordinates, in place (16-bit arithmetic, error 6).
+void PlanPointToFace(const DevelopmentBuild& B, int16_t& x, int16_t& y);
 // The side of three-point room r that face FaceNo shows, in face coordinates.
 void ThreePointSide(PlanProgram& P, int r, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
 // Records element i (its ends in Element…) as a wall piece of the face.
@@ -54,8 +56,11 @@ void BuildWallPanels(PlanProgram& P);
 void DrawFaceElement(PlanProgram& P);
 // Stage 2 of DrawFaceElement, entered from the bay-window pass too.
 void DrawFaceElementStage2(PlanProgram& P);
-// Doors and windows in a face; bay windows. Not drawn yet.
+// A door or window of the plan in a face: its opening, then its frame and leaves, its
+// registered shape or its composite shape (fitting_openings.h).
 void DrawFitting(PlanProgram& P);
+// The recesses of the bay windows among the face's wall pieces, with the fittings inside them;
+// a bay element without both heights borrows them from an adjoining one, in one pass.
 // The development views and the exterior model each have a bay-window pass of this name.
 namespace development {
 void BayWindowPass(PlanProgram& P);

@@ -1,12 +1,13 @@
 // What a plan element contributes to a face: columns, hanging walls, waist walls and the low
 // box as segments and panels. Walls give their panels later, from the recorded wall pieces;
-// doors, windows and bay windows have routines of their own.
+// doors, windows and bay windows have routines of their own (fitting_openings.h).
 #include <cmath>
 #include <cstdlib>
 
 #include "plan/development/development_view_build.h"
 #include "plan/development/face_panels.h"
 #include "plan/development/face_segments.h"
+#include "plan/development/fitting_openings.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -40,23 +41,17 @@ void ColumnFigure(DevelopmentBuild& B, int16_t b, int16_t y) {
 }
 
 void Horizontal(DevelopmentBuild& B, int x1, int x2, int z, int16_t kind) {
-  B.SegX1 = common::ToInt16(x1);
-  B.SegX2 = common::ToInt16(x2);
-  B.SegZ1 = common::ToInt16(z);
   B.SegY1 = B.ElementY1;
   B.SegY2 = B.ElementY2;
   B.SegKind = kind;
-  AddHorizontalSegment(B);
+  AddHorizontalLine(B, x1, x2, z);
 }
 
 void Vertical(DevelopmentBuild& B, int x, int z1, int z2, int16_t kind) {
-  B.SegX1 = common::ToInt16(x);
-  B.SegZ1 = common::ToInt16(z1);
-  B.SegZ2 = common::ToInt16(z2);
   B.SegY1 = B.ElementY1;
   B.SegY2 = B.ElementY2;
   B.SegKind = kind;
-  AddVerticalSegment(B);
+  AddVerticalLine(B, x, z1, z2);
 }
 
 // A panel over WorkX1 + inset .. WorkX2 - inset at the element's depths, z top to bottom.
@@ -119,7 +114,10 @@ void DrawFaceElementStage2(PlanProgram& P) {
   B.ElementLength = std::sqrt(double(B.ElementDX) * B.ElementDX + double(B.ElementDY) * B.ElementDY);
   B.WorkX1 = B.ElementX1;
   B.WorkX2 = B.ElementX2;
-  if (B.BayPassFlag == 1) return;  // the bay branch comes with the bay windows
+  if (B.BayPassFlag == 1) {
+    DrawBayElement(P);
+    return;
+  }
   switch (B.ElementKindNo) {
     case 2: case 4: case 5: case 6: case 7: case 11:
       DrawFitting(P);
@@ -147,11 +145,5 @@ void DrawFaceElementStage2(PlanProgram& P) {
       break;
   }
 }
-
-// Doors, windows and bay windows add nothing to a face until they are drawn there.
-void DrawFitting(PlanProgram&) {}
-namespace development {
-void BayWindowPass(PlanProgram&) {}
-}  // namespace development
 
 }  // namespace plan

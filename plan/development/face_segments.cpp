@@ -84,4 +84,28 @@ void AddFrameRectangle(DevelopmentBuild& B) {
   AddVerticalSegment(B);
 }
 
+void AddHorizontalLine(DevelopmentBuild& B, int x1, int x2, int z) {
+  B.SegX1 = common::ToInt16(x1);
+  B.SegX2 = common::ToInt16(x2);
+  B.SegZ1 = common::ToInt16(z);
+  AddHorizontalSegment(B);
+}
+
+void AddVerticalLine(DevelopmentBuild& B, int x, int z1, int z2) {
+  B.SegX1 = common::ToInt16(x);
+  B.SegZ1 = common::ToInt16(z1);
+  B.SegZ2 = common::ToInt16(z2);
+  AddVerticalSegment(B);
+}
+
+void AddRectangle(DevelopmentBuild& B, int x1, int x2, int top, int bottom) {
+  const int16_t kept[4] = {B.WorkX1, B.WorkX2, B.FrameTop, B.FrameBottom};
+  B.WorkX1 = common::ToInt16(x1);
+  B.WorkX2 = common::ToInt16(x2);
+  B.FrameTop = common::ToInt16(top);
+  B.FrameBottom = common::ToInt16(bottom);
+  AddFrameRectangle(B);
+  B.WorkX1 = kept[0], B.WorkX2 = kept[1], B.FrameTop = kept[2], B.FrameBottom = kept[3];
+}
+
 }  // namespace plan

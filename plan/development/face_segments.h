@@ -14,6 +14,13 @@ void AddVerticalSegment(DevelopmentBuild& B);
 // The four sides of WorkX1..WorkX2 × FrameTop..FrameBottom: top, right, bottom, left.
 void AddFrameRectangle(DevelopmentBuild& B);
 
+// The same routines on values in hand, with the kind and depths already in SegKind, SegY1 and
+// SegY2; each value is stored as 16 bits (error 6 past them). The rectangle leaves the four
+// frame words as it found them.
+void AddHorizontalLine(DevelopmentBuild& B, int x1, int x2, int z);
+void AddVerticalLine(DevelopmentBuild& B, int x, int z1, int z2);
+void AddRectangle(DevelopmentBuild& B, int x1, int x2, int top, int bottom);
+
 // End 1 becomes the left end, or the upper end of a vertical line; the fallback depths follow
 // an exchange of x, not one of z alone.
 void OrderSegmentEnds(DevelopmentBuild& B);

@@ -68,34 +68,35 @@ int16_t CeilingLevel(int moduleMm) {
   return Nearest((423 - 2400.0 / moduleMm * 96) * 10 + 20);
 }
 
+void PlanPointToFace(const DevelopmentBuild& B, int16_t& x, int16_t& y) {
+  switch (B.FaceNo) {
+    case 1:
+      x = common::ToInt16(11200 - x);
+      y = common::ToInt16(y + 4000);
+      break;
+    case 2:
+      common::SwapIntegers(x, y);  // x' from the plan y, y' from the plan x
+      x = common::ToInt16(7500 - x);
+      y = common::ToInt16(16000 - y);
+      break;
+    case 4:
+      common::SwapIntegers(x, y);
+      y = common::ToInt16(y + 4500);
+      break;
+    default:
+      y = common::ToInt16(11000 - y);
+      break;
+  }
+}
+
 void PlanToFace(DevelopmentBuild& B, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
   const int16_t k = B.ElementKindNo;
   if ((k >= 12 && k <= 17) || k == 3 || k == 9 || k == 10) {
     x2 = x1;
     y2 = y1;
   }
-  auto transform = [&](int16_t& x, int16_t& y) {
-    switch (B.FaceNo) {
-      case 1:
-        x = common::ToInt16(11200 - x);
-        y = common::ToInt16(y + 4000);
-        break;
-      case 2:
-        common::SwapIntegers(x, y);  // x' from the plan y, y' from the plan x
-        x = common::ToInt16(7500 - x);
-        y = common::ToInt16(16000 - y);
-        break;
-      case 4:
-        common::SwapIntegers(x, y);
-        y = common::ToInt16(y + 4500);
-        break;
-      default:
-        y = common::ToInt16(11000 - y);
-        break;
-    }
-  };
-  transform(x1, y1);
-  transform(x2, y2);
+  PlanPointToFace(B, x1, y1);
+  PlanPointToFace(B, x2, y2);
   if (x1 > x2) {
     common::SwapIntegers(x1, x2);
     common::SwapIntegers(y1, y2);
