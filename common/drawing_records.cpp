@@ -27,12 +27,13 @@ void SetRecordInt(Record& r, int position, int16_t value) {
 }
 
 int32_t WriteRecordBlock(Guard& g, RecordFile& file, RecordShape shape, int32_t base,
-                         int32_t limit, const BlockItemSource& item) {
+                         int32_t limit, const BlockItemSource& item, uint8_t filler) {
   std::vector<int16_t> fields(static_cast<size_t>(shape.fieldsPerSlot));
   int32_t i = 1;  // record within the block
   int32_t k = 0;  // dead items passed so far
   for (;;) {
     Record rec{};
+    std::fill(rec.begin() + 2 * shape.slotsPerRecord * shape.fieldsPerSlot, rec.end(), filler);
     for (int s = 1; s <= shape.slotsPerRecord; ++s) {
       bool filled = false;
       for (;;) {

@@ -52,9 +52,10 @@ using BlockItemSource = std::function<bool(int32_t x, std::span<int16_t> fields)
 // Writes one block from record base + 1 and returns its end (base + records written).
 // `limit` is the table's L of the rule: the item after which a dead item ends the block (the
 // count minus 1 for the plan tables, the count itself for the roof tables). Each record is
-// written as one file statement under `g` (retry / skip / leave).
+// written as one file statement under `g` (retry / skip / leave). The bytes after the slots
+// are `filler`.
 int32_t WriteRecordBlock(Guard& g, platform::RecordFile& file, RecordShape shape, int32_t base,
-                         int32_t limit, const BlockItemSource& item);
+                         int32_t limit, const BlockItemSource& item, uint8_t filler = 0);
 
 // How a reader treats a block whose end in the header is 0.
 enum class ZeroBlockEnd {

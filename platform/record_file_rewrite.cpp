@@ -97,7 +97,10 @@ QString RewriteCopyPath(const QString& path) {
   return path + "~" + QString::number(::getpid()) + QString::fromLatin1(kCopySuffix);
 }
 
-void RecordFileRewrite::Open(const QString& path) {
+void RecordFileRewrite::Open(const QString& path) { OpenCopy(path, true); }
+void RecordFileRewrite::OpenEmpty(const QString& path) { OpenCopy(path, false); }
+
+void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
   Abandon();
   committed_ = false;
   path_ = path;
@@ -127,7 +130,7 @@ void RecordFileRewrite::Open(const QString& path) {
   copyPath_ = copyPath;  // from here on, leaving removes it
   int failure = 0;
   if (in >= 0) {
-    failure = CopyBytes(in, out);
+    if (copyBytes) failure = CopyBytes(in, out);
     // The stored file's owner and permissions go over to the file that replaces it (the owner
     // only where the process may give it away).
     if (failure == 0) {

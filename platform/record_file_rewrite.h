@@ -37,6 +37,9 @@ class RecordFileRewrite {
   // protection was removed opens it again. Other errors as RecordFile::Open: 52, 75, 76, and 61
   // or 57 when the copy cannot be made. A rewrite already open is abandoned first.
   void Open(const QString& path);
+  // The same for a writer that rebuilds the file from nothing: the copy starts empty (the
+  // stored file is still checked, and its permissions still go over).
+  void OpenEmpty(const QString& path);
   bool IsOpen() const { return copy_.IsOpen(); }
 
   // The copy, to write and read records through.
@@ -54,6 +57,7 @@ class RecordFileRewrite {
   void Abandon() noexcept;
 
  private:
+  void OpenCopy(const QString& path, bool copyBytes);
   QString path_;
   QString target_;  // the file the name stands for (where a link points)
   QString copyPath_;
