@@ -2,6 +2,7 @@
 #include "common/guarded.h"
 #include "frame/files/structural_files.h"
 #include "frame/framing/roof_framing_plan.h"
+#include "frame/roof/roof_lines.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
@@ -16,8 +17,7 @@ constexpr int16_t kRoofFramingRequest = 5;
 
 // The generator the program was given, else the roof geometry's own.
 bool GenerateNewPlan(FrameProgram& P) {
-  if (P.RoofLineGenerator) return P.RoofLineGenerator(P);
-  return true;
+  return P.RoofLineGenerator ? P.RoofLineGenerator(P) : GenerateRoofLines(P);
 }
 
 void SelectGirderTool(FrameProgram& P) {
