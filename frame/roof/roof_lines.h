@@ -80,9 +80,9 @@ struct RoofLinesWork {
   int16_t SpecValue = 0;
   double PitchLengthMm = 0;
   double PitchLengthUnits = 0;
-  // Entries of RoofLinesTable in use: the last index used while the line steps add entries
-  // (1 before the first), the next free one once the strut points are added.
-  int16_t RoofLinesCount = 1;
+  // Entries of RoofLinesTable in use: the last index used while the purlin, rafter and edge
+  // steps add entries, the next free one once the strut points are added.
+  int16_t RoofLinesCount = 0;
 
   // ---- shared values of the plane routines ----
   double MatchTolerance = 0;

@@ -4,9 +4,10 @@
 
 namespace frame {
 
-void PurlinLinesStep(FrameProgram&, RoofLinesWork& W) { W.RoofLinesCount = 1; }
+// The count is the last index used until the strut points make it the next free one.
+void PurlinLinesStep(FrameProgram&, RoofLinesWork& W) { W.RoofLinesCount = 0; }
 void RafterLinesStep(FrameProgram&, RoofLinesWork&) {}
 void RoofEdgeLinesStep(FrameProgram&, RoofLinesWork&) {}
-void StrutPointsStep(FrameProgram&, RoofLinesWork&) {}
+void StrutPointsStep(FrameProgram&, RoofLinesWork& W) { W.RoofLinesCount = static_cast<int16_t>(W.RoofLinesCount + 1); }
 
 }  // namespace frame

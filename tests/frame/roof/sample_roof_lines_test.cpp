@@ -72,8 +72,7 @@ TEST_F(SampleRoofLines, TheSampleHouseGetsFourFacesItsRoofAreaAndItsFirstMembers
   EXPECT_EQ(vertices, (std::vector<int>{4, 4, 3, 3}));
   // 9.1 x 7.28 m in plan, every face at a rise of 0.4: x sqrt(1.16).
   const int16_t area = common::RecordInt(K7().header, 9);
-  EXPECT_GE(area, 713);
-  EXPECT_LE(area, 714);
+  EXPECT_EQ(area, 714);  // 71.3506 m²
   // Floor 1: 24 edge beams of its rooms and 20 of the rooms above, 3 cross beams (the one
   // under room 13 on its far side), 49 joists at 158; floor 2: its 20 edge beams.
   EXPECT_EQ(P.RoofFramingCount(1), 97);
