@@ -243,6 +243,15 @@ void DrawColumnSupport(platform::Surface& s, int16_t px, int16_t py, int16_t cod
   PrimLine(s, x2, y1, x1, y2, kBlack);
 }
 
+// The drawer under its own handler: a member that cannot be drawn is reported and left, and the
+// caller goes on with the next.
+void DrawElementUnder(common::Guard& g, FrameProgram& P, platform::Surface& s) {
+  g.run([&] {
+    s.SetDrawMode(platform::vbCopyPen);
+    DrawMember(P, s);
+  });
+}
+
 }  // namespace
 
 void DrawRoofFramingElement(FrameProgram& P) {
@@ -251,10 +260,7 @@ void DrawRoofFramingElement(FrameProgram& P) {
 
 void DrawRoofFramingElement(FrameProgram& P, platform::Surface& s) {
   common::Guard g = P.MakeGuard();
-  g.run([&] {
-    s.SetDrawMode(platform::vbCopyPen);
-    DrawMember(P, s);
-  });
+  DrawElementUnder(g, P, s);
 }
 
 void RoofFramingRedraw(FrameProgram& P) { RoofFramingRedraw(P, P.ForkSakuz().Surface()); }
@@ -273,10 +279,11 @@ void RoofFramingRedraw(FrameProgram& P, platform::Surface& s) {
       if (code >= 1) DrawColumnSupport(s, P.ColumnElements(f, 1, n), P.ColumnElements(f, 2, n), code);
     }
     const int members = P.RoofFramingCount(f);
+    common::Guard each = P.MakeGuard();
     for (int n = 1; n < members; ++n) {
       if (P.RoofFramingMembers(f, 5, n) <= 0) continue;
       P.ClickStep = static_cast<int16_t>(n);
-      DrawRoofFramingElement(P, s);
+      DrawElementUnder(each, P, s);
     }
   });
 }
