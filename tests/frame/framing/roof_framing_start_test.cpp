@@ -14,6 +14,8 @@
 #include "frame/framing/roof_framing_palette.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/shell/fork_sakuz.h"
+#include "platform/file_faults.h"
+#include "platform/runtime_error.h"
 #include "tests/fixtures/roof_lines_fixture.h"
 #include "tests/frame/shell/frame_fixture.h"
 
@@ -128,8 +130,8 @@ TEST_F(RoofFramingStart, AFailedLoadGoesBackToIdle) {
   EXPECT_EQ(P.CurrentTool, 0);
 }
 
-// Every kind comes back from the .K4 file, deleted members dropped; Cancel and No change
-// nothing.
+// Every kind comes back from the .K4 file, deleted members dropped; Cancel, No and a failed
+// save change nothing.
 TEST_F(RoofFramingStart, SaveAndReload) {
   generated.clear();
   for (int kind : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 0, -1})
@@ -144,6 +146,20 @@ TEST_F(RoofFramingStart, SaveAndReload) {
   EXPECT_EQ(P.DrawingMode, frame::kModeRoofFraming);
   EXPECT_EQ(Members(1), before);
   EXPECT_FALSE(QFile::exists(P.Folders(1) + "TEST01.K4"));
+
+  {
+    // A save left after a reported disk error keeps the plan open with its members and tool.
+    platform::FileFaults faults;
+    faults.FailRecordWrite(1, platform::err::DiskFull);
+    ui.Answer(MsgResult::OK);
+    ui.Answer(MsgResult::Cancel);
+    main.Fmenu12_Click();
+  }
+  EXPECT_EQ(P.DrawingMode, frame::kModeRoofFraming);
+  EXPECT_TRUE(P.ForkKoya.Loaded());
+  EXPECT_EQ(P.CurrentTool, 0);
+  EXPECT_EQ(P.QuitConfirmed, 0);
+  EXPECT_EQ(Members(1), before);
 
   Save(MsgResult::OK);
   ASSERT_EQ(P.DrawingMode, frame::kModeIdle);
