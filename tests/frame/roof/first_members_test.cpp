@@ -88,6 +88,13 @@ TEST_F(FirstMembers, UpperRoomsGetCrossBeamsAndJoistsOnTheFloorBelow) {
   }
 }
 
+TEST_F(FirstMembers, APitchSettingNotAbove0IsTheDefault) {
+  W.PitchSizeValues(10) = -300;
+  ralvik_test::AddRoom(P, 2, 1, 0, 0, 600, 800);
+  frame::FirstRoofFramingMembers(P, W);
+  EXPECT_EQ(Floor(1), Join({Edges(0, 0, 600, 800), AcrossX(0, 600, {10, 790, 168, 326, 484, 642}, 4)}));
+}
+
 TEST_F(FirstMembers, RoomsThatTakePartAndTheirEdges) {
   P.BuildingSettings(9) = 1;
   ralvik_test::AddRoom(P, 1, 6, 0, 0, 960, 960);    // porch

@@ -46,6 +46,10 @@ TEST_F(RoofArea, FacesAddTheirPlanAreaTimesTheTrueSlope) {
       // of vertex 1, yet the face slopes by its plane.
       {"2 x 1 module, rise 480",
        {{0, 0, 4480}, {1920, 0, 4480}, {1920, 960, 4000}, {0, 960, 4000}}, 2 * module * module * slope, 74},
+      // The same face begun with three vertices along the eaves keeps its plane and its area.
+      {"2 x 1 module, begun along the eaves",
+       {{0, 0, 4480}, {960, 0, 4480}, {1920, 0, 4480}, {1920, 960, 4000}, {0, 960, 4000}},
+       2 * module * module * slope, 74},
       {"triangle", {{0, 0, 4000}, {960, 0, 4000}, {0, 960, 4000}}, module * module / 2, 17},
   };
   for (const auto& c : cases) {

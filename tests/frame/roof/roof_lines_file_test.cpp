@@ -83,6 +83,10 @@ TEST_F(RoofLinesFile, TheBodyPacksTheEntriesAndEndsWithARecordWhereTheyFillOne) 
     }
     EXPECT_EQ(Contents(path), expected) << c.entries;
   }
+  // The file is rebuilt from nothing: nothing of the longer stored one stays behind.
+  table.Fill(0);
+  EXPECT_EQ(Write(1), 1);
+  EXPECT_EQ(Contents(path), PlainHeader(1) + K7Record({}));
   EXPECT_TRUE(reported.empty());
 }
 
