@@ -11,6 +11,7 @@
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/fork_sakuz.h"
+#include "frame/shell/joist_spacing_box.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
 #include "platform/surface.h"
@@ -177,37 +178,15 @@ void SillPalette::Form_Load() {
   ToolPalette::Form_Load();
 }
 
-void SillPalette::Text1_KeyPress(int& keyAscii) {
-  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return;
-  keyAscii = 0;
-}
+void SillPalette::Text1_KeyPress(int& keyAscii) { FilterSpacingKey(keyAscii); }
 
-void SillPalette::Text1_LostFocus() {
-  const int n = Text1->text().isEmpty() ? 0 : common::CInt(common::Val(Text1->text()));
-  if (n < 30 || n > 999) {
-    P.ui.Beep();
-    P.ui.MsgBox(QStringLiteral("根太間隔は 30～999mm の範囲で入れて下さい。"),
-                platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1,
-                QStringLiteral("入力確認"));
-    Text1->setText(QStringLiteral("300"));
-    Text1->setFocus();
-    return;
-  }
-  Text1->setText(QString::number(n));
-}
+void SillPalette::Text1_LostFocus() { CheckJoistSpacing(P, *Text1); }
 
 bool SillPalette::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1) {
-    if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const QString text = key->text();
-      int code = key->key() == Qt::Key_Backspace ? 8 : (text.size() == 1 ? text[0].unicode() : -1);
-      if (code < 0) return false;  // arrows, Tab and the like move as usual
-      common::RunEvent(P, [&] { Text1_KeyPress(code); });
-      return code == 0;
-    }
-    if (event->type() == QEvent::FocusOut) common::RunEvent(P, [&] { Text1_LostFocus(); });
-  }
+  if (watched == Text1 &&
+      RouteSpacingBoxEvent(P, event, [this](int& k) { Text1_KeyPress(k); },
+                           [this] { Text1_LostFocus(); }))
+    return true;
   return ToolPalette::eventFilter(watched, event);
 }
 

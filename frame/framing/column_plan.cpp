@@ -44,13 +44,7 @@ void ColumnStart(FrameProgram& P) {
   P.DrawingMode = kModeColumn;
   P.DrawingCode = kColumnPlanRequest;
   if (!LoadStructuralDrawing(P)) {
-    // The load reported its error already: back to idle without the quit question.
-    P.QuitConfirmed = 1;
-    P.ForkHasir.Unload();
-    P.ForkSakuz.Unload();
-    P.DrawingMode = kModeIdle;
-    P.PlanZoom = 1.0f;
-    P.CurrentTool = 0;
+    CloseFailedStart(P, P.ForkHasir);
     return;
   }
   ShapeColumnTables(P);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "frame/framing/column_plan.h"
+#include "frame/framing/keep_click_step.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
@@ -24,21 +25,6 @@ constexpr int16_t kLastSpeciesTool = 36;
 constexpr int16_t kZoomTool = 88;
 // The grid step of the stroke letters, kept in double so the letters land where they belong.
 constexpr double kLetterStep = 10.0 / 6.0;
-
-// Gives ClickStep back however the loop ends: a loop left by a reported error must not leave
-// a stale row in it, or the canvas would draw a rubber band from it and take the next click
-// as a second one.
-class KeepClickStep {
- public:
-  explicit KeepClickStep(FrameProgram& P) : P_(P), kept_(P.ClickStep) {}
-  ~KeepClickStep() { P_.ClickStep = kept_; }
-  KeepClickStep(const KeepClickStep&) = delete;
-  KeepClickStep& operator=(const KeepClickStep&) = delete;
-
- private:
-  FrameProgram& P_;
-  int16_t kept_;
-};
 
 bool IsSpeciesTool(int tool) { return tool >= kFirstSpeciesTool && tool <= kLastSpeciesTool; }
 

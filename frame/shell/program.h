@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "common/form_ref.h"
 #include "common/guarded.h"
@@ -40,6 +41,15 @@ enum StructuralCommonTool : int16_t {
   kToolSave = 19,
   kToolRefresh = 98,
   kToolFirstLayout = 99,
+};
+
+// What the roof-framing command reads of its palette: Combo1.ListIndex (the depth entry of
+// the girder-depth tool, 10 "任意"), Combo3.ListIndex (joist direction, 0 縦方向, 1 横方向)
+// and Text1 (the joist spacing in mm, as typed).
+struct RoofFramingPaletteSettings {
+  int16_t DepthEntry = 7;
+  int16_t JoistDirection = 0;
+  QString JoistSpacing = QStringLiteral("300");
 };
 
 struct FrameProgram : common::PlanTables, common::ToolState {
@@ -81,6 +91,13 @@ struct FrameProgram : common::PlanTables, common::ToolState {
   common::VbArray<int16_t> WorkTable;             // (1, 1-60) until a user reshapes it
   common::VbArray<int16_t> SecondStockLength;     // (1-60)
   common::VbArray<float> StructureHeaderValues;   // (1-10)
+
+  // The roof-framing palette's settings; the palette ForkKoya provides them while it is
+  // open, and a test or a tool may supply its own.
+  std::function<RoofFramingPaletteSettings()> RoofFramingPaletteState;
+  // The generator of a new roof-framing plan's roof-line file and first members; when empty,
+  // the roof geometry's own. True when it ran to its end.
+  std::function<bool(FrameProgram&)> RoofLineGenerator;
 
   // Forms, loaded on first use and ended with Unload().
   common::FormRef<frame::MDIKForm> MDIKForm;

@@ -9,6 +9,7 @@
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/framing/column_palettes.h"
+#include "frame/framing/roof_framing_palette.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
@@ -76,9 +77,6 @@ void InstallPalettes(FrameProgram& P) {
   Install(P, P.ForkDodai, "土台伏図",
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu3, &M::Vmenu5});
   InstallColumnPalettes(P);
-  Install(P, P.ForkKoya, "小屋伏図",
-          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu2, &M::Vmenu6, &M::Vmenu7,
-           &M::Vmenu8});
   Install(P, P.ForkDenki, "電気設備図",
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
   Install(P, P.ForkHaisui, "給排水設備図",
@@ -86,11 +84,21 @@ void InstallPalettes(FrameProgram& P) {
   // The drawings whose own palettes are built replace their place holders.
   InstallFoundationPalette(P);
   InstallSillPalette(P);
+  InstallRoofFramingPalette(P);
 }
 
 void ShowPalette(FrameProgram& P, QWidget& palette) {
   frame::MDIKForm* main = P.MDIKForm.get();
   common::ShowPaletteIn(main ? main->mdiArea() : nullptr, main, palette);
+}
+
+void CloseFailedStart(FrameProgram& P, common::FormRef<StructuralPalette>& palette) {
+  P.QuitConfirmed = 1;
+  palette.Unload();
+  P.ForkSakuz.Unload();
+  P.DrawingMode = kModeIdle;
+  P.PlanZoom = 1.0f;
+  P.CurrentTool = 0;
 }
 
 void StartPlaceholderDrawing(FrameProgram& P, common::FormRef<StructuralPalette>& palette,

@@ -52,6 +52,10 @@ void InstallPalettes(FrameProgram& P);
 // Places a palette in the main window's top left corner and shows it modeless.
 void ShowPalette(FrameProgram& P, QWidget& palette);
 
+// A start whose load failed (it reported its error already): the palette and the canvas end
+// without the quit question, back to idle with PlanZoom 1 and CurrentTool 0.
+void CloseFailedStart(FrameProgram& P, common::FormRef<StructuralPalette>& palette);
+
 // The start of a drawing whose own tools are not built yet: the canvas in the double view,
 // cleared to its grid; the drawing's palette (whose load switches the menus); the load request
 // in DrawingCode and the load; the drawing drawn; CurrentTool 0.
