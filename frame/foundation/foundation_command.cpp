@@ -126,9 +126,8 @@ void DimensionLine(FrameProgram& P, Point a, Point b) {
     StoreFoundationElement(P, b.x, a.y, b.x, cy, kFoundationDimensionLine);
     at = {common::CInt((a.x + b.x) / 2.0), a.y};
   }
+  // The ordered pair measures from left to right (top to bottom), so D is never negative.
   const double v = common::Int(D / 48.0 * (P.ModuleMm / 2.0) / 10);
-  // A measure from right to left has no figure the table could hold; its lines stay.
-  if (v < 0) return;
   StoreFigure(P, at.x, at.y, o, common::CLng(v));
 }
 

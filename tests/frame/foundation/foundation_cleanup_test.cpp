@@ -1,11 +1,14 @@
 // The clean-up of the foundation table, its quantities and the quantity list file, and the slab
 // areas with their hatching.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 
 #include "platform/text_codec.h"
 #include "tests/frame/foundation/foundation_fixture.h"
+#include "frame/shell/mdi_k_form.h"
+#include "frame/shell/structural_palette.h"
 #include "tests/support/temp_folder_test.h"
 
 namespace {
@@ -174,6 +177,20 @@ TEST_F(FoundationCleanUpTest, QuantityListFile) {
       "\"束　石　　　　　\",3,\"ケ所\"\r\n");
   EXPECT_EQ(ralvik_test::ReadWholeFile(dir.path() + "/Work.TXT"), platform::ToCp932(expected));
   EXPECT_EQ(OfKind(1), (Elements{{0, 0, 960, 0, 1}}));
+}
+
+// A save whose sums overflow reports error 6 and keeps the drawing open, unsaved.
+TEST_F(FoundationCleanUpTest, SaveLeftAfterAnErrorKeepsTheDrawingOpen) {
+  world.TakeProject();
+  P.ForkKiso();
+  for (int k = 0; k < 35; ++k) Add(0, 100 * k, 9600, 100 * k, 1);
+  ui.Answer(MsgResult::OK);  // the save question
+  ui.Answer(MsgResult::OK);  // the report of the overflow
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeFoundation);
+  EXPECT_EQ(P.DrawingSaved, 0);
+  EXPECT_FALSE(QFile::exists(P.Folders(1) + "TEST01.K1"));
+  P.QuitConfirmed = 1;
 }
 
 // Slab areas: every outline measured apart and added, an open chain as if closed, a chain
