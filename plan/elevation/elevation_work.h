@@ -63,8 +63,13 @@ constexpr int16_t kClassWallBand = 102;
 constexpr double kPlaneNotComputed = -30000;
 
 // The work arrays of one face, created empty for every face.
+struct FacePiece;
+
 struct FaceWork {
   FaceWork();
+
+  // Fields 1-6 of segment row r from a piece, rounded.
+  void StoreEnds(int r, const FacePiece& piece);
 
   // (field 1-7, row 1-2500): x1, depth1, height1, x2, depth2, height2, class (0 deleted).
   common::VbArray<int16_t> Segments;

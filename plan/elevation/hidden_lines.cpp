@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/shell/program.h"
@@ -77,15 +76,9 @@ void ElevationGenerator::HideSegments() {
           if (std::abs(piece.start.x - piece.end.x) < kShortestPiece &&
               std::abs(piece.start.height - piece.end.height) < kShortestPiece)
             continue;
-          const int r = F.SegmentCount;
-          F.Segments(1, r) = common::CInt(piece.start.x);
-          F.Segments(2, r) = common::CInt(piece.start.depth);
-          F.Segments(3, r) = common::CInt(piece.start.height);
-          F.Segments(4, r) = common::CInt(piece.end.x);
-          F.Segments(5, r) = common::CInt(piece.end.depth);
-          F.Segments(6, r) = common::CInt(piece.end.height);
-          F.Segments(7, r) = F.Segments(7, i);
-          F.SegmentCount = static_cast<int16_t>(r + 1);
+          WorkSegment = piece;
+          WorkClass = F.Segments(7, i);
+          AppendWorkSegment();
         }
       }
       if (!hidden) {

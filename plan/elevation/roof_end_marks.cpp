@@ -2,7 +2,6 @@
 // lines after the pass has cut the segment; they go through the pass like the rest.
 #include <cmath>
 
-#include "common/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 
 namespace plan {
@@ -25,12 +24,7 @@ void ElevationGenerator::AppendWorkSegment() {
   // A face whose table is full loses its further marks.
   if (F.SegmentCount > kElevationFaceRows) return;
   const int r = F.SegmentCount;
-  F.Segments(1, r) = common::CInt(WorkSegment.start.x);
-  F.Segments(2, r) = common::CInt(WorkSegment.start.depth);
-  F.Segments(3, r) = common::CInt(WorkSegment.start.height);
-  F.Segments(4, r) = common::CInt(WorkSegment.end.x);
-  F.Segments(5, r) = common::CInt(WorkSegment.end.depth);
-  F.Segments(6, r) = common::CInt(WorkSegment.end.height);
+  F.StoreEnds(r, WorkSegment);
   F.Segments(7, r) = WorkClass;
   F.SegmentCount = static_cast<int16_t>(r + 1);
 }

@@ -264,13 +264,7 @@ void ElevationGenerator::ClipByOutline() {
     if (sIn == 0 || eIn == 0) PieceCount = 1;
     return;
   }
-  const FacePiece& last = VisiblePieces[count];
-  F.Segments(1, i) = common::CInt(last.start.x);
-  F.Segments(2, i) = common::CInt(last.start.depth);
-  F.Segments(3, i) = common::CInt(last.start.height);
-  F.Segments(4, i) = common::CInt(last.end.x);
-  F.Segments(5, i) = common::CInt(last.end.depth);
-  F.Segments(6, i) = common::CInt(last.end.height);
+  F.StoreEnds(i, VisiblePieces[count]);
 }
 
 }  // namespace plan

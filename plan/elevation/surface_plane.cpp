@@ -40,6 +40,15 @@ FaceWork::FaceWork() {
   Info.ReDim(1, 3, 1, kElevationFaceSurfaces);
 }
 
+void FaceWork::StoreEnds(int r, const FacePiece& piece) {
+  Segments(1, r) = common::CInt(piece.start.x);
+  Segments(2, r) = common::CInt(piece.start.depth);
+  Segments(3, r) = common::CInt(piece.start.height);
+  Segments(4, r) = common::CInt(piece.end.x);
+  Segments(5, r) = common::CInt(piece.end.depth);
+  Segments(6, r) = common::CInt(piece.end.height);
+}
+
 void ElevationGenerator::SurfacePlaneAndBounds(int n) {
   const int p = SurfaceIndex;
   if (n > kMostVertices) n = kMostVertices;

@@ -331,5 +331,141 @@ TEST_F(AssemblyTest, AFullFaceDropsTheRestSilently) {
   EXPECT_EQ(P.Entities2D(1, 2, 1500), 6180);
 }
 
+TEST_F(GenerationKernelTest, RoofFacesTurnedAwayLoseTheirTileLines) {
+  struct Case {
+    const char* name;
+    Pts outline;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"rising away", {{1000, 5000, 4000}, {3000, 5000, 4000}, {1000, 6000, 3000}}, true},
+      {"falling away", {{1000, 5000, 3000}, {3000, 5000, 3000}, {1000, 6000, 4000}}, false},
+      {"first three in line",
+       {{1000, 5000, 4000}, {2000, 5000, 4000}, {3000, 5000, 4000}, {3000, 6000, 3000},
+        {1000, 6000, 3000}},
+       true},
+      {"all in line", {{1000, 5000, 4000}, {2000, 5000, 4000}, {3000, 5000, 4000}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    G.F = plan::FaceWork();
+    G.RoofFaceCount = 1;
+    G.FirstTileRow = 2;
+    AddSegment({1000, 5000, 4000, 3000, 5000, 4000, 1});
+    const int tile = AddSegment({1500, 5500, 3500, 1600, 5500, 3500, 109});
+    G.F.LoadedRoofEnd = G.F.SegmentCount;
+    const int p = G.F.SurfaceCount;
+    for (size_t k = 0; k < c.outline.size(); ++k)
+      for (int m = 0; m < 3; ++m)
+        G.F.Outlines(m + 1, p, k + 1) = static_cast<int16_t>(c.outline[k][m]);
+    G.F.Info(1, p) = static_cast<int16_t>(c.outline.size());
+    G.F.Info(2, p) = static_cast<int16_t>(p);
+    G.F.SurfaceCount = static_cast<int16_t>(p + 1);
+    G.DrawSurfacePlanes(1);
+    EXPECT_EQ(G.F.Segments(7, tile), c.kept ? 109 : 0);
+    EXPECT_EQ(G.F.Segments(7, 1), 1);
+    EXPECT_EQ(G.F.D[2], plan::kPlaneNotComputed);
+  }
+}
+
+TEST_F(GenerationKernelTest, ThePassCutsAppendedPiecesToo) {
+  // Two walls side by side in front of one long line; a tile line of roof face 3 on top.
+  G.OutlineLimit = 1;
+  G.RoofFaceCount = 3;
+  AddSegment({0, 6000, 4000, 5000, 6000, 4000, 1});
+  AddSegment({0, 6000, 2000, 5000, 6000, 2000, 309});
+  G.F.LoadedRoofEnd = G.F.SegmentCount;
+  AddOutline({{1000, 5000, 3000}, {2000, 5000, 3000}, {2000, 5000, 5000}, {1000, 5000, 5000}});
+  AddOutline({{3000, 5000, 3000}, {4000, 5000, 3000}, {4000, 5000, 5000}, {3000, 5000, 5000}});
+  G.HideSegments();
+  ASSERT_EQ(G.F.SegmentCount, 5);
+  EXPECT_EQ(Row(1), (Seg{4000, 6000, 4000, 5000, 6000, 4000, 1}));
+  EXPECT_EQ(Row(2), (Seg{0, 6000, 2000, 5000, 6000, 2000, 102}));
+  EXPECT_EQ(Row(3), (Seg{0, 6000, 4000, 1000, 6000, 4000, 1}));
+  EXPECT_EQ(Row(4), (Seg{2000, 6000, 4000, 3000, 6000, 4000, 1}));
+  EXPECT_EQ(G.ClipTolerance, 13);
+  // A line wholly behind a wall is deleted.
+  G.F = plan::FaceWork();
+  AddSegment({1200, 6000, 4000, 1800, 6000, 4000, 1});
+  AddOutline({{1000, 5000, 3000}, {2000, 5000, 3000}, {2000, 5000, 5000}, {1000, 5000, 5000}});
+  G.HideSegments();
+  EXPECT_EQ(G.F.Segments(7, 1), 0);
+  // Nothing at all: row 1 is looked at and the pass ends.
+  G.F = plan::FaceWork();
+  G.HideSegments();
+  EXPECT_EQ(G.F.SegmentCount, 1);
+}
+
+TEST_F(GenerationKernelTest, RoofRowsAndOutlinesAreProjectedOntoEachFace) {
+  P.Elevation.Shape();
+  const std::vector<Seg> rows = {
+      {1000, 2000, 4000, 1020, 2000, 4010, 1},  // short: dropped
+      {1000, 2000, 4000, 1020, 2000, 4010, 2},  // a ridge end is kept however short
+      {1000, 2000, 4000, 1030, 2030, 4000, 1},
+      {3000, 2000, 4000, 1000, 2500, 4100, 1},  // ends exchanged
+      {500, 500, 4000, 900, 900, 4000, 0},      // the free row
+      {500, 500, 4000, 900, 900, 4000, 109},    // beyond the free row: not read
+  };
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (int f = 0; f < 7; ++f) P.Elevation.Segments(f + 1, r + 1) = static_cast<int16_t>(rows[r][f]);
+  P.RoofCounts(1, 1, 1) = 5;
+  const Pts outline = {{3000, 2000, 4000}, {3500, 2000, 4000}, {3000, 2500, 3000}};
+  for (int v = 0; v < 3; ++v)
+    for (int c = 0; c < 3; ++c)
+      P.Elevation.Polygons(c + 1, 1, v + 1) = static_cast<int16_t>(outline[v][c]);
+  P.Elevation.PolygonCount(2, 1) = 3;
+  G.OutlineLimit = 3;  // polygon 2 has no vertices
+  struct Case {
+    int face;
+    std::array<int, 3> vertex1;  // x, depth, level
+    int nearest;
+  };
+  for (const Case c : {Case{1, {3000, 9000, 4000}, 8500}, Case{2, {2000, 7500, 4000}, 7500},
+                       Case{3, {8200, 6000, 4000}, 6000}, Case{4, {5500, 13000, 4000}, 12500}}) {
+    SCOPED_TRACE(c.face);
+    G.FaceNumber = static_cast<int16_t>(c.face);
+    G.F = plan::FaceWork();
+    G.LoadRoofRows();
+    G.LoadSurfaces();
+    EXPECT_EQ(G.F.SegmentCount, 4);
+    EXPECT_EQ(G.F.LoadedRoofEnd, 4);
+    EXPECT_EQ(G.F.DroppedRoofRows, 2);
+    EXPECT_EQ(G.F.SurfaceCount, 3);
+    EXPECT_EQ((std::array<int, 3>{G.F.Outlines(1, 1, 1), G.F.Outlines(2, 1, 1),
+                                  G.F.Outlines(3, 1, 1)}),
+              c.vertex1);
+    EXPECT_EQ(G.F.Info(1, 1), 3);
+    EXPECT_EQ(G.F.Info(3, 1), c.nearest);
+    EXPECT_EQ(G.F.Info(1, 2), 0);
+    EXPECT_LE(G.F.Segments(1, 3), G.F.Segments(4, 3));
+  }
+  G.FaceNumber = 1;
+  G.F = plan::FaceWork();
+  G.LoadRoofRows();
+  EXPECT_EQ(Row(1), (Seg{1000, 9000, 4000, 1020, 9000, 4010, 2}));
+  EXPECT_EQ(Row(3), (Seg{1000, 8500, 4100, 3000, 9000, 4000, 1}));
+}
+
+TEST_F(GenerationKernelTest, OnlyATopAboveTheDrawingMovesAllFacesDown) {
+  for (const int top : {-3000, -2970}) {
+    for (int f = 1; f <= 4; ++f) {
+      P.EntityCount2D(f) = 3;
+      for (int k = 1; k <= 4; ++k) P.Entities2D(f, k, 1) = 100;
+      P.Entities2D(f, 5, 1) = 1;
+      for (int k = 1; k <= 4; ++k) P.Entities2D(f, k, 2) = 200;
+      P.Entities2D(f, 5, 2) = 0;
+    }
+    G.F.TopLevel = static_cast<int16_t>(top);
+    G.ApplyTopMargin();
+    const int moved = top == -3000 ? 510 : 0;
+    for (int f = 1; f <= 4; ++f) {
+      EXPECT_EQ(P.Entities2D(f, 1, 1), 100);
+      EXPECT_EQ(P.Entities2D(f, 2, 1), 100 + moved);
+      EXPECT_EQ(P.Entities2D(f, 4, 1), 100 + moved);
+      EXPECT_EQ(P.Entities2D(f, 2, 2), 200);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace elevation_test
