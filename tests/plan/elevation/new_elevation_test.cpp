@@ -277,6 +277,27 @@ TEST_F(NewElevationTest, TheQuestionHandsTheFacesToTheEditorOrEndsTheMode) {
   }
 }
 
+TEST_F(NewElevationTest, AReportedErrorClosesTheWindowAndFreesTheTables) {
+  SaveProjectE1(8);
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  P.DrawingMode = plan::kModeElevation;
+  P.DrawingCode = 2;
+  plan::DrawingLoad(P);
+  plan::PrepareNewElevation(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  ASSERT_TRUE(P.FormRnew.Loaded());
+  // A roof line so far left that its face lies past 16 bits.
+  P.Elevation.Segments(1, 1) = -30000;
+  ui.Answer(MsgResult::OK);  // the report of the overflow; no question after it
+  plan::GenerateElevations(P);
+  EXPECT_EQ(P.DrawingCode, 0);
+  EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+  EXPECT_FALSE(P.FormRnew.Loaded());
+  EXPECT_EQ(P.PlanLineCount.UBound(2), 6);
+  EXPECT_EQ(P.PlanElementCount(1, 1), 1);
+  EXPECT_EQ(P.RoofCounts(1, 1, 1), 1);
+}
+
 // The sample's four faces: saved as the elevation sheet, read back the same, saved again byte
 // for byte; and a picture of each face, written to RALVIK_INPUT_SHOTS when set.
 TEST_F(NewElevationTest, SampleFacesSurviveTheSheetFile) {
