@@ -360,6 +360,17 @@ TEST_F(NewElevationTest, SampleFacesSurviveTheSheetFile) {
     if (!folder.isEmpty())
       s.Image().save(QString::fromLocal8Bit(folder) + QStringLiteral("/sample_elevation%1.png").arg(f));
   }
+  // The stored faces open in the editor on face 1.
+  P.DrawingMode = plan::kModeElevation;
+  P.CurrentFloor = 1;
+  plan::ElevationEditOpen(P);
+  EXPECT_TRUE(P.FormRitu.Loaded());
+  EXPECT_EQ(P.MDIHForm().Label2[5]->text(), QStringLiteral(" 1面"));
+  if (!folder.isEmpty())
+    P.FormSakuz().Surface().Image().save(QString::fromLocal8Bit(folder) + "/sample_editor.png");
+  P.QuitConfirmed = 1;
+  plan::CloseForm(P.FormRitu);
+  P.DrawingMode = plan::kModeIdle;
 }
 
 }  // namespace
