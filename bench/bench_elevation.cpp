@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_setup.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
@@ -12,17 +13,23 @@
 
 namespace {
 
-void BM_NewElevationLoadAndSetUp(benchmark::State& state) {
+// The built sample chosen as the project; false (and the benchmark skipped) when not built.
+bool ChooseSample(benchmark::State& state, plan::PlanProgram& P) {
   const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
   if (!QFile::exists(folder + "SAMPLE.M1")) {
     state.SkipWithError("sample not built (target ralvik_sample_data)");
-    return;
+    return false;
   }
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
   plan::SetStartupValues(P, QStringLiteral(RALVIK_BUILT_DATA));
   P.Folders(1) = folder;
   P.ProjectName = QStringLiteral("SAMPLE");
+  return true;
+}
+
+void BM_NewElevationLoadAndSetUp(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  if (!ChooseSample(state, P)) return;
   for (auto _ : state) {
     P.DrawingCode = 0;
     plan::DrawingLoad(P);
@@ -34,5 +41,28 @@ void BM_NewElevationLoadAndSetUp(benchmark::State& state) {
   if (P.DrawingCode != 1) state.SkipWithError("the set-up did not finish");
 }
 BENCHMARK(BM_NewElevationLoadAndSetUp)->Unit(benchmark::kMicrosecond);
+
+// All four elevations of the sample: the load, the set-up and the generation with its hidden
+// lines, up to the filled Entities2D (the question answered No). Goal: under 5 ms.
+void BM_NewElevationFourFaces(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  if (!ChooseSample(state, P)) return;
+  int entities = 0;
+  for (auto _ : state) {
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    plan::DrawingLoad(P);
+    ui.Answer(platform::MsgResult::Yes);
+    plan::ElevationSetup setup(P);
+    setup.Run();
+    ui.Answer(platform::MsgResult::No);
+    plan::GenerateElevations(P);
+    entities = P.EntityCount2D(1) + P.EntityCount2D(2) + P.EntityCount2D(3) + P.EntityCount2D(4);
+    benchmark::DoNotOptimize(entities);
+  }
+  state.counters["entities"] = entities - 4;
+}
+BENCHMARK(BM_NewElevationFourFaces)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 // followed by the tile lines. Plan positions in tenths of a canvas unit, levels as height
 // levels (ground 6150, smaller is higher).
 
+#include <array>
 #include <cstdint>
 
 #include "common/vb_array.h"
@@ -33,6 +34,146 @@ struct ElevationWork {
     PolygonCount.ReDim(0, 2, 0, kElevationPolygons);
     Segments.ReDim(1, 7, 1, kElevationSegmentRows);
   }
+  // Small empty tables once the generation has read them: nothing of the set-up is kept.
+  void Release() {
+    Polygons.ReDim(1, 8, 1, 1, 1, 1);
+    PolygonCount.ReDim(0, 1, 0, 6);
+    Segments.ReDim(0, 9, 0, 10);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The generation of the four faces. Face coordinates: x across the face (to the viewer's
+// right), depth away from the viewer (smaller is nearer), both in tenths of a canvas unit, and
+// the height level unchanged from the plan.
+
+constexpr int kElevationFaceRows = 2500;
+constexpr int kElevationFaceSurfaces = 400;
+constexpr int kElevationFaceVertices = 10;
+// Segment classes of a face.
+constexpr int16_t kClassDeleted = 0;
+constexpr int16_t kClassRoofLine = 1;
+constexpr int16_t kClassRidgeEnd = 2;
+constexpr int16_t kClassHipEnd = 3;
+constexpr int16_t kClassFitting = 10;
+constexpr int16_t kClassBaseLine = 100;
+constexpr int16_t kClassUpright = 101;
+constexpr int16_t kClassWallBand = 102;
+// A plane not computed yet.
+constexpr double kPlaneNotComputed = -30000;
+
+// The work arrays of one face, created empty for every face.
+struct FacePiece;
+
+struct FaceWork {
+  FaceWork();
+
+  // Fields 1-6 of segment row r from a piece, rounded.
+  void StoreEnds(int r, const FacePiece& piece);
+
+  // (field 1-7, row 1-2500): x1, depth1, height1, x2, depth2, height2, class (0 deleted).
+  common::VbArray<int16_t> Segments;
+  int16_t SegmentCount = 1;
+  // (coordinate 1 x, 2 depth, 3 height; surface 1-400; vertex 1-10).
+  common::VbArray<int16_t> Outlines;
+  // (1, p) vertex count (0 none or dropped), (2, p) p, (3, p) nearest depth; p 1-400.
+  common::VbArray<int16_t> Info;
+  int16_t SurfaceCount = 1;
+  // The plane A x + B depth + C height = D of each surface, exact.
+  std::array<double, kElevationFaceSurfaces + 1> A{}, B{}, C{}, D{};
+  // Bounding boxes.
+  std::array<int16_t, kElevationFaceSurfaces + 1> MinX{}, MaxX{}, MinDepth{}, MaxDepth{}, MinHeight{},
+      MaxHeight{};
+
+  int16_t LoadedRoofEnd = 1;
+  int16_t DroppedRoofRows = 1;
+  int16_t TopLevel = -2970;
+};
+
+// A point of a face in numbers.
+struct FacePoint {
+  double x = 0, depth = 0, height = 0;
+};
+struct FacePiece {
+  FacePoint start, end;
+};
+
+struct PlanProgram;
+
+// One run of the generation: the values its steps share, and the steps. A fresh FaceWork is
+// made for each face; the clip tolerance is the one value carried from face to face.
+class ElevationGenerator {
+ public:
+  explicit ElevationGenerator(PlanProgram& program);
+
+  // Steps 1 to 4 for every face, then the borrowed tables freed and the top margin; the
+  // question and the hand-over are GenerateElevations' own.
+  void BuildFaces();
+  // One face: load, planes, walls, hidden lines, assembly.
+  void BuildFace(int face);
+  void LoadRoofRows();
+  void LoadSurfaces();
+  void ReleaseBorrowedTables();
+  void ApplyTopMargin();
+
+  // Surfaces, planes and bounds.
+  void DrawSurfacePlanes(int first);
+  void RemoveFaceTileLines(int roofFace);
+  // Plane and bounds of SurfaceIndex with n vertices (n is lowered to 9 when larger).
+  void SurfacePlaneAndBounds(int n);
+  // 1 when (px, pd) lies inside or on the outline of surface q seen from above.
+  int16_t PointInSurface(int16_t px, int16_t pd, int q) const;
+  // Appends WorkQuad as a four-vertex surface.
+  void AddSurface();
+
+  // The hidden-line pass and the clip of SegmentIndex by SurfaceIndex.
+  void HideSegments();
+  void TestSegmentDepth();
+  void ClipByOutline();
+  int16_t PointInSurfaceView(double px, double ph) const;
+  void AddCollinearEdgeEnds(double ex1, double eh1, double ex2, double eh2);
+  void AddCrossing(double x, double h);
+
+  // Marks at the ends of ridge-end lines and hip-end marks.
+  void AddRoofEndMarks();
+  void AppendWorkSegment();
+
+  // The visible segments of the face into Entities2D.
+  void AssembleFace();
+
+  // The wall pass and its builders.
+  void BuildWalls();
+  void DrawOpening();
+  void DrawBayWindows();
+
+  PlanProgram& P;
+  FaceWork F;
+
+  int16_t FaceNumber = 1;
+  int16_t OutlineLimit = 1;
+  int16_t RoofFaceCount = 0;
+  int16_t FirstTileRow = 1;
+  int16_t RoofSearchEnd = 1;
+  int16_t FloorTotal = 3;
+  int16_t SegmentIndex = 1;
+  int16_t SurfaceIndex = 1;
+  double ClipTolerance = 0;
+  int16_t ClipResult = 0;
+  int16_t PieceCount = 0;
+  // The part of a segment in front of the plane it pierces.
+  int16_t FrontPartFlag = 0;
+  FacePiece FrontPart;
+  // The segment's line a x + b h = c in the face.
+  double LineA = 0, LineB = 0, LineC = 0;
+  std::array<FacePiece, 11> VisiblePieces{};
+  // Crossings of the segment with the outline, x and height; 25 entries, in order or not.
+  int CrossingCount = 0;
+  std::array<double, 26> CrossX{}, CrossH{};
+  std::array<double, 26> OrderedX{}, OrderedH{};
+  // Handed to AppendWorkSegment and AddSurface.
+  FacePiece WorkSegment;
+  int16_t WorkClass = 0;
+  std::array<FacePoint, 4> WorkQuad{};
 };
 
 }  // namespace plan

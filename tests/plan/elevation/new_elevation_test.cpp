@@ -3,7 +3,13 @@
 #include <QFile>
 
 #include "plan/development/elevation_edit_mode.h"
+#include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_raster.h"
+#include "plan/elevation/elevation_work.h"
+#include "plan/elevation/form_rnew.h"
+#include "plan/shell/mode_forms.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/development/form_ritu.h"
 #include "plan/store/drawing_store.h"
 #include "tests/plan/shell/shell_fixture.h"
 
@@ -97,6 +103,15 @@ class NewElevationTest : public shell_test::ShellTest {
     P.DrawingMode = plan::kModeElevation;
     plan::ElevationStart(P);
   }
+  // The set-up alone, as the start runs it, with its window closed again: what it hands over
+  // before the generation reads and frees the tables.
+  void PrepareOnly() {
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 2;
+    plan::DrawingLoad(P);
+    plan::PrepareNewElevation(P);
+    plan::CloseElevationWindow(P);
+  }
 
   std::array<int, 4> Handed() {
     return {P.ViewSettings(1, 1), P.ViewSettings(1, 2), P.ViewSettings(1, 3),
@@ -115,14 +130,12 @@ TEST_F(NewElevationTest, E1HandsOverTheCountsWorkedOutByHand) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     SaveProjectE1(8);
     ui.Answer(c.answer, kRidgeQuestion);
-    StartNewElevation();
+    PrepareOnly();
+    EXPECT_EQ(P.DrawingCode, 1);
     EXPECT_EQ(Handed(), c.handed);
     EXPECT_EQ(P.RoofCounts(1, 1, 1), c.segmentRows);
     EXPECT_EQ(P.RoofCounts(1, 1, 2), 1);
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(P.PlanElements(5, 1, i) == 0, i == 7) << i;
-    // The generation is not there yet: the window closes and the program is idle.
-    EXPECT_FALSE(P.FormRnew.Loaded());
-    EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
   }
 }
 
@@ -160,7 +173,7 @@ TEST_F(NewElevationTest, SampleSegmentsAndPolygonsInFaceOneView) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
   ui.Answer(MsgResult::Yes, kRidgeQuestion);
-  StartNewElevation();
+  PrepareOnly();
   ASSERT_GT(P.ViewSettings(1, 2), 0);
   ASSERT_GT(P.ViewSettings(1, 3), 1);
   platform::PixelSurface s(1104, 720);
@@ -179,6 +192,185 @@ TEST_F(NewElevationTest, SampleSegmentsAndPolygonsInFaceOneView) {
   s.Image().save(base + ".png");
   // The roof enlarged four times.
   s.Image().copy(250, 270, 260, 70).scaled(1040, 280).save(base + "_roof.png");
+}
+
+// The faces of E1, built one by one on what the set-up handed over, with the placeholder wall
+// pass (the ground only).
+TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
+  SaveProjectE1(8);
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  PrepareOnly();
+  plan::ElevationGenerator G(P);
+  G.OutlineLimit = P.ViewSettings(1, 1);
+  G.RoofFaceCount = P.ViewSettings(1, 2);
+  G.FirstTileRow = P.ViewSettings(1, 3);
+  G.RoofSearchEnd = P.ViewSettings(1, 4);
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+  P.EntityCount2D.ReDim(1, 4);
+  // Tile rows: 21 of the south roof (face 1 of the roof plan), then 21 of the north one.
+  const std::array<std::array<int, 2>, 4> visible = {{{21, 0}, {0, 0}, {0, 21}, {0, 0}}};
+  for (int face = 1; face <= 4; ++face) {
+    SCOPED_TRACE(face);
+    G.BuildFace(face);
+    // The tile rows start where the dropped short rows moved them.
+    const int first = G.FirstTileRow - (G.F.DroppedRoofRows - 1);
+    ASSERT_EQ(G.F.LoadedRoofEnd - first, 42);
+    std::array<int, 2> kept{};
+    for (int i = first; i < G.F.LoadedRoofEnd; ++i)
+      if (G.F.Segments(7, i) != 0) ++kept[(i - first) / 21];
+    EXPECT_EQ(kept, visible[face - 1]);
+    const int n = P.EntityCount2D(face);
+    ASSERT_GT(n, 8);
+    for (int k = 0; k < 7; ++k) {
+      const int j = n - 7 + k;
+      EXPECT_EQ(P.Entities2D(face, 2, j), 6150 + 10 * k);
+      EXPECT_EQ(P.Entities2D(face, 4, j), 6150 + 10 * k);
+    }
+    if (face == 1) {
+      EXPECT_EQ(P.Entities2D(1, 1, n - 7), 4300);
+      EXPECT_EQ(P.Entities2D(1, 3, n - 7), 6900);
+    }
+  }
+}
+
+TEST_F(NewElevationTest, TheQuestionHandsTheFacesToTheEditorOrEndsTheMode) {
+  struct Case {
+    MsgResult answer;
+    float zoom;
+    int code, mode, zoomKept;
+  };
+  for (const Case c : {Case{MsgResult::Yes, 2.5f, 1, plan::kModeElevation, 2},
+                       Case{MsgResult::No, 1.5f, 0, plan::kModeIdle, 2}}) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    SaveProjectE1(8);
+    P.PlanZoom = c.zoom;
+    P.CurrentFloor = 1;
+    ui.Answer(MsgResult::Yes, kRidgeQuestion);
+    ui.Answer(c.answer, QStringLiteral("修正作業へ移りますか？"), QStringLiteral("立面図作成"));
+    StartNewElevation();
+    EXPECT_EQ(P.DrawingCode, c.code);
+    EXPECT_EQ(P.DrawingMode, c.mode);
+    EXPECT_EQ(P.FormRitu.Loaded(), c.code == 1);
+    EXPECT_FALSE(P.FormRnew.Loaded());
+    EXPECT_EQ(P.ViewSettings(1, 1), c.zoomKept);
+    EXPECT_EQ(P.ViewSettings(1, 2), 1820);
+    for (int k = 3; k <= 10; ++k) EXPECT_EQ(P.ViewSettings(1, k), 0);
+    for (int f = 1; f <= 4; ++f) EXPECT_GT(P.EntityCount2D(f), 8);
+    // The borrowed tables are small and empty.
+    EXPECT_EQ(P.PlanLineCount.UBound(2), 6);
+    EXPECT_EQ(P.PlanElements.UBound(3), 10);
+    EXPECT_EQ(P.PlanRooms.UBound(3), 10);
+    EXPECT_EQ(P.RoofLines.UBound(3), 10);
+    for (int f = 1; f <= 5; ++f) {
+      EXPECT_EQ(P.PlanElementCount(1, f), 1);
+      EXPECT_EQ(P.PlanLineCount(1, f), 1);
+      EXPECT_EQ(P.PlanRoomCount(f), 1);
+    }
+    EXPECT_EQ(P.RoofCounts(1, 1, 1), 1);
+    EXPECT_EQ(P.RoofCounts(1, 1, 3), 1);
+    if (c.code == 1) {
+      EXPECT_EQ(P.MDIHForm().Label2[5]->text(), QStringLiteral(" 1面"));
+      P.QuitConfirmed = 1;
+      plan::CloseForm(P.FormRitu);
+    }
+    P.DrawingMode = plan::kModeIdle;
+  }
+}
+
+TEST_F(NewElevationTest, AReportedErrorClosesTheWindowAndFreesTheTables) {
+  SaveProjectE1(8);
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  P.DrawingMode = plan::kModeElevation;
+  P.DrawingCode = 2;
+  plan::DrawingLoad(P);
+  plan::PrepareNewElevation(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  ASSERT_TRUE(P.FormRnew.Loaded());
+  // A roof line so far left that its face lies past 16 bits.
+  P.Elevation.Segments(1, 1) = -30000;
+  ui.Answer(MsgResult::OK);  // the report of the overflow; no question after it
+  plan::GenerateElevations(P);
+  EXPECT_EQ(P.DrawingCode, 0);
+  EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+  EXPECT_FALSE(P.FormRnew.Loaded());
+  EXPECT_EQ(P.PlanLineCount.UBound(2), 6);
+  EXPECT_EQ(P.PlanElementCount(1, 1), 1);
+  EXPECT_EQ(P.RoofCounts(1, 1, 1), 1);
+}
+
+// The sample's four faces: saved as the elevation sheet, read back the same, saved again byte
+// for byte; and a picture of each face, written to RALVIK_INPUT_SHOTS when set.
+TEST_F(NewElevationTest, SampleFacesSurviveTheSheetFile) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
+  ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::No, QStringLiteral("修正作業へ移りますか？"));
+  StartNewElevation();
+  ASSERT_EQ(P.DrawingMode, plan::kModeIdle);
+  std::vector<int16_t> faces;
+  for (int f = 1; f <= 4; ++f) {
+    SCOPED_TRACE(f);
+    const int n = P.EntityCount2D(f);
+    EXPECT_GT(n, 50);
+    faces.push_back(static_cast<int16_t>(n));
+    for (int j = 1; j < n; ++j)
+      for (int k = 1; k <= 5; ++k) faces.push_back(P.Entities2D(f, k, j));
+  }
+  const std::array<int16_t, 2> view = {P.ViewSettings(1, 1), P.ViewSettings(1, 2)};
+  const QString file = P.Folders(1) + "SAMPLE.M3";
+  const auto bytes = [&] {
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  P.DrawingCode = 300;
+  ASSERT_TRUE(plan::DrawingSave(P));
+  const QByteArray first = bytes();
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 10);
+  P.ViewSettings(1, 1) = 0;
+  P.ViewSettings(1, 2) = 0;
+  P.DrawingCode = 2;
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+  plan::DrawingLoad(P);
+  EXPECT_EQ(P.DrawingCode, 3);
+  std::vector<int16_t> back;
+  for (int f = 1; f <= 4; ++f) {
+    const int n = P.EntityCount2D(f);
+    back.push_back(static_cast<int16_t>(n));
+    for (int j = 1; j < n; ++j)
+      for (int k = 1; k <= 5; ++k) back.push_back(P.Entities2D(f, k, j));
+  }
+  EXPECT_EQ(back, faces);
+  EXPECT_EQ(P.ViewSettings(1, 1), view[0]);
+  EXPECT_EQ(P.ViewSettings(1, 2), view[1]);
+  P.DrawingCode = 300;
+  ASSERT_TRUE(plan::DrawingSave(P));
+  EXPECT_EQ(bytes(), first);
+
+  const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+  for (int f = 1; f <= 4; ++f) {
+    platform::PixelSurface s(1104, 720);
+    s.SetBackColor(platform::QBColor(15));
+    s.Cls();
+    s.Scale(-568, -369, 1640, 1070);
+    for (int j = 1; j < P.EntityCount2D(f); ++j)
+      s.Line(P.Entities2D(f, 1, j) / 10.0, P.Entities2D(f, 2, j) / 10.0,
+             P.Entities2D(f, 3, j) / 10.0, P.Entities2D(f, 4, j) / 10.0,
+             platform::QBColor(P.Entities2D(f, 5, j) == 10 ? 9 : 0));
+    if (!folder.isEmpty())
+      s.Image().save(QString::fromLocal8Bit(folder) + QStringLiteral("/sample_elevation%1.png").arg(f));
+  }
+  // The stored faces open in the editor on face 1.
+  P.DrawingMode = plan::kModeElevation;
+  P.CurrentFloor = 1;
+  plan::ElevationEditOpen(P);
+  EXPECT_TRUE(P.FormRitu.Loaded());
+  EXPECT_EQ(P.MDIHForm().Label2[5]->text(), QStringLiteral(" 1面"));
+  if (!folder.isEmpty())
+    P.FormSakuz().Surface().Image().save(QString::fromLocal8Bit(folder) + "/sample_editor.png");
+  P.QuitConfirmed = 1;
+  plan::CloseForm(P.FormRitu);
+  P.DrawingMode = plan::kModeIdle;
 }
 
 }  // namespace

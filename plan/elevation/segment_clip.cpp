@@ -1,0 +1,270 @@
+// The clip of one segment by one surface of a face: first by the surface's plane (what lies
+// in front of it stays), then by its outline as seen in the face (what lies outside it stays).
+#include <algorithm>
+#include <cmath>
+
+#include "common/vb_numeric.h"
+#include "plan/elevation/elevation_work.h"
+
+namespace plan {
+
+namespace {
+
+constexpr double kDepthTolerance = 13;
+constexpr int kMostVertices = 9;
+constexpr int kMostPieces = 9;
+constexpr double kEmptySlot = 999999;
+
+bool Near(const FacePoint& a, const FacePoint& b, double tol) {
+  return std::abs(a.x - b.x) <= tol && std::abs(a.depth - b.depth) <= tol &&
+         std::abs(a.height - b.height) <= tol;
+}
+
+// Zero within the tolerance.
+double Snap(double v, double tol) { return std::abs(v) <= tol ? 0 : v; }
+
+}  // namespace
+
+void ElevationGenerator::TestSegmentDepth() {
+  ClipTolerance = kDepthTolerance;
+  ClipResult = 0;
+  FrontPartFlag = 0;
+  PieceCount = 0;
+  int split = 0;
+  const int i = SegmentIndex, p = SurfaceIndex;
+  const double tol = kDepthTolerance;
+  if (std::abs(F.B[p]) <= tol) {
+    ClipResult = 1;
+    return;
+  }
+  const double minDepth = F.MinDepth[p];
+  {
+    const double d1 = F.Segments(2, i), d2 = F.Segments(5, i);
+    if ((std::abs(d1 - minDepth) <= tol && std::abs(d2 - minDepth) <= tol) ||
+        (d1 < minDepth && d2 < minDepth)) {
+      ClipResult = 2;
+      return;
+    }
+    const int16_t x1 = F.Segments(1, i), x2 = F.Segments(4, i);
+    const int16_t h1 = F.Segments(3, i), h2 = F.Segments(6, i);
+    if (F.MaxX[p] < std::min(x1, x2) || std::max(x1, x2) < F.MinX[p] ||
+        F.MaxHeight[p] < std::min(h1, h2) || std::max(h1, h2) < F.MinHeight[p]) {
+      ClipResult = 2;
+      return;
+    }
+  }
+  for (;;) {
+    const double x1 = F.Segments(1, i), d1 = F.Segments(2, i), h1 = F.Segments(3, i);
+    const double x2 = F.Segments(4, i), d2 = F.Segments(5, i), h2 = F.Segments(6, i);
+    LineA = h2 - h1;
+    LineB = x1 - x2;
+    LineC = LineA * x1 + LineB * h1;
+    if (split != 0) break;
+    const double A = F.A[p], B = F.B[p], C = F.C[p], D = F.D[p];
+    const double e1 = (D - A * x1 - C * h1) / B - d1;
+    const double e2 = (D - A * x2 - C * h2) / B - d2;
+    if (std::abs(e1) <= tol) {
+      if (std::abs(e2) <= tol || e2 >= 0) {
+        ClipResult = 2;
+        return;
+      }
+      break;
+    }
+    if (e1 > tol) {
+      if (std::abs(e2) <= tol || e2 > 0) {
+        ClipResult = 2;
+        return;
+      }
+      split = 2;
+    } else {
+      if (std::abs(e2) <= tol || e2 < 0) break;
+      split = 1;
+    }
+    const double dx = x2 - x1, dd = d2 - d1, dh = h2 - h1;
+    const double t = (D - A * x1 - B * d1 - C * h1) / (A * dx + B * dd + C * dh);
+    const FacePoint cut{x1 + t * dx, d1 + t * dd, h1 + t * dh};
+    FrontPartFlag = 1;
+    const int first = split == 1 ? 4 : 1;
+    if (split == 1) {
+      FrontPart = {cut, {x2, d2, h2}};
+    } else {
+      FrontPart = {{x1, d1, h1}, cut};
+    }
+    F.Segments(first, i) = common::CInt(cut.x);
+    F.Segments(first + 1, i) = common::CInt(cut.depth);
+    F.Segments(first + 2, i) = common::CInt(cut.height);
+  }
+  ClipByOutline();
+}
+
+void ElevationGenerator::AddCrossing(double x, double h) {
+  ++CrossingCount;
+  CrossX[CrossingCount] = x;
+  CrossH[CrossingCount] = h;
+}
+
+void ElevationGenerator::AddCollinearEdgeEnds(double ex1, double eh1, double ex2, double eh2) {
+  const int i = SegmentIndex;
+  const double tol = ClipTolerance;
+  const bool alongX = F.Segments(1, i) != F.Segments(4, i);
+  const double s = alongX ? F.Segments(1, i) : F.Segments(3, i);
+  const double t = alongX ? F.Segments(4, i) : F.Segments(6, i);
+  const double e1 = alongX ? ex1 : eh1, e2 = alongX ? ex2 : eh2;
+  const auto strictlyInside = [&](double e) {
+    return Snap(s - e, tol) * Snap(s - t, tol) > 0 && Snap(t - e, tol) * Snap(t - s, tol) > 0;
+  };
+  if (strictlyInside(e1)) AddCrossing(ex1, eh1);
+  if (strictlyInside(e2)) AddCrossing(ex2, eh2);
+}
+
+int16_t ElevationGenerator::PointInSurfaceView(double px, double ph) const {
+  const int p = SurfaceIndex;
+  const double tol = ClipTolerance;
+  const int n = std::min<int>(F.Info(1, p), kMostVertices);
+  std::array<double, 11> heights{};
+  int count = 0;
+  for (int k = 1; k <= n; ++k) {
+    const double ex1 = F.Outlines(1, p, k), eh1 = F.Outlines(3, p, k);
+    const double ex2 = F.Outlines(1, p, k + 1), eh2 = F.Outlines(3, p, k + 1);
+    if (std::abs(ex1 - ex2) <= tol) continue;
+    if ((std::abs(ex1 - px) <= tol && std::abs(eh1 - ph) <= tol) ||
+        (std::abs(ex2 - px) <= tol && std::abs(eh2 - ph) <= tol))
+      return 1;
+    const double u1 = Snap(ex1 - px, tol), u3 = Snap(ex2 - px, tol);
+    if (u1 * (ex1 - ex2) < 0 || u3 * (ex2 - ex1) < 0) continue;
+    const double e = (eh2 - eh1) / (ex2 - ex1) * (px - ex1) + eh1;
+    bool twice = false;
+    for (int j = 0; j < count; ++j) twice = twice || std::abs(heights[j] - e) <= tol;
+    if (!twice) heights[count++] = e;
+  }
+  int smaller = 0, larger = 0;
+  for (int j = 0; j < count; ++j) {
+    if (std::abs(ph - heights[j]) <= tol) return 1;
+    if (heights[j] < ph - tol) ++smaller;
+    if (heights[j] > ph + tol) ++larger;
+  }
+  if (larger == 0 || smaller == 0) return 0;
+  return (larger % 2 == 1 && smaller % 2 == 1) ? 1 : 0;
+}
+
+void ElevationGenerator::ClipByOutline() {
+  const int i = SegmentIndex, p = SurfaceIndex;
+  const double tol = ClipTolerance;
+  const double x1 = F.Segments(1, i), d1 = F.Segments(2, i), h1 = F.Segments(3, i);
+  const double x2 = F.Segments(4, i), d2 = F.Segments(5, i), h2 = F.Segments(6, i);
+  const double a = LineA, b = LineB, c = LineC;
+  const int n = std::min<int>(F.Info(1, p), kMostVertices);
+  CrossingCount = 0;
+  const bool acrossX = std::abs(x1 - x2) > tol;
+  if (acrossX || std::abs(h1 - h2) > tol) {
+    for (int k = 1; k <= n; ++k) {
+      const double ex1 = F.Outlines(1, p, k), eh1 = F.Outlines(3, p, k);
+      const double ex2 = F.Outlines(1, p, k + 1), eh2 = F.Outlines(3, p, k + 1);
+      const double a2 = eh2 - eh1, b2 = ex1 - ex2, c2 = a2 * ex1 + b2 * eh1;
+      const double det = a * b2 - b * a2;
+      const double nx = c * b2 - b * c2, nh = a * c2 - c * a2;
+      if (std::abs(det) <= tol) {
+        if (std::abs(nx) <= tol && std::abs(nh) <= tol) AddCollinearEdgeEnds(ex1, eh1, ex2, eh2);
+        continue;
+      }
+      const double xi = nx / det, hi = nh / det;
+      // Strictly inside the run from r1 to r2 and more than tol from both its ends.
+      const auto within = [tol](double r1, double r2, double v) {
+        const double u1 = r1 - v, u2 = r1 - r2, u3 = r2 - v, u4 = r2 - r1;
+        if (std::abs(u1) <= tol || std::abs(u2) <= tol || std::abs(u3) <= tol ||
+            std::abs(u4) <= tol)
+          return false;
+        return u1 * u2 >= 0 && u3 * u4 >= 0;
+      };
+      const bool onEdge = std::abs(ex1 - ex2) > tol ? within(ex1, ex2, xi) : within(eh1, eh2, hi);
+      if (!onEdge) continue;
+      const bool onSegment = acrossX ? within(x1, x2, xi) : within(h1, h2, hi);
+      if (!onSegment) continue;
+      AddCrossing(xi, hi);
+    }
+  }
+  const int16_t sIn = PointInSurfaceView(x1, h1);
+  const int16_t eIn = PointInSurfaceView(x2, h2);
+  int m = CrossingCount;
+  int count = 0;
+  const auto startDepth = [&](double xs, double hs) {
+    if (x1 != x2) return d1 + (d2 - d1) / (x2 - x1) * (xs - x1);
+    if (h1 != h2) return d1 + (d2 - d1) / (h2 - h1) * (hs - h1);
+    return d1;
+  };
+  const auto endDepth = [&](double xe, double he) {
+    if (x1 != x2) return d1 + (d2 - d1) / (x2 - x1) * (xe - x1);
+    if (h1 != h2) return d1 + (d2 - d1) / (h2 - h1) * (he - h1);
+    return d2;
+  };
+  if (m == 0) {
+    if (sIn == 0 || eIn == 0) {
+      VisiblePieces[1] = {{x1, d1, h1}, {x2, d2, h2}};
+      count = 1;
+    }
+  } else {
+    // The crossings in order along the segment; near twins (a thin spike, a touch) only at
+    // the ends of the order, and only when the segment leaves the outline at its end 2.
+    std::array<double, 26> dist{};
+    for (int k = 1; k <= m; ++k)
+      dist[k] = acrossX ? std::abs(CrossX[k] - x1) : std::abs(CrossH[k] - h1);
+    for (int r = 1; r <= m; ++r) OrderedX[r] = kEmptySlot;
+    for (int k = 1; k <= m; ++k) {
+      int r = 1, g = 0;
+      for (int j = 1; j <= m; ++j) {
+        if (j == k) continue;
+        if (dist[j] < dist[k]) ++r;
+        if (std::abs(dist[j] - dist[k]) <= tol) ++g;
+      }
+      if (g == 0 || ((r == 1 || r == m - g) && eIn == 0)) {
+        OrderedX[r] = CrossX[k];
+        OrderedH[r] = CrossH[k];
+      }
+    }
+    if (OrderedX[m] != kEmptySlot) {
+      int filled = 0;
+      for (int r = 1; r <= m; ++r) {
+        if (OrderedX[r] == kEmptySlot) continue;
+        ++filled;
+        OrderedX[filled] = OrderedX[r];
+        OrderedH[filled] = OrderedH[r];
+      }
+      m = filled;
+    } else {
+      m = -1;
+    }
+    double sx = sIn == 1 ? OrderedX[1] : x1, sh = sIn == 1 ? OrderedH[1] : h1;
+    for (int idx = sIn; idx <= m; idx += 2) {
+      if (count == kMostPieces) break;
+      ++count;
+      if (idx != sIn) sx = OrderedX[idx], sh = OrderedH[idx];
+      const double ex = idx + 1 > m ? x2 : OrderedX[idx + 1];
+      const double eh = idx + 1 > m ? h2 : OrderedH[idx + 1];
+      VisiblePieces[count] = {{sx, startDepth(sx, sh), sh}, {ex, endDepth(ex, eh), eh}};
+    }
+  }
+  if (FrontPartFlag == 1) {
+    for (int k = 1; k <= count && FrontPartFlag == 1; ++k) {
+      if (Near(FrontPart.end, VisiblePieces[k].start, tol)) {
+        VisiblePieces[k].start = FrontPart.start;
+        FrontPartFlag = 0;
+      } else if (Near(FrontPart.start, VisiblePieces[k].end, tol)) {
+        VisiblePieces[k].end = FrontPart.end;
+        FrontPartFlag = 0;
+      }
+    }
+    if (FrontPartFlag == 1) {
+      VisiblePieces[++count] = FrontPart;
+      FrontPartFlag = 0;
+    }
+  }
+  PieceCount = static_cast<int16_t>(count);
+  if (count == 0) {
+    // No piece from crossings that could not be ordered: the segment stays whole.
+    if (sIn == 0 || eIn == 0) PieceCount = 1;
+    return;
+  }
+  F.StoreEnds(i, VisiblePieces[count]);
+}
+
+}  // namespace plan
