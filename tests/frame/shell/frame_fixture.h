@@ -33,6 +33,9 @@ struct FrameWorld {
   // A project taken in the project dialog: the drawing items on.
   // Its data folder holds an index entry for it, so that the drawing modes can load it.
   void TakeProject(const QString& name = QStringLiteral("TEST01")) {
+    // A temporary folder that could not be made (a full disk) has an empty path: the project
+    // would then land in the file system's root.
+    ASSERT_TRUE(data.isValid());
     P.Folders(1) = data.path() + QStringLiteral("/");
     common::IndexRecordEntries entries;
     entries[0].InUse = "1";
