@@ -6,7 +6,9 @@
 
 #include "exterior_model_fixture.h"
 #include "perspective_fixture.h"
+#include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_gnew.h"
+#include "plan/perspective/perspective_mode.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/mdi_h_form.h"
@@ -161,6 +163,21 @@ TEST_F(SampleModelTest, TheSampleHousesModel) {
     const int a = P.PlanLines(7, 1, s);
     EXPECT_TRUE(known.count(a % 1000) && a / 1000 <= 4) << s << ": " << a;
   }
+}
+
+// The sample's first exterior view with its windows and doors, to look at.
+TEST_F(SampleModelTest, TheSamplesFirstViewShowsItsOpenings) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  M().Fmenu5_Click();
+  ASSERT_EQ(P.DrawingCode, 1);
+  int fittings = 0;
+  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) fittings += P.PlanLines(7, 1, r) % 1000 == 10;
+  EXPECT_GT(fittings, 0);
+  P.CurrentTool = kExteriorFirstView;
+  ExteriorPerspectiveView(P);
+  SavePicture(P.FormPSZ().Surface().Image(), "sample_perspective");
+  SavePicture(M().grab().toImage(), "sample_perspective_window");
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 TEST_F(SampleModelTest, TheMenuBuildsTheModelAndTheAbandonReturnsToIdle) {
