@@ -1,5 +1,6 @@
-// The exterior model of the sample house: the plan and roof plan loaded (request 0) and the
-// model built from them, as a new exterior perspective does it. Goal: under 5 ms.
+// The exterior model of the sample house with its openings: the plan and roof plan loaded
+// (request 0) and the model built from them, as a new exterior perspective does it, the
+// fittings drawn from the built fitting library where they ask for it. Goal: under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -20,6 +21,7 @@ void BM_ExteriorModelOfTheSample(benchmark::State& state) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
   plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
+  P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
   P.Folders(1) = data;
   P.ProjectName = "SAMPLE";
   for (auto _ : state) {
@@ -30,6 +32,9 @@ void BM_ExteriorModelOfTheSample(benchmark::State& state) {
     if (P.DrawingCode != 1) state.SkipWithError("build failed");
   }
   state.counters["segments"] = P.PlanLineCount(1, 1) - 1;
+  int fittings = 0;
+  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) fittings += P.PlanLines(7, 1, r) % 1000 == 10;
+  state.counters["fitting_segments"] = fittings;
 }
 BENCHMARK(BM_ExteriorModelOfTheSample)->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,10 @@ void ExteriorModelReset(ExteriorModelWork& W);
 void AppendSegment(ExteriorModelWork& W);
 // SegZ2 := SegZ1, then AppendSegment.
 void AppendLevelSegment(ExteriorModelWork& W);
+// A level segment from (x1, y1) to (x2, y2) at z; a vertical one at (x, y) from z1 to z2.
+void ModelLevelSegment(ExteriorModelWork& W, double x1, double y1, double x2, double y2,
+                       double z);
+void ModelVerticalSegment(ExteriorModelWork& W, double x, double y, double z1, double z2);
 // A face of four corners with NewFaceAttribute; of three corners with its own index.
 void AddExteriorQuad(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPoint c3,
                      ModelPoint c4);
@@ -62,6 +66,13 @@ void SetOpeningHeights(PlanProgram& P);
 namespace exterior {
 void BayWindowPass(PlanProgram& P);
 }
+
+// A step along the current element: d x D / len in single precision. The element must have a
+// length (len > 0); the callers check it.
+struct PlanStep {
+  float x = 0, y = 0;
+};
+PlanStep StepAlongElement(const ExteriorModelWork& W, double d);
 
 // The picture height of h mm above ground, as the wall pass computes it.
 double ModelHeightZ(const PlanProgram& P, double hMm);

@@ -1,13 +1,11 @@
-// Placeholders for the stages still to come: the roof-edge boards of an eaves or verge line,
-// the fittings in their openings, the heights of an opening and the bay windows add nothing yet.
+// Placeholders for the stages still to come: the roof-edge boards of an eaves or verge line and
+// the bay windows add nothing yet.
 #include "plan/perspective/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {
 
 void RoofEdgeBoards(PlanProgram&, int16_t) {}
-void ModelFitting(PlanProgram&) {}
-void SetOpeningHeights(PlanProgram&) {}
 namespace exterior {
 void BayWindowPass(PlanProgram&) {}
 }  // namespace exterior

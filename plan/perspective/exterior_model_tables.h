@@ -101,6 +101,20 @@ struct ExteriorModelWork {
   // Heights of an opening, from SetOpeningHeights.
   double OpeningTopZ = 0;
   double OpeningBottomZ = 0;
+
+  // The fitting being modelled: its pattern (field 6 Mod 100), its height and the head height
+  // + 120 in mm, and the working top and bottom that the drawing steps move (and leave moved).
+  int16_t FittingPattern = 0;
+  int16_t FittingHeightMm = 0;
+  double OpeningHeadMm = 0;
+  double WorkTopZ = 0;
+  double WorkBottomZ = 0;
+  // The opening's ends A and B inside the wall, its length L and the frame step f along it.
+  double OpeningAX = 0, OpeningAY = 0, OpeningBX = 0, OpeningBY = 0;
+  float OpeningLength = 0;
+  float FrameStepX = 0, FrameStepY = 0;
+  // 1 draws the next registered outline mirrored; set by the side-light join.
+  int16_t MirrorFlag = 0;
 };
 
 }  // namespace plan

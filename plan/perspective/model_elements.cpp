@@ -13,23 +13,6 @@ using common::CInt;
 
 namespace {
 
-void Level(ExteriorModelWork& W, double x1, double y1, double x2, double y2, double z) {
-  W.SegX1 = static_cast<float>(x1);
-  W.SegY1 = static_cast<float>(y1);
-  W.SegZ1 = static_cast<float>(z);
-  W.SegX2 = static_cast<float>(x2);
-  W.SegY2 = static_cast<float>(y2);
-  AppendLevelSegment(W);
-}
-
-void Vertical(ExteriorModelWork& W, double x, double y, double z1, double z2) {
-  W.SegX1 = W.SegX2 = static_cast<float>(x);
-  W.SegY1 = W.SegY2 = static_cast<float>(y);
-  W.SegZ1 = static_cast<float>(z1);
-  W.SegZ2 = static_cast<float>(z2);
-  AppendSegment(W);
-}
-
 // The face between Q1 and Q2 from height zTop down to zBottom.
 void QuadAlong(ExteriorModelWork& W, double zTop, double zBottom) {
   AddExteriorQuad(W, {W.Q1X, W.Q1Y, zTop}, {W.Q2X, W.Q2Y, zTop}, {W.Q2X, W.Q2Y, zBottom},
@@ -39,10 +22,10 @@ void QuadAlong(ExteriorModelWork& W, double zTop, double zBottom) {
 // Level edges from Q1 to Q2 at zTop and zBottom, vertical edges at both ends, and the face.
 void BandBetween(ExteriorModelWork& W, double zTop, double zBottom) {
   W.SegmentKind = kSegBand;
-  Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zTop);
-  Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zBottom);
-  Vertical(W, W.Q1X, W.Q1Y, zTop, zBottom);
-  Vertical(W, W.Q2X, W.Q2Y, zTop, zBottom);
+  ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zTop);
+  ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zBottom);
+  ModelVerticalSegment(W, W.Q1X, W.Q1Y, zTop, zBottom);
+  ModelVerticalSegment(W, W.Q2X, W.Q2Y, zTop, zBottom);
   QuadAlong(W, zTop, zBottom);
 }
 
@@ -50,10 +33,10 @@ void ModelColumnBox(PlanProgram& P, int16_t a, int16_t b) {
   ExteriorModelWork& W = P.ExteriorModel;
   const double x = W.Q1X, y = W.Q1Y;
   W.SegmentKind = kSegCornerEdge;
-  Vertical(W, x - a, y - b, W.WallTopZ, W.WallBottomZ);
-  Vertical(W, x - a, y + b, W.WallTopZ, W.WallBottomZ);
-  Vertical(W, x + a, y + b, W.WallTopZ, W.WallBottomZ);
-  Vertical(W, x + a, y - b, W.WallTopZ, W.WallBottomZ);
+  ModelVerticalSegment(W, x - a, y - b, W.WallTopZ, W.WallBottomZ);
+  ModelVerticalSegment(W, x - a, y + b, W.WallTopZ, W.WallBottomZ);
+  ModelVerticalSegment(W, x + a, y + b, W.WallTopZ, W.WallBottomZ);
+  ModelVerticalSegment(W, x + a, y - b, W.WallTopZ, W.WallBottomZ);
   W.P1X = x - a, W.P1Y = y - b, W.P2X = x + a, W.P2Y = y + b;
   WallSegmentRecord(P);
   W.P1X = x - a, W.P1Y = y + b, W.P2X = x + a, W.P2Y = y - b;
@@ -63,7 +46,7 @@ void ModelColumnBox(PlanProgram& P, int16_t a, int16_t b) {
 void HangingWall(ExteriorModelWork& W) {
   W.SegmentKind = kSegLowerEdge;
   const double z = W.WallTopZ + 450;
-  Level(W, W.Q1X + W.StepX, W.Q1Y + W.StepY, W.Q2X - W.StepX, W.Q2Y - W.StepY, z);
+  ModelLevelSegment(W, W.Q1X + W.StepX, W.Q1Y + W.StepY, W.Q2X - W.StepX, W.Q2Y - W.StepY, z);
   QuadAlong(W, W.WallTopZ, z);
 }
 
@@ -75,10 +58,10 @@ void FreeStandingColumn(PlanProgram& P) {
   W.SegmentKind = kSegLowerEdge;
   if (W.FloorIndex != 1) return;
   const double x = W.Q1X, y = W.Q1Y, z = W.WallBottomZ;
-  Level(W, x - a, y - b, x + a, y - b, z);
-  Level(W, x + a, y - b, x + a, y + b, z);
-  Level(W, x - a, y + b, x + a, y + b, z);
-  Level(W, x - a, y - b, x - a, y + b, z);
+  ModelLevelSegment(W, x - a, y - b, x + a, y - b, z);
+  ModelLevelSegment(W, x + a, y - b, x + a, y + b, z);
+  ModelLevelSegment(W, x - a, y + b, x + a, y + b, z);
+  ModelLevelSegment(W, x - a, y - b, x - a, y + b, z);
 }
 
 void WaistWall(PlanProgram& P) {
@@ -91,11 +74,11 @@ void WaistWall(PlanProgram& P) {
   // 1.1 half-modules above the floor level.
   const double zw = W.FloorLevelZ - 528;
   W.SegmentKind = kSegBand;
-  Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zw);
-  Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zw + 20);
-  Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, W.FloorLevelZ);
-  Vertical(W, W.Q1X, W.Q1Y, zw, W.FloorLevelZ);
-  Vertical(W, W.Q2X, W.Q2Y, zw, W.FloorLevelZ);
+  ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zw);
+  ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, zw + 20);
+  ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, W.FloorLevelZ);
+  ModelVerticalSegment(W, W.Q1X, W.Q1Y, zw, W.FloorLevelZ);
+  ModelVerticalSegment(W, W.Q2X, W.Q2Y, zw, W.FloorLevelZ);
   QuadAlong(W, zw, W.WallBottomZ);
   W.WallTopZ = keptTop;
 }
@@ -112,13 +95,13 @@ void BayWindowOutline(PlanProgram& P) {
   const double top = W.OpeningTopZ - 30, bottom = W.OpeningBottomZ + 50;
   if (W.Kind != 3) {
     W.SegmentKind = kSegBand;
-    Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, top);
-    Level(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, bottom);
-    Vertical(W, W.Q2X, W.Q2Y, top, bottom);
+    ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, top);
+    ModelLevelSegment(W, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, bottom);
+    ModelVerticalSegment(W, W.Q2X, W.Q2Y, top, bottom);
     QuadAlong(W, top, bottom);
   }
   W.SegmentKind = kSegBand;
-  Vertical(W, W.Q1X, W.Q1Y, top, bottom);
+  ModelVerticalSegment(W, W.Q1X, W.Q1Y, top, bottom);
 }
 
 void DispatchKind(PlanProgram& P) {

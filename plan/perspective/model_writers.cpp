@@ -51,6 +51,24 @@ void AppendLevelSegment(ExteriorModelWork& W) {
   AppendSegment(W);
 }
 
+void ModelLevelSegment(ExteriorModelWork& W, double x1, double y1, double x2, double y2,
+                       double z) {
+  W.SegX1 = static_cast<float>(x1);
+  W.SegY1 = static_cast<float>(y1);
+  W.SegZ1 = static_cast<float>(z);
+  W.SegX2 = static_cast<float>(x2);
+  W.SegY2 = static_cast<float>(y2);
+  AppendLevelSegment(W);
+}
+
+void ModelVerticalSegment(ExteriorModelWork& W, double x, double y, double z1, double z2) {
+  W.SegX1 = W.SegX2 = static_cast<float>(x);
+  W.SegY1 = W.SegY2 = static_cast<float>(y);
+  W.SegZ1 = static_cast<float>(z1);
+  W.SegZ2 = static_cast<float>(z2);
+  AppendSegment(W);
+}
+
 namespace {
 
 // Stores the corners of a new face; false when the face table is full.

@@ -21,6 +21,8 @@ class BoxHouseTest : public model_test::ModelTest {
   BoxHouseTest() { ralvik_test::AddBoxHouse(P); }
 };
 
+using ModelTestWithWindow = model_test::ModelTest;
+
 TEST_F(BoxHouseTest, RoofCornerEdgesAndFoundationAreTheWholeModel) {
   ExteriorModelBuild(P);
   EXPECT_EQ(P.DrawingCode, 1);
@@ -69,6 +71,48 @@ TEST_F(BoxHouseTest, RoofCornerEdgesAndFoundationAreTheWholeModel) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(P.RoofCounts(1, 1, k), 1);
   EXPECT_EQ(P.RoofLines.LBound(1), 0);
   EXPECT_EQ(P.RoofLines.UBound(3), 5);
+}
+
+TEST_F(ModelTestWithWindow, AFixedWindowGainsAFrameAndAPaneAndTheRestStays) {
+  ralvik_test::AddBoxHouseWithWindow(P);
+  ExteriorModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  const std::vector<Seg> all = HandedSegments();
+  EXPECT_EQ(all.size(), 28u);
+  // Opening 508..1412 inside the half thicknesses (28); top 5886 - 1920 x 960 / 1820, bottom
+  // 1100 mm lower; the pane 20 inside. The window faces the smaller y: side 3.
+  const std::vector<Seg> window = {
+      {508, 0, 4873, 1412, 0, 4873, 3010},  {1412, 0, 4873, 1412, 0, 5453, 3010},
+      {508, 0, 5453, 1412, 0, 5453, 3010},  {508, 0, 4873, 508, 0, 5453, 3010},
+      {528, 0, 4893, 1392, 0, 4893, 3010},  {1392, 0, 4893, 1392, 0, 5433, 3010},
+      {528, 0, 5433, 1392, 0, 5433, 3010},  {528, 0, 4893, 528, 0, 5433, 3010},
+  };
+  EXPECT_EQ(WithAttribute(all, 3010), window);
+  // The corner edges and the foundation are those of the box house without the window: the
+  // three rows of the front wall merge back into one.
+  const std::vector<Seg> corners = {
+      {0, 0, 4462, 0, 0, 6150, 101},        {1920, 0, 4462, 1920, 0, 6150, 101},
+      {1920, 0, 4462, 1920, 0, 6150, 101},  {1920, 1920, 4462, 1920, 1920, 6150, 101},
+      {0, 1920, 4462, 0, 1920, 6150, 101},  {1920, 1920, 4462, 1920, 1920, 6150, 101},
+      {0, 0, 4462, 0, 0, 6150, 101},        {0, 1920, 4462, 0, 1920, 6150, 101},
+  };
+  const std::vector<Seg> foundation = {
+      {0, 0, 5886, 1920, 0, 5886, 100},        {0, 0, 6150, 1920, 0, 6150, 100},
+      {1920, 0, 5886, 1920, 1920, 5886, 100},  {1920, 0, 6150, 1920, 1920, 6150, 100},
+      {0, 1920, 5886, 1920, 1920, 5886, 100},  {0, 1920, 6150, 1920, 1920, 6150, 100},
+      {0, 0, 5886, 0, 1920, 5886, 100},        {0, 0, 6150, 0, 1920, 6150, 100},
+  };
+  EXPECT_EQ(WithAttribute(all, 101), corners);
+  EXPECT_EQ(WithAttribute(all, 100), foundation);
+}
+
+TEST_F(ModelTestWithWindow, AFittingWhoseEndsCoincideDoesNotEndTheBuild) {
+  ralvik_test::AddBoxHouseWithWindow(P);
+  ralvik_test::AddOpening(P, 1, common::kSlidingDoor, 960, 1920, 960, 1920, 1, 1800, 2000);
+  ExteriorModelBuild(P);
+  EXPECT_EQ(P.DrawingCode, 1);
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(WithAttribute(HandedSegments(), 3010).size(), 8u);
 }
 
 TEST_F(BoxHouseTest, EachWallFacesTheSideAwayFromItsRoom) {

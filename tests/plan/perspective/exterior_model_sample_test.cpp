@@ -6,7 +6,9 @@
 
 #include "exterior_model_fixture.h"
 #include "perspective_fixture.h"
+#include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_gnew.h"
+#include "plan/perspective/perspective_mode.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/mdi_h_form.h"
@@ -20,7 +22,7 @@ namespace {
 
 // The handed-over segments drawn on a picture: in plan (x, y) on the left, from the front
 // (x, height) on the right. Roof lines red, tile lines grey, corner edges blue, bands and
-// the foundation green, anything else black.
+// the foundation green, fittings magenta, anything else black.
 QImage DrawModel(const PlanProgram& P) {
   platform::PixelSurface s(1000, 480);
   s.Cls();
@@ -30,6 +32,7 @@ QImage DrawModel(const PlanProgram& P) {
                            : a == 15        ? platform::QBColor(8)
                            : a == 101       ? platform::QBColor(9)
                            : a == 100       ? platform::QBColor(2)
+                           : a == 10        ? platform::QBColor(13)
                                             : platform::QBColor(0);
     auto v = [&](int f) { return static_cast<double>(P.PlanLines(f, 1, r)); };
     s.Scale(-1000, -1000, 9000, 5600);
@@ -58,7 +61,83 @@ TEST_F(PictureTest, TheBoxHouseDrawnInPlanAndFromTheFront) {
   EXPECT_NE(image.pixel(480, 104 - 24 * 480 / 6600), 0xFFFFFFFFu);
 }
 
+TEST_F(PictureTest, TheBoxHouseWithAWindowDrawnInPlanAndFromTheFront) {
+  ralvik_test::AddBoxHouseWithWindow(P);
+  ExteriorModelBuild(P);
+  const QImage image = DrawModel(P);
+  SavePicture(image, "box_house_window");
+  // The window's frame top from the front, x 508..1412 at 4873, is drawn in the fitting colour.
+  const int x = (1000 + 5500) * 1000 / 10000, y = (4873 - 2000) * 480 / 4600;
+  bool seen = false;
+  for (int dy = -2; dy <= 2; ++dy)
+    seen = seen || (image.pixel(x, y + dy) & 0xFFFFFFu) == (platform::QBColor(13) & 0xFFFFFFu);
+  EXPECT_TRUE(seen);
+}
+
 class SampleModelTest : public persp_test::PerspectiveTest {};
+
+// The fittings of the sample: each outer opening has segments of the fitting attribute with
+// its side; an inner opening leaves the model.
+TEST_F(SampleModelTest, EveryOuterOpeningOfTheSampleIsInTheModel) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  ExteriorPerspectiveNew(P);
+  ASSERT_EQ(P.DrawingCode, 4);
+  struct Opening {
+    int floor, x1, y1, x2, y2;
+    int side;  // -1 inner
+  };
+  // The sides as the build will find them, on a copy of the plan.
+  const auto elements = P.PlanElements;
+  ExteriorModelReset(P.ExteriorModel);
+  P.ExteriorModel.FloorTotal = P.BuildingSettings(9);
+  ExteriorSides(P);
+  std::vector<Opening> openings;
+  for (int f = 1; f <= P.ExteriorModel.FloorTotal; ++f)
+    for (int e = 1; e < P.PlanElementCount(1, f); ++e) {
+      const int kind = elements(5, f, e) % 100;
+      const bool fitting = kind == 2 || (kind >= 4 && kind <= 7) || kind == 11;
+      if (!fitting || elements(6, f, e) % 100 == 44 || elements(5, f, e) >= 300) continue;
+      const bool inner = P.PlanElements(5, f, e) == 0;
+      openings.push_back({f, elements(1, f, e), elements(2, f, e), elements(3, f, e),
+                          elements(4, f, e), inner ? -1 : P.ExteriorModel.ElementSide(f, e)});
+    }
+  P.PlanElements = elements;
+  ExteriorModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  ASSERT_FALSE(openings.empty());
+  std::vector<Seg> all;
+  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) {
+    Seg s{};
+    for (int f = 0; f < 7; ++f) s[f] = P.PlanLines(f + 1, 1, r);
+    all.push_back(s);
+  }
+  auto within = [](const Seg& s, const Opening& o) {
+    const int lx = std::min(o.x1, o.x2), hx = std::max(o.x1, o.x2);
+    const int ly = std::min(o.y1, o.y2), hy = std::max(o.y1, o.y2);
+    return s[0] >= lx && s[0] <= hx && s[3] >= lx && s[3] <= hx && s[1] >= ly && s[1] <= hy &&
+           s[4] >= ly && s[4] <= hy;
+  };
+  int outer = 0, inner = 0;
+  for (const Opening& o : openings) {
+    int hits = 0;
+    for (const Seg& s : all)
+      if (s[6] % 1000 == 10 && within(s, o)) {
+        ++hits;
+        if (o.side >= 0) {
+          EXPECT_EQ(s[6], 10 + 1000 * o.side) << o.x1 << "," << o.y1;
+        }
+      }
+    if (o.side >= 0) {
+      ++outer;
+      EXPECT_GE(hits, 1) << o.floor << ": " << o.x1 << "," << o.y1 << " " << o.x2 << "," << o.y2;
+    } else {
+      ++inner;
+      EXPECT_EQ(hits, 0) << o.floor << ": " << o.x1 << "," << o.y1;
+    }
+  }
+  EXPECT_GT(outer, 0);
+  EXPECT_GT(inner, 0);
+}
 
 TEST_F(SampleModelTest, TheSampleHousesModel) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
@@ -84,6 +163,21 @@ TEST_F(SampleModelTest, TheSampleHousesModel) {
     const int a = P.PlanLines(7, 1, s);
     EXPECT_TRUE(known.count(a % 1000) && a / 1000 <= 4) << s << ": " << a;
   }
+}
+
+// The sample's first exterior view with its windows and doors, to look at.
+TEST_F(SampleModelTest, TheSamplesFirstViewShowsItsOpenings) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  M().Fmenu5_Click();
+  ASSERT_EQ(P.DrawingCode, 1);
+  int fittings = 0;
+  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) fittings += P.PlanLines(7, 1, r) % 1000 == 10;
+  EXPECT_GT(fittings, 0);
+  P.CurrentTool = kExteriorFirstView;
+  ExteriorPerspectiveView(P);
+  SavePicture(P.FormPSZ().Surface().Image(), "sample_perspective");
+  SavePicture(M().grab().toImage(), "sample_perspective_window");
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 TEST_F(SampleModelTest, TheMenuBuildsTheModelAndTheAbandonReturnsToIdle) {

@@ -1,0 +1,146 @@
+// The fittings of the plan in the model: the opening's heights and ends, the choice of drawing,
+// the simple kinds (fixed windows, folding doors, shutters) and the foundation line under a
+// fitting on the ground floor. A fitting gives segments of the fitting kind only, never faces.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+#include "plan/perspective/exterior_model_stages.h"
+#include "plan/perspective/model_fittings.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+using namespace fitting;
+
+namespace {
+
+constexpr int16_t kSideLightPattern = 44;
+constexpr int16_t kFirstEntrancePattern = 80;
+constexpr int16_t kFrame = 20;  // tenths
+
+// A pane inside a frame 20 tenths wide; the bottom frame is `bottomFrame` high.
+void FramedPane(ExteriorModelWork& W, int bottomFrame) {
+  OpeningRectangle(W);
+  const PlanStep f = FrameStep(W);
+  SetOpeningA(W, OpeningA(W) + f);
+  SetOpeningB(W, OpeningB(W) - f);
+  W.WorkTopZ += kFrame;
+  W.WorkBottomZ -= bottomFrame;
+  OpeningRectangle(W);
+}
+
+// The curtain of a shutter has no bottom frame; its slats lie 60 tenths apart from the top.
+void Shutter(ExteriorModelWork& W) {
+  FramedPane(W, 1);
+  for (int i = 1;; ++i) {
+    const double z = W.WorkTopZ + 60 * i;
+    LevelAt(W, OpeningA(W), OpeningB(W), z);
+    if (z >= W.WorkBottomZ - 60) break;
+  }
+}
+
+void DrawByKind(ExteriorModelWork& W) {
+  switch (W.Kind) {
+    case 2: ModelSlidingDoor(W); break;
+    case 4: ModelSwingDoor(W); break;
+    case 5: ModelSingleSlidingDoor(W); break;
+    case 6: case 11: FramedPane(W, kFrame); break;
+    case 7: Shutter(W); break;
+    default: break;
+  }
+}
+
+// The foundation line from a to b, through the writer that takes Q1 and Q2.
+void FoundationLineBetween(PlanProgram& P, OpeningPoint a, OpeningPoint b) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const double q[4] = {W.Q1X, W.Q1Y, W.Q2X, W.Q2Y};
+  W.Q1X = a.x, W.Q1Y = a.y, W.Q2X = b.x, W.Q2Y = b.y;
+  RecordFoundationLine(P);
+  W.Q1X = q[0], W.Q1Y = q[1], W.Q2X = q[2], W.Q2Y = q[3];
+}
+
+void FoundationUnderFitting(PlanProgram& P) {
+  if (P.ExteriorModel.BayPassFlag == 0) RecordFoundationLine(P);
+}
+
+// An entrance door that reaches below the floor leaves only two stubs of half the wall
+// thickness at its (joined) ends, in the bay-window pass as well.
+void FoundationUnderEntranceDoor(PlanProgram& P) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  if (W.FloorIndex != 1) return;
+  if (W.FittingHeightMm <= W.OpeningHeadMm) {
+    FoundationUnderFitting(P);
+    return;
+  }
+  const PlanStep o = StepAlongElement(W, W.HalfWallThickness);
+  const OpeningPoint p1{W.P1X, W.P1Y}, p2{W.P2X, W.P2Y};
+  FoundationLineBetween(P, p1, p1 + o);
+  FoundationLineBetween(P, p2, p2 - o);
+}
+
+}  // namespace
+
+PlanStep StepAlongElement(const ExteriorModelWork& W, double d) {
+  const float s = static_cast<float>(d);
+  return {s * W.DX / W.Length, s * W.DY / W.Length};
+}
+
+namespace fitting {
+
+void OpeningRectangle(ExteriorModelWork& W) {
+  const OpeningPoint a = OpeningA(W), b = OpeningB(W);
+  LevelAt(W, a, b, W.WorkTopZ);
+  VerticalAt(W, b, W.WorkTopZ, W.WorkBottomZ);
+  LevelAt(W, a, b, W.WorkBottomZ);
+  VerticalAt(W, a, W.WorkTopZ, W.WorkBottomZ);
+}
+
+void PlaceOpeningEnds(ExteriorModelWork& W, OpeningPoint p1, OpeningPoint p2) {
+  const PlanStep o = StepAlongElement(W, W.HalfWallThickness);
+  SetOpeningA(W, p1 + o);
+  SetOpeningB(W, p2 - o);
+  const float dx = static_cast<float>(W.OpeningBX - W.OpeningAX);
+  const float dy = static_cast<float>(W.OpeningBY - W.OpeningAY);
+  W.OpeningLength = std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace fitting
+
+void SetOpeningHeights(PlanProgram& P) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  W.FittingPattern = static_cast<int16_t>(W.Parameter % 100);
+  W.FittingHeightMm = common::ToInt16(std::abs(int32_t{W.FittingHeight}));
+  W.OpeningHeadMm = static_cast<double>(W.HeadHeight) + 120;
+  W.OpeningTopZ = W.FloorLevelZ - W.OpeningHeadMm / P.ModuleMm * 960;
+  W.OpeningBottomZ = W.OpeningTopZ + static_cast<double>(W.FittingHeightMm) / P.ModuleMm * 960;
+  W.WorkTopZ = W.OpeningTopZ;
+  W.WorkBottomZ = W.OpeningBottomZ;
+  W.SegmentKind = kSegFitting;
+}
+
+void ModelFitting(PlanProgram& P) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  SetOpeningHeights(P);
+  // A side light is drawn by the entrance door it continues.
+  if (W.FittingPattern == kSideLightPattern) return;
+  // A fitting whose ends coincide has no direction to draw along: it yields nothing, and the
+  // build goes on with the next element.
+  if (W.Length == 0) return;
+  PlaceOpeningEnds(W, {W.Q1X, W.Q1Y}, {W.Q2X, W.Q2Y});
+  if (W.FittingHeight < 0) {
+    PlaceFittingShape(P);
+  } else if (W.FittingPattern >= kFirstEntrancePattern) {
+    EntranceDoorShape(P);
+    FoundationUnderEntranceDoor(P);
+    return;
+  } else {
+    const PlanStep f = StepAlongElement(W, kFrame);
+    W.FrameStepX = f.x;
+    W.FrameStepY = f.y;
+    DrawByKind(W);
+  }
+  FoundationUnderFitting(P);
+}
+
+}  // namespace plan
