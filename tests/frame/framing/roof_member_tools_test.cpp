@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/tool_state.h"
+#include "frame/framing/roof_framing_palette.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_members.h"
 #include "frame/shell/text_dialogs.h"
@@ -139,6 +140,19 @@ TEST_F(RoofMemberTools, JoistSpacingOutOfRangeStoresNothing) {
   palette.JoistSpacing = QStringLiteral("30");
   Run(4, {{0, 0}, {100, 400}});
   EXPECT_EQ(All().size(), 6u);  // s = 16: 10 and 90, then 26, 42, 58 and 74 (74 >= 90 - 16)
+}
+
+// With the palette open, a refused spacing puts its box back to "300", which the next area uses.
+TEST_F(RoofMemberTools, RefusedSpacingSetsThePaletteBack) {
+  frame::InstallRoofFramingPalette(P);
+  auto& k = dynamic_cast<frame::RoofFramingPalette&>(P.ForkKoya());
+  k.Text1->setText(QStringLiteral("0"));
+  ui.Answer(MsgResult::OK);
+  EXPECT_EQ(Run(4, {{0, 0}, {500, 400}}), 1);
+  EXPECT_TRUE(All().empty());
+  EXPECT_EQ(k.Text1->text(), QStringLiteral("300"));
+  Run(4, {{0, 0}, {500, 400}});
+  EXPECT_EQ(All().size(), 5u);
 }
 
 // Module 1820: 960 tenths are 1820 mm, figure code 10 o + 0 and 182.
