@@ -1,5 +1,5 @@
-// The roof-framing plan's member tools, first layout passes, stock lengths and quantity list
-// until they are built: the tools change nothing, the passes keep the members as they are,
+// The roof-framing plan's first layout passes, stock lengths and quantity list
+// until they are built: the passes keep the members as they are,
 // and the quantity list is written empty.
 #include "common/guarded.h"
 #include "frame/files/quantity_list_file.h"
@@ -9,7 +9,6 @@
 
 namespace frame {
 
-void RoofFramingMemberTool(FrameProgram&) {}
 void ResolveGirderOverlaps(FrameProgram& P) { P.CurrentFloor = 1; }
 void CopyRoofLines(FrameProgram&) {}
 void SetRoofFramingStockLengths(FrameProgram&) {}

@@ -15,19 +15,27 @@ void FilterSpacingKey(int& keyAscii) {
   keyAscii = 0;
 }
 
-void CheckJoistSpacing(FrameProgram& P, QLineEdit& box) {
-  const double v = box.text().isEmpty() ? 0 : common::Val(box.text());
+bool JoistSpacingInRange(const QString& text) {
+  const double v = text.isEmpty() ? 0 : common::Val(text);
   // Compared before it is made whole, so that no typed number can overflow the check.
-  if (v < 29.5 || v >= 999.5) {
-    P.ui.Beep();
-    P.ui.MsgBox(QStringLiteral("根太間隔は 30～999mm の範囲で入れて下さい。"),
-                platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1,
-                QStringLiteral("入力確認"));
+  return v >= 29.5 && v < 999.5;
+}
+
+void RefuseJoistSpacing(FrameProgram& P) {
+  P.ui.Beep();
+  P.ui.MsgBox(QStringLiteral("根太間隔は 30～999mm の範囲で入れて下さい。"),
+              platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1,
+              QStringLiteral("入力確認"));
+}
+
+void CheckJoistSpacing(FrameProgram& P, QLineEdit& box) {
+  if (!JoistSpacingInRange(box.text())) {
+    RefuseJoistSpacing(P);
     box.setText(QStringLiteral("300"));
     box.setFocus();
     return;
   }
-  box.setText(QString::number(common::CInt(v)));
+  box.setText(QString::number(common::CInt(common::Val(box.text()))));
 }
 
 bool RouteSpacingBoxEvent(FrameProgram& P, QEvent* event, const std::function<void(int&)>& keyPress,

@@ -7,11 +7,16 @@
 
 class QEvent;
 class QLineEdit;
+class QString;
 
 namespace frame {
 
 struct FrameProgram;
 
+// Whether a spacing as typed lies in 30-999 mm once made whole (an empty text does not).
+bool JoistSpacingInRange(const QString& text);
+// The refusal of a spacing out of range: a beep and the message under "入力確認".
+void RefuseJoistSpacing(FrameProgram& P);
 // KeyPress: digits and Backspace (8) pass; any other key is dropped (keyAscii 0), silently.
 void FilterSpacingKey(int& keyAscii);
 // LostFocus: the number the text begins with, made whole; below 30 or above 999 a beep,

@@ -41,5 +41,8 @@ class ForkSojin : public common::DimensionDialogForm {
 // Shows the dialog with the main window disabled and returns when it has ended.
 void AskText(FrameProgram& P);
 void AskDimension(FrameProgram& P);
+// The dimension dialog under its own caption and without its cancel button, the canvas disabled
+// too: for a value the command cannot go on without.
+void AskRequiredDimension(FrameProgram& P, const QString& caption);
 
 }  // namespace frame

@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <algorithm>
+#include <vector>
 
+#include "frame/framing/roof_framing_palette.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/roof/roof_lines_file.h"
 #include "frame/shell/fork_sakuz.h"
+#include "frame/shell/text_dialogs.h"
 #include "platform/pixel_surface.h"
 #include "tests/frame/shell/frame_fixture.h"
 
@@ -100,6 +105,117 @@ TEST_F(RoofFramingWindow, SampleNewPlanSavedAndReopened) {
       for (int k = 1; k <= 7; ++k) after.push_back({static_cast<int16_t>(f), P.RoofFramingMembers(f, k, i)});
   EXPECT_EQ(after, before);
   Shoot(QStringLiteral("roof_framing_reopened"));
+}
+
+// The palette's tools on the sample's floor 1 through the canvas, below the house: a girder
+// given a depth from the list on part of it and a typed one on another, a log beam right to
+// left, joists, a strut, a dimension line and a text; a delete at a point and one in a
+// rectangle; saved and reopened the same.
+TEST_F(RoofFramingWindow, SampleMembersDrawnByHandSavedAndReopened) {
+  if (!TakeSample()) GTEST_SKIP() << "the sample project is not built";
+  main.Fmenu6_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeRoofFraming);
+  auto& k = dynamic_cast<frame::RoofFramingPalette&>(P.ForkKoya());
+  frame::ForkSakuz& canvas = P.ForkSakuz();
+  // Below the house, on the grid of 48 units.
+  int left = 1 << 30, bottom = 0;
+  for (int i = 1; i < P.RoofFramingCount(1); ++i) {
+    left = std::min<int>(left, P.RoofFramingMembers(1, 1, i));
+    bottom = std::max<int>(bottom, std::max(P.RoofFramingMembers(1, 2, i), P.RoofFramingMembers(1, 4, i)));
+  }
+  const float x0 = static_cast<float>(left / 480 * 48), y0 = static_cast<float>(bottom / 480 * 48 + 96);
+  auto use = [&](int option) {
+    k.Option1[option]->setChecked(true);
+    k.Option1_Click(option);
+  };
+  auto click = [&](float dx, float dy) {
+    canvas.Picture3_MouseMove(0, 0, x0 + dx, y0 + dy);
+    canvas.Picture3_MouseDown(1, 0, x0 + dx, y0 + dy);
+  };
+  const int start = P.RoofFramingCount(1);
+  auto added = [&](int n) {
+    const int i = start + n - 1;
+    std::vector<int> m;
+    for (int f = 1; f <= 7; ++f) m.push_back(P.RoofFramingMembers(1, f, i));
+    return m;
+  };
+
+  use(0);  // 桁
+  click(0, 0), click(384, 0);
+  // Where the first click snapped to; every later click lies a whole number of steps from it.
+  const int X = added(1)[0], Y = added(1)[1];
+  use(7);  // 桁寸法, "300" from the list
+  k.Combo1->setCurrentIndex(7);
+  click(96, 0), click(192, 0);
+  k.Combo1->setCurrentIndex(10);  // 任意
+  ui.Modal<frame::ForkSojin>([](frame::ForkSojin& f) {
+    f.Text1->setText(QStringLiteral("450"));
+    f.Command1_Click();
+  });
+  click(240, 0), click(336, 0);
+  EXPECT_EQ(added(1), (std::vector<int>{X, Y, X + 960, Y, 1, 0, 0}));
+  EXPECT_EQ(added(2), (std::vector<int>{X + 1920, Y, X + 2400, Y, 1, 0, 0}));
+  EXPECT_EQ(added(3), (std::vector<int>{X + 960, Y, X + 1920, Y, 1, 8, 0}));
+  EXPECT_EQ(added(4), (std::vector<int>{X + 3360, Y, X + 3840, Y, 1, 0, 0}));
+  EXPECT_EQ(added(5), (std::vector<int>{X + 2400, Y, X + 3360, Y, 1, 450, 0}));
+
+  use(1);  // 梁丸太, right to left
+  click(384, 96), click(0, 96);
+  EXPECT_EQ(added(6), (std::vector<int>{X, Y + 960, X + 3840, Y + 960, 2, 0, 10000}));
+  use(4);  // 洋根太
+  click(0, 144), click(192, 240);
+  use(13);  // 小屋束
+  click(288, 192);
+  use(8);  // 寸法線入力
+  click(0, 288), click(384, 288), click(192, 336);
+  use(10);  // 文字入力
+  ui.Modal<frame::ForkMojin>([](frame::ForkMojin& f) {
+    f.Text1->setText(QStringLiteral("小屋 A"));
+    f.Command1_Click();
+  });
+  click(0, 432);
+  const int strut = P.RoofFramingCount(1);  // past the joists, strut, dimension and text
+  int struts = 0, figures = 0, texts = 0, joists = 0;
+  for (int i = start; i < strut; ++i) {
+    const int kind = P.RoofFramingMembers(1, 5, i);
+    struts += kind == frame::kRoofStrut, figures += kind == frame::kRoofDimensionFigure;
+    texts += kind == frame::kRoofTextCharacter, joists += kind == frame::kRoofWesternJoist;
+  }
+  EXPECT_EQ(struts, 1);
+  EXPECT_EQ(figures, 1);
+  EXPECT_EQ(texts, 3);
+  EXPECT_GE(joists, 3);
+  Shoot(QStringLiteral("roof_members_drawn"));
+
+  const int beeps = ui.beeps();
+  use(11);  // 削除（一点）: the strut
+  click(288, 192);
+  use(12);  // 削除（範囲）: the dimension line and its figure
+  click(-48, 240), click(432, 384);
+  EXPECT_EQ(ui.beeps() - beeps, 1 + 4);
+  int live = 0;
+  for (int i = start; i < P.RoofFramingCount(1); ++i) live += P.RoofFramingMembers(1, 5, i) > 0;
+  EXPECT_EQ(live, 6 + joists + 3);
+  Shoot(QStringLiteral("roof_members_deleted"));
+
+  std::vector<std::vector<int16_t>> before;
+  for (int i = 1; i < P.RoofFramingCount(1); ++i)
+    if (P.RoofFramingMembers(1, 5, i) > 0)
+      for (int f = 1; f <= 7; ++f) before.push_back({static_cast<int16_t>(i), P.RoofFramingMembers(1, f, i)});
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();  // "保存して作図終了"
+  ASSERT_EQ(P.DrawingMode, frame::kModeIdle);
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("小屋伏図作成"));
+  main.Fmenu6_Click();
+  std::vector<std::vector<int16_t>> after;
+  for (int i = 1; i < P.RoofFramingCount(1); ++i)
+    for (int f = 1; f <= 7; ++f) after.push_back({static_cast<int16_t>(i), P.RoofFramingMembers(1, f, i)});
+  // The save packs the deleted members out; what stays, stays in its order.
+  std::vector<std::vector<int16_t>> kept;
+  for (const auto& v : before) kept.push_back({0, v[1]});
+  for (auto& v : after) v[0] = 0;
+  EXPECT_EQ(after, kept);
+  Shoot(QStringLiteral("roof_members_reopened"));
 }
 
 }  // namespace
