@@ -149,6 +149,9 @@ void FormRitu::Option1_Click(int index) {
   } else if (index == kPatternOption) {
     if (Label3->text().isEmpty()) Label3_Click();
     CanvasCroff(P);
+    // The choice reads no point, but the command reads the click table first: the window
+    // move leaves its frame there in tenths, which past x 3276.7 no longer fit tenfold.
+    P.ClickX(1) = P.ClickY(1) = P.ClickX(2) = P.ClickY(2) = 0;
     P.CurrentTool = kElevChoosePattern;
     ElevationCommand(P);
     P.CurrentTool = kElevPlacePattern;

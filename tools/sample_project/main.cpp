@@ -1,6 +1,8 @@
 // Writes the sample project from its readable description (data/sample/SAMPLE.txt) through the
 // program's own save, into a folder of its own: the plan file, the roof-plan file, the elevation
-// and development-view files and an index that holds the sample's entry alone.
+// and development-view files and an index that holds the sample's entry alone. The development
+// views are not described: they are built from the saved plan for one room, through the menu as
+// a user builds them.
 //
 //   ralvik_sample_project <description.txt> <data folder/>
 //
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "common/project_index.h"
@@ -28,6 +31,9 @@
 #include "frame/framing/column_plan.h"
 #include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/shell/plan_startup.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "platform/file_system.h"
@@ -38,11 +44,19 @@
 
 namespace {
 
-// A build step has nobody to ask: every box is printed and answered with "leave".
+// A build step has nobody to ask: every box is printed and answered with "leave", but for the
+// questions a scripted step expects, answered Yes in their order.
 class BuildUi : public platform::Ui {
  public:
+  // The titles of the boxes still to be answered Yes, first first.
+  QStringList yesTitles;
+
   platform::MsgResult MsgBox(const QString& prompt, platform::MsgButtons buttons, platform::MsgIcon,
                              int, const QString& title) override {
+    if (!yesTitles.isEmpty() && title == yesTitles.first()) {
+      yesTitles.removeFirst();
+      return platform::MsgResult::Yes;
+    }
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
     return buttons == platform::MsgButtons::AbortRetryIgnore ? platform::MsgResult::Abort
            : buttons == platform::MsgButtons::RetryCancel    ? platform::MsgResult::Cancel
@@ -329,6 +343,30 @@ bool SaveColumnPlan(platform::Ui& ui, const plan::PlanProgram& P) {
   return true;
 }
 
+// The development views of the ground-floor room around (x, y) (canvas units), built from the
+// saved plan as a user builds them in the main window: the menu, the pick of the room on the
+// canvas, Yes to editing, and the menu's save kept in the folder and name.
+bool SaveDevelopmentViews(BuildUi& ui, const QString& folder, const QString& project, float x, float y) {
+  plan::PlanProgram P(ui);
+  std::unique_ptr<plan::MDIHForm> main = plan::OpenMainWindow(P, folder + "../");
+  P.Folders(1) = folder;
+  P.ProjectName = project;
+  main->SetDrawingMenusEnabled(true);
+  ui.yesTitles = {QStringLiteral("展開図新規作成"), QStringLiteral("展開図保存確認")};
+  main->Fmenu4_Click();
+  if (P.FormSakuz.Loaded() && P.DrawingMode == plan::kModeDevelopment) {
+    P.FormSakuz().Picture3_MouseMove(0, 0, x, y);
+    P.FormSakuz().Picture3_MouseDown(1, 0, x, y);
+  }
+  if (P.DrawingCode == 9) main->Fmenu12_Click();
+  const bool saved = ui.yesTitles.isEmpty() && P.DrawingMode == plan::kModeIdle;
+  ui.yesTitles.clear();
+  P.QuitConfirmed = 1;
+  main.reset();
+  if (!saved) std::fprintf(stderr, "building the development views of %s failed\n", qPrintable(project));
+  return saved;
+}
+
 constexpr qint64 kRecord = 256;
 
 // Where the in-use entry whose name field is `key` starts in an index's bytes (the first in use
@@ -459,6 +497,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no project name\n", argv[1]);
     return 1;
   }
+  if (reader.sheets[kDevelopmentSheet].used) {
+    std::fprintf(stderr, "%s: the development views are built from the plan, not described\n", argv[1]);
+    return 1;
+  }
 
   // Fresh files each time, and an index that holds the sample alone: the folder is the
   // build's own, never a user's.
@@ -499,5 +541,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The living room of the ground floor, (0, 0)-(192, 192): two walls with sliding doors.
+  if (!SaveDevelopmentViews(ui, folder, P.ProjectName, 96, 96)) return 1;
   return 0;
 }

@@ -1,6 +1,6 @@
-// The sample's development view B面 edited through the canvas's clicks with the generating
-// tools: an arc, a hatch, tiles, rafter ends, the window moved down and a registered pattern
-// chosen in the picker and placed.
+// The sample's generated development view B面 edited through the canvas's clicks with the
+// generating tools: an arc, a hatch, tiles, rafter ends, the sliding door moved down and a
+// registered pattern chosen in the picker and placed.
 #include <QFile>
 #include <cmath>
 #include <QLineEdit>
@@ -61,22 +61,24 @@ TEST_F(DrawingToolsRoad, EveryGeneratingToolOnTheSampleWall) {
   Click(380, 190);
   EXPECT_EQ(Field(Count() - 1, 5), kEntityTiles);
 
-  palette.Option1[3]->click();  // rafter ends along the top of the wall
-  Click(96, 80);
-  Click(288, 80);
+  palette.Option1[3]->click();  // rafter ends along the top of the wall (4668-6532 tenths)
+  Click(467, 290);
+  Click(653, 290);
   // The last box ends at the span's right end.
   EXPECT_EQ(Field(Count() - 1, 3), Tenths(P.CursorX));
 
-  palette.Option1[4]->click();  // the window down
-  Click(130, 115);
-  Click(255, 195);
+  // The sliding door down: the frame round its items (5148-6052 x 3175-4124), then the new top.
+  palette.Option1[4]->click();
+  Click(510, 312);
+  Click(610, 418);
   const int top = static_cast<int>(P.ClickY(1));
-  Click(200, 140);
+  Click(560, 330);
   const int dY = Tenths(P.CursorY) - top;
   ASSERT_GT(dY, 0);
-  EXPECT_EQ(Field(4, 2), 1300 + dY);
-  EXPECT_EQ(Field(7, 4), 1800 + dY);
-  EXPECT_EQ(Field(2, 2), 1020);  // the wall's cyan line stays
+  EXPECT_EQ(Field(3, 2), 3175 + dY);  // the frame's head
+  EXPECT_EQ(Field(4, 4), 4124 + dY);  // its left side's foot
+  EXPECT_EQ(Field(7, 2), 3195 + dY);  // the leaves' area
+  EXPECT_EQ(Field(1, 2), 2984);       // the wall's side stays
 
   const int before = Count();
   ui.Modal<FormMuTa>([](FormMuTa& f) {

@@ -32,45 +32,52 @@ TEST_F(ElevationToolsOnSample, TextDimensionDeletesAndCutOnFaceB) {
   M().Fmenu4_Click();
   ASSERT_TRUE(P.FormRitu.Loaded());
   FormRitu& palette = P.FormRitu();
-  // The sample's label 居間Ｂ面 is one point, (168, 250), with the cells 0-3 counted.
-  ASSERT_EQ(Count(11), 4);
+  // The generated face B of the living room: its lines and the sliding door's, no text.
+  ASSERT_EQ(Count(11), 0);
+  ASSERT_EQ(Count(10), 20);
   const int figures = Count(12);
 
   palette.Option1[5]->click();  // text: 8 characters, the blank takes no room
   TypeText(QStringLiteral("天井 h=2400"));
   ClickAt(1000, 800);
-  EXPECT_EQ(Count(11), 4 + 8);
+  EXPECT_EQ(Count(11), 8);
   EXPECT_TRUE(Holds({1000, 800, 0, static_cast<int16_t>(0x9356), 11}));  // 天
   EXPECT_TRUE(Holds({1300, 800, 0, 'h', 11}));
   EXPECT_TRUE(Holds({1675, 800, 0, '0', 11}));
 
-  palette.Option1[6]->click();  // a dimension under the wall, extension lines up to it
+  // A dimension under the wall between its corner columns' middles, 0 and 1920 of the plan
+  // (5600 -/+ 960), extension lines up to the floor line at 4230.
+  palette.Option1[6]->click();
   QString proposed;
   TypeFigure(QStringLiteral("3640"), &proposed);
-  ThreeClicks(960, 3000, 2880, 3000, 2000, 2300);
+  ThreeClicks(4640, 4600, 6560, 4600, 5600, 4230);
   EXPECT_EQ(proposed, QStringLiteral("3640"));
-  EXPECT_TRUE(Holds({960, 3000, 10, 0, 7284}));
-  EXPECT_TRUE(Holds({960, 2300, 960, 3000, 1}));
-  EXPECT_TRUE(Holds({1920, 3000, 20, 364, 12}));
+  EXPECT_TRUE(Holds({4640, 4600, 10, 0, 7284}));
+  EXPECT_TRUE(Holds({4640, 4230, 4640, 4600, 1}));
+  EXPECT_TRUE(Holds({5600, 4600, 20, 364, 12}));
   EXPECT_EQ(Count(12), figures + 1);
 
-  palette.Option1[8]->click();  // 間, the label's second cell
-  ClickAt(1900, 2450);
-  EXPECT_EQ(Count(11), 4 + 8 - 1);
-  EXPECT_FALSE(Holds({1680, 2500, 1, static_cast<int16_t>(0x8AD4), 11}));
+  palette.Option1[8]->click();  // 井, the text's second cell
+  ClickAt(1220, 750);
+  EXPECT_EQ(Count(11), 8 - 1);
+  EXPECT_FALSE(Holds({1150, 800, 0, static_cast<int16_t>(0x88E4), 11}));
 
-  palette.Option1[9]->click();  // the circle and the tiles by a rectangle
-  TwoClicks(2450, 1040, 2920, 2220);
+  // The door's leaves by a rectangle inside the leaves' area (5176-6024 x 3195-4104): the
+  // outline of the area and the frame reach past it and stay.
+  palette.Option1[9]->click();
+  TwoClicks(5185, 3190, 6015, 4110);
+  EXPECT_EQ(Count(10), 8);
+  EXPECT_TRUE(Holds({6024, 3195, 5176, 3195, 10}));
   EXPECT_EQ(Count(7284), 2);  // the dimension's ticks
-  EXPECT_EQ(Count(7), 0);
 
-  palette.Option1[10]->click();  // an area in the window
-  TwoClicks(1200, 1400, 2000, 1700);
-  EXPECT_TRUE(Holds({1440, 1300, 1440, 1400, 10}));
-  EXPECT_TRUE(Holds({1440, 1700, 1440, 1800, 10}));
-  EXPECT_TRUE(Holds({2000, 1550, 2400, 1550, 2}));
-  EXPECT_TRUE(Holds({1920, 900, 1920, 1400, 3}));
-  EXPECT_TRUE(Holds({1920, 1700, 1920, 2300, 3}));
+  palette.Option1[10]->click();  // an area across the door's left side
+  TwoClicks(5000, 3500, 5400, 3800);
+  EXPECT_FALSE(Holds({5148, 3175, 5148, 4124, 10}));
+  EXPECT_TRUE(Holds({5148, 3175, 5148, 3500, 10}));
+  EXPECT_TRUE(Holds({5148, 3800, 5148, 4124, 10}));
+  EXPECT_TRUE(Holds({5176, 3195, 5176, 3500, 10}));
+  EXPECT_TRUE(Holds({5176, 3800, 5176, 4104, 10}));
+  EXPECT_TRUE(Holds({4668, 2984, 4668, 4230, 1}));  // the wall's side is left of the area
   // The whole view shows the face at about half a pixel a unit; the detail enlarges it.
   Shoot("development_tools", palette, 2, QRect(570, 295, 140, 150), QSize(840, 900));
 }

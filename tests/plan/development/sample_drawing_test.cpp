@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "plan/development/elevation_edit_mode.h"
 #include "plan/development/form_ritu.h"
@@ -31,22 +33,58 @@ class SampleDrawing : public shell_test::ShellTest {
   }
 };
 
-TEST_F(SampleDrawing, StoredSheetsHoldTheDescribedItems) {
+TEST_F(SampleDrawing, StoredSheetsHoldTheGeneratedAndDescribedItems) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "the sample data is not built";
   using Item = std::array<int16_t, 5>;
   OpenStored();
-  // Development view B面: canvas units x 10; the arc's angles in thousandths (0 and 3.14 as
-  // kind 1005 + 3140); 居 is Shift_JIS 8B8F, one cell further per character; the figures'
-  // orientation x 10 + last digit and value / 10.
-  EXPECT_EQ(ItemAt(1, 1), (Item{960, 960, 2880, 2230, 6}));
-  EXPECT_EQ(ItemAt(1, 12), (Item{2500, 1900, 2880, 2180, 7}));
-  EXPECT_EQ(ItemAt(1, 13), (Item{2640, 1180, 80, 0, 7284}));
-  EXPECT_EQ(ItemAt(1, 14), (Item{1200, 2000, 120, 0, 4145}));
-  EXPECT_EQ(ItemAt(1, 15), (Item{1680, 2500, 0, static_cast<int16_t>(0x8B8F), 11}));
-  EXPECT_EQ(ItemAt(1, 18)[2], 3);
-  EXPECT_EQ(ItemAt(1, 19), (Item{1920, 2400, 20, 364, 12}));
-  EXPECT_EQ(ItemAt(1, 20), (Item{800, 1600, 10, 240, 12}));
-  EXPECT_EQ(P.EntityCount2D(2), 10);  // a box, four window lines, an arc, 2 characters, a figure
+  // The development views of the living room (0, 0)-(1920, 1920) stored, built by the writer.
+  // Every face is centred on 5600: a side 960 - 28 (half the 105 mm wall) from the middle,
+  // 4668 and 6532; the floor line at 4230, the ceiling line 2400 mm up at 2984, the band 23
+  // under it and inside. Face 3 has no opening and no column between its corners; its column
+  // at the lower left corner (0, 1920) comes first and, seen from inside, stands on the right.
+  const std::vector<Item> faceD = {
+      {6532, 2984, 6532, 4230, 1}, {4668, 2984, 4668, 4230, 1}, {6532, 4230, 4668, 4230, 1},
+      {6532, 2984, 4668, 2984, 1}, {6509, 2961, 4691, 2961, 1}, {6509, 2961, 6509, 2984, 1},
+      {4691, 2961, 4691, 2984, 1}};
+  ASSERT_EQ(P.EntityCount2D(3), 8);
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(ItemAt(3, n), faceD[n - 1]) << n;
+  // Face 1 (B面), the upper wall: the sliding door 480-1440 sits in the middle, 5120-6080.
+  // Its head 2000 mm is 2000 / 1820 x 960 = 1055 above the floor, T 3175, and its 1800 mm
+  // 949 more, B 4124; the frame narrowed by the half wall, 5148-6052, the leaves' area by it
+  // again and 20 inside, 5176-6024 x 3195-4104: the room's 7 lines, the frame's 4 and the two
+  // leaves' 16 in that area, from its outline on.
+  // Face 2 (C面), the right wall seen looking east: the column at y 1440 of the kitchen wall
+  // shows both edges, 5600 + 480 -/+ 28; the single sliding door 1500-1860 (6140-6500, frame
+  // 6168-6472) draws its leaf over the half away from that column, its frame down to the
+  // floor, head 1800 mm 949 above it, 3281; the leaf 28 and 20 inside.
+  ASSERT_EQ(P.EntityCount2D(1), 28);
+  ASSERT_EQ(P.EntityCount2D(2), 17);
+  const struct {
+    int face, n;
+    Item item;
+  } expected[] = {
+      {1, 1, {4668, 2984, 4668, 4230, 1}},  {1, 2, {6532, 2984, 6532, 4230, 1}},
+      {1, 3, {6052, 3175, 5148, 3175, 10}}, {1, 4, {5148, 3175, 5148, 4124, 10}},
+      {1, 5, {6052, 4124, 5148, 4124, 10}}, {1, 6, {6052, 3175, 6052, 4124, 10}},
+      {1, 7, {6024, 3195, 5176, 3195, 10}}, {2, 2, {6108, 2984, 6108, 4230, 1}},
+      {2, 3, {6052, 2984, 6052, 4230, 1}},  {2, 5, {6472, 3281, 6320, 3281, 10}},
+      {2, 6, {6320, 3281, 6320, 4230, 10}}, {2, 7, {6472, 3281, 6472, 4230, 10}},
+      {2, 8, {6444, 3301, 6348, 3301, 10}}, {2, 10, {6444, 4210, 6348, 4210, 10}}};
+  for (const auto& e : expected) EXPECT_EQ(ItemAt(e.face, e.n), e.item) << e.face << "/" << e.n;
+  for (int n = 23; n <= 27; ++n) EXPECT_EQ(ItemAt(1, n), faceD[n - 21]) << n;
+  int leafLines = 0;
+  for (int n = 11; n <= 22; ++n) {
+    const Item it = ItemAt(1, n);
+    leafLines += it[4] == 10 && std::min(it[0], it[2]) >= 5176 && std::max(it[0], it[2]) <= 6024 &&
+                 std::min(it[1], it[3]) >= 3195 && std::max(it[1], it[3]) <= 4104;
+  }
+  EXPECT_EQ(leafLines, 12);
+  // Face 4 (E面), the left wall, has the same door in its middle (the window at 2160-2640 lies
+  // past the room); its upper left column comes first and stands on the right.
+  ASSERT_EQ(P.EntityCount2D(4), 28);
+  EXPECT_EQ(ItemAt(4, 1), ItemAt(1, 2));
+  EXPECT_EQ(ItemAt(4, 2), ItemAt(1, 1));
+  for (int n = 3; n <= 27; ++n) EXPECT_EQ(ItemAt(4, n), ItemAt(1, n)) << n;
   EXPECT_EQ(P.ViewSettings(1, 2), 1820);
   P.QuitConfirmed = 1;
   ui.Answer(MsgResult::Yes);
@@ -69,8 +107,8 @@ TEST_F(SampleDrawing, LinesRectangleAndCircleSurviveSaveAndReopen) {
   OpenStored();
   ASSERT_TRUE(P.FormRitu.Loaded());
   EXPECT_EQ(Status(), "B面");
-  // Face 1 of the sample: 12 lines and boxes, a circle, an arc, 4 characters, 2 figures.
-  EXPECT_EQ(P.EntityCount2D(1), 21);
+  // Face 1 of the sample: the room's 7 lines and the sliding door's 20.
+  EXPECT_EQ(P.EntityCount2D(1), 28);
   const int16_t before[4] = {P.EntityCount2D(1), P.EntityCount2D(2), P.EntityCount2D(3),
                              P.EntityCount2D(4)};
 
