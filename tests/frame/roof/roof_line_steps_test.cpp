@@ -109,6 +109,35 @@ TEST_F(RoofLineSteps, PurlinsOfASteppedEavesStartFromTheLowerEaves) {
                                                             {0, 1680, 3920, 1920, 1680, 3920, 11, 1, 4496}}));
 }
 
+TEST_F(RoofLineSteps, AFaceTooNarrowAtItsEavesTakesItsFirstPieceFromALaterLine) {
+  // Eaves 8 long, the face widening by 2 a step up the slope (z = 5000 - 0.4 y), no overhang:
+  // the line on the eaves meets the sides within 10 (one crossing, no piece); the line at 480
+  // gives the first piece (field 9: 4808); 960 and 1440 are stored.
+  ralvik_test::AddRoofFaceOutline(P, 1, 1, 0, 3300,
+                                  {{8, 0, 5000, kEaves}, {0, 0, 5000, kVerge}, {-1920, 1920, 4232, kRidge},
+                                   {1928, 1920, 4232, kVerge}});
+  PrepareFaces();
+  frame::PurlinLinesStep(P, W);
+  EXPECT_EQ(Range(1, W.RoofLinesCount), (std::vector<Entry>{{-960, 960, 4616, 968, 960, 4616, 11, 1, 4808},
+                                                            {-1440, 1440, 4424, 1448, 1440, 4424, 11, 1, 4808}}));
+}
+
+TEST_F(RoofLineSteps, RaftersCoverAFaceWiderAboveItsEaves) {
+  // Eaves (480, 0)-(1440, 0) under a ridge (0, 960)-(1920, 960): the lines start at the foot of
+  // the ridge's west end, x = 0, every 240; the ones through the upper corners meet the
+  // outline once and give nothing.
+  ralvik_test::AddRoofFaceOutline(P, 1, 1, 0, 3300,
+                                  {{1440, 0, 5000, kEaves}, {480, 0, 5000, kVerge}, {0, 960, 4616, kRidge},
+                                   {1920, 960, 4616, kVerge}});
+  PrepareFaces();
+  W.PitchLengthUnits = 240;
+  frame::RafterLinesStep(P, W);
+  std::vector<Entry> expected = {{240, 480, 4808, 240, 960, 4616, 13, 1, 0}};
+  for (const int16_t x : {480, 720, 960, 1200, 1440}) expected.push_back({x, 0, 5000, x, 960, 4616, 13, 1, 0});
+  expected.push_back({1680, 480, 4808, 1680, 960, 4616, 13, 1, 0});
+  EXPECT_EQ(Range(1, W.RoofLinesCount), expected);
+}
+
 // ---- GableHouse, step by step ----
 
 TEST_F(RoofLineSteps, GableHouseGetsItsPurlinsRaftersEdgesAndStruts) {
