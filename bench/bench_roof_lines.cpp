@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "frame/files/structural_files.h"
 #include "frame/roof/roof_lines.h"
@@ -37,5 +38,41 @@ void BM_SampleRoofLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SampleRoofLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The four line steps alone (purlins, rafters, edges with ridge beams, struts) on the sample
+// house's faces, from a work prepared once.
+void BM_SampleRoofLineSteps(benchmark::State& state) {
+  QTemporaryDir dir;
+  platform::ScriptedUi ui;
+  ui.OnUnexpected([](const QString&) {});
+  frame::FrameProgram P(ui);
+  frame::SetStartupValues(P, dir.path() + "/");
+  P.ModuleMm = 1820;
+  frame::RoofLinesWork prepared;
+  prepared.ProjectPathBase = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/SAMPLE";
+  common::Guard g([](int32_t) { return int16_t{0}; });
+  if (!g.run([&] { frame::ReadRoofPlan(g, P, prepared); }) || prepared.RoofPlanCounts(1) <= 1) {
+    state.SkipWithError("the sample project was not built");
+    return;
+  }
+  frame::BuildRoofFaces(prepared);
+  prepared.NextFaceNumber = prepared.RoofPlanCounts(3);
+  frame::FacePlanesStep(prepared);
+  prepared.PitchLengthUnits = 300.0 * 960 / 1820;
+  auto W = std::make_unique<frame::RoofLinesWork>();
+  for (auto _ : state) {
+    *W = prepared;
+    frame::PurlinLinesStep(P, *W);
+    frame::RafterLinesStep(P, *W);
+    frame::RoofEdgeLinesStep(P, *W);
+    frame::StrutPointsStep(P, *W);
+    benchmark::DoNotOptimize(W->RoofLinesCount);
+  }
+}
+BENCHMARK(BM_SampleRoofLineSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

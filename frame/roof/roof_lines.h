@@ -29,6 +29,13 @@ constexpr int kRoofFramingMemberSlots = 3000;
 constexpr double kNoFacePlane = -30000;
 constexpr int kNoFacePlaneLast = 200;
 
+// A scratch table of the purlin and rafter steps: ten eaves edges a face, ten crossings a line.
+inline common::VbArray<int16_t> CuttingLineTable() {
+  common::VbArray<int16_t> t;
+  t.ReDim(1, 10);
+  return t;
+}
+
 // Every working table and value of one run, zero at its start. Integers are 16-bit as the
 // generator keeps them; planes, crossings and sums are doubles.
 struct RoofLinesWork {
@@ -59,6 +66,11 @@ struct RoofLinesWork {
   // ---- the .K7 body ----
   common::VbArray<int16_t> RoofLinesTable;  // (1 To 9, 1 To 2000)
   common::VbArray<int16_t> LineWork;        // (1 To 9, 1 To 500)
+
+  // ---- the purlin and rafter steps: eaves edges of the current face (entry 1 the chosen one,
+  // start vertex and overhang in mm) and crossings of the current cutting line ----
+  common::VbArray<int16_t> EavesEdgeVertex = CuttingLineTable(), EavesEdgeOverhang = CuttingLineTable();
+  common::VbArray<int16_t> EdgeCrossingX = CuttingLineTable(), EdgeCrossingY = CuttingLineTable();
 
   // ---- values handed from step to step ----
   double Pi = 3.14159;

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/roof_lines_file.h"
 #include "frame/shell/program.h"
+#include "platform/pixel_surface.h"
 #include "tests/fixtures/roof_faces_fixture.h"
 #include "tests/support/scripted_ui_fixture.h"
 #include "tests/support/temp_folder_test.h"
@@ -43,6 +45,46 @@ class RoofLinesTest : public ralvik_test::ScriptedUiTest {
       for (int f = 1; f <= 9; ++f) W.PlanRoofLines(f, i) = P.RoofLines(1, f, i);
     W.RoofPlanCounts(1) = static_cast<int16_t>(n + 1);
     W.RoofPlanCounts(3) = P.RoofCounts(1, 1, 3);
+  }
+  // Project SAMPLE copied from the built data (plan, roof plan, index); false when the
+  // sample was not built.
+  bool ChooseSampleProject() {
+    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+    if (!QFile::exists(sample + "SAMPLE.M2")) return false;
+    for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "MPLNDAT.IDX"}) {
+      EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;
+      QFile(P.Folders(1) + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    P.ProjectName = QStringLiteral("SAMPLE");
+    return true;
+  }
+  // The face outlines and planes of the project's stored roof plan, as a run makes them.
+  frame::RoofLinesWork FacesOfRoofPlan() {
+    frame::RoofLinesWork W;
+    W.ProjectPathBase = P.Folders(1) + P.ProjectName;
+    common::Guard g([](int32_t) { return int16_t{0}; });
+    EXPECT_TRUE(g.run([&] { frame::ReadRoofPlan(g, P, W); }));
+    frame::BuildRoofFaces(W);
+    W.NextFaceNumber = W.RoofPlanCounts(3);
+    frame::FacePlanesStep(W);
+    return W;
+  }
+  // With RALVIK_FRAME_SHOTS set to a folder: W's face outlines in grey and what `draw` adds,
+  // saved there as `name`.
+  static void ShootOverFaces(const frame::RoofLinesWork& W, const QString& name,
+                             const std::function<void(platform::PixelSurface&)>& draw) {
+    const QByteArray shots = qgetenv("RALVIK_FRAME_SHOTS");
+    if (shots.isEmpty()) return;
+    platform::PixelSurface s(720, 600);
+    s.Scale(-1000, -1000, 5000, 4000);
+    s.Cls();
+    for (int f = 1; f < W.NextFaceNumber; ++f)
+      for (int k = 1; k <= W.RoofFaceVertexCount(f); ++k)
+        s.Line(W.RoofFaces(1, f, k), W.RoofFaces(2, f, k), W.RoofFaces(1, f, k + 1), W.RoofFaces(2, f, k + 1),
+               platform::RGB(160, 160, 160));
+    draw(s);
+    QDir().mkpath(QString::fromLocal8Bit(shots));
+    s.Image().save(QString::fromLocal8Bit(shots) + "/" + name);
   }
 
   QTemporaryDir dir;

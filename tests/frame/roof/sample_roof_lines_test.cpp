@@ -17,44 +17,18 @@ namespace {
 
 class SampleRoofLines : public RoofLinesTest {
  protected:
-  bool ChooseSample() {
-    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-    if (!QFile::exists(sample + "SAMPLE.M2")) return false;
-    for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "MPLNDAT.IDX"}) {
-      EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;
-      QFile(P.Folders(1) + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    P.ProjectName = QStringLiteral("SAMPLE");
-    return true;
-  }
+  bool ChooseSample() { return ChooseSampleProject(); }
   // The face outlines as the run chains them.
-  frame::RoofLinesWork Faces() {
-    frame::RoofLinesWork W;
-    W.ProjectPathBase = P.Folders(1) + P.ProjectName;
-    common::Guard g([](int32_t) { return int16_t{0}; });
-    EXPECT_TRUE(g.run([&] { frame::ReadRoofPlan(g, P, W); }));
-    frame::BuildRoofFaces(W);
-    W.NextFaceNumber = W.RoofPlanCounts(3);
-    frame::FacePlanesStep(W);
-    return W;
-  }
+  frame::RoofLinesWork Faces() { return FacesOfRoofPlan(); }
   void Shoot(const frame::RoofLinesWork& W, int floor) {
-    const QByteArray shots = qgetenv("RALVIK_FRAME_SHOTS");
-    if (shots.isEmpty()) return;
-    platform::PixelSurface s(720, 600);
-    s.Scale(-1000, -1000, 5000, 4000);
-    s.Cls();
-    for (int f = 1; f < W.NextFaceNumber; ++f)
-      for (int k = 1; k <= W.RoofFaceVertexCount(f); ++k)
-        s.Line(W.RoofFaces(1, f, k), W.RoofFaces(2, f, k), W.RoofFaces(1, f, k + 1), W.RoofFaces(2, f, k + 1),
-               platform::RGB(160, 160, 160));
-    for (int m = 1; m < P.RoofFramingCount(floor); ++m) {
-      const int kind = P.RoofFramingMembers(floor, 5, m);
-      s.Line(P.RoofFramingMembers(floor, 1, m), P.RoofFramingMembers(floor, 2, m), P.RoofFramingMembers(floor, 3, m),
-             P.RoofFramingMembers(floor, 4, m), kind == 1 ? platform::RGB(200, 0, 0) : platform::RGB(0, 0, 200));
-    }
-    QDir().mkpath(QString::fromLocal8Bit(shots));
-    s.Image().save(QString::fromLocal8Bit(shots) + QStringLiteral("/roof_members_%1.png").arg(floor));
+    ShootOverFaces(W, QStringLiteral("roof_members_%1.png").arg(floor), [&](platform::PixelSurface& s) {
+      for (int m = 1; m < P.RoofFramingCount(floor); ++m) {
+        const int kind = P.RoofFramingMembers(floor, 5, m);
+        s.Line(P.RoofFramingMembers(floor, 1, m), P.RoofFramingMembers(floor, 2, m),
+               P.RoofFramingMembers(floor, 3, m), P.RoofFramingMembers(floor, 4, m),
+               kind == 1 ? platform::RGB(200, 0, 0) : platform::RGB(0, 0, 200));
+      }
+    });
   }
 };
 
