@@ -74,6 +74,10 @@ TEST_F(StoreyMarks, TwoStoreyHouseCutsItsPiecesToTheCommonPartsAndLooksForRoomsA
                                                        {-480, 1920, -480, -100, 1, 0, 0},
                                                        {960, 2880, 2880, 2880, 18, 1, 0},
                                                        {3840, -100, 3840, 0, 1, 0, 0}}));
+  W->NextFaceNumber = 1;  // no roof: every wall up to the next level
+  frame::FacePlanesStep(*W);
+  for (int f = 1; f <= 2; ++f)
+    ShootWalls(*W, FloorHeights(P, *W, f), W->FloorSegmentCount(f), QStringLiteral("two_storey_walls_%1").arg(f));
 }
 
 TEST_F(StoreyMarks, WaistWallsBelowAndHangingWallsAboveCarryNothing) {

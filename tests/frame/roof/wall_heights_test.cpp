@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "common/drawing_records.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/frame/roof/wall_steps_fixture.h"
 
@@ -136,15 +137,7 @@ TEST_F(WallHeights, EndsUnderTwoFacesCutTheWallWhereItLeavesTheFirst) {
   Face({{0, 1000, 3000}, {30000, 1000, 3000}, {30000, 2000, 3800}, {0, 2000, 3800}});
   for (int k = 1; k <= 250; ++k) Piece(1, 100 * k, 500, 100 * k, 1500, 1, 0, 0);
   frame::FacePlanesStep(*W);
-  frame::FloorHeightWork H;
-  H.Floor = 1;
-  H.SegmentWork.ReDim(0, 11, 0, 200);
-  for (int k = 1; k <= 250; ++k) {
-    if (k > H.SegmentWork.UBound(2)) H.SegmentWork.ReDimPreserve(0, 11, 0, 400);
-    for (int field = 1; field <= 5; ++field) H.SegmentWork(field, k) = W->FloorSegments(1, field, k);
-  }
-  H.SegmentCount = 251;
-  frame::FloorWallHeights(P, *W, H);
+  const frame::FloorHeightWork H = FloorHeights(P, *W, 1);
   EXPECT_EQ(H.SegmentCount, 501);
   // Wall 1 ends at the ridge; its far half is piece 251 from the ridge on.
   EXPECT_EQ(H.SegmentWork(4, 1), 1000);
@@ -170,13 +163,8 @@ TEST_F(WallHeights, GableHouseWallsRiseToTheEavesAndTheGablesAreCutAtTheRidge) {
   frame::BuildRoofFaces(*W);
   W->NextFaceNumber = W->RoofPlanCounts(3);
   frame::FacePlanesStep(*W);
-  frame::FloorHeightWork H;
-  H.Floor = 1;
-  H.SegmentWork.ReDim(0, 11, 0, 200);
-  for (int k = 1; k < W->FloorSegmentCount(1); ++k)
-    for (int field = 1; field <= 5; ++field) H.SegmentWork(field, k) = W->FloorSegments(1, field, k);
-  H.SegmentCount = W->FloorSegmentCount(1);
-  frame::FloorWallHeights(P, *W, H);
+  const frame::FloorHeightWork H = FloorHeights(P, *W, 1);
+  ShootWalls(*W, H, W->FloorSegmentCount(1), QStringLiteral("gable_house_walls"));
   // Floor level 5174 + 712, next level 3697 + 712; the faces pass 4409 over the long walls
   // and 4025 at the ridge. The east and west walls are cut at y 1960.
   ASSERT_EQ(H.SegmentCount, 7);
@@ -196,6 +184,19 @@ TEST_F(WallHeights, GableHouseWallsRiseToTheEavesAndTheGablesAreCutAtTheRidge) {
   const double expected = 2 * (3840 * cm) * (1477 * cm) + 4 * (960 * cm) * ((1477 + 1861) * cm / 2);
   EXPECT_NEAR(W->WallAreaSum, expected, 1e-6);
   EXPECT_NEAR(W->WallAreaSum, 638050, 10);
+}
+
+TEST_F(WallHeights, GableHouseHeaderCarriesItsWallAreaWallLengthAndWindow) {
+  ralvik_test::AddGableHouse(P);
+  ralvik_test::WriteRoofPlan(P);
+  ASSERT_TRUE(frame::GenerateRoofLines(P));
+  const auto c = K7();
+  // (638,045 cm² + 182 cm of hanging wall x 60 cm) / 10,000 - 4 m² of window = 60.897 m².
+  EXPECT_EQ(common::RecordInt(c.header, 10), 609);
+  EXPECT_EQ(common::RecordInt(c.header, 36), 609);
+  // 2 x (728 + 364) cm round the house; the hanging wall is no piece.
+  EXPECT_EQ(common::RecordInt(c.header, 12), 2184);
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(common::RecordInt(c.header, 44 + k), k == 7 ? 1 : 0) << k;
 }
 
 }  // namespace
