@@ -1,0 +1,151 @@
+// The exterior wall outline of every floor: the unmarked walls and fittings become straight
+// wall pieces, collinear pieces that touch are joined, repeated pieces dropped. On the way the
+// openings are measured (their area and the windows by width) and the hanging walls summed.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+#include "frame/roof/roof_lines.h"
+#include "frame/shell/program.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kCandidateLimit = 400;   // SegmentWork's last index; candidates stop below it
+constexpr double kJoinTolerance = 15;  // collinear lines, touching ends
+constexpr int kRepeatTolerance = 40;   // a piece drawn twice
+constexpr int kOpeningClasses = 9;
+constexpr int kClassWidth = 240;       // a quarter module in tenths
+constexpr int kClassedHeightMm = 1800;  // higher openings are doors, not windows
+constexpr int kRegisteredSymbol = 80;   // field 9 above: an opening placed from a symbol
+
+bool IsBayWindow(int c) { return (c / 100) % 10 == 3; }
+
+double ElementLength(const FrameProgram& P, int f, int e) {
+  const double dx = P.PlanElements(3, f, e) - P.PlanElements(1, f, e);
+  const double dy = P.PlanElements(4, f, e) - P.PlanElements(2, f, e);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Adds an opening's area (whole m² after every addition) and counts a window by its width.
+void MeasureOpening(FrameProgram& P, RoofLinesWork& W, int f, int e) {
+  const int c = P.PlanElements(5, f, e);
+  const int k = c % 100;
+  if (k != 2 && k != 4 && k != 5 && k != 6 && k != 7) return;
+  const int height = P.PlanElements(7, f, e);
+  if (height <= 0 && P.PlanElements(8, f, e) <= 0) return;
+  const double L = ElementLength(P, f, e);
+  const double width = (L / 480) * (P.ModuleMm / 2000.0);
+  W.OpeningAreaSum = common::CInt(W.OpeningAreaSum + width * height / 1000);
+  if (IsBayWindow(c) || P.PlanElements(9, f, e) > kRegisteredSymbol || height > kClassedHeightMm) return;
+  const int widthClass = std::min(common::IntDiv(L + 48, kClassWidth), kOpeningClasses);
+  if (widthClass > 0) W.OpeningClassCount(widthClass) = common::ToInt16(W.OpeningClassCount(widthClass) + 1);
+}
+
+struct Candidates {
+  common::VbArray<int16_t> SegmentWork;  // (0 To 5, 0 To 400): ends, element (0 absorbed, < 0 repeat)
+  int n = 1;                             // next free candidate
+
+  bool Near(int j, int m, int endJ, int endM) const {
+    return std::abs(SegmentWork(endJ, j) - SegmentWork(endM, m)) <= kRepeatTolerance &&
+           std::abs(SegmentWork(endJ + 1, j) - SegmentWork(endM + 1, m)) <= kRepeatTolerance;
+  }
+  // Negates every candidate (m too, unless absorbed) whose ends lie within the repeat
+  // tolerance of m's, in either order; a second match negates it back.
+  void DropRepeats(int m) {
+    for (int j = 1; j <= n - 1; ++j) {
+      if (SegmentWork(5, j) == 0) continue;
+      if ((Near(j, m, 1, 1) && Near(j, m, 3, 3)) || (Near(j, m, 1, 3) && Near(j, m, 3, 1)))
+        SegmentWork(5, j) = common::ToInt16(-SegmentWork(5, j));
+    }
+  }
+};
+
+bool NearPoint(double ax, double ay, double bx, double by) {
+  return std::abs(ax - bx) <= kJoinTolerance && std::abs(ay - by) <= kJoinTolerance;
+}
+
+// Joins into piece p (ends a and b) every later-found collinear candidate that touches it.
+void JoinTouchingPieces(const FrameProgram& P, RoofLinesWork& W, Candidates& C, int f, int i, double p[4]) {
+  for (int j = 1; j <= C.n - 1; ++j) {
+    if (j == i || C.SegmentWork(5, j) < 1) continue;
+    const int cj = P.PlanElements(5, f, C.SegmentWork(5, j));
+    if (cj == 0 || cj == 8 || cj == 18) continue;
+    const double q[4] = {static_cast<double>(C.SegmentWork(1, j)), static_cast<double>(C.SegmentWork(2, j)),
+                         static_cast<double>(C.SegmentWork(3, j)), static_cast<double>(C.SegmentWork(4, j))};
+    W.SegAX = p[0], W.SegAY = p[1], W.SegBX = p[2], W.SegBY = p[3];
+    W.EdgeAX = q[0], W.EdgeAY = q[1], W.EdgeBX = q[2], W.EdgeBY = q[3];
+    W.CrossMode = 3;
+    RayEdgeCrossing(W);
+    if (std::abs(W.CrossDet) > kJoinTolerance || std::abs(W.CrossNumX) > kJoinTolerance ||
+        std::abs(W.CrossNumY) > kJoinTolerance)
+      continue;
+    if (NearPoint(q[0], q[1], p[0], p[1])) {
+      p[0] = q[2], p[1] = q[3];
+    } else if (NearPoint(q[0], q[1], p[2], p[3])) {
+      p[2] = q[2], p[3] = q[3];
+    } else if (NearPoint(q[2], q[3], p[0], p[1])) {
+      p[0] = q[0], p[1] = q[1];
+    } else if (NearPoint(q[2], q[3], p[2], p[3])) {
+      p[2] = q[0], p[3] = q[1];
+    } else {
+      continue;
+    }
+    C.SegmentWork(5, j) = 0;
+    C.DropRepeats(j);
+  }
+}
+
+void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
+  Candidates C;
+  C.SegmentWork.ReDim(0, 5, 0, kCandidateLimit);
+  // Element 1 is looked at even on an empty floor (its record is empty then).
+  const int lastElement = std::max(P.PlanElementCount(1, f) - 1, 1);
+  for (int e = 1; e <= lastElement; ++e) {
+    const int c = P.PlanElements(5, f, e);
+    const int k = c % 100;
+    if (P.WorkTable(f, e) == 1) {
+      if (IsBayWindow(c)) MeasureOpening(P, W, f, e);
+      continue;
+    }
+    if (c < 1) continue;
+    if (k == 3 || (k >= 9 && k <= 17) || k == 19 || k == 20) continue;
+    MeasureOpening(P, W, f, e);
+    if (k != 8 && k <= 18) {
+      if (C.n >= kCandidateLimit) continue;
+      for (int field = 1; field <= 4; ++field) C.SegmentWork(field, C.n) = P.PlanElements(field, f, e);
+      C.SegmentWork(5, C.n) = common::ToInt16(e);
+      ++C.n;
+    } else if (c == 8) {
+      // A hanging wall is never a wall piece; the wall area counts it at a fixed height.
+      W.HangingWallLength += ElementLength(P, f, e) * P.ModuleMm / 9600;
+    }
+  }
+
+  int p = 1;
+  const int lastCandidate = std::max(C.n - 1, 1);
+  for (int i = 1; i <= lastCandidate; ++i) {
+    if (C.SegmentWork(5, i) <= 0) continue;
+    double piece[4] = {static_cast<double>(C.SegmentWork(1, i)), static_cast<double>(C.SegmentWork(2, i)),
+                       static_cast<double>(C.SegmentWork(3, i)), static_cast<double>(C.SegmentWork(4, i))};
+    const int16_t c = P.PlanElements(5, f, C.SegmentWork(5, i));
+    if (i == 1) C.DropRepeats(1);
+    if (c != 8 && c != 18) JoinTouchingPieces(P, W, C, f, i, piece);
+    for (int field = 1; field <= 4; ++field) W.FloorSegments(f, field, p) = common::CInt(piece[field - 1]);
+    W.FloorSegments(f, 5, p) = c;
+    ++p;
+  }
+  W.FloorSegmentCount(f) = common::ToInt16(p);
+}
+
+}  // namespace
+
+void BuildExteriorWalls(FrameProgram& P, RoofLinesWork& W) {
+  for (int f = 1; f <= W.FloorSegmentCount.UBound(); ++f) W.FloorSegmentCount(f) = 1;
+  const int floors = std::max<int>(P.BuildingSettings(9), 1);
+  for (int f = 1; f <= floors; ++f) BuildFloorOutline(P, W, f);
+}
+
+}  // namespace frame

@@ -1,0 +1,49 @@
+#pragma once
+// The routines of the wall steps of a roof-line run, beside the steps themselves
+// (roof_lines.h): the interior-element test, the storey tests of the wall pieces and the
+// heights of one floor's pieces under the roof faces.
+
+#include <cstdint>
+
+#include "common/vb_array.h"
+
+namespace frame {
+
+struct FrameProgram;
+struct RoofLinesWork;
+
+// A straight wall piece, ends as stored (tenths of a canvas unit).
+struct WallPiece {
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const WallPiece&) const = default;
+};
+
+// Whether both sides of element e of floor f lie in rooms (columns always do).
+bool BothSidesInRooms(const FrameProgram& P, int f, int e);
+
+// The common part of `seg` and `other` when they lie exactly on one line. W.CrossResult: 0 no
+// common part (only touching ends counts as none), 1 seg lies along other from end to end, 2
+// one remainder piece (piece1), 3 two (piece1, piece2). Both pieces' ends come ordered along
+// the axis (lower first); seg becomes the common part (its ends reordered even without one).
+void CollinearOverlap(RoofLinesWork& W, WallPiece& seg, WallPiece other, WallPiece& piece1, WallPiece& piece2);
+// Appends a piece of the given kind to floor f's wall pieces, with no storey marks.
+void AppendSegmentPiece(RoofLinesWork& W, int f, int16_t kind, const WallPiece& piece);
+// Storey mark `side` (1 below, 2 above) of piece i of floor f: whether its midpoint lies in a
+// room of floor g.
+void MidpointInAdjacentFloor(const FrameProgram& P, RoofLinesWork& W, int f, int i, int g, int side);
+// 1 when (SegBX, SegBY) lies in a room of floor g, else 0.
+int16_t PointInFloorRooms(const FrameProgram& P, RoofLinesWork& W, int g);
+
+// One floor's pieces in the height step: fields 1-4 the ends, 5 the kind, 6 and 7 the lower
+// heights at end 1 and 2, 8 and 9 the upper heights, 10 and 11 the storey marks below and
+// above (carried here so that a piece cut off beyond the marks table keeps them).
+struct FloorHeightWork {
+  common::VbArray<int16_t> SegmentWork;  // (0 To 11, 0 To pieces)
+  int SegmentCount = 1;                  // next free piece
+  int Floor = 1;
+  int FloorLevelY = 0, NextLevelY = 0;
+};
+// Heights and area of every piece of one floor (the pieces already copied into H).
+void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H);
+
+}  // namespace frame

@@ -1,0 +1,183 @@
+// The interior marks and the exterior wall outline of a roof-line run: which elements stay out
+// of the outline, how pieces join and repeats drop, what the openings add up to.
+#include <gtest/gtest.h>
+
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/frame/roof/wall_steps_fixture.h"
+
+namespace roof_lines_test {
+namespace {
+
+using ralvik_test::AddElement;
+using ralvik_test::AddOpening;
+using ralvik_test::AddRoom;
+using ralvik_test::AddThreePointRoom;
+using ralvik_test::AddWall;
+
+class ExteriorWalls : public WallStepsTest {
+ protected:
+  ExteriorWalls() {
+    P.ModuleMm = 1820;
+    P.BuildingSettings(9) = 1;
+  }
+};
+
+TEST_F(ExteriorWalls, ElementsWithARoomOnBothSidesColumnsAndBayWindowsAreMarked) {
+  // Rooms: A (0,0)-(960,960) and B (960,0)-(1920,960), the porch under A and the veranda under
+  // B; the square (1920,0)-(2880,960) halved along its diagonal by two three-corner rooms whose
+  // side A-B is the diagonal.
+  AddRoom(P, 1, 3, 0, 0, 960, 960);
+  AddRoom(P, 1, 2, 960, 0, 1920, 960);
+  AddRoom(P, 1, 6, 0, 960, 960, 1440);
+  AddRoom(P, 1, 18, 960, 960, 1920, 1440);
+  AddThreePointRoom(P, 1, 3, 1920, 0, 2880, 960, 1920, 960);
+  const struct {
+    int16_t kind;
+    int x1, y1, x2, y2;
+    bool marked;
+  } cases[] = {
+      {14, 480, 480, 480, 480, true},            // a column in a room
+      {3, 3000, 3000, 3000, 3000, true},         // a column anywhere
+      {1, 960, 0, 960, 960, true},               // between A and B
+      {1, 960, 960, 960, 0, true},               // the same, drawn the other way
+      {1, 0, 0, 960, 0, false},                  // outside on one side
+      {1, 0, 960, 960, 960, false},              // A and the porch
+      {1, 960, 960, 1920, 960, false},           // B and the veranda
+      {306, 0, 0, 960, 0, true},                 // a bay-window fixed window
+      {318, 0, 0, 960, 0, false},                // a bay-window waist wall: side test, outside
+      {318, 960, 0, 960, 960, true},             // ... between two rooms
+      {1, 1920, 0, 2880, 960, false},            // the diagonal with one triangle beside it
+      {1, 400, 950, 420, 970, true},             // shorter than 30 both ways: probes left and right, in A
+      {1, 400, 950, 460, 970, false},            // 60 long in x: probes above (A) and below (porch)
+  };
+  for (const auto& c : cases) AddElement(P, 1, c.kind, c.x1, c.y1, c.x2, c.y2);
+  frame::RoofLinesWork W;
+  P.WorkTable.ReDim(1, 5, 1, 3000);
+  W.FloorIndex = 1;
+  frame::MarkInteriorElements(P, W);
+  int e = 1;
+  for (const auto& c : cases) EXPECT_EQ(P.WorkTable(1, e++), c.marked ? 1 : 0) << "element " << e - 1;
+
+  // The second triangle on the diagonal's other side: both probes now lie in rooms.
+  AddThreePointRoom(P, 1, 3, 2880, 960, 1920, 0, 2880, 0);
+  EXPECT_TRUE(frame::BothSidesInRooms(P, 1, 11));
+  // A room listed after a deleted one, and a room code beyond 100, are no rooms.
+  P.PlanRooms(5, 1, 1) = 0;
+  EXPECT_FALSE(frame::BothSidesInRooms(P, 1, 3));
+  P.PlanRooms(5, 1, 1) = 101;
+  EXPECT_FALSE(frame::BothSidesInRooms(P, 1, 3));
+  P.PlanRooms(5, 1, 1) = 3;
+  EXPECT_TRUE(frame::BothSidesInRooms(P, 1, 3));
+}
+
+TEST_F(ExteriorWalls, CollinearPiecesThatTouchJoinAndRepeatsDrop) {
+  struct Wall {
+    int x1, y1, x2, y2;
+  };
+  const struct {
+    const char* what;
+    std::vector<Wall> walls;
+    std::vector<MarkedPiece> pieces;
+  } cases[] = {
+      {"ends 15 apart join", {{0, 0, 960, 0}, {975, 0, 1920, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"ends 16 apart stay", {{0, 0, 960, 0}, {976, 0, 1920, 0}}, {{0, 0, 960, 0, 1, 0, 0}, {976, 0, 1920, 0, 1, 0, 0}}},
+      {"first ends meet", {{960, 0, 1920, 0}, {960, 0, 0, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"its first end at the second", {{0, 0, 960, 0}, {960, 0, 1920, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"its second end at the first", {{960, 0, 1920, 0}, {0, 0, 960, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"second ends meet", {{0, 0, 960, 0}, {1920, 0, 960, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"parallel, not on one line", {{0, 0, 960, 0}, {960, 10, 1920, 10}},
+       {{0, 0, 960, 0, 1, 0, 0}, {960, 10, 1920, 10, 1, 0, 0}}},
+      // The scan goes on forward with the extended piece: the candidate it passed before the
+      // join is not looked at again and stays a piece of its own.
+      {"no second look back", {{960, 0, 1920, 0}, {0, 0, 480, 0}, {480, 0, 960, 0}},
+       {{480, 0, 1920, 0, 1, 0, 0}, {0, 0, 480, 0, 1, 0, 0}}},
+      // Repeats: a copy of the first candidate goes, a copy of an absorbed candidate goes, two
+      // copies that are neither both stay.
+      {"copy of the first", {{0, 0, 960, 0}, {0, 20, 960, 20}}, {{0, 0, 960, 0, 1, 0, 0}}},
+      {"copy of an absorbed one", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {960, 0, 1920, 0}, {1920, 20, 960, 20}},
+       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 1920, 0, 1, 0, 0}}},
+      {"two copies of another", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {0, 20, 960, 20}},
+       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 960, 0, 1, 0, 0}, {0, 20, 960, 20, 1, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    P.PlanElementCount(1, 1) = 1;
+    for (const Wall& w : c.walls) AddWall(P, 1, w.x1, w.y1, w.x2, w.y2);
+    EXPECT_EQ(Pieces(*Outline(), 1), c.pieces) << c.what;
+  }
+}
+
+TEST_F(ExteriorWalls, OpeningsAddTheirAreaInWholeSquareMetresAndWindowsCountByWidth) {
+  const struct {
+    const char* what;
+    int16_t kind;
+    int length;
+    int16_t heightMm, headMm, symbol;
+    int area;
+    int widthClass;  // 0: not counted
+  } cases[] = {
+      {"1690 window 1100 high", common::kFixedWindow, 1690, 1100, 2000, 0, 4, 7},
+      {"2000 mm door", common::kSwingDoor, 960, 2000, 2000, 0, 4, 0},
+      {"door of 1800", common::kSwingDoor, 960, 1800, 2000, 0, 3, 4},
+      {"registered symbol", common::kSlidingDoor, 960, 1100, 2000, 81, 2, 0},
+      {"head height only", common::kShutter, 1920, 0, 2000, 0, 0, 8},
+      {"no heights", common::kShutter, 1920, 0, 0, 0, 0, 0},
+      {"very wide", common::kSingleSlidingDoor, 2900, 100, 2000, 0, 1, 9},
+      {"narrow", common::kFixedWindow, 190, 500, 2000, 0, 0, 0},
+      {"bay window", 306, 960, 1000, 2000, 0, 2, 0},
+  };
+  for (const auto& c : cases) {
+    P.PlanElementCount(1, 1) = 1;
+    AddOpening(P, 1, c.kind, 0, 0, c.length, 0, 0, c.heightMm, c.headMm);
+    P.PlanElements(9, 1, 1) = c.symbol;
+    const auto W = Outline();
+    EXPECT_EQ(W->OpeningAreaSum, c.area) << c.what;
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(W->OpeningClassCount(k), k == c.widthClass ? 1 : 0) << c.what << " class " << k;
+  }
+  // Two openings of 0.4 m² each: every addition is made whole, so nothing adds up.
+  P.PlanElementCount(1, 1) = 1;
+  AddOpening(P, 1, common::kFixedWindow, 0, 0, 480, 0, 0, 440, 2000);
+  AddOpening(P, 1, common::kFixedWindow, 960, 0, 1440, 0, 0, 440, 2000);
+  const auto W = Outline();
+  EXPECT_EQ(W->OpeningAreaSum, 0);
+  EXPECT_EQ(W->OpeningClassCount(2), 2);
+}
+
+TEST_F(ExteriorWalls, HangingWallsColumnsAndFoldingDoorsAreNoPiecesAndThe400thCandidateIsDropped) {
+  AddElement(P, 1, common::kHangingWall, 0, 0, 960, 0);
+  AddElement(P, 1, common::kFoldingDoor, 0, 100, 960, 100);
+  AddElement(P, 1, common::kSquareColumn, 0, 200, 960, 200);
+  AddElement(P, 1, 21, 0, 300, 960, 300);
+  AddElement(P, 1, common::kWaistWall, 0, 400, 960, 400);
+  AddElement(P, 1, -1, 0, 500, 960, 500);
+  {
+    const auto W = Outline();
+    EXPECT_DOUBLE_EQ(W->HangingWallLength, 182);
+    EXPECT_EQ(Pieces(*W, 1), (std::vector<MarkedPiece>{{0, 400, 960, 400, 18, 0, 0}}));
+  }
+  // 400 short parallel walls: candidates 1-399 become pieces, the 400th is left out.
+  P.PlanElementCount(1, 1) = 1;
+  for (int k = 1; k <= 400; ++k) AddWall(P, 1, 80 * k, 0, 80 * k, 50);
+  const auto W = Outline();
+  EXPECT_EQ(W->FloorSegmentCount(1), 400);
+  EXPECT_EQ(W->FloorSegments(1, 1, 399), 31920);
+}
+
+TEST_F(ExteriorWalls, GableHouseHasItsOutlineItsWindowAndItsHangingWall) {
+  ralvik_test::AddGableHouse(P);
+  const auto W = Outline();
+  // The interior wall is marked, the south wall beside the porch is not.
+  EXPECT_EQ(P.WorkTable(1, 9), 1);
+  EXPECT_EQ(P.WorkTable(1, 5), 0);
+  EXPECT_EQ(P.WorkTable(1, 6), 0);
+  // The north wall runs through its window; the collinear pieces join.
+  EXPECT_EQ(Pieces(*W, 1), (std::vector<MarkedPiece>{{1000, 1000, 4840, 1000, 1, 0, 0},
+                                                       {4840, 1000, 4840, 2920, 1, 0, 0},
+                                                       {4840, 2920, 1000, 2920, 1, 0, 0},
+                                                       {1000, 2920, 1000, 1000, 1, 0, 0}}));
+  EXPECT_EQ(W->OpeningAreaSum, 4);
+  EXPECT_EQ(W->OpeningClassCount(7), 1);
+  EXPECT_DOUBLE_EQ(W->HangingWallLength, 182);
+}
+
+}  // namespace
+}  // namespace roof_lines_test
