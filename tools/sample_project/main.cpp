@@ -24,6 +24,7 @@
 #include "common/tool_state.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
+#include "frame/foundation/foundation_plan.h"
 #include "frame/framing/column_plan.h"
 #include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
@@ -240,6 +241,15 @@ struct Reader {
   }
 };
 
+// The foundation plan through its own save, tool 19: cleaned up, measured into the summary the
+// take-off reads, and written.
+bool SaveFoundationPlan(frame::FrameProgram& F) {
+  F.DrawingSaved = 0;
+  F.CurrentTool = frame::kToolSave;
+  frame::FoundationCommand(F);
+  return F.DrawingSaved == 1;
+}
+
 // The foundation plan (.K1) and the sill plan (.K2) through RalvikFrame's own save, so that its
 // first start has drawings to open. They are saved before the plan: the plan's saves come last
 // and leave the entry's floor count as RalvikPlan counts the floors (a structural save of a
@@ -270,7 +280,9 @@ bool SaveStructuralDrawings(platform::Ui& ui, const plan::PlanProgram& P, const 
     if (d.kind == frame::kSaveFoundation) F.FoundationCount = static_cast<float>(n);
     else F.SillCount = static_cast<int16_t>(n);
     F.DrawingCode = static_cast<int16_t>(d.kind * 100);
-    if (!frame::SaveStructuralDrawing(F)) {
+    const bool saved = d.kind == frame::kSaveFoundation ? SaveFoundationPlan(F)
+                                                        : frame::SaveStructuralDrawing(F);
+    if (!saved) {
       std::fprintf(stderr, "saving the structural drawing %d of %s failed\n", d.kind,
                    qPrintable(P.ProjectName));
       return false;

@@ -31,12 +31,13 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
   // Plan, roof plan, elevation, development; foundation, sill and column plans.
   EXPECT_EQ(index[static_cast<size_t>(entry)].DrawingFlags, "11110000000111000000000");
 
-  // 9 wall footings, 2 isolated footings, 15 post stones.
+  // 9 wall footings (two of them continuing one another, merged by the save), 2 isolated
+  // footings, 15 post stones.
   ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("基礎図作成"));
   P.DrawingCode = 2;
   ASSERT_TRUE(frame::LoadStructuralDrawing(P));
   EXPECT_EQ(P.DrawingCode, 2);
-  EXPECT_EQ(P.FoundationCount, 27.0f);
+  EXPECT_EQ(P.FoundationCount, 26.0f);
   EXPECT_EQ(P.BuildingSettings(9), 3);  // RalvikPlan stores at least three floors
   EXPECT_EQ(P.ModuleMm, 1820);
   // Under the first wall, 0-384 units along y = 0.
@@ -53,7 +54,7 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
   EXPECT_EQ(P.SillCount, 26);
   EXPECT_EQ(P.SillElements(5, 10), 2);
   EXPECT_EQ(P.SillElements(5, 25), 4);
-  EXPECT_EQ(P.FoundationCount, 27.0f);
+  EXPECT_EQ(P.FoundationCount, 26.0f);
 }
 
 }  // namespace

@@ -364,6 +364,7 @@ TEST_F(SillCommandTest, FoundationPaletteTools) {
   EXPECT_FALSE(main.Vmenu5->isEnabled());
   // "土間コン削除" with one footing point entered drops the point and keeps the tool.
   P.ClickStep = 1;
+  ui.Answer(MsgResult::No);  // the slab question, answered No: nothing to delete anyway
   pal.Command1_Click();
   EXPECT_EQ((std::vector<int>{P.CurrentTool, P.ToolPhase, P.ClickStep}), (std::vector<int>{0, 1, 0}));
   pal.Combo2->setCurrentIndex(2);

@@ -231,6 +231,7 @@ TEST_F(FrameDrawingMenus, PlanUnderlayAsksForTheFloorAboveOnlyInTheRoofFramingPl
 
 TEST_F(FrameDrawingMenus, QuantityCheckKeepsTheTool) {
   Open(&MDIKForm::Fmenu3_Click);
+  P.ProgramFolder = world.data.path() + "/";  // where the quantity list is written
   P.CurrentTool = 7;
   main.Emenu1_Click();
   EXPECT_EQ(P.CurrentTool, 7);

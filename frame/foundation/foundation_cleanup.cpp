@@ -1,0 +1,139 @@
+// The clean-up of the foundation table before it is counted or saved: footings that continue
+// or overlap one another on one line become one, point symbols placed twice become one, and
+// the deleted rows are squeezed out.
+#include <cmath>
+#include <utility>
+
+#include "common/vb_numeric.h"
+#include "frame/foundation/foundation_plan.h"
+#include "frame/foundation/foundation_tools.h"
+#include "frame/shell/program.h"
+
+namespace frame {
+
+namespace {
+
+constexpr float kNear = 30;
+constexpr float kCollinear = 0.05f;
+
+bool IsPointSymbol(int16_t kind) { return kind >= 3 && kind <= 7; }
+
+// Collinear in single precision, as the footings are compared everywhere else in the plan.
+bool Collinear(const float A[4], const float B[4]) {
+  const float dxA = A[2] - A[0], dyA = A[3] - A[1];
+  const float dxB = B[2] - B[0], dyB = B[3] - B[1];
+  const float cA = dyA * A[0] - dxA * A[1];
+  const float cB = dyB * B[0] - dxB * B[1];
+  return std::abs(dxA * dyB - dyA * dxB) <= kCollinear &&
+         std::abs(dxA * cB - dxB * cA) <= kCollinear &&
+         std::abs(dyA * cB - dyB * cA) <= kCollinear;
+}
+
+}  // namespace
+
+bool MergeCollinearFootings(float A[4], float B[4]) {
+  const int axis = std::abs(A[0] - A[2]) > kNear ? 0 : 1;
+  if (A[2 + axis] < A[axis]) {
+    std::swap(A[0], A[2]);
+    std::swap(A[1], A[3]);
+  }
+  if (B[2 + axis] < B[axis]) {
+    std::swap(B[0], B[2]);
+    std::swap(B[1], B[3]);
+  }
+  const float a1 = A[axis], a2 = A[2 + axis], b1 = B[axis], b2 = B[2 + axis];
+  auto near = [](float a, float b) { return std::abs(a - b) <= kNear; };
+  auto takeStart = [&] { A[0] = B[0], A[1] = B[1]; };
+  auto takeEnd = [&] { A[2] = B[2], A[3] = B[3]; };
+  if (near(a1, b1)) {
+    if (a1 < b2 && b2 < a2) return false;
+    // B ending at or before A's start reaches out the other way: the union takes B's start
+    // (taking its end would shrink A to nothing).
+    if (b2 <= a1)
+      takeStart();
+    else
+      takeEnd();
+    return true;
+  }
+  if (near(a1, b2)) {
+    takeStart();
+    return true;
+  }
+  if (near(a2, b1)) {
+    takeEnd();
+    return true;
+  }
+  if (near(a2, b2)) {
+    if (!(a1 < b1 && b1 < a2)) takeStart();
+    return true;
+  }
+  if (b1 < a1 && b2 < a1) return false;
+  if (b1 < a1 && a1 < b2 && b2 < a2) {
+    takeStart();
+    return true;
+  }
+  if (b1 < a1 && a2 < b2) {
+    takeStart();
+    takeEnd();
+    return true;
+  }
+  if (a1 < b1 && b1 < a2 && a1 < b2 && b2 < a2) return true;
+  if (a1 < b1 && b1 < a2 && a2 < b2) {
+    takeEnd();
+    return true;
+  }
+  return false;
+}
+
+void CompactFoundationTable(FrameProgram& P) {
+  const int N = common::CInt(P.FoundationCount);
+  int n = 1;
+  for (int i = 1; i <= N; ++i) {
+    if (P.FoundationElements(5, i) <= 0) continue;
+    for (int f = 1; f <= 5; ++f) P.FoundationElements(f, n) = P.FoundationElements(f, i);
+    ++n;
+  }
+  for (int i = n; i <= N; ++i) P.FoundationElements(5, i) = 0;
+  P.FoundationCount = static_cast<float>(n);
+}
+
+void CleanUpFoundationTable(FrameProgram& P) {
+  auto& T = P.FoundationElements;
+  const int N = common::CInt(P.FoundationCount);
+  for (int i = 1; i <= N; ++i) {
+    const int16_t kind = T(5, i);
+    if (kind != kFootingContinuous && kind != kFootingBlock) continue;
+    float A[4];
+    for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
+    for (int j = 1; j <= N; ++j) {
+      if (j == i || T(5, j) != kind) continue;
+      float B[4];
+      for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
+      if (Collinear(A, B) && MergeCollinearFootings(A, B)) T(5, j) = 0;
+    }
+    for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
+  }
+  const int last = common::CInt(P.FoundationCount - 1);
+  for (int i = 1; i <= last; ++i) {
+    if (!IsPointSymbol(T(5, i))) continue;
+    for (int j = i + 1; j <= last; ++j)
+      if (IsPointSymbol(T(5, j)) && std::abs(T(1, i) - T(1, j)) < 30 &&
+          std::abs(T(2, i) - T(2, j)) < 30)
+        T(5, j) = 0;
+  }
+  CompactFoundationTable(P);
+}
+
+void RemoveDuplicateFootings(FrameProgram& P) {
+  auto& T = P.FoundationElements;
+  const int last = common::CInt(P.FoundationCount - 1);
+  for (int i = 1; i <= last; ++i) {
+    if (T(5, i) != kFootingContinuous) continue;
+    for (int j = i + 1; j <= last; ++j)
+      if (T(1, j) == T(1, i) && T(2, j) == T(2, i) && T(3, j) == T(3, i) && T(4, j) == T(4, i))
+        T(5, j) = 0;
+  }
+  CompactFoundationTable(P);
+}
+
+}  // namespace frame

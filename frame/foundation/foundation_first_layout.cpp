@@ -1,0 +1,217 @@
+// The automatic first layout of a new foundation plan, derived from floor 1 of the house plan:
+// footings under walls, waist walls, chosen openings and around wet rooms, end footings of long
+// hanging walls and openings, isolated footings under columns and post stones in the rooms.
+// Every element is drawn when it is stored, because the post-stone grid reads the canvas back.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/plan_tables.h"
+#include "common/vb_array.h"
+#include "common/vb_numeric.h"
+#include "frame/foundation/foundation_plan.h"
+#include "frame/foundation/foundation_tools.h"
+#include "frame/shell/fork_sakuz.h"
+#include "frame/shell/program.h"
+#include "platform/pixel_surface.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kHalfModule = 480;
+constexpr int kSnap = 50;
+constexpr int kLeastRoomSide = 500;
+constexpr int kLeastEndFootingLength = 1400;
+constexpr float kOnFooting = 20;
+constexpr int kCollectedCapacity = 200;
+
+void Footing(FrameProgram& P, int x1, int y1, int x2, int y2) {
+  StoreFoundationElement(P, common::ToInt16(x1), common::ToInt16(y1), common::ToInt16(x2),
+                         common::ToInt16(y2), kFootingContinuous);
+}
+
+// Footings half a module long at both ends of a hanging wall or opening of 1400 or more.
+void EndFootings(FrameProgram& P, int x1, int y1, int x2, int y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double L = std::sqrt(dx * dx + dy * dy);
+  if (L < kLeastEndFootingLength) return;
+  const int ox = common::CInt(kHalfModule * dx / L), oy = common::CInt(kHalfModule * dy / L);
+  Footing(P, x1, y1, x1 + ox, y1 + oy);
+  Footing(P, x2 - ox, y2 - oy, x2, y2);
+}
+
+// A sliding door with an inner screen: kept once, however often the plan holds it within 50.
+void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, int y2) {
+  const float v[] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                     static_cast<float>(y2)};
+  const int last = next > 1 ? next - 1 : 1;
+  for (int k = 1; k <= last; ++k) {
+    bool same = true;
+    for (int f = 0; f < 4; ++f) same = same && std::abs(list(k, f + 1) - v[f]) < kSnap;
+    if (same) return;
+  }
+  for (int f = 0; f < 4; ++f) list(next, f + 1) = v[f];
+  ++next;
+}
+
+void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next) {
+  const int count = P.PlanElementCount(1, 1) - 1;
+  for (int i = 1; i <= count; ++i) {
+    const int16_t code = P.PlanElements(5, 1, i);
+    if (code == 0) continue;
+    const int x1 = P.PlanElements(1, 1, i), y1 = P.PlanElements(2, 1, i);
+    const int x2 = P.PlanElements(3, 1, i), y2 = P.PlanElements(4, 1, i);
+    const int kind = code % 100;
+    if ((code % 1000) / 100 == 3 && kind != 18) continue;  // a bay window: its waist wall only
+    const int16_t fitting = P.PlanElements(6, 1, i);
+    switch (kind) {
+      case 1:
+      case 18: Footing(P, x1, y1, x2, y2); break;
+      case 3: case 12: case 13: case 14: case 15: case 16: case 17:
+        StoreFoundationElement(P, common::ToInt16(x1), common::ToInt16(y1), common::ToInt16(x1),
+                               common::ToInt16(y1), kFootingIsolated);
+        break;
+      case 2: case 4: case 5: case 6: case 11: {
+        const int s = P.PlanElements(7, 1, i) % 1000;
+        const bool screened = fitting / 10000 >= 1;
+        if (s > 1) {
+          if (fitting % 100 >= 80) break;  // an entrance or back door leaves a gap
+          if (kind == 2 && screened)
+            Collect(collected, next, x1, y1, x2, y2);
+          else
+            Footing(P, x1, y1, x2, y2);
+        } else if (!(kind == 2 && fitting / 10000 > 0)) {
+          EndFootings(P, x1, y1, x2, y2);
+        }
+        break;
+      }
+      case 8: EndFootings(P, x1, y1, x2, y2); break;
+      default: break;
+    }
+  }
+}
+
+// A post stone wherever the canvas is not red at the grid point.
+void TestPoint(FrameProgram& P, int px, int py) {
+  if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return;
+  StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
+                         common::ToInt16(py), kFoundationPostStone);
+}
+
+void Rooms(FrameProgram& P) {
+  const int count = P.PlanRoomCount(1) - 1;
+  for (int i = 1; i <= count; ++i) {
+    const int16_t code = P.PlanRooms(5, 1, i);
+    if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
+    const int x1 = P.PlanRooms(1, 1, i), y1 = P.PlanRooms(2, 1, i);
+    const int x2 = P.PlanRooms(3, 1, i), y2 = P.PlanRooms(4, 1, i);
+    switch (code) {
+      case 5: case 6: case 18: case 19: break;  // entrance, porch, balcony, bay window
+      case 9:
+      case 10:  // bath and toilet: footings all round
+        Footing(P, x1, y1, x2, y1);
+        Footing(P, x1, y1, x1, y2);
+        Footing(P, x1, y2, x2, y2);
+        Footing(P, x2, y1, x2, y2);
+        break;
+      default: {
+        if (std::abs(x2 - x1) < kLeastRoomSide || std::abs(y2 - y1) < kLeastRoomSide) break;
+        for (int py = y1;; py += kHalfModule) {
+          int px = x1;
+          TestPoint(P, px, py);
+          while (x2 >= px + kHalfModule) {
+            px += kHalfModule;
+            TestPoint(P, px, py);
+          }
+          TestPoint(P, x2, py);
+          if (y2 < py + kHalfModule) break;
+        }
+        break;
+      }
+    }
+  }
+}
+
+// The collected openings, their ends snapped to the ends of the footings stored so far.
+void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected, int next) {
+  for (int k = 1; k <= next - 1; ++k) {
+    int x1 = common::CInt(collected(k, 1)), y1 = common::CInt(collected(k, 2));
+    int x2 = common::CInt(collected(k, 3)), y2 = common::CInt(collected(k, 4));
+    const int last = std::max(common::CInt(P.FoundationCount) - 1, 1);
+    for (int m = 1; m <= last; ++m) {
+      if (P.FoundationElements(5, m) > 2) continue;
+      const int mx1 = P.FoundationElements(1, m), my1 = P.FoundationElements(2, m);
+      const int mx2 = P.FoundationElements(3, m), my2 = P.FoundationElements(4, m);
+      auto near = [](int ax, int ay, int bx, int by) {
+        return std::abs(ax - bx) < kSnap && std::abs(ay - by) < kSnap;
+      };
+      if (near(mx1, my1, x1, y1)) {
+        x1 = mx1;
+        y1 = my1;
+      } else if (near(mx2, my2, x1, y1)) {
+        x1 = mx2;
+        y1 = my2;
+      }
+      if (near(mx1, my1, x2, y2)) {
+        x2 = mx1;
+        y2 = my1;
+      } else if (near(mx2, my2, x2, y2)) {
+        x2 = mx2;
+        y2 = my2;
+      }
+    }
+    Footing(P, x1, y1, x2, y2);
+  }
+}
+
+// Isolated footings and post stones that a continuous footing covers are deleted.
+void PointsOnFootings(FrameProgram& P) {
+  const int bound = common::CInt(P.FoundationCount);
+  for (int e = 1; e <= bound; ++e) {
+    if (P.FoundationElements(5, e) != kFootingContinuous) continue;
+    float X1 = P.FoundationElements(1, e), Y1 = P.FoundationElements(2, e);
+    float X2 = P.FoundationElements(3, e), Y2 = P.FoundationElements(4, e);
+    for (int n = 1; n <= bound; ++n) {
+      const int16_t kind = P.FoundationElements(5, n);
+      if (kind < 3 || kind > 7) continue;
+      const float px = P.FoundationElements(1, n), py = P.FoundationElements(2, n);
+      bool on = false;
+      if (std::abs(X2 - X1) <= kOnFooting) {
+        on = std::abs(X2 - px) <= kOnFooting &&
+             (std::abs(Y1 - py) <= kOnFooting || std::abs(Y2 - py) <= kOnFooting ||
+              (Y1 < py && py < Y2));
+      } else {
+        const float slope = (Y2 - Y1) / (X2 - X1);
+        const float yl = slope * (px - X1) + Y1;
+        if (std::abs(yl - py) <= kOnFooting) {
+          if (X2 < X1) {
+            std::swap(X1, X2);
+            std::swap(Y1, Y2);
+          }
+          on = std::abs(X1 - px) <= kOnFooting || std::abs(X2 - px) <= kOnFooting ||
+               (X1 < px && px < X2);
+        }
+      }
+      if (on) P.FoundationElements(5, n) = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void FoundationFirstLayout(FrameProgram& P) {
+  common::VbArray<float> collected;
+  collected.ReDim(1, kCollectedCapacity, 1, 4);
+  int next = 1;
+  PlanElements(P, collected, next);
+  Rooms(P);
+  CollectedFootings(P, collected, next);
+  PointsOnFootings(P);
+  CleanUpFoundationTable(P);
+  ForkSakuz& canvas = P.ForkSakuz();
+  canvas.Surface().SetDrawMode(platform::vbCopyPen);
+  canvas.DspInit();
+  FoundationRedraw(P);
+}
+
+}  // namespace frame

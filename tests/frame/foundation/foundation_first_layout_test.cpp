@@ -1,0 +1,235 @@
+// The foundation plan opened from the main window on a plan written as a 3-floor plan file:
+// the first layout of a new plan, the quantity list, the save and the reopened plan; and the
+// layout's rules case by case on floor 1 of the plan tables.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "common/drawing_records.h"
+#include "common/plan_file.h"
+#include "frame/files/structural_drawing_files.h"
+#include "frame/files/structural_files.h"
+#include "frame/shell/mdi_k_form.h"
+#include "platform/text_codec.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/frame/foundation/foundation_fixture.h"
+#include "tests/support/temp_folder_test.h"
+
+namespace {
+
+using foundation_test::Element;
+using foundation_test::Elements;
+using platform::MsgResult;
+using ralvik_test::AddColumn;
+using ralvik_test::AddElement;
+using ralvik_test::AddRoom;
+using ralvik_test::AddWall;
+
+class FoundationLayoutTest : public foundation_test::FoundationTest {
+ protected:
+  FoundationLayoutTest() {
+    P.ProgramFolder = dir.path() + "/";
+    world.TakeProject();
+    P.ModuleMm = 1820;
+    P.DrawingMode = frame::kModeIdle;
+    P.QuitConfirmed = 1;
+    P.ForkSakuz.Unload();
+  }
+  // A drawing left open ends without the question.
+  ~FoundationLayoutTest() override { P.QuitConfirmed = 1; }
+  // The plan tables as they stand written as TEST01.M1, three floors.
+  void WritePlan() {
+    P.BuildingSettings(9) = 3;
+    common::ContentBoxes boxes;
+    common::Guard g = P.MakeGuard();
+    ASSERT_TRUE(g.run([&] { common::WritePlanFile(P, g, boxes); }));
+  }
+  void Layout() {
+    P.ForkSakuz().DspInit();
+    P.CurrentTool = frame::kToolFirstLayout;
+    frame::FoundationCommand(P);
+  }
+  static Elements Sorted(Elements e) {
+    std::sort(e.begin(), e.end(), [](const Element& a, const Element& b) {
+      return std::tie(a.kind, a.x1, a.y1, a.x2, a.y2) < std::tie(b.kind, b.x1, b.y1, b.x2, b.y2);
+    });
+    return e;
+  }
+  std::string QuantityLine(int n) {
+    const QString text =
+        platform::FromCp932(ralvik_test::ReadWholeFile(P.ProgramFolder + "Work.TXT"));
+    return text.split("\r\n").value(n - 1).split(',').value(1).toStdString();
+  }
+  QTemporaryDir dir;
+};
+
+// One room bounded by four walls: four footings, post stones at the inner grid points; the list,
+// the save, and the stored plan reopened as it was.
+TEST_F(FoundationLayoutTest, OneRoomOpenedListedSavedAndReopened) {
+  AddWall(P, 1, 0, 0, 1440, 0);
+  AddWall(P, 1, 1440, 0, 1440, 1440);
+  AddWall(P, 1, 0, 1440, 1440, 1440);
+  AddWall(P, 1, 0, 0, 0, 1440);
+  AddRoom(P, 1, 1, 0, 0, 1440, 1440);
+  AddWall(P, 2, 0, 0, 1440, 0);  // upper floors give nothing
+  WritePlan();
+  main.Fmenu3_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeFoundation);
+  EXPECT_EQ(P.FoundationCount, 9.0f);
+  EXPECT_EQ(Sorted(Stored()), (Elements{{0, 0, 0, 1440, 1},
+                                        {0, 0, 1440, 0, 1},
+                                        {0, 1440, 1440, 1440, 1},
+                                        {1440, 0, 1440, 1440, 1},
+                                        {480, 480, 480, 480, 4},
+                                        {480, 960, 480, 960, 4},
+                                        {960, 480, 960, 480, 4},
+                                        {960, 960, 960, 960, 4}}));
+  EXPECT_EQ((std::vector<int>{P.CurrentTool, P.ToolPhase, P.ClickStep, P.CurrentFloor}),
+            (std::vector<int>{0, 1, 0, 1}));
+  const Elements laid = Stored();
+
+  P.CurrentTool = frame::kToolQuantityList;
+  frame::FoundationCommand(P);
+  EXPECT_EQ(QuantityLine(1), "10.9");
+  EXPECT_EQ(QuantityLine(7), "4");
+
+  P.CurrentTool = 0;
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  EXPECT_EQ(P.DrawingSaved, 1);
+  // Two records: the header with the extent and the measured summary, and the eight items.
+  const std::string k1 =
+      ralvik_test::ReadWholeFile(frame::StructuralFilePath(P, frame::kSaveFoundation));
+  ASSERT_EQ(k1.size(), 512u);
+  auto header = [&k1](int from, int n) {
+    std::vector<int> v;
+    for (int i = from; i < from + n; ++i)
+      v.push_back(static_cast<int16_t>(static_cast<uint8_t>(k1[2 * i]) |
+                                       (static_cast<uint8_t>(k1[2 * i + 1]) << 8)));
+    return v;
+  };
+  EXPECT_EQ(header(5, 4), (std::vector<int>{0, 1440, 0, 1440}));
+  EXPECT_EQ(header(10, 8), (std::vector<int>{109, 0, 0, 40, 0, 0, 0, 0}));
+
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+  main.Fmenu3_Click();
+  EXPECT_EQ(Stored(), laid);
+  ui.Answer(MsgResult::Yes);
+  main.Fmenu13_Click();
+
+  // Yes to the question: an empty table and a fresh layout.
+  ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  main.Fmenu3_Click();
+  EXPECT_EQ(Sorted(Stored()), Sorted(laid));
+}
+
+// A plan of many kinds: a column on a wall and one off it, a sliding door along its footing and
+// one with end footings, an entrance door's gap, hanging walls of 1400 and 1399, an inner-screen
+// door held twice whose ends snap to the wall ends, a bay window's wall and waist wall, a bath.
+TEST_F(FoundationLayoutTest, TwoRoomsOfManyKinds) {
+  AddWall(P, 1, 0, 0, 1440, 0);
+  AddWall(P, 1, 0, 0, 0, 1440);
+  AddColumn(P, 1, 0, 720);
+  AddColumn(P, 1, 720, 720);
+  AddElement(P, 1, 2, 1440, 0, 2400, 0, 1, 1800);
+  AddElement(P, 1, 2, 0, 2000, 1820, 2000, 1, 2000);
+  AddElement(P, 1, 5, 0, 3000, 960, 3000, 80, 1800);
+  AddElement(P, 1, 8, 0, 4000, 1400, 4000);
+  AddElement(P, 1, 8, 0, 5000, 1399, 5000);
+  AddWall(P, 1, 2000, 6000, 2980, 6000);
+  AddWall(P, 1, 3940, 6000, 4800, 6000);
+  AddElement(P, 1, 2, 3000, 6040, 3960, 6040, 10001, 1800);
+  AddElement(P, 1, 2, 3010, 6040, 3970, 6040, 10001, 1800);
+  AddElement(P, 1, 301, 0, 7000, 960, 7000);
+  AddElement(P, 1, 318, 0, 7200, 960, 7200);
+  AddRoom(P, 1, 9, 3000, 2000, 3960, 3440);
+  AddRoom(P, 1, 5, 0, 8000, 1440, 9440);
+  WritePlan();
+  main.Fmenu3_Click();
+  EXPECT_EQ(Sorted(Stored()), (Elements{{0, 0, 0, 1440, 1},
+                                        {0, 0, 2400, 0, 1},
+                                        {0, 2000, 480, 2000, 1},
+                                        {0, 4000, 480, 4000, 1},
+                                        {0, 7200, 960, 7200, 1},
+                                        {920, 4000, 1400, 4000, 1},
+                                        {1340, 2000, 1820, 2000, 1},
+                                        {2000, 6000, 4800, 6000, 1},
+                                        {3000, 2000, 3000, 3440, 1},
+                                        {3000, 2000, 3960, 2000, 1},
+                                        {3000, 3440, 3960, 3440, 1},
+                                        {3960, 2000, 3960, 3440, 1},
+                                        {720, 720, 720, 720, 3}}));
+}
+
+// The layout's rules on floor 1 alone, each case from an empty table.
+TEST_F(FoundationLayoutTest, LayoutCases) {
+  P.ForkSakuz();
+  frame::ShowPlanCanvas(P);
+  struct Case {
+    const char* name;
+    void (*plan)(common::PlanTables&);
+    Elements laid;
+  };
+  const Case cases[] = {
+      {"empty floor 1", [](common::PlanTables& T) { AddWall(T, 2, 0, 0, 960, 0); }, {}},
+      {"ends ordered",
+       [](common::PlanTables& T) {
+         AddWall(T, 1, 500, 900, 500, 300);
+         AddWall(T, 1, 900, 300, 100, 300);
+       },
+       {{100, 300, 900, 300, 1}, {500, 300, 500, 900, 1}}},
+      {"499 wide", [](common::PlanTables& T) { AddRoom(T, 1, 1, 0, 0, 499, 960); }, {}},
+      {"entrance, porch, balcony, bay window",
+       [](common::PlanTables& T) {
+         for (int16_t code : {5, 6, 18, 19}) AddRoom(T, 1, code, 0, 0, 960, 960);
+       },
+       {}},
+      {"width not a multiple of 480: a column at x2",
+       [](common::PlanTables& T) { AddRoom(T, 1, 1, 0, 0, 1200, 500); },
+       {{0, 0, 0, 0, 4}, {0, 480, 0, 480, 4}, {480, 0, 480, 0, 4}, {480, 480, 480, 480, 4},
+        {960, 0, 960, 0, 4}, {960, 480, 960, 480, 4}, {1200, 0, 1200, 0, 4},
+        {1200, 480, 1200, 480, 4}}},
+      {"a multiple of 480: x2 once",
+       [](common::PlanTables& T) { AddRoom(T, 1, 1, 0, 0, 960, 500); },
+       {{0, 0, 0, 0, 4}, {0, 480, 0, 480, 4}, {480, 0, 480, 0, 4}, {480, 480, 480, 480, 4},
+        {960, 0, 960, 0, 4}, {960, 480, 960, 480, 4}}},
+      {"hanging wall 1400, oblique",
+       [](common::PlanTables& T) { AddElement(T, 1, 8, 0, 0, 840, 1120); },
+       {{0, 0, 288, 384, 1}, {552, 736, 840, 1120, 1}}},
+  };
+  for (const Case& c : cases) {
+    common::ResetPlanCounts(P);
+    c.plan(P);
+    P.FoundationElements.ReDim(1, 5, 1, 1000);
+    P.FoundationCount = 1;
+    Layout();
+    EXPECT_EQ(Sorted(Stored()), Sorted(c.laid)) << c.name;
+    EXPECT_EQ(P.CurrentTool, 1) << c.name;
+  }
+}
+
+// More than 999 elements: the message, the layout stops uncleaned; a 201st collected opening is
+// the subscript error, reported with OK only.
+TEST_F(FoundationLayoutTest, LayoutStopsAtCapacities) {
+  P.ForkSakuz();
+  frame::ShowPlanCanvas(P);
+  for (int i = 0; i < 1001; ++i) AddColumn(P, 1, 40 * (i % 100), 40 * (i / 100));
+  ExpectFullTableMessage();
+  Layout();
+  EXPECT_EQ(P.FoundationCount, 1000.0f);
+  EXPECT_EQ(P.CurrentTool, frame::kToolFirstLayout);
+
+  common::ResetPlanCounts(P);
+  P.FoundationElements.ReDim(1, 5, 1, 1000);
+  P.FoundationCount = 1;
+  for (int i = 0; i < 201; ++i)
+    AddElement(P, 1, 2, 100 * i, 0, 100 * i + 90, 0, 10001, 1800);
+  ui.Answer(MsgResult::OK);
+  Layout();
+  EXPECT_EQ(P.FoundationCount, 1.0f);
+  EXPECT_EQ(P.CurrentTool, frame::kToolFirstLayout);
+}
+
+}  // namespace

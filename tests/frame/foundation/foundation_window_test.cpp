@@ -1,0 +1,112 @@
+// The foundation plan of the sample project through the main window: a new plan laid out from
+// SAMPLE's ground floor, a footing, an anchor bolt and a slab added by clicks on the canvas,
+// saved, and reopened as stored. With RALVIK_FRAME_SHOTS set to a folder, the canvas and the
+// main window are written there as PNG pictures.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "frame/foundation/foundation_palettes.h"
+#include "frame/shell/mdi_k_form.h"
+#include "platform/pixel_surface.h"
+#include "tests/frame/foundation/foundation_fixture.h"
+
+namespace {
+
+using foundation_test::Elements;
+using platform::MsgResult;
+
+class FoundationWindow : public frame_test::FrameTest {
+ protected:
+  bool ChooseSample() {
+    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+    if (!QFile::exists(sample + "SAMPLE.M1")) return false;
+    for (const char* name : {"SAMPLE.M1", "MPLNDAT.IDX"}) {
+      EXPECT_TRUE(QFile::copy(sample + name, dir.path() + "/" + name)) << name;
+      QFile(dir.path() + "/" + name)
+          .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    P.ProgramFolder = dir.path() + "/";
+    P.Folders(1) = dir.path() + "/";
+    P.ProjectName = QStringLiteral("SAMPLE");
+    main.ZMset1();
+    return true;
+  }
+  // Clicks of the chosen tool, each on the cursor of a mouse move, put on the very point (the
+  // cursor snaps to a pitch counted from the view's corner).
+  void Clicks(std::vector<std::pair<float, float>> points) {
+    for (const auto& [x, y] : points) {
+      P.ForkSakuz().Picture3_MouseMove(0, 0, x, y);
+      P.CursorX = x;
+      P.CursorY = y;
+      P.ForkSakuz().Picture3_MouseDown(1, 0, x, y);
+    }
+  }
+  Elements Table() const {
+    Elements out;
+    for (int i = 1; i < static_cast<int>(P.FoundationCount); ++i)
+      out.push_back({P.FoundationElements(1, i), P.FoundationElements(2, i),
+                     P.FoundationElements(3, i), P.FoundationElements(4, i),
+                     P.FoundationElements(5, i)});
+    return out;
+  }
+  void Shoot(const QString& name) {
+    const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
+    P.ForkSakuz().Surface().Image().save(base + "_canvas.png");
+    main.grab().save(base + "_window.png");
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(FoundationWindow, SampleLaidOutEditedSavedAndReopened) {
+  if (!ChooseSample()) GTEST_SKIP() << "the sample project was not built";
+  main.Fmenu3_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeFoundation);
+  const float laid = P.FoundationCount;
+  EXPECT_GT(laid, 20.0f);
+  EXPECT_EQ(world.Msg(), QString());
+  // A footing across the porch.
+  Clicks({{192, 336}, {288, 336}});
+  // An anchor bolt on the first wall's footing, and one beside it that is refused.
+  auto& palette = dynamic_cast<frame::FoundationPalette&>(P.ForkKiso());
+  palette.Option1_Click(3);
+  Clicks({{100, 0}});
+  Clicks({{100, 30}});
+  // A slab in the entrance hall, closed on its first point.
+  palette.Option1_Click(5);
+  Clicks({{200, 200}, {280, 200}, {280, 280}, {200, 280}, {200, 200}});
+  const Elements edited = Table();
+  int bolts = 0, edges = 0, hatch = 0;
+  for (const auto& e : edited) {
+    bolts += e.kind == 5;
+    edges += e.kind == 8;
+    hatch += e.kind == 15;
+  }
+  EXPECT_EQ(bolts, 1);
+  EXPECT_EQ(edges, 4);
+  EXPECT_GT(hatch, 3);
+  EXPECT_EQ(edited[static_cast<size_t>(laid) - 1], (foundation_test::Element{1920, 3360, 2880, 3360, 1}));
+  P.ForkSakuz().Picture3_MouseMove(0, 0, 150, 150);
+  Shoot("foundation_edited");
+
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+  main.Fmenu3_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeFoundation);
+  Shoot("foundation_reopened");
+  // The save cleaned the table up: the same elements, the deleted ones squeezed out.
+  Elements live;
+  for (const auto& e : edited)
+    if (e.kind != 0) live.push_back(e);
+  EXPECT_EQ(Table().size(), live.size());
+  P.QuitConfirmed = 1;
+}
+
+}  // namespace
