@@ -92,7 +92,7 @@ TEST_F(SillLayoutWindow, SampleLaidOutCountedSavedAndReopened) {
   ASSERT_EQ(lines.size(), 16);
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"土台合計長  \",")));
   EXPECT_NE(lines[0], QStringLiteral("\"土台合計長  \",0,\"ｍ\""));
-  EXPECT_EQ(lines[6].left(11), QStringLiteral("\"床　　束　  4.00ｍ"));
+  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("\"床　　束　  4.00ｍ\","))) << lines[6].toStdString();
   const std::vector<Row> members = Table(false);
 
   ui.Answer(MsgResult::OK);
