@@ -9,6 +9,7 @@
 
 #include "frame/foundation/sill_plan.h"
 #include "tests/frame/shell/frame_fixture.h"
+#include "tests/support/error_of.h"
 #include "tests/support/temp_folder_test.h"
 
 namespace {
@@ -108,6 +109,15 @@ TEST_F(SillStockTest, LengthsBelowAMetreOrNegativeAreNotSet) {
   Write("ZAI01.K", RecordBytes(2).Timber(6, -5, 99).Timber(7, 100, 3276));
   // Entry 8 lies past the end of the file: not set.
   EXPECT_EQ(Lengths(), (Pairs{{4000, 3000}, {1000, 32760}, {4000, 3000}, {4000, 3000}, {4000, 3000}}));
+}
+
+TEST_F(SillStockTest, ALengthTooLargeForTheTableIsAnOverflowAfterTheTypesBeforeIt) {
+  Write("ZAISET.K", RecordBytes(1).Set(1, 0, 1).Set(1, 168, 2));
+  Write("ZAI01.K", RecordBytes(1).Timber(1, 450, 350).Timber(2, 3277, 300));
+  P.WorkTable(1, 2) = 0;
+  EXPECT_EQ(ralvik_test::ErrorOf([&] { frame::LoadSillStockLengths(P); }), 6);
+  EXPECT_EQ(Two(P.WorkTable(1, 1), P.SecondStockLength(1)), Two(4500, 3500));
+  EXPECT_EQ(P.WorkTable(1, 2), 0);
 }
 
 TEST_F(SillStockTest, JoistsFromMemberSettingsAndTheSpecificationSheetOverrides) {
