@@ -153,6 +153,13 @@ void ClearAndRedrawSills(FrameProgram& P) {
 
 }  // namespace
 
+void ReportSillCapacity(FrameProgram& P) {
+  P.ui.Beep();
+  P.ui.MsgBox(QStringLiteral("データの最大容量に達しました。保存して終って下さい。"),
+              platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1,
+              QStringLiteral("確認"));
+}
+
 bool StoreSillElement(FrameProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                       int16_t kind, bool normalise) {
   if (normalise) {
@@ -163,10 +170,7 @@ bool StoreSillElement(FrameProgram& P, int16_t x1, int16_t y1, int16_t x2, int16
     if (x1 == x2 && y1 > y2) std::swap(y1, y2);
   }
   if (P.SillCount > kMaxSillElements) {
-    P.ui.Beep();
-    P.ui.MsgBox(QStringLiteral("データの最大容量に達しました。保存して終って下さい。"),
-                platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1,
-                QStringLiteral("確認"));
+    ReportSillCapacity(P);
     return false;
   }
   const int i = P.SillCount;
@@ -259,17 +263,16 @@ void DeleteSillInRectangle(FrameProgram& P, int16_t X1, int16_t Y1, int16_t X2, 
 
 void SillCommand(FrameProgram& P) {
   const bool unsaved = P.DrawingCode == 0;
-  if (P.CurrentTool == kToolFirstLayout) {
-    LoadSillStockLengths(P);
-    P.CurrentFloor = 1;
-    if (P.SillCount == 1) SillAutoLayout(P);
-    return;
-  }
-  if (P.CurrentTool == kToolRefresh) {
-    LoadSillStockLengths(P);
-    return;
-  }
   common::Guard g = P.MakeGuard();
+  if (P.CurrentTool == kToolFirstLayout || P.CurrentTool == kToolRefresh) {
+    g.run([&] {
+      LoadSillStockLengths(P);
+      if (P.CurrentTool != kToolFirstLayout) return;
+      P.CurrentFloor = 1;
+      if (P.SillCount == 1) SillAutoLayout(P);
+    });
+    return;
+  }
   g.run([&] {
     const int16_t tool = P.CurrentTool;
     Points p = TakePoints(P);
@@ -302,24 +305,18 @@ void SillCommand(FrameProgram& P) {
         if (unsaved) TidySills(P);
         WriteSillQuantityList(P);
         break;
-      case kToolSave:
+      case kToolSave: {
         TidySills(P);
-        ComputeSillQuantities(P);
+        // The saved plan keeps its quantities in the header the take-off reads.
+        const SillQuantityTable q = ComputeSillQuantities(P);
+        for (int r = 1; r <= 30; ++r) P.WorkTable(1, r) = q[static_cast<size_t>(r)];
         P.DrawingCode = 300;
         SaveStructuralDrawing(P);
         break;
+      }
       default: break;
     }
   });
 }
-
-// The stock lengths, the automatic layout, the division into stock lengths, the clean-up and
-// the quantities come with the sill plan's settings; until then a plan keeps its sills whole.
-void LoadSillStockLengths(FrameProgram&) {}
-void SillAutoLayout(FrameProgram&) {}
-void DivideSills(FrameProgram&) {}
-void TidySills(FrameProgram&) {}
-void ComputeSillQuantities(FrameProgram&) {}
-void WriteSillQuantityList(FrameProgram&) {}
 
 }  // namespace frame

@@ -3,6 +3,7 @@
 // redraw, and the routines its tools share.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -90,12 +91,59 @@ bool FillJoistArea(FrameProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t 
 void DeleteSillAtPoint(FrameProgram& P, int16_t px, int16_t py);
 void DeleteSillInRectangle(FrameProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
-// The stock lengths, automatic layout, division, clean-up and quantity list of the sill plan.
+// Beeps and shows "データの最大容量に達しました。保存して終って下さい。".
+void ReportSillCapacity(FrameProgram& P);
+
+// Stock-length types of the sill plan: the columns of WorkTable row 1 and SecondStockLength.
+enum MemberStockType : int {
+  kStockSill = 1,
+  kStockSleeper = 2,
+  kStockBrace = 3,
+  kStockWesternJoist = 4,
+  kStockJapaneseJoist = 5,
+};
+constexpr int kStockTypes = 5;
+
+// The chosen timber entry (ZAI01.K, 1-200) of each stock type (index 1-5), 0 when no file
+// gives one: member settings ("ZAISET.K") first, the project's specification sheet (".S1")
+// over them.
+std::array<int16_t, kStockTypes + 1> ReadSillTimberChoices(const FrameProgram& P);
+// Fills WorkTable(1, 1..5) and SecondStockLength(1..5) in mm from the chosen timber entries;
+// a length not set (below 100 cm) is 4000 / 3000 mm. A stored length too large for the table
+// raises the overflow error; the types before it keep their new lengths.
 void LoadSillStockLengths(FrameProgram& P);
-void SillAutoLayout(FrameProgram& P);
+
+// The first-floor joist spacings in mm of "KSIZE.K" (300 and 450 when not set).
+struct JoistPitches {
+  int16_t western = 300;
+  int16_t japanese = 450;
+};
+JoistPitches ReadPitchSettings(const FrameProgram& P);
+
+// A new plan's first layout: sills on the footings and around the rooms of floor 1, sleepers
+// and joists in the rooms, then the clean-up and the redraw. Ends at once (false) when the
+// table is full.
+bool SillAutoLayout(FrameProgram& P);
+
+// Cuts every sill not yet divided (piece code units digit 0) into stock lengths.
 void DivideSills(FrameProgram& P);
+// 1 when the end (x, y) of sill c takes the end allowance, 0 when another sill runs through
+// the point or already takes the allowance there.
+int16_t SillEndTest(const FrameProgram& P, int16_t x, int16_t y, int c);
+// The mark of sill j for a point on it: 1 inside it, at its ends its allowance digit there.
+int16_t ClassifySillContact(const FrameProgram& P, int16_t x, int16_t y, int j);
+// 1 when (px, py) lies on the segment, compared exactly in double precision.
+int16_t PointOnSill(double px, double py, double x1, double y1, double x2, double y2);
+// Merges one collinear sill B into the working sill A (x1 y1 x2 y2); true when B is absorbed.
+bool MergeSillPair(double A[4], double B[4]);
+void MergeCollinearSills(FrameProgram& P);
+// Merge, drop degenerate members, compact the table, divide the sills.
 void TidySills(FrameProgram& P);
-void ComputeSillQuantities(FrameProgram& P);
+
+// SillQuantities 1-30: lengths in 0.1 m, piece counts x 10 (rows as the quantity list).
+using SillQuantityTable = std::array<int16_t, 31>;
+SillQuantityTable ComputeSillQuantities(const FrameProgram& P);
+// The sixteen lines of QuantityListFile(P).
 void WriteSillQuantityList(FrameProgram& P);
 
 // Makes ForkDodai the sill plan's own tool palette.

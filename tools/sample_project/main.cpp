@@ -28,6 +28,7 @@
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
+#include "frame/foundation/sill_plan.h"
 #include "frame/framing/column_plan.h"
 #include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
@@ -264,6 +265,17 @@ bool SaveFoundationPlan(frame::FrameProgram& F) {
   return F.DrawingSaved == 1;
 }
 
+// The sill plan through its own opening and save, tools 98 and 19: the stock lengths set up,
+// the sills merged and divided into stock lengths, the quantities measured into the summary.
+bool SaveSillPlan(frame::FrameProgram& F) {
+  F.DrawingSaved = 0;
+  F.CurrentTool = frame::kToolRefresh;
+  frame::SillCommand(F);
+  F.CurrentTool = frame::kToolSave;
+  frame::SillCommand(F);
+  return F.DrawingSaved == 1;
+}
+
 // The foundation plan (.K1) and the sill plan (.K2) through RalvikFrame's own save, so that its
 // first start has drawings to open. They are saved before the plan: the plan's saves come last
 // and leave the entry's floor count as RalvikPlan counts the floors (a structural save of a
@@ -295,7 +307,7 @@ bool SaveStructuralDrawings(platform::Ui& ui, const plan::PlanProgram& P, const 
     else F.SillCount = static_cast<int16_t>(n);
     F.DrawingCode = static_cast<int16_t>(d.kind * 100);
     const bool saved = d.kind == frame::kSaveFoundation ? SaveFoundationPlan(F)
-                                                        : frame::SaveStructuralDrawing(F);
+                                                        : SaveSillPlan(F);
     if (!saved) {
       std::fprintf(stderr, "saving the structural drawing %d of %s failed\n", d.kind,
                    qPrintable(P.ProjectName));

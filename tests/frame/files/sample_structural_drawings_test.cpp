@@ -47,13 +47,18 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
   EXPECT_EQ(P.FoundationElements(5, 10), 3);
   EXPECT_EQ(P.FoundationElements(5, 12), 4);
 
-  // 9 sills, 5 sleepers, 11 joists; the foundation underneath.
+  // 9 sills (two continuing one another, merged by the save), 5 sleepers, 11 joists, then the
+  // 6 pieces the division into stock lengths appended; the foundation underneath.
   ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("土台伏図作成"));
   P.DrawingCode = 3;
   ASSERT_TRUE(frame::LoadStructuralDrawing(P));
-  EXPECT_EQ(P.SillCount, 26);
-  EXPECT_EQ(P.SillElements(5, 10), 2);
-  EXPECT_EQ(P.SillElements(5, 25), 4);
+  EXPECT_EQ(P.SillCount, 31);
+  EXPECT_EQ(P.SillElements(5, 9), 2);
+  EXPECT_EQ(P.SillElements(5, 24), 4);
+  EXPECT_EQ(P.SillElements(5, 25), 1);
+  // The wall along y = 0 (7.28 m): a last piece with a joint at its start, the first piece.
+  EXPECT_EQ(P.SillElements(6, 1) / 100 % 10, 1);
+  EXPECT_EQ(P.SillElements(6, 25), 10011);
   EXPECT_EQ(P.FoundationCount, 26.0f);
 }
 

@@ -45,8 +45,9 @@ TEST_F(SillWindow, StartDrawFoundationOverItAndSave) {
   click(1, 1, 0, 96, 480, 96);
   click(4, 2, 0, 96, 240, 288);
   click(2, 1, 0, 48, 48, 0);
-  // Spacing 300 mm is a step of 158 tenths: 17 joists across 240 units.
-  EXPECT_EQ(P.SillCount, 1 + 4 + 17);
+  // Spacing 300 mm is a step of 158 tenths: 17 joists across 240 units. The sills of 9.1 m
+  // and 5.46 m are cut into three and two stock lengths.
+  EXPECT_EQ(P.SillCount, 1 + 4 + 17 + 3);
   platform::PixelSurface& s = P.ForkSakuz().Surface();
   EXPECT_EQ(s.Point(400, 96), platform::QBColor(10));  // the sleeper
   const int f[] = {0, 2880, 4800, 2880, 1};

@@ -1,0 +1,264 @@
+// Sills cut into the stock lengths they are bought in, and the clean-up before a plan is
+// counted or saved: collinear sills joined, degenerate members dropped, the table compacted.
+// A sill end that meets no other sill, or meets one that leaves the allowance to it, is cut
+// 32 mm longer for its joint; so is every cut between two pieces.
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "common/vb_numeric.h"
+#include "frame/foundation/sill_plan.h"
+#include "frame/shell/program.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kEndAllowance = 32;   // mm
+constexpr int kLastSlot = 999;      // pieces are appended while SillCount is at most this
+constexpr int kDegenerate = 5;      // tenths: below this in x and in y a member is a point
+constexpr double kMeet = 30;        // tenths: sill ends this close meet
+constexpr double kCollinear = 0.05;
+constexpr int kAtEnd = 6;           // tenths: a point this close to an end is at that end
+
+constexpr int16_t kFirstPieceCode = 10011;
+constexpr int16_t kMiddlePieceCode = 111;
+
+bool Undivided(const FrameProgram& P, int i) {
+  return P.SillElements(5, i) == kSillMember && P.SillElements(6, i) % 10 == 0;
+}
+
+// The lengths (mm, with allowances) of the pieces DivideSills cuts: how many pieces there are.
+// Without a usable first stock length the sill stays one piece.
+int PieceCount(int L, int S1, int s) {
+  if (L <= S1 || S1 <= 2 * kEndAllowance) return 1;
+  int pieces = 2;
+  L = L - (S1 - kEndAllowance * s) + kEndAllowance;
+  while (L > S1) {
+    ++pieces;
+    L = L - S1 + kEndAllowance;
+  }
+  return pieces;
+}
+
+void Append(FrameProgram& P, double x1, double y1, double x2, double y2, int16_t code) {
+  const int i = P.SillCount;
+  P.SillElements(1, i) = common::CInt(x1);
+  P.SillElements(2, i) = common::CInt(y1);
+  P.SillElements(3, i) = common::CInt(x2);
+  P.SillElements(4, i) = common::CInt(y2);
+  P.SillElements(5, i) = kSillMember;
+  P.SillElements(6, i) = code;
+  ++P.SillCount;
+}
+
+// Sill i cut into pieces; false when the table has no room for them (the sill stays whole).
+bool DivideSill(FrameProgram& P, int i) {
+  const int S1 = P.WorkTable(1, kStockSill), S2 = P.SecondStockLength(kStockSill);
+  const double M = P.ModuleMm;
+  double x1 = P.SillElements(1, i), y1 = P.SillElements(2, i);
+  const int16_t x2 = P.SillElements(3, i), y2 = P.SillElements(4, i);
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double D = std::sqrt(dx * dx + dy * dy);
+  int b = 0;
+  int L = common::CInt(D / 480 * M / 2);
+  int s = SillEndTest(P, P.SillElements(1, i), P.SillElements(2, i), i);
+  L = common::ToInt16(L + kEndAllowance * s);
+  const int e = SillEndTest(P, x2, y2, i);
+  L = common::ToInt16(L + kEndAllowance * e);
+  const int pieces = PieceCount(L, S1, s);
+  if (P.SillCount + pieces - 2 > kLastSlot) return false;
+  if (pieces > 1) {
+    const double unit = M / 960;  // mm per tenth
+    double p = common::CInt((S1 - kEndAllowance * s) / unit);
+    double ex = x1 + common::CInt(dx / D * p), ey = y1 + common::CInt(dy / D * p);
+    Append(P, x1, y1, ex, ey, kFirstPieceCode);
+    x1 = ex;
+    y1 = ey;
+    L = common::ToInt16(L - (S1 - kEndAllowance * s) + kEndAllowance);
+    s = 0;
+    b = 1;
+    while (L > S1) {
+      p = common::CInt(S1 / unit);
+      ex = x1 + common::CInt(dx / D * p);
+      ey = y1 + common::CInt(dy / D * p);
+      Append(P, x1, y1, ex, ey, kMiddlePieceCode);
+      x1 = ex;
+      y1 = ey;
+      L = common::ToInt16(L - S1 + kEndAllowance);
+    }
+  }
+  int k = 0;
+  if (L == S1 || L > S1 - M / 2)
+    k = 1;
+  else if (L > S2 - M / 2 && S2 > 0)
+    k = 2;
+  P.SillElements(1, i) = common::CInt(x1);
+  P.SillElements(2, i) = common::CInt(y1);
+  P.SillElements(3, i) = x2;
+  P.SillElements(4, i) = y2;
+  P.SillElements(5, i) = kSillMember;
+  P.SillElements(6, i) = static_cast<int16_t>(s * 10000 + e * 1000 + b * 100 + k);
+  return true;
+}
+
+}  // namespace
+
+void DivideSills(FrameProgram& P) {
+  const int last = P.SillCount;
+  bool full = false;
+  for (int i = 1; i <= last; ++i) {
+    if (!Undivided(P, i)) continue;
+    // A sill of no length has no direction to cut along; the clean-up drops it.
+    if (P.SillElements(1, i) == P.SillElements(3, i) && P.SillElements(2, i) == P.SillElements(4, i))
+      continue;
+    if (!DivideSill(P, i)) full = true;
+  }
+  if (full) ReportSillCapacity(P);
+}
+
+int16_t PointOnSill(double px, double py, double x1, double y1, double x2, double y2) {
+  if (x2 - x1 == 0) {
+    if (px != x2) return 0;
+    if (py == y1 || py == y2) return 1;
+    return y1 < py && py < y2 ? 1 : 0;
+  }
+  if ((y2 - y1) / (x2 - x1) * (px - x1) + y1 - py != 0) return 0;
+  if (x1 > x2) std::swap(x1, x2);
+  return px == x1 || px == x2 || (x1 < px && px < x2) ? 1 : 0;
+}
+
+int16_t ClassifySillContact(const FrameProgram& P, int16_t x, int16_t y, int j) {
+  const int code = P.SillElements(6, j);
+  if (std::abs(x - P.SillElements(1, j)) < kAtEnd && std::abs(y - P.SillElements(2, j)) < kAtEnd)
+    return code / 10000 == 1 ? 1 : 0;
+  if (std::abs(x - P.SillElements(3, j)) < kAtEnd && std::abs(y - P.SillElements(4, j)) < kAtEnd)
+    return (code / 1000) % 10 == 1 ? 1 : 0;
+  return 1;
+}
+
+int16_t SillEndTest(const FrameProgram& P, int16_t x, int16_t y, int c) {
+  for (int j = 1; j <= P.SillCount; ++j) {
+    if (j == c || P.SillElements(5, j) != kSillMember) continue;
+    if (PointOnSill(x, y, P.SillElements(1, j), P.SillElements(2, j), P.SillElements(3, j),
+                    P.SillElements(4, j)) == 1 &&
+        ClassifySillContact(P, x, y, j) == 1)
+      return 0;
+  }
+  return 1;
+}
+
+bool MergeSillPair(double A[4], double B[4]) {
+  const double dxA = A[2] - A[0], dyA = A[3] - A[1];
+  const double dxB = B[2] - B[0], dyB = B[3] - B[1];
+  const double cA = dyA * A[0] - dxA * A[1];
+  const double cB = dyB * B[0] - dxB * B[1];
+  const double det = dxA * dyB - dyA * dxB;
+  const double u = dxA * cB - dxB * cA;
+  const double w = dyA * cB - dyB * cA;
+  if (!(std::abs(det) <= kCollinear && std::abs(u) <= kCollinear && std::abs(w) <= kCollinear))
+    return false;
+  const int axis = std::abs(A[0] - A[2]) > kMeet ? 0 : 1;
+  int p1 = common::CInt(A[axis]), p2 = common::CInt(A[2 + axis]);
+  int q1 = common::CInt(B[axis]), q2 = common::CInt(B[2 + axis]);
+  if (p2 < p1) {
+    std::swap(p1, p2);
+    std::swap(A[0], A[2]);
+    std::swap(A[1], A[3]);
+  }
+  if (q2 < q1) {
+    std::swap(q1, q2);
+    std::swap(B[0], B[2]);
+    std::swap(B[1], B[3]);
+  }
+  auto near = [](int a, int b) { return std::abs(a - b) <= kMeet; };
+  auto takeStart = [&] { A[0] = B[0], A[1] = B[1]; };
+  auto takeEnd = [&] { A[2] = B[2], A[3] = B[3]; };
+  if (near(p1, q1)) {
+    if (p1 < q2 && q2 < p2) return true;
+    // B ending at or before A's start reaches out the other way: the union takes B's start
+    // (taking its end would shrink A to nothing).
+    if (q2 <= p1)
+      takeStart();
+    else
+      takeEnd();
+    return true;
+  }
+  if (near(p1, q2)) {
+    takeStart();
+    return true;
+  }
+  if (near(p2, q1)) {
+    takeEnd();
+    return true;
+  }
+  if (near(p2, q2)) {
+    if (!(p1 < q1 && q1 < p2)) takeStart();
+    return true;
+  }
+  if (q1 < p1 && q2 < p1) return false;
+  if (q1 < p1 && p1 < q2 && q2 < p2) {
+    takeStart();
+    return true;
+  }
+  if (q1 < p1 && p2 < q2) {
+    takeStart();
+    takeEnd();
+    return true;
+  }
+  if (p1 < q1 && q1 < p2 && p1 < q2 && q2 < p2) return true;
+  if (p1 < q1 && q1 < p2 && p2 < q2) {
+    takeEnd();
+    return true;
+  }
+  return false;
+}
+
+void MergeCollinearSills(FrameProgram& P) {
+  auto& T = P.SillElements;
+  auto point = [](double c[4]) {
+    return std::abs(c[2] - c[0]) < kDegenerate && std::abs(c[3] - c[1]) < kDegenerate;
+  };
+  for (int i = 1; i <= P.SillCount; ++i) {
+    if (!Undivided(P, i)) continue;
+    double A[4];
+    for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
+    if (point(A)) {
+      T(5, i) = 0;
+      continue;
+    }
+    // A grows while the candidates run, so later ones meet the grown sill.
+    for (int j = 1; j <= P.SillCount; ++j) {
+      if (j == i || !Undivided(P, j)) continue;
+      double B[4];
+      for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
+      if (point(B)) {
+        T(5, j) = 0;
+        continue;
+      }
+      if (MergeSillPair(A, B)) T(5, j) = 0;
+    }
+    for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
+  }
+}
+
+void TidySills(FrameProgram& P) {
+  MergeCollinearSills(P);
+  auto& T = P.SillElements;
+  const int N = P.SillCount;
+  int n = 1;
+  for (int i = 1; i <= N; ++i) {
+    const int16_t kind = T(5, i);
+    if (kind < 1) continue;
+    if (kind < kSillJoistLedger && std::abs(T(1, i) - T(3, i)) < kDegenerate &&
+        std::abs(T(2, i) - T(4, i)) < kDegenerate)
+      continue;
+    for (int f = 1; f <= 6; ++f) T(f, n) = T(f, i);
+    ++n;
+  }
+  for (int i = n; i <= N; ++i) T(5, i) = 0;
+  P.SillCount = static_cast<int16_t>(n);
+  DivideSills(P);
+}
+
+}  // namespace frame

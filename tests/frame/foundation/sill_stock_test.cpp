@@ -1,0 +1,264 @@
+// The sill plan's stock lengths from authored settings files, the division of sills into stock
+// lengths with their piece codes and joint allowances, and the clean-up that merges, drops and
+// compacts before a plan is divided again.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "frame/foundation/sill_plan.h"
+#include "tests/frame/shell/frame_fixture.h"
+#include "tests/support/error_of.h"
+#include "tests/support/temp_folder_test.h"
+
+namespace {
+
+std::pair<int, int> Two(int a, int b) { return {a, b}; }
+
+using platform::MsgResult;
+
+struct Sill {
+  int x1, y1, x2, y2, code;
+  bool operator==(const Sill&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Sill& s) {
+  return o << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ") c" << s.code;
+}
+using Sills = std::vector<Sill>;
+
+// Settings files of 256-byte records, authored a 16-bit integer at a time.
+struct RecordBytes {
+  explicit RecordBytes(int records) : bytes(static_cast<size_t>(records) * 256, '\0') {}
+  RecordBytes& Set(int record, int offset, int16_t v) {
+    const size_t at = static_cast<size_t>(record - 1) * 256 + static_cast<size_t>(offset);
+    bytes[at] = static_cast<char>(v & 0xff);
+    bytes[at + 1] = static_cast<char>((v >> 8) & 0xff);
+    return *this;
+  }
+  // A ZAI01.K entry's two stock lengths (cm).
+  RecordBytes& Timber(int entry, int16_t first, int16_t second) {
+    const int record = (entry - 1) / 4 + 1, slot = (entry - 1) % 4;
+    return Set(record, 64 * slot + 46, first).Set(record, 64 * slot + 48, second);
+  }
+  std::string bytes;
+};
+
+class SillStockTest : public frame_test::FrameTest {
+ protected:
+  SillStockTest() {
+    P.ProgramFolder = dir.path() + "/";
+    P.Folders(1) = dir.path() + "/";
+    P.ProjectName = QStringLiteral("TEST01");
+    P.SillElements.ReDim(1, 6, 1, 1000);
+    P.SillCount = 1;
+    P.ModuleMm = 1820;
+    P.WorkTable(1, 1) = 4000;
+    P.SecondStockLength(1) = 3000;
+  }
+  void Reset() {
+    P.SillElements.ReDim(1, 6, 1, 1000);
+    P.SillCount = 1;
+  }
+  void Write(const char* name, const RecordBytes& r) {
+    ralvik_test::WriteWholeFile(dir.path() + "/" + name, r.bytes);
+  }
+  // (first, second) of the five types.
+  std::vector<std::pair<int, int>> Lengths() {
+    frame::LoadSillStockLengths(P);
+    std::vector<std::pair<int, int>> out;
+    for (int t = 1; t <= 5; ++t) out.emplace_back(P.WorkTable(1, t), P.SecondStockLength(t));
+    return out;
+  }
+  void Add(int x1, int y1, int x2, int y2, int code = 0, int kind = 1) {
+    const int i = P.SillCount++;
+    const int f[] = {x1, y1, x2, y2, kind, code};
+    for (int k = 0; k < 6; ++k) P.SillElements(k + 1, i) = static_cast<int16_t>(f[k]);
+  }
+  Sills Live() {
+    Sills out;
+    for (int i = 1; i < P.SillCount; ++i)
+      if (P.SillElements(5, i) == 1)
+        out.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
+                       P.SillElements(4, i), P.SillElements(6, i)});
+    return out;
+  }
+  QTemporaryDir dir;
+};
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+TEST_F(SillStockTest, NoSettingsGiveTheDefaultsAndCreateNothing) {
+  // A second opening finds the tables holding mm: they are not read as cm again.
+  for (int t = 1; t <= 5; ++t) P.WorkTable(1, t) = 4000, P.SecondStockLength(t) = 3600;
+  EXPECT_EQ(Lengths(), Pairs(5, {4000, 3000}));
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  EXPECT_EQ(ui.beeps(), 0);
+}
+
+TEST_F(SillStockTest, EntriesAreFoundByRecordAndSlotAndUnusableOnesCarryTheTypeBefore) {
+  // Sill entry 5 (record 2, slot 1), sleeper 200 (record 50, slot 4), brace 201 (ignored);
+  // one record of member settings leaves the joists without an entry.
+  Write("ZAISET.K", RecordBytes(1).Set(1, 0, 5).Set(1, 168, 200).Set(1, 84, 201));
+  Write("ZAI01.K", RecordBytes(50).Timber(5, 0, 360).Timber(200, 250, 200).Timber(1, 500, 500));
+  EXPECT_EQ(Lengths(), (Pairs{{4000, 3600}, {2500, 2000}, {2500, 2000}, {2500, 2000}, {2500, 2000}}));
+}
+
+TEST_F(SillStockTest, LengthsBelowAMetreOrNegativeAreNotSet) {
+  Write("ZAISET.K", RecordBytes(1).Set(1, 0, 6).Set(1, 168, 7).Set(1, 84, 8));
+  Write("ZAI01.K", RecordBytes(2).Timber(6, -5, 99).Timber(7, 100, 3276));
+  // Entry 8 lies past the end of the file: not set.
+  EXPECT_EQ(Lengths(), (Pairs{{4000, 3000}, {1000, 32760}, {4000, 3000}, {4000, 3000}, {4000, 3000}}));
+}
+
+TEST_F(SillStockTest, ALengthTooLargeForTheTableIsAnOverflowAfterTheTypesBeforeIt) {
+  Write("ZAISET.K", RecordBytes(1).Set(1, 0, 1).Set(1, 168, 2));
+  Write("ZAI01.K", RecordBytes(1).Timber(1, 450, 350).Timber(2, 3277, 300));
+  P.WorkTable(1, 2) = 0;
+  EXPECT_EQ(ralvik_test::ErrorOf([&] { frame::LoadSillStockLengths(P); }), 6);
+  EXPECT_EQ(Two(P.WorkTable(1, 1), P.SecondStockLength(1)), Two(4500, 3500));
+  EXPECT_EQ(P.WorkTable(1, 2), 0);
+}
+
+TEST_F(SillStockTest, JoistsFromMemberSettingsAndTheSpecificationSheetOverrides) {
+  RecordBytes zaiset(6);
+  zaiset.Set(1, 0, 1).Set(1, 168, 2).Set(1, 84, 3).Set(6, 84, 4);
+  Write("ZAISET.K", zaiset);
+  Write("ZAI01.K", RecordBytes(3).Timber(1, 410, 310).Timber(2, 420, 320).Timber(3, 430, 330)
+                       .Timber(4, 440, 340).Timber(9, 450, 350).Timber(10, 460, 360));
+  // Six records: the Japanese joists take the Western ones' lengths.
+  EXPECT_EQ(Lengths(), (Pairs{{4100, 3100}, {4200, 3200}, {4300, 3300}, {4400, 3400}, {4400, 3400}}));
+  // A sheet of 8 records: value 1 replaces the sill's entry; 8 and 12 do not exist.
+  Write("TEST01.S1", RecordBytes(8).Set(8, 36, 9).Set(8, 76, 10));
+  EXPECT_EQ(Lengths(), (Pairs{{4500, 3500}, {4200, 3200}, {4300, 3300}, {4400, 3400}, {4400, 3400}}));
+  // Ten records: value 8 (record 9, entry 2) the sleeper, value 12 (entry 6) both joists.
+  Write("TEST01.S1", RecordBytes(10).Set(9, 76, 9).Set(9, 236, 10));
+  EXPECT_EQ(Lengths(), (Pairs{{4100, 3100}, {4500, 3500}, {4300, 3300}, {4600, 3600}, {4600, 3600}}));
+}
+
+TEST_F(SillStockTest, PitchesFromTheSettingsOrTheirDefaults) {
+  auto pitches = frame::ReadPitchSettings(P);
+  EXPECT_EQ(Two(pitches.western, pitches.japanese), Two(300, 450));
+  Write("KSIZE.K", RecordBytes(1).Set(1, 28, 303).Set(1, 32, 0));
+  pitches = frame::ReadPitchSettings(P);
+  EXPECT_EQ(Two(pitches.western, pitches.japanese), Two(303, 450));
+  Write("KSIZE.K", RecordBytes(1).Set(1, 28, -1).Set(1, 32, 455));
+  pitches = frame::ReadPitchSettings(P);
+  EXPECT_EQ(Two(pitches.western, pitches.japanese), Two(300, 455));
+}
+
+// S1 4000, S2 3000, module 1820: 480 tenths are 910 mm.
+TEST_F(SillStockTest, AFreeLongSillIsCutIntoFirstStockPieces) {
+  Add(0, 0, 4800, 0);  // 9100 mm, both ends free: 9164 with the allowances
+  frame::DivideSills(P);
+  EXPECT_EQ(Live(), (Sills{{4203, 0, 4800, 0, 1100}, {0, 0, 2093, 0, 10011}, {2093, 0, 4203, 0, 111}}));
+  EXPECT_EQ(P.SillCount, 4);
+}
+
+TEST_F(SillStockTest, PieceCodesByLengthAndAllowance) {
+  struct Case {
+    int length;   // tenths
+    bool through; // both ends in the middle of crossing sills
+    int code;
+  } cases[] = {
+      {2076, false, 11001},  // 3936 mm + 64 = S1
+      {1846, true, 1},       // 3500 mm: above S1 - 910
+      {1318, true, 2},       // 2500 mm: above S2 - 910
+      {1000, true, 0},       // 1896 mm: a short piece
+      {1000, false, 11000},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    Add(0, 0, c.length, 0);
+    if (c.through) {
+      Add(0, -500, 0, 500, 1);
+      Add(c.length, -500, c.length, 500, 1);
+    }
+    frame::DivideSills(P);
+    EXPECT_EQ(P.SillElements(6, 1), c.code) << c.length;
+    EXPECT_EQ(P.SillCount, c.through ? 4 : 2);
+  }
+}
+
+TEST_F(SillStockTest, EndTestAtThroughSillsEndsAndCorners) {
+  Add(0, 0, 1000, 0);
+  Add(1000, -500, 1000, 500, 1);
+  EXPECT_EQ(frame::SillEndTest(P, 1000, 0, 1), 0);  // a T: the other sill runs through
+  EXPECT_EQ(frame::SillEndTest(P, 0, 0, 1), 1);
+  P.SillElements(2, 2) = 0;  // now only its start (digit 0) touches the point
+  EXPECT_EQ(frame::SillEndTest(P, 1000, 0, 1), 1);
+  P.SillElements(6, 2) = 10001;  // its start takes the allowance already
+  EXPECT_EQ(frame::SillEndTest(P, 1003, 0, 1), 1);  // off the sill: not on it at all
+  EXPECT_EQ(frame::SillEndTest(P, 1000, 0, 1), 0);
+  // An L corner: the sill divided first takes the allowance there.
+  Reset();
+  Add(0, 0, 1000, 0);
+  Add(1000, 0, 1000, 1000);
+  frame::DivideSills(P);
+  EXPECT_EQ(Live(), (Sills{{0, 0, 1000, 0, 11000}, {1000, 0, 1000, 1000, 1000}}));
+  // Exactly on the line or not at all.
+  EXPECT_EQ(frame::PointOnSill(500, 250, 0, 0, 1000, 500), 1);
+  EXPECT_EQ(frame::PointOnSill(500, 250.000001, 0, 0, 1000, 500), 0);
+  EXPECT_EQ(frame::PointOnSill(1000, 500, 1000, 500, 0, 0), 1);
+  EXPECT_EQ(frame::PointOnSill(1001, 500.5, 0, 0, 1000, 500), 0);
+}
+
+TEST_F(SillStockTest, ASillWhosePiecesDoNotFitStaysWholeWithTheCapacityMessage) {
+  P.SillCount = 998;
+  Add(0, 0, 4800, 0);  // three pieces, room for one more
+  ui.Answer(MsgResult::OK, QStringLiteral("データの最大容量に達しました。保存して終って下さい。"),
+            QStringLiteral("確認"));
+  frame::DivideSills(P);
+  EXPECT_EQ(P.SillCount, 999);
+  EXPECT_EQ(P.SillElements(6, 998), 0);
+  EXPECT_EQ(P.SillElements(3, 998), 4800);
+  EXPECT_EQ(ui.beeps(), 1);
+}
+
+TEST_F(SillStockTest, TidyMergesCollinearSills) {
+  P.WorkTable(1, 1) = 30000;  // no cuts: the merged sills stay whole, k 2 above 2090 mm
+  struct Case {
+    const char* what;
+    Sills in, out;
+  } cases[] = {
+      {"identical", {{0, 0, 1000, 0, 0}, {0, 0, 1000, 0, 0}}, {{0, 0, 1000, 0, 11000}}},
+      {"continued", {{0, 0, 1000, 0, 0}, {1000, 0, 2000, 0, 0}}, {{0, 0, 2000, 0, 11002}}},
+      {"gap 20", {{0, 0, 1000, 0, 0}, {1020, 0, 2000, 0, 0}}, {{0, 0, 2000, 0, 11002}}},
+      {"gap 40", {{0, 0, 1000, 0, 0}, {1040, 0, 2000, 0, 0}},
+       {{0, 0, 1000, 0, 11000}, {1040, 0, 2000, 0, 11000}}},
+      {"by y", {{500, 0, 500, 1000, 0}, {500, 500, 500, 2000, 0}}, {{500, 0, 500, 2000, 11002}}},
+      {"inside", {{0, 0, 1000, 0, 0}, {200, 0, 800, 0, 0}}, {{0, 0, 1000, 0, 11000}}},
+      {"parallel", {{0, 0, 1000, 0, 0}, {0, 1, 1000, 1, 0}},
+       {{0, 0, 1000, 0, 11000}, {0, 1, 1000, 1, 11000}}},
+      // B ends at A's start within reach of it: the union, not A shrunk onto its start.
+      {"before the start", {{1000, 0, 2000, 0, 0}, {975, 0, 1000, 0, 0}}, {{975, 0, 2000, 0, 11000}}},
+      {"divided", {{0, 0, 1000, 0, 1}, {1000, 0, 2000, 0, 0}},
+       {{0, 0, 1000, 0, 1}, {1000, 0, 2000, 0, 11000}}},
+      {"a point", {{0, 0, 4, 4, 0}, {100, 0, 104, 0, 0}}, {}},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    for (const Sill& s : c.in) Add(s.x1, s.y1, s.x2, s.y2, s.code);
+    frame::TidySills(P);
+    EXPECT_EQ(Live(), c.out) << c.what;
+    EXPECT_EQ(P.SillCount, static_cast<int>(c.out.size()) + 1) << c.what;
+  }
+}
+
+TEST_F(SillStockTest, TidyCompactsKeepingTheRestInOrder) {
+  for (int i = 1; i <= 10; ++i) Add(0, 100 * i, 500, 100 * i, i % 2 + 1);
+  Add(0, 0, 4, 4, 0, 9);  // a line of a point's extent stays
+  Add(0, 0, 4, 4, 0, 2);  // a sleeper of it goes
+  P.SillElements(5, 3) = 0;
+  frame::TidySills(P);
+  EXPECT_EQ(P.SillCount, 11);
+  for (int i = 3; i <= 9; ++i) {
+    EXPECT_EQ(P.SillElements(2, i), 100 * (i + 1));
+    EXPECT_EQ(P.SillElements(6, i), (i + 1) % 2 + 1);
+  }
+  EXPECT_EQ(P.SillElements(5, 10), 9);
+  EXPECT_EQ(P.SillElements(5, 11), 0);
+  EXPECT_EQ(P.SillElements(5, 12), 0);
+}
+
+}  // namespace
