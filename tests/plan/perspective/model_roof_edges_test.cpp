@@ -186,3 +186,61 @@ TEST_F(RoofEdgeTest, TheVergeEndsFollowEavesRidgeAndHip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoofEdgeTest, EdgesMoveIntoTheirFaceWhicheverWayTheyRun) {
+  using roof_edge::PlanPoint;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int16_t, int16_t>> corners;
+    PlanPoint a, b, movedA, movedB;
+  };
+  const Case cases[] = {
+      {"with the corner order", {{0, 0}, {960, 0}, {960, 960}, {0, 960}},
+       {0, 0}, {960, 0}, {0, 240}, {960, 240}},
+      {"against it", {{0, 0}, {960, 0}, {960, 960}, {0, 960}},
+       {960, 0}, {0, 0}, {960, 240}, {0, 240}},
+      {"the closing edge", {{0, 0}, {960, 0}, {960, 960}, {0, 960}},
+       {0, 960}, {0, 0}, {240, 960}, {240, 0}},
+      {"anticlockwise", {{0, 0}, {0, 960}, {960, 960}, {960, 0}},
+       {0, 0}, {0, 960}, {240, 0}, {240, 960}},
+      {"an end off the face", {{0, 0}, {960, 0}, {960, 960}, {0, 960}},
+       {0, 0}, {500, 0}, {0, 0}, {500, 0}},
+      {"not neighbours", {{0, 0}, {960, 0}, {960, 960}, {0, 960}},
+       {0, 0}, {960, 960}, {0, 0}, {960, 960}},
+      {"two corners", {{0, 0}, {960, 0}}, {0, 0}, {960, 0}, {0, 0}, {960, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExteriorModelReset(W());
+    int k = 1;
+    for (auto [x, y] : c.corners) {
+      W().ExteriorFacePoints(1, 1, k) = x;
+      W().ExteriorFacePoints(2, 1, k) = y;
+      ++k;
+    }
+    W().ExteriorFaceCornerCount(1) = static_cast<int16_t>(c.corners.size());
+    PlanPoint a = c.a, b = c.b;
+    roof_edge::OffsetEdgeIntoFace(W(), a, b, 1, 240);
+    EXPECT_NEAR(a.x, c.movedA.x, 0.01);
+    EXPECT_NEAR(a.y, c.movedA.y, 0.01);
+    EXPECT_NEAR(b.x, c.movedB.x, 0.01);
+    EXPECT_NEAR(b.y, c.movedB.y, 0.01);
+  }
+}
+
+TEST_F(RoofEdgeTest, OfTwoLinesMeetingAnEndTheLowerIndexWins) {
+  Line(1, 0, 0, 5000, 960, 0, 5000);
+  Line(5, 0, 0, 5000, 480, 480, 4500);
+  Line(7, 480, 480, 4500, 0, 0, 5000);
+  const roof_edge::Adjoining a = roof_edge::FindAdjoiningRoofLine(P, {0, 0, 5000}, 1, 1);
+  ASSERT_TRUE(a.found);
+  EXPECT_EQ(a.kind, 5);
+  EXPECT_EQ(a.farEnd.x, 480);
+  // A line of another face never meets it; the line itself is never its own neighbour.
+  EXPECT_FALSE(roof_edge::FindAdjoiningRoofLine(P, {0, 0, 5000}, 2, 1).found);
+  EXPECT_EQ(roof_edge::FindAdjoiningRoofLine(P, {960, 0, 5000}, 1, 1).found, false);
+}
+
+}  // namespace
