@@ -1,6 +1,7 @@
-// The exterior model of the sample house with its openings: the plan and roof plan loaded
-// (request 0) and the model built from them, as a new exterior perspective does it, the
-// fittings drawn from the built fitting library where they ask for it. Goal: under 5 ms.
+// The complete exterior model of the sample house, its openings and roof-edge boards: the plan
+// and roof plan loaded (request 0) and the model built from them, as a new exterior perspective
+// does it, the fittings drawn from the built fitting library where they ask for it. Goal: under
+// 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -32,9 +33,14 @@ void BM_ExteriorModelOfTheSample(benchmark::State& state) {
     if (P.DrawingCode != 1) state.SkipWithError("build failed");
   }
   state.counters["segments"] = P.PlanLineCount(1, 1) - 1;
-  int fittings = 0;
-  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) fittings += P.PlanLines(7, 1, r) % 1000 == 10;
+  int fittings = 0, boards = 0;
+  for (int r = 1; r < P.PlanLineCount(1, 1); ++r) {
+    fittings += P.PlanLines(7, 1, r) % 1000 == 10;
+    boards += P.PlanLines(7, 1, r) == 1;
+  }
   state.counters["fitting_segments"] = fittings;
+  state.counters["eaves_segments"] = boards;
+  state.counters["faces"] = P.ViewSettings(1, 2) - 1;
 }
 BENCHMARK(BM_ExteriorModelOfTheSample)->Unit(benchmark::kMillisecond);
 

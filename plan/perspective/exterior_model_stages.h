@@ -42,9 +42,11 @@ void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit, d
                    double y1, double x2, double y2, int16_t v5);
 
 // Plane geometry: the direction of (dx, dy), 0 <= angle < 2 Pi; the crossing of the lines
-// P1P2 and Q1Q2 into (x, y), which keep their values when the lines are parallel.
+// P1P2 and Q1Q2 into (x, y), which keep their values when the lines are parallel or cross
+// beyond what 16 bits hold.
 float DirectionAngle(const ExteriorModelWork& W, double dx, double dy);
-bool LineIntersection(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
+enum class LineCross { kParallel, kCrossed, kOutOfRange };
+LineCross LineIntersection(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
                       double q2x, double q2y, int16_t& x, int16_t& y);
 
 // Stages, in the order the build runs them.

@@ -141,19 +141,20 @@ float DirectionAngle(const ExteriorModelWork& W, double dx, double dy) {
   return angle;
 }
 
-bool LineIntersection(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
+LineCross LineIntersection(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
                       double q2x, double q2y, int16_t& x, int16_t& y) {
   const float dx1 = static_cast<float>(p2x - p1x), dy1 = static_cast<float>(p2y - p1y);
   const float dx2 = static_cast<float>(q2x - q1x), dy2 = static_cast<float>(q2y - q1y);
   const float c1 = dy1 * static_cast<float>(p1x) - dx1 * static_cast<float>(p1y);
   const float c2 = dy2 * static_cast<float>(q1x) - dx2 * static_cast<float>(q1y);
   const float det = dx1 * dy2 - dy1 * dx2;
-  if (det == 0) return false;
+  if (det == 0) return LineCross::kParallel;
   const float rx = (dx1 * c2 - dx2 * c1) / det;
   const float ry = (dy1 * c2 - dy2 * c1) / det;
+  if (!(std::fabs(rx) <= 32767) || !(std::fabs(ry) <= 32767)) return LineCross::kOutOfRange;
   x = CInt(rx);
   y = CInt(ry);
-  return true;
+  return LineCross::kCrossed;
 }
 
 }  // namespace plan

@@ -13,6 +13,7 @@
 #include "plan/shell/form_psz.h"
 #include "plan/shell/mdi_h_form.h"
 #include "platform/pixel_surface.h"
+#include "tests/fixtures/coverage_house.h"
 
 using namespace plan;
 using model_test::Seg;
@@ -72,6 +73,49 @@ TEST_F(PictureTest, TheBoxHouseWithAWindowDrawnInPlanAndFromTheFront) {
   for (int dy = -2; dy <= 2; ++dy)
     seen = seen || (image.pixel(x, y + dy) & 0xFFFFFFu) == (platform::QBColor(13) & 0xFFFFFFu);
   EXPECT_TRUE(seen);
+}
+
+// The house that reaches every stage: its fascias, verges and bay-window board, and the model's
+// limits. Roof lines of kind 1 keep attribute 1, as every board segment has it.
+TEST_F(PictureTest, TheCoverageHouseDrawnInPlanAndFromTheFront) {
+  ralvik_test::AddCoverageHouse(P);
+  ExteriorModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  SavePicture(DrawModel(P), "coverage_house");
+  const std::vector<Seg> all = HandedSegments();
+  // Two eaves of 1 + 5 segments, four verges of 7.
+  EXPECT_EQ(WithAttribute(all, 1).size(), 2u * 6 + 4 * 7);
+  const int faces = P.ViewSettings(1, 2) - 1;
+  int attributeOne = 0, triangles = 0;
+  for (int f = 1; f <= faces; ++f) {
+    EXPECT_GE(P.PlanElementCount(1, f), 3) << f;
+    EXPECT_LE(P.PlanElementCount(1, f), 9) << f;
+    attributeOne += P.PlanElementCount(2, f) == 1;
+    triangles += P.PlanElementCount(1, f) == 3;
+  }
+  // Roof face 1, two faces an eaves, board and soffit a verge; a gable triangle a verge.
+  EXPECT_EQ(attributeOne, 1 + 2 * 2 + 4 * 2);
+  EXPECT_EQ(triangles, 4);
+  EXPECT_LE(int(all.size()), 3849);
+  EXPECT_LE(faces, 399);
+  const std::set<int> known = {1, 2, 3, 4, 5, 6, 7, 10, 15, 100, 101};
+  for (const Seg& s : all) EXPECT_TRUE(known.count(s[6] % 1000) && s[6] / 1000 <= 4) << s[6];
+
+  // The bay window's board 50 outside its lines, flush on the waist wall, 55 above the opening
+  // top (the floor level 5886.3 less 1920 x 960 / 1820): a polygon, then its four edges.
+  const int16_t top = 4818;
+  int board = 0;
+  for (int f = 1; f <= faces; ++f)
+    if (P.PlanElementCount(1, f) == 4 && P.PlanElements(3, f, 1) == top &&
+        P.PlanElements(3, f, 2) == top)
+      board = f;
+  ASSERT_NE(board, 0);
+  std::set<std::pair<int, int>> got;
+  for (int c = 1; c <= 4; ++c)
+    got.insert({P.PlanElements(1, board, c), P.PlanElements(2, board, c)});
+  EXPECT_EQ(got, (std::set<std::pair<int, int>>{
+                     {550, 1920}, {550, 2150}, {1370, 2150}, {1370, 1920}}));
+  for (int f = board + 1; f <= board + 4; ++f) EXPECT_EQ(P.PlanElementCount(1, f), 4) << f;
 }
 
 class SampleModelTest : public persp_test::PerspectiveTest {};

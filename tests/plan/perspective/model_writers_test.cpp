@@ -119,11 +119,15 @@ TEST_F(ModelWritersTest, DirectionAnglesAndIntersections) {
   for (const Case& c : cases) EXPECT_EQ(DirectionAngle(W(), c.dx, c.dy), c.angle) << c.dx << c.dy;
 
   int16_t x = 7, y = 8;
-  EXPECT_TRUE(LineIntersection(0, 1000, 0, 0, -50, 1050, 450, 1050, x, y));
+  EXPECT_EQ(LineIntersection(0, 1000, 0, 0, -50, 1050, 450, 1050, x, y), LineCross::kCrossed);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 1050);
   x = 7, y = 8;
-  EXPECT_FALSE(LineIntersection(0, 0, 10, 10, 0, 5, 10, 15, x, y));
+  EXPECT_EQ(LineIntersection(0, 0, 10, 10, 0, 5, 10, 15, x, y), LineCross::kParallel);
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(y, 8);
+  // Nearly parallel lines cross far beyond 16 bits: the point keeps its values.
+  EXPECT_EQ(LineIntersection(0, 0, 1000, 0, 0, 1, 1000, 1.01, x, y), LineCross::kOutOfRange);
   EXPECT_EQ(x, 7);
   EXPECT_EQ(y, 8);
 }

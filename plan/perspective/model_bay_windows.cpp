@@ -1,0 +1,248 @@
+// The bay windows of a floor: their walls and fittings modelled between the heights of the
+// window they belong to, and a flat top board over each bay window.
+#include "plan/perspective/model_bay_windows.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+using common::CInt;
+
+namespace {
+
+constexpr int16_t kWaistWall = 18;
+constexpr int16_t kDefaultHeadMm = 1818;
+
+bool IsBayPart(int16_t field5) { return common::IntDiv(field5, 100) % 10 == 3; }
+
+bool IsColumnKind(int kind) {
+  return kind == 3 || kind == 9 || kind == 10 || (kind >= 12 && kind <= 17);
+}
+
+struct EndPoints {
+  int16_t x1, y1, x2, y2;
+};
+
+EndPoints ElementEnds(const PlanProgram& P, int floor, int e) {
+  const auto& E = P.PlanElements;
+  return {E(1, floor, e), E(2, floor, e), E(3, floor, e), E(4, floor, e)};
+}
+
+int16_t HeadOf(const PlanProgram& P, int floor, int e) {
+  return static_cast<int16_t>(std::abs(P.PlanElements(8, floor, e) % 10000));
+}
+
+// Element e modelled as a part of its bay window, at its own ends with the heights held now.
+void HandOver(PlanProgram& P, int e) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const auto& E = P.PlanElements;
+  const int floor = W.FloorIndex;
+  const EndPoints p = ElementEnds(P, floor, e);
+  W.P1X = p.x1, W.P1Y = p.y1, W.P2X = p.x2, W.P2Y = p.y2;
+  W.KindCode = E(5, floor, e);
+  W.Parameter = E(6, floor, e);
+  W.Kind = static_cast<int16_t>(W.KindCode % 100);
+  // A column records its square under its own element.
+  W.ElementIndex = static_cast<int16_t>(e);
+  ModelPlanElement(P);
+}
+
+// The heights of a bay-window element that has none: those of the first element with both
+// that touches it, directly or through the elements before it in the list.
+bool BorrowHeights(PlanProgram& P, int i, EndPoints own) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const auto& E = P.PlanElements;
+  const int floor = W.FloorIndex;
+  int16_t sx = own.x1, sy = own.y1, tx = own.x2, ty = own.y2;
+  auto near = [](int ax, int ay, int bx, int by) {
+    return std::abs(ax - bx) < 40 && std::abs(ay - by) < 40;
+  };
+  for (int j = 1;; ++j) {
+    const int b = W.BayWindowElements(j);
+    if (b != 0 && j != i && IsBayPart(E(5, floor, b))) {
+      const EndPoints q = ElementEnds(P, floor, b);
+      bool hit = true;
+      if (near(q.x2, q.y2, sx, sy)) sx = q.x1, sy = q.y1;
+      else if (near(q.x1, q.y1, sx, sy)) tx = q.x2, ty = q.y2;
+      else if (near(q.x2, q.y2, tx, ty)) sx = q.x1, sy = q.y1;
+      else if (near(q.x1, q.y1, tx, ty)) tx = q.x2, ty = q.y2;
+      else hit = false;
+      if (hit) {
+        W.FittingHeight = E(7, floor, b);
+        W.HeadHeight = HeadOf(P, floor, b);
+        if (W.FittingHeight != 0 && W.HeadHeight != 0) return true;
+      }
+    }
+    if (j >= W.BayWindowElementCount - 1) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace exterior {
+
+void BayWindowPass(PlanProgram& P) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const auto& E = P.PlanElements;
+  const int floor = W.FloorIndex;
+  W.BayPassFlag = 1;
+  W.SegmentSide = 0;
+  for (int i = 1;; ++i) {
+    const int e = W.BayWindowElements(i);
+    if (e != 0) {
+      const int16_t field5 = E(5, floor, e);
+      // Waist walls are left to the top boards.
+      if (IsBayPart(field5) && field5 % 100 != kWaistWall) {
+        W.FittingHeight = E(7, floor, e);
+        W.HeadHeight = HeadOf(P, floor, e);
+        if ((W.FittingHeight != 0 && W.HeadHeight != 0) ||
+            BorrowHeights(P, i, ElementEnds(P, floor, e)))
+          HandOver(P, e);
+      }
+    }
+    if (i >= W.BayWindowElementCount - 1) break;
+  }
+  W.BayPassFlag = 0;
+  bay_board::BayTopBoards(P);
+}
+
+}  // namespace exterior
+
+namespace bay_board {
+
+namespace {
+
+// The chain of plan lines grown from one waist wall.
+struct Grower {
+  PlanProgram& P;
+  Chain chain;
+  int start = 0;  // the waist wall that started the chain
+  double openX = 0, openY = 0, farX = 0, farY = 0;
+  bool taken = false;
+
+  void Take(int b, int j) {
+    ExteriorModelWork& W = P.ExteriorModel;
+    const int floor = W.FloorIndex;
+    const EndPoints e = ElementEnds(P, floor, b);
+    taken = true;
+    W.BayWindowElements(j) = 0;
+    const int16_t field8 = P.PlanElements(8, floor, b);
+    if (field8 != 0) W.HeadHeight = common::ToInt16(std::abs(int{field8}));
+    const bool waist = P.PlanElements(5, floor, b) % 100 == kWaistWall;
+    int& count = waist ? chain.waists : chain.others;
+    ++count;
+    // Lines beyond the tables are counted, not stored: the board is refused by its count.
+    if (count > kTableRows) return;
+    auto& T = waist ? W.BayWaistWallLines : W.BayWindowLines;
+    T(1, count) = e.x1, T(2, count) = e.y1, T(3, count) = e.x2, T(4, count) = e.y2;
+  }
+
+  void Grow() {
+    ExteriorModelWork& W = P.ExteriorModel;
+    const auto& E = P.PlanElements;
+    const int floor = W.FloorIndex;
+    auto near = [](double ax, double ay, double bx, double by, double tolerance) {
+      return std::fabs(ax - bx) < tolerance && std::fabs(ay - by) < tolerance;
+    };
+    while (true) {
+      bool took = false;
+      for (int j = 1; !took; ++j) {
+        const int b = W.BayWindowElements(j);
+        if (b != 0 && b != start && !IsColumnKind(E(5, floor, b) % 100)) {
+          const EndPoints e = ElementEnds(P, floor, b);
+          if (near(float(e.x2), float(e.y2), openX, openY, 60)) {
+            Take(b, j);
+            openX = e.x1, openY = e.y1;
+            took = true;
+          } else if (near(float(e.x1), float(e.y1), openX, openY, 60)) {
+            Take(b, j);
+            openX = e.x2, openY = e.y2;
+            took = true;
+          }
+        }
+        if (j >= W.BayWindowElementCount - 1) break;
+      }
+      if (!took || near(openX, openY, farX, farY, 40)) return;
+    }
+  }
+};
+
+void TopBoardEdge(ExteriorModelWork& W, double px, double py, double qx, double qy, double H) {
+  W.SegmentKind = kSegBand;
+  ModelLevelSegment(W, px, py, qx, qy, H - 30);
+  ModelLevelSegment(W, px, py, qx, qy, H - 55);
+  ModelVerticalSegment(W, px, py, H - 55, H - 30);
+  AddExteriorQuad(W, {px, py, H - 50}, {qx, qy, H - 50}, {qx, qy, H - 30}, {px, py, H - 55});
+}
+
+void BuildTopBoard(PlanProgram& P, Chain& c) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  if (c.waists == 0 || c.others == 0) return;
+  c.failed = false;
+  PrepareBayOutline(W, c);
+  if (c.failed) return;
+  if (W.HeadHeight == 0) W.HeadHeight = kDefaultHeadMm;
+  SetOpeningHeights(P);
+  const double H = W.OpeningTopZ;
+  const int n = c.Lines();
+  // The top polygon takes its face before its edges; corners on a straight run are left out,
+  // and a polygon of more corners than a face holds is left out whole.
+  int16_t keep[kTableRows + 1];
+  const int corners = TopPolygonCorners(W, n, keep);
+  int f = 0;
+  if (corners >= 3 && corners < kModelFaceCorners && W.ExteriorFaceCount <= kModelFaceLimit) {
+    f = W.ExteriorFaceCount++;
+    for (int k = 1; k <= corners; ++k) {
+      W.ExteriorFacePoints(1, f, k) = W.BayOutlineCorners(1, keep[k]);
+      W.ExteriorFacePoints(2, f, k) = W.BayOutlineCorners(2, keep[k]);
+      W.ExteriorFacePoints(3, f, k) = CInt(H - 55);
+    }
+    W.ExteriorFaceCornerCount(f) = static_cast<int16_t>(corners);
+    W.ExteriorFaceAttribute(f) = W.NewFaceAttribute;
+  }
+  W.SegmentSide = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int m = k == n ? 1 : k + 1;
+    TopBoardEdge(W, W.BayOutlineCorners(1, k), W.BayOutlineCorners(2, k),
+                 W.BayOutlineCorners(1, m), W.BayOutlineCorners(2, m), H);
+  }
+}
+
+}  // namespace
+
+void BayTopBoards(PlanProgram& P) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const auto& E = P.PlanElements;
+  const int floor = W.FloorIndex;
+  for (int i = 1;; ++i) {
+    const int e = W.BayWindowElements(i);
+    if (e != 0 && E(5, floor, e) % 100 == kWaistWall) {
+      Grower g{P, {}};
+      g.start = e;
+      g.Take(e, i);
+      const EndPoints w = ElementEnds(P, floor, e);
+      // Grown from one end of the waist wall only: the other is tried when nothing joins.
+      for (int side = 0; side < 2; ++side) {
+        g.openX = side == 0 ? w.x1 : w.x2;
+        g.openY = side == 0 ? w.y1 : w.y2;
+        g.farX = side == 0 ? w.x2 : w.x1;
+        g.farY = side == 0 ? w.y2 : w.y1;
+        g.taken = false;
+        g.Grow();
+        if (g.taken) {
+          BuildTopBoard(P, g.chain);
+          break;
+        }
+      }
+    }
+    if (i >= W.BayWindowElementCount - 1) break;
+  }
+}
+
+}  // namespace bay_board
+}  // namespace plan

@@ -1,0 +1,114 @@
+// The verge of a gable: the board that follows the sloping roof edge, the soffit under its
+// overhang and the gable wall face that closes the space under it.
+#include <cmath>
+
+#include "common/vb_numeric.h"
+#include "plan/perspective/model_roof_edges.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+using common::CInt;
+
+namespace roof_edge {
+
+namespace {
+
+// The ends of a line drawn parallel to the verge, h below it in the verge's vertical plane: cut
+// square to the slope at the lower end, plumb at the upper end.
+void SlopeOffsets(const EdgeLine& L, double h, ModelPoint& e1, ModelPoint& e2) {
+  const double a = h * L.dx * L.dz / (L.L3 * L.L2);
+  const double b = h * L.dy * L.dz / (L.L3 * L.L2);
+  const double c = CInt(std::fabs(-h * L.dz * L.dz / (L.L3 * L.L2) + h * L.L3 / L.L2));
+  const double p = CInt(std::fabs(h * L.L3 / L.L2));
+  if (e2.z > e1.z) {
+    e1.z += p;
+    e2 = {e2.x - CInt(a), e2.y - CInt(b), e2.z + c};
+  } else {
+    e1 = {e1.x - a, e1.y - b, e1.z + c};
+    e2.z += p;
+  }
+}
+
+ModelPoint Rounded(ModelPoint p) { return {double(CInt(p.x)), double(CInt(p.y)), double(CInt(p.z))}; }
+
+// The gable face under a verge whose higher end meets a hip reaches the plumb line under the
+// hip's ridge end: Q is that end brought square onto the inner verge line.
+void HipGableFace(ExteriorModelWork& W, const EdgeLine& L, PlanPoint I1, double I1z,
+                  PlanPoint I2, double I2z, ModelPoint hipFar) {
+  const double t = ((hipFar.x - I1.x) * L.dx + (hipFar.y - I1.y) * L.dy) / (L.L2 * L.L2);
+  const PlanPoint Q{I1.x + t * L.dx, I1.y + t * L.dy};
+  const bool firstHigher = I1z < I2z;
+  const PlanPoint hi = firstHigher ? I1 : I2, lo = firstHigher ? I2 : I1;
+  const double hiZ = firstHigher ? I1z : I2z, loZ = firstHigher ? I2z : I1z;
+  AddExteriorQuad(W, At(hi, hiZ), At(lo, loZ), At(Q, loZ), At(Q, hiZ));
+}
+
+}  // namespace
+
+void VergeBoards(PlanProgram& P, const EdgeLine& L) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const ModelPoint P1o = L.p1, P2o = L.p2;
+
+  // The board: its upper line 20 below the verge, its lower line 40 below that.
+  ModelPoint Q1 = P1o, Q2 = P2o;
+  SlopeOffsets(L, 20, Q1, Q2);
+  BoardSegment(W, Q1, Q2);
+  BoardSegment(W, Q1, P1o);
+  BoardSegment(W, P2o, Q2);
+  ModelPoint p1 = Q1, p2 = Q2;
+  const double ux = 20 * L.dx / L.L3, uy = 20 * L.dy / L.L3, w20 = std::fabs(20 * L.dz / L.L3);
+  if (p2.z > p1.z)
+    p2 = {p2.x - ux, p2.y - uy, p2.z - w20};
+  else
+    p1 = {p1.x + ux, p1.y + uy, p1.z - w20};
+  ModelPoint C = p1, D = p2;
+  SlopeOffsets(L, 40, C, D);
+  BoardSegment(W, C, D);
+  BoardSegment(W, C, p1);
+  BoardSegment(W, p2, D);
+  AddExteriorQuad(W, P1o, P2o, D, C);
+  const ModelPoint B1 = Rounded(C), B2 = Rounded(D);
+
+  // The soffit, from the board back to the wall line, raised by the rise over the overhang.
+  const int16_t Rv = OverhangRise(P2o, P1o, L.H);
+  PlanPoint I1 = Plan(P1o), I2 = Plan(P2o);
+  OffsetEdgeIntoFace(W, I1, I2, L.face, L.Ho);
+  double I1z = P1o.z, I2z = P2o.z;
+  bool hipMet = false;
+  ModelPoint hipFar{};
+  const Adjoining first = FindAdjoiningRoofLine(P, P1o, L.face, L.index);
+  // An end that meets no line stays where the offset put it.
+  if (first.found && first.kind == common::kHip && P1o.z < P2o.z) {
+    I1 = I1 - L.so;
+    I1z -= Rv;
+    hipMet = true;
+    hipFar = first.farEnd;
+  } else if (first.found && first.kind == common::kEavesFascia) {
+    I1 = P1o.z < P2o.z ? I1 - L.so : I1 + L.so;
+    I1z -= Rv;
+  }
+  const Adjoining second = FindAdjoiningRoofLine(P, P2o, L.face, L.index);
+  if (second.found && second.kind == common::kHip && P2o.z < P1o.z) {
+    I2 = I2 + L.so;
+    I2z -= Rv;
+    hipMet = true;
+    hipFar = second.farEnd;
+  } else if (second.found && second.kind == common::kEavesFascia) {
+    I2 = P2o.z < P1o.z ? I2 + L.so : I2 - L.so;
+    I2z -= Rv;
+  }
+  BoardSegment(W, At(I1, I1z + 50), At(I2, I2z + 50));
+  AddExteriorQuad(W, B1, B2, At(I2, I2z + 50), At(I1, I1z + 50));
+
+  // The gable wall under the inner verge line.
+  if (hipMet) {
+    HipGableFace(W, L, I1, I1z, I2, I2z, hipFar);
+    return;
+  }
+  const ModelPoint T = I1z > I2z ? At(I2, I1z) : At(I1, I2z);
+  AddExteriorTriangle(W, At(I1, I1z), At(I2, I2z), T);
+}
+
+}  // namespace roof_edge
+}  // namespace plan
