@@ -84,7 +84,10 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
   EXPECT_EQ(P.ToolPhase, 1);
   EXPECT_EQ(P.ClickStep, 0);
   EXPECT_EQ(world.Label(5), QStringLiteral(" 1階 小屋伏図"));
-  EXPECT_EQ(Members(1).size(), 3u);
+  // The generator's three members, then floor 1's thirteen roof lines and struts of the .K7
+  // (kinds 0, 13 and 15 are not copied); floor 2 takes the entries of floors 2, 12 and 22.
+  EXPECT_EQ(Members(1).size(), 3u + 13u);
+  EXPECT_EQ(Members(2).size(), 1u + 3 * 13u);
   frame::RoofFramingPrompt(P);
   EXPECT_EQ(world.Msg(), QStringLiteral("◎入力する位置の始点を指示して下さい｡"));
 
@@ -96,7 +99,8 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
   main.Fmenu6_Click();
   EXPECT_EQ(toolsAtGenerator.size(), 1u);
   EXPECT_EQ(P.DrawingMode, frame::kModeRoofFraming);
-  EXPECT_EQ(Members(2), (std::vector<Member>{{1000, 2000, 3000, 2000, 2, 0, 10000}}));
+  EXPECT_EQ(Members(2).front(), (Member{1000, 2000, 3000, 2000, 2, 0, 10000}));
+  EXPECT_EQ(Members(2).size(), 1u + 3 * 13u);
 
   // "はい" makes a new plan from empty floors.
   ui.Answer(MsgResult::Yes);
@@ -105,8 +109,8 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"), QStringLiteral("小屋伏図作成"));
   main.Fmenu6_Click();
   EXPECT_EQ(toolsAtGenerator.size(), 2u);
-  EXPECT_TRUE(Members(1).empty());
-  EXPECT_TRUE(Members(2).empty());
+  EXPECT_EQ(Members(1).size(), 13u);
+  EXPECT_EQ(Members(2).size(), 3 * 13u);
   EXPECT_EQ(Members(3).size(), 1u);
 
   // Another drawing open: nothing.
@@ -165,8 +169,9 @@ TEST_F(RoofFramingStart, SaveAndReload) {
   ASSERT_EQ(P.DrawingMode, frame::kModeIdle);
   ui.Answer(MsgResult::No);
   main.Fmenu6_Click();
-  std::vector<Member> kept(before.begin(), before.end() - 2);
-  EXPECT_EQ(Members(1), kept);
+  // The first layout's packing already dropped the deleted kinds 0 and -1.
+  EXPECT_EQ(before.size(), 15u + 13u);
+  EXPECT_EQ(Members(1), before);
 }
 
 // The options' tools and click patterns, the line type, the same option keeping its points, and
