@@ -174,6 +174,47 @@ TEST_F(RoofFramingStart, SaveAndReload) {
   EXPECT_EQ(Members(1), before);
 }
 
+// The save's tidy pass on a full floor: the split's piece is refused with the message, its
+// girder stays whole and the plan is still saved and closed. A tidy pass left after a reported
+// error keeps the plan open and the stored .K4 as it was.
+TEST_F(RoofFramingStart, SaveOnAFullFloorAndALeftTidyPass) {
+  generated.clear();
+  main.Fmenu6_Click();
+  P.RoofFramingCount(1) = 1;
+  Add(1, {0, 0, 1000, 0, 1, 0, 0});
+  Add(1, {400, 0, 600, 0, 1, 4, 0});
+  while (P.RoofFramingCount(1) <= 3000) Add(1, {5, 5000, 5, 5100, 9, 0, 0});
+  ui.Answer(MsgResult::OK);
+  ui.Answer(MsgResult::OK, QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡"),
+            QStringLiteral("確認"));
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  const QString k4 = P.Folders(1) + "TEST01.K4";
+  ASSERT_TRUE(QFile::exists(k4));
+
+  ui.Answer(MsgResult::No);
+  main.Fmenu6_Click();
+  ASSERT_EQ(Members(1).size(), 3000u);
+  EXPECT_EQ(Members(1)[0], (Member{0, 0, 1000, 0, 1, 0, 0}));
+
+  auto bytes = [&] {
+    QFile f(k4);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  const QByteArray stored = bytes();
+  P.RoofFramingCount(2) = 30000;  // past the table: the tidy pass fails on floor 2
+  ui.Answer(MsgResult::OK);
+  ui.Answer(MsgResult::OK, QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡"),
+            QStringLiteral("確認"));
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeRoofFraming);
+  EXPECT_TRUE(P.ForkKoya.Loaded());
+  EXPECT_EQ(P.CurrentFloor, 1);
+  EXPECT_EQ(bytes(), stored);
+}
+
 // The options' tools and click patterns, the line type, the same option keeping its points, and
 // a zoom window put back before the comparison.
 TEST_F(RoofFramingStart, PaletteChoosesToolsAndPatterns) {
