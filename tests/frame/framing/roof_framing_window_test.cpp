@@ -32,6 +32,8 @@ class RoofFramingWindow : public frame_test::FrameTest {
     const QDir source(sample);
     for (const QString& name : source.entryList(QDir::Files)) {
       QFile::remove(P.Folders(1) + name);
+      // Without the sample's stored plan the start makes a new one.
+      if (name == QStringLiteral("SAMPLE.K4")) continue;
       EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name.toStdString();
       QFile(P.Folders(1) + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
