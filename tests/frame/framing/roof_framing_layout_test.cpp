@@ -2,11 +2,13 @@
 // lines copied from the .K7 file, and the stock lengths.
 
 #include <QFile>
+#include <QImage>
 #include <string>
 #include <vector>
 
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_framing_tools.h"
+#include "platform/pixel_surface.h"
 #include "tests/fixtures/roof_lines_fixture.h"
 #include "tests/frame/framing/roof_floor_fixture.h"
 
@@ -97,6 +99,26 @@ TEST_F(RoofLayout, TidyWorksOnEveryFloor) {
     EXPECT_EQ(Floor(1), after) << floors;
     EXPECT_EQ(Floor(2), floors == 2 ? after : before) << floors;
     EXPECT_EQ(Floor(3), before) << floors;
+  }
+}
+
+// The pass draws the pieces it splits off on the floor shown at the call, never those of
+// another floor.
+TEST_F(RoofLayout, TidyDrawsOnlyTheShownFloor) {
+  const RoofRows split = {{0, 0, 1000, 0, 1, 0, 0}, {400, 0, 600, 0, 1, 4, 0}};
+  for (int shown : {2, 1}) {
+    Set({});
+    P.RoofFramingCount(2) = 1;
+    for (const RoofRow& m : split) {
+      const int i = P.RoofFramingCount(2)++;
+      for (int k = 0; k < 7; ++k) P.RoofFramingMembers(2, k + 1, i) = static_cast<int16_t>(m[k]);
+    }
+    P.ForkSakuz().DspInit();
+    const QImage before = P.ForkSakuz().Surface().Image().copy();
+    P.CurrentFloor = static_cast<int16_t>(shown);
+    frame::ResolveGirderOverlaps(P);
+    EXPECT_EQ(P.RoofFramingCount(2), 4);
+    EXPECT_EQ(P.ForkSakuz().Surface().Image() != before, shown == 2) << shown;
   }
 }
 
