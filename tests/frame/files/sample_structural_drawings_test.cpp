@@ -28,8 +28,8 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
   const auto index = common::ReadProjectIndex(g, P.Folders(1));
   const int entry = common::FindProjectEntry(index, P.ProjectName);
   ASSERT_GE(entry, 0);
-  // Plan, roof plan, elevation, development; foundation and sill.
-  EXPECT_EQ(index[static_cast<size_t>(entry)].DrawingFlags, "11110000000110000000000");
+  // Plan, roof plan, elevation, development; foundation, sill and roof framing.
+  EXPECT_EQ(index[static_cast<size_t>(entry)].DrawingFlags, "11110000000110100000000");
 
   // 9 wall footings, 2 isolated footings, 15 post stones.
   ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("基礎図作成"));
