@@ -49,6 +49,8 @@ void RoofFramingStart(FrameProgram& P) {
     P.CurrentTool = kToolRefresh;
     RoofFramingCommand(P);
     P.CurrentFloor = 1;
+    // The first layout drew every floor's members as it stored them: floor 1 alone is shown.
+    P.ForkSakuz().DspInit();
     RoofFramingRedraw(P);
     SelectGirderTool(P);
   });

@@ -51,7 +51,7 @@ bool CompactRoofMembers(FrameProgram& P) {
   return c - (m + 1) >= 1;
 }
 
-int StoreRoofMember(FrameProgram& P, const RoofMember& m) {
+int StoreRoofMember(FrameProgram& P, const RoofMember& m, bool draw) {
   if (P.RoofFramingCount(P.CurrentFloor) > kRoofFramingCapacity && !CompactRoofMembers(P)) {
     P.ui.Beep();
     P.ui.MsgBox(QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡"),
@@ -65,13 +65,13 @@ int StoreRoofMember(FrameProgram& P, const RoofMember& m) {
   const KeepClickStep keep(P);
   P.ClickStep = static_cast<int16_t>(n);
   P.RoofFramingCount(P.CurrentFloor) = static_cast<int16_t>(n + 1);
-  DrawRoofFramingElement(P);
+  if (draw) DrawRoofFramingElement(P);
   return n;
 }
 
-int StoreRoofMemberOrdered(FrameProgram& P, RoofMember m) {
+int StoreRoofMemberOrdered(FrameProgram& P, RoofMember m, bool draw) {
   PutInPointOrder(m.x1, m.y1, m.x2, m.y2);
-  return StoreRoofMember(P, m);
+  return StoreRoofMember(P, m, draw);
 }
 
 OverlapOutcome CollinearOverlapTest(const RoofSegment& a, const RoofSegment& b) {

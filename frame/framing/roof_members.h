@@ -25,10 +25,11 @@ void PutInPointOrder(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
 // Appends m to CurrentFloor as it stands and draws it. A floor already holding its capacity is
 // packed first; when that frees no row, a beep and "データの最大容量に達しました｡
 // 保存して終って下さい｡" (title "確認"), and 0: the caller ends its command at once, what it
-// stored before staying stored. Returns the new member's index, 0 when refused.
-[[nodiscard]] int StoreRoofMember(FrameProgram& P, const RoofMember& m);
+// stored before staying stored. Returns the new member's index, 0 when refused. A pass over
+// every floor stores a floor that is not shown without drawing it (draw false).
+[[nodiscard]] int StoreRoofMember(FrameProgram& P, const RoofMember& m, bool draw = true);
 // The same with the points first put in point order (line members).
-[[nodiscard]] int StoreRoofMemberOrdered(FrameProgram& P, RoofMember m);
+[[nodiscard]] int StoreRoofMemberOrdered(FrameProgram& P, RoofMember m, bool draw = true);
 // Squeezes the deleted members out of CurrentFloor, keeping the order of the others; rows past
 // the new count keep their stale fields with kind 0. Redraws nothing. True when it freed a row.
 bool CompactRoofMembers(FrameProgram& P);

@@ -30,6 +30,9 @@
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/framing/column_plan.h"
+#include "frame/framing/roof_framing_plan.h"
+#include "frame/roof/roof_lines.h"
+#include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/form_sakuz.h"
@@ -379,6 +382,36 @@ bool SaveDevelopmentViews(BuildUi& ui, const QString& folder, const QString& pro
   return saved;
 }
 
+// The roof-framing plan (.K4) and its roof lines (.K7) as RalvikFrame lays out a new plan:
+// the roof geometry's generator, the first layout and the stock lengths, one girder of floor 1
+// given a depth of 300 mm, then the save with its tidy pass. Needs the plan files saved first.
+bool SaveRoofFramingSample(platform::Ui& ui, const plan::PlanProgram& P) {
+  frame::FrameProgram F(ui);
+  frame::SetStartupValues(F, P.Folders(1));
+  F.Folders(1) = P.Folders(1);
+  F.ProjectName = P.ProjectName;
+  F.DrawingMode = frame::kModeRoofFraming;
+  F.DrawingCode = 5;
+  bool made = frame::LoadStructuralDrawing(F) && F.DrawingCode == 0 && frame::GenerateRoofLines(F);
+  if (made) {
+    for (int16_t tool : {frame::kToolFirstLayout, frame::kToolRefresh}) {
+      F.CurrentTool = tool;
+      frame::RoofFramingCommand(F);
+    }
+    constexpr int16_t kDepth300 = 8;
+    for (int n = 1; n < F.RoofFramingCount(1); ++n) {
+      if (F.RoofFramingMembers(1, 5, n) != frame::kRoofGirder) continue;
+      F.RoofFramingMembers(1, 6, n) = kDepth300;
+      break;
+    }
+    F.CurrentFloor = 1;
+    made = frame::SaveRoofFramingPlan(F);
+  }
+  F.ForkSakuz.Unload();
+  if (!made) std::fprintf(stderr, "the roof-framing plan of %s failed\n", qPrintable(P.ProjectName));
+  return made;
+}
+
 constexpr qint64 kRecord = 256;
 
 // Where the in-use entry whose name field is `key` starts in an index's bytes (the first in use
@@ -530,6 +563,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "saving %s failed\n", qPrintable(P.ProjectName));
     return 1;
   }
+  // Before the 2D sheets, whose saves leave the entry's floor count as RalvikPlan counts it.
+  if (!SaveRoofFramingSample(ui, P)) return 1;
   // The elevations (300) and development views (900), with the drawing's zoom and module.
   const int16_t saveCodes[2] = {300, 900};
   for (int k = 0; k < 2; ++k) {

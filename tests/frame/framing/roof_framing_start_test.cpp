@@ -84,7 +84,10 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
   EXPECT_EQ(P.ToolPhase, 1);
   EXPECT_EQ(P.ClickStep, 0);
   EXPECT_EQ(world.Label(5), QStringLiteral(" 1階 小屋伏図"));
-  EXPECT_EQ(Members(1).size(), 3u);
+  // The generator's three members, then floor 1's thirteen roof lines and struts of the .K7
+  // (kinds 0, 13 and 15 are not copied); floor 2 takes the entries of floors 2, 12 and 22.
+  EXPECT_EQ(Members(1).size(), 3u + 13u);
+  EXPECT_EQ(Members(2).size(), 1u + 3 * 13u);
   frame::RoofFramingPrompt(P);
   EXPECT_EQ(world.Msg(), QStringLiteral("◎入力する位置の始点を指示して下さい｡"));
 
@@ -96,7 +99,8 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
   main.Fmenu6_Click();
   EXPECT_EQ(toolsAtGenerator.size(), 1u);
   EXPECT_EQ(P.DrawingMode, frame::kModeRoofFraming);
-  EXPECT_EQ(Members(2), (std::vector<Member>{{1000, 2000, 3000, 2000, 2, 0, 10000}}));
+  EXPECT_EQ(Members(2).front(), (Member{1000, 2000, 3000, 2000, 2, 0, 10000}));
+  EXPECT_EQ(Members(2).size(), 1u + 3 * 13u);
 
   // "はい" makes a new plan from empty floors.
   ui.Answer(MsgResult::Yes);
@@ -105,8 +109,8 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"), QStringLiteral("小屋伏図作成"));
   main.Fmenu6_Click();
   EXPECT_EQ(toolsAtGenerator.size(), 2u);
-  EXPECT_TRUE(Members(1).empty());
-  EXPECT_TRUE(Members(2).empty());
+  EXPECT_EQ(Members(1).size(), 13u);
+  EXPECT_EQ(Members(2).size(), 3 * 13u);
   EXPECT_EQ(Members(3).size(), 1u);
 
   // Another drawing open: nothing.
@@ -165,8 +169,50 @@ TEST_F(RoofFramingStart, SaveAndReload) {
   ASSERT_EQ(P.DrawingMode, frame::kModeIdle);
   ui.Answer(MsgResult::No);
   main.Fmenu6_Click();
-  std::vector<Member> kept(before.begin(), before.end() - 2);
-  EXPECT_EQ(Members(1), kept);
+  // The first layout's packing already dropped the deleted kinds 0 and -1.
+  EXPECT_EQ(before.size(), 15u + 13u);
+  EXPECT_EQ(Members(1), before);
+}
+
+// The save's tidy pass on a full floor: the split's piece is refused with the message, its
+// girder stays whole and the plan is still saved and closed. A tidy pass left after a reported
+// error keeps the plan open and the stored .K4 as it was.
+TEST_F(RoofFramingStart, SaveOnAFullFloorAndALeftTidyPass) {
+  generated.clear();
+  main.Fmenu6_Click();
+  P.RoofFramingCount(1) = 1;
+  Add(1, {0, 0, 1000, 0, 1, 0, 0});
+  Add(1, {400, 0, 600, 0, 1, 4, 0});
+  while (P.RoofFramingCount(1) <= 3000) Add(1, {5, 5000, 5, 5100, 9, 0, 0});
+  ui.Answer(MsgResult::OK);
+  ui.Answer(MsgResult::OK, QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡"),
+            QStringLiteral("確認"));
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  const QString k4 = P.Folders(1) + "TEST01.K4";
+  ASSERT_TRUE(QFile::exists(k4));
+
+  ui.Answer(MsgResult::No);
+  main.Fmenu6_Click();
+  ASSERT_EQ(Members(1).size(), 3000u);
+  EXPECT_EQ(Members(1)[0], (Member{0, 0, 1000, 0, 1, 0, 0}));
+
+  auto bytes = [&] {
+    QFile f(k4);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  const QByteArray stored = bytes();
+  P.RoofFramingCount(2) = 30000;  // past the table: the tidy pass fails on floor 2
+  ui.Answer(MsgResult::OK);
+  ui.Answer(MsgResult::OK, QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡"),
+            QStringLiteral("確認"));
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeRoofFraming);
+  EXPECT_TRUE(P.ForkKoya.Loaded());
+  EXPECT_EQ(P.CurrentFloor, 1);
+  EXPECT_EQ(bytes(), stored);
 }
 
 // The options' tools and click patterns, the line type, the same option keeping its points, and

@@ -15,6 +15,7 @@
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/text_dialogs.h"
 #include "platform/pixel_surface.h"
+#include "platform/text_codec.h"
 #include "tests/frame/shell/frame_fixture.h"
 
 namespace {
@@ -23,8 +24,9 @@ using platform::MsgResult;
 
 class RoofFramingWindow : public frame_test::FrameTest {
  protected:
-  // The sample's files in the project folder; false when the sample was not built.
-  bool TakeSample() {
+  // The sample's files in the project folder; false when the sample was not built. Without
+  // the sample's stored plan (keepStoredPlan false) the start makes a new one.
+  bool TakeSample(bool keepStoredPlan = false) {
     const QString built = QStringLiteral(RALVIK_BUILT_DATA);
     const QString sample = built + "DATA/";
     if (!QFile::exists(sample + "SAMPLE.M2")) return false;
@@ -32,6 +34,7 @@ class RoofFramingWindow : public frame_test::FrameTest {
     const QDir source(sample);
     for (const QString& name : source.entryList(QDir::Files)) {
       QFile::remove(P.Folders(1) + name);
+      if (!keepStoredPlan && name == QStringLiteral("SAMPLE.K4")) continue;
       EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name.toStdString();
       QFile(P.Folders(1) + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -53,6 +56,31 @@ class RoofFramingWindow : public frame_test::FrameTest {
     for (int i = 1; i < P.RoofFramingCount(floor); ++i) n += P.RoofFramingMembers(floor, 5, i) == kind;
     return n;
   }
+  // The .K7 entries of a floor that the first layout copies.
+  int RoofLineEntries(int floor) {
+    int n = 0;
+    common::Guard g = P.MakeGuard();
+    if (const auto k7 = frame::ReadRoofLinesFile(g, P.Folders(1) + "SAMPLE.K7"))
+      for (const frame::RoofLinesEntry& e : k7->entries)
+        n += frame::RoofLinesEntryFloor(e) == floor && e[6] >= 1 && e[6] <= 14 && e[6] != 13;
+    return n;
+  }
+  int Depths(int floor) const {
+    int n = 0;
+    for (int i = 1; i < P.RoofFramingCount(floor); ++i)
+      n += P.RoofFramingMembers(floor, 5, i) == frame::kRoofGirder && P.RoofFramingMembers(floor, 6, i) != 0;
+    return n;
+  }
+  std::vector<std::vector<int16_t>> Members() const {
+    std::vector<std::vector<int16_t>> out;
+    for (int f = 1; f <= 5; ++f)
+      for (int i = 1; i < P.RoofFramingCount(f); ++i) {
+        std::vector<int16_t> m{static_cast<int16_t>(f)};
+        for (int k = 1; k <= 7; ++k) m.push_back(P.RoofFramingMembers(f, k, i));
+        out.push_back(m);
+      }
+    return out;
+  }
   // With RALVIK_FRAME_SHOTS set to a folder, the main window as a PNG picture.
   void Shoot(const QString& name) {
     const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
@@ -73,13 +101,7 @@ TEST_F(RoofFramingWindow, SampleNewPlanSavedAndReopened) {
   main.Vmenu7_Click();  // "上階へ移動"
   EXPECT_EQ(P.CurrentFloor, 2);
   // The roof outline shows whatever of the floor the generator put into the .K7 file.
-  int entries = 0;
-  {
-    common::Guard g = P.MakeGuard();
-    if (const auto k7 = frame::ReadRoofLinesFile(g, P.Folders(1) + "SAMPLE.K7"))
-      for (const frame::RoofLinesEntry& e : k7->entries)
-        entries += frame::RoofLinesEntryFloor(e) == 2 && e[6] >= 1 && e[6] <= 14 && e[6] != 13;
-  }
+  const int entries = RoofLineEntries(2);
   const QImage shown = P.ForkSakuz().Surface().Image().copy();
   main.Vmenu6_Click();  // "屋根表示"
   EXPECT_EQ(P.ForkSakuz().Surface().Image() != shown, entries > 0);
@@ -216,6 +238,56 @@ TEST_F(RoofFramingWindow, SampleMembersDrawnByHandSavedAndReopened) {
   for (auto& v : after) v[0] = 0;
   EXPECT_EQ(after, kept);
   Shoot(QStringLiteral("roof_members_reopened"));
+}
+
+// The sample's stored plan as the build made it, then a new plan over it ("はい"), its quantity
+// list, the save and the reopened plan, as a new user meets them.
+TEST_F(RoofFramingWindow, StoredPlanNewPlanListSaveAndReopen) {
+  if (!TakeSample(true)) GTEST_SKIP() << "the sample project is not built";
+  P.ProgramFolder = world.data.path() + "/";  // the list file goes here, never into the build
+  // The stored plan: the build's layout with one girder of floor 1 given a depth.
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("小屋伏図作成"));
+  main.Fmenu6_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeRoofFraming);
+  EXPECT_EQ(Depths(1), 1);
+  EXPECT_EQ(P.WorkTable(1, 1), 4000);
+  EXPECT_EQ(P.SecondStockLength(4), 3000);
+  ui.Answer(MsgResult::Yes);
+  main.Fmenu13_Click();
+
+  ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"), QStringLiteral("小屋伏図作成"));
+  main.Fmenu6_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeRoofFraming);
+  EXPECT_GT(Kinds(1, frame::kRoofGirder), 0);
+  EXPECT_GT(Kinds(1, frame::kRoofWesternJoist) + Kinds(1, frame::kRoofJapaneseJoist), 0);
+  EXPECT_EQ(Depths(1), 0);
+  const int lines2 = Kinds(2, frame::kRoofSolidLine) + Kinds(2, frame::kRoofDashedLine) +
+                     Kinds(2, frame::kRoofDashDotLine) + Kinds(2, frame::kRoofStrut);
+  EXPECT_EQ(lines2, RoofLineEntries(2));
+  // Floor 1 alone is on the canvas: what a fresh redraw of it shows.
+  const QImage shown = P.ForkSakuz().Surface().Image().copy();
+  P.ForkSakuz().DspInit();
+  frame::RoofFramingRedraw(P);
+  EXPECT_TRUE(P.ForkSakuz().Surface().Image() == shown);
+  Shoot(QStringLiteral("roof_framing_sample_new"));
+
+  main.Emenu1_Click();  // "数量の確認"
+  QFile list(P.ProgramFolder + "Work.TXT");
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  const std::string text = list.readAll().toStdString();
+  EXPECT_NE(text.find(platform::ToCp932(QStringLiteral("\"未定桁長          \","))), std::string::npos)
+      << text;
+  EXPECT_EQ(P.CurrentTool, frame::kRoofToolGirder);
+
+  const auto before = Members();
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeIdle);
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("小屋伏図作成"));
+  main.Fmenu6_Click();
+  EXPECT_EQ(Members(), before);
+  Shoot(QStringLiteral("roof_framing_sample_reopened"));
+  EXPECT_FALSE(QFile::exists(P.ProgramFolder + "ZAI01.K"));
 }
 
 }  // namespace
