@@ -22,8 +22,6 @@ constexpr int kAreaThousandthsPosition = 35;  // + floor
 constexpr int kBuildingLowPosition = 53;      // + 1..8
 constexpr int kBuildingHighPosition = 62;     // + 1..3 for settings 9..11
 
-bool IsColumnKind(int kind) { return kind == 3 || kind == 9 || kind == 10 || (kind >= 12 && kind <= 17); }
-
 // Item x of a plan table as a block source: live and inside both the count and the shape.
 template <class Live>
 BlockItemSource PlanItems(const VbArray<int16_t>& table, int floor, int fields, int32_t count,

@@ -53,6 +53,14 @@ enum ElementKind : int16_t {
   kWaistWall = 18,
 };
 
+// Columns of every kind, half columns included: they stand at a point, their end 1.
+inline bool IsColumnKind(int kind) {
+  return kind == kColumn || kind == kHalfColumnVertical || kind == kHalfColumnHorizontal ||
+         (kind >= kHColumnVertical && kind <= kRcRoundColumn);
+}
+// A field 5 of an element of a bay window: hundreds digit 3.
+inline bool IsBayElement(int kindWord) { return (kindWord / 100) % 10 == 3; }
+
 // Field 7 of a roof line, modulo 100.
 enum RoofLineKind : int16_t {
   kEavesFascia = 1,

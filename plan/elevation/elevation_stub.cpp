@@ -1,17 +1,13 @@
-// The wall pass of a face and its builders, until walls, openings and bay windows are drawn:
-// the pass adds only the ground, which hides what lies below it.
+// The openings of fittings and the bay windows, until they are drawn: a fitting shows only its
+// corner lines and a bay window nothing.
 #include "plan/elevation/elevation_work.h"
 
 namespace plan {
 
-void ElevationGenerator::BuildWalls() {
-  WorkQuad = {FacePoint{-10000, 10, 6150}, FacePoint{20000, 10, 6150},
-              FacePoint{20000, 10, 8600}, FacePoint{-10000, 10, 8600}};
-  AddSurface();
-}
-
 void ElevationGenerator::DrawOpening() {}
 
 void ElevationGenerator::DrawBayWindows() {}
+
+bool ElevationGenerator::DrawBayFrame() { return false; }
 
 }  // namespace plan

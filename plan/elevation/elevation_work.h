@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/plan_tables.h"
 #include "common/vb_array.h"
 
 namespace plan {
@@ -61,6 +62,7 @@ constexpr int16_t kClassUpright = 101;
 constexpr int16_t kClassWallBand = 102;
 // A plane not computed yet.
 constexpr double kPlaneNotComputed = -30000;
+
 
 // The work arrays of one face, created empty for every face.
 struct FacePiece;
@@ -143,8 +145,54 @@ class ElevationGenerator {
 
   // The wall pass and its builders.
   void BuildWalls();
+  // The face coordinates of a plan segment of element kind k (a column becomes its first end),
+  // x1 <= x2 after it.
+  void ToFaceFrame(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2, int k) const;
+  // Storey levels of floor FloorIndex.
+  void SetFloorLevels();
+  // True when a room of the floor has its front edge nearer than the element's face segment.
+  bool BehindARoom() const;
+  void StoreFrontWall(int16_t kindWord);
+
+  // Wall surfaces under the roof.
+  void BuildWallSurfaces();
+  void RoofLevelAbove();
+
+  // Element drawing: the entry, the dispatch by kind and the segment appender.
+  void DrawFaceElement();
+  void DrawElementByKind();
+  void AddWideLevelSegment();
+  void AddLevelSegment();
+  void AddCaseRiser();
+  void AddCaseSide();
+  void AddPlumbSegment();
+  void AddFaceSegment();
+  void AddSegmentAsIs();
+  // The request's depths put on the element's line when it is slanted in plan.
+  void PlaceRequestDepths();
+  void StoreFaceSegment();
+
+  // Corner and edge lines.
+  void DrawCornerLines();
+  void AddCornerLine(float x, float y);
+  void AddEdgeLine();
+
+  // Columns, hanging walls, waist walls and porch bands.
+  void DrawFaceColumn(int16_t halfWidth);
+  void DrawSizedColumn();
+  void DrawHangingWall();
+  void DrawWaistWall();
+  void DrawPorchBand();
+
+  // The base line of the ground floor.
+  void RecordBaseSegment();
+  void DrawBaseLine();
+
+  // Fittings and bay windows.
   void DrawOpening();
   void DrawBayWindows();
+  // The frame of a bay element while BayPass is 1; false when the element's drawing ends there.
+  bool DrawBayFrame();
 
   PlanProgram& P;
   FaceWork F;
@@ -174,6 +222,43 @@ class ElevationGenerator {
   FacePiece WorkSegment;
   int16_t WorkClass = 0;
   std::array<FacePoint, 4> WorkQuad{};
+
+  // The floor under work in the wall pass and its levels; FloorLineRounded is FloorLine
+  // rounded for the builders.
+  int16_t FloorIndex = 1;
+  double FloorTop = 0, FloorBottom = 0, FloorLine = 0;
+  int16_t FloorLineRounded = 0;
+  // (field 1-7, row 1-99): x1, depth1, x2, depth2, element row (0 dropped or joined), top at
+  // end 1, top at end 2. Per floor.
+  common::VbArray<int16_t> FrontWalls;
+  int16_t FrontWallCount = 1;
+  // (field 1 x, 2 depth, 3 in use; row 1-99): the plumb lines of the floor. Per floor.
+  common::VbArray<int16_t> EdgePoints;
+  int16_t EdgePointCount = 1;
+  // (field 1 x1, 2 depth1, 3 x2, 4 depth2, 5 level (0 joined); row 1-199). Per face.
+  common::VbArray<int16_t> BaseSegments;
+  int16_t BaseSegmentCount = 1;
+
+  // The element under work: its row and fields 5-8, and its face segment (a column a point).
+  int16_t ElementRow = 0;
+  int16_t ElementKindWord = 0, ElementCode = 0, ElementHeight = 0, ElementHead = 0;
+  int16_t ElementX1 = 0, ElementD1 = 0, ElementX2 = 0, ElementD2 = 0;
+  // Drawing state of the element.
+  double DrawLeft = 0, DrawRight = 0;
+  int16_t SpanX = 0, SpanDepth = 0;
+  double SpanLength = 0;
+  int16_t BayPass = 0;
+  // HeightLevel of the top of the opening being drawn.
+  double OpeningTop = 0;
+  // The segment request of the appender, single precision; y are height levels.
+  float ReqX1 = 0, ReqY1 = 0, ReqX2 = 0, ReqY2 = 0, ReqDepth1 = 0, ReqDepth2 = 0;
+  int16_t ReqClass = 0;
+
+  // The roof-level search: 1 looks up the start point only.
+  int16_t RoofLevelMode = 2;
+  int16_t LevelStartX = 0, LevelStartDepth = 0, LevelEndX = 0, LevelEndDepth = 0;
+  double StartLevel = 0, EndLevel = 0;
+  int16_t StartCount = 0, EndCount = 0;
 };
 
 }  // namespace plan

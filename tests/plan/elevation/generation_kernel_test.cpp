@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "plan/elevation/elevation_work.h"
+#include "tests/plan/elevation/face_fixture.h"
 #include "plan/shell/program.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace elevation_test {
 namespace {
 
-using Seg = std::array<int, 7>;
-using Pts = std::vector<std::array<int, 3>>;
 
 class GenerationKernelTest : public ralvik_test::ScriptedUiTest {
  protected:
@@ -35,19 +34,7 @@ class GenerationKernelTest : public ralvik_test::ScriptedUiTest {
     for (int f = 0; f < 7; ++f) s[f] = G.F.Segments(f + 1, r);
     return s;
   }
-  // An outline at the next surface number, its plane and bounds computed with `tol`.
-  int AddOutline(const Pts& v, double tol = 13) {
-    const int p = G.F.SurfaceCount;
-    for (size_t k = 0; k < v.size(); ++k)
-      for (int c = 0; c < 3; ++c) G.F.Outlines(c + 1, p, k + 1) = static_cast<int16_t>(v[k][c]);
-    G.F.Info(1, p) = static_cast<int16_t>(v.size());
-    G.F.Info(2, p) = static_cast<int16_t>(p);
-    G.F.SurfaceCount = static_cast<int16_t>(p + 1);
-    G.SurfaceIndex = static_cast<int16_t>(p);
-    G.ClipTolerance = tol;
-    G.SurfacePlaneAndBounds(G.F.Info(1, p));
-    return p;
-  }
+  int AddOutline(const Pts& v, double tol = 13) { return elevation_test::AddOutline(G, v, tol); }
   // The square wall x 1000..3000, heights 3000..5000 at depth 5000.
   int Wall() {
     return AddOutline({{1000, 5000, 3000}, {3000, 5000, 3000}, {3000, 5000, 5000},

@@ -233,6 +233,87 @@ TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
   }
 }
 
+// E1 generated with its walls. Face 1 looks at the bottom wall (y 1960, depth 9040) of the two
+// rooms; the foundation top of floor 1 is 500 mm, level 6150 - 500 / 1820 x 960 = 5886, and
+// the face moves right by 5600 - (760 + 3160) / 2 = 3640 when it is assembled.
+TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
+  SaveProjectE1(8);
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  PrepareOnly();
+  plan::ElevationGenerator G(P);
+  G.OutlineLimit = P.ViewSettings(1, 1);
+  G.RoofFaceCount = P.ViewSettings(1, 2);
+  G.FirstTileRow = P.ViewSettings(1, 3);
+  G.RoofSearchEnd = P.ViewSettings(1, 4);
+  G.FloorTotal = 1;
+  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+  P.EntityCount2D.ReDim(1, 4);
+  // The visible segments of the face whose class lies in [lo, hi].
+  const auto faceSegments = [&](int lo, int hi) {
+    std::vector<std::array<int, 7>> out;
+    for (int r = 1; r < G.F.SegmentCount; ++r) {
+      if (G.F.Segments(7, r) < lo || G.F.Segments(7, r) > hi) continue;
+      std::array<int, 7> s{};
+      for (int f = 0; f < 7; ++f) s[f] = G.F.Segments(f + 1, r);
+      out.push_back(s);
+    }
+    return out;
+  };
+  G.BuildFace(1);
+  // The corners of the bottom wall and the jambs of the window, each from where the roof in
+  // front of the wall stops hiding it (the fascia's lower edge, 4344) down to the ground; the
+  // walls' base line in one run, since the window records no piece of its own yet.
+  EXPECT_EQ(faceSegments(100, 101),
+            (std::vector<std::array<int, 7>>{{1000, 9040, 4344, 1000, 9040, 6150, 101},
+                                             {2920, 9040, 4344, 2920, 9040, 6150, 101},
+                                             {1240, 9040, 4344, 1240, 9040, 6150, 101},
+                                             {1720, 9040, 4344, 1720, 9040, 6150, 101},
+                                             {1000, 9040, 5886, 2920, 9040, 5886, 100}}));
+  // The corner verticals stop at the base line; the inset lines run on 25 inside.
+  std::vector<std::array<int, 4>> low;
+  for (int j = 1; j < P.EntityCount2D(1); ++j)
+    if (P.Entities2D(1, 1, j) == P.Entities2D(1, 3, j) && P.Entities2D(1, 4, j) > 5000)
+      low.push_back({P.Entities2D(1, 1, j), P.Entities2D(1, 2, j), P.Entities2D(1, 3, j),
+                     P.Entities2D(1, 4, j)});
+  EXPECT_EQ(low, (std::vector<std::array<int, 4>>{{4640, 4344, 4640, 5886},
+                                                  {6560, 4344, 6560, 5886},
+                                                  {4880, 4344, 4880, 6150},
+                                                  {5360, 4344, 5360, 6150},
+                                                  {4665, 5886, 4665, 6150},
+                                                  {6535, 5886, 6535, 6150}}));
+  // From face 3 the north wall hides the lower end of the south roof's lines behind it: fewer
+  // roof lines stay than on the same face without any plan element.
+  G.BuildFace(3);
+  const size_t withWalls = faceSegments(1, 1000).size() - faceSegments(100, 101).size();
+  const int16_t elements = P.PlanElementCount(1, 1);
+  P.PlanElementCount(1, 1) = 1;
+  G.BuildFace(3);
+  P.PlanElementCount(1, 1) = elements;
+  EXPECT_LT(withWalls, faceSegments(1, 1000).size());
+  // Every face: no line from the interior wall (x 1960 in plan, seen end-on from faces 1 and 3,
+  // behind a room's front from 2 and 4), and no visible line behind a wall surface within its
+  // outline.
+  for (int face = 1; face <= 4; ++face) {
+    SCOPED_TRACE(face);
+    G.BuildFace(face);
+    for (const auto& s : faceSegments(100, 101)) {
+      if (face == 1 || face == 3) EXPECT_NE(s[0], face == 1 ? 1960 : 11200 - 1960);
+      if (face == 2 || face == 4) EXPECT_NE(s[1], face == 2 ? 1960 + 4500 : 16000 - 1960);
+    }
+    for (int p = G.OutlineLimit; p < G.F.SurfaceCount - 1; ++p) {
+      if (G.F.Info(1, p) != 4 || G.F.Outlines(2, p, 1) != G.F.Outlines(2, p, 2)) continue;
+      const int x1 = G.F.Outlines(1, p, 1), x2 = G.F.Outlines(1, p, 2);
+      const int depth = G.F.Outlines(2, p, 1), top = G.F.Outlines(3, p, 1);
+      for (const auto& s : faceSegments(1, 1000)) {
+        const double mx = (s[0] + s[3]) / 2.0, md = (s[1] + s[4]) / 2.0, mh = (s[2] + s[5]) / 2.0;
+        EXPECT_FALSE(mx > x1 + 13 && mx < x2 - 13 && mh > top + 13 && mh < 6150 - 13 &&
+                     md > depth + 13)
+            << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << " " << s[4] << " " << s[5];
+      }
+    }
+  }
+}
+
 TEST_F(NewElevationTest, TheQuestionHandsTheFacesToTheEditorOrEndsTheMode) {
   struct Case {
     MsgResult answer;

@@ -1,0 +1,122 @@
+// Plumb lines where a wall or fitting run ends or turns, and at column edges: one per place and
+// floor, its top following the roof over it.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb_numeric.h"
+#include "plan/elevation/elevation_work.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+namespace {
+
+constexpr int kBayWindowFirst = 300;
+constexpr int16_t kPorchEdge = 19;
+// Two plan points within this of each other, across and down, touch.
+constexpr int kTouching = 45;
+// Slopes closer than this continue each other.
+constexpr float kSameSlope = 0.1f;
+// A roof farther than this from the girder line does not cap a plumb line.
+constexpr double kFarthestRoof = 1200;
+constexpr double kLevelUnset = -6000;
+constexpr int kEdgePointRows = 100;
+
+enum Direction { kUpright = 1, kAcross = 2, kSlanted = 3 };
+
+struct PlanEnds {
+  int16_t x1, y1, x2, y2;
+  int Direction() const { return x1 == x2 ? kUpright : y1 == y2 ? kAcross : kSlanted; }
+  float Slope() const {
+    return static_cast<float>(common::ToInt16(y2 - y1)) / static_cast<float>(common::ToInt16(x2 - x1));
+  }
+};
+
+bool Touch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
+  return std::abs(ax - bx) < kTouching && std::abs(ay - by) < kTouching;
+}
+
+// A plan point seen from the face, single precision.
+void ToFacePoint(int face, float& x, float& y) {
+  const float px = x, py = y;
+  switch (face) {
+    case 1: x = px, y = 11000.0f - py; break;
+    case 2: x = py, y = px + 4500.0f; break;
+    case 3: x = 11200.0f - px, y = py + 4000.0f; break;
+    default: x = 7500.0f - py, y = 16000.0f - px; break;
+  }
+}
+
+}  // namespace
+
+void ElevationGenerator::DrawCornerLines() {
+  const auto& E = P.PlanElements;
+  const int f = FloorIndex, me = ElementRow;
+  const int kind = ElementKindWord % 100;
+  if (kind == kPorchEdge) return;
+  if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
+  const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
+  const int dir = cur.Direction();
+  const float slope = dir == kSlanted ? cur.Slope() : 0;
+  // The neighbour's verdict on one end: a line unless it continues this element's run.
+  const auto wanted = [&](const PlanEnds& j) {
+    if (dir != kSlanted) return j.Direction() == dir ? 0 : 1;
+    if (j.Direction() != kSlanted) return 1;
+    return std::abs(j.Slope() - slope) >= kSameSlope ? 1 : 0;
+  };
+  int wantStart = 1, wantEnd = 1;
+  for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
+    const int16_t word = E(5, f, j);
+    if (j == me || word == 0) continue;
+    const int jk = word % 100;
+    if (word % 1000 >= kBayWindowFirst) {
+      if (jk != common::kWaistWall) continue;
+    } else if (!((jk <= common::kShutter && jk != common::kColumn) || jk == common::kFoldingDoor)) {
+      continue;
+    }
+    const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
+    if (Touch(cur.x1, cur.y1, other.x2, other.y2) || Touch(cur.x1, cur.y1, other.x1, other.y1)) {
+      wantStart = wanted(other);
+    } else if (Touch(cur.x2, cur.y2, other.x1, other.y1) ||
+               Touch(cur.x2, cur.y2, other.x2, other.y2)) {
+      wantEnd = wanted(other);
+    }
+  }
+  if (wantStart == 1) AddCornerLine(cur.x1, cur.y1);
+  if (wantEnd == 1) AddCornerLine(cur.x2, cur.y2);
+}
+
+void ElevationGenerator::AddCornerLine(float x, float y) {
+  ToFacePoint(FaceNumber, x, y);
+  ReqX1 = ReqX2 = x;
+  ReqDepth1 = ReqDepth2 = y;
+  ReqY1 = static_cast<float>(FloorTop);
+  ReqY2 = static_cast<float>(FloorBottom);
+  ReqClass = kClassUpright;
+  AddEdgeLine();
+}
+
+void ElevationGenerator::AddEdgeLine() {
+  // One line a place: a nearer or equal line already there hides this one.
+  for (int i = 1; i <= EdgePointCount - 1; ++i)
+    if (EdgePoints(3, i) == 1 && ReqX1 == EdgePoints(1, i) && ReqDepth1 >= EdgePoints(2, i)) return;
+  const int16_t x = common::CInt(ReqX1), depth = common::CInt(ReqDepth1);
+  if (EdgePointCount < kEdgePointRows) {
+    EdgePoints(1, EdgePointCount) = x;
+    EdgePoints(2, EdgePointCount) = depth;
+    EdgePoints(3, EdgePointCount) = 1;
+    ++EdgePointCount;
+  }
+  RoofLevelMode = 1;
+  LevelStartX = x;
+  LevelStartDepth = depth;
+  StartLevel = kLevelUnset;
+  RoofLevelAbove();
+  const bool roofed = StartCount != 0 && std::abs(StartLevel - FloorTop) <= kFarthestRoof;
+  ReqY1 = static_cast<float>(roofed ? StartLevel : FloorTop);
+  // On from the depths of the appender's common path: the ends are in order already.
+  PlaceRequestDepths();
+  AddSegmentAsIs();
+}
+
+}  // namespace plan
