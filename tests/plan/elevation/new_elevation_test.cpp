@@ -262,17 +262,31 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   G.BuildFace(1);
   // The corners of the bottom wall and the jambs of the window, each from where the roof in
   // front of the wall stops hiding it (the fascia's lower edge, 4344) down to the ground; the
-  // walls' base line in one run, since the window records no piece of its own yet.
+  // walls' base line in one run, and the window's own piece, lying on it since E1's wall runs
+  // on behind the window.
   EXPECT_EQ(faceSegments(100, 101),
             (std::vector<std::array<int, 7>>{{1000, 9040, 4344, 1000, 9040, 6150, 101},
                                              {2920, 9040, 4344, 2920, 9040, 6150, 101},
                                              {1240, 9040, 4344, 1240, 9040, 6150, 101},
                                              {1720, 9040, 4344, 1720, 9040, 6150, 101},
-                                             {1000, 9040, 5886, 2920, 9040, 5886, 100}}));
+                                             {1000, 9040, 5886, 2920, 9040, 5886, 100},
+                                             {1240, 9040, 5886, 1720, 9040, 5886, 100}}));
+  // The window's lines lie only on face 1, within its opening inset by 20 and shifted by 3640.
+  const auto fittingRange = [&](int face) {
+    std::array<int, 2> range{30000, -30000};
+    for (int j = 1; j < P.EntityCount2D(face); ++j) {
+      if (P.Entities2D(face, 5, j) != 10) continue;
+      range[0] = std::min<int>({range[0], P.Entities2D(face, 1, j), P.Entities2D(face, 3, j)});
+      range[1] = std::max<int>({range[1], P.Entities2D(face, 1, j), P.Entities2D(face, 3, j)});
+    }
+    return range;
+  };
+  EXPECT_EQ(fittingRange(1), (std::array<int, 2>{1260 + 3640, 1700 + 3640}));
   // The corner verticals stop at the base line; the inset lines run on 25 inside.
   std::vector<std::array<int, 4>> low;
   for (int j = 1; j < P.EntityCount2D(1); ++j)
-    if (P.Entities2D(1, 1, j) == P.Entities2D(1, 3, j) && P.Entities2D(1, 4, j) > 5000)
+    if (P.Entities2D(1, 1, j) == P.Entities2D(1, 3, j) && P.Entities2D(1, 4, j) > 5000 &&
+        P.Entities2D(1, 5, j) != 10)
       low.push_back({P.Entities2D(1, 1, j), P.Entities2D(1, 2, j), P.Entities2D(1, 3, j),
                      P.Entities2D(1, 4, j)});
   EXPECT_EQ(low, (std::vector<std::array<int, 4>>{{4640, 4344, 4640, 5886},
@@ -284,7 +298,9 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   // From face 3 the north wall hides the lower end of the south roof's lines behind it: fewer
   // roof lines stay than on the same face without any plan element.
   G.BuildFace(3);
-  const size_t withWalls = faceSegments(1, 1000).size() - faceSegments(100, 101).size();
+  // Roof and tile lines: every class but the fittings', the base line's and the walls' edges.
+  const size_t withWalls =
+      faceSegments(1, 1000).size() - faceSegments(100, 101).size() - faceSegments(10, 10).size();
   const int16_t elements = P.PlanElementCount(1, 1);
   P.PlanElementCount(1, 1) = 1;
   G.BuildFace(3);
@@ -312,6 +328,12 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
       }
     }
   }
+  // The door (plan x 2200..2680 in the top wall) shows only on face 3, 440 wide after its inset;
+  // faces 2 and 4 see both fittings end-on.
+  const auto door = fittingRange(3);
+  EXPECT_EQ(door[1] - door[0], 440);
+  EXPECT_EQ(fittingRange(1), (std::array<int, 2>{1260 + 3640, 1700 + 3640}));
+  for (int face : {2, 4}) EXPECT_EQ(fittingRange(face), (std::array<int, 2>{30000, -30000}));
 }
 
 TEST_F(NewElevationTest, TheQuestionHandsTheFacesToTheEditorOrEndsTheMode) {
