@@ -1,6 +1,7 @@
 // Writes the sample project from its readable description (data/sample/SAMPLE.txt) through the
-// program's own save, into a folder of its own: the plan file, the roof-plan file, the elevation
-// and development-view files and an index that holds the sample's entry alone.
+// program's own save, into a folder of its own: the plan file, the roof-plan file, the elevations
+// as the generator makes them from those two, the development-view file and an index that holds
+// the sample's entry alone.
 //
 //   ralvik_sample_project <description.txt> <data folder/>
 //
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "common/project_index.h"
@@ -27,7 +30,10 @@
 #include "frame/foundation/foundation_plan.h"
 #include "frame/framing/column_plan.h"
 #include "frame/shell/program.h"
+#include "plan/development/elevation_edit_mode.h"
 #include "plan/roof/roof_mode.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/shell/plan_startup.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "platform/file_system.h"
@@ -41,8 +47,12 @@ namespace {
 // A build step has nobody to ask: every box is printed and answered with "leave".
 class BuildUi : public platform::Ui {
  public:
+  // Questions the tool answers itself, by their prompt.
+  std::map<QString, platform::MsgResult> answers;
+
   platform::MsgResult MsgBox(const QString& prompt, platform::MsgButtons buttons, platform::MsgIcon,
                              int, const QString& title) override {
+    if (const auto a = answers.find(prompt); a != answers.end()) return a->second;
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
     return buttons == platform::MsgButtons::AbortRetryIgnore ? platform::MsgResult::Abort
            : buttons == platform::MsgButtons::RetryCancel    ? platform::MsgResult::Cancel
@@ -408,6 +418,27 @@ int EnterSample(const QString& sampleFolder, const QString& folder) {
   return 0;
 }
 
+// A new set of elevations from the saved plan and roof plan, into Entities2D: ridge tiles on,
+// and no editing afterwards. The generation draws into windows of the main window, which
+// `window` keeps open until the sample is written.
+bool GenerateElevations(BuildUi& ui, plan::PlanProgram& P, std::unique_ptr<plan::MDIHForm>& window) {
+  const QString project = P.ProjectName, folder = P.Folders(1);
+  window = plan::OpenMainWindow(P, P.ProgramFolder);
+  P.ProjectName = project;
+  P.Folders(1) = folder;
+  ui.answers[QStringLiteral("屋根の棟にのし瓦をのせますか？")] = platform::MsgResult::Yes;
+  ui.answers[QStringLiteral("修正作業へ移りますか？")] = platform::MsgResult::No;
+  P.DrawingMode = plan::kModeElevation;
+  plan::ElevationStart(P);
+  ui.answers.clear();
+  for (int f = 1; f <= 4; ++f) {
+    if (P.EntityCount2D.UBound(1) >= 4 && P.EntityCount2D(f) > 1) continue;
+    std::fprintf(stderr, "generating the elevations of %s failed\n", qPrintable(P.ProjectName));
+    return false;
+  }
+  return true;
+}
+
 QString FolderArgument(const char* text) {
   QString folder = QString::fromLocal8Bit(text);
   if (!folder.endsWith('/')) folder += '/';
@@ -477,13 +508,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The elevations (300) and development views (900), with the drawing's zoom and module.
+  // The elevations are the generator's, made through the menu's entry as a designer would.
+  std::unique_ptr<plan::MDIHForm> window;
+  if (!GenerateElevations(ui, P, window)) return 1;
   const int16_t saveCodes[2] = {300, 900};
   for (int k = 0; k < 2; ++k) {
     const Sheet& sheet = reader.sheets[k];
-    if (!sheet.used) continue;
-    P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-    P.EntityCount2D.ReDim(1, 4);
-    for (int f = 1; f <= 4; ++f) {
+    if (k != kElevationSheet && !sheet.used) continue;
+    if (k != kElevationSheet) {
+      P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+      P.EntityCount2D.ReDim(1, 4);
+    }
+    for (int f = 1; f <= 4 && k != kElevationSheet; ++f) {
       int n = 1;
       for (const Item2D& item : sheet.faces[f - 1]) {
         for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
@@ -499,5 +535,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  P.QuitConfirmed = 1;
   return 0;
 }
