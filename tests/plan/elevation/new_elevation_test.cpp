@@ -313,10 +313,9 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   for (int face = 1; face <= 4; ++face) {
     SCOPED_TRACE(face);
     G.BuildFace(face);
-    for (const auto& s : faceSegments(100, 101)) {
-      if (face == 1 || face == 3) EXPECT_NE(s[0], face == 1 ? 1960 : 11200 - 1960);
-      if (face == 2 || face == 4) EXPECT_NE(s[1], face == 2 ? 1960 + 4500 : 16000 - 1960);
-    }
+    const bool endOn = face == 1 || face == 3;
+    const int at = face == 1 ? 1960 : face == 3 ? 11200 - 1960 : face == 2 ? 1960 + 4500 : 16000 - 1960;
+    for (const auto& s : faceSegments(100, 101)) EXPECT_NE(endOn ? s[0] : s[1], at);
     for (int p = G.OutlineLimit; p < G.F.SurfaceCount - 1; ++p) {
       if (G.F.Info(1, p) != 4 || G.F.Outlines(2, p, 1) != G.F.Outlines(2, p, 2)) continue;
       const int x1 = G.F.Outlines(1, p, 1), x2 = G.F.Outlines(1, p, 2);
