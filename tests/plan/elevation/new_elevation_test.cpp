@@ -114,6 +114,17 @@ class NewElevationTest : public shell_test::ShellTest {
     plan::CloseElevationWindow(P);
   }
 
+  // What the set-up handed over, into a generator that builds its faces one by one.
+  void TakeHandOver(plan::ElevationGenerator& G, int floors) {
+    G.OutlineLimit = P.ViewSettings(1, 1);
+    G.RoofFaceCount = P.ViewSettings(1, 2);
+    G.FirstTileRow = P.ViewSettings(1, 3);
+    G.RoofSearchEnd = P.ViewSettings(1, 4);
+    G.FloorTotal = static_cast<int16_t>(floors);
+    P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+    P.EntityCount2D.ReDim(1, 4);
+  }
+
   std::array<int, 4> Handed() {
     return {P.ViewSettings(1, 1), P.ViewSettings(1, 2), P.ViewSettings(1, 3),
             P.ViewSettings(1, 4)};
@@ -202,12 +213,7 @@ TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
   ui.Answer(MsgResult::Yes, kRidgeQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
-  G.OutlineLimit = P.ViewSettings(1, 1);
-  G.RoofFaceCount = P.ViewSettings(1, 2);
-  G.FirstTileRow = P.ViewSettings(1, 3);
-  G.RoofSearchEnd = P.ViewSettings(1, 4);
-  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-  P.EntityCount2D.ReDim(1, 4);
+  TakeHandOver(G, 3);
   // Tile rows: 21 of the south roof (face 1 of the roof plan), then 21 of the north one.
   const std::array<std::array<int, 2>, 4> visible = {{{21, 0}, {0, 0}, {0, 21}, {0, 0}}};
   for (int face = 1; face <= 4; ++face) {
@@ -242,13 +248,7 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   ui.Answer(MsgResult::Yes, kRidgeQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
-  G.OutlineLimit = P.ViewSettings(1, 1);
-  G.RoofFaceCount = P.ViewSettings(1, 2);
-  G.FirstTileRow = P.ViewSettings(1, 3);
-  G.RoofSearchEnd = P.ViewSettings(1, 4);
-  G.FloorTotal = 1;
-  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-  P.EntityCount2D.ReDim(1, 4);
+  TakeHandOver(G, 1);
   // The visible segments of the face whose class lies in [lo, hi].
   const auto faceSegments = [&](int lo, int hi) {
     std::vector<std::array<int, 7>> out;
@@ -401,14 +401,8 @@ TEST_F(NewElevationTest, E2CoverageKeepsWithinTheTablesAndPlacesEveryPart) {
   ui.Answer(MsgResult::Yes, kRidgeQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
-  G.OutlineLimit = P.ViewSettings(1, 1);
-  G.RoofFaceCount = P.ViewSettings(1, 2);
-  G.FirstTileRow = P.ViewSettings(1, 3);
-  G.RoofSearchEnd = P.ViewSettings(1, 4);
-  G.FloorTotal = 2;
+  TakeHandOver(G, 2);
   P.ModuleMm = 1820;
-  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-  P.EntityCount2D.ReDim(1, 4);
   // Level lines of class c at height y, as x ranges, before the hidden-line pass.
   const auto levels = [&](int c, int y) {
     std::vector<std::array<int, 2>> out;
