@@ -15,6 +15,7 @@
 #include "plan/shell/program.h"
 #include "platform/file_system.h"
 #include "tests/plan/elevation/face_fixture.h"
+#include "tests/plan/elevation/floor_fixture.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace elevation_test {
@@ -24,32 +25,19 @@ namespace {
 // 1800 mm and fitting height 1100 mm the opening runs from level 4873 to 5453.
 constexpr int kTop = 4873, kBottom = 5453, kDepth = 9000;
 
-class OpeningTest : public ralvik_test::ScriptedUiTest {
- protected:
-  OpeningTest() {
-    plan::SetStartupValues(P, dir.path() + QStringLiteral("/"));
-    common::ShapePlanTables(P);
-    common::ResetPlanCounts(P);
-    common::SetDefaultBuildingSettings(P);
-    P.ModuleMm = 1820;
-    G.FaceNumber = 1;
-    G.FloorIndex = 1;
-    G.FloorTop = 3200;
-    G.FloorBottom = 6150;
-    G.FloorLine = 5886;
-    G.RoofSearchEnd = 0;
-    G.FrontWalls.ReDim(0, 7, 0, 100);
-    G.EdgePoints.ReDim(0, 3, 0, 100);
-    G.BaseSegments.ReDim(0, 5, 0, 200);
-  }
+// The program folder of a test, made before the fixture points the program at it.
+struct TemporaryFolder {
+  QTemporaryDir dir;
+};
 
+class OpeningTest : public TemporaryFolder, public FloorTest {
+ protected:
+  OpeningTest() : FloorTest(dir.path() + QStringLiteral("/")) {}
+
+  // Fittings have heights: by default 1100 mm under a head height of 1800 mm.
   int Element(std::array<int, 4> ends, int word, int f6, int f7 = 1100, int f8 = 1800,
               int floor = 1) {
-    const int n = P.PlanElementCount(1, floor);
-    const std::array<int, 8> v = {ends[0], ends[1], ends[2], ends[3], word, f6, f7, f8};
-    for (int k = 0; k < 8; ++k) P.PlanElements(k + 1, floor, n) = static_cast<int16_t>(v[k]);
-    P.PlanElementCount(1, floor) = static_cast<int16_t>(n + 1);
-    return n;
+    return FloorTest::Element(ends, word, f6, f7, f8, floor);
   }
   // A level fitting from x1 to x2 at plan y 2000.
   int Fitting(int x1, int x2, int word, int f6, int f7 = 1100, int f8 = 1800) {
@@ -63,18 +51,6 @@ class OpeningTest : public ralvik_test::ScriptedUiTest {
       case 3: return {9200, 2000, 10200, 2000};
       default: return {2000, 5500, 2000, 6500};
     }
-  }
-  void Take(int r, int floor = 1) {
-    G.FloorIndex = static_cast<int16_t>(floor);
-    G.ElementRow = static_cast<int16_t>(r);
-    G.ElementX1 = P.PlanElements(1, floor, r), G.ElementD1 = P.PlanElements(2, floor, r);
-    G.ElementX2 = P.PlanElements(3, floor, r), G.ElementD2 = P.PlanElements(4, floor, r);
-    G.ToFaceFrame(G.ElementX1, G.ElementD1, G.ElementX2, G.ElementD2,
-                  P.PlanElements(5, floor, r) % 100);
-  }
-  void Draw(int r, int floor = 1) {
-    Take(r, floor);
-    G.DrawFaceElement();
   }
   // Every element of floor 1 into FrontWalls, then the bay pass.
   void BayPass() {
@@ -132,9 +108,6 @@ class OpeningTest : public ralvik_test::ScriptedUiTest {
     common::WriteLibraryFile(Library(), all);
   }
 
-  QTemporaryDir dir;
-  plan::PlanProgram P{ui};
-  plan::ElevationGenerator G{P};
 };
 
 // ---------------------------------------------------------------------------------------------
