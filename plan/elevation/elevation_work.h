@@ -193,6 +193,24 @@ class ElevationGenerator {
   void DrawBayWindows();
   // The frame of a bay element while BayPass is 1; false when the element's drawing ends there.
   bool DrawBayFrame();
+  // The opening's pattern, sizes and heights from fields 6-8; the request set for class 10.
+  void OpeningHeights();
+  // The four sides of DrawLeft..DrawRight x OpeningTop..OpeningBottom.
+  void AddRectangle();
+  // One line of a fitting, with the element's depths, class 10.
+  void AddOpeningLine(double x1, double y1, double x2, double y2);
+  void DrawSingleDoor();
+  void DrawDoubleDoor();
+  void AddPanelColumn(double xa, double xb, int panels, int panelHeight);
+  void AddShutterSlats();
+  // Sliding doors and windows.
+  void DrawSlidingFitting();
+  void DrawSashes();
+  void DrawShutterPocket();
+  // Registered outlines of the fitting shape library.
+  void DrawRegisteredOutline();
+  void DrawJoinedOutline();
+  void JoinOutlineParts(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) const;
 
   PlanProgram& P;
   FaceWork F;
@@ -250,6 +268,12 @@ class ElevationGenerator {
   int16_t BayPass = 0;
   // HeightLevel of the top of the opening being drawn.
   double OpeningTop = 0;
+  // The opening of a fitting: its bottom, the width of the box drawn, field 6 Mod 100, the
+  // fitting height and the head height + 120, both in mm.
+  double OpeningBottom = 0;
+  double OpeningWidth = 0;
+  int16_t PatternNumber = 0;
+  int16_t FittingHeightMm = 0, HeadClearanceMm = 0;
   // The segment request of the appender, single precision; y are height levels.
   float ReqX1 = 0, ReqY1 = 0, ReqX2 = 0, ReqY2 = 0, ReqDepth1 = 0, ReqDepth2 = 0;
   int16_t ReqClass = 0;

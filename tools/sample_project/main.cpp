@@ -1,8 +1,8 @@
 // Writes the sample project from its readable description (data/sample/SAMPLE.txt) through the
-// program's own save, into a folder of its own: the plan file, the roof-plan file, the elevation
-// and development-view files and an index that holds the sample's entry alone. The development
-// views are not described: they are built from the saved plan for one room, through the menu as
-// a user builds them.
+// program's own save, into a folder of its own: the plan file, the roof-plan file, the elevations
+// as the generator makes them from those two, the development-view file and an index that holds
+// the sample's entry alone. Neither the elevations nor the development views are described: they
+// are made from the saved plan through the menus as a user makes them.
 //
 //   ralvik_sample_project <description.txt> <data folder/>
 //
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "frame/roof/roof_lines.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
+#include "plan/development/elevation_edit_mode.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
@@ -52,11 +54,14 @@ namespace {
 // questions a scripted step expects, answered Yes in their order.
 class BuildUi : public platform::Ui {
  public:
+  // Questions the tool answers itself, by their prompt.
+  std::map<QString, platform::MsgResult> answers;
   // The titles of the boxes still to be answered Yes, first first.
   QStringList yesTitles;
 
   platform::MsgResult MsgBox(const QString& prompt, platform::MsgButtons buttons, platform::MsgIcon,
                              int, const QString& title) override {
+    if (const auto a = answers.find(prompt); a != answers.end()) return a->second;
     if (!yesTitles.isEmpty() && title == yesTitles.first()) {
       yesTitles.removeFirst();
       return platform::MsgResult::Yes;
@@ -491,6 +496,27 @@ int EnterSample(const QString& sampleFolder, const QString& folder) {
   return 0;
 }
 
+// A new set of elevations from the saved plan and roof plan, into Entities2D: ridge tiles on,
+// and no editing afterwards. The generation draws into windows of the main window, which
+// `window` keeps open until the sample is written.
+bool GenerateElevations(BuildUi& ui, plan::PlanProgram& P, std::unique_ptr<plan::MDIHForm>& window) {
+  const QString project = P.ProjectName, folder = P.Folders(1);
+  window = plan::OpenMainWindow(P, P.ProgramFolder);
+  P.ProjectName = project;
+  P.Folders(1) = folder;
+  ui.answers[QStringLiteral("屋根の棟にのし瓦をのせますか？")] = platform::MsgResult::Yes;
+  ui.answers[QStringLiteral("修正作業へ移りますか？")] = platform::MsgResult::No;
+  P.DrawingMode = plan::kModeElevation;
+  plan::ElevationStart(P);
+  ui.answers.clear();
+  for (int f = 1; f <= 4; ++f) {
+    if (P.EntityCount2D.UBound(1) >= 4 && P.EntityCount2D(f) > 1) continue;
+    std::fprintf(stderr, "generating the elevations of %s failed\n", qPrintable(P.ProjectName));
+    return false;
+  }
+  return true;
+}
+
 QString FolderArgument(const char* text) {
   QString folder = QString::fromLocal8Bit(text);
   if (!folder.endsWith('/')) folder += '/';
@@ -566,13 +592,18 @@ int main(int argc, char** argv) {
   // Before the 2D sheets, whose saves leave the entry's floor count as RalvikPlan counts it.
   if (!SaveRoofFramingSample(ui, P)) return 1;
   // The elevations (300) and development views (900), with the drawing's zoom and module.
+  // The elevations are the generator's, made through the menu's entry as a designer would.
+  std::unique_ptr<plan::MDIHForm> window;
+  if (!GenerateElevations(ui, P, window)) return 1;
   const int16_t saveCodes[2] = {300, 900};
   for (int k = 0; k < 2; ++k) {
     const Sheet& sheet = reader.sheets[k];
-    if (!sheet.used) continue;
-    P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-    P.EntityCount2D.ReDim(1, 4);
-    for (int f = 1; f <= 4; ++f) {
+    if (k != kElevationSheet && !sheet.used) continue;
+    if (k != kElevationSheet) {
+      P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+      P.EntityCount2D.ReDim(1, 4);
+    }
+    for (int f = 1; f <= 4 && k != kElevationSheet; ++f) {
       int n = 1;
       for (const Item2D& item : sheet.faces[f - 1]) {
         for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
@@ -588,6 +619,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The elevations' window goes before the development views open theirs.
+  P.QuitConfirmed = 1;
+  window.reset();
   // The living room of the ground floor, (0, 0)-(192, 192): two walls with sliding doors.
   if (!SaveDevelopmentViews(ui, folder, P.ProjectName, 96, 96)) return 1;
   return 0;

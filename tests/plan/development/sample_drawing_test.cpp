@@ -95,11 +95,19 @@ TEST_F(SampleDrawing, StoredSheetsHoldTheGeneratedAndDescribedItems) {
   M().Fmenu3_Click();
   EXPECT_EQ(Status(), QStringLiteral(" 1面"));
   EXPECT_EQ(P.DrawingCode, 3);
-  EXPECT_EQ(ItemAt(1, 1), (Item{480, 3000, 4320, 3000, 1}));
-  // 南立面図 and the figure 7280 after the 14 lines, the circle and the arc.
-  EXPECT_EQ(P.Entities2D(1, 5, 17), 11);
-  EXPECT_EQ(ItemAt(1, 21), (Item{2400, 3200, 20, 728, 12}));
-  EXPECT_EQ(P.EntityCount2D(4), 7);  // two lines and four characters
+  // The elevations are the generator's: on every face plain lines and the doors' and windows'
+  // lines, nothing else.
+  for (int f = 1; f <= 4; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_GT(P.EntityCount2D(f), 50);
+    int fittings = 0;
+    for (int n = 1; n < P.EntityCount2D(f); ++n) {
+      const int16_t kind = P.Entities2D(f, 5, n);
+      EXPECT_TRUE(kind == 1 || kind == 10) << n << " " << kind;
+      fittings += kind == 10;
+    }
+    EXPECT_GT(fittings, 0);
+  }
 }
 
 TEST_F(SampleDrawing, LinesRectangleAndCircleSurviveSaveAndReopen) {

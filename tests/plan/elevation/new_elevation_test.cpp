@@ -5,6 +5,7 @@
 #include "plan/development/elevation_edit_mode.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_raster.h"
+#include "common/symbol_library_writer.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/shell/mode_forms.h"
@@ -113,6 +114,17 @@ class NewElevationTest : public shell_test::ShellTest {
     plan::CloseElevationWindow(P);
   }
 
+  // What the set-up handed over, into a generator that builds its faces one by one.
+  void TakeHandOver(plan::ElevationGenerator& G, int floors) {
+    G.OutlineLimit = P.ViewSettings(1, 1);
+    G.RoofFaceCount = P.ViewSettings(1, 2);
+    G.FirstTileRow = P.ViewSettings(1, 3);
+    G.RoofSearchEnd = P.ViewSettings(1, 4);
+    G.FloorTotal = static_cast<int16_t>(floors);
+    P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
+    P.EntityCount2D.ReDim(1, 4);
+  }
+
   std::array<int, 4> Handed() {
     return {P.ViewSettings(1, 1), P.ViewSettings(1, 2), P.ViewSettings(1, 3),
             P.ViewSettings(1, 4)};
@@ -201,12 +213,7 @@ TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
   ui.Answer(MsgResult::Yes, kRidgeQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
-  G.OutlineLimit = P.ViewSettings(1, 1);
-  G.RoofFaceCount = P.ViewSettings(1, 2);
-  G.FirstTileRow = P.ViewSettings(1, 3);
-  G.RoofSearchEnd = P.ViewSettings(1, 4);
-  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-  P.EntityCount2D.ReDim(1, 4);
+  TakeHandOver(G, 3);
   // Tile rows: 21 of the south roof (face 1 of the roof plan), then 21 of the north one.
   const std::array<std::array<int, 2>, 4> visible = {{{21, 0}, {0, 0}, {0, 21}, {0, 0}}};
   for (int face = 1; face <= 4; ++face) {
@@ -241,13 +248,7 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   ui.Answer(MsgResult::Yes, kRidgeQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
-  G.OutlineLimit = P.ViewSettings(1, 1);
-  G.RoofFaceCount = P.ViewSettings(1, 2);
-  G.FirstTileRow = P.ViewSettings(1, 3);
-  G.RoofSearchEnd = P.ViewSettings(1, 4);
-  G.FloorTotal = 1;
-  P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
-  P.EntityCount2D.ReDim(1, 4);
+  TakeHandOver(G, 1);
   // The visible segments of the face whose class lies in [lo, hi].
   const auto faceSegments = [&](int lo, int hi) {
     std::vector<std::array<int, 7>> out;
@@ -262,17 +263,31 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   G.BuildFace(1);
   // The corners of the bottom wall and the jambs of the window, each from where the roof in
   // front of the wall stops hiding it (the fascia's lower edge, 4344) down to the ground; the
-  // walls' base line in one run, since the window records no piece of its own yet.
+  // walls' base line in one run, and the window's own piece, lying on it since E1's wall runs
+  // on behind the window.
   EXPECT_EQ(faceSegments(100, 101),
             (std::vector<std::array<int, 7>>{{1000, 9040, 4344, 1000, 9040, 6150, 101},
                                              {2920, 9040, 4344, 2920, 9040, 6150, 101},
                                              {1240, 9040, 4344, 1240, 9040, 6150, 101},
                                              {1720, 9040, 4344, 1720, 9040, 6150, 101},
-                                             {1000, 9040, 5886, 2920, 9040, 5886, 100}}));
+                                             {1000, 9040, 5886, 2920, 9040, 5886, 100},
+                                             {1240, 9040, 5886, 1720, 9040, 5886, 100}}));
+  // The window's lines lie only on face 1, within its opening inset by 20 and shifted by 3640.
+  const auto fittingRange = [&](int face) {
+    std::array<int, 2> range{30000, -30000};
+    for (int j = 1; j < P.EntityCount2D(face); ++j) {
+      if (P.Entities2D(face, 5, j) != 10) continue;
+      range[0] = std::min<int>({range[0], P.Entities2D(face, 1, j), P.Entities2D(face, 3, j)});
+      range[1] = std::max<int>({range[1], P.Entities2D(face, 1, j), P.Entities2D(face, 3, j)});
+    }
+    return range;
+  };
+  EXPECT_EQ(fittingRange(1), (std::array<int, 2>{1260 + 3640, 1700 + 3640}));
   // The corner verticals stop at the base line; the inset lines run on 25 inside.
   std::vector<std::array<int, 4>> low;
   for (int j = 1; j < P.EntityCount2D(1); ++j)
-    if (P.Entities2D(1, 1, j) == P.Entities2D(1, 3, j) && P.Entities2D(1, 4, j) > 5000)
+    if (P.Entities2D(1, 1, j) == P.Entities2D(1, 3, j) && P.Entities2D(1, 4, j) > 5000 &&
+        P.Entities2D(1, 5, j) != 10)
       low.push_back({P.Entities2D(1, 1, j), P.Entities2D(1, 2, j), P.Entities2D(1, 3, j),
                      P.Entities2D(1, 4, j)});
   EXPECT_EQ(low, (std::vector<std::array<int, 4>>{{4640, 4344, 4640, 5886},
@@ -284,7 +299,9 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   // From face 3 the north wall hides the lower end of the south roof's lines behind it: fewer
   // roof lines stay than on the same face without any plan element.
   G.BuildFace(3);
-  const size_t withWalls = faceSegments(1, 1000).size() - faceSegments(100, 101).size();
+  // Roof and tile lines: every class but the fittings', the base line's and the walls' edges.
+  const size_t withWalls =
+      faceSegments(1, 1000).size() - faceSegments(100, 101).size() - faceSegments(10, 10).size();
   const int16_t elements = P.PlanElementCount(1, 1);
   P.PlanElementCount(1, 1) = 1;
   G.BuildFace(3);
@@ -310,6 +327,134 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
             << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << " " << s[4] << " " << s[5];
       }
     }
+  }
+  // The door (plan x 2200..2680 in the top wall) shows only on face 3, 440 wide after its inset;
+  // faces 2 and 4 see both fittings end-on.
+  const auto door = fittingRange(3);
+  EXPECT_EQ(door[1] - door[0], 440);
+  EXPECT_EQ(fittingRange(1), (std::array<int, 2>{1260 + 3640, 1700 + 3640}));
+  for (int face : {2, 4}) EXPECT_EQ(fittingRange(face), (std::array<int, 2>{30000, -30000}));
+}
+
+// E2: two floors with a hip roof over the upper one, an L-shaped ground floor with a porch in
+// its notch, a column and a hanging wall at the porch, a bay window (301 + 302 + 301) in the
+// south wall, a veranda upstairs and a north window drawn with its registered outline.
+TEST_F(NewElevationTest, E2CoverageKeepsWithinTheTablesAndPlacesEveryPart) {
+  ChooseProject(QStringLiteral("E2"));
+  common::ShapePlanTables(P);
+  common::SetDefaultBuildingSettings(P);
+  P.BuildingSettings(9) = 2;
+  P.BuildingSettings(10) = 1820;
+  const auto element = [&](int floor, std::initializer_list<int> v) {
+    const int n = P.PlanElementCount(1, floor);
+    SetRow(P.PlanElements, 1, floor, n, v);
+    P.PlanElementCount(1, floor) = static_cast<int16_t>(n + 1);
+  };
+  const auto room = [&](int floor, std::initializer_list<int> v) {
+    const int n = P.PlanRoomCount(floor);
+    SetRow(P.PlanRooms, 1, floor, n, v);
+    P.PlanRoomCount(floor) = static_cast<int16_t>(n + 1);
+  };
+  room(1, {1000, 1000, 2920, 1960, 3, 0, 0, 0});
+  room(1, {1000, 1960, 1960, 2920, 2, 0, 0, 0});
+  room(1, {1960, 1960, 2920, 2920, 6, 0, 0, 0});  // the porch
+  for (const auto& w : std::vector<std::array<int, 4>>{
+           {1000, 1000, 2920, 1000}, {2920, 1000, 2920, 1960}, {1960, 1960, 2920, 1960},
+           {1960, 1960, 1960, 2920}, {1000, 2920, 1240, 2920}, {1720, 2920, 1960, 2920},
+           {1000, 1000, 1000, 2920}})
+    element(1, {w[0], w[1], w[2], w[3], 1, 0, 0, 0});
+  element(1, {1240, 2920, 1240, 3100, 301, 0, 0, 0});
+  element(1, {1240, 3100, 1720, 3100, 302, 2, 1100, 1800});
+  element(1, {1720, 3100, 1720, 2920, 301, 0, 0, 0});
+  element(1, {2920, 2920, 2920, 2920, 14, 120, 120, 0});
+  element(1, {2920, 1960, 2920, 2920, 8, 0, 0, 0});
+  element(1, {1480, 1000, 2200, 1000, 6, 12, -1100, 1800});  // the outline window
+  room(2, {1000, 1000, 2920, 1960, 3, 0, 0, 0});
+  room(2, {1960, 1960, 2920, 2920, 18, 0, 0, 0});  // the veranda
+  for (const auto& w : std::vector<std::array<int, 4>>{{1000, 1000, 2920, 1000},
+                                                       {2920, 1000, 2920, 1960},
+                                                       {1000, 1960, 2920, 1960},
+                                                       {1000, 1000, 1000, 1960}})
+    element(2, {w[0], w[1], w[2], w[3], 1, 0, 0, 0});
+  // The hip roof: eaves 6000 mm (level 2985), ridge 546 mm higher (level 2697).
+  constexpr int eaves = 2985, ridge = 2697;
+  P.RoofLines.ReDim(1, 1, 1, 10, 1, 500);
+  P.RoofTileLines.ReDim(1, 1, 1, 9, 1, 1500);
+  const std::vector<std::vector<int>> lines = {
+      {760, 2200, eaves, 3160, 2200, eaves, 101}, {760, 2200, eaves, 1480, 1480, ridge, 104},
+      {3160, 2200, eaves, 2440, 1480, ridge, 104}, {1480, 1480, ridge, 2440, 1480, ridge, 103},
+      {760, 760, eaves, 3160, 760, eaves, 201},   {760, 760, eaves, 1480, 1480, ridge, 204},
+      {3160, 760, eaves, 2440, 1480, ridge, 204}, {1480, 1480, ridge, 2440, 1480, ridge, 203},
+      {760, 760, eaves, 760, 2200, eaves, 301},   {760, 760, eaves, 1480, 1480, ridge, 304},
+      {760, 2200, eaves, 1480, 1480, ridge, 304}, {3160, 760, eaves, 3160, 2200, eaves, 401},
+      {3160, 760, eaves, 2440, 1480, ridge, 404}, {3160, 2200, eaves, 2440, 1480, ridge, 404}};
+  for (const auto& l : lines) RoofLine({l[0], l[1], l[2], l[3], l[4], l[5], l[6], 6001, 6000});
+  P.RoofCounts(1, 1, 2) = 1;
+  P.RoofCounts(1, 1, 3) = 5;
+  P.DrawingCode = 100;
+  ASSERT_TRUE(plan::DrawingSave(P));
+  // Kind 12's outline: its frame, a mullion and a sill.
+  common::WriteLibraryFile(P.ProgramFolder + common::kFittingShapeLibraryFile,
+                           common::FittingShapeLibraryRecords(
+                               {{12, QStringLiteral("E2"), {{0, 0, 100, 200}, {50, 0, 50, 200},
+                                                             {0, 200, 100, 200}}}}));
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  PrepareOnly();
+  plan::ElevationGenerator G(P);
+  TakeHandOver(G, 2);
+  P.ModuleMm = 1820;
+  // Level lines of class c at height y, as x ranges, before the hidden-line pass.
+  const auto levels = [&](int c, int y) {
+    std::vector<std::array<int, 2>> out;
+    for (int r = 1; r < G.F.SegmentCount; ++r)
+      if (G.F.Segments(7, r) == c && G.F.Segments(3, r) == y && G.F.Segments(6, r) == y)
+        out.push_back({G.F.Segments(1, r), G.F.Segments(4, r)});
+    return out;
+  };
+  // The bay window's opening: head 1800 mm, 1100 high; its frame 30 above.
+  const int frameTop = 4873 - 30;
+  for (int face = 1; face <= 4; ++face) {
+    SCOPED_TRACE(face);
+    G.FaceNumber = static_cast<int16_t>(face);
+    G.F = plan::FaceWork();
+    G.LoadRoofRows();
+    G.LoadSurfaces();
+    G.DrawSurfacePlanes(1);
+    G.BuildWalls();
+    if (face == 1) {
+      // The bay's front alone faces the viewer; its sides are seen end-on.
+      EXPECT_EQ(levels(10, frameTop), (std::vector<std::array<int, 2>>{{1240, 1720}}));
+      // The porch's band at the foot of the ground floor.
+      EXPECT_FALSE(levels(101, 6050).empty());
+      EXPECT_FALSE(levels(101, 6150).empty());
+    }
+    if (face == 2) {
+      // The two sides of the bay, one frame each, over the same x range.
+      EXPECT_EQ(levels(10, frameTop), (std::vector<std::array<int, 2>>{{2920, 3100}, {2920, 3100}}));
+    }
+    if (face == 3) {
+      // The outline window: every fitting line inside its opening 11200 - 2200 + 20 ..
+      // 11200 - 1480 - 20 by 4873..5453, and the outline's mullion and sill there.
+      int lines = 0;
+      for (int r = 1; r < G.F.SegmentCount; ++r) {
+        if (G.F.Segments(7, r) != 10) continue;
+        ++lines;
+        for (int e : {0, 3}) {
+          EXPECT_GE(G.F.Segments(1 + e, r), 9020);
+          EXPECT_LE(G.F.Segments(1 + e, r), 9700);
+          EXPECT_GE(G.F.Segments(3 + e, r), 4873);
+          EXPECT_LE(G.F.Segments(3 + e, r), 5453);
+        }
+      }
+      EXPECT_EQ(lines, 2);
+    }
+    EXPECT_LE(G.F.SegmentCount - 1, 2500);
+    EXPECT_LE(G.F.SurfaceCount - 1, 400);
+    G.F.TopLevel = -2970;
+    G.HideSegments();
+    G.AssembleFace();
+    EXPECT_LE(P.EntityCount2D(face) - 1, 1500);
+    EXPECT_GT(P.EntityCount2D(face), 8);
   }
 }
 

@@ -1,0 +1,112 @@
+// Bay windows on a face: after a floor's elements, every bay element facing the viewer is drawn
+// with a frame around the bay's opening height. A bay element without heights of its own
+// borrows them from a touching bay element, following a chain of them if need be.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/plan_tables.h"
+#include "plan/elevation/elevation_work.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+
+namespace {
+
+// Plan ends closer than this, across and down, touch.
+constexpr int kTouching = 40;
+constexpr double kFrameAbove = 30;
+constexpr double kFrameBelow = 50;
+constexpr double kNarrowest = 30;
+
+struct PlanPoint {
+  int16_t x, y;
+};
+
+bool Touch(PlanPoint a, PlanPoint b) {
+  return std::abs(a.x - b.x) < kTouching && std::abs(a.y - b.y) < kTouching;
+}
+
+// Bay columns of every kind show as one plumb line of the frame's height.
+bool IsBayColumn(int kind) {
+  return kind == common::kColumn || (kind >= common::kHColumnVertical && kind <= common::kRcRoundColumn);
+}
+
+}  // namespace
+
+void ElevationGenerator::DrawBayWindows() {
+  const auto& E = P.PlanElements;
+  const int f = FloorIndex;
+  const auto bayRow = [&](int row) {
+    const int e = FrontWalls(5, row);
+    return e != 0 && common::IsBayElement(E(5, f, e)) ? e : 0;
+  };
+  BayPass = 1;
+  for (int i = 1; i <= FrontWallCount - 1; ++i) {
+    const int e = bayRow(i);
+    if (e == 0 || E(5, f, e) % 100 == common::kWaistWall) continue;
+    int16_t height = E(7, f, e), head = E(8, f, e);
+    if (height == 0 || head == 0) {
+      PlanPoint s1{E(1, f, e), E(2, f, e)}, s2{E(3, f, e), E(4, f, e)};
+      bool lent = false;
+      for (int j = 1; j <= FrontWallCount - 1 && !lent; ++j) {
+        const int ej = bayRow(j);
+        if (ej == 0) continue;
+        const PlanPoint end1{E(1, f, ej), E(2, f, ej)}, end2{E(3, f, ej), E(4, f, ej)};
+        if (Touch(s1, end2)) s1 = end1;
+        else if (Touch(s1, end1)) s2 = end2;
+        else if (Touch(s2, end2)) s1 = end1;
+        else if (Touch(s2, end1)) s2 = end2;
+        else continue;
+        height = E(7, f, ej), head = E(8, f, ej);
+        lent = height != 0 && head != 0;
+      }
+      if (!lent) continue;
+    }
+    const int16_t word = E(5, f, e);
+    ElementRow = static_cast<int16_t>(e);
+    ElementKindWord = word;
+    ElementCode = E(6, f, e);
+    ElementHeight = height;
+    ElementHead = head;
+    ElementX1 = E(1, f, e), ElementD1 = E(2, f, e), ElementX2 = E(3, f, e), ElementD2 = E(4, f, e);
+    ToFaceFrame(ElementX1, ElementD1, ElementX2, ElementD2, word % 100);
+    DrawElementByKind();
+  }
+  BayPass = 0;
+}
+
+bool ElevationGenerator::DrawBayFrame() {
+  OpeningHeights();
+  const int kind = ElementKindWord % 100;
+  const double top = OpeningTop - kFrameAbove, bottom = OpeningBottom + kFrameBelow;
+  if (IsBayColumn(kind)) {
+    ReqX1 = static_cast<float>(DrawLeft);
+    ReqY1 = static_cast<float>(top);
+    ReqY2 = static_cast<float>(bottom);
+    ReqDepth1 = ReqDepth2 = ElementD1;
+    ReqClass = kClassFitting;
+    AddPlumbSegment();
+    return false;
+  }
+  if (std::abs(DrawLeft - DrawRight) < kNarrowest) return false;
+  AddOpeningLine(DrawLeft, top, DrawRight, top);
+  AddOpeningLine(DrawLeft, bottom, DrawRight, bottom);
+  AddOpeningLine(DrawLeft, top, DrawLeft, bottom);
+  AddOpeningLine(DrawRight, top, DrawRight, bottom);
+  WorkQuad = {FacePoint{DrawLeft, static_cast<double>(ElementD1), top},
+              FacePoint{DrawRight, static_cast<double>(ElementD2), top},
+              FacePoint{DrawRight, static_cast<double>(ElementD2), bottom},
+              FacePoint{DrawLeft, static_cast<double>(ElementD1), bottom}};
+  AddSurface();
+  switch (kind) {
+    case common::kSlidingDoor:
+    case common::kSwingDoor:
+    case common::kSingleSlidingDoor:
+    case common::kFixedWindow:
+    case common::kShutter:
+    case common::kFoldingDoor: return true;
+    default: return false;
+  }
+}
+
+}  // namespace plan
