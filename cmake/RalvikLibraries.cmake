@@ -26,11 +26,14 @@ function(ralvik_library folder)
 endfunction()
 
 # The shell dispatches to the modes and the modes use the shell's program state: static
-# libraries may depend on each other in a cycle, and the linker sees both twice.
+# libraries may depend on each other in a cycle. Twice through the cycle is not enough once a
+# mode reaches the shell only through another mode (an unoptimised build keeps those calls), so
+# the linker sees it three times.
 function(ralvik_link_back from to)
   get_target_property(type ${from} TYPE)
   get_target_property(type_to ${to} TYPE)
   if(type STREQUAL "STATIC_LIBRARY" AND type_to STREQUAL "STATIC_LIBRARY")
     target_link_libraries(${from} PUBLIC ${to})
+    set_property(TARGET ${from} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
   endif()
 endfunction()
