@@ -105,7 +105,7 @@ enum MemberStockType : int {
 constexpr int kStockTypes = 5;
 
 // The chosen timber entry (ZAI01.K, 1-200) of each stock type (index 1-5), 0 when no file
-// gives one: member settings ("ZAISET.K") first, the project's specification sheet (".S1")
+// gives one: member settings ("ZAISET.K") first, the project's ".S1" sheet
 // over them.
 std::array<int16_t, kStockTypes + 1> ReadSillTimberChoices(const FrameProgram& P);
 // Fills WorkTable(1, 1..5) and SecondStockLength(1..5) in mm from the chosen timber entries;

@@ -1,6 +1,6 @@
 // The sill plan's stock lengths and joist pitches, read from the take-off settings each time
 // the plan opens: which timber each member type is cut from (member settings, overridden by the
-// project's specification sheet), that timber's two stock lengths, and the first-floor pitches.
+// project's ".S1" sheet), that timber's two stock lengths, and the first-floor pitches.
 #include <QString>
 
 #include "common/member_setting_file.h"
@@ -15,7 +15,7 @@ namespace frame {
 
 namespace {
 
-// The specification sheet's list records 8-10: six entries of a 36-byte name, the Integer and
+// The ".S1" sheet's list records 8-10: six entries of a 36-byte name, the Integer and
 // a mark; the sill plan reads list values 1 (sill), 8 (sleeper) and 12 (first-floor joists).
 constexpr int kSpecFirstListRecord = 8;
 constexpr int kSpecListRecords = 3;

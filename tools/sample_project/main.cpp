@@ -326,7 +326,7 @@ bool SaveStructuralDrawings(platform::Ui& ui, const plan::PlanProgram& P, const 
 }
 
 // The column plan (.K3) as RalvikFrame's first layout makes it from the plan, with the default
-// species and size of a project without a specification sheet, and through columns at the four
+// species and size of a project without an ".S1" sheet, and through columns at the four
 // outer corners of the ground floor, linked to the upper floor's columns there.
 bool SaveColumnPlan(platform::Ui& ui, const plan::PlanProgram& P) {
   frame::FrameProgram F(ui);

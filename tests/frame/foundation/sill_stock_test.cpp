@@ -120,7 +120,7 @@ TEST_F(SillStockTest, ALengthTooLargeForTheTableIsAnOverflowAfterTheTypesBeforeI
   EXPECT_EQ(P.WorkTable(1, 2), 0);
 }
 
-TEST_F(SillStockTest, JoistsFromMemberSettingsAndTheSpecificationSheetOverrides) {
+TEST_F(SillStockTest, JoistsFromMemberSettingsAndTheProjectSheetOverrides) {
   RecordBytes zaiset(6);
   zaiset.Set(1, 0, 1).Set(1, 168, 2).Set(1, 84, 3).Set(6, 84, 4);
   Write("ZAISET.K", zaiset);

@@ -81,7 +81,7 @@ TEST_F(RoofLinesRun, TheInputsOfTheRunAsTheSettingsAndTheRoofPlanGiveThem) {
     EXPECT_EQ(W.PlanRoofLines(8, 3), 4551);
     P.RoofCounts(1, 1, 1) = 1;
   }
-  // The rafter pitch: the decorative pitch from a specification value of 100, 300 mm where the
+  // The rafter pitch: the decorative pitch from a ".S1" value of 100, 300 mm where the
   // chosen value is not above 0.
   const struct {
     int16_t rafter, decorative, spec;
@@ -96,7 +96,7 @@ TEST_F(RoofLinesRun, TheInputsOfTheRunAsTheSettingsAndTheRoofPlanGiveThem) {
     EXPECT_EQ(W.PitchLengthMm, c.mm) << c.rafter << " " << c.spec;
     EXPECT_DOUBLE_EQ(W.PitchLengthUnits, c.mm * 960 / 1820);
   }
-  // The specification sheet: its value only from a sheet of at least 7 records.
+  // The ".S1" sheet: its value only from a sheet of at least 7 records.
   for (const int records : {6, 7}) {
     WriteSpecSheet(records, 120);
     common::Guard g = P.MakeGuard();
