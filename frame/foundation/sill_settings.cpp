@@ -17,11 +17,11 @@ namespace {
 
 // The ".S1" sheet's list records 8-10: six entries of a 36-byte name, the Integer and
 // a mark; the sill plan reads list values 1 (sill), 8 (sleeper) and 12 (first-floor joists).
-constexpr int kSpecFirstListRecord = 8;
-constexpr int kSpecListRecords = 3;
-constexpr int kSpecEntryBytes = 40;
-constexpr int kSpecValueOffset = 36;
-constexpr int kSpecSill = 1, kSpecSleeper = 8, kSpecJoists = 12;
+constexpr int kSheetFirstListRecord = 8;
+constexpr int kSheetListRecords = 3;
+constexpr int kSheetEntryBytes = 40;
+constexpr int kSheetValueOffset = 36;
+constexpr int kSheetSill = 1, kSheetSleeper = 8, kSheetJoists = 12;
 
 // Which ZAISET.K member gives each type: record, entry (0-2).
 constexpr int kJoistWesternRecord = 6, kJoistJapaneseRecord = 7;
@@ -52,21 +52,21 @@ std::array<int16_t, kStockTypes + 1> ReadSillTimberChoices(const FrameProgram& P
   if (n >= kJoistWesternRecord) entry[kStockWesternJoist] = MemberCode(members[5], 1);
   if (n >= kJoistJapaneseRecord) entry[kStockJapaneseJoist] = MemberCode(members[6], 0);
 
-  std::array<int16_t, 6 * kSpecListRecords + 1> spec{};
+  std::array<int16_t, 6 * kSheetListRecords + 1> sheetLengths{};
   const auto sheet =
       common::ReadSettingsRecords(P.Folders(1) + P.ProjectName + QStringLiteral(".S1"), 1);
-  for (int k = 1; k <= kSpecListRecords; ++k) {
-    const int record = kSpecFirstListRecord + k - 1;
+  for (int k = 1; k <= kSheetListRecords; ++k) {
+    const int record = kSheetFirstListRecord + k - 1;
     if (static_cast<int>(sheet.size()) < record) break;
     for (int j = 1; j <= 6; ++j)
-      spec[6 * (k - 1) + j] =
-          Int16At(sheet[record - 1], kSpecEntryBytes * (j - 1) + kSpecValueOffset);
+      sheetLengths[6 * (k - 1) + j] =
+          Int16At(sheet[record - 1], kSheetEntryBytes * (j - 1) + kSheetValueOffset);
   }
-  if (spec[kSpecSill] > 0) entry[kStockSill] = spec[kSpecSill];
-  if (spec[kSpecSleeper] > 0) entry[kStockSleeper] = spec[kSpecSleeper];
-  if (spec[kSpecJoists] > 0) {
-    entry[kStockWesternJoist] = spec[kSpecJoists];
-    entry[kStockJapaneseJoist] = spec[kSpecJoists];
+  if (sheetLengths[kSheetSill] > 0) entry[kStockSill] = sheetLengths[kSheetSill];
+  if (sheetLengths[kSheetSleeper] > 0) entry[kStockSleeper] = sheetLengths[kSheetSleeper];
+  if (sheetLengths[kSheetJoists] > 0) {
+    entry[kStockWesternJoist] = sheetLengths[kSheetJoists];
+    entry[kStockJapaneseJoist] = sheetLengths[kSheetJoists];
   }
   return entry;
 }

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "frame/roof/roof_lines.h"
-#include "frame/roof/wall_pieces.h"
+#include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
 
 namespace frame {

@@ -92,8 +92,8 @@ void SetFloorLevels(FrameProgram& P, RoofLinesWork& W) {
                                W.LevelYOffset);
 }
 
-void ReadSpecValue(common::Guard& g, RoofLinesWork& W) {
-  W.SpecValue = 0;
+void ReadSheetRafterValue(common::Guard& g, RoofLinesWork& W) {
+  W.SheetRafterValue = 0;
   platform::RecordFile file;
   bool there = false;
   g.io([&] { there = file.OpenExisting(W.ProjectPathBase + QStringLiteral(".S1")); });
@@ -103,13 +103,13 @@ void ReadSpecValue(common::Guard& g, RoofLinesWork& W) {
   if (records >= 7) {
     platform::Record rec{};
     g.io([&] { rec = file.Read(4); });
-    W.SpecValue = common::RecordInt(rec, 96 / 2);
+    W.SheetRafterValue = common::RecordInt(rec, 96 / 2);
   }
   g.io([&] { file.Close(); });
 }
 
 void SetRafterPitch(FrameProgram& P, RoofLinesWork& W) {
-  W.PitchLengthMm = W.SpecValue < 100 ? W.PitchSizeValues(12) : W.PitchSizeValues(13);
+  W.PitchLengthMm = W.SheetRafterValue < 100 ? W.PitchSizeValues(12) : W.PitchSizeValues(13);
   // A pitch that is not above 0 (a negative setting too) is the default: a negative one would
   // send the rafter lines away from the face without end.
   if (W.PitchLengthMm <= 0) W.PitchLengthMm = 300;
@@ -161,7 +161,7 @@ bool GenerateRoofLines(FrameProgram& P) {
       RoofAreaStep(P, *W);
     }
     PurlinLinesStep(P, *W);
-    ReadSpecValue(g, *W);
+    ReadSheetRafterValue(g, *W);
     SetRafterPitch(P, *W);
     RafterLinesStep(P, *W);
     W->FaceIndex = 1;

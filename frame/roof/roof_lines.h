@@ -89,7 +89,7 @@ struct RoofLinesWork {
   double HangingWallLength = 0;  // cm
   int16_t OpeningAreaSum = 0;    // whole m²
   double WallAreaValue = 0;
-  int16_t SpecValue = 0;
+  int16_t SheetRafterValue = 0;
   double PitchLengthMm = 0;
   double PitchLengthUnits = 0;
   // Entries of RoofLinesTable in use: the last index used while the purlin, rafter and edge
@@ -142,8 +142,8 @@ void PrepareFacePlane(RoofLinesWork& W);
 void FacePlanesStep(RoofLinesWork& W);
 // Adds the sloped area of face FaceIndex (CurrentFaceVertices vertices) to RoofAreaSum.
 void RoofAreaStep(FrameProgram& P, RoofLinesWork& W);
-// SpecValue from ".S1" record 4 (0 for a sheet of fewer than 7 records), then the rafter pitch.
-void ReadSpecValue(common::Guard& g, RoofLinesWork& W);
+// SheetRafterValue from ".S1" record 4 (0 for a sheet of fewer than 7 records), then the rafter pitch.
+void ReadSheetRafterValue(common::Guard& g, RoofLinesWork& W);
 void SetRafterPitch(FrameProgram& P, RoofLinesWork& W);
 // The .K7 entries: purlin lines, rafter lines, roof edges and ridge beams, strut points.
 void PurlinLinesStep(FrameProgram& P, RoofLinesWork& W);

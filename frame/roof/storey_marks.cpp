@@ -8,7 +8,7 @@
 
 #include "common/tool_state.h"
 #include "frame/roof/roof_lines.h"
-#include "frame/roof/wall_pieces.h"
+#include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
 
 namespace frame {

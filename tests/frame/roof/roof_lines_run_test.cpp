@@ -84,16 +84,16 @@ TEST_F(RoofLinesRun, TheInputsOfTheRunAsTheSettingsAndTheRoofPlanGiveThem) {
   // The rafter pitch: the decorative pitch from a ".S1" value of 100, 300 mm where the
   // chosen value is not above 0.
   const struct {
-    int16_t rafter, decorative, spec;
+    int16_t rafter, decorative, sheet;
     double mm;
   } pitches[] = {{455, 0, 120, 300}, {455, 0, 99, 455}, {-300, 0, 0, 300}, {0, 0, 0, 300}, {455, 600, 100, 600}};
   for (const auto& c : pitches) {
     frame::RoofLinesWork W;
     W.PitchSizeValues(12) = c.rafter;
     W.PitchSizeValues(13) = c.decorative;
-    W.SpecValue = c.spec;
+    W.SheetRafterValue = c.sheet;
     frame::SetRafterPitch(P, W);
-    EXPECT_EQ(W.PitchLengthMm, c.mm) << c.rafter << " " << c.spec;
+    EXPECT_EQ(W.PitchLengthMm, c.mm) << c.rafter << " " << c.sheet;
     EXPECT_DOUBLE_EQ(W.PitchLengthUnits, c.mm * 960 / 1820);
   }
   // The ".S1" sheet: its value only from a sheet of at least 7 records.
@@ -102,8 +102,8 @@ TEST_F(RoofLinesRun, TheInputsOfTheRunAsTheSettingsAndTheRoofPlanGiveThem) {
     common::Guard g = P.MakeGuard();
     frame::RoofLinesWork W;
     W.ProjectPathBase = P.Folders(1) + P.ProjectName;
-    ASSERT_TRUE(g.run([&] { frame::ReadSpecValue(g, W); }));
-    EXPECT_EQ(W.SpecValue, records == 7 ? 120 : 0);
+    ASSERT_TRUE(g.run([&] { frame::ReadSheetRafterValue(g, W); }));
+    EXPECT_EQ(W.SheetRafterValue, records == 7 ? 120 : 0);
     QFile::remove(ProjectFile(".S1"));
   }
   // KSIZE.K's values by number.

@@ -10,7 +10,7 @@
 #include <QDir>
 
 #include "frame/roof/roof_lines.h"
-#include "frame/roof/wall_pieces.h"
+#include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
 #include "platform/pixel_surface.h"
 #include "tests/frame/roof/roof_lines_fixture.h"
