@@ -17,22 +17,8 @@ namespace {
 using foundation_test::Elements;
 using platform::MsgResult;
 
-class FoundationWindow : public frame_test::FrameTest {
+class FoundationWindow : public frame_test::FrameSampleTest {
  protected:
-  bool ChooseSample() {
-    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-    if (!QFile::exists(sample + "SAMPLE.M1")) return false;
-    for (const char* name : {"SAMPLE.M1", "MPLNDAT.IDX"}) {
-      EXPECT_TRUE(QFile::copy(sample + name, dir.path() + "/" + name)) << name;
-      QFile(dir.path() + "/" + name)
-          .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    P.ProgramFolder = dir.path() + "/";
-    P.Folders(1) = dir.path() + "/";
-    P.ProjectName = QStringLiteral("SAMPLE");
-    main.ZMset1();
-    return true;
-  }
   // Clicks of the chosen tool, each on the cursor of a mouse move, put on the very point (the
   // cursor snaps to a pitch counted from the view's corner).
   void Clicks(std::vector<std::pair<float, float>> points) {
@@ -51,19 +37,10 @@ class FoundationWindow : public frame_test::FrameTest {
                      P.FoundationElements(5, i)});
     return out;
   }
-  void Shoot(const QString& name) {
-    const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
-    P.ForkSakuz().Surface().Image().save(base + "_canvas.png");
-    main.grab().save(base + "_window.png");
-  }
-  QTemporaryDir dir;
 };
 
 TEST_F(FoundationWindow, SampleLaidOutEditedSavedAndReopened) {
-  if (!ChooseSample()) GTEST_SKIP() << "the sample project was not built";
+  if (!ChooseSample({"SAMPLE.M1", "MPLNDAT.IDX"})) GTEST_SKIP() << "the sample project was not built";
   main.Fmenu3_Click();
   ASSERT_EQ(P.DrawingMode, frame::kModeFoundation);
   const float laid = P.FoundationCount;

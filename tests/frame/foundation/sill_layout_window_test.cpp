@@ -22,22 +22,8 @@ namespace {
 using platform::MsgResult;
 using Row = std::array<int, 6>;
 
-class SillLayoutWindow : public frame_test::FrameTest {
+class SillLayoutWindow : public frame_test::FrameSampleTest {
  protected:
-  bool ChooseSample() {
-    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-    if (!QFile::exists(sample + "SAMPLE.K2")) return false;
-    for (const char* name : {"SAMPLE.M1", "SAMPLE.K1", "SAMPLE.K2", "MPLNDAT.IDX"}) {
-      EXPECT_TRUE(QFile::copy(sample + name, dir.path() + "/" + name)) << name;
-      QFile(dir.path() + "/" + name)
-          .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    P.ProgramFolder = dir.path() + "/";
-    P.Folders(1) = dir.path() + "/";
-    P.ProjectName = QStringLiteral("SAMPLE");
-    main.ZMset1();
-    return true;
-  }
   // Fields 1-6 of every element; without the piece codes when `codes` is false (a short piece
   // is divided again by every clean-up and may change its allowance digits).
   std::vector<Row> Table(bool codes = true) const {
@@ -49,19 +35,10 @@ class SillLayoutWindow : public frame_test::FrameTest {
     }
     return out;
   }
-  void Shoot(const QString& name) {
-    const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
-    P.ForkSakuz().Surface().Image().save(base + "_canvas.png");
-    main.grab().save(base + "_window.png");
-  }
-  QTemporaryDir dir;
 };
 
 TEST_F(SillLayoutWindow, SampleLaidOutCountedSavedAndReopened) {
-  if (!ChooseSample()) GTEST_SKIP() << "the sample project was not built";
+  if (!ChooseSample({"SAMPLE.K2", "SAMPLE.M1", "SAMPLE.K1", "MPLNDAT.IDX"})) GTEST_SKIP() << "the sample project was not built";
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
   main.Fmenu4_Click();
   ASSERT_EQ(P.DrawingMode, frame::kModeSill);

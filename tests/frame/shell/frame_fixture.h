@@ -3,6 +3,8 @@
 // so the canvas is 13590 x 10050 twips on every machine) and the scripted Ui; the program's
 // end is counted instead of carried out.
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@
 #include "frame/shell/frame_startup.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
+#include "platform/pixel_surface.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace frame_test {
@@ -59,6 +62,36 @@ class FrameTest : public ralvik_test::ScriptedUiTest {
   FrameWorld world{ui};
   frame::FrameProgram& P = world.P;
   frame::MDIKForm& main = *world.main;
+};
+
+// The main window on a copy of the built sample project in a temporary program folder.
+class FrameSampleTest : public FrameTest {
+ protected:
+  // Copies `files` of the built sample (the first one must exist, else false: the sample was not
+  // built) and takes SAMPLE as the chosen project.
+  bool ChooseSample(std::initializer_list<const char*> files) {
+    const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+    if (!QFile::exists(sample + *files.begin())) return false;
+    for (const char* name : files) {
+      EXPECT_TRUE(QFile::copy(sample + name, dir.path() + "/" + name)) << name;
+      QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    P.ProgramFolder = dir.path() + "/";
+    P.Folders(1) = dir.path() + "/";
+    P.ProjectName = QStringLiteral("SAMPLE");
+    main.ZMset1();
+    return true;
+  }
+  // With RALVIK_FRAME_SHOTS set to a folder, the canvas and the main window as PNG pictures.
+  void Shoot(const QString& name) {
+    const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    const QString base = QString::fromLocal8Bit(folder) + "/" + name;
+    P.ForkSakuz().Surface().Image().save(base + "_canvas.png");
+    main.grab().save(base + "_window.png");
+  }
+  QTemporaryDir dir;
 };
 
 }  // namespace frame_test
