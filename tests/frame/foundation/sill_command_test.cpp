@@ -10,20 +10,15 @@
 #include "frame/shell/structural_views.h"
 #include "frame/shell/text_dialogs.h"
 #include "platform/pixel_surface.h"
+#include "tests/frame/foundation/foundation_fixture.h"
 #include "tests/frame/shell/frame_fixture.h"
 
 namespace {
 
 using platform::MsgResult;
 
-struct Element {
-  int x1, y1, x2, y2, kind;
-  bool operator==(const Element&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Element& e) {
-  return o << "(" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ") k" << e.kind;
-}
-using Elements = std::vector<Element>;
+using foundation_test::Element;
+using foundation_test::Elements;
 
 class SillCommandTest : public frame_test::FrameTest {
  protected:
