@@ -8,6 +8,7 @@
 #include "common/settings_file_access.h"
 #include "common/timber_name_file.h"
 #include "common/vb_numeric.h"
+#include "frame/files/project_sheet.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/program.h"
 
@@ -15,12 +16,10 @@ namespace frame {
 
 namespace {
 
-// The ".S1" sheet's list records 8-10: six entries of a 36-byte name, the Integer and
-// a mark; the sill plan reads list values 1 (sill), 8 (sleeper) and 12 (first-floor joists).
+// The ".S1" sheet's list records 8-10; the sill plan reads list values 1 (sill), 8 (sleeper)
+// and 12 (first-floor joists).
 constexpr int kSheetFirstListRecord = 8;
 constexpr int kSheetListRecords = 3;
-constexpr int kSheetEntryBytes = 40;
-constexpr int kSheetValueOffset = 36;
 constexpr int kSheetSill = 1, kSheetSleeper = 8, kSheetJoists = 12;
 
 // Which ZAISET.K member gives each type: record, entry (0-2).
@@ -29,12 +28,8 @@ constexpr int kJoistWesternRecord = 6, kJoistJapaneseRecord = 7;
 // A stored stock length below this (cm) counts as not set.
 constexpr int kLeastStockLength = 100;
 
-int16_t Int16At(const platform::Record& r, int offset) {
-  return static_cast<int16_t>(r[offset] | (r[offset + 1] << 8));
-}
-
 int16_t MemberCode(const platform::Record& r, int entry) {
-  return Int16At(r, entry * common::kMemberEntryBytes);
+  return common::RecordInt(r, entry * common::kMemberEntryBytes / 2);
 }
 
 }  // namespace
@@ -52,15 +47,14 @@ std::array<int16_t, kStockTypes + 1> ReadSillTimberChoices(const FrameProgram& P
   if (n >= kJoistWesternRecord) entry[kStockWesternJoist] = MemberCode(members[5], 1);
   if (n >= kJoistJapaneseRecord) entry[kStockJapaneseJoist] = MemberCode(members[6], 0);
 
-  std::array<int16_t, 6 * kSheetListRecords + 1> sheetLengths{};
+  std::array<int16_t, kSheetEntriesPerRecord * kSheetListRecords + 1> sheetLengths{};
   const auto sheet =
       common::ReadSettingsRecords(P.Folders(1) + P.ProjectName + QStringLiteral(".S1"), 1);
   for (int k = 1; k <= kSheetListRecords; ++k) {
     const int record = kSheetFirstListRecord + k - 1;
     if (static_cast<int>(sheet.size()) < record) break;
-    for (int j = 1; j <= 6; ++j)
-      sheetLengths[6 * (k - 1) + j] =
-          Int16At(sheet[record - 1], kSheetEntryBytes * (j - 1) + kSheetValueOffset);
+    for (int j = 1; j <= kSheetEntriesPerRecord; ++j)
+      sheetLengths[kSheetEntriesPerRecord * (k - 1) + j] = SheetListValue(sheet[record - 1], j - 1);
   }
   if (sheetLengths[kSheetSill] > 0) entry[kStockSill] = sheetLengths[kSheetSill];
   if (sheetLengths[kSheetSleeper] > 0) entry[kStockSleeper] = sheetLengths[kSheetSleeper];

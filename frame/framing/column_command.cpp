@@ -7,6 +7,7 @@
 #include "common/cp932_codes.h"
 #include "common/member_setting_file.h"
 #include "common/vb_numeric.h"
+#include "frame/files/project_sheet.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"
 #include "frame/shell/fork_sakuz.h"
@@ -23,8 +24,6 @@ constexpr int kColumnCapacity = 699;      // rows a floor holds; row 700 stays e
 constexpr int kSheetRecordsNeeded = 8;     // a shorter .S1 sheet is thrown away
 constexpr int kSheetSpeciesRecord = 8;     // second list entry: the columns' species entry
 constexpr int kSheetSizeRecord = 10;       // first list entry: the columns' size entry
-constexpr int kSheetEntryBytes = 40;       // a 36-byte name, the value, a 2-byte mark
-constexpr int kSheetValueOffset = 36;
 constexpr int kTimberGrades = 14;         // ZAI01.K entries a species takes
 constexpr int kTextAdvance = 150;         // tenths between two characters
 constexpr int kWideTextAdvance = 300;
@@ -32,10 +31,6 @@ constexpr int kHalfWidthBlank = 0x20;
 constexpr int kFullWidthBlank = 0x8140;
 constexpr int kDeletePick = 20;           // tenths either side of a column's point
 constexpr int kTextCell = 160;            // a character's cell, tenths
-
-int16_t Int16At(const platform::Record& r, int offset) {
-  return static_cast<int16_t>(r[offset] | (r[offset + 1] << 8));
-}
 
 // (v - 1) \ 14 + 1, the division truncating toward zero.
 int EntryToNumber(int v) { return (v - 1) / kTimberGrades + 1; }
@@ -55,8 +50,8 @@ Defaults SetUp(FrameProgram& P) {
     if (QFileInfo::exists(sheet) && f.OpenExisting(sheet)) {
       if (f.Records() >= kSheetRecordsNeeded) {
         species = EntryToNumber(
-            Int16At(f.Read(kSheetSpeciesRecord), kSheetEntryBytes + kSheetValueOffset));
-        size = EntryToNumber(Int16At(f.Read(kSheetSizeRecord), kSheetValueOffset));
+            SheetListValue(f.Read(kSheetSpeciesRecord), 1));
+        size = EntryToNumber(SheetListValue(f.Read(kSheetSizeRecord), 0));
         settled = species >= 1 && species <= 10;
         f.Close();
       } else {
@@ -70,7 +65,7 @@ Defaults SetUp(FrameProgram& P) {
     const QString settings = P.ProgramFolder + common::kMemberSettingFile;
     platform::RecordFile f;
     if (QFileInfo::exists(settings) && f.OpenExisting(settings) && f.Records() >= 1) {
-      species = EntryToNumber(Int16At(f.Read(1), common::kMemberEntryBytes));
+      species = EntryToNumber(common::RecordInt(f.Read(1), common::kMemberEntryBytes / 2));
       if (species < 1 || species > 10) species = 0;
     }
   }
