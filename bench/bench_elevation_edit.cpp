@@ -6,9 +6,9 @@
 
 #include "bench/elevation_face_setup.h"
 #include "bench/plan_canvas_setup.h"
-#include "common/tool_state.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/entity_2d_drawing.h"
+#include "common/vb/tool_state.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"

@@ -7,8 +7,8 @@
 
 #include "bench/elevation_face_setup.h"
 #include "bench/plan_canvas_setup.h"
-#include "plan/development/elevation_erase.h"
-#include "plan/development/elevation_face_cut.h"
+#include "plan/sheet_editor/sheet_erase.h"
+#include "plan/sheet_editor/sheet_face_cut.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"

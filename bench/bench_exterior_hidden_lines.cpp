@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "plan/perspective/exterior_model.h"
+#include "plan/exterior_model/exterior_model.h"
 #include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_gnew.h"
 #include "plan/perspective/perspective_mode.h"

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "plan/perspective/exterior_model.h"
+#include "plan/exterior_model/exterior_model.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "platform/scripted_ui.h"

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/shell/fork_sakuz.h"

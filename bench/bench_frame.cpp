@@ -8,7 +8,7 @@
 #include <QApplication>
 
 #include "bench/canvas_sweeps.h"
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/frame_startup.h"
 #include "frame/shell/mdi_k_form.h"

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include "bench/plan_canvas_setup.h"
-#include "common/symbol_library_source.h"
-#include "common/tool_state.h"
+#include "common/files/symbol_library_source.h"
+#include "common/vb/tool_state.h"
 #include "plan/library/form_mu_ki.h"
 #include "plan/rooms/form_kigo.h"
 #include "plan/rooms/symbol_command.h"

@@ -4,7 +4,7 @@
 // delete at a point with the redraw of a full floor (goal under 16 ms).
 #include <benchmark/benchmark.h>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/frame_startup.h"

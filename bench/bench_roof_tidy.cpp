@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_canvas_setup.h"
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/form_sakuz.h"

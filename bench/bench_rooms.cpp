@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_canvas_setup.h"
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
 #include "plan/rooms/room_mode.h"
 #include "plan/rooms/symbol_mode.h"
 #include "plan/rooms/symbol_delete.h"

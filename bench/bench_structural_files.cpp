@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"

@@ -8,7 +8,7 @@
 
 #include "bench/canvas_sweeps.h"
 #include "bench/plan_canvas_setup.h"
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/rooms/form_kigo.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 
 namespace ralvik_bench {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/shell/program.h"
 
 namespace ralvik_bench {

@@ -8,11 +8,18 @@ endfunction()
 
 # A source folder becomes the static library ralvik_<folder with / as _>, made of every .cpp in
 # it; a folder without sources yet is an interface library so that links to it already hold.
+# common/ is one library whose sub-folders only group its files by concern, so it is taken
+# with its sub-folders.
 function(ralvik_library folder)
   string(REPLACE "/" "_" name "${folder}")
   set(target ralvik_${name})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  if(folder STREQUAL "common")
+    set(glob GLOB_RECURSE)
+  else()
+    set(glob GLOB)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(${glob} headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -1,4 +1,4 @@
-#include "common/canvas_form.h"
+#include "common/canvas/canvas_form.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/event_entry.h"
-#include "common/quit_question.h"
-#include "common/vb_numeric.h"
+#include "common/forms/event_entry.h"
+#include "common/forms/quit_question.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/picture_box.h"
 #include "platform/pixel_surface.h"
 #include "platform/ui.h"

@@ -20,10 +20,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/canvas_geometry.h"
-#include "common/form_ref.h"
-#include "common/guarded.h"
-#include "common/tool_state.h"
+#include "common/canvas/canvas_geometry.h"
+#include "common/forms/form_ref.h"
+#include "common/vb/guarded.h"
+#include "common/vb/tool_state.h"
 
 class QPushButton;
 class QScrollBar;

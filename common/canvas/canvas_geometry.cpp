@@ -1,9 +1,9 @@
-#include "common/canvas_geometry.h"
+#include "common/canvas/canvas_geometry.h"
 
 #include <cmath>
 #include <utility>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/runtime_error.h"
 
 namespace common {

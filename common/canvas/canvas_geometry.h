@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 
 namespace common {
 

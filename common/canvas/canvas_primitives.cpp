@@ -1,4 +1,4 @@
-#include "common/canvas_primitives.h"
+#include "common/canvas/canvas_primitives.h"
 
 #include "platform/surface.h"
 

@@ -5,7 +5,7 @@
 // its current point, draw mode, line width and fill between calls. No primitive sets the draw
 // mode.
 //
-// PrimLine and PrimArc are in common/plan_primitives.h.
+// PrimLine and PrimArc are in common/canvas/plan_primitives.h.
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "common/canvas_views.h"
+#include "common/canvas/canvas_views.h"
 
 #include <QScrollBar>
 #include <QWidget>
 
-#include "common/canvas_form.h"
-#include "common/guarded.h"
-#include "common/tool_state.h"
+#include "common/canvas/canvas_form.h"
+#include "common/vb/guarded.h"
+#include "common/vb/tool_state.h"
 #include "platform/pixel_surface.h"
 
 namespace common {

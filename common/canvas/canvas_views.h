@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "common/canvas_geometry.h"
+#include "common/canvas/canvas_geometry.h"
 #include "platform/ui.h"
 
 class QWidget;

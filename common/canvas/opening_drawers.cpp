@@ -1,10 +1,10 @@
-#include "common/opening_drawers.h"
+#include "common/canvas/opening_drawers.h"
 
 #include <cmath>
 
-#include "common/plan_primitives.h"
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 
 namespace common {
 

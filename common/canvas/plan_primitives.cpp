@@ -1,6 +1,6 @@
-#include "common/plan_primitives.h"
+#include "common/canvas/plan_primitives.h"
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/surface.h"
 
 namespace common {

@@ -1,11 +1,11 @@
-#include "common/stored_item_drawers.h"
+#include "common/canvas/stored_item_drawers.h"
 
 #include <string>
 
-#include "common/canvas_primitives.h"
-#include "common/plan_primitives.h"
-#include "common/stroke_digits.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/canvas_primitives.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/canvas/stroke_digits.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/surface.h"
 #include "platform/text_codec.h"
 

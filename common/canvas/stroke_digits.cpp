@@ -1,4 +1,4 @@
-#include "common/stroke_digits.h"
+#include "common/canvas/stroke_digits.h"
 
 #include <span>
 

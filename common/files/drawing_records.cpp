@@ -1,4 +1,4 @@
-#include "common/drawing_records.h"
+#include "common/files/drawing_records.h"
 
 #include <algorithm>
 #include <vector>

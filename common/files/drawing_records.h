@@ -11,7 +11,7 @@
 #include <functional>
 #include <span>
 
-#include "common/guarded.h"
+#include "common/vb/guarded.h"
 #include "platform/record_file.h"
 #include "platform/record_file_rewrite.h"
 

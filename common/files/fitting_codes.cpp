@@ -1,4 +1,4 @@
-#include "common/fitting_codes.h"
+#include "common/files/fitting_codes.h"
 
 namespace common {
 

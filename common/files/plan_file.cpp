@@ -1,9 +1,9 @@
-#include "common/plan_file.h"
+#include "common/files/plan_file.h"
 
 #include <cmath>
 
-#include "common/jis.h"
-#include "common/vb_numeric.h"
+#include "common/text/jis.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/runtime_error.h"
 
 namespace common {

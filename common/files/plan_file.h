@@ -1,6 +1,6 @@
 #pragma once
 // The plan file (.M1) and the roof-plan file (.M2) of a project: RalvikPlan writes both,
-// both programs read them. Records of 14 slots of 9 integers (common/drawing_records.h);
+// both programs read them. Records of 14 slots of 9 integers (common/files/drawing_records.h);
 // record 1 is the header, the body starts at record 2.
 //
 // .M1 body: element blocks of floors 1..n, then line blocks of floors 1..n, then room blocks
@@ -21,9 +21,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "common/drawing_records.h"
-#include "common/guarded.h"
-#include "common/plan_tables.h"
+#include "common/files/drawing_records.h"
+#include "common/vb/guarded.h"
+#include "common/files/plan_tables.h"
 
 namespace common {
 

@@ -1,4 +1,4 @@
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 
 namespace common {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "common/vb_array.h"
+#include "common/vb/vb_array.h"
 
 namespace common {
 

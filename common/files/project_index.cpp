@@ -1,6 +1,6 @@
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/file_system.h"
 #include "platform/record_file_rewrite.h"
 #include "platform/runtime_error.h"

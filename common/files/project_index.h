@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_records.h"
-#include "common/guarded.h"
+#include "common/files/drawing_records.h"
+#include "common/vb/guarded.h"
 #include "platform/record_file.h"
 
 namespace common {

@@ -1,4 +1,4 @@
-#include "common/symbol_library.h"
+#include "common/files/symbol_library.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "common/symbol_library_source.h"
+#include "common/files/symbol_library_source.h"
 
-#include "common/source_text.h"
+#include "common/text/source_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>

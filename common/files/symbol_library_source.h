@@ -33,7 +33,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library_writer.h"
 
 namespace common {
 

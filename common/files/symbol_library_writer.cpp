@@ -1,4 +1,4 @@
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library_writer.h"
 
 #include <map>
 #include <set>

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "common/symbol_library.h"
+#include "common/files/symbol_library.h"
 
 namespace common {
 

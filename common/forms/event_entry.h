@@ -14,7 +14,7 @@
 #include <new>
 #include <utility>
 
-#include "common/guarded.h"
+#include "common/vb/guarded.h"
 #include "platform/runtime_error.h"
 
 namespace common {

@@ -1,10 +1,10 @@
-#include "common/main_window_bars.h"
+#include "common/forms/main_window_bars.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
-#include "common/form_fonts.h"
+#include "common/forms/form_fonts.h"
 
 namespace common {
 

@@ -1,4 +1,4 @@
-#include "common/mdi_palette.h"
+#include "common/forms/mdi_palette.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "common/project_dialog_controls.h"
+#include "common/forms/project_dialog_controls.h"
 
 #include <QDir>
 #include <QLabel>

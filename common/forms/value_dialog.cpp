@@ -1,4 +1,4 @@
-#include "common/value_dialog.h"
+#include "common/forms/value_dialog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "common/event_entry.h"
-#include "common/form_fonts.h"
+#include "common/forms/event_entry.h"
+#include "common/forms/form_fonts.h"
 
 namespace common {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "common/event_entry.h"
-#include "common/guarded.h"
+#include "common/forms/event_entry.h"
+#include "common/vb/guarded.h"
 
 class QLabel;
 class QLineEdit;

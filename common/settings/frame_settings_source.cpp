@@ -1,7 +1,7 @@
-#include "common/frame_settings_source.h"
+#include "common/settings/frame_settings_source.h"
 
-#include "common/source_text.h"
-#include "common/symbol_library_writer.h"
+#include "common/text/source_text.h"
+#include "common/files/symbol_library_writer.h"
 
 namespace common {
 

@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/member_setting_file.h"
-#include "common/pitch_size_file.h"
-#include "common/timber_name_file.h"
+#include "common/settings/member_setting_file.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/settings/timber_name_file.h"
 
 namespace common {
 

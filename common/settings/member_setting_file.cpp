@@ -1,9 +1,9 @@
-#include "common/member_setting_file.h"
+#include "common/settings/member_setting_file.h"
 
 #include <algorithm>
 
-#include "common/settings_file_access.h"
-#include "common/text_util.h"
+#include "common/settings/settings_file_access.h"
+#include "common/text/text_util.h"
 #include "platform/text_codec.h"
 
 namespace common {

@@ -1,6 +1,6 @@
-#include "common/pitch_size_file.h"
+#include "common/settings/pitch_size_file.h"
 
-#include "common/settings_file_access.h"
+#include "common/settings/settings_file_access.h"
 
 namespace common {
 

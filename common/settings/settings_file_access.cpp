@@ -1,4 +1,4 @@
-#include "common/settings_file_access.h"
+#include "common/settings/settings_file_access.h"
 
 #include "platform/file_system.h"
 #include "platform/record_file_rewrite.h"

@@ -1,7 +1,7 @@
-#include "common/timber_name_file.h"
+#include "common/settings/timber_name_file.h"
 
-#include "common/settings_file_access.h"
-#include "common/text_util.h"
+#include "common/settings/settings_file_access.h"
+#include "common/text/text_util.h"
 #include "platform/text_codec.h"
 
 namespace common {

@@ -1,4 +1,4 @@
-#include "common/cp932_codes.h"
+#include "common/text/cp932_codes.h"
 
 #include <string>
 

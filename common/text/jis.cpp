@@ -1,4 +1,4 @@
-#include "common/jis.h"
+#include "common/text/jis.h"
 
 #include <QString>
 #include <string>

@@ -1,4 +1,4 @@
-#include "common/source_text.h"
+#include "common/text/source_text.h"
 
 #include <QFile>
 #include <QRegularExpression>

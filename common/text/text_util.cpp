@@ -1,4 +1,4 @@
-#include "common/text_util.h"
+#include "common/text/text_util.h"
 
 #include "platform/text_codec.h"
 

@@ -17,7 +17,7 @@
 #include <new>
 #include <utility>
 
-#include "common/runtime_error_report.h"
+#include "common/vb/runtime_error_report.h"
 #include "platform/runtime_error.h"
 
 namespace common {

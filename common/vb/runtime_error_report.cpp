@@ -1,8 +1,8 @@
-#include "common/runtime_error_report.h"
+#include "common/vb/runtime_error_report.h"
 
 #include <QWidget>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 
 namespace common {
 

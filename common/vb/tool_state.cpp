@@ -1,4 +1,4 @@
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 
 #include <utility>
 

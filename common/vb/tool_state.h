@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "common/vb_array.h"
+#include "common/vb/vb_array.h"
 
 namespace common {
 

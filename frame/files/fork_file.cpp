@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "common/event_entry.h"
-#include "common/form_fonts.h"
-#include "common/project_index.h"
-#include "common/vb_numeric.h"
+#include "common/forms/event_entry.h"
+#include "common/forms/form_fonts.h"
+#include "common/files/project_index.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"

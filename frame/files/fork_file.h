@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "common/project_dialog_controls.h"
+#include "common/forms/project_dialog_controls.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "common/drawing_records.h"
+#include "common/files/drawing_records.h"
 #include "platform/record_file.h"
 
 namespace frame {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 #include "platform/record_file.h"
 #include "platform/record_file_rewrite.h"

@@ -3,12 +3,12 @@
 // writers (body rule and header) and their readers. Record 1 is the header; the items stand
 // packed in table order from record 2 on, in one body (foundation, sill) or in one block a
 // floor (columns, roof framing, electrical, plumbing), on the record-block rule of
-// common/drawing_records.h with the table's next-free index as its limit.
+// common/files/drawing_records.h with the table's next-free index as its limit.
 
 #include <QString>
 
-#include "common/drawing_records.h"
-#include "common/guarded.h"
+#include "common/files/drawing_records.h"
+#include "common/vb/guarded.h"
 
 namespace frame {
 

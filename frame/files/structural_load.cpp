@@ -1,8 +1,8 @@
 // LoadStructuralDrawing: every drawing mode and the take-off start from an empty program and
 // read the project afresh: the index entry, the plan, the requested drawing and, for the sill
 // and roof-framing plans, the drawing shown underneath.
-#include "common/plan_file.h"
-#include "common/project_index.h"
+#include "common/files/plan_file.h"
+#include "common/files/project_index.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"

@@ -1,8 +1,8 @@
 // SaveStructuralDrawing: writes the open drawing's file and records it in the project index.
 #include <cstdlib>
 
-#include "common/plan_file.h"
-#include "common/project_index.h"
+#include "common/files/plan_file.h"
+#include "common/files/project_index.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"

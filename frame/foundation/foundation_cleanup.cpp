@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"
 #include "frame/shell/program.h"

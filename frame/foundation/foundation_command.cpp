@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/jis.h"
-#include "common/vb_numeric.h"
+#include "common/text/jis.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"

@@ -1,7 +1,7 @@
 // The foundation plan on the structural canvas. The foundation plan reads the canvas back (a
 // footing is found by its colour), so footings and block foundations alone are drawn in
 // colours 12 and 13, and in those colours on the raster itself.
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/member_geometry.h"
 #include "frame/shell/fork_sakuz.h"

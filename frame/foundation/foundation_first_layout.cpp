@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/plan_tables.h"
-#include "common/vb_array.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_array.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"
 #include "frame/shell/fork_sakuz.h"

@@ -5,9 +5,9 @@
 #include <QLayout>
 #include <QLayoutItem>
 
-#include "common/canvas_form.h"
-#include "common/event_entry.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/canvas_form.h"
+#include "common/forms/event_entry.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/fork_sakuz.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "common/vb_array.h"
-#include "common/vb_numeric.h"
+#include "common/vb/vb_array.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/quantity_list_file.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"

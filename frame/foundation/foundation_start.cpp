@@ -1,5 +1,5 @@
 // The opening of the foundation plan and its operation prompt.
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/shell/fork_sakuz.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/jis.h"
-#include "common/vb_numeric.h"
+#include "common/text/jis.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/member_geometry.h"
 #include "frame/foundation/sill_plan.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/program.h"
 

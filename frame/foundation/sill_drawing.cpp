@@ -1,6 +1,6 @@
 // The sill plan on the structural canvas: every element of SillElements, or the one in
 // ClickStep, in the colours of the sill palette's swatches.
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/member_geometry.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/fork_sakuz.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/guarded.h"
-#include "common/vb_numeric.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/quantity_list_file.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"

@@ -3,11 +3,11 @@
 // project's ".S1" sheet), that timber's two stock lengths, and the first-floor pitches.
 #include <QString>
 
-#include "common/member_setting_file.h"
-#include "common/pitch_size_file.h"
-#include "common/settings_file_access.h"
-#include "common/timber_name_file.h"
-#include "common/vb_numeric.h"
+#include "common/settings/member_setting_file.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/settings/settings_file_access.h"
+#include "common/settings/timber_name_file.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/project_sheet.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/program.h"

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <utility>
 
-#include "common/vb_array.h"
-#include "common/vb_numeric.h"
+#include "common/vb/vb_array.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"
 #include "frame/shell/fork_sakuz.h"

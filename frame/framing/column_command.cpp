@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/cp932_codes.h"
-#include "common/member_setting_file.h"
-#include "common/vb_numeric.h"
+#include "common/text/cp932_codes.h"
+#include "common/settings/member_setting_file.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/project_sheet.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"
 #include "frame/shell/program.h"

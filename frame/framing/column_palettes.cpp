@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "common/canvas_form.h"
-#include "common/event_entry.h"
+#include "common/canvas/canvas_form.h"
+#include "common/forms/event_entry.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"
 #include "frame/shell/fork_sakuz.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/timber_name_file.h"
+#include "common/settings/timber_name_file.h"
 #include "frame/files/structural_files.h"
 #include "frame/framing/column_symbols.h"
 #include "frame/shell/fork_sakuz.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "common/guarded.h"
-#include "common/wide_text.h"
+#include "common/vb/guarded.h"
+#include "common/text/wide_text.h"
 #include "frame/files/quantity_list_file.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"

@@ -1,6 +1,6 @@
 // The roof-framing plan's command routine: the palette's tools, the first layout of a new plan,
 // the stock lengths, the quantity list and the save, by CurrentTool.
-#include "common/guarded.h"
+#include "common/vb/guarded.h"
 #include "frame/files/structural_files.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_framing_tools.h"

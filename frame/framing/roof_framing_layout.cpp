@@ -3,7 +3,7 @@
 // and struts, and the stock lengths the quantity list works with.
 #include <algorithm>
 
-#include "common/guarded.h"
+#include "common/vb/guarded.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_framing_tools.h"
 #include "frame/framing/roof_members.h"

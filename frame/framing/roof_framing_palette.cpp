@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "common/canvas_form.h"
+#include "common/canvas/canvas_form.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/shell/joist_spacing_box.h"
 #include "frame/shell/mdi_k_form.h"

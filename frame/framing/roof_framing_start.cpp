@@ -1,5 +1,5 @@
 // The roof-framing plan's start and prompt.
-#include "common/guarded.h"
+#include "common/vb/guarded.h"
 #include "frame/files/structural_files.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/roof/roof_lines.h"

@@ -1,8 +1,8 @@
 // How the roof-framing plan looks: each member's symbol, and the floor with its columns.
 #include <cmath>
 
-#include "common/guarded.h"
-#include "common/vb_numeric.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/framing/keep_click_step.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/shell/fork_sakuz.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/cp932_codes.h"
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/text/cp932_codes.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/framing/roof_framing_palette.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_framing_tools.h"

@@ -1,6 +1,6 @@
 // The roof outline over the roof-framing plan: the roof lines of the floor from the project's
 // roof-line file.
-#include "common/guarded.h"
+#include "common/vb/guarded.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/roof/roof_lines_file.h"
 #include "frame/shell/fork_sakuz.h"

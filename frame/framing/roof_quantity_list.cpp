@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/guarded.h"
-#include "common/vb_numeric.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/quantity_list_file.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_framing_tools.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_line_steps.h"
 #include "frame/roof/roof_lines_file.h"
 #include "frame/shell/program.h"

@@ -2,7 +2,7 @@
 // rafter pitch apart along the whole width of the face, every piece on the face stored.
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_line_steps.h"
 #include "frame/roof/roof_lines_file.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
 
 namespace frame {

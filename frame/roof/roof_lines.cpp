@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/drawing_records.h"
-#include "common/pitch_size_file.h"
-#include "common/vb_numeric.h"
+#include "common/files/drawing_records.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines_file.h"
 #include "frame/shell/program.h"
 #include "platform/record_file.h"

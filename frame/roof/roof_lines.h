@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdint>
 
-#include "common/guarded.h"
-#include "common/vb_array.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_array.h"
 
 namespace frame {
 

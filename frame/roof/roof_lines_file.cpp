@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/drawing_records.h"
-#include "common/vb_numeric.h"
+#include "common/files/drawing_records.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/record_file_rewrite.h"
 
 namespace frame {

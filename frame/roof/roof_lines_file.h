@@ -29,8 +29,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/guarded.h"
-#include "common/vb_array.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_array.h"
 #include "platform/record_file.h"
 
 namespace frame {

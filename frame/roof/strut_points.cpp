@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_line_steps.h"
 #include "frame/roof/roof_lines_file.h"
 #include "frame/shell/program.h"

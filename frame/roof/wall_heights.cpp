@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"

@@ -1,4 +1,4 @@
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
 #include "frame/shell/structural_primitives.h"

@@ -1,7 +1,7 @@
 #include "frame/shell/fork_sakuz.h"
 
-#include "common/canvas_views.h"
-#include "common/tool_state.h"
+#include "common/canvas/canvas_views.h"
+#include "common/vb/tool_state.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The structural canvas: the one surface Picture3 that all six structural drawings are drawn
-// and edited on, built on the canvas form both programs share (common/canvas_form.h). Where
+// and edited on, built on the canvas form both programs share (common/canvas/canvas_form.h). Where
 // it differs from RalvikPlan's plan canvas, the difference is said at the handler.
 
 #include <functional>
 
-#include "common/canvas_form.h"
+#include "common/canvas/canvas_form.h"
 
 namespace frame {
 

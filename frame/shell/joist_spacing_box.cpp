@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "common/event_entry.h"
-#include "common/vb_numeric.h"
+#include "common/forms/event_entry.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 
 namespace frame {

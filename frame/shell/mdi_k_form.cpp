@@ -10,10 +10,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "common/event_entry.h"
-#include "common/form_fonts.h"
-#include "common/main_window_bars.h"
-#include "common/quit_question.h"
+#include "common/forms/event_entry.h"
+#include "common/forms/form_fonts.h"
+#include "common/forms/main_window_bars.h"
+#include "common/forms/quit_question.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/fork_sakuz.h"

@@ -1,8 +1,8 @@
 #include <cstdlib>
 
-#include "common/opening_drawers.h"
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/opening_drawers.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
 #include "frame/shell/structural_primitives.h"

@@ -2,7 +2,7 @@
 
 #include <QMdiArea>
 
-#include "common/runtime_error_report.h"
+#include "common/vb/runtime_error_report.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/structural_palette.h"

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "common/form_ref.h"
-#include "common/guarded.h"
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
-#include "common/vb_array.h"
+#include "common/forms/form_ref.h"
+#include "common/vb/guarded.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_array.h"
 #include "platform/ui.h"
 
 class QWidget;

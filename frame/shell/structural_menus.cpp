@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QLabel>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"

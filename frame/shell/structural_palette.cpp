@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/canvas_form.h"
-#include "common/quit_question.h"
+#include "common/canvas/canvas_form.h"
+#include "common/forms/quit_question.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/form_ref.h"
+#include "common/forms/form_ref.h"
 
-#include "common/mdi_palette.h"
+#include "common/forms/mdi_palette.h"
 
 namespace frame {
 

@@ -3,10 +3,10 @@
 // ForkSakuz.Picture3: the single-precision core both programs share, under the names the
 // structural drawings use.
 
-#include "common/canvas_primitives.h"
-#include "common/plan_primitives.h"
-#include "common/stored_item_drawers.h"
-#include "common/stroke_digits.h"
+#include "common/canvas/canvas_primitives.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/canvas/stored_item_drawers.h"
+#include "common/canvas/stroke_digits.h"
 
 namespace frame {
 

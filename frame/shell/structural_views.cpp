@@ -1,7 +1,7 @@
 #include "frame/shell/structural_views.h"
 
-#include "common/canvas_views.h"
-#include "common/tool_state.h"
+#include "common/canvas/canvas_views.h"
+#include "common/vb/tool_state.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
 #include "platform/pixel_surface.h"

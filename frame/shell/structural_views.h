@@ -3,7 +3,7 @@
 // to the form (CanvasSetup), twice as large (the double view every drawing opens in), or a
 // zoom window; PlanZoom 0, 2, or 1 after a zoom window that reached the whole area.
 
-#include "common/canvas_geometry.h"
+#include "common/canvas/canvas_geometry.h"
 
 namespace frame {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/event_entry.h"
+#include "common/forms/event_entry.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
 

@@ -5,7 +5,7 @@
 // end sets SillCount to 1, the done flag the roof-framing plan's own wait looks for; the ask
 // routines give SillCount its own value back.
 
-#include "common/value_dialog.h"
+#include "common/forms/value_dialog.h"
 
 namespace frame {
 

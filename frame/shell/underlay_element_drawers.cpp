@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/opening_drawers.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/opening_drawers.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/shell/structural_primitives.h"
 #include "platform/surface.h"
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "common/vb_array.h"
-#include "common/vb_numeric.h"
+#include "common/vb/vb_array.h"
+#include "common/vb/vb_numeric.h"
 
 namespace plan {
 

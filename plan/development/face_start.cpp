@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/development/development_view_build.h"
 #include "plan/development/face_panels.h"
 #include "plan/shell/program.h"

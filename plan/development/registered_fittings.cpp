@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/symbol_library.h"
+#include "common/files/symbol_library.h"
 #include "plan/development/development_view_build.h"
 #include "plan/development/face_segments.h"
 #include "plan/development/fitting_openings.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "plan/development/development_view_build.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/development/form_tenk.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/elevation/form_rnew.h"

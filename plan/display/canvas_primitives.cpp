@@ -1,6 +1,6 @@
 #include "plan/display/canvas_primitives.h"
 
-#include "common/canvas_primitives.h"
+#include "common/canvas/canvas_primitives.h"
 
 namespace plan {
 

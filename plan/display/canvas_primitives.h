@@ -4,13 +4,13 @@
 // state of their own, the surface keeps its current point, draw mode, line style and fill
 // between calls. No primitive sets the draw mode.
 //
-// PrimLine and PrimArc are the ones both programs share (common/plan_primitives.h). The others
+// PrimLine and PrimArc are the ones both programs share (common/canvas/plan_primitives.h). The others
 // take whole canvas units (16-bit) for their coordinates and reals for radii, and draw through
-// the single-precision core both programs share (common/canvas_primitives.h).
+// the single-precision core both programs share (common/canvas/canvas_primitives.h).
 
 #include <cstdint>
 
-#include "common/plan_primitives.h"
+#include "common/canvas/plan_primitives.h"
 
 namespace platform {
 class Surface;

@@ -1,13 +1,13 @@
 #pragma once
 // The plan symbols of doors and windows: sliding doors with their storm-shutter boxes, swing
 // and double doors, folding doors; the single sliding door is shared by both programs
-// (common/opening_drawers.h). Each symbol covers the opening only; the wall around it is its
+// (common/canvas/opening_drawers.h). Each symbol covers the opening only; the wall around it is its
 // own element. Arguments: the two ends in canvas units, the opening's code (element field 6),
 // the half wall thickness h and palette colours.
 
 #include <cstdint>
 
-#include "common/opening_drawers.h"
+#include "common/canvas/opening_drawers.h"
 
 namespace platform {
 class Surface;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/display/door_drawers.h"
 #include "plan/display/section_columns.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/opening_drawers.h"
+#include "common/canvas/opening_drawers.h"
 
 namespace platform {
 class Surface;

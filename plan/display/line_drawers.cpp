@@ -1,7 +1,7 @@
 #include "plan/display/line_drawers.h"
 
-#include "common/stored_item_drawers.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/stored_item_drawers.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/shell/program.h"
 #include "platform/surface.h"

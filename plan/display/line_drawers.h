@@ -12,8 +12,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "common/plan_primitives.h"
-#include "common/stored_item_drawers.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/canvas/stored_item_drawers.h"
 
 namespace platform {
 class Surface;

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "common/plan_primitives.h"
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
 #include "plan/display/fitting_redraw.h"
 #include "plan/display/line_drawers.h"

@@ -1,8 +1,8 @@
 #include "plan/display/roof_redraw.h"
 
-#include "common/plan_primitives.h"
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/display/element_drawers.h"
 #include "plan/display/room_drawers.h"

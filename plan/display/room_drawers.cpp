@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/shell/program.h"
 #include "platform/surface.h"

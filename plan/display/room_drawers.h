@@ -11,7 +11,7 @@
 //                        centroid in the room colour.
 //   rectangle room       otherwise: corners (1, 2) and (3, 4), code in field 5, room number in
 //                        field 8.
-// Code 0 is a deleted row. Codes 1-22 have a name and a colour (common/plan_tables.h); any
+// Code 0 is a deleted row. Codes 1-22 have a name and a colour (common/files/plan_tables.h); any
 // other code has no name and is filled black.
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 
 namespace plan {

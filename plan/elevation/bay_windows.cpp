@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
 

@@ -3,7 +3,7 @@
 // at the foot of the storey.
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
 

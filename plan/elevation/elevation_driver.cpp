@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"

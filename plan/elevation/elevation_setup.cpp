@@ -2,7 +2,7 @@
 // tables reshaped for the generation.
 #include "plan/elevation/elevation_setup.h"
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"

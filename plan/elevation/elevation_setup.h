@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/vb_array.h"
+#include "common/vb/vb_array.h"
 
 namespace plan {
 

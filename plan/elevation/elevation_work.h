@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "common/plan_tables.h"
-#include "common/vb_array.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_array.h"
 
 namespace plan {
 

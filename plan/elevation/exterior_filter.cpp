@@ -3,7 +3,7 @@
 // verandas are not rooms here, so what faces them stays.
 #include <cmath>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/elevation/elevation_setup.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"

@@ -2,7 +2,7 @@
 // heavy ground band under the house, and the face moved to the middle of the drawing.
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/shell/program.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
 

@@ -3,7 +3,7 @@
 // are levels: adding moves a point down.
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_setup.h"
 
 namespace plan {

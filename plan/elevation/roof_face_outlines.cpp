@@ -3,7 +3,7 @@
 // they lie within 29 in x, y and level; the walk closes only on the start point exactly.
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_setup.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"

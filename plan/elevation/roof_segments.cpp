@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_setup.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"

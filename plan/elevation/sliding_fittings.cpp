@@ -2,7 +2,7 @@
 // above, and by pattern a storm-shutter pocket beside the opening or lattice bars over it.
 #include <vector>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/elevation/elevation_work.h"
 
 namespace plan {

@@ -2,9 +2,9 @@
 // the hand-over of the model to the view in the reshaped plan tables.
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "plan/perspective/exterior_model_tables.h"
+#include "plan/exterior_model/exterior_model_tables.h"
 
 namespace plan {
 

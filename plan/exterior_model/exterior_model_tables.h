@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "common/vb_array.h"
+#include "common/vb/vb_array.h"
 
 namespace plan {
 

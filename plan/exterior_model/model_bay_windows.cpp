@@ -1,11 +1,11 @@
 // The bay windows of a floor: their walls and fittings modelled between the heights of the
 // window they belong to, and a flat top board over each bay window.
-#include "plan/perspective/model_bay_windows.h"
+#include "plan/exterior_model/model_bay_windows.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 
 namespace plan {

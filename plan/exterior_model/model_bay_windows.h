@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "plan/perspective/exterior_model_stages.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 
 namespace plan {
 

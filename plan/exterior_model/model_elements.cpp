@@ -3,8 +3,8 @@
 // the fittings go on to their openings. The bay-window outline is the bay pass's branch.
 #include <cmath>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {

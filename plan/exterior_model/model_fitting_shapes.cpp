@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
-#include "plan/perspective/model_fittings.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/model_fittings.h"
 #include "plan/shell/program.h"
 
 namespace plan::fitting {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model_stages.h"
-#include "plan/perspective/model_fittings.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model_stages.h"
+#include "plan/exterior_model/model_fittings.h"
 #include "plan/shell/program.h"
 
 namespace plan {

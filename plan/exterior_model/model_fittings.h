@@ -3,7 +3,7 @@
 // and the segment writers that take them. Every drawing works on the build's working values
 // (A, B, L, f, WorkTopZ, WorkBottomZ), moves them and leaves them moved.
 
-#include "plan/perspective/exterior_model_stages.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 
 namespace plan {
 

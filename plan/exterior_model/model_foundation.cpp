@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "plan/perspective/exterior_model_stages.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {

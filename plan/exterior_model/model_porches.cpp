@@ -1,7 +1,7 @@
 // Porches and verandas become plan elements along their outline (a band along a porch floor, a
 // parapet around a veranda) and a porch gets its floor face.
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {

@@ -1,11 +1,11 @@
 // The boards along a roof line of kind 1 (eaves) or 2 (verge), and the eaves fascia: its front
 // face and edges, and the soffit from the fascia back to the wall line under the overhang.
-#include "plan/perspective/model_roof_edges.h"
+#include "plan/exterior_model/model_roof_edges.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 
 namespace plan {

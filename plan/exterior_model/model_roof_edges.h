@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "common/plan_tables.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/files/plan_tables.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 
 namespace plan {
 

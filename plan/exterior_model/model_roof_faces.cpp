@@ -1,6 +1,6 @@
 // Roof faces: the loose lines of each roof face chained end to end into the face's corners.
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
 namespace plan {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/model_fittings.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/model_fittings.h"
 
 namespace plan::fitting {
 

@@ -3,8 +3,8 @@
 // of its opening.
 #include <cmath>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/model_fittings.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/model_fittings.h"
 
 namespace plan::fitting {
 

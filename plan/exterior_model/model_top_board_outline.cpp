@@ -3,9 +3,9 @@
 // flush onto the waist-wall lines.
 #include <cmath>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
-#include "plan/perspective/model_bay_windows.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/model_bay_windows.h"
 
 namespace plan {
 namespace bay_board {

@@ -2,8 +2,8 @@
 // overhang and the gable wall face that closes the space under it.
 #include <cmath>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/model_roof_edges.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/model_roof_edges.h"
 #include "plan/shell/program.h"
 
 namespace plan {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 
 namespace plan {
 

@@ -1,9 +1,9 @@
 // The command of the plan input: reads the clicked points, puts the two ends in order, chooses
 // the tool routine, and holds the element store every tool appends through.
-#include "common/guarded.h"
-#include "common/plan_tables.h"
-#include "common/plan_primitives.h"
-#include "common/vb_numeric.h"
+#include "common/vb/guarded.h"
+#include "common/files/plan_tables.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/input/plan_input_mode.h"

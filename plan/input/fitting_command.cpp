@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/fitting_codes.h"
-#include "common/plan_primitives.h"
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
+#include "common/files/fitting_codes.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/fitting_redraw.h"
 #include "plan/display/room_drawers.h"
 #include "plan/input/fitting_mode.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "common/plan_primitives.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"

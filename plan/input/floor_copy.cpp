@@ -3,8 +3,8 @@
 // current floor.
 #include <memory>
 
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/input/form_kai.h"
 #include "plan/shell/program.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/shell/program.h"
 

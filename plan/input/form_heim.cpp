@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <initializer_list>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/input/plan_input_mode.h"

@@ -12,8 +12,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/input/fitting_pickers.h"
 #include "plan/library/form_mu_ta.h"
 #include "plan/shell/event_entry.h"

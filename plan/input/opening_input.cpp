@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/plan_primitives.h"
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/door_drawers.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/shell/form_sakuz.h"

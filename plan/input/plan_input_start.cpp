@@ -1,7 +1,7 @@
 // The start of the plan work modes from idle: the canvas cleared, the plan tables afresh and
 // the project's plan loaded.
-#include "common/guarded.h"
-#include "common/plan_tables.h"
+#include "common/vb/guarded.h"
+#include "common/files/plan_tables.h"
 #include "plan/input/plan_input_mode.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"

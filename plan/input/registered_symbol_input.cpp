@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "common/plan_tables.h"
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
 #include "plan/display/line_drawers.h"
 #include "plan/input/draw_input_command.h"

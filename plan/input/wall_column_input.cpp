@@ -2,8 +2,8 @@
 // the sizes of the palette's boxes.
 #include <QString>
 
-#include "common/plan_tables.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/input/draw_input_command.h"
 #include "plan/input/form_heim.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/input/form_tategu.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"

@@ -1,7 +1,7 @@
 #include "plan/library/line_symbol_geometry.h"
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 
 namespace plan {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/symbol_library.h"
+#include "common/files/symbol_library.h"
 
 namespace plan {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "common/opening_drawers.h"
-#include "common/plan_primitives.h"
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/opening_drawers.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/display/door_drawers.h"
 #include "plan/display/element_drawers.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
 #include "plan/perspective/exterior_hidden_lines.h"
 #include "plan/perspective/exterior_projection.h"

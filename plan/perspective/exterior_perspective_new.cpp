@@ -2,8 +2,8 @@
 // loaded and checked for what the model needs.
 #include <QLabel>
 
-#include "common/vb_numeric.h"
-#include "plan/perspective/exterior_model.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/exterior_model.h"
 #include "plan/perspective/form_gnew.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/mdi_h_form.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_hidden_lines.h"
 #include "plan/perspective/exterior_view_work.h"
 

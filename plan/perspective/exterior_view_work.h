@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "common/vb_array.h"
-#include "plan/perspective/exterior_model_tables.h"
+#include "common/vb/vb_array.h"
+#include "plan/exterior_model/exterior_model_tables.h"
 
 namespace plan {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/shell/event_entry.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/library/form_mu_ta.h"
 #include "plan/perspective/perspective_edit_tools.h"
 #include "plan/perspective/perspective_mode.h"

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/symbol_library.h"
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/perspective/form_psaku.h"
 #include "plan/perspective/perspective_edit_tools.h"
 #include "plan/perspective/perspective_mode.h"

@@ -1,5 +1,5 @@
 // The line picture on the perspective canvas.
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/perspective/perspective_edit_tools.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/shell/form_psz.h"

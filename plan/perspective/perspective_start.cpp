@@ -1,8 +1,8 @@
 // The start of the three perspective menus and the opening of the perspective editor.
-#include "plan/perspective/birds_eye_mode.h"
-#include "plan/perspective/exterior_model.h"
+#include "plan/birds_eye/birds_eye_mode.h"
+#include "plan/exterior_model/exterior_model.h"
 #include "plan/perspective/form_psaku.h"
-#include "plan/perspective/interior_perspective_mode.h"
+#include "plan/interior/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/form_psz.h"

@@ -2,9 +2,9 @@
 // their mode at once; the views do nothing but end their drawing when told to abandon it.
 #include <QLabel>
 
-#include "plan/perspective/birds_eye_mode.h"
+#include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/perspective/form_tnew.h"
-#include "plan/perspective/interior_perspective_mode.h"
+#include "plan/interior/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"

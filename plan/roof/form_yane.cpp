@@ -11,8 +11,8 @@
 #include <QSignalBlocker>
 #include <initializer_list>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/plan_primitives.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/roof/form_yane.h"
 #include "plan/roof/roof_command_run.h"

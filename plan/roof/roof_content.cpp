@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/roof/form_yane.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/roof/roof_mode.h"

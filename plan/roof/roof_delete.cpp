@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/plan_primitives.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"

@@ -2,7 +2,7 @@
 // overhang and eaves height of the command, draws it, and guards the table's capacity.
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/roof_redraw.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/shell/program.h"

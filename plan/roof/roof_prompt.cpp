@@ -1,8 +1,8 @@
 // The roof plan's set-up on entry and its prompt line.
 #include <QLabel>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"

@@ -2,12 +2,12 @@
 // The roof plan's own codes and values: its tools, the height levels its tables keep, the
 // roof-face number, the capacities, and the work tables the mode keeps from one command to the
 // next (the outline being generated and the eaves snap points). The line kinds are the plan
-// tables' RoofLineKind (common/plan_tables.h).
+// tables' RoofLineKind (common/files/plan_tables.h).
 
 #include <QString>
 #include <cstdint>
 
-#include "common/vb_array.h"
+#include "common/vb/vb_array.h"
 
 namespace plan {
 

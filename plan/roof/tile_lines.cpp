@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/plan_primitives.h"
-#include "common/vb_numeric.h"
+#include "common/canvas/plan_primitives.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/shell/program.h"
 #include "platform/surface.h"

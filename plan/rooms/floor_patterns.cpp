@@ -3,7 +3,7 @@
 // from then on and do not follow the room.
 #include <vector>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/room_command.h"
 
 namespace plan {

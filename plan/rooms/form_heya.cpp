@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/rooms/room_command.h"
 #include "plan/shell/event_entry.h"

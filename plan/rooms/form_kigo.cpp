@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/library/form_mu_ki.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/rooms/symbol_mode.h"

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <cmath>
 
-#include "common/plan_tables.h"
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/library/line_symbol_geometry.h"
 #include "plan/rooms/form_kigo.h"
 #include "plan/rooms/symbol_command.h"

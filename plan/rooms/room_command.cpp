@@ -5,10 +5,10 @@
 #include <QRadioButton>
 #include <cstdlib>
 
-#include "common/guarded.h"
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/vb/guarded.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/line_drawers.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/display/room_drawers.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/jis.h"
-#include "common/vb_numeric.h"
+#include "common/text/jis.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/form_heya.h"
 #include "plan/rooms/room_command.h"
 #include "plan/shell/program.h"

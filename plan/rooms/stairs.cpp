@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/form_heya.h"
 #include "plan/rooms/room_command.h"
 #include "plan/shell/program.h"

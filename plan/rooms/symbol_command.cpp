@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <cstdlib>
 
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/display/line_drawers.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/rooms/symbol_mode.h"

@@ -2,7 +2,7 @@
 // the command handed to the deletes of line items and to the area clear.
 #include <algorithm>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/area_cut.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/rooms/symbol_delete.h"

@@ -2,7 +2,7 @@
 // vertical or at 45 degrees either way. Each line is an ordinary solid line item.
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/shell/program.h"
 

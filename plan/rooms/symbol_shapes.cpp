@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/shell/program.h"
 #include "plan/shell/text_dialogs.h"

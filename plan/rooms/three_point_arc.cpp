@@ -3,7 +3,7 @@
 // it may lie a few stored units off; the radius is the exact one.
 #include <cmath>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"

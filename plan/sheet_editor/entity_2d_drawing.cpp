@@ -1,9 +1,9 @@
-#include "plan/development/entity_2d_drawing.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/display/canvas_primitives.h"
 #include "plan/display/line_drawers.h"
 #include "plan/shell/form_sakuz.h"

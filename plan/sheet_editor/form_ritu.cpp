@@ -1,4 +1,4 @@
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/form_ritu.h"
 
 #include "plan/library/form_mu_ta.h"
 
@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/library/form_mu_ta.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "plan/development/elevation_tools.h"
+#include "plan/sheet_editor/sheet_tools.h"
 #include "plan/shell/palette_form.h"
 
 class QGroupBox;

@@ -1,11 +1,11 @@
-#include "plan/development/elevation_annotation.h"
+#include "plan/sheet_editor/sheet_annotation.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/entity_2d_drawing.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 #include "plan/shell/program.h"
 #include "plan/shell/text_dialogs.h"
 #include "platform/text_codec.h"

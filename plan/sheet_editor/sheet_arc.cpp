@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "plan/development/elevation_drawing_tools.h"
-#include "plan/development/elevation_edit_store.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
 #include "plan/shell/program.h"
 
 namespace plan {

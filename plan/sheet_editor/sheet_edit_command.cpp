@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_annotation.h"
-#include "plan/development/elevation_drawing_tools.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/entity_2d_drawing.h"
-#include "plan/development/elevation_erase.h"
-#include "plan/development/elevation_face_cut.h"
-#include "plan/development/elevation_tools.h"
-#include "plan/development/form_ritu.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_annotation.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
+#include "plan/sheet_editor/sheet_erase.h"
+#include "plan/sheet_editor/sheet_face_cut.h"
+#include "plan/sheet_editor/sheet_tools.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 

@@ -2,9 +2,9 @@
 // points, "を指示して下さい｡".
 #include <QLabel>
 
-#include "common/tool_state.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/elevation_tools.h"
+#include "common/vb/tool_state.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/sheet_tools.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 

@@ -3,9 +3,9 @@
 // pick of its room on floor 1 of the plan.
 #include <QLabel>
 
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/entity_2d_drawing.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/form_tenk.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/elevation/elevation_generation.h"

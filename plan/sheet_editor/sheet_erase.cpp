@@ -1,13 +1,13 @@
-#include "plan/development/elevation_erase.h"
+#include "plan/sheet_editor/sheet_erase.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/entity_2d_drawing.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 #include "plan/shell/program.h"
 
 namespace plan {

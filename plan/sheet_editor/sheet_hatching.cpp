@@ -2,12 +2,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/tool_state.h"
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_drawing_tools.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/elevation_tools.h"
-#include "plan/development/entity_2d_drawing.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/sheet_tools.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 #include "plan/shell/line_style_options.h"
 #include "plan/shell/program.h"
 

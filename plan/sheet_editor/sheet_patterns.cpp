@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "common/symbol_library.h"
-#include "common/vb_numeric.h"
-#include "plan/development/elevation_drawing_tools.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/elevation_tools.h"
-#include "plan/development/form_ritu.h"
+#include "common/files/symbol_library.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/sheet_tools.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/shell/program.h"
 
 namespace plan {

@@ -2,11 +2,11 @@
 // frame waits in the point table (in tenths) while the canvas collects the one click.
 #include <cmath>
 
-#include "common/canvas_primitives.h"
-#include "common/tool_state.h"
-#include "plan/development/elevation_drawing_tools.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/entity_2d_drawing.h"
+#include "common/canvas/canvas_primitives.h"
+#include "common/vb/tool_state.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/program.h"
 #include "platform/pixel_surface.h"

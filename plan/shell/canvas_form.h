@@ -1,9 +1,9 @@
 #pragma once
 // The plan program's canvases (the plan canvas and the perspective canvas) on the canvas form
-// both programs share (common/canvas_form.h): the plan program as their host, and the names
+// both programs share (common/canvas/canvas_form.h): the plan program as their host, and the names
 // the plan program's forms use.
 
-#include "common/canvas_form.h"
+#include "common/canvas/canvas_form.h"
 
 namespace plan {
 

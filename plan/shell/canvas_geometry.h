@@ -1,9 +1,9 @@
 #pragma once
 // The arithmetic of the two plan-program canvases. What both programs' canvases share
-// (snapping, read-out, grid, view sizes, the zoom core) is common/canvas_geometry.h; here are
+// (snapping, read-out, grid, view sizes, the zoom core) is common/canvas/canvas_geometry.h; here are
 // the plan program's own extents and zoom rules.
 
-#include "common/canvas_geometry.h"
+#include "common/canvas/canvas_geometry.h"
 
 namespace plan {
 

@@ -1,6 +1,6 @@
 #include "plan/shell/canvas_views.h"
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/shell/canvas_geometry.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"

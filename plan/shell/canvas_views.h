@@ -2,9 +2,9 @@
 // The views of the two plan-program canvases: which part of the drawing extent the surface
 // shows, how large the surface is and where it stands in its form, and the zoom state
 // (PlanZoom, PerspectiveZoom): 0 the whole view, 2.0 the double view or a zoom window, 1.0 a
-// zoom window that reached the whole extent. The views themselves are common/canvas_views.h.
+// zoom window that reached the whole extent. The views themselves are common/canvas/canvas_views.h.
 
-#include "common/canvas_views.h"
+#include "common/canvas/canvas_views.h"
 #include "platform/ui.h"
 
 class QWidget;

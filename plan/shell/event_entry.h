@@ -1,8 +1,8 @@
 #pragma once
-// RalvikPlan's event entry points: the common event guard (common/event_entry.h) under the
+// RalvikPlan's event entry points: the common event guard (common/forms/event_entry.h) under the
 // names the plan program's forms use.
 
-#include "common/event_entry.h"
+#include "common/forms/event_entry.h"
 #include "plan/shell/program.h"
 
 namespace plan {

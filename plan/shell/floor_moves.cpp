@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_mode.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/display/plan_redraw.h"
-#include "plan/perspective/birds_eye_mode.h"
+#include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/roof/form_yane.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/mode_labels.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The fonts the forms name, as both programs map them (common/form_fonts.h).
+// The fonts the forms name, as both programs map them (common/forms/form_fonts.h).
 
-#include "common/form_fonts.h"
+#include "common/forms/form_fonts.h"
 
 namespace plan {
 

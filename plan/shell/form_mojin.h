@@ -1,5 +1,5 @@
 #pragma once
-// The text dialog: one line of text, any characters (common/value_dialog.h).
+// The text dialog: one line of text, any characters (common/forms/value_dialog.h).
 
 #include "plan/shell/value_dialog.h"
 

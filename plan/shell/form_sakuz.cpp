@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/shell/canvas_calls.h"
 #include "plan/shell/canvas_geometry.h"
 #include "plan/shell/canvas_views.h"

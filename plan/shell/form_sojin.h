@@ -1,5 +1,5 @@
 #pragma once
-// The dimension dialog: up to five digits, in mm (common/value_dialog.h).
+// The dimension dialog: up to five digits, in mm (common/forms/value_dialog.h).
 
 #include "plan/shell/value_dialog.h"
 

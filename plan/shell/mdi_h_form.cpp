@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "common/main_window_bars.h"
-#include "common/text_util.h"
+#include "common/forms/main_window_bars.h"
+#include "common/text/text_util.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/form_sakuz.h"

@@ -1,7 +1,7 @@
 #include "plan/shell/mode_forms.h"
 
 #include "plan/detail/form_hssk.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/form_tenk.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/input/form_heim.h"

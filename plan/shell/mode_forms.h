@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/form_ref.h"
+#include "common/forms/form_ref.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "plan/shell/mode_labels.h"
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 
 namespace plan {

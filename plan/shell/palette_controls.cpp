@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/key_ascii.h"

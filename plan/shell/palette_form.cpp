@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "common/quit_question.h"
+#include "common/forms/quit_question.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "common/mdi_palette.h"
+#include "common/forms/mdi_palette.h"
 
 namespace plan {
 

@@ -2,7 +2,7 @@
 
 #include <QMdiArea>
 
-#include "common/runtime_error_report.h"
+#include "common/vb/runtime_error_report.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"

@@ -8,15 +8,15 @@
 #include <functional>
 #include <map>
 
-#include "common/form_ref.h"
-#include "common/guarded.h"
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
-#include "common/vb_array.h"
+#include "common/forms/form_ref.h"
+#include "common/vb/guarded.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_array.h"
 #include "plan/perspective/exterior_view_work.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/development/development_build.h"
-#include "plan/perspective/exterior_model_tables.h"
+#include "plan/exterior_model/exterior_model_tables.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/picker_caller.h"
 #include "platform/ui.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "common/text_util.h"
+#include "common/text/text_util.h"
 #include "plan/shell/form_mojin.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/form_sojin.h"

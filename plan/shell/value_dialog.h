@@ -1,8 +1,8 @@
 #pragma once
-// What the text and dimension dialogs share (common/value_dialog.h): the plan program's
+// What the text and dimension dialogs share (common/forms/value_dialog.h): the plan program's
 // dialogs answer into its DialogValue and report through its error report.
 
-#include "common/value_dialog.h"
+#include "common/forms/value_dialog.h"
 
 namespace plan {
 

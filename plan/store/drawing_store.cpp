@@ -1,8 +1,8 @@
 #include "plan/store/drawing_store.h"
 
-#include "common/drawing_records.h"
-#include "common/plan_file.h"
-#include "common/project_index.h"
+#include "common/files/drawing_records.h"
+#include "common/files/plan_file.h"
+#include "common/files/project_index.h"
 #include "plan/shell/program.h"
 #include "plan/store/plan_cleanup.h"
 #include "plan/store/sheet_file.h"

@@ -12,7 +12,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/mdi_h_form.h"

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-#include "common/project_dialog_controls.h"
+#include "common/forms/project_dialog_controls.h"
 
 class QLabel;
 class QLineEdit;

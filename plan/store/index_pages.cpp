@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <vector>
 
-#include "common/project_index.h"
-#include "common/vb_numeric.h"
+#include "common/files/project_index.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 #include "plan/store/form_file.h"
 #include "platform/text_codec.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 
 namespace plan {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 
 namespace plan {
 

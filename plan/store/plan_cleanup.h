@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 
 namespace plan {
 

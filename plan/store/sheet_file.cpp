@@ -4,8 +4,8 @@
 #include <cstring>
 #include <functional>
 
-#include "common/jis.h"
-#include "common/vb_numeric.h"
+#include "common/text/jis.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sheet drawing files of a project: every drawing of RalvikPlan other than the plan and
-// the roof plan. Records of 25 slots of 5 integers (common/drawing_records.h, one block rule
+// the roof plan. Records of 25 slots of 5 integers (common/files/drawing_records.h, one block rule
 // with the plan files); record 1 is the header, the body starts at record 2. RalvikFrame does
 // not read them, so they live with the plan program's store.
 //
@@ -30,8 +30,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/drawing_records.h"
-#include "common/guarded.h"
+#include "common/files/drawing_records.h"
+#include "common/vb/guarded.h"
 
 namespace plan {
 

@@ -1,5 +1,5 @@
 // The accessory codes of exterior fittings and their pattern numbers.
-#include "common/fitting_codes.h"
+#include "common/files/fitting_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The authored settings content: what the compiler refuses (each problem named with its line),
 // and how a member's names become its code.
 
-#include "common/frame_settings_source.h"
+#include "common/settings/frame_settings_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/opening_drawers.h"
+#include "common/canvas/opening_drawers.h"
 
 #include <gtest/gtest.h>
 

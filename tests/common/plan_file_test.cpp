@@ -1,6 +1,6 @@
 // The plan file (.M1) and the roof-plan file (.M2) byte for byte: small plans whose every
 // stored byte the expected records below spell out, the block-count edges, and damaged files.
-#include "common/plan_file.h"
+#include "common/files/plan_file.h"
 
 #include <gtest/gtest.h>
 

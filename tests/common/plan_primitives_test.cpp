@@ -1,4 +1,4 @@
-#include "common/plan_primitives.h"
+#include "common/canvas/plan_primitives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The project index "MPLNDAT.IDX" byte for byte: entering, finding, compacting and flagging
 // projects the way a save does it.
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "common/runtime_error_report.h"
+#include "common/vb/runtime_error_report.h"
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
-#include "common/guarded.h"
-#include "common/vb_array.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_array.h"
 #include "platform/file_system.h"
 #include "platform/record_file.h"
 #include "tests/support/scripted_ui_fixture.h"

@@ -6,9 +6,9 @@
 
 #include <random>
 
-#include "common/member_setting_file.h"
-#include "common/pitch_size_file.h"
-#include "common/timber_name_file.h"
+#include "common/settings/member_setting_file.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/settings/timber_name_file.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 #include "tests/support/temp_folder_test.h"

@@ -2,12 +2,12 @@
 // worked out from the drawing rules (tenths to whole units halves to even, 15 units a
 // character, 7 units a digit, 6.27 radians the threshold of a full circle).
 
-#include "common/stored_item_drawers.h"
+#include "common/canvas/stored_item_drawers.h"
 
 #include <gtest/gtest.h>
 
-#include "common/canvas_primitives.h"
-#include "common/stroke_digits.h"
+#include "common/canvas/canvas_primitives.h"
+#include "common/canvas/stroke_digits.h"
 #include "platform/recording_surface.h"
 #include "tests/common/primitive_calls_expect.h"
 

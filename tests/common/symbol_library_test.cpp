@@ -2,7 +2,7 @@
 // hand, every byte accounted for, and the readers on the same bytes, on missing, empty and
 // short files.
 
-#include "common/symbol_library.h"
+#include "common/files/symbol_library.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library_writer.h"
 #include "platform/file_system.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What the library compiler refuses and what it reads: the content rules with the entry each
 // message names, the authored text format, and the libraries authored in data/library.
 
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <functional>
 #include <set>
 
-#include "common/symbol_library_source.h"
+#include "common/files/symbol_library_source.h"
 #include "platform/file_system.h"
 
 namespace {

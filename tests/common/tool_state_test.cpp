@@ -1,8 +1,8 @@
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 
 #include <gtest/gtest.h>
 
-#include "common/text_util.h"
+#include "common/text/text_util.h"
 
 using namespace common;
 

@@ -1,4 +1,4 @@
-#include "common/vb_array.h"
+#include "common/vb/vb_array.h"
 
 #include <gtest/gtest.h>
 

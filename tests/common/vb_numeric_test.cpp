@@ -1,4 +1,4 @@
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The "wide" conversion: half-width characters to their full-width forms, sound marks joined.
-#include "common/wide_text.h"
+#include "common/text/wide_text.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace ralvik_test {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <random>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "platform/pixel_surface.h"
 
 namespace ralvik_test {

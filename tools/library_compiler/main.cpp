@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/source_text.h"
-#include "common/symbol_library.h"
-#include "common/symbol_library_source.h"
-#include "common/symbol_library_writer.h"
+#include "common/text/source_text.h"
+#include "common/files/symbol_library.h"
+#include "common/files/symbol_library_source.h"
+#include "common/files/symbol_library_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

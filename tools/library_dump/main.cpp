@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <map>
 
-#include "common/symbol_library.h"
+#include "common/files/symbol_library.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/project_index.h"
-#include "common/vb_numeric.h"
-#include "common/tool_state.h"
+#include "common/files/project_index.h"
+#include "common/vb/vb_numeric.h"
+#include "common/vb/tool_state.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/foundation/foundation_plan.h"
@@ -35,7 +35,7 @@
 #include "frame/roof/roof_lines.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"

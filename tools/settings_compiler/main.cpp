@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/frame_settings_source.h"
-#include "common/source_text.h"
-#include "common/symbol_library_writer.h"
+#include "common/settings/frame_settings_source.h"
+#include "common/text/source_text.h"
+#include "common/files/symbol_library_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -9,10 +9,10 @@
 #include <QString>
 #include <cstdio>
 
-#include "common/member_setting_file.h"
-#include "common/pitch_size_file.h"
-#include "common/settings_file_access.h"
-#include "common/timber_name_file.h"
+#include "common/settings/member_setting_file.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/settings/settings_file_access.h"
+#include "common/settings/timber_name_file.h"
 #include "platform/text_codec.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_records.h"
-#include "common/project_index.h"
+#include "common/files/drawing_records.h"
+#include "common/files/project_index.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "common/drawing_records.h"
-#include "common/plan_file.h"
+#include "common/files/drawing_records.h"
+#include "common/files/plan_file.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/mdi_k_form.h"

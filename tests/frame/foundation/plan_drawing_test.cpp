@@ -1,7 +1,7 @@
 // What the sill plan and the foundation plan draw for each kind of element, at the edge cases
 // worked out by hand from their figures, and how the redraws walk their tables.
 
-#include "common/stored_item_drawers.h"
+#include "common/canvas/stored_item_drawers.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
 #include "tests/frame/shell/underlay_fixture.h"

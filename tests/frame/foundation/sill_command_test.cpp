@@ -3,7 +3,7 @@
 
 #include <QRadioButton>
 
-#include "common/form_ref.h"
+#include "common/forms/form_ref.h"
 #include "frame/foundation/foundation_palettes.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"

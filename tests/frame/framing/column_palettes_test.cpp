@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/canvas_form.h"
+#include "common/canvas/canvas_form.h"
 #include "frame/framing/column_palettes.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/column_symbols.h"

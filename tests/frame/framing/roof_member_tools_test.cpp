@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "frame/framing/roof_framing_palette.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/framing/roof_members.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "tests/frame/roof/roof_lines_fixture.h"
 
 namespace roof_lines_test {

@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "common/drawing_records.h"
-#include "common/pitch_size_file.h"
-#include "common/vb_numeric.h"
+#include "common/files/drawing_records.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "tests/frame/roof/roof_lines_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "frame/roof/roof_line_steps.h"
 #include "platform/runtime_error.h"
 #include "tests/frame/roof/roof_lines_fixture.h"

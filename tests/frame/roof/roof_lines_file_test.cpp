@@ -5,7 +5,7 @@
 #include <QFile>
 #include <vector>
 
-#include "common/drawing_records.h"
+#include "common/files/drawing_records.h"
 #include "frame/roof/roof_lines_file.h"
 #include "platform/file_faults.h"
 #include "platform/runtime_error.h"

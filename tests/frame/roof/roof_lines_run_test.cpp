@@ -2,8 +2,8 @@
 // floors, the rafter pitch, what it leaves behind, and a failure on the way.
 #include <gtest/gtest.h>
 
-#include "common/drawing_records.h"
-#include "common/pitch_size_file.h"
+#include "common/files/drawing_records.h"
+#include "common/settings/pitch_size_file.h"
 #include "platform/file_faults.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"

@@ -6,8 +6,8 @@
 
 #include <QDir>
 
-#include "common/drawing_records.h"
-#include "common/project_index.h"
+#include "common/files/drawing_records.h"
+#include "common/files/project_index.h"
 #include "frame/files/structural_files.h"
 #include "platform/pixel_surface.h"
 #include "tests/frame/roof/wall_steps_fixture.h"

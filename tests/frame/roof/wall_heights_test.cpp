@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "common/drawing_records.h"
+#include "common/files/drawing_records.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/frame/roof/wall_steps_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 #include "platform/record_file.h"
 
 #include "frame/shell/fork_sakuz.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "common/plan_file.h"
+#include "common/files/plan_file.h"
 #include "frame_fixture.h"
 #include "platform/pixel_surface.h"
 #include "platform/runtime_error.h"

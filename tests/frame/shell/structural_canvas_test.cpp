@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "common/canvas_views.h"
+#include "common/canvas/canvas_views.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/structural_views.h"
 #include "frame_fixture.h"

@@ -5,8 +5,8 @@
 
 #include <QFileInfo>
 
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/form_tenk.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/shell/mode_forms.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/development/fitting_openings.h"
 #include "plan/development/form_tenk.h"
 #include "plan/shell/mode_forms.h"

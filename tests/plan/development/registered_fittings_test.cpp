@@ -5,8 +5,8 @@
 
 #include <QFile>
 
-#include "common/symbol_library_writer.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "common/files/symbol_library_writer.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/development/fitting_openings.h"
 #include "plan/development/form_tenk.h"
 #include "plan/shell/mode_forms.h"

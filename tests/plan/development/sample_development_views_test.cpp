@@ -9,8 +9,8 @@
 #include <QMdiSubWindow>
 
 #include "plan/development/development_view_build.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/room_pick.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/store/drawing_store.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/plan_primitives.h"
+#include "common/canvas/plan_primitives.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/shell/program.h"
 #include "platform/recording_surface.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "common/stroke_digits.h"
+#include "common/canvas/stroke_digits.h"
 #include "plan/shell/program.h"
 #include "platform/recording_surface.h"
 #include "tests/common/primitive_calls_expect.h"

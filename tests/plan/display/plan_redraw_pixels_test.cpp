@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "common/plan_file.h"
+#include "common/files/plan_file.h"
 #include "plan/display/line_drawers.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/display/room_drawers.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/display/element_drawers.h"
 #include "plan/display/line_drawers.h"
 #include "plan/display/room_drawers.h"

@@ -2,15 +2,15 @@
 // and on the sample: what reaches the generation, what a refusal or a failed load leaves.
 #include <QFile>
 
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_raster.h"
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library_writer.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/shell/mode_forms.h"
 #include "plan/shell/mdi_h_form.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/store/drawing_store.h"
 #include "tests/plan/shell/shell_fixture.h"
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "common/symbol_library_writer.h"
-#include "common/vb_numeric.h"
+#include "common/files/symbol_library_writer.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
 #include "platform/file_system.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QLabel>
 
-#include "exterior_model_fixture.h"
-#include "perspective_fixture.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/store/drawing_store.h"

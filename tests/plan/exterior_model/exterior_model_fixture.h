@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "common/plan_tables.h"
-#include "plan/perspective/exterior_model.h"
-#include "plan/perspective/exterior_model_stages.h"
+#include "common/files/plan_tables.h"
+#include "plan/exterior_model/exterior_model.h"
+#include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 #include "tests/fixtures/box_house.h"
 #include "tests/fixtures/plan_fixture.h"

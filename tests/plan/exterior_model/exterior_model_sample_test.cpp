@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <set>
 
-#include "exterior_model_fixture.h"
-#include "perspective_fixture.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_gnew.h"
 #include "plan/perspective/perspective_mode.h"

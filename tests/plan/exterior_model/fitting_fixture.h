@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <set>
 
-#include "common/symbol_library_writer.h"
-#include "exterior_model_fixture.h"
+#include "common/files/symbol_library_writer.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
 
 namespace fitting_test {
 

@@ -2,8 +2,8 @@
 // the top board over each bay window with its outline ordered, closed and offset.
 #include <algorithm>
 
-#include "exterior_model_fixture.h"
-#include "plan/perspective/model_bay_windows.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
+#include "plan/exterior_model/model_bay_windows.h"
 
 using namespace plan;
 using model_test::Corner;

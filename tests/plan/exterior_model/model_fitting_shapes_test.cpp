@@ -3,7 +3,7 @@
 // outlines that give nothing.
 #include <QFile>
 
-#include "fitting_fixture.h"
+#include "tests/plan/exterior_model/fitting_fixture.h"
 
 using fitting_test::kT;
 using model_test::Seg;

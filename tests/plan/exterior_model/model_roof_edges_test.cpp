@@ -1,7 +1,7 @@
 // The boards along eaves and verges: the eaves fascia with its soffit, the verge board with its
 // soffit and gable face, and the searches and offsets they share.
-#include "exterior_model_fixture.h"
-#include "plan/perspective/model_roof_edges.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
+#include "plan/exterior_model/model_roof_edges.h"
 
 using namespace plan;
 using model_test::Corner;

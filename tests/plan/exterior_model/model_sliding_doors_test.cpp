@@ -1,6 +1,6 @@
 // Sliding doors: their leaves, the transom at exactly 2182 mm, and the accessories chosen by
 // pattern number: shutter box, storm-shutter case on either side, lattice bars.
-#include "fitting_fixture.h"
+#include "tests/plan/exterior_model/fitting_fixture.h"
 
 using fitting_test::kT;
 using model_test::Seg;

@@ -1,6 +1,6 @@
 // The model's stages one by one, on small plans: roof faces, duplicate roof lines, exterior
 // sides, corner edges, element kinds, porches and verandas, and the foundation band.
-#include "exterior_model_fixture.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
 
 using namespace plan;
 using model_test::Corner;

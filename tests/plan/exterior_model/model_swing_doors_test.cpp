@@ -1,6 +1,6 @@
 // Swing doors (single panels with a transom from 2181 mm, double doors with pane grids) and
 // single sliding doors in one half of their opening.
-#include "fitting_fixture.h"
+#include "tests/plan/exterior_model/fitting_fixture.h"
 
 using model_test::Seg;
 

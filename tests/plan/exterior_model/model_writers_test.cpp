@@ -2,7 +2,7 @@
 // the limits of every table.
 #include <cmath>
 
-#include "exterior_model_fixture.h"
+#include "tests/plan/exterior_model/exterior_model_fixture.h"
 
 using namespace plan;
 using model_test::Seg;

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/input/plan_input_mode.h"
 #include "plan/display/plan_redraw.h"
 #include "platform/pixel_surface.h"

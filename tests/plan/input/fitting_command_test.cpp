@@ -6,8 +6,8 @@
 #include <QDir>
 #include <algorithm>
 
-#include "common/symbol_library.h"
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library.h"
+#include "common/files/symbol_library_writer.h"
 #include "platform/recording_surface.h"
 #include "platform/surface.h"
 #include "plan/library/form_mu_ta.h"

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/shell/mdi_h_form.h"
 #include "tests/plan/input/fitting_fixture.h"
 

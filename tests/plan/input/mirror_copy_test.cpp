@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/input/form_kai.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/input/input_fixture.h"

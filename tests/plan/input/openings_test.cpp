@@ -1,7 +1,7 @@
 // Openings entered through the palette and the canvas: the stored ends, kinds and codes of
 // tools 21-38, and the inner shoji attached beside a sliding door.
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "tests/plan/input/input_fixture.h"
 
 using namespace plan;

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QLabel>
 
-#include "common/plan_tables.h"
-#include "common/symbol_library_writer.h"
+#include "common/files/plan_tables.h"
+#include "common/files/symbol_library_writer.h"
 #include "tests/plan/input/input_fixture.h"
 
 using namespace plan;

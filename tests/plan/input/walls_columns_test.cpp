@@ -1,7 +1,7 @@
 // Walls, columns and draft shapes entered through the palette and the canvas, and the element
 // store behind them: end order, rounding, duplicates, the plan-changed mark and the capacity.
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/display/plan_redraw.h"
 #include "platform/pixel_surface.h"
 #include "tests/plan/input/input_fixture.h"

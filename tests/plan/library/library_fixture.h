@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "common/symbol_library.h"
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library.h"
+#include "common/files/symbol_library_writer.h"
 #include "plan/library/form_mu_ki.h"
 #include "plan/library/form_mu_ta.h"
 #include "platform/recording_surface.h"

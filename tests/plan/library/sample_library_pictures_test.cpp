@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "common/symbol_library_source.h"
+#include "common/files/symbol_library_source.h"
 #include "plan/input/form_tategu.h"
 #include "plan/rooms/form_kigo.h"
 #include "plan/rooms/symbol_command.h"

@@ -2,7 +2,7 @@
 // with their arcs, on recording surfaces in place of the picker's pictures.
 #include <cmath>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/library/line_symbol_geometry.h"
 #include "plan/library/symbol_previews.h"
 #include "tests/plan/library/library_fixture.h"

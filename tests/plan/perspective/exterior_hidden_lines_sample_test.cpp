@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "plan/perspective/form_gnew.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/mdi_h_form.h"

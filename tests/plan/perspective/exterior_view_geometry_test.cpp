@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/vb_numeric.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
 #include "plan/perspective/exterior_projection.h"
 #include "plan/perspective/exterior_view_work.h"

@@ -3,7 +3,7 @@
 
 #include "plan/library/form_mu_ta.h"
 #include "plan/shell/mdi_h_form.h"
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 
 using namespace plan;
 using persp_test::kSixRows;

@@ -1,5 +1,5 @@
 // The redraw of the line picture: what reaches the surface, row by row.
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "platform/recording_surface.h"
 
 using namespace plan;

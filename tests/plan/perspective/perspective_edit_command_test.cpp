@@ -1,6 +1,6 @@
 // The editor's tools on the six-row picture (horizontal, oblique, vertical, fixed, point and
 // deleted rows): what each leaves in LineList, with the beeps and messages the user meets.
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "platform/pixel_surface.h"
 
 using namespace plan;

@@ -11,7 +11,7 @@
 #include <QPixmap>
 
 #include "plan/shell/mdi_h_form.h"
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "platform/pixel_surface.h"
 
 using namespace plan;

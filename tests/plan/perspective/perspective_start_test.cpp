@@ -2,10 +2,10 @@
 // to the kind's own set-up; the editor keeps the picture's kind, which picks the save code.
 #include <QFile>
 
-#include "plan/perspective/exterior_model.h"
+#include "plan/exterior_model/exterior_model.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/mdi_h_form.h"
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 #include "platform/runtime_error.h"
 
 using namespace plan;

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QLabel>
 
-#include "perspective_fixture.h"
+#include "tests/plan/perspective/perspective_fixture.h"
 
 using namespace plan;
 using persp_test::Row;

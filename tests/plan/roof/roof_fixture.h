@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/shell/program.h"
 #include "platform/recording_surface.h"

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/library/form_mu_ki.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/rooms/symbol_mode.h"

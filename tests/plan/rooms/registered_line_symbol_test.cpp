@@ -2,8 +2,8 @@
 // the parts stored at the click, scaled and turned, with their heights and the symbol number.
 #include <QDir>
 
-#include "common/symbol_library.h"
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library.h"
+#include "common/files/symbol_library_writer.h"
 #include "plan/library/form_mu_ki.h"
 #include "plan/rooms/symbol_command.h"
 #include "tests/plan/rooms/symbol_fixture.h"

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "platform/pixel_surface.h"
 #include "tests/plan/rooms/rooms_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "common/plan_tables.h"
+#include "common/files/plan_tables.h"
 #include "plan/display/line_drawers.h"
 #include "plan/rooms/form_heya.h"
 #include "tests/fixtures/plan_fixture.h"

@@ -1,8 +1,8 @@
 // The symbol mode's deletes and face cut as the user meets them: the tool chosen on the
 // palette, the point or the area clicked on the canvas (canvas units; stored units are ten
 // times those), and what the floor, the canvas and the speaker show afterwards.
-#include "common/plan_tables.h"
-#include "common/tool_state.h"
+#include "common/files/plan_tables.h"
+#include "common/vb/tool_state.h"
 #include "plan/rooms/symbol_mode.h"
 #include "platform/pixel_surface.h"
 #include "tests/fixtures/plan_fixture.h"

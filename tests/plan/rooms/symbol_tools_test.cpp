@@ -1,6 +1,6 @@
 // The short symbol tools through canvas clicks: lines, the rectangle, the circle, texts,
 // dimension lines and figures, and the store behind them with its capacity.
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/rooms/symbol_mode.h"
 #include "plan/shell/form_sakuz.h"
 #include "platform/pixel_surface.h"

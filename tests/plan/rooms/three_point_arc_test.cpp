@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/rooms/symbol_mode.h"
 #include "tests/plan/rooms/symbol_fixture.h"
 

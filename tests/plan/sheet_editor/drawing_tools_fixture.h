@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/elevation_tools.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/sheet_tools.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/shell/form_sakuz.h"
 #include "tests/plan/shell/shell_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/entity_2d_drawing.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/library/form_mu_ta.h"
 #include "tests/plan/shell/shell_fixture.h"
 

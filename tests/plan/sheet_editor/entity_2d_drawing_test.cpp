@@ -1,11 +1,11 @@
 // One item of a 2D drawing drawn by its kind, checked against the figures the rules give.
-#include "plan/development/entity_2d_drawing.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "common/stroke_digits.h"
+#include "common/canvas/stroke_digits.h"
 #include "plan/shell/program.h"
 #include "platform/recording_surface.h"
 #include "tests/common/primitive_calls_expect.h"

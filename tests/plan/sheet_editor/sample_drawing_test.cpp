@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "tests/plan/shell/shell_fixture.h"
 
 namespace plan {

@@ -1,8 +1,8 @@
 // Texts and dimensions on a face of the editor: what each answer of the dialogs stores.
 #include <gtest/gtest.h>
 
-#include "plan/development/elevation_annotation.h"
-#include "tests/plan/development/elevation_tool_fixture.h"
+#include "plan/sheet_editor/sheet_annotation.h"
+#include "tests/plan/sheet_editor/sheet_tool_fixture.h"
 
 namespace plan::elevation_test {
 namespace {

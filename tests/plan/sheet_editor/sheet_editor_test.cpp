@@ -8,10 +8,10 @@
 #include <array>
 #include <vector>
 
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/entity_2d_drawing.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/entity_2d_drawing.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/form_tenk.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/library/form_mu_ta.h"

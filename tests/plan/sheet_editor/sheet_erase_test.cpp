@@ -1,10 +1,10 @@
 // Deleting items of a face by a click and by a rectangle: what each kind answers to each.
 #include <gtest/gtest.h>
 
-#include "plan/development/elevation_erase.h"
+#include "plan/sheet_editor/sheet_erase.h"
 #include "plan/shell/form_sakuz.h"
 #include "platform/picture_box.h"
-#include "tests/plan/development/elevation_tool_fixture.h"
+#include "tests/plan/sheet_editor/sheet_tool_fixture.h"
 
 namespace plan::elevation_test {
 namespace {

@@ -2,8 +2,8 @@
 // leaves alone.
 #include <gtest/gtest.h>
 
-#include "plan/development/elevation_face_cut.h"
-#include "tests/plan/development/elevation_tool_fixture.h"
+#include "plan/sheet_editor/sheet_face_cut.h"
+#include "tests/plan/sheet_editor/sheet_tool_fixture.h"
 
 namespace plan::elevation_test {
 namespace {

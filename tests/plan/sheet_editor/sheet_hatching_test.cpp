@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "plan/development/elevation_drawing_tools.h"
-#include "tests/plan/development/drawing_tools_fixture.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "tests/plan/sheet_editor/drawing_tools_fixture.h"
 
 namespace plan::drawing_tools_test {
 namespace {

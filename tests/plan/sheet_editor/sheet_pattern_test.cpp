@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "common/symbol_library_writer.h"
+#include "common/files/symbol_library_writer.h"
 #include "plan/library/form_mu_ta.h"
-#include "tests/plan/development/drawing_tools_fixture.h"
+#include "tests/plan/sheet_editor/drawing_tools_fixture.h"
 
 namespace plan::drawing_tools_test {
 namespace {

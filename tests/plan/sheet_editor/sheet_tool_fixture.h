@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "common/tool_state.h"
-#include "plan/development/elevation_edit_mode.h"
-#include "plan/development/elevation_edit_store.h"
-#include "plan/development/elevation_tools.h"
+#include "common/vb/tool_state.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
+#include "plan/sheet_editor/sheet_tools.h"
 #include "plan/shell/form_mojin.h"
 #include "plan/shell/form_sojin.h"
 #include "plan/shell/mode_forms.h"

@@ -4,8 +4,8 @@
 
 #include <QRadioButton>
 
-#include "plan/development/form_ritu.h"
-#include "tests/plan/development/elevation_tool_fixture.h"
+#include "plan/sheet_editor/form_ritu.h"
+#include "tests/plan/sheet_editor/sheet_tool_fixture.h"
 
 namespace plan::elevation_test {
 namespace {

@@ -2,8 +2,8 @@
 // lines moved to the new top, and the targets out of bounds.
 #include <QRadioButton>
 
-#include "plan/development/elevation_drawing_tools.h"
-#include "tests/plan/development/drawing_tools_fixture.h"
+#include "plan/sheet_editor/sheet_drawing_tools.h"
+#include "tests/plan/sheet_editor/drawing_tools_fixture.h"
 
 namespace plan::drawing_tools_test {
 namespace {

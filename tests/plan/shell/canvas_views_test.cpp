@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
-#include "common/tool_state.h"
+#include "common/vb/tool_state.h"
 #include "plan/shell/event_entry.h"
 #include "platform/picture_box.h"
 #include "tests/plan/shell/canvas_test_fixture.h"

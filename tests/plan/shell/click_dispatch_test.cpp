@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "plan/detail/detail_mode.h"
-#include "plan/development/elevation_edit_mode.h"
+#include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/input/fitting_mode.h"
 #include "plan/input/plan_input_mode.h"
-#include "plan/perspective/birds_eye_mode.h"
-#include "plan/perspective/interior_perspective_mode.h"
+#include "plan/birds_eye/birds_eye_mode.h"
+#include "plan/interior/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/roof/roof_mode.h"
 #include "plan/rooms/room_mode.h"

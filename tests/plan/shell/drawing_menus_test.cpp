@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "plan/detail/form_hssk.h"
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/form_tenk.h"
 #include "plan/input/form_heim.h"
 #include "plan/input/form_tategu.h"

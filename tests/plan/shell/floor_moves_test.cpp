@@ -1,7 +1,7 @@
 // Floor and face moves of the view menu, and the status labels they write.
 #include <QLineEdit>
 
-#include "plan/development/form_ritu.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/input/form_heim.h"
 #include "plan/perspective/form_tnew.h"
 #include "plan/roof/form_yane.h"

@@ -10,8 +10,8 @@
 #include <functional>
 #include <map>
 
-#include "common/plan_tables.h"
-#include "common/project_index.h"
+#include "common/files/plan_tables.h"
+#include "common/files/project_index.h"
 #include "plan/store/drawing_store.h"
 #include "platform/file_faults.h"
 #include "platform/process.h"

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/plan_file.h"
-#include "common/project_index.h"
+#include "common/files/plan_file.h"
+#include "common/files/project_index.h"
 #include "plan/shell/program.h"
 #include "platform/process.h"
 #include "tests/fixtures/plan_fixture.h"

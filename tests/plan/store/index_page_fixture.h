@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 #include "plan/store/form_file.h"
 #include "plan/store/form_kihon.h"
 #include "tests/plan/shell/shell_fixture.h"

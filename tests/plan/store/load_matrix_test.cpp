@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "plan/store/sheet_file.h"

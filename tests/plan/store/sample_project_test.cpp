@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "tests/support/scripted_ui_fixture.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "common/project_index.h"
+#include "common/files/project_index.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "common/member_setting_file.h"
-#include "common/pitch_size_file.h"
-#include "common/timber_name_file.h"
+#include "common/settings/member_setting_file.h"
+#include "common/settings/pitch_size_file.h"
+#include "common/settings/timber_name_file.h"
 #include "platform/text_codec.h"
 
 namespace {
