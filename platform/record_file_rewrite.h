@@ -45,8 +45,9 @@ class RecordFileRewrite {
   // The copy, to write and read records through.
   RecordFile& File() { return copy_; }
   const RecordFile& File() const { return copy_; }
-  // The stored file's name.
+  // The stored file's name, and the copy's while one is open.
   const QString& Path() const { return path_; }
+  const QString& CopyPath() const { return copyPath_; }
 
   // Puts the copy on disk and renames it over the stored file in one step. On a failure (57,
   // 61, 70) the copy stays, so the statement can be run again; 52 when nothing is open.

@@ -2,6 +2,7 @@
 // answers cancel, so no stage runs; the windows show nothing.
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
+#include "frame/takeoff/takeoff_files.h"
 
 namespace frame {
 
@@ -14,10 +15,12 @@ void ShowTakeoffStart(FrameProgram& P) {
 void ShowTakeoffProgress(FrameProgram& P) {}
 void SetTakeoffStage(FrameProgram& P, const QString& stage) {}
 void CloseTakeoffProgress(FrameProgram& P) {}
-void SpecSheetBuild(FrameProgram& P) {}
-void TakeoffStructure(FrameProgram& P) {}
 void TakeoffRoofExterior(FrameProgram& P) {}
-void TakeoffInterior(FrameProgram& P) {}
+// Until the interior stage is built, the run ends here with the result file.
+void TakeoffInterior(FrameProgram& P) {
+  common::Guard g = P.MakeGuard();
+  WriteTakeoffResult(P, g);
+}
 void ShowTakeoffResult(FrameProgram& P) {}
 void ShowQuantityCheck(FrameProgram& P) {}
 void ShowPitchSettings(FrameProgram& P) {}

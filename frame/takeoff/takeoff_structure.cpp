@@ -1,0 +1,105 @@
+// The structural take-off run: its set-up (work file, member settings, specification
+// choices) and its stages in order.
+#include "common/files/drawing_records.h"
+#include "common/settings/member_setting_file.h"
+#include "frame/files/project_sheet.h"
+#include "frame/shell/program.h"
+#include "frame/takeoff/takeoff.h"
+#include "frame/takeoff/takeoff_files.h"
+#include "frame/takeoff/takeoff_run.h"
+#include "platform/file_system.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kDialogMembers = 35;
+constexpr int kSheetItemRecords = 7;
+
+QString Blank(int n) { return QString(n, QLatin1Char(' ')); }
+
+void ReadMembers(TakeoffRun& R) {
+  const common::MemberSettings m =
+      common::ReadMemberSettings(R.P.ProgramFolder + common::kMemberSettingFile);
+  if (m.Read) {
+    for (int k = 1; k <= common::kMembers; ++k) {
+      const common::MemberSetting& s = m.Member(k);
+      R.MemberSpeciesTexts[k] = s.Entry.ShortSpecies();
+      R.MemberGradeTexts[k] = s.Entry.ShortGrade();
+      R.MemberSections[3][k] = s.Entry.Code;
+      R.MemberSections[1][k] = s.FirstSize;
+      R.MemberSections[2][k] = s.SecondSize;
+    }
+  }
+  for (int k = 1; k <= kDialogMembers; ++k) {
+    QString& species = R.MemberSpeciesTexts[k];
+    species = (m.Read && species == Blank(common::kMemberSpeciesChars)) ? QString() : QStringLiteral(":") + species;
+    if (R.MemberGradeTexts[k] == Blank(common::kMemberGradeChars)) R.MemberGradeTexts[k].clear();
+  }
+}
+
+}  // namespace
+
+TakeoffRun::TakeoffRun(FrameProgram& program, common::Guard& guard) : P(program), g(guard) {}
+
+QString TakeoffRun::TimberNameLookup(int c) {
+  if (c != 0) {
+    if (const auto e = Timber.Entry(c)) {
+      const QString grade = e->ShortGrade();
+      LookupGrade = grade == Blank(common::kTimberGradeChars) ? QString() : grade;
+      LookupSpecies = QStringLiteral(":") + e->ShortName();
+      FirstStock = common::kDefaultFirstStockLength;
+      SecondStock = common::kDefaultSecondStockLength;
+    }
+  }
+  const QString text = LookupSpecies + QStringLiteral(" ");
+  return text.left(text.indexOf(QLatin1Char(' ')) + 1);
+}
+
+void TakeoffRun::Stage(const char* caption) {
+  const QString text = QString::fromUtf8(caption);
+  SetTakeoffStage(P, text);
+  if (StageShown) StageShown(text);
+  P.ui.DoEvents();
+}
+
+bool TakeoffRun::OpenDrawing(platform::RecordFile& file, const char* extension) {
+  return common::OpenStoredDrawing(g, file, P.Folders(1) + P.ProjectName + QString::fromLatin1(extension));
+}
+
+void TakeoffStructure(FrameProgram& P) { RunStructuralTakeoff(P, {}); }
+
+void RunStructuralTakeoff(FrameProgram& P, const std::function<void(const QString&)>& stageShown) {
+  common::Guard g = P.MakeGuard();
+  TakeoffRun R(P, g);
+  R.StageShown = stageShown;
+  R.Lines.Line.Category = 0;
+  const int floors = P.BuildingSettings(9);
+  R.FloorCount = floors < 1 || floors > 5 ? 3 : floors;
+
+  // A new, empty work file, whatever an earlier take-off left.
+  const QString work = TakeoffWorkPath(P);
+  g.io([&] { R.Work.OpenOutput(work); });
+  for (int f = 1; f <= 5; ++f) {
+    P.ColumnCount(1, 1, f) = 1;
+    P.RoofFramingCount(f) = 1;
+    P.InstallationCount(f) = 1;
+  }
+  P.SillCount = 1;
+  ReadMembers(R);
+  const SpecSheet sheet = SpecSheet::Read(SpecSheetPath(P));
+  if (sheet.Records() >= kSheetItemRecords)
+    for (int n = 1; n <= kSpecItems; ++n) R.SpecChoices[static_cast<size_t>(n)] = sheet.ItemCode(n);
+  R.Timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
+
+  FoundationTakeoff(R);
+  SillTakeoff(R);
+  ColumnTakeoff(R);
+  RoofFramingTakeoff(R);
+  WallBraceTakeoff(R);
+  InstallationTakeoff(R);
+  GeneralItemsTakeoff(R);
+  g.io([&] { R.Work.Close(); });
+}
+
+}  // namespace frame
