@@ -1,6 +1,6 @@
 #pragma once
 // The test double of the platform's file writes: while one is alive, the record writes of
-// every RecordFile, the replacing step of every RecordFileRewrite and the opening of chosen
+// every RecordFile, the lines of every TextFile, the replacing step of every RecordFileRewrite and the opening of chosen
 // files for writing fail as a full disk, a device error or a write protection would. Nothing
 // on disk needs to be full or protected, so the tests run the same as root and as a user.
 //
@@ -28,6 +28,8 @@ class FileFaults {
   // The n-th record write from now (1 = the next one) fails with `number`, and so does every
   // further write until `times` writes have failed.
   void FailRecordWrite(int n, int32_t number, int times = 1);
+  // The same for the records (lines) written to text files.
+  void FailTextWrite(int n, int32_t number, int times = 1);
   // The n-th time from now (1 = the next) that a rewritten copy is to take its stored file's
   // place, the rename fails with `number`, and so does every further attempt until `times`
   // attempts have failed.
@@ -45,6 +47,7 @@ class FileFaults {
   // ---- asked by the platform's file services ----
   // The error number the write at hand fails with, 0 when it goes through.
   static int32_t OnRecordWrite();
+  static int32_t OnTextWrite();
   static int32_t OnReplace();
   // Whether `path` is protected now (a plain open then falls back to reading only).
   static bool IsProtected(const QString& path);
@@ -68,6 +71,7 @@ class FileFaults {
   };
 
   Trigger writes_;
+  Trigger textWrites_;
   Trigger replaces_;
   int raised_ = 0;
   std::map<QString, int> protected_;

@@ -100,17 +100,19 @@ QString RewriteCopyPath(const QString& path) {
 void RecordFileRewrite::Open(const QString& path) { OpenCopy(path, true); }
 void RecordFileRewrite::OpenEmpty(const QString& path) { OpenCopy(path, false); }
 
-void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
-  Abandon();
-  committed_ = false;
-  path_ = path;
+namespace {
+
+// Makes the copy of the stored file `path` beside it (empty when `copyBytes` is false or there
+// is no stored file yet), with the stored file's owner and permissions; the copy's name, to be
+// opened by the caller. `target` is set to the file the name stands for.
+QString PrepareCopy(const QString& path, bool copyBytes, QString& target) {
   if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
-  target_ = StoredTarget(path);
-  RemoveStaleCopies(target_);
+  target = StoredTarget(path);
+  RemoveStaleCopies(target);
 
   // The stored file must be writable now, as an in-place rewrite would need it: a protected
   // file is refused here, where "再試行" runs the open again.
-  const QByteArray stored = NativePath(target_);
+  const QByteArray stored = NativePath(target);
   if (FileFaults::OnOpenForWriting(path)) throw RuntimeError(err::PermissionDenied);
   const int in = ::open(stored.constData(), O_RDWR | O_CLOEXEC);
   if (in < 0 && errno != ENOENT) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
@@ -120,14 +122,13 @@ void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
     throw RuntimeError(err::PathFileAccess);
   }
 
-  const QString copyPath = RewriteCopyPath(target_);
+  const QString copyPath = RewriteCopyPath(target);
   const int out = ::open(NativePath(copyPath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (out < 0) {
     const int e = errno;
     if (in >= 0) ::close(in);
     throw RuntimeError(FileErrorNumber(e, FileAction::Open));
   }
-  copyPath_ = copyPath;  // from here on, leaving removes it
   int failure = 0;
   if (in >= 0) {
     if (copyBytes) failure = CopyBytes(in, out);
@@ -143,9 +144,43 @@ void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
   }
   ::close(out);
   if (failure != 0) {
-    Abandon();
+    ::unlink(NativePath(copyPath).constData());
     throw RuntimeError(FileErrorNumber(failure, FileAction::Write));
   }
+  return copyPath;
+}
+
+// Renames the finished copy over the stored file in one step.
+void ReplaceStored(const QString& copyPath, const QString& target) {
+  if (const int32_t fault = FileFaults::OnReplace()) throw RuntimeError(fault);
+  if (::rename(NativePath(copyPath).constData(), NativePath(target).constData()) != 0) {
+    const int e = errno;
+    throw RuntimeError(FileErrorNumber(e, FileAction::Write));
+  }
+  SyncFolder(target);
+}
+
+// Closes the copy and removes it; the stored file stays as it was.
+template <class File>
+void DiscardCopy(File& copy, QString& copyPath) noexcept {
+  try {
+    copy.Close();
+  } catch (...) {
+    // The copy goes all the same.
+  }
+  if (!copyPath.isEmpty()) {
+    ::unlink(NativePath(copyPath).constData());
+    copyPath.clear();
+  }
+}
+
+}  // namespace
+
+void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
+  Abandon();
+  committed_ = false;
+  path_ = path;
+  copyPath_ = PrepareCopy(path, copyBytes, target_);  // from here on, leaving removes it
   try {
     copy_.Open(copyPath_);
   } catch (...) {
@@ -161,26 +196,35 @@ void RecordFileRewrite::Commit() {
     copy_.Flush();
     copy_.Close();
   }
-  if (const int32_t fault = FileFaults::OnReplace()) throw RuntimeError(fault);
-  if (::rename(NativePath(copyPath_).constData(), NativePath(target_).constData()) != 0) {
-    const int e = errno;
-    throw RuntimeError(FileErrorNumber(e, FileAction::Write));
-  }
+  ReplaceStored(copyPath_, target_);
   copyPath_.clear();
   committed_ = true;
-  SyncFolder(target_);
 }
 
-void RecordFileRewrite::Abandon() noexcept {
+void RecordFileRewrite::Abandon() noexcept { DiscardCopy(copy_, copyPath_); }
+
+void TextFileRewrite::Open(const QString& path) {
+  Abandon();
+  committed_ = false;
+  path_ = path;
+  copyPath_ = PrepareCopy(path, false, target_);  // from here on, leaving removes it
   try {
-    copy_.Close();
+    copy_.OpenOutput(copyPath_);
   } catch (...) {
-    // The copy goes all the same.
-  }
-  if (!copyPath_.isEmpty()) {
-    ::unlink(NativePath(copyPath_).constData());
-    copyPath_.clear();
+    Abandon();
+    throw;
   }
 }
+
+void TextFileRewrite::Commit() {
+  if (committed_) return;
+  if (copyPath_.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
+  if (copy_.IsOpen()) copy_.Close();
+  ReplaceStored(copyPath_, target_);
+  copyPath_.clear();
+  committed_ = true;
+}
+
+void TextFileRewrite::Abandon() noexcept { DiscardCopy(copy_, copyPath_); }
 
 }  // namespace platform

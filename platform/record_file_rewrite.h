@@ -22,6 +22,7 @@
 #include <QString>
 
 #include "platform/record_file.h"
+#include "platform/text_file.h"
 
 namespace platform {
 
@@ -62,6 +63,36 @@ class RecordFileRewrite {
   QString target_;  // the file the name stands for (where a link points)
   QString copyPath_;
   RecordFile copy_;
+  bool committed_ = false;
+};
+
+// The same for a text file that is written whole from its first line: the lines go into an
+// empty copy beside the stored file, which takes the stored file's place only at Commit. A
+// writer left before Commit leaves the stored file byte for byte as it was, and no copy.
+class TextFileRewrite {
+ public:
+  TextFileRewrite() = default;
+  ~TextFileRewrite() { Abandon(); }
+  TextFileRewrite(const TextFileRewrite&) = delete;
+  TextFileRewrite& operator=(const TextFileRewrite&) = delete;
+
+  // Checks that the stored file may be written (70 when not, so "再試行" opens it again) and
+  // opens the empty copy for output. Errors as TextFile::OpenOutput.
+  void Open(const QString& path);
+  bool IsOpen() const { return copy_.IsOpen(); }
+  TextFile& File() { return copy_; }
+  const QString& Path() const { return path_; }
+  // Closes the copy and renames it over the stored file; on a failure the copy stays, so the
+  // statement can be run again.
+  void Commit();
+  bool Committed() const { return committed_; }
+  void Abandon() noexcept;
+
+ private:
+  QString path_;
+  QString target_;
+  QString copyPath_;
+  TextFile copy_;
   bool committed_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/file_faults.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
@@ -178,6 +179,7 @@ void TextFile::Close() {
 
 void TextFile::WriteBytes(const std::string& bytes) {
   if (mode_ != Mode::Output) throw RuntimeError(err::BadFileNameOrNumber);
+  if (const int32_t fault = FileFaults::OnTextWrite()) throw RuntimeError(fault);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
