@@ -8,6 +8,7 @@
 
 #include "common/vb/guarded.h"
 #include "plan/input/fitting_pickers.h"
+#include "plan/input/form_tategu.h"
 #include "plan/schedule/room_area_schedule.h"
 #include "platform/file_faults.h"
 #include "platform/record_file_rewrite.h"
@@ -94,6 +95,26 @@ TEST_F(RoomAreaFileTest, AWriteFaultAnsweredRetryWritesTheWholeSchedule) {
   ui.Answer(platform::MsgResult::Retry);
   plan::ShowFittingList(P);
   EXPECT_EQ(Bytes(S4()).count("\r\n"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's road: the sample opened, "建具設定", then "設定リスト" on its palette.
+TEST_F(RoomAreaFileTest, TheSampleThroughTheFittingPalette) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "the sample project is built by ralvik_sample_data";
+  const QString s4 = P.Folders(1) + "SAMPLE.S4";
+  QFile::remove(s4);
+  M().Fmenu22_Click();
+  ASSERT_EQ(P.DrawingMode, plan::kModeFittings);
+  P.FormTategu().Command1_Click();
+  const QByteArray bytes = Bytes(s4);
+  ASSERT_NE(bytes, "<missing>");
+  const QList<QByteArray> lines = bytes.split('\n');
+  ASSERT_GT(lines.size(), 3);
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].endsWith(",\"\x87\x75\"\r")) << i;
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
 }
 
 }  // namespace
