@@ -1,0 +1,74 @@
+// The room-area schedule that every opening of the fitting list computes: the sample's plan,
+// and a full project of 5 floors of 3000 elements and 300 rooms each, where every room part
+// examines every element of its floor. Goal: under 16 ms each.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include "common/files/plan_tables.h"
+#include "plan/schedule/room_area_work.h"
+#include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
+#include "platform/scripted_ui.h"
+
+namespace {
+
+void BM_RoomAreaScheduleSample(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+  if (!QFile::exists(folder + "SAMPLE.M1")) {
+    state.SkipWithError("sample not built (target ralvik_sample_data)");
+    return;
+  }
+  plan::SetStartupValues(P, QStringLiteral(RALVIK_BUILT_DATA));
+  P.Folders(1) = folder;
+  P.ProjectName = QStringLiteral("SAMPLE");
+  P.DrawingCode = 0;
+  plan::DrawingLoad(P);
+  size_t lines = 0;
+  for (auto _ : state) {
+    plan::RoomAreaRun run(P, ui);
+    plan::ComputeRoomAreaSchedule(run);
+    lines = run.Lines.size();
+  }
+  if (lines == 0) state.SkipWithError("the sample gave no lines");
+}
+BENCHMARK(BM_RoomAreaScheduleSample)->Unit(benchmark::kMicrosecond);
+
+void BM_RoomAreaScheduleFullProject(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  common::PlanTables T;
+  common::ShapePlanTables(T);
+  common::ResetPlanCounts(T);
+  common::SetDefaultBuildingSettings(T);
+  T.BuildingSettings(9) = 5;
+  for (int f = 1; f <= 5; ++f) {
+    // 300 rooms of one module in rows of 20, each with the walls along its four sides, and
+    // fittings in the walls; 3000 elements in all.
+    int e = 1;
+    for (int r = 1; r <= 300; ++r) {
+      const int x = ((r - 1) % 20) * 960 - 9600, y = ((r - 1) / 20) * 960 - 7200;
+      const int16_t room[5] = {int16_t(x), int16_t(y), int16_t(x + 960), int16_t(y + 960), int16_t(1 + r % 17)};
+      for (int k = 1; k <= 5; ++k) T.PlanRooms(k, f, r) = room[k - 1];
+      for (int side = 0; side < 10 && e <= 3000; ++side, ++e) {
+        const int s = side % 4;
+        const int16_t xy[4] = {int16_t(s == 1 ? x + 960 : x), int16_t(s == 2 ? y + 960 : y),
+                               int16_t(s == 3 ? x : x + 960), int16_t(s == 0 ? y : y + 960)};
+        for (int k = 1; k <= 4; ++k) T.PlanElements(k, f, e) = xy[k - 1];
+        T.PlanElements(5, f, e) = side < 4 ? 1 : 2;
+        T.PlanElements(7, f, e) = side < 4 ? 0 : 1800;
+      }
+    }
+    T.PlanRoomCount(f) = 301;
+    T.PlanElementCount(1, f) = 3001;
+  }
+  for (auto _ : state) {
+    plan::RoomAreaRun run(T, ui);
+    plan::ComputeRoomAreaSchedule(run);
+    benchmark::DoNotOptimize(run.Lines.size());
+  }
+}
+BENCHMARK(BM_RoomAreaScheduleFullProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,509 @@
+// The steps of the room-area schedule. Lengths are stored tenths of a canvas unit; n tenths are
+// (n / 480) x (ModuleMm / 2000) metres, in double precision and in that order. Areas are
+// truncated to hundredths, never rounded.
+#include "plan/schedule/room_area_work.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/files/room_kind_names.h"
+#include "common/vb/vb_numeric.h"
+#include "platform/ui.h"
+
+namespace plan {
+
+namespace {
+
+constexpr int kPorch = 6;
+constexpr int kVeranda = 18;
+constexpr int kBayWindowRoom = 19;
+constexpr int kOtherRoom = 22;
+constexpr int kCloset = 1;
+constexpr int kStairs = 12;
+constexpr int kCorridor = 13;
+constexpr int kVoid = 15;
+// Room codes held by RoomCodeSettings: every code a taken room may carry (|code| <= 100), so
+// that no code of a hand-edited plan reaches outside the table.
+constexpr int kRoomCodeLimit = 100;
+
+int16_t Room(const RoomAreaRun& R, int field, int item) { return R.T.PlanRooms(field, R.ScheduleFloor, item); }
+
+// A four-point outline item (its field 5 holds a coordinate) is no room.
+bool IsOutlineItem(int code) { return std::abs(code) > 100; }
+
+// Rooms the per-room loop and the gathering pass over: deleted, porch, veranda, "other".
+bool PassedOverInGroups(int code) {
+  return code == 0 || code == kPorch || code == kVeranda || code == kOtherRoom || IsOutlineItem(code);
+}
+
+double HalfModuleM(const RoomAreaRun& R) { return static_cast<double>(R.T.ModuleMm) / 2000.0; }
+
+// The items of floor f the tables must have room for.
+int FloorItems(const RoomAreaRun& R, int f) { return std::max(0, R.T.PlanRoomCount(f) - 1); }
+
+// Reads item i of ScheduleFloor into the part values.
+void ReadPart(RoomAreaRun& R, int i) {
+  R.CurrentRoomCode = Room(R, 5, i);
+  R.PartShape = 1;
+  if (Room(R, 8, i) >= 10000) {
+    R.PartX3 = Room(R, 6, i);
+    R.PartY3 = Room(R, 7, i);
+    R.PartShape = 2;
+  }
+  R.PartX1 = Room(R, 1, i);
+  R.PartY1 = Room(R, 2, i);
+  R.PartX2 = Room(R, 3, i);
+  R.PartY2 = Room(R, 4, i);
+}
+
+// Stores the part just read as column k of the group, with its settings and area.
+void StorePart(RoomAreaRun& R, int k, int item) {
+  R.GroupParts(1, k) = static_cast<int16_t>(item);
+  R.GroupParts(2, k) = R.PartShape;
+  R.ItemTaken(item) = 1;
+  PartSettingsAndArea(R);
+  R.GroupParts(3, k) = R.PartFloorKind;
+  R.GroupParts(4, k) = R.PartCeilingKind;
+  R.GroupParts(5, k) = R.PartWallKind;
+  R.GroupParts(6, k) = R.PartCeilingHeight;
+  R.GroupAreas(1, k) = static_cast<float>(R.PartArea);
+  R.GroupAreas(2, k) = static_cast<float>(R.PartArea);
+}
+
+// The elements of ScheduleFloor that can count for a wall: not empty, not a column, not of a
+// bay window unless its waist wall. Built once a floor, ordered by their left end.
+void PrepareFloorElements(RoomAreaRun& R) {
+  const int f = R.ScheduleFloor;
+  if (R.FloorElementsOf == f) return;
+  R.FloorElements.clear();
+  for (int e = 1; e <= R.T.PlanElementCount(1, f) - 1; ++e) {
+    const int k = R.T.PlanElements(5, f, e);
+    if (k == 0) continue;
+    const int kind = k % 100;
+    if (common::IsBayElement(k) && kind != 18) continue;
+    if (common::IsColumnKind(kind)) continue;
+    const int x1 = R.T.PlanElements(1, f, e), y1 = R.T.PlanElements(2, f, e);
+    const int x2 = R.T.PlanElements(3, f, e), y2 = R.T.PlanElements(4, f, e);
+    R.FloorElements.push_back({std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), e});
+  }
+  std::stable_sort(R.FloorElements.begin(), R.FloorElements.end(),
+                   [](const auto& a, const auto& b) { return a.minX < b.minX; });
+  R.FloorElementsOf = f;
+}
+
+// The elements with both end points in the closed rectangle of room item r, in plan order.
+std::vector<int> ElementsInRectangle(RoomAreaRun& R, int r) {
+  PrepareFloorElements(R);
+  const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
+  std::vector<int> counted;
+  auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left,
+                             [](const auto& el, int x) { return el.minX < x; });
+  for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
+    if (it->maxX <= right && top <= it->minY && it->maxY <= bottom) counted.push_back(it->index);
+  }
+  std::sort(counted.begin(), counted.end());
+  return counted;
+}
+
+// Whether both test points of the element lie in the three-point room item r.
+bool InTriangle(RoomAreaRun& R, int r, int x1, int y1, int x2, int y2) {
+  int ax, ay, bx, by;
+  ElementTestPoints(x1, y1, x2, y2, ax, ay, bx, by);
+  R.TriangleAX = static_cast<float>(Room(R, 1, r));
+  R.TriangleAY = static_cast<float>(Room(R, 2, r));
+  R.TriangleBX = Room(R, 3, r);
+  R.TriangleBY = Room(R, 4, r);
+  R.TriangleCX = Room(R, 6, r);
+  R.TriangleCY = Room(R, 7, r);
+  R.TestPointX = static_cast<float>(ax);
+  R.TestPointY = static_cast<float>(ay);
+  PointInTriangle(R);
+  const bool first = R.PointInside == 1;
+  R.TestPointX = static_cast<float>(bx);
+  R.TestPointY = static_cast<float>(by);
+  PointInTriangle(R);
+  return first && R.PointInside == 1;
+}
+
+// The elements both of whose test points lie in the three-point room item r, in plan order.
+// The test points lie within 51 tenths of the element's middle, so an element whose middle is
+// further than that from the triangle's box cannot count.
+std::vector<int> ElementsInTriangle(RoomAreaRun& R, int r) {
+  PrepareFloorElements(R);
+  const int xs[3] = {Room(R, 1, r), Room(R, 3, r), Room(R, 6, r)};
+  const int ys[3] = {Room(R, 2, r), Room(R, 4, r), Room(R, 7, r)};
+  constexpr int kReach = 60;
+  const int left = *std::min_element(xs, xs + 3) - kReach, right = *std::max_element(xs, xs + 3) + kReach;
+  const int top = *std::min_element(ys, ys + 3) - kReach, bottom = *std::max_element(ys, ys + 3) + kReach;
+  std::vector<int> counted;
+  const int f = R.ScheduleFloor;
+  for (const auto& el : R.FloorElements) {
+    const int mx = (el.minX + el.maxX) / 2, my = (el.minY + el.maxY) / 2;
+    if (mx < left || mx > right || my < top || my > bottom) continue;
+    const int e = el.index;
+    if (InTriangle(R, r, R.T.PlanElements(1, f, e), R.T.PlanElements(2, f, e), R.T.PlanElements(3, f, e),
+                   R.T.PlanElements(4, f, e)))
+      counted.push_back(e);
+  }
+  std::sort(counted.begin(), counted.end());
+  return counted;
+}
+
+}  // namespace
+
+void ElementTestPoints(int x1, int y1, int x2, int y2, int& ax, int& ay, int& bx, int& by) {
+  const int mx = common::CInt((x1 + x2) / 2.0);
+  const int my = common::CInt((y1 + y2) / 2.0);
+  if (std::abs(x1 - x2) < 30) {
+    ax = mx - 50, ay = my, bx = mx + 50, by = my;
+  } else if (std::abs(y1 - y2) < 30) {
+    ax = mx, ay = my + 50, bx = mx, by = my - 50;
+  } else {
+    const double s = static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1);
+    const double d = std::sqrt(2500.0 / (s * s + 1.0));
+    ay = common::CInt(my + d);
+    ax = common::CInt(mx - s * (ay - my));
+    by = common::CInt(my - d);
+    bx = common::CInt(mx - s * (by - my));
+  }
+}
+
+void CreateRoomWorkTables(RoomAreaRun& R) {
+  int entries = 1;
+  for (int f = 1; f <= common::kFloors; ++f) entries = std::max(entries, FloorItems(R, f));
+  R.RoomWork.ReDim(1, common::kFloors, 1, 12, 1, entries);
+  R.RoomWorkCount.ReDim(1, common::kFloors);
+  R.RoomCodeSettings.ReDim(-kRoomCodeLimit, kRoomCodeLimit, 1, 4);
+}
+
+void BuildRoomWorkTable(RoomAreaRun& R) {
+  R.ScheduleFloor = 1;
+  for (;;) {
+    const int f = R.ScheduleFloor;
+    int n = 1;
+    for (int i = 1; i <= FloorItems(R, f); ++i) {
+      const int c = Room(R, 5, i);
+      if (IsOutlineItem(c) || c == 0 || c == kPorch || c == kVeranda || c == kBayWindowRoom || c == kOtherRoom)
+        continue;
+      for (int field = 1; field <= 4; ++field) R.RoomWork(f, field, n) = Room(R, field, i);
+      R.RoomWork(f, 5, n) = static_cast<int16_t>(c);
+      R.RoomWork(f, 6, n) = 1;
+      R.RoomWork(f, 7, n) = 1;
+      R.RoomWork(f, 8, n) = 1;
+      R.RoomWork(f, 9, n) = 2400;
+      R.RoomWork(f, 10, n) = Room(R, 8, i);
+      if (Room(R, 8, i) >= 10000) {
+        R.RoomWork(f, 11, n) = Room(R, 6, i);
+        R.RoomWork(f, 12, n) = Room(R, 7, i);
+      }
+      ++n;
+    }
+    R.RoomWorkCount(f) = static_cast<int16_t>(n);
+    if (R.ScheduleFloor >= R.T.BuildingSettings(9)) break;
+    ++R.ScheduleFloor;
+  }
+  R.ScheduleFloor = 1;
+}
+
+void ScheduleFloorRooms(RoomAreaRun& R) {
+  const int f = R.ScheduleFloor;
+  // Sized from the floor's items: a floor may hold up to 1000 rooms, all of one group.
+  const int items = std::max(500, FloorItems(R, f));
+  R.GroupParts.ReDim(1, 12, 1, std::max(50, items));
+  R.GroupAreas.ReDim(1, 4, 1, std::max(50, items));
+  R.ItemTaken.ReDim(1, items);
+  R.LineFloor = static_cast<int16_t>(f);
+  R.ItemIndex = 1;
+  for (;;) {
+    const int i = R.ItemIndex;
+    const int c = Room(R, 5, i);
+    if (R.ItemTaken(i) != 1 && !PassedOverInGroups(c)) {
+      ReadPart(R, i);
+      StorePart(R, 1, i);
+      R.GroupPartNext = 2;
+      R.GroupRoomCode = static_cast<int16_t>(c);
+      R.GroupRoomNumber = static_cast<int16_t>(Room(R, 8, i) % 10000);
+      R.SavedItemIndex = R.ItemIndex;
+      RoomGroupSurfaces(R);
+      R.ItemIndex = R.SavedItemIndex;
+    }
+    // The test stands after the examination: item 1 is examined even on an empty floor.
+    if (R.ItemIndex >= FloorItems(R, f)) break;
+    ++R.ItemIndex;
+  }
+  R.ItemTaken.Erase();
+  R.GroupAreas.Erase();
+  R.GroupParts.Erase();
+}
+
+void RoomGroupSurfaces(RoomAreaRun& R) {
+  const int f = R.ScheduleFloor;
+  // Closets without a number, corridors and stairs gather every further item of their kind.
+  const int code = R.GroupRoomCode;
+  if (R.GroupRoomNumber == 0 && (code == kCloset || code == kCorridor || code == kStairs)) {
+    for (int i = 1; i <= FloorItems(R, f); ++i) {
+      if (R.ItemTaken(i) == 1) continue;
+      const int c = Room(R, 5, i);
+      if (PassedOverInGroups(c) || c != code) continue;
+      if (c == kCloset && Room(R, 8, i) % 10000 != R.GroupRoomNumber) continue;
+      ReadPart(R, i);
+      StorePart(R, R.GroupPartNext, i);
+      ++R.GroupPartNext;
+    }
+  }
+  for (int k = 1; k <= R.GroupPartNext - 1; ++k) {
+    R.GroupPartIndex = k;
+    R.ItemIndex = R.GroupParts(1, k);
+    R.PartFloorKind = R.GroupParts(3, k);
+    R.PartCeilingKind = R.GroupParts(4, k);
+    R.PartWallKind = R.GroupParts(5, k);
+    R.CeilingHeightM = R.GroupParts(6, k) / 1000.0;
+    R.CurrentRoomCode = Room(R, 5, R.GroupParts(1, k));
+    PartSurfaces(R);
+  }
+  // Parts of the same kinds add into column 1, in single precision.
+  for (int k = 2; k <= R.GroupPartNext - 1; ++k) {
+    for (int field = 1; field <= 3; ++field) {
+      if (R.GroupParts(field + 2, k) != R.GroupParts(field + 2, 1)) continue;
+      R.GroupAreas(field, 1) = R.GroupAreas(field, 1) + R.GroupAreas(field, k);
+      R.GroupAreas(field, k) = 0;
+    }
+  }
+  static const char* const kWords[] = {"床", "天井", "壁"};
+  for (int k = 1; k <= R.GroupPartNext - 1; ++k) {
+    for (int s = 1; s <= 3; ++s) {
+      R.SurfaceKind = static_cast<int16_t>(s);
+      R.SurfaceWord = QString::fromUtf8(kWords[s - 1]);
+      R.LineArea = R.GroupAreas(s, k);
+      R.SurfaceCodeA = R.GroupParts(5 + 2 * s, k);
+      R.SurfaceCodeB = R.GroupParts(6 + 2 * s, k);
+      R.GroupPartIndex = k;
+      WriteSurfaceLine(R);
+    }
+  }
+}
+
+void PartSurfaces(RoomAreaRun& R) {
+  const int c = R.GroupPartIndex;
+  const int f = R.ScheduleFloor;
+  const int r = R.GroupParts(1, c);
+  const int code = R.CurrentRoomCode;
+  if (R.CeilingHeightM < 1) R.CeilingHeightM = 2.4;
+
+  bool floorListed = true;
+  if (R.PartFloorKind == 0 || code == kVoid || (code == kStairs && f == 2)) {
+    R.GroupAreas(1, c) = 0;
+    floorListed = false;
+  }
+  bool ceilingListed = true;
+  if (f == 1 && (code == kVoid || code == kStairs)) {
+    R.GroupAreas(2, c) = 0;
+    ceilingListed = false;
+  } else if (R.PartCeilingKind == 0) {
+    ceilingListed = false;
+  }
+  R.GroupParts(7, c) = R.GroupParts(8, c) = floorListed ? 1 : 0;
+  R.GroupParts(9, c) = R.GroupParts(10, c) = ceilingListed ? 1 : 0;
+
+  if (R.PartWallKind == 0) {
+    R.GroupParts(11, c) = R.GroupParts(12, c) = 0;
+    R.GroupAreas(3, c) = 0;
+    return;
+  }
+  R.CountedLength = 0;
+  R.ElementLength = 0;
+  R.OpeningArea = 0;
+  R.OpeningAreaSum = 0;
+  const bool triangle = Room(R, 8, r) >= 10000;
+  const std::vector<int> counted = triangle ? ElementsInTriangle(R, r) : ElementsInRectangle(R, r);
+  for (const int e : counted) {
+    const double dx = R.T.PlanElements(3, f, e) - R.T.PlanElements(1, f, e);
+    const double dy = R.T.PlanElements(4, f, e) - R.T.PlanElements(2, f, e);
+    R.ElementLength = common::CInt(std::sqrt(dx * dx + dy * dy));
+    AddWallElement(R, e);
+  }
+  R.WallAreaGross = ((static_cast<double>(R.CountedLength) / 480.0) * R.T.ModuleMm / 2000.0) * R.CeilingHeightM;
+  R.WallAreaNet = R.WallAreaGross - R.OpeningAreaSum;
+  R.GroupParts(11, c) = R.GroupParts(12, c) = 1;
+  R.GroupAreas(3, c) = static_cast<float>(R.WallAreaNet);
+}
+
+void AddWallElement(RoomAreaRun& R, int element) {
+  const int f = R.ScheduleFloor;
+  const int n = R.ElementLength;
+  const int k = R.T.PlanElements(5, f, element);
+  const int kind = k % 100;
+  const bool bay = common::IsBayElement(k);
+  const double lm = (n / 480.0) * HalfModuleM(R);
+  R.CountedLength += n;
+  if (kind == 18 && !bay) {
+    R.OpeningArea = (R.CeilingHeightM - 1) * lm;
+  } else if (kind == 8) {
+    R.OpeningArea = (R.CeilingHeightM - 0.6) * lm;
+  } else if (kind == 1 || kind == 18) {
+    return;
+  } else {
+    const int h = std::abs(static_cast<int>(R.T.PlanElements(7, f, element)));
+    if (h == 0) {
+      R.OpeningArea = ((n / 480.0) * R.T.ModuleMm) / 2000.0 * 1.8;
+      if (k % 10 == 5) R.OpeningArea = R.OpeningArea / 2;
+    } else {
+      R.OpeningArea = lm * (h / 1000.0);
+    }
+  }
+  R.OpeningAreaSum += R.OpeningArea;
+}
+
+void PartSettingsAndArea(RoomAreaRun& R) {
+  const int f = R.ScheduleFloor;
+  const int code = std::clamp<int>(R.CurrentRoomCode, -kRoomCodeLimit, kRoomCodeLimit);
+  bool found = false;
+  for (int j = 1; j <= R.RoomWorkCount(f) - 1; ++j) {
+    if (R.RoomWork(f, 5, j) != R.CurrentRoomCode) continue;
+    R.PartFloorKind = R.RoomWork(f, 6, j);
+    R.PartCeilingKind = R.RoomWork(f, 7, j);
+    R.PartWallKind = R.RoomWork(f, 8, j);
+    R.PartCeilingHeight = R.RoomWork(f, 9, j);
+    for (int col = 1; col <= 4; ++col) R.RoomCodeSettings(code, col) = R.RoomWork(f, 5 + col, j);
+    if (R.PartShape == 2 && R.RoomWork(f, 11, j) == R.PartX3 && R.RoomWork(f, 12, j) == R.PartY3 &&
+        R.RoomWork(f, 1, j) == R.PartX1 && R.RoomWork(f, 2, j) == R.PartY1 && R.RoomWork(f, 3, j) == R.PartX2 &&
+        R.RoomWork(f, 4, j) == R.PartY2) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    R.PartFloorKind = R.RoomCodeSettings(code, 1);
+    R.PartCeilingKind = R.RoomCodeSettings(code, 2);
+    R.PartWallKind = R.RoomCodeSettings(code, 3);
+    R.PartCeilingHeight = R.RoomCodeSettings(code, 4);
+    R.ui.Beep();
+  }
+  const double m = HalfModuleM(R);
+  const double w = (std::abs(R.PartX2 - R.PartX1) / 480.0) * m;
+  const double d = (std::abs(R.PartY2 - R.PartY1) / 480.0) * m;
+  double area = 0;
+  if (R.PartShape != 2) {
+    area = w * d;
+  } else {
+    const double base = std::sqrt(w * w + d * d);
+    const double b = static_cast<double>(R.PartY2) - R.PartY1;
+    const double a = static_cast<double>(R.PartX1) - R.PartX2;
+    const double c = -(b * R.PartX1 + a * R.PartY1);
+    const double length = std::sqrt(b * b + a * a);
+    // Corners 1 and 2 on one point leave no base: the part has no area.
+    if (length > 0) {
+      const double h = std::abs(b * R.PartX3 + a * R.PartY3 + c) / length;
+      area = base * ((h / 480.0) * m) / 2.0;
+    }
+  }
+  R.PartArea = common::Int(area * 100.0) / 100.0;
+}
+
+void PointInTriangle(RoomAreaRun& R) {
+  R.PointInside = 0;
+  const float ax = R.TriangleAX, ay = R.TriangleAY;
+  const float bx = R.TriangleBX, by = R.TriangleBY;
+  const float cx = R.TriangleCX, cy = R.TriangleCY;
+  const float qx = R.TestPointX, qy = R.TestPointY;
+  int xmin, xmax, ymin, ymax;
+  if (ax < bx) {
+    xmin = common::CInt(ax), xmax = R.TriangleBX;
+  } else {
+    xmin = R.TriangleBX, xmax = common::CInt(ax);
+  }
+  if (ay < by) {
+    ymin = common::CInt(ay), ymax = R.TriangleBY;
+  } else {
+    ymin = R.TriangleBY, ymax = common::CInt(ay);
+  }
+  if (qx == cx && qy == cy) return;
+  // Each coefficient is its exact value rounded once to single precision.
+  const double Ax = ax, Ay = ay, Bx = bx, By = by, Cx = cx, Cy = cy, Qx = qx, Qy = qy;
+  const double a1d = By - Ay, b1d = Ax - Bx, a2d = Cy - Qy, b2d = Qx - Cx;
+  const float a1 = static_cast<float>(a1d), b1 = static_cast<float>(b1d);
+  const float a2 = static_cast<float>(a2d), b2 = static_cast<float>(b2d);
+  const float c1 = static_cast<float>(a1d * Ax + b1d * Ay);
+  const float c2 = static_cast<float>(a2d * Qx + b2d * Qy);
+  const float d = static_cast<float>(a1d * b2d - b1d * a2d);
+  if (d == 0) return;
+  // Every operation of the intersection is rounded to single precision as it is formed.
+  const float ix = (c1 * b2 - c2 * b1) / d;
+  const float iy = (a1 * c2 - a2 * c1) / d;
+  if (qx < std::min(ix, cx) || qx > std::max(ix, cx)) return;
+  if (qy < std::min(iy, cy) || qy > std::max(iy, cy)) return;
+  if (ix < xmin || ix > xmax) return;
+  if (iy < ymin || iy > ymax) return;
+  R.PointInside = 1;
+}
+
+void WriteSurfaceLine(RoomAreaRun& R) {
+  if (std::get<float>(R.LineArea) <= 0) return;
+  const int r = R.GroupParts(1, R.GroupPartIndex);
+  const int n = Room(R, 8, r) % 10000;
+  QString number;
+  if (n != 0) {
+    int t = n / 10, u = n % 10;
+    if (t == 0) t = -17;
+    if (u == 0) u = -1;
+    number = QString::fromUtf8("（") + QChar(64 + t) + QChar(48 + u) + QString::fromUtf8("）");
+  }
+  R.LineLabel = common::RoomKindName(Room(R, 5, r)) + number + R.SurfaceWord;
+  R.LineCodeA = R.SurfaceCodeA;
+  R.LineCodeB = R.SurfaceCodeB;
+  R.SurfaceWord.clear();
+  WriteRoomAreaLine(R);
+}
+
+void WriteRoomAreaLine(RoomAreaRun& R) {
+  if (R.LineCodeA == 0 || R.LineCodeB == 0) return;
+  // Truncated to hundredths in the precision the value has: a single stays a single.
+  bool positive = false;
+  if (float* f = std::get_if<float>(&R.LineArea)) {
+    *f = std::floor(*f * 100.0f) / 100.0f;
+    positive = *f > 0;
+  } else {
+    double& d = std::get<double>(R.LineArea);
+    d = common::Int(d * 100.0) / 100.0;
+    positive = d > 0;
+  }
+  if (!positive) return;
+  R.Lines.push_back({R.SurfaceKind, R.LineLabel, R.LineFloor, R.LineArea});
+}
+
+void ComputeRoomAreaSchedule(RoomAreaRun& R) {
+  R.ScheduleFloorCount = R.T.BuildingSettings(9);
+  if (R.ScheduleFloorCount < 1 || R.ScheduleFloorCount > 5) R.ScheduleFloorCount = 3;
+  CreateRoomWorkTables(R);
+  BuildRoomWorkTable(R);
+  R.ScheduleFloor = 1;
+  ScheduleFloorRooms(R);
+  while (R.ScheduleFloor < R.ScheduleFloorCount) {
+    ++R.ScheduleFloor;
+    ScheduleFloorRooms(R);
+  }
+  // Every porch as the rectangle of its corners 1 and 2, each cut to 0.1 m², all floors into
+  // one line that says floor 1.
+  double total = 0;
+  const double m = HalfModuleM(R);
+  for (int f = 1; f <= R.ScheduleFloorCount; ++f) {
+    for (int r = 1; r <= R.T.PlanRoomCount(f) - 1; ++r) {
+      if (R.T.PlanRooms(5, f, r) != kPorch) continue;
+      const double w = std::abs(R.T.PlanRooms(3, f, r) - R.T.PlanRooms(1, f, r)) / 480.0;
+      const double d = std::abs(R.T.PlanRooms(4, f, r) - R.T.PlanRooms(2, f, r)) / 480.0;
+      double a = (w * m) * (d * m);
+      a = common::Int(a * 10.0) / 10.0;
+      total += a;
+    }
+  }
+  R.LineArea = total;
+  R.LineCodeA = 8;
+  R.LineCodeB = 1;
+  R.SurfaceKind = 1;
+  R.LineFloor = 1;
+  R.LineLabel = QString::fromUtf8("ポーチ土間");
+  WriteRoomAreaLine(R);
+}
+
+}  // namespace plan

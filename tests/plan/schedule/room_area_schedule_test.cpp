@@ -1,0 +1,406 @@
+// The room-area schedule: part areas, the triangle test, walls and openings, labels and the
+// truncation of the lines, room groups, and whole runs on small authored plans.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/files/plan_tables.h"
+#include "plan/schedule/room_area_work.h"
+#include "platform/text_file.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/schedule/room_area_fixture.h"
+#include "tests/support/scripted_ui_fixture.h"
+
+namespace {
+
+using ralvik_test::AddElement;
+using ralvik_test::AddNumberedRoom;
+using ralvik_test::AddOpening;
+using ralvik_test::AddRoom;
+using ralvik_test::AddThreePointRoom;
+using ralvik_test::AddWall;
+
+constexpr int16_t kWashitsu = 2, kYoushitsu = 3, kPorch = 6, kCloset = 1, kStairs = 12,
+                  kCorridor = 13, kVoid = 15, kBay = 19;
+
+common::PlanTables EmptyPlan(int floors = 1, int16_t module = 1820) {
+  common::PlanTables T;
+  common::ShapePlanTables(T);
+  common::ResetPlanCounts(T);
+  common::SetDefaultBuildingSettings(T);
+  T.ModuleMm = module;
+  T.BuildingSettings(9) = static_cast<int16_t>(floors);
+  return T;
+}
+
+// A line as the file holds it, before CP932: the six fields joined by commas.
+std::string Shown(const plan::RoomAreaLine& l) {
+  const platform::TextField area = std::holds_alternative<float>(l.area)
+                                       ? platform::TextField(std::get<float>(l.area))
+                                       : platform::TextField(std::get<double>(l.area));
+  return std::to_string(l.kind) + ",\"" + l.label.toStdString() + "\"," + std::to_string(l.floor) +
+         ",\"\"," + platform::TextFile::FieldText(area) + ",\"㎡\"";
+}
+
+std::vector<std::string> Schedule(const common::PlanTables& T, platform::Ui& ui) {
+  plan::RoomAreaRun R(T, ui);
+  plan::ComputeRoomAreaSchedule(R);
+  std::vector<std::string> out;
+  for (const auto& l : R.Lines) out.push_back(Shown(l));
+  return out;
+}
+
+class RoomAreaTest : public ralvik_test::ScriptedUiTest {};
+
+// ---- part areas ----
+
+struct AreaCase {
+  const char* what;
+  int16_t module;
+  int x1, y1, x2, y2;
+  bool triangle;
+  int x3, y3;
+  double area;
+};
+
+TEST_F(RoomAreaTest, PartAreasAreTruncatedToHundredths) {
+  const AreaCase cases[] = {
+      {"one module square", 1820, 0, 0, 960, 960, false, 0, 0, 3.31},
+      {"corners given the other way", 1820, 960, 960, 0, 0, false, 0, 0, 3.31},
+      {"9.1 m square lies just below 82.81", 1820, 0, 0, 4800, 4800, false, 0, 0, 82.80},
+      {"module 2000", 2000, 0, 0, 960, 960, false, 0, 0, 4.00},
+      {"flat rectangle", 1820, 0, 0, 960, 0, false, 0, 0, 0},
+      {"right triangle on its legs", 1820, 0, 0, 960, 0, true, 0, 960, 1.65},
+      {"the same on its hypotenuse", 1820, 0, 0, 960, 960, true, 960, 0, 1.65},
+      {"corners 1 and 2 on one point", 1820, 480, 480, 480, 480, true, 0, 960, 0},
+  };
+  for (const AreaCase& c : cases) {
+    const common::PlanTables T = EmptyPlan(1, c.module);
+    plan::RoomAreaRun R(T, ui);
+    plan::CreateRoomWorkTables(R);
+    R.ScheduleFloor = 1;
+    R.RoomWorkCount(1) = 1;
+    R.CurrentRoomCode = kYoushitsu;
+    R.PartShape = c.triangle ? 2 : 1;
+    R.PartX1 = c.x1, R.PartY1 = c.y1, R.PartX2 = c.x2, R.PartY2 = c.y2;
+    R.PartX3 = c.x3, R.PartY3 = c.y3;
+    plan::PartSettingsAndArea(R);
+    EXPECT_DOUBLE_EQ(R.PartArea, c.area) << c.what;
+  }
+}
+
+TEST_F(RoomAreaTest, OnlyATriangleFindsItsOwnEntryEveryOtherPartBeeps) {
+  common::PlanTables T = EmptyPlan();
+  AddRoom(T, 1, kYoushitsu, 0, 0, 960, 960);
+  AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);
+  AddRoom(T, 1, kBay, 0, 2000, 480, 2240);
+  plan::RoomAreaRun R(T, ui);
+  plan::CreateRoomWorkTables(R);
+  plan::BuildRoomWorkTable(R);
+  EXPECT_EQ(R.RoomWorkCount(1), 3);  // the bay window has no entry
+  EXPECT_EQ(R.RoomWork(1, 11, 2), 0);
+  EXPECT_EQ(R.RoomWork(1, 12, 2), 960);
+
+  struct Part {
+    int16_t code, shape, x1, y1, x2, y2, x3, y3;
+    int beeps;
+    int16_t kinds;
+  } parts[] = {
+      {kYoushitsu, 1, 0, 0, 960, 960, 0, 0, 1, 1},  // a rectangle is never found
+      {kWashitsu, 2, 0, 0, 960, 0, 0, 960, 0, 1},   // its own entry
+      {kBay, 1, 0, 2000, 480, 2240, 0, 0, 1, 0},    // no entry of its code: 0, 0, 0, 0
+      {kBay, 2, 0, 2000, 480, 2240, 0, 0, 1, 0},
+  };
+  for (const Part& p : parts) {
+    const int before = ui.beeps();
+    R.CurrentRoomCode = p.code;
+    R.PartShape = p.shape;
+    R.PartX1 = p.x1, R.PartY1 = p.y1, R.PartX2 = p.x2, R.PartY2 = p.y2, R.PartX3 = p.x3, R.PartY3 = p.y3;
+    plan::PartSettingsAndArea(R);
+    EXPECT_EQ(ui.beeps() - before, p.beeps) << p.code;
+    EXPECT_EQ(R.PartFloorKind, p.kinds);
+    EXPECT_EQ(R.PartWallKind, p.kinds);
+    EXPECT_EQ(R.PartCeilingHeight, p.kinds ? 2400 : 0);
+  }
+}
+
+// ---- the triangle test ----
+
+TEST_F(RoomAreaTest, PointInTriangleCountsTheBorderButNotCornerC) {
+  struct Case {
+    float ax, ay;
+    int16_t bx, by, cx, cy;
+    float qx, qy;
+    int16_t inside;
+  } cases[] = {
+      {0, 0, 960, 0, 0, 960, 100, 100, 1},     {0, 0, 960, 0, 0, 960, 0, 0, 1},
+      {0, 0, 960, 0, 0, 960, 960, 0, 1},       {0, 0, 960, 0, 0, 960, 480, 0, 1},
+      {0, 0, 960, 0, 0, 960, 480, 480, 1},     {0, 0, 960, 0, 0, 960, 0, 500, 1},
+      {0, 0, 960, 0, 0, 960, 0, 960, 0},       {0, 0, 960, 0, 0, 960, 960, 960, 0},
+      {0, 0, 960, 0, 0, 960, 481, 481, 0},     {0, 0, 960, 0, 0, 960, -1, 10, 0},
+      // In single precision the intersection lands one step short of B: B itself is outside.
+      {1000, 2000, 5000, 2500, 3000, 9000, 5000, 2500, 0},
+  };
+  const common::PlanTables T = EmptyPlan();
+  plan::RoomAreaRun R(T, ui);
+  for (const Case& c : cases) {
+    R.TriangleAX = c.ax, R.TriangleAY = c.ay, R.TriangleBX = c.bx, R.TriangleBY = c.by;
+    R.TriangleCX = c.cx, R.TriangleCY = c.cy, R.TestPointX = c.qx, R.TestPointY = c.qy;
+    plan::PointInTriangle(R);
+    EXPECT_EQ(R.PointInside, c.inside) << c.qx << "," << c.qy;
+  }
+}
+
+TEST(RoomAreaTestPoints, LieFiftyTenthsEitherSideOfTheMidpoint) {
+  struct Case {
+    int x1, y1, x2, y2, ax, ay, bx, by;
+  } cases[] = {
+      {0, 0, 960, 960, 445, 515, 515, 445},    // slanting
+      {100, 100, 300, 100, 200, 150, 200, 50},  // level
+      {100, 100, 100, 300, 50, 200, 150, 200},  // upright
+      {100, 100, 120, 110, 60, 105, 160, 105},  // short: left and right
+  };
+  for (const Case& c : cases) {
+    int ax, ay, bx, by;
+    plan::ElementTestPoints(c.x1, c.y1, c.x2, c.y2, ax, ay, bx, by);
+    EXPECT_EQ(ax, c.ax);
+    EXPECT_EQ(ay, c.ay);
+    EXPECT_EQ(bx, c.bx);
+    EXPECT_EQ(by, c.by);
+  }
+}
+
+// ---- walls and openings ----
+
+// The wall area of a 洋室 (0, 0)-(4800, 2880) on module 1820 with its five walls, one extra
+// element on the front and the given ceiling height (mm).
+struct WallCase {
+  const char* what;
+  int16_t kind;
+  int x1, y1, x2, y2;
+  int16_t height;
+  int16_t ceilingMm;
+  double area;
+};
+
+double WallArea(platform::Ui& ui, const WallCase& c, bool withFrontWalls = true) {
+  common::PlanTables T = EmptyPlan();
+  AddRoom(T, 1, kYoushitsu, 0, 0, 4800, 2880);
+  if (withFrontWalls) {
+    AddWall(T, 1, 0, 0, 960, 0);
+    AddWall(T, 1, 2880, 0, 4800, 0);
+  }
+  AddWall(T, 1, 4800, 0, 4800, 2880);
+  AddWall(T, 1, 4800, 2880, 0, 2880);
+  AddWall(T, 1, 0, 2880, 0, 0);
+  if (c.kind != 0) AddElement(T, 1, c.kind, c.x1, c.y1, c.x2, c.y2, 0, c.height, 0);
+  plan::RoomAreaRun R(T, ui);
+  plan::CreateRoomWorkTables(R);
+  plan::BuildRoomWorkTable(R);
+  R.GroupParts.ReDim(1, 12, 1, 50);
+  R.GroupAreas.ReDim(1, 4, 1, 50);
+  R.GroupParts(1, 1) = 1;
+  R.GroupPartIndex = 1;
+  R.ScheduleFloor = 1;
+  R.CurrentRoomCode = kYoushitsu;
+  R.PartFloorKind = R.PartCeilingKind = R.PartWallKind = 1;
+  R.CeilingHeightM = c.ceilingMm / 1000.0;
+  plan::PartSurfaces(R);
+  EXPECT_EQ(R.GroupParts(11, 1), 1);
+  return R.WallAreaNet;
+}
+
+TEST_F(RoomAreaTest, WallAreaIsTheRunAtCeilingHeightLessTheOpenings) {
+  const WallCase cases[] = {
+      {"gap left open", 0, 0, 0, 0, 0, 0, 2400, 69.888 - 3.64 * 2.4},
+      {"sliding door 2000 high", 2, 960, 0, 2880, 0, 2000, 2400, 62.608},
+      {"interior sliding door -2000", 2, 960, 0, 2880, 0, -2000, 2400, 62.608},
+      {"door without a height: 1.8 m", 2, 960, 0, 2880, 0, 0, 2400, 63.336},
+      {"single sliding door without height: halved", 5, 960, 0, 2880, 0, 0, 2400, 69.888 - 3.276},
+      {"single sliding door 2000 high: not halved", 5, 960, 0, 2880, 0, 2000, 2400, 62.608},
+      {"hanging wall", 8, 960, 0, 2880, 0, 0, 2400, 69.888 - 6.552},
+      {"waist wall", 18, 960, 0, 2880, 0, 0, 2400, 69.888 - 5.096},
+      {"waist wall of a bay window: no opening", 318, 960, 0, 2880, 0, 0, 2400, 69.888},
+      {"wall of a bay window: not counted", 301, 960, 0, 2880, 0, 0, 2400, 69.888 - 3.64 * 2.4},
+      {"column on the border adds nothing", 3, 960, 0, 960, 0, 0, 2400, 69.888 - 3.64 * 2.4},
+      {"wall through the room is counted", 1, 2400, 0, 2400, 2880, 0, 2400, (29.12 - 3.64 + 5.46) * 2.4},
+      {"ceiling 0.5 m is taken as 2.4: hanging wall opens 1.8", 8, 960, 0, 2880, 0, 0, 500, 69.888 - 6.552},
+      {"ceiling 0 is taken as 2.4: waist wall opens 1.4", 18, 960, 0, 2880, 0, 0, 0, 69.888 - 5.096},
+  };
+  for (const WallCase& c : cases) EXPECT_NEAR(WallArea(ui, c), c.area, 1e-9) << c.what;
+}
+
+TEST_F(RoomAreaTest, AWallAlongTwoRoomsBelongsToNeither) {
+  common::PlanTables T = EmptyPlan();
+  AddRoom(T, 1, kYoushitsu, 0, 0, 4800, 2880);
+  AddRoom(T, 1, kWashitsu, 4800, 0, 9600, 2880);
+  AddWall(T, 1, 0, 0, 9600, 0);
+  EXPECT_TRUE(Schedule(T, ui).size() == 4u);  // floor and ceiling of each, no wall line
+}
+
+TEST_F(RoomAreaTest, ATriangleCountsOnlyElementsWithBothSidesInside) {
+  common::PlanTables T = EmptyPlan();
+  AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);
+  AddWall(T, 1, 0, 0, 960, 0);      // along an edge: (480, -50) lies outside
+  AddWall(T, 1, 100, 100, 300, 100);  // inside: 200 tenths
+  EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{
+                            "1,\"和室床\",1,\"\",1.65,\"㎡\"",
+                            "2,\"和室天井\",1,\"\",1.65,\"㎡\"",
+                            // 200 / 480 x 0.91 x 2.4 = 0.91: written without its leading 0
+                            "3,\"和室壁\",1,\"\",.91,\"㎡\"",
+                        }));
+  EXPECT_EQ(ui.beeps(), 0);
+}
+
+// ---- labels and the line writer ----
+
+TEST_F(RoomAreaTest, LabelsNameTheRoomItsNumberAndTheSurface) {
+  struct Case {
+    int16_t code, number;
+    const char* label;
+  } cases[] = {
+      {kWashitsu, 11, "和室（A1）床"}, {kWashitsu, 89, "和室（H9）床"}, {kWashitsu, 20, "和室（B/）床"},
+      {kWashitsu, 5, "和室（/5）床"},  {kYoushitsu, 0, "洋室床"},        {25, 0, "床"},
+  };
+  for (const Case& c : cases) {
+    common::PlanTables T = EmptyPlan();
+    AddNumberedRoom(T, 1, c.code, 0, 0, 960, 960, c.number);
+    plan::RoomAreaRun R(T, ui);
+    R.ScheduleFloor = 1;
+    R.GroupParts.ReDim(1, 12, 1, 50);
+    R.GroupParts(1, 1) = 1;
+    R.GroupPartIndex = 1;
+    R.LineArea = 1.0f;
+    R.SurfaceWord = QString::fromUtf8("床");
+    R.SurfaceCodeA = R.SurfaceCodeB = 1;
+    plan::WriteSurfaceLine(R);
+    ASSERT_EQ(R.Lines.size(), 1u);
+    EXPECT_EQ(R.Lines[0].label.toStdString(), c.label);
+    EXPECT_TRUE(R.SurfaceWord.isEmpty());
+  }
+}
+
+TEST_F(RoomAreaTest, AreasAreTruncatedAndAZeroCodeOrAreaWritesNothing) {
+  struct Case {
+    float area;
+    int16_t codeA, codeB;
+    const char* shown;  // nullptr: no line
+  } cases[] = {
+      {0.004f, 1, 1, nullptr}, {0.019f, 1, 1, ".01"}, {12.349f, 1, 1, "12.34"},
+      {7.0f, 1, 1, "7"},       {5.0f, 0, 1, nullptr}, {5.0f, 1, 0, nullptr},
+      {-1.0f, 1, 1, nullptr},
+  };
+  const common::PlanTables T = EmptyPlan();
+  for (const Case& c : cases) {
+    plan::RoomAreaRun R(T, ui);
+    R.LineArea = c.area;
+    R.LineCodeA = c.codeA;
+    R.LineCodeB = c.codeB;
+    plan::WriteRoomAreaLine(R);
+    if (c.shown == nullptr) {
+      EXPECT_TRUE(R.Lines.empty()) << c.area;
+    } else {
+      ASSERT_EQ(R.Lines.size(), 1u);
+      EXPECT_EQ(platform::TextFile::FieldText(std::get<float>(R.Lines[0].area)), c.shown);
+    }
+  }
+}
+
+// ---- whole runs ----
+
+common::PlanTables R1() {
+  common::PlanTables T = EmptyPlan();
+  ralvik_test::AddRoomAreaR1(T);
+  return T;
+}
+
+TEST_F(RoomAreaTest, OneRoomAndAPorch) {
+  EXPECT_EQ(Schedule(R1(), ui), (std::vector<std::string>{
+                               "1,\"洋室床\",1,\"\",49.68,\"㎡\"",
+                               "2,\"洋室天井\",1,\"\",49.68,\"㎡\"",
+                               "3,\"洋室壁\",1,\"\",62.6,\"㎡\"",
+                               "1,\"ポーチ土間\",1,\"\",1.6,\"㎡\"",
+                           }));
+  EXPECT_EQ(ui.beeps(), 1);
+}
+
+// R2: two floors. Floor 1, in item order: 1 和室 A1; 2 closet (triangle, 1.65); 3 corridor B1;
+// 4 closet 0.82; 5 corridor; 6 closet A2 (1.10); 7 corridor B2; 8 closet 1.10; 9, 10 the stair
+// area as two triangles; 11 a void; 12 a bay-window room; 13 a deleted room; 14 a stair
+// outline item. Floor 2: stairs (one module square) and a porch.
+common::PlanTables R2() {
+  common::PlanTables T = EmptyPlan(2);
+  AddNumberedRoom(T, 1, kWashitsu, 0, 0, 960, 960, 11);
+  AddThreePointRoom(T, 1, kCloset, 0, 1000, 960, 1000, 0, 1960);
+  AddNumberedRoom(T, 1, kCorridor, 2000, 0, 2480, 960, 21);
+  AddRoom(T, 1, kCloset, 1000, 1000, 1480, 1476);
+  AddRoom(T, 1, kCorridor, 2500, 0, 2980, 960);
+  AddNumberedRoom(T, 1, kCloset, 1500, 1000, 1980, 1640, 12);
+  AddNumberedRoom(T, 1, kCorridor, 3000, 0, 3480, 960, 22);
+  AddRoom(T, 1, kCloset, 1000, 2000, 1480, 2640);
+  AddThreePointRoom(T, 1, kStairs, 4000, 0, 4960, 0, 4000, 960);
+  AddThreePointRoom(T, 1, kStairs, 4960, 0, 4960, 960, 4000, 960);
+  AddRoom(T, 1, kVoid, 5000, 0, 5960, 960);
+  AddRoom(T, 1, kBay, 0, 3000, 480, 3240);
+  AddRoom(T, 1, 0, 0, 4000, 960, 4960);
+  AddRoom(T, 1, 10100, 10200, 10300, 10400, 10500);
+  AddRoom(T, 2, kStairs, 0, 0, 960, 960);
+  AddRoom(T, 2, kPorch, 0, 2000, 960, 2480);
+  return T;
+}
+
+TEST_F(RoomAreaTest, RoomGroupsComeInSeedOrderFloorByFloor) {
+  EXPECT_EQ(Schedule(R2(), ui), (std::vector<std::string>{
+                               "1,\"和室（A1）床\",1,\"\",3.31,\"㎡\"",
+                               "2,\"和室（A1）天井\",1,\"\",3.31,\"㎡\"",
+                               // items 2, 4 and 8: 1.65 + 0.82 + 1.10
+                               "1,\"押入床\",1,\"\",3.57,\"㎡\"",
+                               "2,\"押入天井\",1,\"\",3.57,\"㎡\"",
+                               // numbered before the first unnumbered corridor: its own group
+                               "1,\"廊下（B1）床\",1,\"\",1.65,\"㎡\"",
+                               "2,\"廊下（B1）天井\",1,\"\",1.65,\"㎡\"",
+                               // items 5 and 7, under the seed's label
+                               "1,\"廊下床\",1,\"\",3.3,\"㎡\"",
+                               "2,\"廊下天井\",1,\"\",3.3,\"㎡\"",
+                               "1,\"押入（A2）床\",1,\"\",1.1,\"㎡\"",
+                               "2,\"押入（A2）天井\",1,\"\",1.1,\"㎡\"",
+                               // both triangles; no ceiling on floor 1
+                               "1,\"階段室床\",1,\"\",3.3,\"㎡\"",
+                               // floor 2: no floor for stairs, only the ceiling
+                               "2,\"階段室天井\",2,\"\",3.31,\"㎡\"",
+                               "1,\"ポーチ土間\",1,\"\",1.6,\"㎡\"",
+                           }));
+  // Every rectangle part beeps: items 1, 3, 4, 5, 6, 7, 8, 11, 12 and the stairs of floor 2.
+  EXPECT_EQ(ui.beeps(), 10);
+}
+
+TEST_F(RoomAreaTest, LargePlansStayInsideTheirTables) {
+  // A floor of 1000 rooms, 60 of them closets of one group, and a part whose walls add up to
+  // 40000 tenths: no table is overrun and the counted length does not wrap.
+  common::PlanTables T = EmptyPlan();
+  for (int i = 0; i < 940; ++i) AddRoom(T, 1, kYoushitsu, i * 10, 20000, i * 10 + 10, 20010);
+  for (int i = 0; i < 60; ++i) AddRoom(T, 1, kCloset, i * 10, 21000, i * 10 + 10, 21010);
+  common::PlanTables W = EmptyPlan();
+  AddRoom(W, 1, kYoushitsu, 0, 0, 10000, 10000);
+  for (int i = 0; i < 4; ++i) AddWall(W, 1, 0, i * 2500, 10000, i * 2500);
+  {
+    ralvik_test::StrictScriptedUi quiet;
+    const auto lines = Schedule(T, quiet);
+    EXPECT_EQ(quiet.beeps(), 1000);
+    EXPECT_TRUE(lines.empty());  // every part is under 0.01 m²
+  }
+  // 40000 / 480 x 0.91 x 2.4 = 182 m² of wall.
+  const auto lines = Schedule(W, ui);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "3,\"洋室壁\",1,\"\",182,\"㎡\"");
+}
+
+TEST_F(RoomAreaTest, APlanWithoutRoomsHasNoLines) {
+  EXPECT_TRUE(Schedule(EmptyPlan(3), ui).empty());
+  EXPECT_EQ(ui.beeps(), 0);
+}
+
+}  // namespace
