@@ -2,8 +2,24 @@
 # a build's time went into parsing them again for each file.
 set(RALVIK_PRECOMPILED_HEADERS <QString> <QWidget> <QLabel> <QLineEdit> <QRadioButton> <QEvent>
     <QImage> <functional> <vector> <string> <cstdint>)
+# Every library shares the first one's precompiled header, and every test executable that of
+# ralvik_test_pch: the headers and the flags are the same, and a header of its own for each of
+# some fifty targets took 6 GB of a build folder.
 function(ralvik_precompile target)
-  target_precompile_headers(${target} PRIVATE ${RALVIK_PRECOMPILED_HEADERS} ${ARGN})
+  if(ARGN)
+    set(owner ralvik_test_pch)
+  else()
+    get_property(owner GLOBAL PROPERTY RALVIK_LIBRARY_PCH_OWNER)
+    if(NOT owner)
+      set_property(GLOBAL PROPERTY RALVIK_LIBRARY_PCH_OWNER ${target})
+      set(owner ${target})
+    endif()
+  endif()
+  if(owner STREQUAL target)
+    target_precompile_headers(${target} PRIVATE ${RALVIK_PRECOMPILED_HEADERS} ${ARGN})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
 endfunction()
 
 # A source folder becomes the static library ralvik_<folder with / as _>, made of every .cpp in
