@@ -33,33 +33,12 @@ int Depth(int code) { return code >= 1 && code <= 10 ? kBeamDepths[code] : code;
 void ReadRoofFramingPlan(TakeoffRun& R) {
   FrameProgram& P = R.P;
   R.Stage("小屋伏図集計中");
-  platform::RecordFile f;
-  if (!R.OpenDrawing(f, ".K4")) return;
-  const int32_t records = f.Records();
-  const platform::Record h = f.Read(1);
-  int A = 1;
-  for (P.CurrentFloor = 1; P.CurrentFloor <= R.FloorCount; ++P.CurrentFloor) {
-    const int fl = P.CurrentFloor;
-    const int E = common::RecordInt(h, fl - 1);
-    int n = 0, B = 1;
-    for (;;) {
-      if (A + B > records || E == 0) break;
-      const platform::Record r = f.Read(A + B);
-      for (int i = 1; i <= kSlotsPerRecord; ++i) {
-        const int at = kFields * (i - 1);
-        if (common::RecordInt(r, at + 4) < 1) continue;
-        ++n;
-        const int m = (B - 1) * kSlotsPerRecord + i;
-        if (m > kMembers) continue;
-        for (int k = 1; k <= kFields; ++k) P.RoofFramingMembers(fl, k, m) = common::RecordInt(r, at + k - 1);
-      }
-      if (B >= E - A) break;
-      ++B;
-    }
-    P.RoofFramingCount(fl) = static_cast<int16_t>(std::min(n, kMembers) + 1);
-    A += B;
-  }
-  P.CurrentFloor = 1;
+  R.ReadFloorBlocks(
+      ".K4", {kSlotsPerRecord, kFields, 5, kMembers},
+      [&](int floor, int m, const int16_t* v) {
+        for (int k = 1; k <= kFields; ++k) P.RoofFramingMembers(floor, k, m) = v[k - 1];
+      },
+      [&](int floor, int items) { P.RoofFramingCount(floor) = static_cast<int16_t>(items + 1); });
 }
 
 // The stock lengths (cm) of a timber code; a code outside 1-200 keeps `stock`.
