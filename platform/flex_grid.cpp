@@ -7,7 +7,6 @@ namespace platform {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-const QColor kHeaderColour(192, 192, 192);
 
 Qt::Alignment ToQt(GridAlign a) {
   switch (a) {
@@ -23,27 +22,26 @@ Qt::Alignment ToQt(GridAlign a) {
 
 }  // namespace
 
+// Row 0, the fixed row, is the table's header, so it stays in place while the rows scroll;
+// grid row r (1 and on) is table row r - 1.
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
-  horizontalHeader()->hide();
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-  setRowCount(1);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setMinimumSectionSize(1);
+  setRowCount(0);
 }
 
 void FlexGrid::SetFormatString(const QString& format) {
   const QStringList heads = format.split(QLatin1Char('|'));
   setColumnCount(static_cast<int>(heads.size()));
   align_.assign(static_cast<size_t>(heads.size()), GridAlign::LeftTop);
-  if (rowCount() < 1) setRowCount(1);
-  for (int c = 0; c < heads.size(); ++c) {
-    QTableWidgetItem* item = Cell(0, c);
-    item->setText(heads[c]);
-    item->setBackground(kHeaderColour);
-    item->setTextAlignment(Qt::AlignCenter);
-  }
+  setHorizontalHeaderLabels(heads);
 }
 
 void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, twips / kTwipsPerPixel); }
@@ -51,29 +49,37 @@ void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, twips / kTw
 void FlexGrid::SetColAlignment(int col, GridAlign align) {
   if (col < 0 || col >= columnCount()) return;
   align_[static_cast<size_t>(col)] = align;
-  for (int r = 1; r < rowCount(); ++r)
+  for (int r = 0; r < rowCount(); ++r)
     if (QTableWidgetItem* i = item(r, col)) i->setTextAlignment(ToQt(align));
 }
 
-void FlexGrid::SetRows(int rows) { setRowCount(rows < 1 ? 1 : rows); }
+void FlexGrid::SetRows(int rows) { setRowCount(rows < 1 ? 0 : rows - 1); }
 
 QTableWidgetItem* FlexGrid::Cell(int row, int col) {
-  QTableWidgetItem* i = item(row, col);
+  QTableWidgetItem* i = item(row - 1, col);
   if (i == nullptr) {
     i = new QTableWidgetItem;
-    if (row > 0 && col < static_cast<int>(align_.size())) i->setTextAlignment(ToQt(align_[static_cast<size_t>(col)]));
-    setItem(row, col, i);
+    if (col < static_cast<int>(align_.size())) i->setTextAlignment(ToQt(align_[static_cast<size_t>(col)]));
+    setItem(row - 1, col, i);
   }
   return i;
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
-  if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+  if (row < 0 || row >= Rows() || col < 0 || col >= columnCount()) return;
+  if (row == 0) {
+    if (QTableWidgetItem* h = horizontalHeaderItem(col)) h->setText(text);
+    return;
+  }
   Cell(row, col)->setText(text);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
-  const QTableWidgetItem* i = item(row, col);
+  if (row == 0) {
+    const QTableWidgetItem* h = horizontalHeaderItem(col);
+    return h ? h->text() : QString();
+  }
+  const QTableWidgetItem* i = item(row - 1, col);
   return i ? i->text() : QString();
 }
 

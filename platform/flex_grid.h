@@ -21,7 +21,7 @@ class FlexGrid : public QTableWidget {
   void SetColAlignment(int col, GridAlign align);
   // Rows with the header; new rows are empty.
   void SetRows(int rows);
-  int Rows() const { return rowCount(); }
+  int Rows() const { return rowCount() + 1; }
   int Cols() const { return columnCount(); }
   // The text of a cell (row 0 the header); an empty text for a cell never written.
   void SetTextMatrix(int row, int col, const QString& text);

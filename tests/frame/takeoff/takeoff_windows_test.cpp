@@ -52,6 +52,13 @@ class TakeoffWindows : public frame_test::FrameTest {
     f.Write(1, h);
     f.Write(2, platform::Record{});
   }
+  // With RALVIK_FRAME_SHOTS set to a folder, the form as a PNG picture there.
+  static void Shoot(QWidget& form, const char* name) {
+    const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    form.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+  }
   int16_t K7(int at) const { return common::RecordInt(platform::RecordFile(File(".K7")).Read(1), at); }
 };
 
@@ -79,6 +86,7 @@ TEST_F(TakeoffWindows, TheAreasOpenAsPartOneAndAreWrittenBackAsTotalsOfTheirPart
   f.Text1[1]->setText(QStringLiteral("20"));
   f.Text1_LostFocus(1);
   EXPECT_EQ(f.WallAreaTotal, 230);
+  Shoot(f, "takeoff_start");
   EXPECT_EQ(ralvik_test::ReadWholeFile(File(".K7")), before);  // nothing written before the start
   f.Combo1[2]->setCurrentIndex(2);
   f.Command1_Click();
@@ -190,6 +198,7 @@ TEST_F(TakeoffWindows, GridsHoldOneRowALineBelowTheHeader) {
   EXPECT_EQ(r.MSFlexGrid1->TextMatrix(250, 1), QStringLiteral("名250"));
   EXPECT_EQ(r.MSFlexGrid1->TextMatrix(250, 0), QStringLiteral("0"));
   EXPECT_FALSE(r.Command2->isEnabled());
+  Shoot(r, "takeoff_result");
 
   QFile::remove(File(".S2"));
   frame::ForkHirosu none(P);
@@ -208,6 +217,7 @@ TEST_F(TakeoffWindows, GridsHoldOneRowALineBelowTheHeader) {
   ASSERT_EQ(list.MSFlexGrid1->Rows(), 3);
   EXPECT_EQ(list.MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("12.50"));
   EXPECT_EQ(list.MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("24   "));
+  Shoot(list, "quantity_check");
 }
 
 TEST_F(TakeoffWindows, StartRunsTheStagesAndShowsTheResultWithTheMainWindowBack) {
