@@ -25,10 +25,6 @@ namespace frame {
 
 namespace {
 
-constexpr int Px(int twips) { return twips / 15; }
-const QColor kBack(222, 222, 222);
-const QColor kAreaFrame(206, 255, 206);
-const QColor kDrawingFrame(206, 206, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 constexpr int16_t kDefaultCeiling = 2400;
@@ -40,13 +36,6 @@ struct DrawingRow {
 constexpr DrawingRow kDrawings[] = {{"平  面  図", ".M1"}, {"屋根伏図", ".M2"},   {"基  礎  図", ".K1"},
                                     {"土台伏図", ".K2"},   {"柱  伏  図", ".K3"}, {"小屋伏図", ".K4"},
                                     {"電気設備図", ".K5"}, {"給排水設備図", ".K6"}};
-
-void Paint(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 void Mark(QLabel* mark, bool saved) {
   mark->setText(saved ? QStringLiteral("○") : QStringLiteral("×"));
@@ -68,23 +57,18 @@ QString AreaText(int32_t tenths) { return common::Format(tenths / 10.0, QStringL
 }  // namespace
 
 ForkYGsu::ForkYGsu(FrameProgram& program)
-    : QWidget(program.MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::MSWindowsFixedSizeDialogHint),
-      P(program) {
-  setWindowTitle(QStringLiteral("屋根・外壁面積確認"));
-  setFixedSize(Px(6240), Px(5460));
-  setFont(common::FormFont(common::PGothic(), 9));
-  Paint(this, kBack);
+    : TakeoffDialog(program, QStringLiteral("屋根・外壁面積確認"), 6240, 5460) {
+  Paint(this, kDialogBack);
 
   auto* areas = new QGroupBox(QStringLiteral("面積（㎡）"), this);
   areas->setGeometry(Px(120), Px(120), Px(2880), Px(1200));
-  Paint(areas, kAreaFrame);
+  Paint(areas, kGreenFrame);
   auto* spec = new QGroupBox(QStringLiteral("仕様設定"), this);
   spec->setGeometry(Px(3120), Px(120), Px(3000), Px(2160));
-  Paint(spec, kAreaFrame);
+  Paint(spec, kGreenFrame);
   auto* saved = new QGroupBox(QStringLiteral("保存図面"), this);
   saved->setGeometry(Px(120), Px(2400), Px(6000), Px(1680));
-  Paint(saved, kDrawingFrame);
+  Paint(saved, kBlueFrame);
 
   const char* const labels[] = {"屋根面積", "外壁面積", "犬 走 り", "白蟻工事", "断熱材", "基準天井高"};
   for (int i = 0; i < 2; ++i) {
@@ -93,8 +77,7 @@ ForkYGsu::ForkYGsu(FrameProgram& program)
     Text1[i] = new QLineEdit(areas);
     Text1[i]->setGeometry(Px(1080), Px(280 + 420 * i), Px(1200), Px(330));
     Text1[i]->setAlignment(Qt::AlignRight);
-    Text1[i]->setMaxLength(7);
-    Text1[i]->installEventFilter(this);
+    Watch(Text1[i], 7);
     Label3[i] = new QLabel(QStringLiteral("㎡"), areas);
     Label3[i]->setGeometry(Px(2340), Px(300 + 420 * i), Px(360), Px(300));
   }
@@ -114,8 +97,7 @@ ForkYGsu::ForkYGsu(FrameProgram& program)
   Text2 = new QLineEdit(spec);
   Text2->setGeometry(Px(1200), Px(1560), Px(1080), Px(330));
   Text2->setAlignment(Qt::AlignRight);
-  Text2->setMaxLength(4);
-  Text2->installEventFilter(this);
+  Watch(Text2, 4);
   Label3[2] = new QLabel(QStringLiteral("mm"), spec);
   Label3[2]->setGeometry(Px(2340), Px(1580), Px(480), Px(300));
 
@@ -130,12 +112,7 @@ ForkYGsu::ForkYGsu(FrameProgram& program)
     Label2[i]->setGeometry(Px(720 + 3000 * column), Px(300 + 330 * row), Px(1800), Px(300));
   }
 
-  const auto button = [this](const char* caption, int left) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setGeometry(Px(left), Px(4320), Px(1800), Px(600));
-    b->setAutoDefault(false);
-    return b;
-  };
+  const auto button = [this](const char* caption, int left) { return DialogButton(this, caption, left, 4320, 1800, 600); };
   Command1 = button("集計開始", 240);
   Command3 = button("既存内容", 2220);
   Command2 = button("中　　止", 4200);
@@ -146,13 +123,7 @@ ForkYGsu::ForkYGsu(FrameProgram& program)
 
 QString ForkYGsu::RoofLinesPath() const { return P.Folders(1) + P.ProjectName + QStringLiteral(".K7"); }
 
-void ForkYGsu::Close() {
-  closed_ = true;
-  hide();
-}
-
 void ForkYGsu::Form_Load() {
-  if (P.MainWindow != nullptr) move(P.MainWindow->frameGeometry().center() - rect().center());
   P.DrawingMode = kModeFoundation;  // the answer "start" until the user cancels
   const QString path = RoofLinesPath();
   if (!platform::FileExists(path) || platform::FileLength(path) < 1) {
@@ -271,28 +242,10 @@ void ForkYGsu::Command2_Click() {
 
 void ForkYGsu::Command3_Click() { ShowTakeoffResult(P); }
 
-void ForkYGsu::closeEvent(QCloseEvent* e) {
-  if (!closed_) e->ignore();
-}
-
-void ForkYGsu::keyPressEvent(QKeyEvent* e) {
-  // Escape and Enter press no button.
-  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-  QWidget::keyPressEvent(e);
-}
-
-bool ForkYGsu::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (!closed_ && isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      common::RunEvent(P, [this, watched] {
-        if (watched == Text2) Text2_LostFocus();
-        for (int i = 0; i < 2; ++i)
-          if (watched == Text1[i]) Text1_LostFocus(i);
-      });
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+void ForkYGsu::FieldLeft(QLineEdit* field) {
+  if (field == Text2) Text2_LostFocus();
+  for (int i = 0; i < 2; ++i)
+    if (field == Text1[i]) Text1_LostFocus(i);
 }
 
 void ShowTakeoffStart(FrameProgram& P) {

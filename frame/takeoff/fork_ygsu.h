@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/takeoff/takeoff_dialog.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +21,7 @@ namespace frame {
 
 struct FrameProgram;
 
-class ForkYGsu : public QWidget {
+class ForkYGsu : public TakeoffDialog {
  public:
   explicit ForkYGsu(FrameProgram& P);
 
@@ -49,20 +51,14 @@ class ForkYGsu : public QWidget {
   std::array<int16_t, 3> WallAreaParts{};
   int16_t WallAreaTotal = 0;
 
-  bool Closed() const { return closed_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(class QCloseEvent* e) override;
-  void keyPressEvent(class QKeyEvent* e) override;
+  void FieldLeft(QLineEdit* field) override;
 
  private:
   QString RoofLinesPath() const;
-  void Close();
   // Part 1 of field i and the totals, refused (false) when they leave 16-bit tenths.
   bool TakeArea(int index, int32_t tenths);
-  FrameProgram& P;
-  bool closed_ = false;
 };
 
 }  // namespace frame

@@ -1,5 +1,4 @@
-// The quantity take-off and the settings dialogs until they are built: the start dialog
-// answers cancel, so no stage runs; the windows show nothing.
+// The roof, exterior and interior stages of the take-off until they are built.
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
 #include "frame/takeoff/takeoff_files.h"
@@ -12,8 +11,5 @@ void TakeoffInterior(FrameProgram& P) {
   common::Guard g = P.MakeGuard();
   WriteTakeoffResult(P, g);
 }
-void ShowPitchSettings(FrameProgram& P) {}
-void ShowSpeciesNames(FrameProgram& P) {}
-void ShowMemberSettings(FrameProgram& P) {}
 
 }  // namespace frame

@@ -21,15 +21,7 @@ namespace frame {
 
 namespace {
 
-constexpr int Px(int twips) { return twips / 15; }
 const QString kProgressName = QStringLiteral("ForkShu");
-
-QPushButton* Button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setGeometry(Px(left), Px(top), Px(width), Px(height));
-  b->setAutoDefault(false);
-  return b;
-}
 
 struct GridColumn {
   int width;
@@ -62,39 +54,9 @@ QString GridQuantityText(double quantity) {
   return s;
 }
 
-TakeoffWindow::TakeoffWindow(FrameProgram& program, const QString& title, int widthTwips, int heightTwips)
-    : QWidget(program.MainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::MSWindowsFixedSizeDialogHint),
-      P(program) {
-  setWindowTitle(title);
-  setFixedSize(Px(widthTwips), Px(heightTwips));
-  setFont(common::FormFont(common::PGothic(), 9));
-}
-
-void TakeoffWindow::PlaceOverMainWindow() {
-  if (P.MainWindow == nullptr) return;
-  const QRect m = P.MainWindow->frameGeometry();
-  move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-}
-
-void TakeoffWindow::Close() {
-  closed_ = true;
-  hide();
-}
-
-void TakeoffWindow::closeEvent(QCloseEvent* e) {
-  // No control box: only the window's own buttons close it.
-  if (!closed_) e->ignore();
-}
-
-void TakeoffWindow::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) return;
-  QWidget::keyPressEvent(e);
-}
-
 // ---- ForkShu ----
 
-ForkShu::ForkShu(FrameProgram& program) : TakeoffWindow(program, QStringLiteral("数量自動集計"), 4800, 2100) {
+ForkShu::ForkShu(FrameProgram& program) : TakeoffDialog(program, QStringLiteral("数量自動集計"), 4800, 2100) {
   setObjectName(kProgressName);
   Label1 = new QLabel(QStringLiteral("集計中"), this);
   Label1->setGeometry(Px(120), Px(240), Px(4560), Px(600));
@@ -139,13 +101,13 @@ void CloseTakeoffProgress(FrameProgram& P) {
 
 // ---- ForkHirosu ----
 
-ForkHirosu::ForkHirosu(FrameProgram& program) : TakeoffWindow(program, QStringLiteral("集計数量"), 8400, 6600) {
+ForkHirosu::ForkHirosu(FrameProgram& program) : TakeoffDialog(program, QStringLiteral("集計数量"), 8400, 6600) {
   MSFlexGrid1 = new platform::FlexGrid(this);
   MSFlexGrid1->setGeometry(Px(0), Px(0), Px(8280), Px(5520));
-  Command1 = Button(this, "閉じる", 240, 5700, 1455, 495);
-  Command2 = Button(this, "印　　刷", 2280, 5700, 1455, 495);
-  Command3 = Button(this, "ﾌﾟﾘﾝﾀ選択", 4320, 5700, 1455, 495);
-  Command4 = Button(this, "ﾌｧｲﾙ出力", 6360, 5700, 1455, 495);
+  Command1 = DialogButton(this, "閉じる", 240, 5700, 1455, 495);
+  Command2 = DialogButton(this, "印　　刷", 2280, 5700, 1455, 495);
+  Command3 = DialogButton(this, "ﾌﾟﾘﾝﾀ選択", 4320, 5700, 1455, 495);
+  Command4 = DialogButton(this, "ﾌｧｲﾙ出力", 6360, 5700, 1455, 495);
   for (QPushButton* b : {Command2, Command3, Command4}) b->setEnabled(false);
   common::ConnectEvent(P, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
@@ -178,19 +140,15 @@ void ForkHirosu::Form_Load() {
 
 void ForkHirosu::Command1_Click() { Close(); }
 
-void ShowTakeoffResult(FrameProgram& P) {
-  ForkHirosu form(P);
-  form.Form_Load();
-  P.ui.ShowModal(form);
-}
+void ShowTakeoffResult(FrameProgram& P) { ShowModalForm<ForkHirosu>(P); }
 
 // ---- ForkSuryo ----
 
-ForkSuryo::ForkSuryo(FrameProgram& program) : TakeoffWindow(program, QStringLiteral("数量確認"), 5400, 6000) {
+ForkSuryo::ForkSuryo(FrameProgram& program) : TakeoffDialog(program, QStringLiteral("数量確認"), 5400, 6000) {
   MSFlexGrid1 = new platform::FlexGrid(this);
   MSFlexGrid1->setGeometry(Px(0), Px(0), Px(5280), Px(4920));
-  Command1 = Button(this, "閉じる", 600, 5100, 1575, 495);
-  Command2 = Button(this, "印　刷", 3000, 5100, 1575, 495);
+  Command1 = DialogButton(this, "閉じる", 600, 5100, 1575, 495);
+  Command2 = DialogButton(this, "印　刷", 3000, 5100, 1575, 495);
   Command2->setEnabled(false);
   common::ConnectEvent(P, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
@@ -221,10 +179,6 @@ void ForkSuryo::Form_Load() {
 
 void ForkSuryo::Command1_Click() { Close(); }
 
-void ShowQuantityCheck(FrameProgram& P) {
-  ForkSuryo form(P);
-  form.Form_Load();
-  P.ui.ShowModal(form);
-}
+void ShowQuantityCheck(FrameProgram& P) { ShowModalForm<ForkSuryo>(P); }
 
 }  // namespace frame

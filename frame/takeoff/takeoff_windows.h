@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "frame/takeoff/takeoff_dialog.h"
+
 class QLabel;
 class QPushButton;
 
@@ -20,32 +22,14 @@ struct FrameProgram;
 // ".00".
 QString GridQuantityText(double quantity);
 
-// A window without a control box: the window system's close and Escape do nothing.
-class TakeoffWindow : public QWidget {
- public:
-  TakeoffWindow(FrameProgram& P, const QString& title, int widthTwips, int heightTwips);
-  // Places the window at half the difference of the main window's size and its own.
-  void PlaceOverMainWindow();
-  void Close();
-  bool Closed() const { return closed_; }
-
- protected:
-  void closeEvent(class QCloseEvent* e) override;
-  void keyPressEvent(class QKeyEvent* e) override;
-  FrameProgram& P;
-
- private:
-  bool closed_ = false;
-};
-
-class ForkShu : public TakeoffWindow {
+class ForkShu : public TakeoffDialog {
  public:
   explicit ForkShu(FrameProgram& P);
   QLabel* Label1 = nullptr;  // "集計中"
   QLabel* Label2 = nullptr;  // the stage
 };
 
-class ForkHirosu : public TakeoffWindow {
+class ForkHirosu : public TakeoffDialog {
  public:
   explicit ForkHirosu(FrameProgram& P);
   void Form_Load();
@@ -57,7 +41,7 @@ class ForkHirosu : public TakeoffWindow {
   QPushButton* Command4 = nullptr;  // "ﾌｧｲﾙ出力", disabled
 };
 
-class ForkSuryo : public TakeoffWindow {
+class ForkSuryo : public TakeoffDialog {
  public:
   explicit ForkSuryo(FrameProgram& P);
   void Form_Load();
