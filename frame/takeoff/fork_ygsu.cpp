@@ -57,7 +57,7 @@ QString AreaText(int32_t tenths) { return common::Format(tenths / 10.0, QStringL
 }  // namespace
 
 ForkYGsu::ForkYGsu(FrameProgram& program)
-    : TakeoffDialog(program, QStringLiteral("屋根・外壁面積確認"), 6240, 5460) {
+    : TakeoffDialog(program, QStringLiteral("屋根・外壁面積確認"), 6240, 5160) {
   Paint(this, kDialogBack);
 
   auto* areas = new QGroupBox(QStringLiteral("面積（㎡）"), this);

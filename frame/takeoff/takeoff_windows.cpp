@@ -101,7 +101,7 @@ void CloseTakeoffProgress(FrameProgram& P) {
 
 // ---- ForkHirosu ----
 
-ForkHirosu::ForkHirosu(FrameProgram& program) : TakeoffDialog(program, QStringLiteral("集計数量"), 8400, 6600) {
+ForkHirosu::ForkHirosu(FrameProgram& program) : TakeoffDialog(program, QStringLiteral("集計数量"), 8400, 6420) {
   MSFlexGrid1 = new platform::FlexGrid(this);
   MSFlexGrid1->setGeometry(Px(0), Px(0), Px(8280), Px(5520));
   Command1 = DialogButton(this, "閉じる", 240, 5700, 1455, 495);
