@@ -128,6 +128,7 @@ void WriteMemberDialogRows(const QString& path, const std::vector<MemberDialogRo
       if (m > members) break;
       record.Entries[j].SetSpecies(rows[m - 1].Species);
       record.Entries[j].SetGrade(rows[m - 1].Grade);
+      if (rows[m - 1].Code > 0) record.Entries[j].Code = rows[m - 1].Code;
     }
     out.emplace_back(r, EncodeMemberSettingRecord(record));
   }

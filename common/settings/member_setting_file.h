@@ -113,11 +113,14 @@ struct MemberDialogRow {
   QString Grade;
   int16_t FirstSize = 0;
   int16_t SecondSize = 0;
+  // The "ZAI01.K" entry (1-160) the user picked for the member; 0 keeps the stored code.
+  int16_t Code = 0;
 };
 
 // Registers the dialog's rows (index m - 1, members 1-35): records 1-12 get the species and
 // grade of their members 1-35, records 16-18 their sizes; codes, further texts, fillers, the
-// other four integers of every size group and member 36-45's data are written back as read.
+// other four integers of every size group and member 36-45's data are written back as read; a
+// row's code replaces the stored one only where the user picked an entry (Code above 0).
 // Records the file does not hold yet start blank (blank texts, zero numbers).
 void WriteMemberDialogRows(const QString& path, const std::vector<MemberDialogRow>& rows);
 

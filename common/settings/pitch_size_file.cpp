@@ -55,8 +55,9 @@ std::array<int16_t, kPitchSizeFieldCount> ReadPitchSizeFields(const QString& pat
 
 bool WritePitchSizeFields(const QString& path,
                           const std::array<int16_t, kPitchSizeFieldCount>& fields) {
+  // A file without its record gets one: zeros but for the twelve fields.
   auto record = ReadPitchSizeRecord(path);
-  if (!record) return false;
+  if (!record) record = platform::Record{};
   for (int i = 0; i < kPitchSizeFieldCount; ++i)
     SetPitchSizeValue(*record, PitchSizeFieldPosition(i) / 2 + 1, fields[i]);
   RewriteSettingsRecords(path, {{1, *record}});

@@ -64,8 +64,9 @@ std::array<int16_t, kPitchSizeValueCount> ReadPitchSizeValues(const QString& pat
 std::array<int16_t, kPitchSizeFieldCount> ReadPitchSizeFields(const QString& path);
 
 // Stores the twelve fields at their positions of record 1 and leaves every other byte as it
-// was. A file without a whole record stays as it is (false): the dialog writes nothing then.
-// The file is replaced only when the whole record went in (errors as RecordFileRewrite).
+// was. A file without a whole record (a missing one included) gets record 1 of zeros and the
+// twelve fields, so that a registration is never dropped. The file is replaced only when the
+// whole record went in (errors as RecordFileRewrite). Always true.
 bool WritePitchSizeFields(const QString& path,
                           const std::array<int16_t, kPitchSizeFieldCount>& fields);
 

@@ -27,33 +27,12 @@ struct ColumnTally {
 
 void ReadColumnPlan(TakeoffRun& R) {
   FrameProgram& P = R.P;
-  platform::RecordFile f;
-  if (!R.OpenDrawing(f, ".K3")) return;
-  const int32_t records = f.Records();
-  const platform::Record h = f.Read(1);
-  int base = 1;
-  for (P.CurrentFloor = 1; P.CurrentFloor <= R.FloorCount; ++P.CurrentFloor) {
-    const int fl = P.CurrentFloor;
-    const int end = common::RecordInt(h, fl - 1);
-    int j = 1, n = 0;
-    for (;;) {
-      if (records < base + j || end == 0) break;
-      const platform::Record r = f.Read(base + j);
-      for (int k = 1; k <= kEntriesPerRecord; ++k) {
-        const int at = 5 * (k - 1);
-        if (common::RecordInt(r, at + 2) < 1) continue;
-        const int item = (j - 1) * kEntriesPerRecord + k;
-        ++n;
-        if (item > kColumnItems) continue;
-        for (int field = 1; field <= 5; ++field) P.ColumnElements(fl, field, item) = common::RecordInt(r, at + field - 1);
-      }
-      if (j >= end - base) break;
-      ++j;
-    }
-    P.ColumnCount(1, 1, fl) = static_cast<int16_t>(std::min(n, kColumnItems) + 1);
-    base += j;
-  }
-  P.CurrentFloor = 1;
+  R.ReadFloorBlocks(
+      ".K3", {kEntriesPerRecord, 5, 3, kColumnItems},
+      [&](int floor, int item, const int16_t* v) {
+        for (int field = 1; field <= 5; ++field) P.ColumnElements(floor, field, item) = v[field - 1];
+      },
+      [&](int floor, int items) { P.ColumnCount(1, 1, floor) = static_cast<int16_t>(items + 1); });
 }
 
 void TallyColumn(TakeoffRun& R, ColumnTally& tally, int F, int i, int defaultSpecies) {

@@ -66,8 +66,4 @@ void GeneralItemsTakeoff(TakeoffRun& R) {
   line("釘・金物・接着剤費", S, kUnitSquareMetre);
 }
 
-// The roof-framing and wall-brace stages are not built yet: their slot in the run.
-void RoofFramingTakeoff(TakeoffRun& R) { R.Stage("小屋伏図集計中"); }
-void WallBraceTakeoff(TakeoffRun&) {}
-
 }  // namespace frame

@@ -61,6 +61,21 @@ struct TakeoffRun {
   // A drawing file of the project: false when it is missing or holds fewer than two records
   // (deleted then; a missing one is not made).
   bool OpenDrawing(platform::RecordFile& file, const char* extension);
+
+  // Reads the floor blocks of a column or roof-framing plan: floors 1 to the floor count, the
+  // header's integers 0-4 the last record of each floor's block. Each slot whose kind is 1 or
+  // more is handed to `store` with its position in the floor, (record in block - 1) x slots +
+  // slot, up to `capacity`; `count` gets the floor's number of items (at most `capacity`).
+  // Nothing is read from a missing or short file. CurrentFloor is 1 afterwards.
+  struct BlockShape {
+    int perRecord;
+    int fields;
+    int kindField;
+    int capacity;
+  };
+  void ReadFloorBlocks(const char* extension, BlockShape shape,
+                       const std::function<void(int floor, int item, const int16_t* fields)>& store,
+                       const std::function<void(int floor, int items)>& count);
 };
 
 // The structural take-off with a watcher of its stage captions.

@@ -9,6 +9,8 @@
 #include "frame/takeoff/takeoff_run.h"
 #include "platform/file_system.h"
 
+#include <vector>
+
 namespace frame {
 
 namespace {
@@ -65,6 +67,40 @@ void TakeoffRun::Stage(const char* caption) {
 
 bool TakeoffRun::OpenDrawing(platform::RecordFile& file, const char* extension) {
   return common::OpenStoredDrawing(g, file, P.Folders(1) + P.ProjectName + QString::fromLatin1(extension));
+}
+
+void TakeoffRun::ReadFloorBlocks(const char* extension, BlockShape shape,
+                                 const std::function<void(int, int, const int16_t*)>& store,
+                                 const std::function<void(int, int)>& count) {
+  platform::RecordFile f;
+  if (!OpenDrawing(f, extension)) return;
+  const int32_t records = f.Records();
+  const platform::Record h = f.Read(1);
+  std::vector<int16_t> fields(static_cast<size_t>(shape.fields));
+  int base = 1;
+  for (P.CurrentFloor = 1; P.CurrentFloor <= FloorCount; ++P.CurrentFloor) {
+    const int floor = P.CurrentFloor;
+    const int end = common::RecordInt(h, floor - 1);
+    int j = 1, n = 0;
+    for (;;) {
+      if (records < base + j || end == 0) break;
+      const platform::Record r = f.Read(base + j);
+      for (int k = 1; k <= shape.perRecord; ++k) {
+        const int at = shape.fields * (k - 1);
+        if (common::RecordInt(r, at + shape.kindField - 1) < 1) continue;
+        ++n;
+        const int item = (j - 1) * shape.perRecord + k;
+        if (item > shape.capacity) continue;
+        for (int i = 0; i < shape.fields; ++i) fields[static_cast<size_t>(i)] = common::RecordInt(r, at + i);
+        store(floor, item, fields.data());
+      }
+      if (j >= end - base) break;
+      ++j;
+    }
+    count(floor, std::min(n, shape.capacity));
+    base += j;
+  }
+  P.CurrentFloor = 1;
 }
 
 void TakeoffStructure(FrameProgram& P) { RunStructuralTakeoff(P, {}); }

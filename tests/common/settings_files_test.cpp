@@ -85,12 +85,14 @@ TEST_F(PitchSizeFileTest, RegisteringWritesTheTwelvePositionsAndNothingElse) {
   for (int i = 0; i < 12; ++i) Put16(expected, 2 * positions[i], fields[i]);
   EXPECT_EQ(Contents(path), expected);
 
-  // Without a whole record nothing is written, and a missing file is not made.
+  // Without a whole record, record 1 is written: zeros but for the twelve fields.
+  std::string fresh(256, '\0');
+  for (int i = 0; i < 12; ++i) Put16(fresh, 2 * positions[i], fields[i]);
   const QString empty = WriteFile("EMPTY.K", std::string(100, '\x07'));
-  EXPECT_FALSE(WritePitchSizeFields(empty, fields));
-  EXPECT_EQ(Contents(empty), std::string(100, '\x07'));
-  EXPECT_FALSE(WritePitchSizeFields(PathOf("NONE.K"), fields));
-  EXPECT_FALSE(platform::FileExists(PathOf("NONE.K")));
+  EXPECT_TRUE(WritePitchSizeFields(empty, fields));
+  EXPECT_EQ(Contents(empty), fresh);
+  EXPECT_TRUE(WritePitchSizeFields(PathOf("NONE.K"), fields));
+  EXPECT_EQ(Contents(PathOf("NONE.K")), fresh);
 }
 
 // A timber-name file of n records whose entry e carries its number in every numeric field and

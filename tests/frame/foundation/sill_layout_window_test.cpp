@@ -16,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/temp_folder_test.h"
+#include "frame/takeoff/takeoff_windows.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST_F(SillLayoutWindow, SampleLaidOutCountedSavedAndReopened) {
   EXPECT_EQ(onFront, 2);
   Shoot("sill_laid_out");
 
+  ui.Modal<frame::ForkSuryo>([](frame::ForkSuryo& f) { f.Command1_Click(); });
   main.Emenu1_Click();
   const QString list =
       platform::FromCp932(ralvik_test::ReadWholeFile(frame::QuantityListFile(P)));

@@ -17,6 +17,7 @@
 #include "platform/pixel_surface.h"
 #include "platform/text_codec.h"
 #include "tests/frame/shell/frame_fixture.h"
+#include "frame/takeoff/takeoff_windows.h"
 
 namespace {
 
@@ -271,6 +272,7 @@ TEST_F(RoofFramingWindow, StoredPlanNewPlanListSaveAndReopen) {
   EXPECT_TRUE(P.ForkSakuz().Surface().Image() == shown);
   Shoot(QStringLiteral("roof_framing_sample_new"));
 
+  ui.Modal<frame::ForkSuryo>([](frame::ForkSuryo& f) { f.Command1_Click(); });
   main.Emenu1_Click();  // "数量の確認"
   QFile list(P.ProgramFolder + "Work.TXT");
   ASSERT_TRUE(list.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include "platform/text_codec.h"
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/temp_folder_test.h"
+#include "frame/takeoff/takeoff_windows.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST_F(SampleColumnPlan, StoredPlanFirstLayoutListSaveAndReopen) {
   Click(2, 192, 144);  // 一方無地
   Click(4, 192, 192);  // 三方無地
   Click(9, 0, 0);      // 通し柱, linked to floor 2
+  ui.Modal<frame::ForkSuryo>([](frame::ForkSuryo& f) { f.Command1_Click(); });
   main.Emenu1_Click();
   std::string expected;
   for (const char* line : {"\"1階 檜　　　　 ３ｍ柱  3.5寸 一 等 柱\",9,\"本\"",

@@ -10,6 +10,7 @@
 #include "frame/shell/structural_palette.h"
 #include "frame_fixture.h"
 #include "platform/runtime_error.h"
+#include "frame/takeoff/takeoff_windows.h"
 
 using namespace frame;
 using platform::MsgButtons;
@@ -233,6 +234,7 @@ TEST_F(FrameDrawingMenus, QuantityCheckKeepsTheTool) {
   Open(&MDIKForm::Fmenu3_Click);
   P.ProgramFolder = world.data.path() + "/";  // where the quantity list is written
   P.CurrentTool = 7;
+  ui.Modal<frame::ForkSuryo>([](frame::ForkSuryo& f) { f.Command1_Click(); });
   main.Emenu1_Click();
   EXPECT_EQ(P.CurrentTool, 7);
   EXPECT_EQ(ui.beeps(), 1);
@@ -240,7 +242,8 @@ TEST_F(FrameDrawingMenus, QuantityCheckKeepsTheTool) {
 
 TEST_F(FrameDrawingMenus, TakeoffEndsIdle) {
   world.TakeProject();
-  // The start dialog is cancelled: nothing runs.
+  // No roof lines: the start dialog says so and closes; nothing runs.
+  ui.Answer(MsgResult::OK, QStringLiteral("小屋伏図が作成されていません。"));
   main.Fmenu21_Click();
   EXPECT_EQ(P.DrawingMode, kModeIdle);
   // Started (1), or closed by itself for want of roof lines (99): idle afterwards; the stages
@@ -248,6 +251,8 @@ TEST_F(FrameDrawingMenus, TakeoffEndsIdle) {
   for (int16_t answer : {kModeFoundation, kModeIdle}) {
     P.DrawingCode = 5;
     main.TakeoffStartDialog = [&] { P.DrawingMode = answer; };
+    if (answer == kModeFoundation)
+      ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& f) { f.Command1_Click(); });
     main.Fmenu21_Click();
     EXPECT_EQ(P.DrawingMode, kModeIdle);
     EXPECT_EQ(P.DrawingCode, answer == kModeFoundation ? 0 : 5);

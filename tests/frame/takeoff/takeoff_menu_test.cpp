@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include "frame/takeoff/takeoff_files.h"
+#include "frame/takeoff/takeoff_windows.h"
+#include "platform/flex_grid.h"
 #include "platform/file_faults.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
@@ -35,7 +37,13 @@ class TakeoffMenu : public frame_test::FrameTest {
 };
 
 TEST_F(TakeoffMenu, TheRunEndsWithTheResultFileInCategoryOrder) {
+  int rows = 0;
+  ui.Modal<frame::ForkHirosu>([&](frame::ForkHirosu& f) {
+    rows = f.MSFlexGrid1->Rows();
+    f.Command1_Click();
+  });
   main.Fmenu21_Click();
+  EXPECT_GT(rows, 3);
   EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   const QString result = platform::FromCp932(Result());
   EXPECT_TRUE(result.startsWith(QStringLiteral("0,\"仮設電気\"")));
@@ -59,6 +67,7 @@ TEST_F(TakeoffMenu, AWorkFileFailingMidRunIsReportedOnceAndKeepsTheOldResult) {
   EXPECT_EQ(Result(), old);
   EXPECT_FALSE(CopyLeft());
   // The menu acts again and completes.
+  ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& f) { f.Command1_Click(); });
   main.Fmenu21_Click();
   EXPECT_NE(Result(), old);
   EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));

@@ -1,0 +1,109 @@
+// The take-off on the sample project (its stored drawings, the installed settings): the
+// specification sheet and the structural take-off; goal under 50 ms for the whole run.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "frame/files/structural_files.h"
+#include "frame/shell/program.h"
+#include "frame/takeoff/takeoff.h"
+#include "platform/scripted_ui.h"
+
+namespace {
+
+struct Sample {
+  bool Copy() {
+    const QString built = QStringLiteral(RALVIK_BUILT_DATA);
+    const QDir data(built + "DATA/");
+    if (!data.exists("SAMPLE.M1")) return false;
+    for (const QString& name : data.entryList(QDir::Files)) {
+      QFile::copy(data.filePath(name), dir.path() + "/" + name);
+      QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K"}) {
+      QFile::copy(built + name, dir.path() + "/" + name);
+      QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    frame::SetStartupValues(P, dir.path() + "/");
+    P.Folders(1) = dir.path() + "/";
+    P.ProjectName = QStringLiteral("SAMPLE");
+    return true;
+  }
+  QTemporaryDir dir;
+  platform::ScriptedUi ui;
+  frame::FrameProgram P{ui};
+};
+
+// The sample copied for one benchmark; false (the benchmark skipped) when it was not built.
+bool Prepare(Sample& s, benchmark::State& state) {
+  s.ui.OnUnexpected([](const QString&) {});
+  if (s.Copy()) return true;
+  state.SkipWithError("the sample project was not built");
+  return false;
+}
+
+void BM_TakeoffSpecSheetOfTheSample(benchmark::State& state) {
+  Sample s;
+  if (!Prepare(s, state)) return;
+  for (auto _ : state) {
+    s.P.SavedClickY(4) = 2400;
+    frame::SpecSheetBuild(s.P);
+  }
+}
+BENCHMARK(BM_TakeoffSpecSheetOfTheSample)->Unit(benchmark::kMillisecond);
+
+void BM_TakeoffSheetAndStructureOfTheSample(benchmark::State& state) {
+  Sample s;
+  if (!Prepare(s, state)) return;
+  for (auto _ : state) {
+    s.P.DrawingCode = 0;
+    s.P.SavedClickY(4) = 2400;
+    frame::SpecSheetBuild(s.P);
+    frame::LoadStructuralDrawing(s.P);
+    frame::TakeoffStructure(s.P);
+    frame::TakeoffInterior(s.P);
+  }
+}
+BENCHMARK(BM_TakeoffSheetAndStructureOfTheSample)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A roof-framing plan of 3000 sized beams on one floor: the joint allowance tests every beam
+// against every other (quadratic, as the take-off has it).
+void BM_TakeoffRoofFramingOf3000Beams(benchmark::State& state) {
+  QTemporaryDir dir;
+  platform::ScriptedUi ui;
+  ui.OnUnexpected([](const QString&) {});
+  frame::FrameProgram P(ui);
+  frame::SetStartupValues(P, dir.path() + "/");
+  P.Folders(1) = dir.path() + "/";
+  P.ProjectName = QStringLiteral("BENCH");
+  P.BuildingSettings(9) = 1;
+  constexpr int kBeams = 3000;
+  constexpr int kRecords = (kBeams + 17) / 18;
+  std::string k4(static_cast<size_t>(256 * (kRecords + 1)), '\0');
+  const auto put = [&](size_t at, int v) {
+    k4[at] = static_cast<char>(static_cast<uint16_t>(v) & 0xff);
+    k4[at + 1] = static_cast<char>(static_cast<uint16_t>(v) >> 8);
+  };
+  put(0, kRecords + 1);
+  for (int i = 0; i < kBeams; ++i) {
+    const int x = (i % 60) * 480, y = (i / 60) * 480;
+    const int fields[7] = {x, y, x + 480, y, 1, 1 + i % 10, 0};
+    for (int k = 0; k < 7; ++k) put(256 * static_cast<size_t>(1 + i / 18) + 2 * static_cast<size_t>(7 * (i % 18) + k), fields[k]);
+  }
+  for (auto _ : state) {
+    QFile f(dir.path() + "/BENCH.K4");
+    f.open(QIODevice::WriteOnly);
+    f.write(k4.data(), static_cast<qint64>(k4.size()));
+    f.close();
+    frame::TakeoffStructure(P);
+  }
+}
+BENCHMARK(BM_TakeoffRoofFramingOf3000Beams)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

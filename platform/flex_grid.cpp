@@ -1,0 +1,86 @@
+#include "platform/flex_grid.h"
+
+#include <QHeaderView>
+
+namespace platform {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+Qt::Alignment ToQt(GridAlign a) {
+  switch (a) {
+    case GridAlign::Centre:
+      return Qt::AlignCenter;
+    case GridAlign::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case GridAlign::LeftTop:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+// Row 0, the fixed row, is the table's header, so it stays in place while the rows scroll;
+// grid row r (1 and on) is table row r - 1.
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::NoFocus);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setMinimumSectionSize(1);
+  setRowCount(0);
+}
+
+void FlexGrid::SetFormatString(const QString& format) {
+  const QStringList heads = format.split(QLatin1Char('|'));
+  setColumnCount(static_cast<int>(heads.size()));
+  align_.assign(static_cast<size_t>(heads.size()), GridAlign::LeftTop);
+  setHorizontalHeaderLabels(heads);
+}
+
+void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, twips / kTwipsPerPixel); }
+
+void FlexGrid::SetColAlignment(int col, GridAlign align) {
+  if (col < 0 || col >= columnCount()) return;
+  align_[static_cast<size_t>(col)] = align;
+  for (int r = 0; r < rowCount(); ++r)
+    if (QTableWidgetItem* i = item(r, col)) i->setTextAlignment(ToQt(align));
+}
+
+void FlexGrid::SetRows(int rows) { setRowCount(rows < 1 ? 0 : rows - 1); }
+
+QTableWidgetItem* FlexGrid::Cell(int row, int col) {
+  QTableWidgetItem* i = item(row - 1, col);
+  if (i == nullptr) {
+    i = new QTableWidgetItem;
+    if (col < static_cast<int>(align_.size())) i->setTextAlignment(ToQt(align_[static_cast<size_t>(col)]));
+    setItem(row - 1, col, i);
+  }
+  return i;
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  if (row < 0 || row >= Rows() || col < 0 || col >= columnCount()) return;
+  if (row == 0) {
+    if (QTableWidgetItem* h = horizontalHeaderItem(col)) h->setText(text);
+    return;
+  }
+  Cell(row, col)->setText(text);
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  if (row == 0) {
+    const QTableWidgetItem* h = horizontalHeaderItem(col);
+    return h ? h->text() : QString();
+  }
+  const QTableWidgetItem* i = item(row - 1, col);
+  return i ? i->text() : QString();
+}
+
+}  // namespace platform
