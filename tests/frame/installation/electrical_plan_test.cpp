@@ -20,30 +20,11 @@ using frame_test::Row;
 using frame_test::Rows;
 using platform::MsgResult;
 
-class ElectricalPlan : public frame_test::InstallationTest {
+class ElectricalPlan : public frame_test::InstallationWindowTest {
  protected:
-  ElectricalPlan() {
-    P.DrawingMode = frame::kModeIdle;
-    world.TakeProject();
-  }
+  ElectricalPlan() : InstallationWindowTest(frame::kModeElectrical) {}
   frame::ElectricalPalette& Palette() { return dynamic_cast<frame::ElectricalPalette&>(P.ForkDenki()); }
-  void Open() {
-    main.Fmenu7_Click();
-    ASSERT_EQ(P.DrawingMode, frame::kModeElectrical);
-  }
-  void Save() {
-    ui.Answer(MsgResult::OK);
-    main.Fmenu12_Click();
-  }
-  void Abandon() {
-    ui.Answer(MsgResult::Yes);
-    main.Fmenu13_Click();
-  }
   QString K5() const { return P.Folders(1) + "TEST01.K5"; }
-  QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-  }
 };
 
 // The start: floor 1 with its caption, the board option and tool, the prompts; the floor menu.

@@ -96,4 +96,36 @@ class PlumbingTest : public InstallationTest {
   PlumbingTest() : InstallationTest(frame::kModePlumbing) {}
 };
 
+// The plan as the main window opens, saves and abandons it, on a project of its own (TEST01).
+class InstallationWindowTest : public InstallationTest {
+ protected:
+  explicit InstallationWindowTest(int16_t mode) : InstallationTest(mode), mode_(mode) {
+    P.DrawingMode = frame::kModeIdle;
+    world.TakeProject();
+  }
+  void Open() {
+    if (mode_ == frame::kModePlumbing) {
+      main.Fmenu8_Click();
+    } else {
+      main.Fmenu7_Click();
+    }
+    ASSERT_EQ(P.DrawingMode, mode_);
+  }
+  void Save() {
+    ui.Answer(platform::MsgResult::OK);
+    main.Fmenu12_Click();
+  }
+  void Abandon() {
+    ui.Answer(platform::MsgResult::Yes);
+    main.Fmenu13_Click();
+  }
+  QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+
+ private:
+  int16_t mode_;
+};
+
 }  // namespace frame_test

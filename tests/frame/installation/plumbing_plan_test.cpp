@@ -159,26 +159,11 @@ TEST_F(PlumbingCommand, ATallyBeyondSixteenBitsIsReported) {
   EXPECT_EQ(WorkTxt(), QByteArray());
 }
 
-class PlumbingPlan : public frame_test::PlumbingTest {
+class PlumbingPlan : public frame_test::InstallationWindowTest {
  protected:
-  PlumbingPlan() {
-    P.DrawingMode = frame::kModeIdle;
-    world.TakeProject();
-  }
+  PlumbingPlan() : InstallationWindowTest(frame::kModePlumbing) {}
   frame::PlumbingPalette& Palette() { return dynamic_cast<frame::PlumbingPalette&>(P.ForkHaisui()); }
-  void Open() {
-    main.Fmenu8_Click();
-    ASSERT_EQ(P.DrawingMode, frame::kModePlumbing);
-  }
-  void Save() {
-    ui.Answer(MsgResult::OK);
-    main.Fmenu12_Click();
-  }
   QString K6() const { return P.Folders(1) + "TEST01.K6"; }
-  QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-  }
 };
 
 TEST_F(PlumbingPlan, PaletteAndPrompts) {
@@ -292,12 +277,10 @@ TEST_F(PlumbingPlan, TheTwoPlansNeverMix) {
   ASSERT_EQ(P.DrawingMode, frame::kModeElectrical);
   EXPECT_TRUE(All().empty());
   Click(frame::kElectricalToolBoard, 0, {{500, 500}});
-  ui.Answer(MsgResult::Yes);
-  main.Fmenu13_Click();
+  Abandon();
   Open();
   EXPECT_EQ(All(), (Rows{{100, 100, 0, 0, 4}}));
-  ui.Answer(MsgResult::Yes);
-  main.Fmenu13_Click();
+  Abandon();
   main.Fmenu7_Click();
   EXPECT_TRUE(All().empty());
   EXPECT_FALSE(QFile::exists(P.Folders(1) + "TEST01.K5"));
