@@ -24,31 +24,12 @@ using M = MDIKForm;
 
 constexpr int16_t kLineTool = -1;
 
-int Px(int twips) { return common::TwipsToPixel(twips); }
-
-void SetGeometryTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-void SetBackground(QWidget* w, QColor colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour);
-  pal.setColor(QPalette::Button, colour);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
-
-QColor Standard(int n) {
-  const int32_t c = platform::QBColor(n);
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 const QColor kPaletteGrey(222, 222, 222);
 
 QComboBox* LineTypeList(QWidget* parent, int top) {
   auto* combo = new QComboBox(parent);
   combo->addItems({QStringLiteral("実  線"), QStringLiteral("破  線"), QStringLiteral("一点鎖線")});
-  SetGeometryTwips(combo, 240, top, 1215, 300);
+  PlaceInTwips(combo, 240, top, 1215, 300);
   return combo;
 }
 
@@ -68,11 +49,11 @@ ToolPalette::ToolPalette(FrameProgram& program, QWidget* parent, const QString& 
     }
     delete l;
   }
-  SetBackground(this, kPaletteGrey);
+  SetPaletteColour(this, kPaletteGrey);
   for (size_t i = 0; i < options_.size(); ++i) {
     auto* option = new QRadioButton(QString::fromUtf8(options_[i].caption), this);
-    SetGeometryTwips(option, 0, options_[i].top, options_[i].width, 300);
-    SetBackground(option, kPaletteGrey);
+    PlaceInTwips(option, 0, options_[i].top, options_[i].width, 300);
+    SetPaletteColour(option, kPaletteGrey);
     const int index = static_cast<int>(i);
     common::ConnectEvent(P, option, &QRadioButton::clicked, this,
                          [this, index] { Option1_Click(index); });
@@ -146,30 +127,30 @@ SillPalette::SillPalette(FrameProgram& program, QWidget* parent)
                    {"削除（範囲）", 14, 2, 5160, 1575}},
                   6, 3360) {
   Shape1 = new QFrame(this);
-  SetGeometryTwips(Shape1, 1080, 120, 495, 135);
-  Shape1->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(Standard(2).name()));
+  PlaceInTwips(Shape1, 1080, 120, 495, 135);
+  Shape1->setStyleSheet(QStringLiteral("border: 1px solid %1;").arg(StandardColour(2).name()));
   const int swatchColours[] = {10, 14, 9, 12, 13};
   for (int k = 0; k < 5; ++k) {
     auto* line = new QFrame(this);
-    SetGeometryTwips(line, 1080, 480 + 360 * k - 15, 480, 30);
-    SetBackground(line, Standard(swatchColours[k]));
+    PlaceInTwips(line, 1080, 480 + 360 * k - 15, 480, 30);
+    SetPaletteColour(line, StandardColour(swatchColours[k]));
     Lines.push_back(line);
   }
   Frame1 = new QGroupBox(QStringLiteral("根太設定"), this);
-  SetGeometryTwips(Frame1, 120, 2160, 1455, 960);
-  SetBackground(Frame1, QColor(206, 206, 255));
+  PlaceInTwips(Frame1, 120, 2160, 1455, 960);
+  SetPaletteColour(Frame1, QColor(206, 206, 255));
   auto* label2 = new QLabel(QStringLiteral("間隔"), Frame1);
-  SetGeometryTwips(label2, 120, 300, 375, 195);
+  PlaceInTwips(label2, 120, 300, 375, 195);
   Text1 = new QLineEdit(Frame1);
   Text1->setMaxLength(4);
-  SetGeometryTwips(Text1, 520, 240, 495, 270);
+  PlaceInTwips(Text1, 520, 240, 495, 270);
   Text1->installEventFilter(this);
   auto* label1 = new QLabel(QStringLiteral("mm"), Frame1);
-  SetGeometryTwips(label1, 1080, 360, 255, 195);
+  PlaceInTwips(label1, 1080, 360, 255, 195);
   label1->adjustSize();
   Combo3 = new QComboBox(Frame1);
   Combo3->addItems({QStringLiteral("縦方向"), QStringLiteral("横方向")});
-  SetGeometryTwips(Combo3, 240, 600, 1095, 300);
+  PlaceInTwips(Combo3, 240, 600, 1095, 300);
 }
 
 void SillPalette::Form_Load() {
@@ -223,7 +204,7 @@ FoundationPalette::FoundationPalette(FrameProgram& program, QWidget* parent)
                    {"削除（範囲）", 14, 2, 4560, 1575}},
                   7, 2760) {
   Command1 = new QPushButton(QStringLiteral("土間コン削除"), this);
-  SetGeometryTwips(Command1, 120, 4920, 1335, 375);
+  PlaceInTwips(Command1, 120, 4920, 1335, 375);
   common::ConnectEvent(P, Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

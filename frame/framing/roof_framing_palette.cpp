@@ -23,14 +23,6 @@ constexpr int kDefaultDepthEntry = 7;  // "300"
 
 int Px(int twips) { return common::TwipsToPixel(twips); }
 
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-QColor Standard(int n) {
-  const int32_t c = platform::QBColor(n);
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 // The legends' strokes in twips: from, to, colour.
 struct Stroke {
@@ -70,27 +62,27 @@ RoofFramingPalette::RoofFramingPalette(FrameProgram& program, QWidget* parent)
   Option1[5]->setFixedHeight(Px(255));
   Option1[13]->setFixedHeight(Px(375));
   Frame1 = new QGroupBox(QStringLiteral("根太設定"), this);
-  Place(Frame1, 120, 2160, 1455, 960);
+  PlaceInTwips(Frame1, 120, 2160, 1455, 960);
   QPalette back = Frame1->palette();
   back.setColor(QPalette::Window, QColor(206, 206, 255));
   Frame1->setPalette(back);
   Frame1->setAutoFillBackground(true);
   auto* label2 = new QLabel(QStringLiteral("間隔"), Frame1);
-  Place(label2, 120, 240, 375, 270);
+  PlaceInTwips(label2, 120, 240, 375, 270);
   Text1 = new QLineEdit(Frame1);
   Text1->setMaxLength(4);
-  Place(Text1, 520, 240, 495, 270);
+  PlaceInTwips(Text1, 520, 240, 495, 270);
   Text1->installEventFilter(this);
   auto* label1 = new QLabel(QStringLiteral("mm"), Frame1);
   label1->setAlignment(Qt::AlignCenter);
-  Place(label1, 1040, 240, 335, 270);
+  PlaceInTwips(label1, 1040, 240, 335, 270);
   Combo3 = new QComboBox(Frame1);
   Combo3->addItems({QStringLiteral("縦方向"), QStringLiteral("横方向")});
-  Place(Combo3, 240, 600, 1095, 300);
+  PlaceInTwips(Combo3, 240, 600, 1095, 300);
   Combo1 = new QComboBox(this);
   for (int16_t depth : kBeamDepths) Combo1->addItem(QString::number(depth));
   Combo1->addItem(QStringLiteral("任意"));
-  Place(Combo1, 600, 4320, 855, 300);
+  PlaceInTwips(Combo1, 600, 4320, 855, 300);
 }
 
 void RoofFramingPalette::Form_Load() {
@@ -115,13 +107,13 @@ bool RoofFramingPalette::eventFilter(QObject* watched, QEvent* event) {
 void RoofFramingPalette::paintEvent(QPaintEvent* event) {
   ToolPalette::paintEvent(event);
   QPainter p(this);
-  p.setPen(Standard(2));
+  p.setPen(StandardColour(2));
   p.drawRect(Px(960), Px(120), Px(495) - 1, Px(80));  // 桁: the band
   for (const Stroke& s : kLegendStrokes) {
-    p.setPen(Standard(s.colour));
+    p.setPen(StandardColour(s.colour));
     p.drawLine(Px(s.x1), Px(s.y1), Px(s.x2), Px(s.y2));
   }
-  p.setPen(Standard(13));
+  p.setPen(StandardColour(13));
   p.drawEllipse(Px(1080), Px(3200), Px(200), Px(200));  // 小屋束
 }
 

@@ -10,11 +10,13 @@
 #include "frame/foundation/sill_plan.h"
 #include "frame/framing/column_palettes.h"
 #include "frame/framing/roof_framing_palette.h"
+#include "frame/installation/installation_plans.h"
 #include "frame/shell/click_dispatch.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
 #include "frame/shell/structural_views.h"
+#include "platform/surface.h"
 
 namespace frame {
 
@@ -77,14 +79,29 @@ void InstallPalettes(FrameProgram& P) {
   Install(P, P.ForkDodai, "土台伏図",
           {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu1, &M::Vmenu3, &M::Vmenu5});
   InstallColumnPalettes(P);
-  Install(P, P.ForkDenki, "電気設備図",
-          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
-  Install(P, P.ForkHaisui, "給排水設備図",
-          {&M::Fmenu12, &M::Fmenu13, &M::Emenu1, &M::Vmenu7, &M::Vmenu8});
   // The drawings whose own palettes are built replace their place holders.
   InstallFoundationPalette(P);
   InstallSillPalette(P);
   InstallRoofFramingPalette(P);
+  InstallInstallationPalettes(P);
+}
+
+void PlaceInTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(common::TwipsToPixel(left), common::TwipsToPixel(top), common::TwipsToPixel(width),
+                 common::TwipsToPixel(height));
+}
+
+void SetPaletteColour(QWidget* w, QColor colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  pal.setColor(QPalette::Button, colour);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QColor StandardColour(int n) {
+  const int32_t c = platform::QBColor(n);
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 void ShowPalette(FrameProgram& P, QWidget& palette) {
@@ -99,24 +116,6 @@ void CloseFailedStart(FrameProgram& P, common::FormRef<StructuralPalette>& palet
   P.DrawingMode = kModeIdle;
   P.PlanZoom = 1.0f;
   P.CurrentTool = 0;
-}
-
-void StartPlaceholderDrawing(FrameProgram& P, common::FormRef<StructuralPalette>& palette,
-                             int16_t drawingCode) {
-  P.CurrentTool = 0;
-  P.ClickStep = 0;
-  P.ClickY(2) = 0;
-  P.DrawingCode = drawingCode;
-  // A project without an index entry, or a load left after a reported error, opens no
-  // drawing: a save could otherwise overwrite the good file or bring back a deleted project.
-  if (!LoadStructuralDrawing(P)) {
-    P.DrawingMode = kModeIdle;
-    return;
-  }
-  ShowPlanCanvas(P);
-  P.ForkSakuz().DspInit();
-  ShowPalette(P, palette());
-  StructuralRedraw(P);
 }
 
 }  // namespace frame

@@ -3,10 +3,10 @@
 // it switches the menu bar to "a drawing is open" (ZMset0) and enables the items its drawing
 // allows (the column plan's species palette also disables saving and abandoning); on unload it
 // asks whether to end the drawing unless that was confirmed already, and switches the menu bar
-// back (ZMset1). A drawing whose own tools are not built yet shows the palette with its
-// caption alone.
+// back (ZMset1).
 
 #include <QAction>
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -49,17 +49,18 @@ bool AskQuitDrawing(FrameProgram& P);
 // The palettes of the six drawings, each with the menu items its drawing allows.
 void InstallPalettes(FrameProgram& P);
 
+// The palettes lay their controls out in twips and colour them from the standard palette.
+void PlaceInTwips(QWidget* w, int left, int top, int width, int height);
+// The widget's background (and a button's face) in the colour.
+void SetPaletteColour(QWidget* w, QColor colour);
+// Colour n of the standard 16-colour palette.
+QColor StandardColour(int n);
+
 // Places a palette in the main window's top left corner and shows it modeless.
 void ShowPalette(FrameProgram& P, QWidget& palette);
 
 // A start whose load failed (it reported its error already): the palette and the canvas end
 // without the quit question, back to idle with PlanZoom 1 and CurrentTool 0.
 void CloseFailedStart(FrameProgram& P, common::FormRef<StructuralPalette>& palette);
-
-// The start of a drawing whose own tools are not built yet: the canvas in the double view,
-// cleared to its grid; the drawing's palette (whose load switches the menus); the load request
-// in DrawingCode and the load; the drawing drawn; CurrentTool 0.
-void StartPlaceholderDrawing(FrameProgram& P, common::FormRef<StructuralPalette>& palette,
-                             int16_t drawingCode);
 
 }  // namespace frame

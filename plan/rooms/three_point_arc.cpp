@@ -3,6 +3,7 @@
 // it may lie a few stored units off; the radius is the exact one.
 #include <cmath>
 
+#include "common/canvas/arc_sweep.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/shell/program.h"
@@ -57,11 +58,6 @@ float AngleAbout(int16_t qx, int16_t qy, double pi) {
     quarter = 3;
   }
   return base + static_cast<float>(quarter) * halfPi;
-}
-
-// Whether a lies on the counter-clockwise sweep from `from` to `to` (angles in [0, 2 pi)).
-bool OnSweep(float a, float from, float to) {
-  return from <= to ? (from <= a && a <= to) : (a >= from || a <= to);
 }
 
 bool Refuse(PlanProgram& P) {
@@ -125,7 +121,7 @@ bool ThreePointArc(PlanProgram& P, SymbolWork& w) {
   const float through = AngleAbout(Sub(x3, cx), Sub(y3, cy), pi);
   // The item is drawn counter-clockwise from the end to the start: that sweep must pass the
   // third point, else the ends change places.
-  if (!OnSweep(through, end, start)) std::swap(start, end);
+  if (!common::OnSweep(through, end, start)) std::swap(start, end);
 
   const int16_t startCode = common::CInt(start * 1000.0f);
   w.item = {cx, cy, radius, common::CInt(end * 1000.0f),

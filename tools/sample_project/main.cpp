@@ -14,16 +14,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "common/files/project_index.h"
+#include "common/forms/value_dialog.h"
 #include "common/vb/vb_numeric.h"
 #include "common/vb/tool_state.h"
 #include "frame/files/structural_drawing_files.h"
@@ -32,6 +35,7 @@
 #include "frame/foundation/sill_plan.h"
 #include "frame/framing/column_plan.h"
 #include "frame/framing/roof_framing_plan.h"
+#include "frame/installation/installation_plans.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
@@ -75,7 +79,14 @@ class BuildUi : public platform::Ui {
   platform::Pointer MousePointer() const override { return platform::Pointer::Default; }
   void SetMousePointer(platform::Pointer) override {}
   void DoEvents() override {}
-  void ShowModal(QWidget&) override {}
+  // The text and number dialogs get the text the step has in hand, as typed and confirmed.
+  QString typed;
+  void ShowModal(QWidget& form) override {
+    if (auto* dialog = dynamic_cast<common::ValueDialog*>(&form)) {
+      dialog->Text1->setText(typed);
+      dialog->Command1_Click();
+    }
+  }
 };
 
 // The stored value of a coordinate in canvas units.
@@ -100,6 +111,15 @@ constexpr int kElevationSheet = 0;
 constexpr int kDevelopmentSheet = 1;
 constexpr int kFullCircleKind = 7284;
 
+// One tool of RalvikFrame's electrical or plumbing palette on its clicks (canvas units), on a
+// floor; the text and figure tools take what is typed.
+struct InstallationClick {
+  int floor = 1;
+  int16_t tool = 0;
+  std::vector<float> xy;
+  QString typed;
+};
+
 struct Reader {
   explicit Reader(plan::PlanProgram& program) : P(program) {}
 
@@ -112,6 +132,8 @@ struct Reader {
   std::array<Sheet, 2> sheets{};
   // RalvikFrame's foundation and sill plans (x1, y1, x2, y2, kind as stored).
   std::vector<Item2D> footings, sills;
+  // RalvikFrame's electrical and plumbing plans, as clicked.
+  std::vector<InstallationClick> electrical, plumbing;
   int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
   int face = 1;
 
@@ -253,6 +275,19 @@ struct Reader {
     } else if ((what == "footing" || what == "sill") && Need(w, 6)) {
       (what == "footing" ? footings : sills)
           .push_back({Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1])});
+    } else if ((what == "electrical" || what == "plumbing") && Need(w, 4)) {
+      InstallationClick c{floor, Whole(w[1]), {}, {}};
+      for (qsizetype k = 2; k < w.size(); ++k) {
+        bool number = false;
+        const float v = w[k].toFloat(&number);
+        if (number && c.typed.isEmpty()) c.xy.push_back(v);
+        else c.typed = w[k];
+      }
+      if (c.xy.size() % 2 != 0 || c.xy.size() > 6) {
+        error = QStringLiteral("line %1: clicks come in pairs, at most three").arg(line);
+      } else {
+        (what == "electrical" ? electrical : plumbing).push_back(c);
+      }
     } else if (what == "roofface" && Need(w, 9) && w.size() % 2 == 1) {
       Face(w);
     } else if (what == "roofface" && error.isEmpty()) {
@@ -414,6 +449,67 @@ bool SaveRoofFramingSample(platform::Ui& ui, const plan::PlanProgram& P) {
   }
   F.ForkSakuz.Unload();
   if (!made) std::fprintf(stderr, "the roof-framing plan of %s failed\n", qPrintable(P.ProjectName));
+  return made;
+}
+
+// The click pattern a tool of the two installation palettes collects.
+int16_t InstallationPhase(bool plumbing, int16_t tool) {
+  if (tool <= 7) {
+    if (plumbing) return tool >= 4 ? common::kTwoPointLine : common::kSingleClick;
+    return tool == 1 || tool == 4 ? common::kTwoPointLine : common::kSingleClick;
+  }
+  switch (tool) {
+    case 11: return common::kCircle;
+    case 12:
+    case 13: return common::kThreePoints;
+    case 15:
+    case 16: return common::kSingleClick;
+    case 17: return common::kTwoPointRectangle;
+    default: return common::kTwoPointLine;
+  }
+}
+
+// The electrical plan (.K5) or the plumbing plan (.K6) as a user draws it: opened (an empty
+// plan), the tools clicked floor by floor, then the save of tool 19. Needs the plan saved first.
+bool SaveInstallationSample(BuildUi& ui, const plan::PlanProgram& P, bool plumbing,
+                            const std::vector<InstallationClick>& clicks) {
+  if (clicks.empty()) return true;
+  frame::FrameProgram F(ui);
+  frame::SetStartupValues(F, P.Folders(1));
+  F.Folders(1) = P.Folders(1);
+  F.ProjectName = P.ProjectName;
+  F.DrawingMode = plumbing ? frame::kModePlumbing : frame::kModeElectrical;
+  F.DrawingCode = plumbing ? 8 : 7;
+  bool made = frame::LoadStructuralDrawing(F);
+  auto command = plumbing ? frame::PlumbingCommand : frame::ElectricalCommand;
+  for (const InstallationClick& c : clicks) {
+    if (!made) break;
+    F.CurrentFloor = static_cast<int16_t>(c.floor);
+    F.CurrentTool = c.tool;
+    F.ToolPhase = InstallationPhase(plumbing, c.tool);
+    const int points = static_cast<int>(c.xy.size() / 2);
+    for (int k = 1; k < points; ++k) {
+      F.ClickX(k) = c.xy[static_cast<size_t>(2 * k - 2)];
+      F.ClickY(k) = c.xy[static_cast<size_t>(2 * k - 1)];
+    }
+    F.CursorX = c.xy[c.xy.size() - 2];
+    F.CursorY = c.xy[c.xy.size() - 1];
+    // The circle's radius as the rubber band leaves it.
+    if (F.ToolPhase == common::kCircle)
+      F.ClickX(2) = std::max(std::fabs(F.CursorX - F.ClickX(1)), std::fabs(F.CursorY - F.ClickY(1)));
+    F.ClickStep = static_cast<int16_t>(points - 1);
+    ui.typed = c.typed;
+    command(F);
+  }
+  F.CurrentFloor = 1;
+  F.CurrentTool = frame::kToolSave;
+  F.DrawingSaved = 0;
+  if (made) command(F);
+  made = made && F.DrawingSaved == 1;
+  F.ForkSakuz.Unload();
+  if (!made)
+    std::fprintf(stderr, "the %s plan of %s failed\n", plumbing ? "plumbing" : "electrical",
+                 qPrintable(P.ProjectName));
   return made;
 }
 
@@ -591,6 +687,8 @@ int main(int argc, char** argv) {
   }
   // Before the 2D sheets, whose saves leave the entry's floor count as RalvikPlan counts it.
   if (!SaveRoofFramingSample(ui, P)) return 1;
+  if (!SaveInstallationSample(ui, P, false, reader.electrical)) return 1;
+  if (!SaveInstallationSample(ui, P, true, reader.plumbing)) return 1;
   // The elevations (300) and development views (900), with the drawing's zoom and module.
   // The elevations are the generator's, made through the menu's entry as a designer would.
   std::unique_ptr<plan::MDIHForm> window;
