@@ -15,7 +15,6 @@ void ShowTakeoffStart(FrameProgram& P) {
 void ShowTakeoffProgress(FrameProgram& P) {}
 void SetTakeoffStage(FrameProgram& P, const QString& stage) {}
 void CloseTakeoffProgress(FrameProgram& P) {}
-void TakeoffRoofExterior(FrameProgram& P) {}
 // Until the interior stage is built, the run ends here with the result file.
 void TakeoffInterior(FrameProgram& P) {
   common::Guard g = P.MakeGuard();
