@@ -1,0 +1,184 @@
+// The frame of the roof and exterior stage: its loads, the stock-length piece count, the
+// material-name lookup and the line writing the three sections share.
+#include "frame/takeoff/roof_exterior_takeoff.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/files/drawing_records.h"
+#include "common/settings/member_setting_file.h"
+#include "common/vb/guarded.h"
+#include "common/vb/vb_numeric.h"
+#include "frame/files/project_sheet.h"
+#include "frame/shell/program.h"
+#include "frame/takeoff/takeoff.h"
+#include "frame/takeoff/takeoff_files.h"
+#include "platform/runtime_error.h"
+
+namespace frame {
+
+namespace {
+
+QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The stage has no error handling of its own: a failure goes to the take-off's guard as it is.
+common::Guard PassingGuard() {
+  return common::Guard([](int32_t number) -> int16_t { throw platform::RuntimeError(number); });
+}
+
+int16_t AddCount(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
+
+}  // namespace
+
+RoofExteriorRun::RoofExteriorRun(FrameProgram& program) : P(program), RoofLines(kRoofExteriorLineLimit + 1) {}
+
+StockPieces RoofExteriorRun::PieceCount(double length) const {
+  StockPieces p{};
+  double L = length;
+  const int s1 = Stock[1], s2 = Stock[2], s3 = Stock[3], s4 = Stock[4];
+  if (L < 60) return p;
+  if (common::Mod(L, s1) > 0.75 * s1) {
+    p[1] = common::ToInt16(common::IntDiv(L, s1) + 1);
+    return p;
+  }
+  if (common::Mod(L, s1) == 0) {
+    p[1] = common::ToInt16(common::IntDiv(L, s1));
+    return p;
+  }
+  if (s2 != 0) {
+    if (s2 > 0 && common::Mod(L, s2) > 0.75 * s2) {
+      p[2] = common::ToInt16(common::IntDiv(L, s2) + 1);
+      return p;
+    }
+    if (common::Mod(L, s2) == 0) {
+      p[2] = common::ToInt16(common::IntDiv(L, s2));
+      return p;
+    }
+    if (common::Mod(L, s2) <= s2 / 3.0 && s2 > 0) {
+      const int32_t k = common::IntDiv(L - s2, s2);
+      p[2] = common::ToInt16(k);
+      L = L - static_cast<double>(k) * s2;
+    }
+  }
+  while (L >= s1) p[1] = AddCount(p[1], 1), L -= s1;
+  if (L > s2 && L >= s1 - 60) p[1] = AddCount(p[1], 1), L -= s1;
+  while (L > s3 && L > 0 && s2 > 0) p[2] = AddCount(p[2], 1), L -= s2;
+  while (L > s4 && L > 0 && s3 > 0) p[3] = AddCount(p[3], 1), L -= s3;
+  while (L > 0 && s4 > 0) p[4] = AddCount(p[4], 1), L -= s4;
+  return p;
+}
+
+double RoofExteriorRun::WithAllowance(double length) const {
+  return length + static_cast<double>(common::IntDiv(length, Stock[1])) * 20;
+}
+
+void RoofExteriorRun::Pool(StockPieces& pieces) const {
+  const double rest = static_cast<double>(pieces[3]) * Stock[3] + static_cast<double>(pieces[4]) * Stock[4];
+  pieces[3] = pieces[4] = 0;
+  const StockPieces again = PieceCount(rest);
+  for (int k = 1; k <= 4; ++k) pieces[k] = AddCount(pieces[k], again[k]);
+}
+
+QString RoofExteriorRun::MaterialNameLookup(int e) {
+  if (e != 0) {
+    if (const auto entry = Timber.Entry(e)) {
+      KeptName = QStringLiteral(":") + entry->ShortName();
+      const QString grade = entry->ShortGrade();
+      LookupGrade = grade == Blanks(common::kTimberGradeChars) ? QString() : grade;
+      Stock = {0, 400, 300, 200, 100};
+    }
+  }
+  const QString text = KeptName + QStringLiteral(" ");
+  return text.left(text.indexOf(QLatin1Char(' ')) + 1);
+}
+
+void RoofExteriorRun::WritePieceLines(const QString& baseName, const QString& species, const QString& grade,
+                                      int width, int depth, const StockPieces& pieces, int lastStock) {
+  for (int k = 1; k <= lastStock; ++k) {
+    if (pieces[k] <= 0) continue;
+    Lines.Line.Quantity = int32_t{pieces[k]};
+    Lines.Line.Unit = kUnitStick;
+    Lines.ComposeMemberLine({baseName, species, grade, width, depth, common::Str(Stock[k] / 100.0)});
+  }
+}
+
+void RoofExteriorRun::WriteAreaLine(const char* name, const TakeoffQuantity& quantity, int16_t unit) {
+  Lines.Line.Name = QString::fromUtf8(name);
+  Lines.Line.Specification.clear();
+  Lines.Line.Size.clear();
+  Lines.Line.Quantity = quantity;
+  Lines.Line.Unit = unit;
+  Lines.WriteTakeoffLine();
+}
+
+double RoofLinePlanLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {
+  const double dx = e[3] - e[0], dy = e[4] - e[1];
+  return std::sqrt(dx * dx + dy * dy) * R.P.ModuleMm / 9600.0;
+}
+
+double RoofLineRise(const RoofExteriorRun& R, const RoofLinesEntry& e) {
+  return std::abs(e[5] - e[2]) * static_cast<double>(R.P.ModuleMm) / 9600.0;
+}
+
+double RoofLineTrueLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {
+  const double p = RoofLinePlanLength(R, e), h = RoofLineRise(R, e);
+  return std::sqrt(p * p + h * h);
+}
+
+double MetresToTenth(double cm) { return common::Int(cm / 10.0) / 10.0; }
+
+void LoadRoofExteriorMembers(RoofExteriorRun& R) {
+  const common::MemberSettings settings = common::ReadMemberSettings(R.P.ProgramFolder + common::kMemberSettingFile);
+  for (int m = 1; m <= kRoofExteriorMembers; ++m) {
+    const size_t k = static_cast<size_t>(m);
+    const common::MemberSetting& s = settings.Member(m);
+    QString species = settings.Read ? s.Entry.ShortSpecies() : QString();
+    QString grade = settings.Read ? s.Entry.ShortGrade() : QString();
+    if (m <= common::kDialogMembers) {
+      species = species == Blanks(common::kMemberSpeciesChars) ? QString() : QStringLiteral(":") + species;
+      if (grade == Blanks(common::kMemberGradeChars)) grade.clear();
+    }
+    R.Species[k] = species;
+    R.Grade[k] = grade;
+    R.Entry[k] = s.Entry.Code;
+    R.Width[k] = s.FirstSize;
+    R.Depth[k] = s.SecondSize;
+  }
+}
+
+void LoadRoofLines(RoofExteriorRun& R) {
+  common::Guard g = PassingGuard();
+  const auto file = ReadRoofLinesFile(g, R.P.Folders(1) + R.P.ProjectName + QStringLiteral(".K7"));
+  if (!file) return;
+  for (size_t p = 0; p < R.Header.size(); ++p) R.Header[p] = common::RecordInt(file->header, static_cast<int>(p));
+  for (size_t i = 0; i < file->entries.size(); ++i) {
+    const RoofLinesEntry& e = file->entries[i];
+    if (e[6] <= 0) continue;
+    const size_t position = i + 1;
+    if (position > kRoofExteriorLineLimit) break;  // the table holds 2000 lines
+    R.RoofLines[position] = e;
+    ++R.LineCount;
+  }
+}
+
+void LoadSpecificationValues(RoofExteriorRun& R) {
+  const SpecSheet sheet = SpecSheet::Read(SpecSheetPath(R.P));
+  if (sheet.Records() < 7) return;
+  for (int n = 1; n <= kSpecListEntries; ++n) R.ListValue[static_cast<size_t>(n)] = sheet.ListCode(n);
+  for (int n = 1; n <= kSpecItems; ++n) R.ItemValue[static_cast<size_t>(n)] = sheet.ItemCode(n);
+}
+
+void TakeoffRoofExterior(FrameProgram& P) {
+  RoofExteriorRun R(P);
+  LoadRoofExteriorMembers(R);
+  R.Timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
+  R.Work.OpenAppend(TakeoffWorkPath(P));
+  LoadRoofLines(R);
+  LoadSpecificationValues(R);
+  RoofFramingMembers(R);
+  RoofingAndEaves(R);
+  ExteriorItems(R);
+  R.Work.Close();
+}
+
+}  // namespace frame
