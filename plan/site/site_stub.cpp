@@ -1,4 +1,4 @@
-// Placeholders until the site and layout plans come. Their starts end the mode at once, as the
+// Placeholders until the layout plan comes. Their starts end the mode at once, as the
 // other drawings not built yet do: with no tools, the palette and the empty canvas could only
 // be saved as an empty drawing, which the project list would then mark as drawn.
 #include <QLabel>
@@ -8,9 +8,7 @@
 #include "plan/shell/mode_forms.h"
 #include "plan/shell/program.h"
 #include "plan/site/form_haich.h"
-#include "plan/site/form_sikic.h"
 #include "plan/site/layout_mode.h"
-#include "plan/site/site_mode.h"
 
 namespace plan {
 
@@ -28,16 +26,6 @@ void EndAtOnce(PlanProgram& P, common::FormRef<Palette>& palette) {
 }
 
 }  // namespace
-
-void SiteStart(PlanProgram& P) { EndAtOnce(P, P.FormSikic); }
-void SitePrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
-
-void SiteCommand(PlanProgram& P) {
-  // The save's preparation: the site table in the shape the site-plan file's header takes.
-  if (P.CurrentTool == 16) P.Entities2D.ReDim(1, 1, 1, 5, 1, 5);
-}
-
-void SiteRedraw(PlanProgram& P) { P.FormSakuz().DspInit(); }
 
 void LayoutStart(PlanProgram& P) { EndAtOnce(P, P.FormHaich); }
 void LayoutPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
