@@ -120,6 +120,24 @@ class SiteTest : public shell_test::ShellTest {
     return out;
   }
 
+  // A closed boundary with side lengths in mm, as boundary entry leaves it.
+  void SetBoundary(const std::vector<std::pair<int, int>>& vertices, const std::vector<double>& lengthsMm,
+                   bool fixed = false) {
+    int v = 0;
+    for (const auto& [x, y] : vertices) {
+      ++v;
+      S().BoundaryVertices(1, v) = static_cast<int16_t>(x);
+      S().BoundaryVertices(2, v) = static_cast<int16_t>(y);
+      S().SiteLengths(1, v) = static_cast<float>(lengthsMm[static_cast<size_t>(v - 1)] / 1820 * 960);
+    }
+    S().BoundaryVertices(1, v + 1) = S().BoundaryVertices(1, 1);
+    S().BoundaryVertices(2, v + 1) = S().BoundaryVertices(2, 1);
+    S().BoundaryVertexCount() = static_cast<int16_t>(v);
+    S().BoundaryClosed() = 1;
+    S().SideLengthsEntered() = 1;
+    S().SiteShapeFixed() = fixed ? 1 : 0;
+  }
+
   // Saves through the menu, answering the confirmation Yes.
   void SaveSite() {
     ui.Answer(platform::MsgResult::Yes);

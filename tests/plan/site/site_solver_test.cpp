@@ -29,21 +29,6 @@ class SolverTest : public SiteTest {
     SiteTest::SetUp();
     OpenSite();
   }
-  // A closed boundary with side lengths in mm, as boundary entry leaves it.
-  void SetBoundary(const Points& vertices, const std::vector<double>& lengthsMm) {
-    int v = 0;
-    for (const auto& [x, y] : vertices) {
-      ++v;
-      S().BoundaryVertices(1, v) = static_cast<int16_t>(x);
-      S().BoundaryVertices(2, v) = static_cast<int16_t>(y);
-      S().SiteLengths(1, v) = Tenths(lengthsMm[static_cast<size_t>(v - 1)]);
-    }
-    S().BoundaryVertices(1, v + 1) = S().BoundaryVertices(1, 1);
-    S().BoundaryVertices(2, v + 1) = S().BoundaryVertices(2, 1);
-    S().BoundaryVertexCount() = static_cast<int16_t>(v);
-    S().BoundaryClosed() = 1;
-    S().SideLengthsEntered() = 1;
-  }
   // A division line as the division-line tool lists it.
   void AddDivisionLine(int a, int b, double mm) {
     const int m = ++S().DivisionLineCount();
