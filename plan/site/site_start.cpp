@@ -8,6 +8,7 @@
 #include "plan/shell/program.h"
 #include "plan/site/form_sikic.h"
 #include "plan/site/site_command.h"
+#include "plan/site/mode_end.h"
 #include "plan/site/site_mode.h"
 #include "plan/site/site_tables.h"
 #include "plan/store/drawing_store.h"
@@ -116,15 +117,6 @@ void DistributeRows(PlanProgram& P) {
   }
 }
 
-// The site plan ends before it began: palette and canvas closed without a question, idle.
-void EndSiteAtOnce(PlanProgram& P) {
-  P.QuitConfirmed = 1;
-  CloseForm(P.FormSikic);
-  CloseForm(P.FormSakuz);
-  P.DrawingMode = kModeIdle;
-  P.PlanZoom = 1.0f;
-  EmptySiteTables(P.Site);
-}
 
 }  // namespace
 
@@ -164,7 +156,10 @@ void SiteStart(PlanProgram& P) {
     SiteRedraw(P);
   });
   // A site read in part would be saved over the stored one: the site plan ends instead.
-  if (!ran || !loaded) EndSiteAtOnce(P);
+  if (!ran || !loaded) {
+    EndModeAtOnce(P, P.FormSikic);
+    EmptySiteTables(S);
+  }
 }
 
 void UpdateShownArea(PlanProgram& P) {

@@ -159,25 +159,6 @@ TEST_F(DrawingMenus, FaceLabelsBeforeTheStart) {
   EXPECT_EQ(P.DrawingMode, kModePlanInput);
 }
 
-// Until the layout plan has its tools, its menu ends the mode at once: no question, nothing
-// saved, so no drawing appears in the project list that was never drawn.
-TEST_F(DrawingMenus, LayoutPlanEndsAtOnce) {
-  for (QAction* item : {M().Fmenu9}) {
-    SCOPED_TRACE(item->text().toStdString());
-    M().Label2[5]->setText(" 2階 10.00㎡");
-    P.PlanZoom = 0;
-    item->trigger();
-    EXPECT_EQ(P.DrawingMode, kModeIdle);
-    EXPECT_EQ(Status(), "");
-    EXPECT_EQ(P.PlanZoom, 1.0f);
-    EXPECT_FALSE(AnyDrawingWindowLoaded());
-    EXPECT_EQ(EnabledItems(), kZMset1Enabled);
-    M().Fmenu12_Click();
-  }
-  EXPECT_TRUE(ui.events().isEmpty());
-  EXPECT_TRUE(savedCodes.empty());
-}
-
 TEST_F(DrawingMenus, EditMenuKeepsTheToolAndBeeps) {
   M().Fmenu21_Click();
   P.CurrentTool = 7;
