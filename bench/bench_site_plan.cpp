@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bench/plan_canvas_setup.h"
 #include "plan/site/site_command.h"
@@ -99,5 +100,66 @@ void BM_ComputeSiteShape17(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeSiteShape17)->Unit(benchmark::kMillisecond);
+
+// The building import of a full floor 1 (3000 elements, 1000 rooms) with its redraw.
+// Goal: under 16 ms.
+void BM_BuildingImportFullFloor(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, "/tmp/");
+  ralvik_bench::OpenPlanCanvas(P);
+  P.DrawingMode = plan::kModeSitePlan;
+  FullSite(P.Site, false);
+  P.Site.SiteShapeFixed() = 1;
+  for (int j = 1; j <= 1000; ++j) {
+    const int16_t x = static_cast<int16_t>((j % 40) * 240), y = static_cast<int16_t>((j / 40) * 240);
+    const int16_t v[8] = {x, y, static_cast<int16_t>(x + 200), static_cast<int16_t>(y + 200), 1, 0, 0, 0};
+    for (int k = 1; k <= 8; ++k) P.PlanRooms(k, 1, j) = v[k - 1];
+  }
+  P.PlanRoomCount(1) = 1001;
+  for (int i = 1; i <= 3000; ++i) {
+    const int16_t x = static_cast<int16_t>((i % 60) * 160), y = static_cast<int16_t>((i / 60) * 160);
+    const int16_t v[7] = {x, y, static_cast<int16_t>(x + 160), y, static_cast<int16_t>(i % 7 == 0 ? 3 : 1), 0, 0};
+    for (int k = 1; k <= 7; ++k) P.PlanElements(k, 1, i) = v[k - 1];
+  }
+  P.PlanElementCount(1, 1) = 3001;
+  std::vector<int16_t> kinds(3001);
+  for (int i = 1; i <= 3000; ++i) kinds[static_cast<size_t>(i)] = P.PlanElements(5, 1, i);
+  P.CurrentTool = 6;
+  P.ToolPhase = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 1; i <= 3000; ++i) P.PlanElements(5, 1, i) = kinds[static_cast<size_t>(i)];
+    state.ResumeTiming();
+    plan::SiteCommand(P);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BuildingImportFullFloor)->Unit(benchmark::kMillisecond);
+
+// One pick of the vertex-angle tool whose angle is known already: no dialog, the count of
+// determined vertices. Goal: under 2 ms.
+void BM_VertexPickWithoutDialog(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, "/tmp/");
+  ralvik_bench::OpenPlanCanvas(P);
+  P.DrawingMode = plan::kModeSitePlan;
+  FullSite(P.Site, false);
+  P.Site.DivisionLineCount() = 0;  // not determined: the solver does not run
+  P.Site.VertexDistanceEntered() = 1;
+  P.Site.VertexDistance = 500;
+  P.Site.DivisionLines(6, 5) = 1;
+  P.CurrentTool = 2;
+  P.ToolPhase = 0;
+  P.CursorX = P.Site.BoundaryVertices(1, 5) / 10.0f;
+  P.CursorY = P.Site.BoundaryVertices(2, 5) / 10.0f;
+  for (auto _ : state) {
+    P.Site.PickedVertexCount() = 0;
+    plan::SiteCommand(P);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_VertexPickWithoutDialog)->Unit(benchmark::kMillisecond);
 
 }  // namespace

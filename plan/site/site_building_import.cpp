@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
@@ -42,39 +43,53 @@ bool InTriangle(Probe p, Probe a, Probe b, Probe c) {
   return true;
 }
 
-// Whether each of the two probes lies in a room of floor 1 (porch, veranda, deleted and
-// four-point rooms count as outside).
-std::array<bool, 2> ProbeRooms(PlanProgram& P, Probe p1, Probe p2) {
-  std::array<bool, 2> in{false, false};
+// A room of floor 1 that can hold a probe: porch, veranda, deleted and four-point rooms count as
+// outside and are left out. Taken once per import, in room order.
+struct RoomShape {
+  bool triangle = false;
+  Probe a, b, c;  // a rectangle's corners a (low) and b (high); a triangle's A, B, C
+};
+
+std::vector<RoomShape> ProbeRoomsOf(PlanProgram& P) {
+  std::vector<RoomShape> rooms;
   for (int j = 1; j <= P.PlanRoomCount(kFloor); ++j) {
     const int16_t code = P.PlanRooms(5, kFloor, j);
     if (code == 0 || code == kPorch || code == kVeranda || std::abs(int32_t{code}) >= 101) continue;
-    const double f1 = P.PlanRooms(1, kFloor, j), f2 = P.PlanRooms(2, kFloor, j);
-    const double f3 = P.PlanRooms(3, kFloor, j), f4 = P.PlanRooms(4, kFloor, j);
-    const Probe probes[2] = {p1, p2};
-    for (int k = 0; k < 2; ++k) {
-      const Probe p = probes[k];
-      if (P.PlanRooms(8, kFloor, j) < 10000) {
-        if (f1 <= p.x && p.x <= f3 && f2 <= p.y && p.y <= f4) in[static_cast<size_t>(k)] = true;
-      } else if (InTriangle(p, {f1, f2}, {f3, f4},
-                            {double(P.PlanRooms(6, kFloor, j)), double(P.PlanRooms(7, kFloor, j))})) {
-        in[static_cast<size_t>(k)] = true;
-      }
-    }
+    RoomShape r;
+    r.triangle = P.PlanRooms(8, kFloor, j) >= 10000;
+    r.a = {double(P.PlanRooms(1, kFloor, j)), double(P.PlanRooms(2, kFloor, j))};
+    r.b = {double(P.PlanRooms(3, kFloor, j)), double(P.PlanRooms(4, kFloor, j))};
+    r.c = {double(P.PlanRooms(6, kFloor, j)), double(P.PlanRooms(7, kFloor, j))};
+    rooms.push_back(r);
+  }
+  return rooms;
+}
+
+bool InRoom(const RoomShape& r, Probe p) {
+  if (r.triangle) return InTriangle(p, r.a, r.b, r.c);
+  return r.a.x <= p.x && p.x <= r.b.x && r.a.y <= p.y && p.y <= r.b.y;
+}
+
+// Whether each of the two probes lies in a room.
+std::array<bool, 2> ProbeRooms(const std::vector<RoomShape>& rooms, Probe p1, Probe p2) {
+  std::array<bool, 2> in{false, false};
+  for (const RoomShape& r : rooms) {
+    if (!in[0]) in[0] = InRoom(r, p1);
+    if (!in[1]) in[1] = InRoom(r, p2);
     if (in[0] && in[1]) break;
   }
   return in;
 }
 
-bool IsInterior(PlanProgram& P, int i, int k) {
+bool IsInterior(PlanProgram& P, const std::vector<RoomShape>& rooms, int i, int k) {
   const double x1 = static_cast<float>(P.PlanElements(1, kFloor, i));
   const double y1 = static_cast<float>(P.PlanElements(2, kFloor, i));
   const double x2 = static_cast<float>(P.PlanElements(3, kFloor, i));
   const double y2 = static_cast<float>(P.PlanElements(4, kFloor, i));
   if (common::IsColumnKind(k)) {
-    const auto across = ProbeRooms(P, {x1 - kProbe, y1}, {x1 + kProbe, y1});
+    const auto across = ProbeRooms(rooms, {x1 - kProbe, y1}, {x1 + kProbe, y1});
     if (across[0] || across[1]) return true;
-    const auto along = ProbeRooms(P, {x1, y1 + kProbe}, {x1, y1 - kProbe});
+    const auto along = ProbeRooms(rooms, {x1, y1 + kProbe}, {x1, y1 - kProbe});
     return along[0] || along[1];
   }
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
@@ -88,7 +103,7 @@ bool IsInterior(PlanProgram& P, int i, int k) {
     const double d = std::sqrt(kProbe * kProbe / (m * m + 1));
     p1 = {mx - m * d, my + d}, p2 = {mx + m * d, my - d};
   }
-  const auto in = ProbeRooms(P, p1, p2);
+  const auto in = ProbeRooms(rooms, p1, p2);
   return in[0] && in[1];
 }
 
@@ -192,10 +207,11 @@ void BuildingImportSection(PlanProgram& P, SiteCall&) {
   SiteTables& S = P.Site;
   S.BuildingItems.ReDim(1, 7, 1, kBuildingItemSlots);
   S.BuildingItemCount() = 0;
+  const std::vector<RoomShape> rooms = ProbeRoomsOf(P);
   for (int i = 1; i <= P.PlanElementCount(1, kFloor) - 1; ++i) {
     const int16_t kind = P.PlanElements(5, kFloor, i);
     if (kind <= 0) continue;
-    if (IsInterior(P, i, kind % 100)) P.PlanElements(5, kFloor, i) = 0;
+    if (IsInterior(P, rooms, i, kind % 100)) P.PlanElements(5, kFloor, i) = 0;
   }
   Outline o{S};
   BuildOutline(P, o);

@@ -397,5 +397,67 @@ TEST_F(LayoutTest, PaletteAndPrompts) {
   EXPECT_EQ(M().Msg->text(), "◎円弧の中間点を指示して下さい｡");
 }
 
+// The layout plan walked on a copy of the sample project with a saved site plan.
+TEST_F(LayoutTest, SampleWalk) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "the sample project is not built";
+  P.PitchIndex = 6;
+  M().Fmenu8_Click();
+  TypeAll({"12000", "10000", "12000", "10000"});
+  ClickPolygon({{100, 100}, {740, 110}, {735, 640}, {95, 630}});
+  Type("15620");
+  Click(100, 100);
+  Click(735, 640);
+  P.FormSikic().Command1_Click(3);  // 建物取込
+  P.FormSikic().Option1[2]->click();
+  Type("90");
+  Click(900, 150);
+  SaveSite();
+  ASSERT_EQ(P.DrawingMode, plan::kModeIdle);
+  OpenLayout();
+  const size_t fromSite = Face().size();
+  EXPECT_GT(fromSite, 10u);
+  plan::FormHaich& f = Palette();
+  Tool(plan::kLayoutSolidLine, common::kTwoPointLine);
+  At(1000, 7600);
+  At(4000, 7600);
+  f.Option2[3]->click();
+  At(5000, 7000);
+  At(6500, 8000);
+  f.Option2[5]->click();
+  At(1000, 8500);
+  At(3000, 8500);
+  At(2000, 8000);
+  f.Option3[2]->click();
+  At(5000, 7000);
+  At(6500, 8000);
+  f.Option1[2]->click();
+  TypeText(QStringLiteral("配置図"));
+  At(7000, 7400);
+  f.Option1[3]->click();
+  TypeFigure("5460");
+  At(1000, 9000);
+  At(3880, 9000);
+  At(2000, 9300);
+  const size_t drawn = Face().size();
+  f.Option1[5]->click();
+  At(2000, 7600);  // the line: deleted
+  f.Option1[7]->click();
+  At(5500, 6800);
+  At(6000, 8200);  // a cut through the rectangle and its hatching
+  Shoot("layout_walk_open", f, 2, QRect(0, 0, 900, 600), QSize(1350, 900));
+  EXPECT_GT(Face().size(), drawn);
+  const ItemRows before = [&] {
+    ItemRows kept;
+    for (const Row& r : Face())
+      if (r[4] != 0) kept.push_back(r);
+    return kept;
+  }();
+  SaveSite();
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("配置図作成"));
+  OpenLayout();
+  EXPECT_EQ(Face(), before);
+  Shoot("layout_walk_reopened", Palette(), 2, QRect(0, 0, 900, 600), QSize(1350, 900));
+}
+
 }  // namespace
 }  // namespace site_test
