@@ -67,13 +67,21 @@ void FullSite(plan::SiteTables& S, bool withBuilding) {
   S.BuildingItemCount() = plan::kBuildingItemSlots;
 }
 
-void BM_SiteRedrawFullSite(benchmark::State& state) {
+// A site plan open on the plan canvas of a fresh program, its tables holding the full site.
+struct OpenSite {
   platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, "/tmp/");
-  ralvik_bench::OpenPlanCanvas(P);
-  P.DrawingMode = plan::kModeSitePlan;
-  FullSite(P.Site, true);
+  plan::PlanProgram P{ui};
+  explicit OpenSite(bool withBuilding) {
+    plan::SetStartupValues(P, "/tmp/");
+    ralvik_bench::OpenPlanCanvas(P);
+    P.DrawingMode = plan::kModeSitePlan;
+    FullSite(P.Site, withBuilding);
+  }
+};
+
+void BM_SiteRedrawFullSite(benchmark::State& state) {
+  OpenSite site(true);
+  plan::PlanProgram& P = site.P;
   P.Site.SiteShapeFixed() = 1;
   for (auto _ : state) {
     plan::SiteRedraw(P);
@@ -83,12 +91,8 @@ void BM_SiteRedrawFullSite(benchmark::State& state) {
 BENCHMARK(BM_SiteRedrawFullSite)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeSiteShape17(benchmark::State& state) {
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, "/tmp/");
-  ralvik_bench::OpenPlanCanvas(P);
-  P.DrawingMode = plan::kModeSitePlan;
-  FullSite(P.Site, false);
+  OpenSite site(false);
+  plan::PlanProgram& P = site.P;
   const plan::SiteTables start = P.Site;
   for (auto _ : state) {
     state.PauseTiming();
@@ -104,12 +108,8 @@ BENCHMARK(BM_ComputeSiteShape17)->Unit(benchmark::kMillisecond);
 // The building import of a full floor 1 (3000 elements, 1000 rooms) with its redraw.
 // Goal: under 16 ms.
 void BM_BuildingImportFullFloor(benchmark::State& state) {
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, "/tmp/");
-  ralvik_bench::OpenPlanCanvas(P);
-  P.DrawingMode = plan::kModeSitePlan;
-  FullSite(P.Site, false);
+  OpenSite site(false);
+  plan::PlanProgram& P = site.P;
   P.Site.SiteShapeFixed() = 1;
   for (int j = 1; j <= 1000; ++j) {
     const int16_t x = static_cast<int16_t>((j % 40) * 240), y = static_cast<int16_t>((j / 40) * 240);
@@ -140,12 +140,8 @@ BENCHMARK(BM_BuildingImportFullFloor)->Unit(benchmark::kMillisecond);
 // One pick of the vertex-angle tool whose angle is known already: no dialog, the count of
 // determined vertices. Goal: under 2 ms.
 void BM_VertexPickWithoutDialog(benchmark::State& state) {
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, "/tmp/");
-  ralvik_bench::OpenPlanCanvas(P);
-  P.DrawingMode = plan::kModeSitePlan;
-  FullSite(P.Site, false);
+  OpenSite site(false);
+  plan::PlanProgram& P = site.P;
   P.Site.DivisionLineCount() = 0;  // not determined: the solver does not run
   P.Site.VertexDistanceEntered() = 1;
   P.Site.VertexDistance = 500;
