@@ -225,6 +225,38 @@ TEST_F(LayoutTest, ArcThroughItsThirdPoint) {
   EXPECT_EQ(Face().size(), 1u);
 }
 
+// Seeded random triples: every arc the tool accepts sweeps over its third point.
+TEST_F(LayoutTest, AcceptedArcsPassOverTheirThirdPoint) {
+  OpenLayout();
+  Palette().Option2[5]->click();
+  uint32_t seed = 12345;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+  };
+  int accepted = 0;
+  for (int k = 0; k < 300; ++k) {
+    const int x1 = 1000 + next(3000), y1 = 1000 + next(3000);
+    const int x2 = 1000 + next(3000), y2 = 1000 + next(3000);
+    const int x3 = 1000 + next(3000), y3 = 1000 + next(3000);
+    if ((x1 == x2 && y1 == y2) || (x3 == x1 && y3 == y1) || (x3 == x2 && y3 == y2)) continue;
+    const int before = P.EntityCount2D(1);
+    At(x1, y1);
+    At(x2, y2);
+    At(x3, y3);
+    if (P.EntityCount2D(1) == before) continue;
+    ++accepted;
+    const Row arc = Face().back();
+    const double s0 = arc[3] / 1000.0, e0 = (arc[4] - 1005) / 1000.0;
+    double a = std::atan2(double(arc[1]) - y3, double(x3) - arc[0]);
+    if (a < 0) a += 2 * M_PI;
+    const double tol = 0.03;
+    const bool onSweep = s0 <= e0 ? (a >= s0 - tol && a <= e0 + tol) : (a >= s0 - tol || a <= e0 + tol);
+    EXPECT_TRUE(onSweep) << x1 << "," << y1 << " " << x2 << "," << y2 << " " << x3 << "," << y3;
+  }
+  EXPECT_GT(accepted, 50);
+}
+
 TEST_F(LayoutTest, Hatching) {
   OpenLayout();
   P.ViewSettings(1, 2) = 1820;
