@@ -208,11 +208,9 @@ bool OutlineInside(const PlanProgram& P, int row, const CutArea& a) {
 
 }  // namespace
 
-ArcEnds ArcEndPoints(const PlanProgram& P, int row) {
+ArcEnds ArcEndPoints(int16_t cx, int16_t cy, int16_t radius, int16_t start, int16_t kind) {
   const double pi = 3.14159;
-  const int floor = P.CurrentFloor;
-  const int16_t cx = P.PlanLines(1, floor, row), cy = P.PlanLines(2, floor, row);
-  const double r = P.PlanLines(3, floor, row);
+  const double r = radius;
   auto point = [&](double theta, int16_t& x, int16_t& y) {
     int quadrant = 1;
     while (theta > pi / 2) {
@@ -227,13 +225,19 @@ ArcEnds ArcEndPoints(const PlanProgram& P, int row) {
     y = common::ToInt16(cy + dy);
   };
   ArcEnds e{};
-  point(P.PlanLines(4, floor, row) / 1000.0, e.sx, e.sy);
-  point((P.PlanLines(5, floor, row) - 1005) / 1000.0, e.ex, e.ey);
+  point(start / 1000.0, e.sx, e.sy);
+  point((kind - 1005) / 1000.0, e.ex, e.ey);
   if (e.ex < e.sx || (e.ex == e.sx && e.ey < e.sy)) {
     std::swap(e.sx, e.ex);
     std::swap(e.sy, e.ey);
   }
   return e;
+}
+
+ArcEnds ArcEndPoints(const PlanProgram& P, int row) {
+  const int floor = P.CurrentFloor;
+  return ArcEndPoints(P.PlanLines(1, floor, row), P.PlanLines(2, floor, row), P.PlanLines(3, floor, row),
+                      P.PlanLines(4, floor, row), P.PlanLines(5, floor, row));
 }
 
 void ClearArea(PlanProgram& P, const CutArea& area, const AreaCutRules& rules,

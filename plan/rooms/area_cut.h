@@ -57,5 +57,7 @@ struct ArcEnds {
   int16_t sx, sy, ex, ey;
 };
 ArcEnds ArcEndPoints(const PlanProgram& P, int row);
+// The same for any arc item: centre, radius, start angle field and kind.
+ArcEnds ArcEndPoints(int16_t cx, int16_t cy, int16_t radius, int16_t start, int16_t kind);
 
 }  // namespace plan

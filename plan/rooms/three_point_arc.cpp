@@ -6,6 +6,7 @@
 #include "common/canvas/arc_sweep.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/rooms/symbol_command.h"
+#include "plan/rooms/three_point_arc.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 
@@ -34,11 +35,13 @@ int16_t ArcSineDegrees(double s, double pi) { return common::CInt(ArcSine(s, pi)
 
 // The angle of (qx, qy) about the centre, y downward, counter-clockwise on the screen, in
 // [0, 2 pi); single precision.
-float AngleAbout(int16_t qx, int16_t qy, double pi) {
-  const int16_t rho = common::CInt(Length(qx, qy));
+float AngleAbout(int16_t qx, int16_t qy, double pi, bool roundDistance) {
+  const double exact = Length(qx, qy);
+  const double rho = roundDistance ? common::CInt(exact) : exact;
   // A point on the rounded centre has no angle.
   if (rho == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
-  const float t = std::fabs(static_cast<float>(qy) / static_cast<float>(rho));
+  const float t = roundDistance ? std::fabs(static_cast<float>(qy) / static_cast<float>(rho))
+                                : std::fabs(static_cast<float>(qy / rho));
   const float halfPi = static_cast<float>(pi / 2);
   float base;
   if (t < kSineZero) {
@@ -67,10 +70,9 @@ bool Refuse(PlanProgram& P) {
 
 }  // namespace
 
-bool ThreePointArc(PlanProgram& P, SymbolWork& w) {
-  const double pi = w.Pi;
-  int16_t x1 = w.x1, y1 = w.y1, x2 = w.x2, y2 = w.y2;
-  const int16_t x3 = SymbolTenths(P.CursorX), y3 = SymbolTenths(P.CursorY);
+bool ThreePointArcItem(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3,
+                       int16_t y3, double pi, const ArcRounding& rounding,
+                       std::array<int16_t, 5>& item) {
   // P1 the left end of the chord, the upper one of a vertical chord.
   if (x2 < x1 || (x2 == x1 && y2 < y1)) {
     common::SwapIntegers(x1, x2);
@@ -107,7 +109,8 @@ bool ThreePointArc(PlanProgram& P, SymbolWork& w) {
   int16_t k = common::CInt((u * L - u * u - v * v) / (2 * v));
   // Turned back into the plan's axes unless the chord is horizontal.
   if (std::fabs(s1) >= kSineZero) {
-    const int16_t d = common::CInt(Length(h, k));
+    const double exact = Length(h, k);
+    const double d = rounding.roundCentreDistance ? common::CInt(exact) : exact;
     const double kd = static_cast<double>(k) / d;
     const int16_t E = std::fabs(kd) < kSineZero ? 0 : ArcSineDegrees(kd, pi);
     const int16_t F = Add(E, A);
@@ -116,16 +119,27 @@ bool ThreePointArc(PlanProgram& P, SymbolWork& w) {
   }
   const int16_t cx = Add(x1, h), cy = Sub(y1, k);
 
-  float start = AngleAbout(Sub(x1, cx), Sub(y1, cy), pi);
-  float end = AngleAbout(Sub(x2, cx), Sub(y2, cy), pi);
-  const float through = AngleAbout(Sub(x3, cx), Sub(y3, cy), pi);
+  const bool whole = rounding.roundPointDistance;
+  float start = AngleAbout(Sub(x1, cx), Sub(y1, cy), pi, whole);
+  float end = AngleAbout(Sub(x2, cx), Sub(y2, cy), pi, whole);
+  const float through = AngleAbout(Sub(x3, cx), Sub(y3, cy), pi, whole);
   // The item is drawn counter-clockwise from the end to the start: that sweep must pass the
   // third point, else the ends change places.
   if (!common::OnSweep(through, end, start)) std::swap(start, end);
 
   const int16_t startCode = common::CInt(start * 1000.0f);
-  w.item = {cx, cy, radius, common::CInt(end * 1000.0f),
-            common::ToInt16(1005 + 10 * int64_t{common::IntDiv(startCode, 10)})};
+  item = {cx, cy, radius, common::CInt(end * 1000.0f),
+          common::ToInt16(1005 + 10 * int64_t{common::IntDiv(startCode, 10)})};
+  return true;
+}
+
+bool ThreePointArc(PlanProgram& P, SymbolWork& w) {
+  std::array<int16_t, 5> item{};
+  if (!ThreePointArcItem(P, w.x1, w.y1, w.x2, w.y2, SymbolTenths(P.CursorX), SymbolTenths(P.CursorY),
+                         w.Pi, ArcRounding{}, item)) {
+    return false;
+  }
+  w.item = {item[0], item[1], item[2], item[3], item[4]};
   return StoreSymbolLine(P, w);
 }
 

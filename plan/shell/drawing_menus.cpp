@@ -145,13 +145,14 @@ QString AbandonTitleOf(const PlanProgram& P) {
   }
 }
 
-// The work tables back in their idle shapes once the site plan has ended.
+// The work tables back in their idle shapes once the site plan has ended, and nothing of the
+// site left in memory.
 void ResetSiteWorkTables(PlanProgram& P) {
   P.RoofTileLines.ReDim(1, 1, 1, common::kRoofTileLineFields, 1, 2);
   P.EntityCount2D.ReDim(1, 4);
   P.LineList.ReDim(1, 5, 1, 2);
   P.Entities2D.ReDim(1, 4, 1, 5, 1, 2);
-  P.PerspSegments.ReDim(0, 0);
+  EmptySiteTables(P.Site);
 }
 
 // Closes the palette and the canvas of the drawing being ended, palette first.
@@ -272,12 +273,14 @@ void MDIHForm::Fmenu12_Click() {
   const int16_t drawingCode = P.DrawingCode;
   const int16_t currentTool = P.CurrentTool;
   P.QuitConfirmed = 1;
+  // The site plan is written only from a preparation that ran to its end.
+  bool prepared = true;
   if (P.DrawingMode == kModeSitePlan) {
     P.CurrentTool = 16;
-    SiteCommand(P);
+    prepared = SitePrepareSave(P);
   }
   P.DrawingCode = target.code;
-  if (!SaveDrawing()) {
+  if (!prepared || !SaveDrawing()) {
     P.DrawingCode = drawingCode;
     P.CurrentTool = currentTool;
     P.QuitConfirmed = 0;

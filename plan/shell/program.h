@@ -19,6 +19,7 @@
 #include "plan/exterior_model/exterior_model_tables.h"
 #include "plan/roof/roof_values.h"
 #include "plan/shell/picker_caller.h"
+#include "plan/site/site_tables.h"
 #include "platform/ui.h"
 
 class QWidget;
@@ -116,6 +117,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   DevelopmentBuild Development;
   // The exterior model build's work tables and working values.
   ExteriorModelWork ExteriorModel;
+  // The site plan's tables while the site plan is open (mode 11).
+  SiteTables Site;
 
   QString ProgramFolder;  // ends in "/"
   QString DialogValue;

@@ -311,7 +311,8 @@ bool ReadLinePictureFile(PlanProgram& P, Guard& g, const char* extension) {
   return true;
 }
 
-bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content) {
+bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
+                      bool keepEmptySlots) {
   content = {};
   RecordFile file;
   if (!common::OpenStoredDrawing(g, file, SheetFilePath(P, ".M8"))) return false;
@@ -324,7 +325,7 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content) 
     g.io([&] {
       const Record rec = file.Read(r);
       for (int s = 1; s <= kSlots; ++s) {
-        if (RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5)) <= 0) continue;
+        if (!keepEmptySlots && RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5)) <= 0) continue;
         std::array<int16_t, kFields> row{};
         for (int f = 1; f <= kFields; ++f)
           row[static_cast<size_t>(f - 1)] = RecordInt(rec, SlotPosition(kSheetFileRecord, s, f));

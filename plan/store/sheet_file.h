@@ -79,12 +79,14 @@ bool ReadSheetFile(PlanProgram& P, common::Guard& g, const char* extension);
 bool ReadLinePictureFile(PlanProgram& P, common::Guard& g, const char* extension);
 
 // What ".M8" holds: the 16 header positions of the site table and the live rows of the body,
-// in file order, from record 2 to the end of the file.
+// in file order, from record 2 to the end of the file; with keepEmptySlots every slot of the
+// body, so that slot j of record r + 1 is row (r - 1) * 25 + j.
 struct SitePlanContent {
   std::array<int16_t, 16> header{};
   std::vector<std::array<int16_t, 5>> rows;
 };
 // False when the project has no site plan (missing or too short, as every drawing file).
-bool ReadSitePlanFile(const PlanProgram& P, common::Guard& g, SitePlanContent& content);
+bool ReadSitePlanFile(const PlanProgram& P, common::Guard& g, SitePlanContent& content,
+                      bool keepEmptySlots = false);
 
 }  // namespace plan

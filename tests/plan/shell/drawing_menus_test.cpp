@@ -57,7 +57,10 @@ class DrawingMenus : public shell_test::ShellTest {
       case 8:
       case 9: ShowPalette(P, P.FormTnew()); break;
       case 10: ShowPalette(P, P.FormPsaku()); break;
-      case 11: ShowPalette(P, P.FormSikic()); break;
+      case 11:
+        ShowPalette(P, P.FormSikic());
+        plan::ShapeSiteTables(P.Site);  // as the site plan's start leaves them
+        break;
       case 12: ShowPalette(P, P.FormHaich()); break;
       case 20:
       case 21: ShowPalette(P, P.FormHSsk()); break;
@@ -154,25 +157,6 @@ TEST_F(DrawingMenus, FaceLabelsBeforeTheStart) {
   M().Fmenu3_Click();  // only from idle
   EXPECT_EQ(Status(), "x");
   EXPECT_EQ(P.DrawingMode, kModePlanInput);
-}
-
-// Until the site and layout plans have their tools, their menus end the mode at once: no
-// question, nothing saved, so no drawing appears in the project list that was never drawn.
-TEST_F(DrawingMenus, SiteAndLayoutPlansEndAtOnce) {
-  for (QAction* item : {M().Fmenu8, M().Fmenu9}) {
-    SCOPED_TRACE(item->text().toStdString());
-    M().Label2[5]->setText(" 2階 10.00㎡");
-    P.PlanZoom = 0;
-    item->trigger();
-    EXPECT_EQ(P.DrawingMode, kModeIdle);
-    EXPECT_EQ(Status(), "");
-    EXPECT_EQ(P.PlanZoom, 1.0f);
-    EXPECT_FALSE(AnyDrawingWindowLoaded());
-    EXPECT_EQ(EnabledItems(), kZMset1Enabled);
-    M().Fmenu12_Click();
-  }
-  EXPECT_TRUE(ui.events().isEmpty());
-  EXPECT_TRUE(savedCodes.empty());
 }
 
 TEST_F(DrawingMenus, EditMenuKeepsTheToolAndBeeps) {

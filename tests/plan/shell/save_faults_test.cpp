@@ -118,6 +118,16 @@ class SaveFaults : public shell_test::ShellTest {
       }
       P.LineCount = static_cast<int16_t>(items + 1);
       P.Entities2D.ReDim(1, 1, 1, 5, 1, 5);
+      if (kind == 7) {
+        // The site plan's save prepares its picture from the site's own tables: the same rows
+        // as the building's lines.
+        plan::ShapeSiteTables(P.Site);
+        for (int i = 1; i <= items; ++i) {
+          for (int f = 1; f <= 4; ++f) P.Site.BuildingItems(f, i) = P.LineList(f, i);
+          P.Site.BuildingItems(5, i) = plan::kBuildingLine;
+        }
+        P.Site.BuildingItemCount() = static_cast<int16_t>(items);
+      }
     } else {
       const int planes = kind == 11 ? 5 : kind == 12 ? 1 : 4;
       P.Entities2D.ReDim(1, planes, 1, 5, 1, kind == 12 ? 15000 : kind == 11 ? 5000 : 1500);
