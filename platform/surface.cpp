@@ -180,6 +180,13 @@ double Surface::UserY(double py) const {
   return pixelHeight_ == 0 ? scaleTop_ : scaleTop_ + py * scaleHeight_ / pixelHeight_;
 }
 
+namespace {
+constexpr double kPointerInset = 0.5 - 1.0 / 64;
+}  // namespace
+
+double Surface::PointerX(double px) const { return UserX(px - kPointerInset); }
+double Surface::PointerY(double py) const { return UserY(py - kPointerInset); }
+
 void Surface::SetBackColor(int32_t c) {
   backColor_ = c;
   DoClear();

@@ -107,6 +107,14 @@ class Surface {
   // Pixels to user units.
   double UserX(double px) const;
   double UserY(double py) const;
+  // Where a pointer over pixel (px, py) stands in user units. The raster puts a point on the
+  // pixel nearest to it, so a pixel shows every point from half a pixel before it to half a
+  // pixel after it; the pointer stands at the start of that band (a 64th of a pixel inside, so
+  // that the position still draws on the same pixel). A point drawn on the pixel under the
+  // pointer then never lies before the pointer, and the canvases' snap to the grid line at or
+  // after the pointer finds the grid point drawn there, not the one after it.
+  double PointerX(double px) const;
+  double PointerY(double py) const;
 
   int32_t ForeColor() const { return foreColor_; }
   void SetForeColor(int32_t c) { foreColor_ = c; }

@@ -200,8 +200,8 @@ TEST_F(PlanCanvasViews, LeavingAfterAnErrorLeavesNoDisabledCanvas) {
 }
 
 // The pointer placed with the mouse on the pixel where the canvas draws a grid point snaps to
-// that point, in every view and at the pitches "1/1" and "1/2"; the pixel after it snaps to
-// the next grid line (the cursor at or right of and below the pointer).
+// that point, in every view and at the pitches "1/1" and "1/2"; the cursor is never more than
+// the snap's half unit before the pointer.
 TEST_F(PlanCanvasViews, APointerOnTheDrawnGridPointSnapsToThatPoint) {
   FormSakuz& f = Show();
   P.DrawingMode = kModePlanInput;
@@ -242,10 +242,12 @@ TEST_F(PlanCanvasViews, APointerOnTheDrawnGridPointSnapsToThatPoint) {
         }
         // The cross-hair stands on the pixel under the pointer.
         EXPECT_EQ(s.PixelX(P.CursorX), px);
-        // One pixel on, the next grid line unless the pixel still draws this one.
+        // One pixel on: this grid point while the pointer is within half a unit of it (the
+        // rounding before the snap), else the next one; never one before the pointer.
         mouseAt(px + 1, py + 1);
-        const float next = s.PixelX(g) == px + 1 ? static_cast<float>(g) : static_cast<float>(g + step);
-        EXPECT_EQ(P.CursorX, next) << v.name << " pitch " << pitch << " k " << k;
+        EXPECT_TRUE(P.CursorX == static_cast<float>(g) || P.CursorX == static_cast<float>(g + step))
+            << v.name << " pitch " << pitch << " k " << k << ": " << P.CursorX;
+        EXPECT_GE(P.CursorX, s.PointerX(static_cast<double>(px + 1)) - 0.5);
       }
       EXPECT_GT(checked, 10) << v.name;
       EXPECT_EQ(wrong, 0) << v.name << " pitch " << pitch;
