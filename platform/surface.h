@@ -20,6 +20,8 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -202,6 +204,8 @@ class Surface {
   virtual void DoPSet(double x, double y, int32_t colour) = 0;
   virtual int32_t DoPoint(double x, double y) const = 0;
   virtual void DoPrint(const QString& text, double x, double y) = 0;
+  // The advance of one line of text in the current font, in pixels.
+  virtual int LineAdvance(const QString& line) const;
   virtual void DoFloodFill(double x, double y, int32_t borderColour) = 0;
 
  private:
@@ -227,6 +231,9 @@ class Surface {
   double fontSize_ = 9;
   bool fontBold_ = false;
   QFont font_;
+  // The fonts made so far, by name, pixel size and weight: a drawer that sets its label font
+  // and puts the previous one back for every label gets the same fonts again, not new ones.
+  std::vector<std::pair<QString, QFont>> madeFonts_;
 };
 
 }  // namespace platform
