@@ -203,8 +203,8 @@ TEST_F(WallPassTest, AFreeWallOnTheGroundFloorGetsCornersSurfaceAndBaseLine) {
                              {1000, 9040, 6150}}));
 }
 
-// A two-storey house (x 1000..2920, y 1000..1960) with a one-storey annex in front of part of
-// its width (x 1960..2680, y 1960..2440: three walls and a room), no roof. Face 1 looks at the
+// A two-storey house (x 1000..2920, y 1000..1960) with a free-standing one-storey annex in
+// front of part of its width (x 1960..2680, y 2000..2440: three walls and a room), no roof. Face 1 looks at the
 // house's south wall (depth 9040) with the annex's front wall (depth 8560) before its right half.
 TEST_F(WallPassTest, AWallBesideALowerAnnexShowsDownToTheGround) {
   P.BuildingSettings(9) = 2;
@@ -216,9 +216,9 @@ TEST_F(WallPassTest, AWallBesideALowerAnnexShowsDownToTheGround) {
     Room({1000, 1000, 2920, 1960, 3, 0, 0, 0}, floor);
   }
   Element({1960, 2440, 2680, 2440}, 1);
-  Element({1960, 1960, 1960, 2440}, 1);
-  Element({2680, 1960, 2680, 2440}, 1);
-  Room({1960, 1960, 2680, 2440, 2, 0, 0, 0});
+  Element({1960, 2000, 1960, 2440}, 1);
+  Element({2680, 2000, 2680, 2440}, 1);
+  Room({1960, 2000, 2680, 2440, 2, 0, 0, 0});
   G.BuildWalls();
   G.OutlineLimit = 1;
   G.HideSegments();
