@@ -5,6 +5,7 @@
 // the fitting setting).
 #include <benchmark/benchmark.h>
 
+#include <QPainter>
 #include <iterator>
 
 #include "plan/display/plan_redraw.h"
@@ -144,8 +145,37 @@ BENCHMARK(BM_RedrawTypicalFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawFullFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FittingRedrawFullFloor)->Unit(benchmark::kMillisecond);
 
+// The picture as it printed text before the glyph pixels were kept: every print lays its line
+// out again through a painter of its own. For the measure side by side only.
+class PainterTextSurface : public platform::PixelSurface {
+ public:
+  using PixelSurface::PixelSurface;
+
+ protected:
+  void DoPrint(const QString& text, double x, double y) override {
+    if (Image().isNull() || text.isEmpty()) return;
+    const int64_t px = PixelX(x), py = PixelY(y);
+    QPainter painter(&const_cast<QImage&>(Image()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(Font());
+    painter.setPen(QColor::fromRgb(platform::ColorToPixel(ForeColor())));
+    const QFontMetrics fm(Font());
+    int baseline = static_cast<int>(py) + fm.ascent();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      painter.drawText(QPoint(static_cast<int>(px), baseline), line);
+      baseline += fm.height();
+    }
+  }
+  int LineAdvance(const QString& line) const override {
+    return QFontMetrics(Font()).horizontalAdvance(line);
+  }
+};
+
 // The room allocation's redraw of the full floor while the room-number tool is chosen: rooms
-// and elements, then every room's name with its number. Goal: under 16 ms.
+// and elements, then every room's name with its number (about 2,250 labels). Goal: under
+// 8 ms with the kept glyph pixels; the former printing beside it.
+template <class Picture>
 void BM_RoomRedrawNamesFullFloor(benchmark::State& state) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
@@ -156,7 +186,7 @@ void BM_RoomRedrawNamesFullFloor(benchmark::State& state) {
   P.CurrentTool = plan::kRoomNumberTool;
   P.CurrentFloor = 1;
   P.PlanZoom = 2;
-  platform::PixelSurface canvas(1800, 1266);
+  Picture canvas(1800, 1266);
   canvas.Scale(-976, -489, 1616, 1335);
   for (auto _ : state) {
     canvas.Cls();
@@ -164,6 +194,11 @@ void BM_RoomRedrawNamesFullFloor(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_RoomRedrawNamesFullFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RoomRedrawNamesFullFloor, platform::PixelSurface)
+    ->Name("BM_RoomRedrawNamesFullFloor")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RoomRedrawNamesFullFloor, PainterTextSurface)
+    ->Name("BM_RoomRedrawNamesFullFloor/PrintLaidOutEachTime")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,8 +55,8 @@ void PictureBox::Report(const MouseHandler& handler, int button, QMouseEvent* ev
   if (!handler) return;
   const QPointF pos = event->position();
   const double px = std::floor(pos.x()), py = std::floor(pos.y());
-  handler(button, ShiftCode(event->modifiers()), static_cast<float>(canvas_.UserX(px)),
-          static_cast<float>(canvas_.UserY(py)));
+  handler(button, ShiftCode(event->modifiers()), static_cast<float>(canvas_.PointerX(px)),
+          static_cast<float>(canvas_.PointerY(py)));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -496,24 +496,63 @@ int32_t PixelSurface::DoPoint(double x, double y) const {
   return PixelToColor(image_.pixel(static_cast<int>(px), static_cast<int>(py)));
 }
 
+const PixelSurface::TextInk& PixelSurface::InkOf(const QString& line) const {
+  if (!(Font() == inkFont_) || inkHeight_ == 0) {
+    inkFont_ = Font();
+    const QFontMetrics fm(inkFont_);
+    inkAscent_ = fm.ascent();
+    inkHeight_ = fm.height();
+    inks_.clear();
+  }
+  // A bounded store: a drawing that prints ever new texts lays them out again.
+  constexpr qsizetype kMaxLines = 8192;
+  if (inks_.size() >= kMaxLines) inks_.clear();
+  auto found = inks_.find(line);
+  if (found != inks_.end()) return *found;
+  // Room on every side for glyphs that reach beyond their advance or line height.
+  const QFontMetrics fm(inkFont_);
+  const int margin = inkHeight_;
+  TextInk ink;
+  ink.advance = fm.horizontalAdvance(line);
+  QImage scratch(ink.advance + 2 * margin, inkHeight_ + 2 * margin,
+                 QImage::Format_RGB32);
+  scratch.fill(0xFFFFFFFFu);
+  {
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(inkFont_);
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawText(QPoint(margin, margin + inkAscent_), line);
+  }
+  for (int y = 0; y < scratch.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x)
+      if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu)
+        ink.pixels.emplace_back(static_cast<int16_t>(x - margin), static_cast<int16_t>(y - margin));
+  }
+  return *inks_.insert(line, std::move(ink));
+}
+
+int PixelSurface::LineAdvance(const QString& line) const { return InkOf(line).advance; }
+
 void PixelSurface::DoPrint(const QString& text, double x, double y) {
   if (image_.isNull() || text.isEmpty()) return;
   const int64_t px = PixelX(x), py = PixelY(y);
-  // Text further off than this cannot reach the picture; QPainter takes int coordinates.
+  // Text further off than this cannot reach the picture.
   constexpr int64_t kFar = 1 << 24;
   if (px < -kFar || py < -kFar || px > kFar || py > kFar) return;
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setFont(Font());
-  painter.setPen(QColor::fromRgb(ColorToPixel(ForeColor())));
-  const QFontMetrics fm(Font());
-  int baseline = static_cast<int>(py) + fm.ascent();
+  const uint32_t pen = 0xFF000000u | (ColorToPixel(ForeColor()) & 0xFFFFFFu);
+  auto* bits = reinterpret_cast<uint32_t*>(image_.bits());
+  const int64_t w = image_.width(), h = image_.height();
+  int64_t top = py;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
-    painter.drawText(QPoint(static_cast<int>(px), baseline), line);
-    baseline += fm.height();
+    for (const auto& [dx, dy] : InkOf(line).pixels) {
+      const int64_t X = px + dx, Y = top + dy;
+      if (X >= 0 && Y >= 0 && X < w && Y < h) bits[Y * w + X] = pen;
+    }
+    top += inkHeight_;
   }
-  painter.end();
   Changed();
 }
 

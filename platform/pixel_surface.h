@@ -15,9 +15,14 @@
 // - One drawing call touches each pixel at most once, so a figure drawn twice in not-xor (or
 //   xor, or invert) mode restores the picture bit for bit. Fills of one call never cover its
 //   outline.
-// - Text is drawn by QPainter on the same buffer, with ForeColor, not mixed by DrawMode.
+// - Text is drawn by QPainter, with ForeColor, not mixed by DrawMode: each line once into a
+//   picture of its own, whose glyph pixels (aliased text has no partial pixels) are kept and
+//   set on the buffer at every later print of the same line in the same font. A redraw that
+//   prints the same labels again then costs no text layout.
 
+#include <QHash>
 #include <QImage>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -44,6 +49,7 @@ class PixelSurface : public Surface {
   int32_t DoPoint(double x, double y) const override;
   void DoPrint(const QString& text, double x, double y) override;
   void DoFloodFill(double x, double y, int32_t borderColour) override;
+  int LineAdvance(const QString& line) const override;
 
  private:
   // A fresh mark for one drawing call (marks_ sized to the picture).
@@ -51,8 +57,18 @@ class PixelSurface : public Surface {
   // The marks for a call that needs them (else null), with its generation.
   uint32_t* Marks(bool needed, uint32_t& generation);
   void Changed();
+  // The glyph pixels of one line of text, laid out once.
+  struct TextInk {
+    std::vector<std::pair<int16_t, int16_t>> pixels;  // from the text's top-left corner
+    int advance = 0;                                  // pixels across
+  };
+  const TextInk& InkOf(const QString& line) const;
 
   QImage image_;
+  // Laid-out lines of the font they were laid out in; dropped when the font changes.
+  mutable QFont inkFont_;
+  mutable int inkAscent_ = 0, inkHeight_ = 0;
+  mutable QHash<QString, TextInk> inks_;
   // Per-pixel marks of the call that last touched the pixel (see NextGeneration).
   std::vector<uint32_t> marks_;
   uint32_t generation_ = 0;

@@ -180,6 +180,13 @@ double Surface::UserY(double py) const {
   return pixelHeight_ == 0 ? scaleTop_ : scaleTop_ + py * scaleHeight_ / pixelHeight_;
 }
 
+namespace {
+constexpr double kPointerInset = 0.5 - 1.0 / 64;
+}  // namespace
+
+double Surface::PointerX(double px) const { return UserX(px - kPointerInset); }
+double Surface::PointerY(double py) const { return UserY(py - kPointerInset); }
+
 void Surface::SetBackColor(int32_t c) {
   backColor_ = c;
   DoClear();
@@ -223,12 +230,26 @@ void Surface::SetFontBold(bool bold) {
 
 void Surface::UpdateFont() {
   // A fixed pixel size (96 dpi) keeps text independent of the screen it runs on.
+  const int pixelSize = std::max(1, static_cast<int>(std::floor(fontSize_ * 96.0 / 72.0 + 0.5)));
+  QString key = fontName_;
+  key += QLatin1Char('\x1f');
+  key += QString::number(pixelSize);
+  key += fontBold_ ? QLatin1Char('b') : QLatin1Char('r');
+  for (const auto& [made, font] : madeFonts_) {
+    if (made == key) {
+      font_ = font;
+      return;
+    }
+  }
   QFont f(MapFontName(fontName_));
-  f.setPixelSize(std::max(1, static_cast<int>(std::floor(fontSize_ * 96.0 / 72.0 + 0.5))));
+  f.setPixelSize(pixelSize);
   f.setBold(fontBold_);
   f.setStyleStrategy(QFont::NoAntialias);
   f.setKerning(false);
   font_ = f;
+  constexpr size_t kMadeFonts = 32;
+  if (madeFonts_.size() >= kMadeFonts) madeFonts_.clear();
+  madeFonts_.emplace_back(std::move(key), f);
 }
 
 void Surface::Cls() {
@@ -307,11 +328,14 @@ void Surface::Print(const QString& text, bool newline) {
   }
 }
 
+int Surface::LineAdvance(const QString& line) const {
+  return QFontMetrics(font_).horizontalAdvance(line);
+}
+
 double Surface::TextWidth(const QString& text) const {
-  const QFontMetrics fm(font_);
   double px = 0;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
-    px = std::max(px, static_cast<double>(fm.horizontalAdvance(line)));
+    px = std::max(px, static_cast<double>(LineAdvance(line)));
   }
   return pixelWidth_ == 0 ? 0 : px * scaleWidth_ / pixelWidth_;
 }

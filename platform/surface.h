@@ -20,6 +20,8 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -107,6 +109,14 @@ class Surface {
   // Pixels to user units.
   double UserX(double px) const;
   double UserY(double py) const;
+  // Where a pointer over pixel (px, py) stands in user units. The raster puts a point on the
+  // pixel nearest to it, so a pixel shows every point from half a pixel before it to half a
+  // pixel after it; the pointer stands at the start of that band (a 64th of a pixel inside, so
+  // that the position still draws on the same pixel). A point drawn on the pixel under the
+  // pointer then never lies before the pointer, and the canvases' snap to the grid line at or
+  // after the pointer finds the grid point drawn there, not the one after it.
+  double PointerX(double px) const;
+  double PointerY(double py) const;
 
   int32_t ForeColor() const { return foreColor_; }
   void SetForeColor(int32_t c) { foreColor_ = c; }
@@ -194,6 +204,8 @@ class Surface {
   virtual void DoPSet(double x, double y, int32_t colour) = 0;
   virtual int32_t DoPoint(double x, double y) const = 0;
   virtual void DoPrint(const QString& text, double x, double y) = 0;
+  // The advance of one line of text in the current font, in pixels.
+  virtual int LineAdvance(const QString& line) const;
   virtual void DoFloodFill(double x, double y, int32_t borderColour) = 0;
 
  private:
@@ -219,6 +231,9 @@ class Surface {
   double fontSize_ = 9;
   bool fontBold_ = false;
   QFont font_;
+  // The fonts made so far, by name, pixel size and weight: a drawer that sets its label font
+  // and puts the previous one back for every label gets the same fonts again, not new ones.
+  std::vector<std::pair<QString, QFont>> madeFonts_;
 };
 
 }  // namespace platform

@@ -16,6 +16,10 @@ QLabel* Caption(QWidget* parent, const char* text, int left, int top, int width,
                 bool small) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  // Centred in its room: a caption drawn from its left edge would touch the box it overlaps by
+  // a pixel ("ﾓｼﾞｭｰﾙ" after RalvikFrame's drawing title), and a letter like "Y" reaches left
+  // of its own start.
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   if (small) label->setFont(FormFont(PGothic(), 8.25));
   return label;
 }

@@ -4,7 +4,6 @@
 #include "plan/development/room_pick.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -116,18 +115,6 @@ void PrepareRoomBuild(PlanProgram& P, int k, const RoomBox& box) {
   if (P.MDIHForm.Loaded()) P.MDIHForm().Label2[kStatusField]->setText(QString());
 }
 
-// The elevation window is shown maximised; its frame goes only once the event loop runs, and
-// while it stands maximised the MDI area would open the editor's windows maximised over each
-// other. So the frame is restored and hidden before the window closes.
-void CloseMaximisedElevationWindow(PlanProgram& P) {
-  if (P.FormRnew.Loaded())
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(P.FormRnew().parentWidget())) {
-      frame->showNormal();
-      frame->hide();
-    }
-  CloseElevationWindow(P);
-}
-
 }  // namespace
 
 RoomBox RoomBoxOf(const PlanProgram& P, int k) {
@@ -232,7 +219,7 @@ void DevelopmentCommand(PlanProgram& P) {
         finished && P.ui.MsgBox(QStringLiteral("修正作業へ移りますか？"), platform::MsgButtons::YesNo,
                                 platform::MsgIcon::None, 1,
                                 QStringLiteral("展開図新規作成")) == platform::MsgResult::Yes;
-    CloseMaximisedElevationWindow(P);
+    CloseElevationWindow(P);
     if (edit) {
       P.DrawingCode = kDevelopmentViewsOpen;
       P.CurrentFloor = 1;

@@ -93,7 +93,15 @@ void DrawElevationWindowLine(PlanProgram& P, int face, int16_t x1, int16_t y1, i
   box->Canvas().Line(x1 / 10.0, y1 / 10.0, x2 / 10.0, y2 / 10.0, platform::QBColor(kLineColour));
 }
 
+// The window is shown maximised; its frame goes only once the event loop runs, and while it
+// stands maximised the MDI area would open the editor's windows maximised over each other (the
+// palette over the canvas). So the frame is restored and hidden before the window closes.
 void CloseElevationWindow(PlanProgram& P) {
+  if (P.FormRnew.Loaded())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(P.FormRnew().parentWidget())) {
+      frame->showNormal();
+      frame->hide();
+    }
   P.QuitConfirmed = 1;
   CloseForm(P.FormRnew);
 }

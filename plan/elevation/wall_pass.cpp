@@ -108,6 +108,10 @@ bool ElevationGenerator::BehindARoom() const {
     const bool overlaps = (wx1 <= rx1 + tol && wx2 > rx1 + tol) ||
                           (rx1 + tol < wx1 && wx1 < rx2 - tol);
     if (!overlaps) continue;
+    // A wall that reaches past the room's front edge has nothing of this room in front of the
+    // part outside it (a lower annex before part of a wider house): it stays, and the
+    // hidden-line pass hides only what the annex's own surfaces cover.
+    if (wx1 < rx1 - tol || wx2 > rx2 + tol) continue;
     const double mx = common::CInt((wx1 + wx2) / 2);
     const double md = common::CInt((static_cast<double>(ElementD1) + ElementD2) / 2);
     const double e = (rd2 - rd1) / (rx2 - rx1) * (mx - rx1) + rd1;

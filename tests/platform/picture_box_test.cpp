@@ -44,12 +44,20 @@ TEST(PictureBox, ReportsMouseInUserUnitsWithButtonAndShift) {
   Send(box, QEvent::MouseButtonRelease, {12, 22}, Qt::MiddleButton, Qt::RightButton,
        Qt::NoModifier);
   Send(box, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  // A pixel reports the start of the band of user positions drawn on it: half a pixel less a
+  // 64th before the pixel, 4.84375 units here.
   const std::vector<std::pair<char, Report>> expected = {
-      {'D', {2, 3, 100.f, 500.f}},
-      {'M', {6, 4, 110.f, 490.f}},
-      {'U', {4, 0, 120.f, 480.f}},
-      {'D', {1, 0, 0.f, 700.f}},
+      {'D', {2, 3, 95.15625f, 504.84375f}},
+      {'M', {6, 4, 105.15625f, 494.84375f}},
+      {'U', {4, 0, 115.15625f, 484.84375f}},
+      {'D', {1, 0, -4.84375f, 704.84375f}},
   };
+  // Each lands back on the pixel it came from.
+  const int64_t pixels[][2] = {{10, 20}, {11, 21}, {12, 22}, {0, 0}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(box.Canvas().PixelX(std::get<2>(expected[i].second)), pixels[i][0]);
+    EXPECT_EQ(box.Canvas().PixelY(std::get<3>(expected[i].second)), pixels[i][1]);
+  }
   EXPECT_EQ(got, expected);
 
   got.clear();

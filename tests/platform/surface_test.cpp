@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -329,6 +330,53 @@ TEST(SurfacePrint, JapaneseTextLiesInsideItsTextBox) {
   }
   EXPECT_EQ(s.CurrentX(), 0);
   EXPECT_EQ(s.CurrentY(), 30 + h);
+}
+
+// Printed text is the same picture as a painter drawing each line straight onto the buffer,
+// also when a line is printed again from the kept glyphs, in another colour, across an edge,
+// over a drawing, and after the font changed and back.
+TEST(SurfacePrint, KeptGlyphsGiveThePainterPicture) {
+  PixelSurface s(160, 90);
+  s.SetBackColor(vbWhite);
+  s.Scale(0, 0, 160, 90);
+  s.Cls();
+  s.Line(0, 0, 159, 89, vbRed);
+  QImage expected = s.Image().copy();
+  struct Print {
+    const char* font;
+    double size;
+    bool bold;
+    int32_t colour;
+    int x, y;
+    const char* text;
+  };
+  const Print prints[] = {{"ＭＳ ゴシック", 9, false, vbBlack, 10, 10, "和室12"},
+                          {"ＭＳ ゴシック", 9, false, vbBlue, 40, 30, "和室12"},
+                          {"ＭＳ 明朝", 12, true, vbGreen, -8, 50, "洋室\nWC"},
+                          {"ＭＳ ゴシック", 9, false, vbBlack, 140, 80, "和室12"},
+                          {"ＭＳ ゴシック", 9, false, vbMagenta, 70, 5, "LDK 玄関"}};
+  for (const Print& p : prints) {
+    s.SetFontName(QString::fromUtf8(p.font));
+    s.SetFontSize(p.size);
+    s.SetFontBold(p.bold);
+    s.SetForeColor(p.colour);
+    s.SetCurrentX(p.x);
+    s.SetCurrentY(p.y);
+    s.Print(QString::fromUtf8(p.text));
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(s.Font());
+    painter.setPen(QColor::fromRgb(ColorToPixel(p.colour)));
+    const QFontMetrics fm(s.Font());
+    int baseline = p.y + fm.ascent();
+    for (const QString& line : QString::fromUtf8(p.text).split('\n')) {
+      painter.drawText(QPoint(p.x, baseline), line);
+      baseline += fm.height();
+    }
+    painter.end();
+    EXPECT_TRUE(Differences(expected, s.Image()).empty()) << p.text << " at " << p.x << "," << p.y;
+  }
 }
 
 TEST(SurfaceFont, SystemFontNamesMapToInstalledFaces) {

@@ -156,4 +156,26 @@ inline QStringList CutTexts(const QWidget* form, std::initializer_list<const QWi
   return cut;
 }
 
+// Every visible one-line text of a bar whose glyphs run into another control of the same bar
+// (a bordered field beside a caption): the text shows whole in its own room and yet is
+// crossed by its neighbour's border or covered by its neighbour.
+inline QStringList OverlappedTexts(const QWidget* bar) {
+  QStringList hit;
+  const QList<const QWidget*> controls = bar->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly);
+  for (const QWidget* w : controls) {
+    if (!w->isVisibleTo(bar)) continue;
+    const TextFit f = FitOfWidget(w);
+    if (f.text.isEmpty() || f.text.contains('\n')) continue;
+    const QRect ink = f.ink.translated(w->pos());
+    for (const QWidget* other : controls) {
+      if (other == w || !other->isVisibleTo(bar) || !other->geometry().intersects(ink)) continue;
+      hit << QStringLiteral("\"%1\" (ink %2,%3 %4x%5) runs into the %6 at %7,%8 %9x%10")
+                 .arg(f.text).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                 .arg(QString::fromLatin1(other->metaObject()->className()))
+                 .arg(other->x()).arg(other->y()).arg(other->width()).arg(other->height());
+    }
+  }
+  return hit;
+}
+
 }  // namespace ralvik_test

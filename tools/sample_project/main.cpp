@@ -447,6 +447,8 @@ bool SaveRoofFramingSample(platform::Ui& ui, const plan::PlanProgram& P) {
     F.CurrentFloor = 1;
     made = frame::SaveRoofFramingPlan(F);
   }
+  // The canvas goes without the close question, as after a save from the menu.
+  F.QuitConfirmed = 1;
   F.ForkSakuz.Unload();
   if (!made) std::fprintf(stderr, "the roof-framing plan of %s failed\n", qPrintable(P.ProjectName));
   return made;
@@ -621,7 +623,18 @@ QString FolderArgument(const char* text) {
 
 }  // namespace
 
+// The build's output shows one line for this step. Qt's notes about the headless platform it
+// runs on (no runtime folder, no window manager) are not the build's concern; its critical
+// messages and the tool's own reports still print.
+namespace {
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  qInstallMessageHandler(QuietQtNotes);
   if (argc == 4 && std::string(argv[1]) == "--enter") {
     return EnterSample(FolderArgument(argv[2]), FolderArgument(argv[3]));
   }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include "frame_fixture.h"
+#include "tests/support/text_fit.h"
 
 using namespace frame;
 
@@ -35,6 +36,25 @@ TEST_F(FrameStartupState, WordsAndDefaults) {
   EXPECT_EQ(P.SillCount, 0);
   EXPECT_EQ(P.FoundationCount, 0.0f);
   EXPECT_TRUE(main.isEnabled());
+}
+
+// The status bar with each drawing's title in its box and a five-digit module: every caption
+// shows whole in its room and no text runs into the box beside it.
+TEST_F(FrameStartupState, StatusBarShowsEveryCaptionWholeBesideItsBox) {
+  main.Label2[1]->setText(QStringLiteral("2010"));
+  for (const char* title : {"基礎図", "土台伏図", " 1階 柱伏図", " 5階 小屋伏図", " 1階 電気設備図",
+                            " 1階 給排水設備"}) {
+    main.Label2[5]->setText(QString::fromUtf8(title));
+    const QStringList cut = ralvik_test::CutTexts(main.Picture1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    const QStringList overlapped = ralvik_test::OverlappedTexts(main.Picture1);
+    EXPECT_TRUE(overlapped.isEmpty()) << overlapped.join('\n').toStdString();
+  }
+  const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+  if (!folder.isEmpty()) {
+    const QPixmap shot = main.Picture1->grab();
+    shot.scaled(shot.size() * 3).save(QString::fromLocal8Bit(folder) + "/frame_status_bar.png");
+  }
 }
 
 TEST_F(FrameStartupState, TableShapes) {

@@ -1,6 +1,10 @@
 // A new elevation from the menu's start through the set-up, on a small project saved to disk
 // and on the sample: what reaches the generation, what a refusal or a failed load leaves.
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/picture_box.h"
 
 #include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/elevation/elevation_generation.h"
@@ -500,6 +504,52 @@ TEST_F(NewElevationTest, TheQuestionHandsTheFacesToTheEditorOrEndsTheMode) {
     }
     P.DrawingMode = plan::kModeIdle;
   }
+}
+
+// The road a user takes: the generated faces go on to the editor, whose canvas stands in its
+// place beside the palette, not maximised over it, its picture sized and face 1 drawn.
+TEST_F(NewElevationTest, TheEditorAfterANewElevationShowsItsCanvasWithFaceOne) {
+  SaveProjectE1(8);
+  P.CurrentFloor = 1;
+  M().show();
+  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, QStringLiteral("修正作業へ移りますか？"), QStringLiteral("立面図作成"));
+  StartNewElevation();
+  ASSERT_EQ(P.DrawingCode, 1);
+  ASSERT_TRUE(P.FormSakuz.Loaded());
+  QApplication::processEvents();
+  plan::FormSakuz& canvas = P.FormSakuz();
+  auto* frame = qobject_cast<QMdiSubWindow*>(canvas.parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_FALSE(frame->isMaximized());
+  EXPECT_TRUE(canvas.Picture3->isVisible());
+  // Placed beside the palette column, 1650 twips from the left and 60 from the top.
+  EXPECT_EQ(frame->pos(), QPoint(110, 4));
+  // The double view: twice the visible width, and face 1 on it.
+  EXPECT_GT(canvas.Picture3->width(), frame->width());
+  const QImage& image = canvas.Surface().Image();
+  ASSERT_EQ(image.size(), canvas.Picture3->size());
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == QColor(0, 0, 0).rgb()) ++ink;
+  EXPECT_GT(ink, 500);
+  // No other window of the main window stands maximised over it: what shows where the canvas
+  // stands is that picture, not an empty panel.
+  for (QMdiSubWindow* w : M().mdiArea()->subWindowList())
+    EXPECT_FALSE(w->isVisible() && w->isMaximized()) << qPrintable(w->windowTitle());
+  const QRect place(frame->mapTo(&M(), QPoint()), frame->size());
+  const QImage shown = M().grab(place).toImage();
+  int shownInk = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) == QColor(0, 0, 0).rgb()) ++shownInk;
+  EXPECT_GT(shownInk, 100);
+  EXPECT_EQ(Status(), QStringLiteral(" 1面"));
+  P.QuitConfirmed = 1;
+  plan::CloseForm(P.FormRitu);
+  P.DrawingMode = plan::kModeIdle;
 }
 
 TEST_F(NewElevationTest, AReportedErrorClosesTheWindowAndFreesTheTables) {

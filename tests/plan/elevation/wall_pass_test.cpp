@@ -107,8 +107,17 @@ TEST_F(WallPassTest, AWallBehindTheFrontEdgeOfARoomIsDropped) {
   Room({100, 200, 500, 900, 3, 0, 0, 0});
   Take(Element({503, 200, 900, 200}, 1));
   EXPECT_FALSE(G.BehindARoom());
-  Take(Element({50, 200, 105, 200}, 1));
+  Take(Element({96, 200, 504, 200}, 1));
   EXPECT_TRUE(G.BehindARoom());
+  // A wall that reaches past the edge has nothing of the room in front of its part outside:
+  // it stays, and the hidden-line pass hides only what the room's walls cover.
+  for (const std::array<int, 4> past : {std::array<int, 4>{50, 200, 105, 200},
+                                       std::array<int, 4>{95, 200, 500, 200},
+                                       std::array<int, 4>{100, 200, 505, 200},
+                                       std::array<int, 4>{0, 200, 900, 200}}) {
+    Take(Element(past, 1));
+    EXPECT_FALSE(G.BehindARoom()) << past[0] << ".." << past[2];
+  }
 }
 
 TEST_F(WallPassTest, AThreePointRoomOffersTheEdgeFromItsLeftToItsRightCorner) {
@@ -192,6 +201,43 @@ TEST_F(WallPassTest, AFreeWallOnTheGroundFloorGetsCornersSurfaceAndBaseLine) {
   ASSERT_EQ(G.F.SurfaceCount, 3);
   EXPECT_EQ(Surface(1), (Pts{{1000, 9040, top}, {2920, 9040, top}, {2920, 9040, 6150},
                              {1000, 9040, 6150}}));
+}
+
+// A two-storey house (x 1000..2920, y 1000..1960) with a free-standing one-storey annex in
+// front of part of its width (x 1960..2680, y 2000..2440: three walls and a room), no roof. Face 1 looks at the
+// house's south wall (depth 9040) with the annex's front wall (depth 8560) before its right half.
+TEST_F(WallPassTest, AWallBesideALowerAnnexShowsDownToTheGround) {
+  P.BuildingSettings(9) = 2;
+  G.FloorTotal = 2;
+  for (int floor = 1; floor <= 2; ++floor) {
+    Element({1000, 1960, 2920, 1960}, 1, 0, 0, 0, floor);
+    Element({1000, 1000, 1000, 1960}, 1, 0, 0, 0, floor);
+    Element({2920, 1000, 2920, 1960}, 1, 0, 0, 0, floor);
+    Room({1000, 1000, 2920, 1960, 3, 0, 0, 0}, floor);
+  }
+  Element({1960, 2440, 2680, 2440}, 1);
+  Element({1960, 2000, 1960, 2440}, 1);
+  Element({2680, 2000, 2680, 2440}, 1);
+  Room({1960, 2000, 2680, 2440, 2, 0, 0, 0});
+  G.BuildWalls();
+  G.OutlineLimit = 1;
+  G.HideSegments();
+  // Storey levels of the default settings: floor 1 top 6150 - (3000 + 500) / 1820 x 960 = 4304
+  // and its floor line 6150 - 500 / 1820 x 960 = 5886; floor 2 top 6150 - 6500 / 1820 x 960 =
+  // 2721. The house's south wall overlaps the annex room's front edge (x 1960..2680 at depth
+  // 8560) but reaches past it on both sides, so it stays: its corners run from the girder line
+  // to the ground on floor 1 and on up to floor 2's top; its base line shows left and right
+  // of the annex, whose wall surface (1960..2680 at 8560, 4304 down to the ground) hides the
+  // piece between. The annex shows its own corners and base line in front.
+  EXPECT_EQ(Segments(), (std::vector<Seg>{{1000, 9040, 4304, 1000, 9040, 6150, 101},
+                                          {2920, 9040, 4304, 2920, 9040, 6150, 101},
+                                          {1960, 8560, 4304, 1960, 8560, 6150, 101},
+                                          {2680, 8560, 4304, 2680, 8560, 6150, 101},
+                                          {1000, 9040, 2721, 1000, 9040, 4304, 101},
+                                          {2920, 9040, 2721, 2920, 9040, 4304, 101},
+                                          {2680, 9040, 5886, 2920, 9040, 5886, 100},
+                                          {1960, 8560, 5886, 2680, 8560, 5886, 100},
+                                          {1000, 9040, 5886, 1960, 9040, 5886, 100}}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <functional>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -194,6 +197,62 @@ TEST_F(PlanCanvasViews, LeavingAfterAnErrorLeavesNoDisabledCanvas) {
   RunEvent(P, [&] { f.Command3_Click(); });
   EXPECT_TRUE(f.isEnabled());
   EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
+}
+
+// The pointer placed with the mouse on the pixel where the canvas draws a grid point snaps to
+// that point, in every view and at the pitches "1/1" and "1/2"; the cursor is never more than
+// the snap's half unit before the pointer.
+TEST_F(PlanCanvasViews, APointerOnTheDrawnGridPointSnapsToThatPoint) {
+  FormSakuz& f = Show();
+  P.DrawingMode = kModePlanInput;
+  platform::PictureBox& box = *f.Picture3;
+  const platform::PixelSurface& s = f.Surface();
+  const auto mouseAt = [&](int64_t px, int64_t py) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(px, py), box.mapToGlobal(QPointF(px, py)),
+                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &e);
+  };
+  struct View {
+    const char* name;
+    std::function<void()> set;
+  };
+  const View views[] = {
+      {"double", [] {}},
+      {"whole", [&] { f.Command1_Click(); }},
+      {"zoomed", [&] { ZoomBy(f, -16, -9, 272, 135); }},
+  };
+  for (const View& v : views) {
+    v.set();
+    for (const int16_t pitch : {int16_t{0}, int16_t{1}}) {
+      P.PitchIndex = pitch;
+      const int step = pitch == 0 ? 48 : 24;
+      const double L = s.ScaleLeft(), T = s.ScaleTop();
+      int wrong = 0, checked = 0;
+      for (int k = 1; k < 40; ++k) {
+        const double g = L + k * step, h = T + k * step;
+        const int64_t px = s.PixelX(g), py = s.PixelY(h);
+        if (px >= s.PixelWidth() - 1 || py >= s.PixelHeight() - 1) break;
+        mouseAt(px, py);
+        ++checked;
+        if (P.CursorX != static_cast<float>(g) || P.CursorY != static_cast<float>(h)) {
+          if (++wrong <= 3)
+            ADD_FAILURE() << v.name << " pitch " << pitch << ": pixel " << px << "," << py
+                          << " gives " << P.CursorX << "," << P.CursorY << " for " << g << ","
+                          << h;
+        }
+        // The cross-hair stands on the pixel under the pointer.
+        EXPECT_EQ(s.PixelX(P.CursorX), px);
+        // One pixel on: this grid point while the pointer is within half a unit of it (the
+        // rounding before the snap), else the next one; never one before the pointer.
+        mouseAt(px + 1, py + 1);
+        EXPECT_TRUE(P.CursorX == static_cast<float>(g) || P.CursorX == static_cast<float>(g + step))
+            << v.name << " pitch " << pitch << " k " << k << ": " << P.CursorX;
+        EXPECT_GE(P.CursorX, s.PointerX(static_cast<double>(px + 1)) - 0.5);
+      }
+      EXPECT_GT(checked, 10) << v.name;
+      EXPECT_EQ(wrong, 0) << v.name << " pitch " << pitch;
+    }
+  }
 }
 
 class PerspectiveCanvasViews : public CanvasFixture {

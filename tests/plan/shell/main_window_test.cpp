@@ -19,6 +19,7 @@
 #include "plan/site/form_sikic.h"
 #include "platform/runtime_error.h"
 #include "shell_fixture.h"
+#include "tests/support/text_fit.h"
 
 using namespace plan;
 using platform::MsgButtons;
@@ -84,6 +85,20 @@ TEST_F(MainWindow, StartUpStateAndStatusBar) {
   for (const auto& [index, caption] : captions) EXPECT_EQ(M().Label1[index]->text(), caption);
   EXPECT_EQ(M().Label4->text(), "操作：");
   EXPECT_EQ(M().Msg->text(), "");
+}
+
+// The status bar with the longest texts its boxes take: every caption shows whole in its room
+// and no text runs into the box beside it.
+TEST_F(MainWindow, StatusBarShowsEveryCaptionWholeBesideItsBox) {
+  M().resize(1024, 768);
+  M().Label2[1]->setText(QStringLiteral("2010"));
+  for (const char* title : {" 1階 98.54㎡", " 4面", " 5階"}) {
+    M().Label2[5]->setText(QString::fromUtf8(title));
+    const QStringList cut = ralvik_test::CutTexts(M().Picture2);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    const QStringList overlapped = ralvik_test::OverlappedTexts(M().Picture2);
+    EXPECT_TRUE(overlapped.isEmpty()) << overlapped.join('\n').toStdString();
+  }
 }
 
 TEST_F(MainWindow, ZMset0ThenZMset1WhateverTheStateBefore) {

@@ -103,6 +103,26 @@ class ProgramDataInstall : public ::testing::Test {
   QByteArray sampleEntry;  // the sample's 42 bytes in the built index
 };
 
+// The sample writer as the build runs it: it writes the sample and says nothing, so that the
+// build's one line for the step ("Writing the sample project") stands alone.
+TEST(SampleWriter, WritesTheSampleQuietly) {
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  QProcess writer;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+  writer.setProcessEnvironment(env);
+  writer.start(QStringLiteral(RALVIK_SAMPLE_TOOL),
+               {QStringLiteral(RALVIK_SOURCE_DIR) + "/data/sample/SAMPLE.txt", out.path() + "/"});
+  ASSERT_TRUE(writer.waitForFinished(120000));
+  EXPECT_EQ(writer.exitCode(), 0);
+  EXPECT_EQ(writer.readAllStandardError().toStdString(), "");
+  EXPECT_EQ(writer.readAllStandardOutput().toStdString(), "");
+  for (const char* name : {"SAMPLE.M1", "SAMPLE.M3", "SAMPLE.M4", "SAMPLE.K4", "MPLNDAT.IDX"})
+    EXPECT_TRUE(QFile::exists(out.path() + "/" + name)) << name;
+}
+
 TEST_F(ProgramDataInstall, AFolderWithoutThemGetsTheBuiltFiles) {
   Build();
   EXPECT_EQ(FilesUnder(program), built);
