@@ -31,7 +31,6 @@ void BirdsEyeView(PlanProgram& P) {
   P.DrawingCode = 0;
 }
 
-void BirdsEyeModelBuild(PlanProgram& P) {}
 void BirdsEyePrompt(PlanProgram& P) { ClearPrompt(P); }
 
 void InteriorPerspectiveNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
