@@ -104,10 +104,11 @@ void BuildElement(BirdsEyeModelWork& W) {
   W.eL = std::sqrt(W.edx * W.edx + W.edy * W.edy);
   W.eox = W.eL == 0 ? 0 : W.t * W.edx / W.eL;
   W.eoy = W.eL == 0 ? 0 : W.t * W.edy / W.eL;
-  if (W.BayMode) {
-    BayElement(W);
-    return;
-  }
+  if (W.BayMode) BayElement(W);
+  else DispatchElement(W);
+}
+
+void DispatchElement(BirdsEyeModelWork& W) {
   const int k = W.Kind;
   const double module = W.P.ModuleMm;
   switch (k) {

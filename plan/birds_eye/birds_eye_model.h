@@ -105,6 +105,11 @@ void BuildFitting(BirdsEyeModelWork& W);
 void BayWindowStage(BirdsEyeModelWork& W);
 // The bay path of BuildElement, taken while BayMode is set.
 void BayElement(BirdsEyeModelWork& W);
+// The picture heights of the fitting in hand's head (raised 30 mm) and sill, and its fitting
+// and head heights in mm (1787 both when field 7 is 0).
+void OpeningHeights(const BirdsEyeModelWork& W, double& top, double& bottom, int& h1, int& h2);
+// BuildElement's modelling by kind, outside the bay path.
+void DispatchElement(BirdsEyeModelWork& W);
 // Loads element i of the current floor into the element-in-hand values.
 void TakeElement(BirdsEyeModelWork& W, int i);
 

@@ -72,25 +72,26 @@ inline QImage DrawModel(const plan::PlanProgram& P) {
   s.Cls();
   auto edge = [&](int n, int f) { return static_cast<double>(P.Entities2D(1, f, n)); };
   auto face = [&](int k, int c, int v) { return static_cast<double>(P.RoofLines(k, c, v)); };
-  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, minH = 0;
   for (int n = 1; n < P.ViewSettings(1, 1); ++n)
     for (int f : {1, 4}) {
       minX = std::min(minX, edge(n, f));
       maxX = std::max(maxX, edge(n, f));
       minY = std::min(minY, edge(n, f + 2));
       maxY = std::max(maxY, edge(n, f + 2));
+      minH = std::min(minH, edge(n, f + 1));
     }
   if (minX > maxX) return s.Image();
   // Two panels of 600 x 560 pixels, each as wide in the world as the larger picture needs.
   const double dx = maxX - minX, dy = maxY - minY;
-  const double panel = std::max({dx, dy * 600 / 560, dx + dy / 2, (1700 + dy / 2) * 600 / 560}) + 800;
+  const double panel = std::max({dx, dy * 600 / 560, dx + dy / 2, (-minH + dy / 2) * 600 / 560}) + 800;
   const double panelHigh = panel * 560 / 600;
   for (int pass = 0; pass < 2; ++pass) {
     auto sx = [&](double x, double, double y) { return pass == 0 ? x : x + y / 2; };
     auto sy = [&](double, double h, double y) { return pass == 0 ? y : h + y / 2; };
     if (pass == 0) s.Scale(minX - 400, minY - 400, minX - 400 + 2 * panel, minY - 400 + panelHigh);
     else {
-      const double left = minX + minY / 2 - 400, top = -1700 + minY / 2 - 400;
+      const double left = minX + minY / 2 - 400, top = minH + minY / 2 - 400;
       s.Scale(left - panel, top, left + panel, top + panelHigh);
     }
     for (int k = 1; k < P.ViewSettings(1, 2); ++k)
