@@ -10,4 +10,7 @@ FormTnew::FormTnew(PlanProgram& program, QWidget* parent)
           program, parent, QStringLiteral("鳥瞰図・内観パース"), 1590,
           PaletteMenus{{&MDIHForm::Fmenu13, &MDIHForm::Vmenu2, &MDIHForm::Vmenu3}, nullptr}) {}
 
+// Until the palette has its sliders the views read their start positions.
+int FormTnew::SliderValue(int index) const { return index == 0 ? 50 : 75; }
+
 }  // namespace plan

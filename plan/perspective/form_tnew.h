@@ -10,6 +10,8 @@ class FormTnew : public PaletteForm {
   Q_OBJECT
  public:
   FormTnew(PlanProgram& P, QWidget* parent = nullptr);
+  // The position of slider 0 (magnification, 1-100) or 1 (eye height, 50-100).
+  int SliderValue(int index) const;
 };
 
 }  // namespace plan

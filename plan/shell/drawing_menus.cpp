@@ -151,7 +151,7 @@ void ResetSiteWorkTables(PlanProgram& P) {
   P.EntityCount2D.ReDim(1, 4);
   P.LineList.ReDim(1, 5, 1, 2);
   P.Entities2D.ReDim(1, 4, 1, 5, 1, 2);
-  P.PerspSegments.ReDim(0, 0);
+  P.BirdsEye.PerspSegments.ReDim(0, 0);
 }
 
 // Closes the palette and the canvas of the drawing being ended, palette first.
