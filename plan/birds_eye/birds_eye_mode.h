@@ -37,6 +37,8 @@ enum BirdsEyeTool : int16_t {
 
 // Tools 4-9 of mode 8: furniture, the hand-over to editing and the abandon.
 void BirdsEyeFurniture(PlanProgram& P);
+// Hides and unloads the plan canvas, the perspective canvas and the palette without a question.
+void BirdsEyeClose(PlanProgram& P);
 // Busy state of the bird's-eye and interior views: the main window, the palette and the
 // perspective canvas disabled (the caller sets the pointer); and back, with the arrow and a beep.
 void PerspectiveBusyOn(PlanProgram& P);
