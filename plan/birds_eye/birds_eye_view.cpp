@@ -10,6 +10,7 @@
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
+#include "plan/shell/palette_controls.h"
 #include "plan/shell/palette_form.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
@@ -112,7 +113,9 @@ void BirdsEyeView(PlanProgram& P) {
       P.CurrentTool = kBirdsEyeFirstView;
     }
     if (P.CanvasIsPlan == 1) PerspectiveCanvasSwap(P);
-    // The palette's option buttons are set off here once the palette has them.
+    // The options are set off (for a new eye point only its own).
+    const int lastOption = tool == kBirdsEyeEyePoint ? 0 : 3;
+    for (int i = 0; i <= lastOption; ++i) UnselectOption(P.FormTnew().Option1[i]);
     PerspectiveBusyOn(P);
     busy = true;
     P.ui.SetMousePointer(platform::Pointer::Hourglass);

@@ -202,7 +202,8 @@ bool FormTnew::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  const TextBoxEvents handlers{nullptr, nullptr, [this](int index, int& KeyAscii) {
+  // The height boxes have no focus handlers of their own.
+  const TextBoxEvents handlers{[](int) {}, [](int) {}, [this](int index, int& KeyAscii) {
                                  if (index == 0) Text1_KeyPress(KeyAscii);
                                  else Text2_KeyPress(KeyAscii);
                                }};

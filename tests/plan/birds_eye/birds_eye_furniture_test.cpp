@@ -1,6 +1,8 @@
 // The bird's-eye view's furniture tools and its palette: boxes, registered furniture read,
 // turned and placed, the delete, the hand-over to the editor and the abandon; the palette's
 // options, buttons and height boxes.
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -216,6 +218,12 @@ TEST_F(FurnitureTest, ThePalettesOptionsSetToolAndClickPattern) {
 }
 
 TEST_F(FurnitureTest, HeightBoxesTakeDigitsAndBackspaceOnly) {
+  // Clicking into a box is no event of the palette's own: nothing is reported.
+  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(T().Text1, &in);
+  QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(T().Text1, &out);
+  EXPECT_TRUE(ui.boxes().empty());
   for (int key : {int('-'), int('.'), int('a')}) {
     int k = key;
     T().Text1_KeyPress(k);
