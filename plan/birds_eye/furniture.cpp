@@ -61,26 +61,13 @@ RegisteredFurniture PrepareRegisteredFurniture(PlanProgram& P, const QString& ch
 }
 
 void SetFurniturePlacementBox(PlanProgram& P, const RegisteredFurniture& f) {
-  const float w = f.ext.w, h = f.ext.h;
-  switch (f.angle) {
-    case 0: P.ClickX(1) = 0, P.ClickY(1) = h, P.ClickX(2) = w, P.ClickY(2) = 0; break;
-    case 90: P.ClickX(1) = w, P.ClickY(1) = h, P.ClickX(2) = 0, P.ClickY(2) = 0; break;
-    case 180: P.ClickX(1) = w, P.ClickY(1) = 0, P.ClickX(2) = 0, P.ClickY(2) = h; break;
-    default: P.ClickX(1) = 0, P.ClickY(1) = 0, P.ClickX(2) = w, P.ClickY(2) = h; break;
-  }
+  const SymbolCursorBox box = CursorBoxOf(f.angle, f.ext);
+  P.ClickX(1) = box.left, P.ClickY(1) = box.up, P.ClickX(2) = box.right, P.ClickY(2) = box.down;
 }
 
 void PlaceRegisteredFurniture(PlanProgram& P, const RegisteredFurniture& f) {
-  double px = P.CursorX, py = P.CursorY;
-  switch (f.angle) {
-    case 0: py = P.CursorY - P.ClickY(1); break;
-    case 90:
-      px = P.CursorX - P.ClickX(1);
-      py = P.CursorY - P.ClickY(1);
-      break;
-    case 180: px = P.CursorX - P.ClickX(1); break;
-    default: break;
-  }
+  double px = 0, py = 0;
+  SymbolCornerAtCursor(f.angle, P.CursorX, P.CursorY, P.ClickX(1), P.ClickY(1), px, py);
   const int32_t ox = int32_t{CInt(px)} * 10, oy = int32_t{CInt(py)} * 10;
   P.ui.Beep();
   if (P.ui.MsgBox(QStringLiteral("選んだ記号を入れますか？"), platform::MsgButtons::YesNo,
