@@ -12,6 +12,7 @@
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/birds_eye/birds_eye_view.h"
 #include "plan/birds_eye/furniture.h"
+#include "plan/library/form_mu_ki.h"
 #include "plan/perspective/form_tnew.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
@@ -215,6 +216,30 @@ TEST_F(FurnitureTest, ThePalettesOptionsSetToolAndClickPattern) {
   EXPECT_EQ(T().SliderValue(0), 50);
   EXPECT_EQ(T().SliderValue(1), 75);
   EXPECT_EQ(T().Slider1[1]->minimum(), 50);
+}
+
+TEST_F(FurnitureTest, ThePickersChoiceArmsThePlacingAtItsAngle) {
+  WriteLibrary();
+  P.ModuleMm = 1920;
+  // Cancelled: nothing chosen, nothing armed.
+  ui.Modal<FormMuKi>([](FormMuKi& f) { f.Command2_Click(); });
+  T().Label3_Click();
+  EXPECT_TRUE(T().Label3->text().isEmpty());
+  EXPECT_FALSE(T().Option1[2]->isChecked());
+  // The option with nothing chosen opens the picker; the desk at 90 degrees.
+  ui.Modal<FormMuKi>([](FormMuKi& f) {
+    f.List1_Click(0);
+    f.Command1_Click(1);
+  });
+  T().Option1[2]->setChecked(true);
+  EXPECT_TRUE(T().Label3->text().startsWith(QStringLiteral("01机")));
+  EXPECT_EQ(T().Label5->text(), "90");
+  EXPECT_TRUE(T().Option1[2]->isChecked());
+  EXPECT_EQ(P.CurrentTool, kBirdsEyePlaceRegistered);
+  EXPECT_EQ(P.ToolPhase, 5);
+  EXPECT_EQ(P.ClickX(1), 10) << "the turned desk's box";
+  EXPECT_EQ(P.ClickY(1), 30);
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 TEST_F(FurnitureTest, HeightBoxesTakeDigitsAndBackspaceOnly) {
