@@ -2,6 +2,7 @@
 // view's tools on the sample, the busy state and the canvas switch, and the hidden-line
 // pass's face test and point-in-face test on hand-made faces.
 #include <QDir>
+#include <algorithm>
 #include <QLabel>
 
 #include "plan/birds_eye/birds_eye_mode.h"
@@ -257,6 +258,44 @@ TEST_F(BirdsEyeViewTest, EdgeOnAndFlatFacesTakeNoPart) {
   HandFace(2, {{{0, 4000, 0}, {1000, 4000, 0}, {2000, 4000, 0}, {0, 4000, 0}}});
   EXPECT_EQ(V().PerspPolygonInfo(7, 2), 0);
   EXPECT_EQ(V().PerspPolygonInfo(2, 2), 2000);
+}
+
+TEST_F(BirdsEyeViewTest, AFurnitureBoxHidesTheFloorLineUnderIt) {
+  // One floor line (0, 1000)-(3000, 1000) as the model, no model faces, and a box
+  // (1000, 500)-(2000, 1500) 80 cm high in the plan. Sliders 50 and 75 (M 30, E -1236), the eye
+  // at (3200, 3200): the floor scales by 0.6 about the eye, the box's top by 0.639, so the line
+  // lies at picture y 1880 from x 1280 to 3080 and the box covers it from 1793 to 2480.
+  P.DrawingMode = kModeBirdsEye;
+  ShowPerspectiveCanvas(P);
+  P.Entities2D.ReDim(1, 1, 1, 7, 1, kPictureRows);
+  const int16_t line[7] = {0, 0, 1000, 3000, 0, 1000, 1};
+  for (int f = 0; f < 7; ++f) P.Entities2D(1, f + 1, 1) = line[f];
+  P.ViewSettings(1, 1) = 2;
+  P.ViewSettings(1, 2) = 1;
+  ralvik_test::AddLine(P, 1, 14, 1000, 500, 2000, 1500);
+  P.PlanLines(6, 1, 1) = 80;
+  P.CurrentTool = kBirdsEyeFirstView;
+  BirdsEyeView(P);
+  ASSERT_EQ(P.LineCount, 3 + 12) << "the line, the empty row, the box's 12 edges";
+  EXPECT_EQ(Row(1)[0], 1280);
+  EXPECT_EQ(Row(1)[2], 1880);
+  EXPECT_EQ(Row(1)[3], 3080);
+  EXPECT_EQ(V().F, 6) << "the box's five faces";
+  P.CurrentTool = kBirdsEyeHiddenLines;
+  BirdsEyeView(P);
+  // The line's visible pieces: row 1 and the rows appended after the box's.
+  std::vector<std::pair<int, int>> pieces;
+  for (int i = 1; i < P.LineCount; ++i) {
+    const auto r = Row(i);
+    if (r[6] == 0 || r[2] != 1880 || r[5] != 1880 || (i > 1 && i < 15)) continue;
+    pieces.push_back({r[0], r[3]});
+  }
+  ASSERT_EQ(pieces.size(), 2u);
+  std::sort(pieces.begin(), pieces.end());
+  EXPECT_EQ(pieces[0].first, 1280);
+  EXPECT_NEAR(pieces[0].second, 1793, 15);
+  EXPECT_NEAR(pieces[1].first, 2480, 15);
+  EXPECT_EQ(pieces[1].second, 3080);
 }
 
 // The sample's first floor through the set-up and the view's tools.
