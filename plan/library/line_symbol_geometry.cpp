@@ -140,4 +140,29 @@ SymbolExtent TurnLineSymbol(LineSymbolRows& rows, int16_t sn, int16_t cs, int16_
   return ext;
 }
 
+SymbolCursorBox CursorBoxOf(int16_t angle, SymbolExtent ext) {
+  const float w = ext.w, h = ext.h;
+  switch (angle) {
+    case 0: return {0, h, w, 0};
+    case 90: return {w, h, 0, 0};
+    case 180: return {w, 0, 0, h};
+    default: return {0, 0, w, h};
+  }
+}
+
+void SymbolCornerAtCursor(int16_t angle, float x, float y, float left, float up, double& px,
+                          double& py) {
+  px = x;
+  py = y;
+  switch (angle) {
+    case 0: py = y - up; break;
+    case 90:
+      px = x - left;
+      py = y - up;
+      break;
+    case 180: px = x - left; break;
+    default: break;
+  }
+}
+
 }  // namespace plan

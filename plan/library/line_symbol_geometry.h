@@ -45,4 +45,15 @@ SymbolExtent TurnLineSymbol(LineSymbolRows& rows, int16_t sn, int16_t cs, int16_
 // (attribute 2 or 4) then has its upper left corner first. Heights follow as there.
 void OrderSymbolPart(common::LineSymbolEntry& e);
 
+// The box the canvas draws around the cursor for a symbol turned by `angle` (0, 90, 180; any
+// other angle as 270): `left` and `up` of the cursor, `right` and `down` of it, in canvas units,
+// so that the cursor holds the corner that is the symbol's lower left at angle 0.
+struct SymbolCursorBox {
+  float left = 0, up = 0, right = 0, down = 0;
+};
+SymbolCursorBox CursorBoxOf(int16_t angle, SymbolExtent ext);
+// The symbol's upper left corner for the cursor (x, y) and the box's left and up extents.
+void SymbolCornerAtCursor(int16_t angle, float x, float y, float left, float up, double& px,
+                          double& py);
+
 }  // namespace plan

@@ -1,8 +1,7 @@
-// Placeholders until the bird's-eye view and the interior perspective come: their set-ups end
-// their mode at once; the views do nothing but end their drawing when told to abandon it.
+// Placeholders until the interior perspective comes: its set-up ends the mode at once; the
+// view does nothing but end its drawing when told to abandon it.
 #include <QLabel>
 
-#include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/perspective/form_tnew.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
@@ -17,22 +16,6 @@ namespace plan {
 namespace {
 void ClearPrompt(PlanProgram& P) { P.MDIHForm().Msg->setText(QString()); }
 }  // namespace
-
-void BirdsEyeNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
-
-void BirdsEyeView(PlanProgram& P) {
-  if (P.CurrentTool != 8) return;
-  P.LineList.ReDim(1, 5, 1, 2);
-  P.LineCount = 1;
-  P.QuitConfirmed = 1;
-  CloseForm(P.FormSakuz);
-  CloseForm(P.FormPSZ);
-  CloseForm(P.FormTnew);
-  P.DrawingCode = 0;
-}
-
-void BirdsEyeModelBuild(PlanProgram& P) {}
-void BirdsEyePrompt(PlanProgram& P) { ClearPrompt(P); }
 
 void InteriorPerspectiveNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
 

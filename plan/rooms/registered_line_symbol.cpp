@@ -54,13 +54,8 @@ bool ReadChosenSymbol(PlanProgram& P, ChosenSymbol& s) {
 // The cursor box: left and up of the cursor by ClickX/ClickY(1), right and down by (2), so
 // that the cursor stands where the symbol's own lower left corner has turned to.
 void PrepareBox(PlanProgram& P, const ChosenSymbol& s) {
-  const float w = s.ext.w, h = s.ext.h;
-  switch (s.a) {
-    case 0: P.ClickX(1) = 0, P.ClickX(2) = w, P.ClickY(1) = h, P.ClickY(2) = 0; break;
-    case 90: P.ClickX(1) = w, P.ClickX(2) = 0, P.ClickY(1) = h, P.ClickY(2) = 0; break;
-    case 180: P.ClickX(1) = w, P.ClickX(2) = 0, P.ClickY(1) = 0, P.ClickY(2) = h; break;
-    default: P.ClickX(1) = 0, P.ClickX(2) = w, P.ClickY(1) = 0, P.ClickY(2) = h; break;
-  }
+  const SymbolCursorBox box = CursorBoxOf(s.a, s.ext);
+  P.ClickX(1) = box.left, P.ClickY(1) = box.up, P.ClickX(2) = box.right, P.ClickY(2) = box.down;
 }
 
 // Stores a line-type part with its two heights, its ends in order.
@@ -75,16 +70,8 @@ bool StoreRegisteredLine(PlanProgram& P, SymbolWork& w, LineSymbolEntry part) {
 }
 
 bool PlaceSymbol(PlanProgram& P, SymbolWork& w, const ChosenSymbol& s) {
-  double px = P.CursorX, py = P.CursorY;
-  switch (s.a) {
-    case 0: py = P.CursorY - P.ClickY(1); break;
-    case 90:
-      px = P.CursorX - P.ClickX(1);
-      py = P.CursorY - P.ClickY(1);
-      break;
-    case 180: px = P.CursorX - P.ClickX(1); break;
-    default: break;
-  }
+  double px = 0, py = 0;
+  SymbolCornerAtCursor(s.a, P.CursorX, P.CursorY, P.ClickX(1), P.ClickY(1), px, py);
   const int16_t ox = ToInt16(int32_t{CInt(px)} * 10);
   const int16_t oy = ToInt16(int32_t{CInt(py)} * 10);
 

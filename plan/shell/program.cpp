@@ -15,7 +15,7 @@ PlanProgram::PlanProgram(platform::Ui& u) : ui(u) {
   EntityCount2D.ReDim(1, 4);
   LineList.ReDim(1, 5, 1, 2);
   ViewSettings.ReDim(1, 1, 1, 15);
-  PerspSegments.ReDim(1, 10);
+  BirdsEye.PerspSegments.ReDim(1, 10);
   FormSakuz.SetFactory([this] { return new plan::FormSakuz(*this, MdiParent()); });
   FormPSZ.SetFactory([this] { return new plan::FormPSZ(*this, MdiParent()); });
   InstallModeForms(*this);
@@ -53,7 +53,7 @@ void SetStartupValues(PlanProgram& P, const QString& programFolder) {
   P.RoofCounts.ReDim(1, 1, 1, 1, 1, 3);
   P.EntityCount2D.ReDim(1, 4);
   P.Folders.ReDim(1, 10);
-  P.PerspSegments.ReDim(1, 10);
+  P.BirdsEye.PerspSegments.ReDim(1, 10);
   for (int k = 1; k <= 3; ++k) P.RoofCounts(1, 1, k) = 1;
   for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
   common::SetDefaultBuildingSettings(P);

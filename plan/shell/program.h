@@ -13,6 +13,7 @@
 #include "common/files/plan_tables.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_array.h"
+#include "plan/birds_eye/birds_eye_view_work.h"
 #include "plan/perspective/exterior_view_work.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/development/development_build.h"
@@ -106,9 +107,10 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::VbArray<int16_t> LineList;       // (field 1-5, row)
   int16_t LineCount = 1;
   common::VbArray<int16_t> ViewSettings;  // (1, 1-15); (1,15) is the plan clean-up request
-  common::VbArray<int16_t> PerspSegments;
   // The roof plan's outline and eaves snap points, kept from one roof command to the next.
   RoofWork Roof;
+  // The bird's-eye view's picture rows and projected faces (mode 8).
+  BirdsEyeViewWork BirdsEye;
   // The exterior perspective view's picture, face outlines and transform (mode 7).
   ExteriorViewWork ExteriorView;
   // The polygon and segment tables a new elevation's set-up hands to its generation.

@@ -128,6 +128,18 @@ TEST_F(PerspectiveStartTest, MenusActOnlyAtIdleAndTheStubSetUpsEndTheirModeAtOnc
       P.DrawingMode = kModeIdle;
       continue;
     }
+    if (kind.mode == kModeBirdsEye) {
+      // Without a plan the bird's-eye model refuses; the mode waits to be ended.
+      ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていません、終ります。"));
+      (M().*kind.menu)();
+      EXPECT_EQ(P.DrawingMode, kModeBirdsEye);
+      EXPECT_FALSE(P.FormPsaku.Loaded());
+      ui.Answer(MsgResult::Yes);
+      M().Fmenu13_Click();
+      EXPECT_FALSE(P.FormTnew.Loaded());
+      P.DrawingMode = kModeIdle;
+      continue;
+    }
     // Until the views come, a new picture ends its mode at once.
     (M().*kind.menu)();
     EXPECT_EQ(P.DrawingMode, kModeIdle);

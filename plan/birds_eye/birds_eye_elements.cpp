@@ -1,0 +1,153 @@
+// The element loop of the bird's-eye model and the kinds it models itself: columns, waist
+// walls and low walls. Linear elements go to the runs, bay-window parts to their own stage,
+// fittings to BuildFitting.
+#include <cmath>
+#include <utility>
+
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/birds_eye/birds_eye_model.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+namespace birds_eye {
+
+using common::CInt;
+
+void TakeElement(BirdsEyeModelWork& W, int i) {
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  W.Element = i;
+  W.ex1 = P.PlanElements(1, floor, i);
+  W.ey1 = P.PlanElements(2, floor, i);
+  W.ex2 = P.PlanElements(3, floor, i);
+  W.ey2 = P.PlanElements(4, floor, i);
+  W.f5 = P.PlanElements(5, floor, i);
+  W.f6 = P.PlanElements(6, floor, i);
+  W.f7 = P.PlanElements(7, floor, i);
+  W.f8 = P.PlanElements(8, floor, i);
+  W.Kind = static_cast<int16_t>(W.f5 % 100);
+  const int k = W.Kind;
+  if ((k >= 12 && k <= 17) || k == 3 || k == 9 || k == 10) {
+    W.ex2 = W.ex1;
+    W.ey2 = W.ey1;
+  }
+}
+
+namespace {
+
+void StoreColumnBox(BirdsEyeModelWork& W, double hx, double hy) {
+  const double cx = W.ex1, cy = W.ey1;
+  const double left = CInt(cx - hx), right = CInt(cx + hx);
+  const Point2 a = {left, cy - hy}, b = {left, cy + hy}, c = {right, cy + hy},
+               d = {right, cy - hy};
+  for (const Point2& p : {a, b, c, d}) Vertical(W, p, W.StoreyTop, kFloorLine);
+  for (double h : {W.StoreyTop, kFloorLine}) {
+    Flat(W, a, d, h);
+    Flat(W, d, c, h);
+    Flat(W, b, c, h);
+    Flat(W, a, b, h);
+  }
+  Face(W, a, W.StoreyTop, c, W.StoreyTop, c, kFloorLine, a, kFloorLine);
+  Face(W, b, W.StoreyTop, d, W.StoreyTop, d, kFloorLine, b, kFloorLine);
+}
+
+bool AtWallEnd(const BirdsEyeModelWork& W) {
+  for (int k = 1; k <= W.WallCount; ++k) {
+    const WallEnds& e = W.WallList[k];
+    if ((e.x1 == W.ex1 && e.y1 == W.ey1) || (e.x2 == W.ex1 && e.y2 == W.ey1)) return true;
+  }
+  return false;
+}
+
+void LowWall(BirdsEyeModelWork& W) {
+  const double h = kFloorLine - 100;
+  const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
+  Flat(W, s, e, h);
+  Flat(W, s, e, kFloorLine);
+  Vertical(W, s, h, kFloorLine);
+  Vertical(W, e, h, kFloorLine);
+  Face(W, s, h, e, h, e, kFloorLine, s, kFloorLine);
+}
+
+void WaistWall(BirdsEyeModelWork& W) {
+  const double hw = kFloorLine - 528;
+  const Point2 ps = {double(CInt(W.ex1 + W.eox)), double(CInt(W.ey1 + W.eoy))};
+  const Point2 pe = {double(CInt(W.ex2 - W.eox)), double(CInt(W.ey2 - W.eoy))};
+  Point2 q1s, q2s, q1e, q2e;
+  OffsetPoints(W, W.ex1, W.ey1, W.ex2, W.ey2, ps, q1s, q2s);
+  OffsetPoints(W, W.ex1, W.ey1, W.ex2, W.ey2, pe, q1e, q2e);
+  for (double h : {hw, kFloorLine}) {
+    Flat(W, q1s, q1e, h);
+    Flat(W, q2s, q2e, h);
+  }
+  const Point2 back = {W.eox, W.eoy};
+  for (const auto& [s, e] : {std::pair{q1s, q1e}, std::pair{q2s, q2e}}) {
+    const Point2 a = {s.x - back.x, s.y - back.y}, b = {e.x + back.x, e.y + back.y};
+    Face(W, a, kFloorLine, b, kFloorLine, b, hw, a, hw);
+  }
+  for (const auto& [q1, q2] : {std::pair{q1e, q2e}, std::pair{q1s, q2s}}) {
+    Flat(W, q1, q2, kFloorLine);
+    Flat(W, q1, q2, hw);
+    Vertical(W, q1, hw, kFloorLine);
+    Vertical(W, q2, hw, kFloorLine);
+  }
+  const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
+  Face(W, s, hw, e, hw, e, kFloorLine, s, kFloorLine);
+}
+
+}  // namespace
+
+void BuildElement(BirdsEyeModelWork& W) {
+  W.edx = W.ex2 - W.ex1;
+  W.edy = W.ey2 - W.ey1;
+  W.eL = std::sqrt(W.edx * W.edx + W.edy * W.edy);
+  W.eox = W.eL == 0 ? 0 : W.t * W.edx / W.eL;
+  W.eoy = W.eL == 0 ? 0 : W.t * W.edy / W.eL;
+  if (W.BayMode) BayElement(W);
+  else DispatchElement(W);
+}
+
+void DispatchElement(BirdsEyeModelWork& W) {
+  const int k = W.Kind;
+  const double module = W.P.ModuleMm;
+  switch (k) {
+    case 2: case 4: case 5: case 6: case 7: case 11: BuildFitting(W); break;
+    case 3:
+      if (!AtWallEnd(W)) StoreColumnBox(W, W.t, CInt(W.t));
+      break;
+    case 12: case 13: case 14: case 15: case 16: case 17:
+      StoreColumnBox(W, W.f6 * 480 / module, CInt(W.f7 * 480 / module));
+      break;
+    case 18: WaistWall(W); break;
+    case 19: LowWall(W); break;
+    default: break;
+  }
+}
+
+void ElementLoop(BirdsEyeModelWork& W) {
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  W.RunCount = 1;
+  W.BayCount = 1;
+  for (int i = 1; i <= P.PlanElementCount(1, floor) - 1; ++i) {
+    if (P.PlanElements(5, floor, i) < 1) continue;
+    TakeElement(W, i);
+    if (common::IsBayElement(W.f5)) {
+      if (W.BayCount < kBayListSize + 1) W.BayList[W.BayCount++] = static_cast<int16_t>(i);
+      continue;
+    }
+    if (W.Kind == 8 || W.Kind >= 18) {
+      BuildElement(W);
+      continue;
+    }
+    if (W.RunCount < kRunListLast) CollectLinearElement(W);
+    if (W.Kind != 1) BuildElement(W);
+  }
+  BayWindowStage(W);
+  BuildRunFaces(W);
+  W.RunCount = 1;
+}
+
+}  // namespace birds_eye
+}  // namespace plan

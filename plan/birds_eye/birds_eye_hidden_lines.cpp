@@ -1,0 +1,290 @@
+// The bird's-eye view's hidden-line pass: every picture row clipped against every face in
+// table order. A face hides only what lies behind its plane; that part is cut at the face's
+// outline and each interval kept or dropped by its midpoint. Pieces beyond the first go to the
+// end of the table and meet every face later in the same pass. Its tolerances and orders are
+// its own: nothing here is shared with the exterior perspective's pass.
+#include <chrono>
+#include <cmath>
+
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/birds_eye/birds_eye_view.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+namespace birds_eye {
+
+using common::CInt;
+
+namespace {
+
+constexpr float kTol = 10;
+constexpr int kCrossings = 25;
+constexpr int kPieces = 10;
+constexpr int kOutline = 10;
+constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
+
+bool Odd(int n) { return std::abs(2 * static_cast<int>(std::trunc(n / 2.0)) - n) >= 0.2; }
+
+}  // namespace
+
+int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f) {
+  const BirdsEyeViewWork& V = P.BirdsEye;
+  const int n = V.PerspPolygonInfo(7, f);
+  float list[kOutline];
+  int count = 0;
+  for (int k = 1; k <= n; ++k) {
+    const float xk = V.PerspPolygons(1, f, k), yk = V.PerspPolygons(3, f, k);
+    const float xk1 = V.PerspPolygons(1, f, k + 1), yk1 = V.PerspPolygons(3, f, k + 1);
+    if (std::abs(xk - xk1) <= 3) continue;
+    if (!(std::min(xk, xk1) <= mx && mx <= std::max(xk, xk1))) continue;
+    if ((std::abs(xk - mx) <= 3.0f && std::abs(yk - my) <= 3) ||
+        (std::abs(xk1 - mx) <= 3.0f && std::abs(yk1 - my) <= 3))
+      return 1;
+    const float cy = (yk1 - yk) / (xk1 - xk) * (mx - xk) + yk;
+    if (!(std::min(yk, yk1) <= cy && cy <= std::max(yk, yk1))) continue;
+    bool shared = false;
+    for (int c = 0; c < count; ++c)
+      if (std::abs(list[c] - cy) <= 3) shared = true;
+    if (!shared && count < kOutline) list[count++] = cy;
+  }
+  int greater = 0, smaller = 0;
+  for (int c = 0; c < count; ++c) {
+    if (std::abs(my - list[c]) <= 3.0f) return 1;
+    if (list[c] > my) ++greater;
+    else if (list[c] < my) ++smaller;
+  }
+  return greater >= 1 && smaller >= 1 && Odd(greater) && Odd(smaller) ? 1 : 0;
+}
+
+void BirdsEyeFaceSetup(PlanProgram& P, int f) {
+  BirdsEyeViewWork& V = P.BirdsEye;
+  auto& G = V.PerspPolygons;
+  const int n = V.PerspPolygonInfo(7, f);
+  for (int c = 1; c <= 3; ++c) G(c, f, n + 1) = G(c, f, 1);
+  const float x1 = G(1, f, 1), w1 = G(2, f, 1), y1 = G(3, f, 1);
+  const float x2 = G(1, f, 2), w2 = G(2, f, 2), y2 = G(3, f, 2);
+  const float x3 = G(1, f, 3), w3 = G(2, f, 3), y3 = G(3, f, 3);
+  const float a = (w2 - w1) * y3 + (w1 - w3) * y2 + (w3 - w2) * y1;
+  const float b = (x1 - x2) * y3 + (x3 - x1) * y2 + (x2 - x3) * y1;
+  const float c = (x2 - x1) * w3 + (x1 - x3) * w2 + (x3 - x2) * w1;
+  const float d = (x1 * w2 - x2 * w1) * y3 + (x3 * w1 - x1 * w3) * y2 + (x2 * w3 - x3 * w2) * y1;
+  V.ScratchPoints(1, f) = a;
+  V.ScratchPoints(2, f) = b;
+  V.ScratchPoints(3, f) = c;
+  V.ScratchPoints(4, f) = d;
+  if (std::abs(d) < 1.0f) V.PerspPolygonInfo(7, f) = 0;
+  for (int k = 0; k < 3; ++k) {
+    int16_t lo = G(k + 1, f, 1), hi = lo;
+    for (int j = 2; j <= n; ++j) {
+      lo = std::min(lo, G(k + 1, f, j));
+      hi = std::max(hi, G(k + 1, f, j));
+    }
+    V.PerspPolygonInfo(2 * k + 1, f) = lo;
+    V.PerspPolygonInfo(2 * k + 2, f) = hi;
+  }
+}
+
+int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
+  BirdsEyeViewWork& V = P.BirdsEye;
+  auto& S = V.PerspSegments;
+  const auto& G = V.PerspPolygons;
+  const auto& I = V.PerspPolygonInfo;
+  out.count = 0;
+  float x1 = S(1, i), w1 = S(2, i), y1 = S(3, i), x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
+  // 1. A point segment is removed.
+  if (std::abs(x1 - x2) <= kTol && std::abs(w1 - w2) <= kTol && std::abs(y1 - y2) <= kTol)
+    return 0;
+  // 2, 3. No front part yet; a face seen edge-on covers nothing.
+  bool frontPending = false;
+  float front[6] = {};
+  const float a = V.ScratchPoints(1, f), b = V.ScratchPoints(2, f), c = V.ScratchPoints(3, f),
+              d = V.ScratchPoints(4, f);
+  if (std::abs(b) <= 10.0f) return 1;
+  // 4. Nearer than the face's nearest point.
+  const float m = I(3, f);
+  if (std::abs(w1 - m) <= kTol && std::abs(w2 - m) <= kTol) return 2;
+  if (w1 < m && w2 < m) return 2;
+  // 5. Outside the face's box.
+  const float xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+  const float ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+  if ((I(1, f) < xmin && I(2, f) < xmin) || (I(1, f) > xmax && I(2, f) > xmax) ||
+      (I(5, f) < ymin && I(6, f) < ymin) || (I(5, f) > ymax && I(6, f) > ymax))
+    return 2;
+  // 6, 7. The ends against the plane.
+  float p = y2 - y1, q = x1 - x2, r = p * x1 + q * y1;
+  const float dS = (d - a * x1 - c * y1) / b - w1;
+  const float dE = (d - a * x2 - c * y2) / b - w2;
+  auto side = [](float v) { return v > 10.0f ? 1 : v < -10.0f ? -1 : 0; };
+  const int s = side(dS), e = side(dE);
+  if (s == 0 && e >= 0) return 2;
+  if (s == 1 && e >= 0) return 2;
+  if ((s == 1 && e == -1) || (s == -1 && e == 1)) {
+    // 8. Split at the plane; the front part waits for the pieces of the part behind.
+    const double t = (double(d) - double(a) * x1 - double(b) * w1 - double(c) * y1) /
+                     (double(a) * (x2 - x1) + double(b) * (w2 - w1) + double(c) * (y2 - y1));
+    const double px = x1 + t * (x2 - x1), pw = w1 + t * (w2 - w1), py = y1 + t * (y2 - y1);
+    if (s == 1) {
+      const float f6[6] = {x1, w1, y1, float(px), float(pw), float(py)};
+      std::copy(f6, f6 + 6, front);
+      S(1, i) = CInt(px);
+      S(2, i) = CInt(pw);
+      S(3, i) = CInt(py);
+      x1 = S(1, i), w1 = S(2, i), y1 = S(3, i);
+    } else {
+      const float f6[6] = {float(px), float(pw), float(py), x2, w2, y2};
+      std::copy(f6, f6 + 6, front);
+      S(4, i) = CInt(px);
+      S(5, i) = CInt(pw);
+      S(6, i) = CInt(py);
+      x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
+    }
+    frontPending = true;
+    p = y2 - y1;
+    q = x1 - x2;
+    r = p * x1 + q * y1;
+  }
+  // 9. Crossings with the outline.
+  const int n = I(7, f);
+  float cxs[kCrossings], cys[kCrossings];
+  int crossings = 0;
+  const bool alongX = std::abs(x1 - x2) > kTol;
+  if (!(std::abs(x1 - x2) <= kTol && std::abs(y1 - y2) <= kTol)) {
+    for (int k = 1; k <= n; ++k) {
+      const float xk = G(1, f, k), yk = G(3, f, k), xk1 = G(1, f, k + 1), yk1 = G(3, f, k + 1);
+      const float ee = yk1 - yk, g = xk - xk1, h = ee * xk + g * yk;
+      const float det = p * g - q * ee;
+      if (std::abs(det) <= 10.0f) continue;
+      const float cx = (r * g - q * h) / det, cy = (p * h - r * ee) / det;
+      if (std::abs(cx - xmin) > 1 && std::abs(cx - xmax) > 1 && (cx < xmin || cx > xmax)) continue;
+      if (std::abs(cy - ymin) > 1 && std::abs(cy - ymax) > 1 && (cy < ymin || cy > ymax)) continue;
+      if ((std::abs(cx - x1) <= kTol && std::abs(cy - y1) <= kTol) ||
+          (std::abs(cx - x2) <= kTol && std::abs(cy - y2) <= kTol))
+        continue;
+      float uk, uk1, u;
+      if (std::abs(xk - xk1) <= kTol) {
+        if (std::abs(yk - yk1) <= kTol) continue;
+        uk = yk, uk1 = yk1, u = cy;
+      } else {
+        uk = xk, uk1 = xk1, u = cx;
+      }
+      if (std::abs(uk - u) <= kTol || std::abs(uk1 - u) <= kTol) continue;
+      if (u < std::min(uk, uk1) || u > std::max(uk, uk1)) continue;
+      const float sv = alongX ? cx : cy, s1 = alongX ? x1 : y1, s2 = alongX ? x2 : y2;
+      if (sv < std::min(s1, s2) || sv > std::max(s1, s2)) continue;
+      bool known = false;
+      for (int k2 = 0; k2 < crossings; ++k2)
+        if (std::abs(cxs[k2] - cx) <= kTol && std::abs(cys[k2] - cy) <= kTol) known = true;
+      if (known || crossings >= kCrossings) continue;
+      cxs[crossings] = cx;
+      cys[crossings] = cy;
+      ++crossings;
+    }
+  }
+  auto depthAt = [&](float x, float y) {
+    return alongX ? w1 + (w2 - w1) * (x - x1) / (x2 - x1) : w1 + (w2 - w1) * (y - y1) / (y2 - y1);
+  };
+  auto addPiece = [&](float ax, float aw, float ay, float bx, float bw, float by) {
+    if (out.count >= kPieces) return;
+    float* pc = out.piece[out.count++];
+    pc[0] = ax, pc[1] = aw, pc[2] = ay, pc[3] = bx, pc[4] = bw, pc[5] = by;
+  };
+  if (crossings == 0) {
+    // 10. Whole, unless its middle is inside.
+    if (BirdsEyePointInFace(P, (x1 + x2) / 2, (y1 + y2) / 2, f) != 1)
+      addPiece(x1, w1, y1, x2, w2, y2);
+  } else {
+    // 11. Intervals between the crossings in order along the segment.
+    auto dist = [&](int k) { return alongX ? std::abs(cxs[k] - x1) : std::abs(cys[k] - y1); };
+    for (int k = 0; k < crossings - 1; ++k)
+      for (int j = k + 1; j < crossings; ++j)
+        if (dist(j) < dist(k)) {
+          common::SwapVariants(cxs[k], cxs[j]);
+          common::SwapVariants(cys[k], cys[j]);
+        }
+    for (int k = 0; k <= crossings; ++k) {
+      const float ax = k == 0 ? x1 : cxs[k - 1], ay = k == 0 ? y1 : cys[k - 1];
+      const float bx = k == crossings ? x2 : cxs[k], by = k == crossings ? y2 : cys[k];
+      if (std::abs(ax - bx) <= kTol && std::abs(ay - by) <= kTol) continue;
+      if (BirdsEyePointInFace(P, (ax + bx) / 2, (ay + by) / 2, f) == 1) continue;
+      addPiece(ax, depthAt(ax, ay), ay, bx, depthAt(bx, by), by);
+    }
+  }
+  // 12. The front part joins the piece it touches, or comes last.
+  if (frontPending) {
+    for (int k = 0; k < out.count && frontPending; ++k) {
+      float* pc = out.piece[k];
+      if (std::abs(front[3] - pc[0]) <= kTol && std::abs(front[4] - pc[1]) <= kTol &&
+          std::abs(front[5] - pc[2]) <= kTol) {
+        pc[0] = front[0], pc[1] = front[1], pc[2] = front[2];
+        frontPending = false;
+      } else if (std::abs(front[0] - pc[3]) <= kTol && std::abs(front[1] - pc[4]) <= kTol &&
+                 std::abs(front[2] - pc[5]) <= kTol) {
+        pc[3] = front[3], pc[4] = front[4], pc[5] = front[5];
+        frontPending = false;
+      }
+    }
+    if (frontPending) addPiece(front[0], front[1], front[2], front[3], front[4], front[5]);
+  }
+  // 13. The last piece stays in the row.
+  if (out.count >= 1) {
+    const float* last = out.piece[out.count - 1];
+    for (int k = 0; k < 6; ++k) S(k + 1, i) = CInt(last[k]);
+  }
+  return 0;
+}
+
+void BirdsEyeHiddenLines(PlanProgram& P) {
+  BirdsEyeViewWork& V = P.BirdsEye;
+  auto& S = V.PerspSegments;
+  for (int f = 1; f <= V.F - 1; ++f) {
+    const int n = P.RoofTileLines(1, 1, f);
+    for (int j = 1; j <= n; ++j) {
+      int16_t x, w, y;
+      ProjectPoint(P, P.RoofLines(f, 1, j),
+                   common::ToInt16(int32_t{P.RoofLines(f, 2, j)} + kLevelOffset),
+                   P.RoofLines(f, 3, j), x, w, y);
+      V.PerspPolygons(1, f, j) = x;
+      V.PerspPolygons(2, f, j) = w;
+      V.PerspPolygons(3, f, j) = y;
+    }
+    V.PerspPolygonInfo(7, f) = static_cast<int16_t>(n);
+  }
+  for (int f = 1; f <= V.F - 1; ++f)
+    if (V.PerspPolygonInfo(7, f) != 0) BirdsEyeFaceSetup(P, f);
+
+  FacePieces pieces;
+  auto lastEvents = std::chrono::steady_clock::now();
+  for (int i = 1; i <= P.LineCount - 1; ++i) {
+    if (S(7, i) == 0) continue;
+    bool removed = false;
+    for (int f = 1; f <= V.F - 1 && !removed; ++f) {
+      if (V.PerspPolygonInfo(7, f) == 0) continue;
+      const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
+      if (outcome == 1) {
+        V.PerspPolygonInfo(7, f) = 0;
+      } else if (outcome == 0 && pieces.count == 0) {
+        S(7, i) = 0;
+        removed = true;
+      } else if (outcome == 0 && pieces.count > 1) {
+        for (int k = 0; k < pieces.count - 1; ++k) {
+          if (P.LineCount > kPictureRows) break;
+          const int row = P.LineCount;
+          for (int c = 0; c < 6; ++c) S(c + 1, row) = CInt(pieces.piece[k][c]);
+          S(7, row) = S(7, i);
+          ++P.LineCount;
+        }
+      }
+    }
+    if (removed) continue;
+    DrawRow(P, i);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastEvents >= kRepaintInterval) {
+      P.ui.DoEvents();
+      lastEvents = now;
+    }
+  }
+}
+
+}  // namespace birds_eye
+}  // namespace plan

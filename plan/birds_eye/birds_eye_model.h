@@ -1,0 +1,117 @@
+#pragma once
+// The bird's-eye model of one floor: the work object every stage of the build shares, the
+// stores through which they write the model, and the stages in the order the build runs them.
+// The model is handed over in the shared tables: edges in Entities2D(1, 1..7, n) as x1, h1, y1,
+// x2, h2, y2, attribute; four-vertex hiding faces in RoofLines(face, x/h/y, vertex) with their
+// vertex counts in RoofTileLines(1, 1, face); the next-free counts in ViewSettings(1, 1), (1, 2).
+
+#include <cstdint>
+
+#include "common/vb/vb_array.h"
+
+namespace plan {
+
+struct PlanProgram;
+
+namespace birds_eye {
+
+constexpr int kEdgeRows = 2800;  // the last row stays empty
+constexpr int kFaceRows = 400;         // the last face stays empty
+constexpr int kWallListSize = 500;
+constexpr int kJointChainSize = 10;
+constexpr int kCornerListSize = 499;
+constexpr int kRunListLast = 500;
+constexpr int kBayListSize = 99;
+// Heights are worked in picture form: the floor line is 6150, smaller is higher.
+constexpr double kFloorLine = 6150;
+
+struct Point2 {
+  double x = 0, y = 0;
+};
+
+struct WallEnds {
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Made afresh by every build: its working values start at zero. A value a stage moves stays
+// moved for the next stage (above all w, which the first joint changes for the rest).
+struct BirdsEyeModelWork {
+  explicit BirdsEyeModelWork(PlanProgram& program) : P(program) {}
+  PlanProgram& P;
+
+  // The stores' operands: ends and face vertices in picture form, as general numbers.
+  double x1 = 0, y1 = 0, h1 = 0, x2 = 0, y2 = 0, h2 = 0;
+  double fx[4] = {}, fy[4] = {}, fh[4] = {};
+  int SegmentCount = 1;  // next free model edge
+  int FaceCount = 1;     // next free face
+
+  double StoreyTop = kFloorLine;  // picture height of the storey top
+
+  // Walls and joints.
+  WallEnds WallList[kWallListSize + 1];
+  int WallCount = 0;
+  WallEnds JointChain[kJointChainSize + 2];  // 1..10 and the copy of entry 1
+  float JointAngles[kJointChainSize + 2] = {};
+  int ChainCount = 0;
+  Point2 JointPoints[kJointChainSize + 1];
+  int JointPointCount = 0;
+  Point2 CornerList[kCornerListSize + 1];
+  int CornerCount = 0;
+
+  // Runs of linear elements: x1, y1, x2, y2, element (0 = absorbed), rows 1..499.
+  int16_t RunList[kRunListLast + 1][5] = {};
+  int RunCount = 1;
+  int16_t BayList[kBayListSize + 1] = {};
+  int BayCount = 1;
+
+  // Wall thickness T, offset t, half-width w of the offset points, round(2t).
+  double T = 0, t = 0, w = 0;
+  int16_t DoubleOffset = 0;
+  bool BayMode = false;
+
+  // The element in hand (BuildElement and the fitting stages).
+  int Element = 0;
+  int16_t ex1 = 0, ey1 = 0, ex2 = 0, ey2 = 0;
+  int16_t f5 = 0, f6 = 0, f7 = 0, f8 = 0;
+  int16_t Kind = 0;
+  double edx = 0, edy = 0, eL = 0, eox = 0, eoy = 0;
+};
+
+// a / b as the system divides: error 11 for a zero divisor, 6 for 0 / 0.
+double Divide(double a, double b);
+
+// Stores (heights in picture form; the stores subtract the floor line).
+void StoreSegment(BirdsEyeModelWork& W);
+void StoreFlatSegment(BirdsEyeModelWork& W);
+void StoreVerticalSegment(BirdsEyeModelWork& W);
+void StoreFace(BirdsEyeModelWork& W);
+// Shorthands that load the operands first.
+void Flat(BirdsEyeModelWork& W, Point2 a, Point2 b, double h);
+void Vertical(BirdsEyeModelWork& W, Point2 a, double hTop, double hBottom);
+void Face(BirdsEyeModelWork& W, Point2 a, double ha, Point2 b, double hb, Point2 c, double hc,
+          Point2 d, double hd);
+
+// The two points at distance w from P on the perpendicular through P to the line (a, b)-(c, d).
+void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, double d, Point2 p,
+                  Point2& q1, Point2& q2);
+
+// Stages.
+void WallOutlines(BirdsEyeModelWork& W);
+void CollectLinearElement(BirdsEyeModelWork& W);
+void BuildRunFaces(BirdsEyeModelWork& W);
+void ElementLoop(BirdsEyeModelWork& W);
+void BuildElement(BirdsEyeModelWork& W);
+void BuildFitting(BirdsEyeModelWork& W);
+void BayWindowStage(BirdsEyeModelWork& W);
+// The bay path of BuildElement, taken while BayMode is set.
+void BayElement(BirdsEyeModelWork& W);
+// The picture heights of the fitting in hand's head (raised 30 mm) and sill, and its fitting
+// and head heights in mm (1787 both when field 7 is 0).
+void OpeningHeights(const BirdsEyeModelWork& W, double& top, double& bottom, int& h1, int& h2);
+// BuildElement's modelling by kind, outside the bay path.
+void DispatchElement(BirdsEyeModelWork& W);
+// Loads element i of the current floor into the element-in-hand values.
+void TakeElement(BirdsEyeModelWork& W, int i);
+
+}  // namespace birds_eye
+}  // namespace plan

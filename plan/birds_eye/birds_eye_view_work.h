@@ -1,0 +1,33 @@
+#pragma once
+// The bird's-eye view's work tables (mode 8): the picture rows, the projected faces with their
+// planes and boxes, and the values of the projection in force. The interior perspective's
+// tables bear the same names and may share them.
+
+#include <cstdint>
+
+#include "common/vb/vb_array.h"
+
+namespace plan {
+
+struct BirdsEyeViewWork {
+  // (1 To 7, 1 To 2800): x1, depth 1, y1, x2, depth 2, y2, attribute; LineCount is the next
+  // free row.
+  common::VbArray<int16_t> PerspSegments;
+  // (1 To 3, 1 To 400, 1 To 5): projected vertex j of face f as x, depth, y.
+  common::VbArray<int16_t> PerspPolygons;
+  // (1 To 4, 1 To 400): the plane a, b, c, d of face f.
+  common::VbArray<float> ScratchPoints;
+  // (1 To 7, 1 To 400): least and greatest x, depth, y; the vertex count (0 = no part).
+  common::VbArray<int16_t> PerspPolygonInfo;
+
+  // The projection: eye point, eye level E, picture-plane value D, magnification M; the next
+  // free face F and the builder's F0; the next row n while rows are added.
+  int16_t ex = 0, ey = 0;
+  int16_t E = 0;
+  double D = 0;
+  int M = 1;
+  int F = 1, F0 = 1;
+  int n = 1;
+};
+
+}  // namespace plan

@@ -1,0 +1,274 @@
+// Wall outlines of the bird's-eye model: every wall's two long sides at the storey top and on
+// the floor line, free ends capped (or, against a door or window, only the jambs), and where
+// walls meet, the corner points of the joint with one vertical edge at each.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb/vb_numeric.h"
+#include "plan/birds_eye/birds_eye_model.h"
+#include "plan/shell/program.h"
+
+namespace plan {
+namespace birds_eye {
+
+using common::CInt;
+
+namespace {
+
+constexpr float kPi = 3.14159f;
+
+// The direction of (dx, dy) in [0, 2 Pi), in single precision.
+float JointAngle(double dx, double dy) {
+  if (dx == 0) return dy > 0 ? kPi / 2 : 3 * kPi / 2;
+  float a = static_cast<float>(std::atan(dy / dx));
+  if (dx < 0) a = a + kPi;
+  if (dx > 0 && dy < 0) a = a + 2 * kPi;
+  return a;
+}
+
+// Turns a sector wider than a half turn by a half turn, in single precision.
+void TurnSector(float& a1, float& a2) {
+  a1 = a1 + kPi;
+  if (a1 >= 2 * kPi) a1 = a1 - 2 * kPi;
+  a2 = a2 + kPi;
+  if (a2 > 2 * kPi) a2 = a2 - 2 * kPi;
+  if (a2 < a1) std::swap(a1, a2);
+}
+
+bool InJointSector(float g, float a1, float a2, bool wrapping) {
+  if (!wrapping) {
+    if (a1 + kPi == a2) return false;
+    if (a1 + kPi < a2) TurnSector(a1, a2);
+    return a1 <= g && g <= a2;
+  }
+  std::swap(a1, a2);
+  if (a1 + kPi == a2) return false;
+  if (a1 + kPi > a2) {
+    TurnSector(a1, a2);
+    return a1 <= g && g <= a2;
+  }
+  return g < a1 || g > a2;
+}
+
+// The crossing of line A (a1, a2) and line B (b1, b2); coincident lines meet at a shared end.
+bool IntersectLines(Point2 a1, Point2 a2, Point2 b1, Point2 b2, Point2& x) {
+  const double dyA = a2.y - a1.y, dxA = a2.x - a1.x;
+  const double dyB = b2.y - b1.y, dxB = b2.x - b1.x;
+  const double cA = dyA * a1.x - dxA * a1.y;
+  const double cB = dyB * b1.x - dxB * b1.y;
+  const double det = dxA * dyB - dyA * dxB;
+  const double nx = dxA * cB - dxB * cA;
+  const double ny = dyA * cB - dyB * cA;
+  if (det != 0) {
+    x = {nx / det, ny / det};
+    return true;
+  }
+  if (nx != 0 && ny != 0) return false;
+  auto same = [](Point2 p, Point2 q) { return p.x == q.x && p.y == q.y; };
+  if (same(a1, b1) || same(a1, b2)) {
+    x = a1;
+    return true;
+  }
+  if (same(a2, b1) || same(a2, b2)) {
+    x = a2;
+    return true;
+  }
+  return false;
+}
+
+Point2 Start(const WallEnds& e) { return {double(e.x1), double(e.y1)}; }
+Point2 End(const WallEnds& e) { return {double(e.x2), double(e.y2)}; }
+
+void FindJoinedWalls(BirdsEyeModelWork& W, int inHand, Point2 p) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int k = 1; k <= W.WallCount; ++k) {
+      const WallEnds& e = W.WallList[k];
+      const Point2 q = pass == 0 ? Start(e) : End(e);
+      if (q.x != p.x || q.y != p.y || k == inHand) continue;
+      if (W.ChainCount < kJointChainSize) W.JointChain[++W.ChainCount] = e;
+    }
+  }
+}
+
+// The offset lines of a chain wall: the Q1 points at both ends, and the Q2 points.
+void OffsetLines(const BirdsEyeModelWork& W, const WallEnds& e, Point2 (&line1)[2],
+                 Point2 (&line2)[2]) {
+  OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, Start(e), line1[0], line2[0]);
+  OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, End(e), line1[1], line2[1]);
+}
+
+void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
+  const int n = W.ChainCount;
+  for (int k = 1; k <= n; ++k) {
+    const WallEnds& e = W.JointChain[k];
+    const Point2 far = (e.x1 != j.x || e.y1 != j.y) ? Start(e) : End(e);
+    W.JointAngles[k] = JointAngle(far.x - j.x, far.y - j.y);
+  }
+  int c = 1;
+  for (int i = 1; i <= n - 1; ++i)
+    for (int k = i + 1; k <= n; ++k)
+      if (W.JointAngles[i] >= W.JointAngles[k]) {
+        std::swap(W.JointChain[i], W.JointChain[k]);
+        std::swap(W.JointAngles[i], W.JointAngles[k]);
+        if (c == i) c = k;
+        else if (c == k) c = i;
+      }
+  W.JointChain[n + 1] = W.JointChain[1];
+  W.JointAngles[n + 1] = W.JointAngles[1];
+  W.w = W.DoubleOffset / 2.0;
+
+  W.JointPointCount = 0;
+  const int sides[2] = {c, c == 1 ? n : c - 1};
+  for (int i : sides) {
+    Point2 a[2][2], b[2][2];
+    OffsetLines(W, W.JointChain[i], a[0], a[1]);
+    OffsetLines(W, W.JointChain[i + 1], b[0], b[1]);
+    for (int la = 0; la < 2; ++la)
+      for (int lb = 0; lb < 2; ++lb) {
+        Point2 x;
+        if (!IntersectLines(a[la][0], a[la][1], b[lb][0], b[lb][1], x)) continue;
+        const float g = JointAngle(x.x - j.x, x.y - j.y);
+        if (!InJointSector(g, W.JointAngles[i], W.JointAngles[i + 1], i == n)) continue;
+        bool known = false;
+        for (int q = 0; q < W.JointPointCount; ++q)
+          if (W.JointPoints[q].x == x.x && W.JointPoints[q].y == x.y) known = true;
+        if (known || W.JointPointCount >= kJointChainSize) continue;
+        W.JointPoints[W.JointPointCount++] = {double(CInt(x.x)), double(CInt(x.y))};
+      }
+  }
+}
+
+void StoreCorner(BirdsEyeModelWork& W, Point2 c) {
+  for (int k = 0; k < W.CornerCount; ++k)
+    if (W.CornerList[k].x == c.x && W.CornerList[k].y == c.y) return;
+  Vertical(W, c, W.StoreyTop, kFloorLine);
+  if (W.CornerCount < kCornerListSize) W.CornerList[W.CornerCount++] = c;
+}
+
+struct WallInHand {
+  WallEnds e;
+  bool vertical = false;
+  double slope = 0;
+  double ox = 0, oy = 0;
+};
+
+void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q1, Point2 q2) {
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  int found = 0;
+  for (int j = 1; j <= P.PlanElementCount(1, floor) - 1 && found == 0; ++j) {
+    auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
+    const int k = P.PlanElements(5, floor, j) % 100;
+    if (!(k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12)) continue;
+    const bool touches = (std::abs(f(1) - p.x) < 20 && std::abs(f(2) - p.y) < 30) ||
+                         (std::abs(f(3) - p.x) < 20 && std::abs(f(4) - p.y) < 30);
+    if (!touches) continue;
+    const bool along = wall.vertical
+                           ? f(1) == f(3)
+                           : f(1) != f(3) && (f(4) - f(2)) / (f(3) - f(1)) == wall.slope;
+    if (along) found = j;
+  }
+  if (found == 0) {
+    Flat(W, q1, q2, W.StoreyTop);
+    Flat(W, q1, q2, kFloorLine);
+    Vertical(W, q1, W.StoreyTop, kFloorLine);
+    Vertical(W, q2, W.StoreyTop, kFloorLine);
+    return;
+  }
+  double h1 = std::abs(P.PlanElements(7, floor, found));
+  double h2 = std::abs(P.PlanElements(8, floor, found));
+  if (h1 == 0) h1 = h2 = 1800;
+  const double head = -CInt(h2 * 960 / P.ModuleMm);
+  const double low = h1 > 1750 ? 0 : head + CInt(h1 * 960 / P.ModuleMm);
+  if (h1 > 1750) Flat(W, q1, q2, kFloorLine);
+  Vertical(W, q1, kFloorLine + head, kFloorLine + low);
+  Vertical(W, q2, kFloorLine + head, kFloorLine + low);
+}
+
+// The two corners of one wall end: from the joint when walls meet there, else the capped end
+// pushed out by t. `sign` is -1 at the start and +1 at the end.
+void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, int sign,
+             Point2& c1, Point2& c2) {
+  const WallEnds& e = wall.e;
+  W.ChainCount = 1;
+  W.JointChain[1] = e;
+  FindJoinedWalls(W, index, p);
+  if (W.ChainCount >= 2) {
+    SolveWallJoint(W, p);
+    for (int k = 0; k < W.JointPointCount; ++k) StoreCorner(W, W.JointPoints[k]);
+    Point2 q1, q2;
+    if (W.JointPointCount == 2) {
+      c1 = W.JointPoints[0];
+      c2 = W.JointPoints[1];
+    } else if (W.JointPointCount == 0) {
+      OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, c1, c2);
+    } else {
+      c1 = W.JointPoints[0];
+      OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, q1, q2);
+      const bool onQ1 = wall.vertical ? c1.x == q1.x
+                                      : Divide(c1.y - q1.y, c1.x - q1.x) == wall.slope;
+      c2 = onQ1 ? q2 : q1;
+    }
+    return;
+  }
+  const Point2 pushed = {double(CInt(p.x + sign * wall.ox)), double(CInt(p.y + sign * wall.oy))};
+  OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, pushed, c1, c2);
+  WallEndCap(W, wall, p, c1, c2);
+}
+
+void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Point2 s2,
+                    Point2 e1, Point2 e2) {
+  for (const Point2& a : {s1, s2}) {
+    Point2 partner;
+    if (wall.vertical) {
+      if (a.x == e1.x) partner = e1;
+      else if (a.x == e2.x) partner = e2;
+      else continue;
+    } else {
+      const double d1 = Divide(e1.y - a.y, e1.x - a.x);
+      const double d2 = Divide(e2.y - a.y, e2.x - a.x);
+      partner = std::abs(d1 - wall.slope) < std::abs(d2 - wall.slope) ? e1 : e2;
+    }
+    Flat(W, a, partner, W.StoreyTop);
+    Flat(W, a, partner, kFloorLine);
+  }
+}
+
+}  // namespace
+
+void WallOutlines(BirdsEyeModelWork& W) {
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  W.WallCount = 0;
+  for (int i = 1; i <= P.PlanElementCount(1, floor) - 1; ++i) {
+    if (P.PlanElements(5, floor, i) % 1000 != 1 || W.WallCount >= kWallListSize) continue;
+    WallEnds e{P.PlanElements(1, floor, i), P.PlanElements(2, floor, i),
+               P.PlanElements(3, floor, i), P.PlanElements(4, floor, i)};
+    // A wall without length has no direction to give it a thickness.
+    if (e.x1 == e.x2 && e.y1 == e.y2) continue;
+    W.WallList[++W.WallCount] = e;
+  }
+  W.T = common::Int(96.0 / P.ModuleMm * P.BuildingSettings(8) * 10);
+  W.t = W.T / 1.5;
+  W.DoubleOffset = CInt(2 * W.t);
+  W.w = W.t;
+  W.CornerCount = 0;
+
+  for (int index = 1; index <= W.WallCount; ++index) {
+    WallInHand wall;
+    wall.e = W.WallList[index];
+    const double dx = wall.e.x2 - wall.e.x1, dy = wall.e.y2 - wall.e.y1;
+    wall.vertical = dx == 0;
+    if (!wall.vertical) wall.slope = dy / dx;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    wall.ox = W.t * dx / len;
+    wall.oy = W.t * dy / len;
+    Point2 s1, s2, e1, e2;
+    WallEnd(W, index, wall, Start(wall.e), -1, s1, s2);
+    WallEnd(W, index, wall, End(wall.e), +1, e1, e2);
+    StoreWallSides(W, wall, s1, s2, e1, e2);
+  }
+}
+
+}  // namespace birds_eye
+}  // namespace plan

@@ -1,0 +1,461 @@
+// The bird's-eye model of a floor: walls with thickness and joints, runs and their faces,
+// columns, low and waist walls, level areas and floor lines, the caps and the refusal.
+// Module 1820 and wall 105: T = Int(96 / 1820 x 105 x 10) = 55, t = 36.67, round(2t) = 73 and
+// w = 36.5 after the first joint; the storey top is -round(3000 x 960 / 1820) = -1582.
+#include <QFile>
+#include <algorithm>
+
+#include "common/files/plan_file.h"
+#include "tests/plan/birds_eye/birds_eye_model_fixture.h"
+
+using namespace birds_eye_test;
+using ralvik_test::AddColumn;
+using ralvik_test::AddElement;
+using ralvik_test::AddLine;
+using ralvik_test::AddOpening;
+using ralvik_test::AddWall;
+using platform::MsgResult;
+
+namespace {
+
+class ModelBuild : public BirdsEyeModelTest {};
+
+TEST_F(ModelBuild, ALoneWallHasTwoSidesTwoCapsAndTwoFaces) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  Build();
+  // Free ends pushed out by t to -37 and 1957; offset points at -37 and 37 across.
+  const std::vector<Edge> expected = {
+      {-37, kTop, -37, -37, kTop, 37, 1},  {-37, 0, -37, -37, 0, 37, 1},
+      {-37, kTop, -37, -37, 0, -37, 1},    {-37, kTop, 37, -37, 0, 37, 1},
+      {1957, kTop, -37, 1957, kTop, 37, 1}, {1957, 0, -37, 1957, 0, 37, 1},
+      {1957, kTop, -37, 1957, 0, -37, 1},  {1957, kTop, 37, 1957, 0, 37, 1},
+      {-37, kTop, -37, 1957, kTop, -37, 1}, {-37, 0, -37, 1957, 0, -37, 1},
+      {-37, kTop, 37, 1957, kTop, 37, 1},  {-37, 0, 37, 1957, 0, 37, 1}};
+  EXPECT_EQ(Edges(), expected);
+  const std::vector<FaceRows> faces = {
+      FaceRows{{{-37, kTop, 0}, {1957, kTop, 0}, {1957, 30, 0}, {-37, 30, 0}}},
+      FaceRows{{{-37, kTop, -37}, {1957, kTop, -37}, {1957, kTop, 37}, {-37, kTop, 37}}}};
+  EXPECT_EQ(Faces(), faces);
+  EXPECT_EQ(P.ViewSettings(1, 1), 13);
+  EXPECT_EQ(P.ViewSettings(1, 2), 3);
+  EXPECT_EQ(P.DrawingCode, 3);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(P.EntityCount2D(k), 1);
+  EXPECT_EQ(P.RoofTileLines(1, 1, 1), 4);
+  EXPECT_EQ(P.RoofTileLines(1, 1, 3), 0);
+  SavePicture(P, "b1_lone_wall");
+}
+
+TEST_F(ModelBuild, AnLCornerStandsOneVerticalEdgeOnEachCornerPoint) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 0, 0, 0, 1920);
+  Build();
+  // After the first joint w = 73 / 2 = 36.5: corners at (+-36, +-36), halves to even.
+  EXPECT_EQ(VerticalsAt(36, 36), 1);
+  EXPECT_EQ(VerticalsAt(-36, -36), 1);
+  EXPECT_EQ(VerticalsAt(-36, 36), 0);
+  EXPECT_EQ(VerticalsAt(36, -36), 0);
+  // Wall 1: 2 corners, a cap of 4, 4 sides; wall 2: its corners are known, a cap, 4 sides.
+  EXPECT_EQ(EdgeCount(), 18);
+  // The sides of wall 1 run from the corners to its far cap, which the joint's w = 36.5
+  // already offsets to -36 and 36: the output follows the order of the walls.
+  const std::vector<Edge> e = Edges();
+  EXPECT_EQ(e[2], (Edge{1957, kTop, -36, 1957, kTop, 36, 1}));
+  EXPECT_NE(std::find(e.begin(), e.end(), Edge{-36, kTop, -36, 1957, kTop, -36, 1}), e.end());
+  EXPECT_NE(std::find(e.begin(), e.end(), Edge{36, 0, 36, 1957, 0, 36, 1}), e.end());
+  EXPECT_EQ(FaceCount(), 4);  // perpendicular walls are two runs
+  SavePicture(P, "b2_l_corner");
+}
+
+TEST_F(ModelBuild, ATOfThreeWallEndsRejectsTheStraightSector) {
+  AddWall(P, 1, -1920, 0, 0, 0);
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 0, 0, 0, 1920);
+  Build();
+  // Only the two corners of the branch; the straight side across the top has none.
+  EXPECT_EQ(VerticalsAt(-36, 36), 1);
+  EXPECT_EQ(VerticalsAt(36, 36), 1);
+  EXPECT_EQ(VerticalsAt(-36, -36) + VerticalsAt(36, -36) + VerticalsAt(0, -36), 0);
+  // The straight walls' sides end at the offset point of the joint itself.
+  const std::vector<Edge> e = Edges();
+  EXPECT_NE(std::find(e.begin(), e.end(), Edge{-1957, kTop, -37, 0, kTop, -36, 1}), e.end());
+  EXPECT_NE(std::find(e.begin(), e.end(), Edge{0, kTop, -36, 1957, kTop, -36, 1}), e.end());
+  // 2 corners, 3 caps of 4, 3 x 4 sides.
+  EXPECT_EQ(EdgeCount(), 26);
+  SavePicture(P, "b3_t_joint");
+}
+
+TEST_F(ModelBuild, SlopedWallsJoinInSinglePrecision) {
+  // A 45-degree L: the corners lie on the bisector and across it.
+  AddWall(P, 1, 0, 0, 960, 960);
+  AddWall(P, 1, 0, 0, 960, -960);
+  Build();
+  // w = 36.5: u = round(sqrt(36.5^2 / 2)) = round(25.81) = 26 across each wall, so the
+  // offset lines run 52 tenths apart in x and cross on the bisector y = 0 at x = +-52.
+  EXPECT_EQ(VerticalsAt(52, 0), 1);
+  EXPECT_EQ(VerticalsAt(-52, 0), 1);
+  EXPECT_EQ(EdgeCount(), 18);
+}
+
+TEST_F(ModelBuild, ACollinearSlopedPairHasNoCornerAtItsJoint) {
+  // Directions (1, -1) and (-1, 1): atan(-1) + 2 Pi = 5.49778223 and atan(-1) + Pi =
+  // 2.35619187 in single precision, and 2.35619187 + Pi = 5.49778175 misses the first by
+  // a few units in the last place. So the straight sector is not rejected here: the
+  // coincident offset lines meet at their shared ends (+-26, +-26), which become corners.
+  AddWall(P, 1, 0, 0, 960, -960);
+  AddWall(P, 1, -960, 960, 0, 0);
+  Build();
+  EXPECT_EQ(VerticalsAt(26, 26), 1);
+  EXPECT_EQ(VerticalsAt(-26, -26), 1);
+  EXPECT_EQ(EdgeCount(), 2 + 2 * 4 + 2 * 4);  // the corners, two caps and both walls' sides
+  EXPECT_EQ(FaceCount(), 2);                  // one run
+}
+
+struct RunCase {
+  const char* name;
+  int walls[3][4];
+  int wallCount;
+  int faces;
+};
+
+TEST_F(ModelBuild, RunsJoinCollinearTouchingElementsOnly) {
+  const RunCase cases[] = {
+      {"gap 29 joins", {{0, 0, 1920, 0}, {1949, 0, 3840, 0}}, 2, 2},
+      {"gap 30 does not", {{0, 0, 1920, 0}, {1950, 0, 3840, 0}}, 2, 4},
+      {"right angle never", {{0, 0, 1920, 0}, {1920, 0, 1920, 1920}}, 2, 4},
+      {"slopes 1/3 and 1000/3001", {{0, 0, 3000, 1000}, {3000, 1000, 6001, 2000}}, 2, 4},
+      {"equal slopes join", {{0, 0, 3000, 1000}, {3000, 1000, 6000, 2000}}, 2, 2},
+      {"vertical pair joins", {{0, 0, 0, 960}, {0, 980, 0, 1920}}, 2, 2},
+  };
+  for (const RunCase& c : cases) {
+    plan::PlanProgram Q{ui};
+    plan::SetStartupValues(Q, "/tmp/");
+    for (int k = 0; k < c.wallCount; ++k)
+      AddWall(Q, 1, c.walls[k][0], c.walls[k][1], c.walls[k][2], c.walls[k][3]);
+    plan::BirdsEyeModelBuild(Q);
+    EXPECT_EQ(Q.ViewSettings(1, 2) - 1, c.faces) << c.name;
+  }
+}
+
+TEST_F(ModelBuild, AWallAWindowAndAWallMakeOneRunOfFiveModules) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddOpening(P, 1, common::kFixedWindow, 1920, 0, 2880, 0, 0, 900, 1800);
+  AddWall(P, 1, 2880, 0, 4800, 0);
+  Build();
+  // The window's two faces over its opening come first, the run's after the element loop.
+  ASSERT_EQ(FaceCount(), 4);
+  const std::vector<FaceRows> faces = {
+      FaceRows{{{-37, kTop, 0}, {4837, kTop, 0}, {4837, 30, 0}, {-37, 30, 0}}},
+      FaceRows{{{-37, kTop, -37}, {4837, kTop, -37}, {4837, kTop, 37}, {-37, kTop, 37}}}};
+  const std::vector<FaceRows> all = Faces();
+  EXPECT_EQ(std::vector<FaceRows>(all.begin() + 2, all.end()), faces);
+}
+
+TEST_F(ModelBuild, ARunGivenRightToLeftIsStoredLeftToRight) {
+  AddWall(P, 1, 1920, 0, 0, 0);
+  Build();
+  ASSERT_EQ(FaceCount(), 2);
+  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{-37, kTop, 0}));
+  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{1957, kTop, 0}));
+}
+
+struct CapCase {
+  const char* name;
+  int16_t kind, heightMm, headMm;
+  std::vector<Edge> end;  // the edges of the wall's end at x = 1920
+};
+
+TEST_F(ModelBuild, AWallEndingAtAnOpeningShowsItsJambs) {
+  // Window 900 / 1800: head -round(1800 x 960 / 1820) = -949, bottom -949 + 475 = -474.
+  // Door 2000 / 2000: head -1055 down to the floor, with the floor edge across the end.
+  // Field 7 = 0 reads 1800 / 1800: head -949, down to the floor.
+  const CapCase cases[] = {
+      {"window", common::kFixedWindow, 900, 1800,
+       {{1957, -949, -37, 1957, -474, -37, 1}, {1957, -949, 37, 1957, -474, 37, 1}}},
+      {"door", common::kSwingDoor, 2000, 2000,
+       {{1957, 0, -37, 1957, 0, 37, 1},
+        {1957, -1055, -37, 1957, 0, -37, 1},
+        {1957, -1055, 37, 1957, 0, 37, 1}}},
+      {"no heights", common::kFixedWindow, 0, 0,
+       {{1957, 0, -37, 1957, 0, 37, 1},
+        {1957, -949, -37, 1957, 0, -37, 1},
+        {1957, -949, 37, 1957, 0, 37, 1}}},
+  };
+  for (const CapCase& c : cases) {
+    plan::PlanProgram Q{ui};
+    plan::SetStartupValues(Q, "/tmp/");
+    AddWall(Q, 1, 0, 0, 1920, 0);
+    AddOpening(Q, 1, c.kind, 1920, 0, 2880, 0, 0, c.heightMm, c.headMm);
+    plan::BirdsEyeModelBuild(Q);
+    std::vector<Edge> end;
+    for (int n = 5; n < 5 + static_cast<int>(c.end.size()); ++n) {
+      Edge e{};
+      for (int f = 0; f < 7; ++f) e[f] = Q.Entities2D(1, f + 1, n);
+      end.push_back(e);
+    }
+    EXPECT_EQ(end, c.end) << c.name;
+    EXPECT_EQ(Q.PlanElements(7, 1, 2), c.heightMm) << "the plan is not changed";
+  }
+}
+
+TEST_F(ModelBuild, WallEndsOneTenthApartAreBothCapped) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 1921, 0, 3840, 0);
+  Build();
+  EXPECT_EQ(EdgeCount(), 24);
+  EXPECT_EQ(VerticalsAt(1957, -37), 1);
+  EXPECT_EQ(VerticalsAt(1884, -37), 1);
+}
+
+TEST_F(ModelBuild, AColumnOnAWallCornerAddsNothingAndOneTenthAwayABox) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 0, 0, 0, 1920);
+  AddColumn(P, 1, 0, 0);
+  Build();
+  EXPECT_EQ(EdgeCount(), 18);
+  EXPECT_EQ(FaceCount(), 4);
+
+  P.PlanElements(1, 1, 3) = 1;
+  Build();
+  EXPECT_EQ(EdgeCount(), 18 + 12);
+  EXPECT_EQ(FaceCount(), 4 + 2);
+  // Half-sizes t across x and round(t) = 37 across y; round(1 - 36.67) = -36, round(37.67) = 38.
+  const std::vector<Edge> e = Edges();
+  EXPECT_EQ(e[18], (Edge{-36, kTop, -37, -36, 0, -37, 1}));
+  EXPECT_EQ(e[20], (Edge{38, kTop, 37, 38, 0, 37, 1}));
+  // The column's faces come before the runs' faces, which follow the element loop.
+  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{-36, kTop, -37}));
+  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{38, kTop, 37}));
+}
+
+TEST_F(ModelBuild, ASizedColumnTakesItsHalfSizesFromTheModule) {
+  // 105 x 480 / 1820 = 27.69 across x (rounded only at the store), round(27.69) = 28 across y.
+  AddColumn(P, 1, 1000, 1000, 105, 14);
+  P.PlanElements(7, 1, 1) = 105;
+  Build();
+  ASSERT_EQ(EdgeCount(), 12);
+  const std::vector<Edge> e = Edges();
+  EXPECT_EQ(e[0], (Edge{972, kTop, 972, 972, 0, 972, 1}));
+  EXPECT_EQ(e[2], (Edge{1028, kTop, 1028, 1028, 0, 1028, 1}));
+  EXPECT_EQ(e[4], (Edge{972, kTop, 972, 1028, kTop, 972, 1}));
+  EXPECT_EQ(FaceCount(), 2);
+}
+
+TEST_F(ModelBuild, HangingWallsHalfColumnsAndDeletedElementsAddNothing) {
+  AddElement(P, 1, 8, 0, 0, 1920, 0);
+  AddElement(P, 1, 9, 500, 500, 0, 0);
+  AddElement(P, 1, 10, 700, 500, 0, 0);
+  AddElement(P, 1, 0, 0, 900, 1920, 900);  // a deleted wall
+  AddElement(P, 1, 0, 0, 1900, 0, 0, 0);   // a deleted column
+  Build();
+  EXPECT_EQ(P.DrawingCode, 3);
+  EXPECT_EQ(EdgeCount(), 0);
+  EXPECT_EQ(FaceCount(), 0);
+}
+
+TEST_F(ModelBuild, WaistAndLowWallsStandAtTheirHeights) {
+  AddElement(P, 1, 18, 0, 0, 1920, 0);
+  Build();
+  // Pulled in by t to 37 and 1883; the top 528 tenths up at every module.
+  ASSERT_EQ(EdgeCount(), 4 + 2 * 4);
+  const std::vector<Edge> e = Edges();
+  EXPECT_EQ(e[0], (Edge{37, -528, -37, 1883, -528, -37, 1}));
+  EXPECT_EQ(e[3], (Edge{37, 0, 37, 1883, 0, 37, 1}));
+  EXPECT_EQ(e[4], (Edge{1883, 0, -37, 1883, 0, 37, 1}));
+  EXPECT_EQ(e[7], (Edge{1883, -528, 37, 1883, 0, 37, 1}));
+  ASSERT_EQ(FaceCount(), 3);
+  EXPECT_EQ(Faces()[0], (FaceRows{{{0, 0, -37}, {1920, 0, -37}, {1920, -528, -37}, {0, -528, -37}}}));
+  EXPECT_EQ(Faces()[2], (FaceRows{{{0, -528, 0}, {1920, -528, 0}, {1920, 0, 0}, {0, 0, 0}}}));
+
+  P.ModuleMm = 910;
+  Build();
+  EXPECT_EQ(Edges()[0][1], -528);
+
+  plan::PlanProgram Q{ui};
+  plan::SetStartupValues(Q, "/tmp/");
+  AddElement(Q, 1, 19, 0, 0, 1920, 0);
+  plan::BirdsEyeModelBuild(Q);
+  ASSERT_EQ(Q.ViewSettings(1, 1), 5);
+  EXPECT_EQ(Q.Entities2D(1, 2, 1), -100);
+  EXPECT_EQ(Q.Entities2D(1, 5, 3), 0);
+  EXPECT_EQ(Q.RoofLines(1, 2, 1), -100);
+  EXPECT_EQ(Q.ViewSettings(1, 2), 2);
+}
+
+TEST_F(ModelBuild, LevelAreasAndFloorLines) {
+  AddElement(P, 1, 9, 0, 0, 0, 0);  // a floor needs an element
+  // Four-point outlines: field 2 negative and fields 3-8 negative lie on the floor line;
+  // all positive with field 2 positive lie 63 x 96 = 6048 up.
+  const int16_t low[8] = {100, -10200, -10900, -10200, -10900, -10800, -10100, -10800};
+  const int16_t high[8] = {100, 10200, 10900, 10200, 10900, 10800, 10100, 10800};
+  for (const auto* row : {low, high}) {
+    const int i = P.PlanRoomCount(1);
+    for (int f = 1; f <= 8; ++f) P.PlanRooms(f, 1, i) = row[f - 1];
+    P.PlanRoomCount(1) = static_cast<int16_t>(i + 1);
+  }
+  AddLine(P, 1, 6, 100, 200, 50, 200);
+  AddLine(P, 1, 1, 0, 0, 500, 0);
+  Build();
+  ASSERT_EQ(EdgeCount(), 8 + 8 + 1);
+  const std::vector<Edge> e = Edges();
+  EXPECT_EQ(e[0], (Edge{100, 0, 200, 900, 0, 200, 1}));
+  EXPECT_EQ(e[4], (Edge{100, 30, 200, 900, 30, 200, 1}));
+  EXPECT_EQ(e[8], (Edge{100, -6048, 200, 900, -6048, 200, 1}));
+  EXPECT_EQ(e[12], (Edge{100, -6018, 200, 900, -6018, 200, 1}));
+  EXPECT_EQ(e[16], (Edge{50, 0, 200, 100, 0, 200, 1}));
+  ASSERT_EQ(FaceCount(), 2);
+  EXPECT_EQ(Faces()[1], (FaceRows{{{100, -6048, 200}, {900, -6048, 200}, {900, -6048, 800},
+                                   {100, -6048, 800}}}));
+}
+
+TEST_F(ModelBuild, FullTablesKeepTheirLastRowsEmpty) {
+  // 2800 floor lines: 2799 stored, the hand-over 2800, row 2800 zero.
+  AddElement(P, 1, 9, 0, 0, 0, 0);
+  for (int k = 0; k < 2800; ++k) AddLine(P, 1, 6, 0, k, 100, k);
+  Build();
+  EXPECT_EQ(P.ViewSettings(1, 1), 2800);
+  EXPECT_EQ(P.Entities2D(1, 7, 2799), 1);
+  for (int f = 1; f <= 7; ++f) EXPECT_EQ(P.Entities2D(1, f, 2800), 0);
+
+  // 200 separate walls: 400 faces wanted, 399 stored.
+  plan::PlanProgram Q{ui};
+  plan::SetStartupValues(Q, "/tmp/");
+  for (int k = 0; k < 200; ++k) AddWall(Q, 1, 0, 100 * k, 960, 100 * k);
+  plan::BirdsEyeModelBuild(Q);
+  EXPECT_EQ(Q.ViewSettings(1, 2), 400);
+  EXPECT_EQ(Q.RoofTileLines(1, 1, 399), 4);
+  EXPECT_EQ(Q.RoofTileLines(1, 1, 400), 0);
+}
+
+TEST_F(ModelBuild, TheWallAndBayListsKeepTheirCaps) {
+  for (int k = 0; k < 501; ++k) AddWall(P, 1, 0, 10 * k, 960, 10 * k);
+  plan::birds_eye::BirdsEyeModelWork W(P);
+  P.Entities2D.ReDim(1, 1, 1, 7, 1, 2800);
+  P.RoofLines.ReDim(1, 400, 1, 4, 1, 4);
+  P.RoofTileLines.ReDim(1, 1, 1, 1, 1, 400);
+  plan::birds_eye::WallOutlines(W);
+  EXPECT_EQ(W.WallCount, 500);
+  EXPECT_EQ(W.WallList[500].y1, 4990);
+
+  plan::PlanProgram Q{ui};
+  plan::SetStartupValues(Q, "/tmp/");
+  for (int k = 0; k < 100; ++k) AddElement(Q, 1, 301, 0, 10 * k, 960, 10 * k);
+  plan::BirdsEyeModelBuild(Q);
+  EXPECT_EQ(Q.DrawingCode, 3);
+  plan::birds_eye::BirdsEyeModelWork V(Q);
+  plan::birds_eye::ElementLoop(V);
+  EXPECT_EQ(V.BayCount, 100);
+  EXPECT_EQ(V.BayList[99], 99);
+}
+
+TEST_F(ModelBuild, AnEmptyFloorIsRefusedAndHandsOverNoModel) {
+  // An earlier build's counts must not survive the refusal.
+  AddWall(P, 1, 0, 0, 1920, 0);
+  Build();
+  ASSERT_EQ(P.ViewSettings(1, 1), 13);
+  P.CurrentFloor = 2;
+  P.BuildingSettings(9) = 1;
+  ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていません、終ります。"),
+            QStringLiteral("鳥瞰図新規作成"));
+  Build();
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].icon, platform::MsgIcon::None);
+  EXPECT_EQ(ui.boxes()[0].buttons, platform::MsgButtons::OK);
+  EXPECT_EQ(ui.beeps(), 1);
+  EXPECT_EQ(P.DrawingCode, 0);
+  EXPECT_EQ(P.ViewSettings(1, 1), 1);
+  EXPECT_EQ(P.ViewSettings(1, 2), 1);
+  for (int f = 1; f <= 7; ++f) EXPECT_EQ(P.Entities2D(1, f, 1), 0);
+  EXPECT_EQ(P.BuildingSettings(9), 1);
+
+  // A build that runs raises a floor count below 3.
+  P.CurrentFloor = 1;
+  Build();
+  EXPECT_EQ(P.BuildingSettings(9), 3);
+}
+
+TEST_F(ModelBuild, AnErrorLeavesNoModelHandedOver) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  Build();
+  ASSERT_EQ(P.DrawingCode, 3);
+  // A wall beyond 16 bits once pushed out by t: the free end overflows (error 6).
+  P.PlanElements(3, 1, 1) = 32767;
+  ui.Answer(MsgResult::OK);
+  Build();
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_TRUE(ui.boxes()[0].prompt.contains("6")) << ui.boxes()[0].prompt.toStdString();
+  EXPECT_EQ(P.DrawingCode, 0);
+  EXPECT_EQ(P.ViewSettings(1, 1), 1);
+  EXPECT_EQ(P.ViewSettings(1, 2), 1);
+}
+
+TEST_F(ModelBuild, AFullFloorStaysWithinItsTables) {
+  for (int k = 0; k < 3000; ++k) {
+    const int x = (k % 60) * 500, y = (k / 60) * 600;
+    AddElement(P, 1, static_cast<int16_t>(k % 3 == 0 ? 1 : k % 3 == 1 ? 3 : 6), x, y,
+               x + 400, y, 0, 900, 1800);
+  }
+  Build();
+  EXPECT_EQ(P.DrawingCode, 3);
+  EXPECT_EQ(P.ViewSettings(1, 1), 2800);
+  EXPECT_EQ(P.ViewSettings(1, 2), 400);
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(ModelBuild, TheTwoRoomFloor) {
+  ralvik_test::AddTwoRoomFloor(P, 1);
+  Build();
+  // Edges, wall by wall in element order (new corners + end edges + 4 sides):
+  //   top left (0,0)-(960,0):      2 corners with the left wall, the sliding door's end
+  //                                (1800 > 1750: floor edge and 2 jambs) = 3, sides: 9;
+  //   top right (1920,0)-(3840,0): 2 corners with the partition (the door is no wall),
+  //                                2 with the right wall, sides: 8;
+  //   right (3840,0)-(3840,480):   corners known, the window's 2 jambs, sides: 6;
+  //   right (3840,1440)-(..,1920): 2 jambs, 2 corners with the bottom wall, sides: 8;
+  //   bottom (0,1920)-(2400,1920): 2 corners with the left wall, the swing door's 3, sides: 9;
+  //   bottom (2880,1920)-(..):     the door's 3, corners known, sides: 7;
+  //   left (0,0)-(0,1920):         both joints known, sides: 4;
+  //   partition (1920,0)-(..):     corners known, a free end at the bottom wall's middle
+  //                                (cap of 4), sides: 8.
+  // 59 edges. Fittings: the sliding door (code 2000: two leaves, 1800 high, no sill) has
+  // its frame, its leaves' frame (4), 2 + 2 verticals and 4 flats, then 6 surround edges: 22;
+  // the fixed window (900 / 2000) two frames and 8 surround edges (with the sill): 16; the
+  // swing door (code 0, 2000: no transom) its frame and leaf and 6 surround edges: 14. Each
+  // fitting has 2 faces above its opening. Runs: the top (wall, door, wall), the right (wall,
+  // window, wall), the bottom (wall, door, wall), the left wall and the partition: 5 runs,
+  // 10 faces. 59 + 22 + 16 + 14 = 111 edges, 6 + 10 = 16 faces.
+  EXPECT_EQ(EdgeCount(), 111);
+  EXPECT_EQ(FaceCount(), 16);
+  SavePicture(P, "two_room_floor");
+}
+
+class SampleModel : public BirdsEyeModelTest {
+ protected:
+  bool LoadSample() {
+    const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+    if (!QFile::exists(data + "SAMPLE.M1")) return false;
+    P.Folders(1) = data;
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+    P.ProjectName = QStringLiteral("SAMPLE");
+    common::Guard g([](int32_t) { return int16_t{0}; });
+    return g.run([&] { common::ReadPlanFile(P, g); });
+  }
+};
+
+TEST_F(SampleModel, TheSampleFloorsBuildWithoutAWord) {
+  if (!LoadSample()) GTEST_SKIP() << "sample project not built";
+  // Pinned from the build once its pictures were looked at (walls, joints, frames of every
+  // opening, the entrance door's library outline): a change of either count is a change of
+  // the model to look at again.
+  const int edges[2] = {246, 190}, faces[2] = {48, 40};
+  for (int16_t floor : {1, 2}) {
+    P.CurrentFloor = floor;
+    Build();
+    EXPECT_EQ(P.DrawingCode, 3) << floor;
+    EXPECT_EQ(EdgeCount(), edges[floor - 1]) << floor;
+    EXPECT_EQ(FaceCount(), faces[floor - 1]) << floor;
+    SavePicture(P, floor == 1 ? "sample_floor1" : "sample_floor2");
+  }
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+}  // namespace
