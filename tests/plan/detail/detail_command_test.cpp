@@ -1,0 +1,157 @@
+// The command of the detailed-plan editor: its entry, the two append steps with the floor's
+// capacity, and the draft marks, lines, rectangles and circles.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <cmath>
+
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mdi_h_form.h"
+#include "platform/pixel_surface.h"
+#include "tests/plan/detail/detail_fixture.h"
+
+namespace plan::detail_test {
+namespace {
+
+class DetailCommandTest : public DetailTest {
+ protected:
+  void SetUp() override {
+    DetailTest::SetUp();
+    OpenEditor();
+  }
+  void FullFloorAnswer() {
+    ui.Answer(MsgResult::OK, QStringLiteral("データの最大容量に達しました。"),
+              QStringLiteral("詳細図作成"));
+  }
+};
+
+TEST_F(DetailCommandTest, LinesAreStoredInTenthsWithTheirEndsInOrder) {
+  struct Case {
+    int16_t tool;
+    float x1, y1, x2, y2;
+    Item want;
+  };
+  const Case cases[] = {
+      {kDetailSolidLine, 10, 8, 2, 5, {20, 50, 100, 80, 1}},
+      {kDetailDottedLine, 5, 9, 5, 2, {50, 20, 50, 90, 2}},    // vertical from the bottom
+      {kDetailDashDotLine, 9, 3, 1, 3, {10, 30, 90, 30, 3}},   // horizontal from the right
+      {kDetailSolidLine, 1.25f, 0.35f, 2, 1, {12, 4, 20, 10, 1}},  // 12.5 and 3.5 to even
+  };
+  for (const Case& c : cases) {
+    Tool(c.tool, common::kTwoPointLine);
+    Click(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(Items().back(), c.want);
+  }
+  EXPECT_EQ(Items().size(), 4u);
+  EXPECT_EQ(P.ClickStep, 0);
+}
+
+TEST_F(DetailCommandTest, RectangleIsFourOrderedLinesAndTheCircleTheRubberBandsRadius) {
+  Tool(kDetailRectangle, common::kTwoPointRectangle);
+  Click(12, 9, 2, 3);
+  EXPECT_EQ(Items(), (std::vector<Item>{{20, 30, 120, 30, 1},
+                                        {120, 30, 120, 90, 1},
+                                        {20, 90, 120, 90, 1},
+                                        {20, 30, 20, 90, 1}}));
+
+  // The radius is what the canvas kept (the larger distance), not the straight one.
+  Tool(kDetailCircle, common::kCircle);
+  P.ClickX(2) = 4;
+  Click(10, 10, 13, 14);
+  EXPECT_EQ(Items().back(), (Item{100, 100, 40, 0, 7284}));
+  EXPECT_EQ(P.ClickX(2), 0);
+}
+
+TEST_F(DetailCommandTest, DraftMarksAreDrawnDottedAndNeverStored) {
+  platform::PixelSurface& s = P.FormSakuz().Surface();
+  // The pixels in the draft colour, as distances from (10, 10) in canvas units.
+  const auto draftDistances = [&] {
+    std::vector<double> out;
+    const QImage& im = s.Image();
+    const QRgb draft = static_cast<QRgb>(platform::QBColor(6));
+    for (int y = 0; y < im.height(); ++y) {
+      for (int x = 0; x < im.width(); ++x) {
+        const QRgb c = im.pixel(x, y) & 0xFFFFFF;
+        // QBColor is 0x00BBGGRR; the image holds 0xRRGGBB.
+        if (c != static_cast<QRgb>(qRed(draft) | qGreen(draft) << 8 | qBlue(draft) << 16)) continue;
+        const double ux = s.ScaleLeft() + (x + 0.5) * s.ScaleWidth() / im.width();
+        const double uy = s.ScaleTop() + (y + 0.5) * s.ScaleHeight() / im.height();
+        out.push_back(std::hypot(ux - 10, uy - 10));
+      }
+    }
+    return out;
+  };
+  // A close view of the clicks, so that a unit is many pixels.
+  s.Scale(0, 0, 40, 28);
+  Tool(kDetailDraftCircle, common::kCircle);
+  P.ClickX(2) = 4;
+  Click(10, 10, 13, 14);
+  EXPECT_EQ(P.EntityCount2D(1), 1);
+  EXPECT_EQ(s.DrawStyle(), platform::vbSolid);
+  // Radius 5, the straight distance of the clicks, not the rubber band's 4.
+  const std::vector<double> d = draftDistances();
+  ASSERT_FALSE(d.empty());
+  for (double r : d) EXPECT_NEAR(r, 5, 0.2);
+
+  Tool(kDetailDraftRectangle, common::kTwoPointRectangle);
+  Click(1, 1, 5, 5);
+  Tool(kDetailDraftLine, common::kTwoPointLine);
+  Click(1, 1, 5, 5);
+  EXPECT_EQ(P.EntityCount2D(1), 1);
+  // A redraw takes them away.
+  DetailRedraw(P);
+  EXPECT_TRUE(draftDistances().empty());
+}
+
+TEST_F(DetailCommandTest, AFullFloorRefusesWithOneMessageAndKeepsWhatCameFirst) {
+  // 4998 stored: the rectangle's top and right go in, one message, bottom and left dropped.
+  Fill(1, 4998, {1, 1, 2, 2, 1});
+  Tool(kDetailRectangle, common::kTwoPointRectangle);
+  FullFloorAnswer();
+  Click(12, 9, 2, 3);
+  EXPECT_EQ(P.EntityCount2D(1), 5001);
+  EXPECT_EQ(Items()[4998], (Item{20, 30, 120, 30, 1}));
+  EXPECT_EQ(Items()[4999], (Item{120, 30, 120, 90, 1}));
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.beeps(), 1);
+
+  // 4999 stored: one more line fits; 5000 stored: refused, the table as it was.
+  P.CurrentFloor = 2;
+  Fill(2, 4999, {1, 1, 2, 2, 1});
+  Tool(kDetailSolidLine, common::kTwoPointLine);
+  Click(1, 1, 2, 2);
+  EXPECT_EQ(P.EntityCount2D(2), 5001);
+  FullFloorAnswer();
+  Click(3, 3, 4, 4);
+  EXPECT_EQ(P.EntityCount2D(2), 5001);
+  EXPECT_EQ(Items(2).back(), (Item{10, 10, 20, 20, 1}));
+}
+
+TEST_F(DetailCommandTest, EveryCommandSettlesTheViewSettingsAndTheModule) {
+  struct Case {
+    int16_t zoom, module;
+    int16_t wantZoom, wantModule;
+  };
+  const Case cases[] = {{0, 1599, 10, 1820}, {3, 1600, 3, 1600}, {-2, 0, 10, 1820}};
+  Tool(kDetailDraftLine, common::kTwoPointLine);
+  for (const Case& c : cases) {
+    P.ViewSettings(1, 1) = c.zoom;
+    P.ViewSettings(1, 2) = c.module;
+    Click(1, 1, 2, 2);
+    EXPECT_EQ(P.ViewSettings(1, 1), c.wantZoom);
+    EXPECT_EQ(P.ViewSettings(1, 2), c.wantModule);
+    EXPECT_EQ(P.ModuleMm, c.wantModule);
+    EXPECT_EQ(M().Label2[1]->text(), QString::number(c.wantModule));
+  }
+}
+
+TEST_F(DetailCommandTest, APointBeyondSixteenBitsIsReportedAndNothingStored) {
+  Tool(kDetailSolidLine, common::kTwoPointLine);
+  ui.Answer(MsgResult::OK);  // overflow
+  Click(1, 1, 4000, 2);
+  EXPECT_EQ(P.EntityCount2D(1), 1);
+  EXPECT_EQ(ui.boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace plan::detail_test
