@@ -90,14 +90,16 @@ int16_t CharacterCode(QChar ch) {
   return static_cast<int16_t>(static_cast<uint16_t>(code));
 }
 
-// The four faces of a 2D drawing, item by item (x1, y1, x2, y2, kind as stored).
+// The faces (floors of the detailed plan) of a 2D drawing, item by item (x1, y1, x2, y2, kind
+// as stored).
 using Item2D = std::array<int16_t, 5>;
 struct Sheet {
-  std::array<std::vector<Item2D>, 4> faces;
+  std::array<std::vector<Item2D>, 5> faces;
   bool used = false;
 };
 constexpr int kElevationSheet = 0;
 constexpr int kDevelopmentSheet = 1;
+constexpr int kDetailSheet = 2;
 constexpr int kFullCircleKind = 7284;
 
 struct Reader {
@@ -109,7 +111,7 @@ struct Reader {
   QString error;
   plan::RoofSettings roof;
   platform::RecordingSurface canvas;
-  std::array<Sheet, 2> sheets{};
+  std::array<Sheet, 3> sheets{};
   // RalvikFrame's foundation and sill plans (x1, y1, x2, y2, kind as stored).
   std::vector<Item2D> footings, sills;
   int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
@@ -191,12 +193,16 @@ struct Reader {
   bool Take(const QStringList& w) {
     const QString& what = w[0];
     if (what == "sheet" && Need(w, 2)) {
-      sheet = w[1] == "elevation" ? kElevationSheet : w[1] == "development" ? kDevelopmentSheet : -1;
+      sheet = w[1] == "elevation"     ? kElevationSheet
+              : w[1] == "development" ? kDevelopmentSheet
+              : w[1] == "detail"      ? kDetailSheet
+                                      : -1;
       face = 1;
       if (sheet < 0) error = QStringLiteral("line %1: no sheet %2").arg(line).arg(w[1]);
     } else if (what == "face" && Need(w, 2)) {
       face = Whole(w[1]);
-      if (face < 1 || face > 4) error = QStringLiteral("line %1: no face %2").arg(line).arg(face);
+      const int faces = sheet == kDetailSheet ? 5 : 4;
+      if (face < 1 || face > faces) error = QStringLiteral("line %1: no face %2").arg(line).arg(face);
     } else if (sheet >= 0 && TakeSheetItem(w)) {
     } else if (what == "project" && Need(w, 2)) {
       P.ProjectName = w[1].left(6);
@@ -523,6 +529,26 @@ QString FolderArgument(const char* text) {
   return folder;
 }
 
+// The detailed plan (1100) as its editor stores it: five floors of up to 5000 items.
+bool SaveDetailedPlan(plan::PlanProgram& P, const Sheet& sheet) {
+  P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
+  P.EntityCount2D.ReDim(1, 5);
+  for (int f = 1; f <= 5; ++f) {
+    int n = 1;
+    for (const Item2D& item : sheet.faces[f - 1]) {
+      for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
+      ++n;
+    }
+    P.EntityCount2D(f) = static_cast<int16_t>(n);
+  }
+  P.ViewSettings(1, 1) = 10;
+  P.ViewSettings(1, 2) = P.ModuleMm;
+  P.DrawingCode = 1100;
+  if (plan::DrawingSave(P)) return true;
+  std::fprintf(stderr, "saving the detailed plan of %s failed\n", qPrintable(P.ProjectName));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -624,5 +650,6 @@ int main(int argc, char** argv) {
   window.reset();
   // The living room of the ground floor, (0, 0)-(192, 192): two walls with sliding doors.
   if (!SaveDevelopmentViews(ui, folder, P.ProjectName, 96, 96)) return 1;
+  if (reader.sheets[kDetailSheet].used && !SaveDetailedPlan(P, reader.sheets[kDetailSheet])) return 1;
   return 0;
 }
