@@ -29,6 +29,10 @@ int32_t FileFaults::Trigger::Next() {
 
 void FileFaults::FailRecordWrite(int n, int32_t number, int times) { writes_.Arm(n, number, times); }
 
+void FileFaults::FailTextWrite(int n, int32_t number, int times) {
+  textWrites_.Arm(n, number, times);
+}
+
 void FileFaults::FailReplace(int n, int32_t number, int times) { replaces_.Arm(n, number, times); }
 
 void FileFaults::Protect(const QString& path, int times) { protected_[Key(path)] = times; }
@@ -45,6 +49,13 @@ int32_t FileFaults::OnRecordWrite() {
 int32_t FileFaults::OnReplace() {
   if (current == nullptr) return 0;
   const int32_t number = current->replaces_.Next();
+  if (number != 0) ++current->raised_;
+  return number;
+}
+
+int32_t FileFaults::OnTextWrite() {
+  if (current == nullptr) return 0;
+  const int32_t number = current->textWrites_.Next();
   if (number != 0) ++current->raised_;
   return number;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The test double of the platform's file writes: while one is alive, the record writes of
-// every RecordFile, the replacing step of every RecordFileRewrite and the opening of chosen
-// files for writing fail as a full disk, a device error or a write protection would. Nothing
+// every RecordFile, the writes of every TextFile, the replacing step of every RecordFileRewrite
+// and the opening of chosen files for writing (TextFile's too) fail as a full disk, a device error or a write protection would. Nothing
 // on disk needs to be full or protected, so the tests run the same as root and as a user.
 //
 //   platform::FileFaults faults;
@@ -32,13 +32,18 @@ class FileFaults {
   // place, the rename fails with `number`, and so does every further attempt until `times`
   // attempts have failed.
   void FailReplace(int n, int32_t number, int times = 1);
+  // The n-th text-file write from now (one record or line of a TextFile) fails with `number`,
+  // and so does every further one until `times` writes have failed.
+  void FailTextWrite(int n, int32_t number, int times = 1);
   // Opening `path` for writing is refused, `times` times (-1: until Unprotect).
   void Protect(const QString& path, int times = -1);
   void Unprotect(const QString& path);
 
-  // Record writes and replaces attempted since this double was made (failed ones included).
+  // Record writes, replaces and text writes attempted since this double was made (failed ones
+  // included).
   int RecordWrites() const { return writes_.seen; }
   int Replaces() const { return replaces_.seen; }
+  int TextWrites() const { return textWrites_.seen; }
   // Faults raised so far.
   int Raised() const { return raised_; }
 
@@ -46,6 +51,7 @@ class FileFaults {
   // The error number the write at hand fails with, 0 when it goes through.
   static int32_t OnRecordWrite();
   static int32_t OnReplace();
+  static int32_t OnTextWrite();
   // Whether `path` is protected now (a plain open then falls back to reading only).
   static bool IsProtected(const QString& path);
   // The same where the refusal is raised as 70: one of the `times` is used up.
@@ -69,6 +75,7 @@ class FileFaults {
 
   Trigger writes_;
   Trigger replaces_;
+  Trigger textWrites_;
   int raised_ = 0;
   std::map<QString, int> protected_;
 };

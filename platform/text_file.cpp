@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "platform/file_faults.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -124,6 +126,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
 void TextFile::OpenForWriting(const QString& path, int flags) {
   Close();
   if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
+  if (FileFaults::OnOpenForWriting(path)) throw RuntimeError(err::PermissionDenied);
   const int fd = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
   if (fd < 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
   fd_ = fd;
@@ -178,6 +181,7 @@ void TextFile::Close() {
 
 void TextFile::WriteBytes(const std::string& bytes) {
   if (mode_ != Mode::Output) throw RuntimeError(err::BadFileNameOrNumber);
+  if (const int32_t fault = FileFaults::OnTextWrite()) throw RuntimeError(fault);
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);

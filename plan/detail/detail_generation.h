@@ -4,11 +4,13 @@
 // Entities2D, closes FormHSnew and opens the editor. Each returns false when it was left after
 // a reported error, so that DetailStart ends the detailed plan instead of leaving it half open.
 
+#include "plan/detail/detail_work.h"
+
 namespace plan {
 
 struct PlanProgram;
 
-bool DetailGenerate(PlanProgram& P);
-bool DetailBuild(PlanProgram& P);
+bool DetailGenerate(PlanProgram& P, detail::DetailWork& w);
+bool DetailBuild(PlanProgram& P, detail::DetailWork& w);
 
 }  // namespace plan

@@ -76,8 +76,12 @@ void DetailStart(PlanProgram& P) {
     DetailShow(P);
     return;
   }
-  const bool made = DetailSheetsInit(P) && DetailGenerate(P) && DetailBuild(P);
-  if (!made) EndUnmadeDetailedPlan(P);
+  detail::DetailWork work(P.ProgramFolder);
+  const bool made = DetailSheetsInit(P) && DetailGenerate(P, work) && DetailBuild(P, work);
+  if (!made) {
+    work.Discard();
+    EndUnmadeDetailedPlan(P);
+  }
 }
 
 void DetailShow(PlanProgram& P) {

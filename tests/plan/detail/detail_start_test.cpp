@@ -47,6 +47,8 @@ class DetailStartTest : public DetailTest {
 };
 
 TEST_F(DetailStartTest, WithoutStoredPlanANewOneOpensOnFiveEmptyFloors) {
+  ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
+            QStringLiteral("平面詳細図新規作成"));
   Start();
   EXPECT_EQ(P.DrawingMode, kModeDetailedPlan);
   EXPECT_EQ(P.DrawingCode, 3);
@@ -62,7 +64,7 @@ TEST_F(DetailStartTest, WithoutStoredPlanANewOneOpensOnFiveEmptyFloors) {
   EXPECT_EQ(Status(), QStringLiteral(" 1階"));
   // The new drawing takes the project's module, not what an earlier drawing left.
   EXPECT_EQ(P.ViewSettings(1, 2), P.ModuleMm);
-  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(EnabledItems(),
             (std::vector<std::string>{"Fmenu12", "Fmenu13", "Vmenu2", "Vmenu3"}));
 }
@@ -90,6 +92,7 @@ TEST_F(DetailStartTest, StoredPlanIsEditedOrReplacedByTheAnswer) {
   CloseForm(P.FormSakuz);
   const QByteArray stored = Bytes(HsPath());
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"));
   Start();
   EXPECT_EQ(P.DrawingMode, kModeDetailedPlan);
   for (int f = 1; f <= 5; ++f) EXPECT_EQ(P.EntityCount2D(f), 1) << f;
@@ -103,6 +106,8 @@ TEST_F(DetailStartTest, APlanThatCannotBeLoadedEndsTheModeWithoutAWindow) {
   Start();
   EXPECT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(P.DrawingMode, kModeIdle);
+  for (const char* name : {"DMH.KIG", "DMH.HXS", "DMH.DMD"})
+    EXPECT_FALSE(QFile::exists(P.ProgramFolder + name)) << name;
   EXPECT_EQ(P.DrawingCode, 0);
   EXPECT_FALSE(P.FormHSnew.Loaded());
   EXPECT_FALSE(P.FormHSsk.Loaded());
