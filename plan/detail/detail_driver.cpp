@@ -101,6 +101,9 @@ void WriteBayWindowRows(PlanProgram& P, DetailWork& w) {
 }
 
 void TreatFloor(PlanProgram& P, DetailWork& w) {
+  // Two faces an element at most.
+  w.wallFaces.ReDim(1, 5, 1, 2 * P.PlanElements.UBound(3));
+  w.wallFaceCount = 0;
   detail::ClassifyWallSides(P, w);
   detail::PrepareOpenings(P, w);
   DetailRoomMarks(P, w);

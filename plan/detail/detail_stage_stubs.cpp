@@ -1,12 +1,10 @@
-// The stages that turn walls, openings, columns, rooms and bay windows into detail lines, as
-// they stand until those elements are drawn: nothing is drawn for them.
+// The doors, windows, columns, casings, room marks and bay windows as they stand until they are
+// drawn: nothing is drawn for them yet.
 #include "plan/detail/detail_work.h"
 
 namespace plan::detail {
 
-void ClassifyWallSides(PlanProgram&, DetailWork&) {}
-void PrepareOpenings(PlanProgram&, DetailWork&) {}
-void DetailWallFaces(PlanProgram&, DetailWork&) {}
+void ElementHandler(PlanProgram&, DetailWork&, int16_t) {}
 void DetailColumnCasings(PlanProgram&, DetailWork&) {}
 void EmitFourPointRoomOutline(PlanProgram&, DetailWork&, int) {}
 void EmitRoomCross(PlanProgram&, DetailWork&, int, float) {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "common/files/plan_file.h"
 #include "common/files/plan_tables.h"
@@ -189,6 +190,82 @@ TEST_F(DetailGenerationTest, AFloorTakesFiveThousandRowsAndTheSheetShowsTheRest)
   w.Discard();
   EXPECT_FALSE(AnyWorkFile());
   CloseDetailSheets(P);
+}
+
+}  // namespace
+}  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+class DetailWallTest : public DetailGenerationTest {
+ protected:
+  // The rows the generation wrote for floor 1, as the build read them.
+  std::vector<Item> Generate() {
+    WritePlan();
+    StartNew(MsgResult::No);
+    return Items(1);
+  }
+};
+
+TEST_F(DetailWallTest, AFreeWallGetsFacesStudsAndOutsideFinishLines) {
+  // One module along x at 1820 / 105: m = 0.0527, H = 5040 / 1820 = 2.769 canvas units.
+  AddWall(P, 1, 0, 0, 960, 0);
+  const std::vector<Item> rows = Generate();
+  ASSERT_EQ(rows.size(), 23u);
+  EXPECT_EQ(P.EntityCount2D(1), 24);
+  // The faces at across +H (28 tenths below) and -H.
+  EXPECT_EQ(rows[0], (Item{0, 28, 960, 28, 1}));
+  EXPECT_EQ(rows[1], (Item{0, -28, 960, -28, 1}));
+  // Studs every quarter module, 45 mm wide (22.5 mm = 1.187 units either side), face to face.
+  EXPECT_EQ(rows[2], (Item{228, -28, 228, 28, 1}));
+  EXPECT_EQ(rows[3], (Item{252, -28, 252, 28, 1}));
+  EXPECT_EQ(rows[4], (Item{228, 28, 252, -28, 1}));
+  EXPECT_EQ(rows[8], (Item{708, -28, 708, 28, 1}));
+  // The outside face on the left (above): 37 and 45 mm beyond it, running on H + o past both
+  // ends (no neighbour), and turned back to the axis at both ends.
+  // 37 mm = 1.951 units: across -(2.769 + 1.951) = -4.720 -> -47; along -4.720 .. 100.72.
+  EXPECT_EQ(rows[11], (Item{-47, -47, 1007, -47, 1}));
+  // 45 mm = 2.374 units: -5.143 -> -51.
+  EXPECT_EQ(rows[12], (Item{-51, -51, 1011, -51, 1}));
+  EXPECT_EQ(rows[13], (Item{-47, -47, -47, 0, 1}));
+  for (const Item& r : rows) EXPECT_EQ(r[4], 1);
+}
+
+TEST_F(DetailWallTest, FourWallsRoundARoomMeetAtTheirCorners) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 1920, 0, 1920, 1920);
+  AddWall(P, 1, 1920, 1920, 0, 1920);
+  AddWall(P, 1, 0, 1920, 0, 0);
+  AddRoom(P, 1, 3, 0, 0, 1920, 1920);  // 洋室
+  const std::vector<Item> rows = Generate();
+  // Per wall: two faces and 7 studs (3 lines each); per wall face: two finish lines, no turn.
+  ASSERT_EQ(rows.size(), 4u * 23u + 8u * 2u);
+  const auto has = [&](const Item& want) {
+    return std::find(rows.begin(), rows.end(), want) != rows.end();
+  };
+  // The top wall's outside face (forward, code 2): the lines run on H + o past the corner,
+  // where the left wall's outside lines run on too: 37 mm at -47, 45 mm at -51.
+  EXPECT_TRUE(has({-47, -47, 1967, -47, 1}));
+  EXPECT_TRUE(has({-51, -51, 1971, -51, 1}));
+  EXPECT_TRUE(has({-47, -47, -47, 1967, 1}));
+  // Its room face (reversed, code 1): 22 mm = 1.159 units, the lines start H + o inside each
+  // corner, where the neighbouring walls' room lines run: 3.928 units = 39 tenths.
+  EXPECT_TRUE(has({39, 39, 1881, 39, 1}));
+  EXPECT_TRUE(has({39, 39, 39, 1881, 1}));
+}
+
+TEST_F(DetailWallTest, DirectionsAlongTheAxesCompareExactly) {
+  detail::DetailWork w(P.ProgramFolder);
+  const float pi = w.pi;
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, 10, 0), 0.0f);
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, 0, -10), pi / 2);
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, -10, 0), pi);
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, 0, 10), 3 * pi / 2);
+  EXPECT_FLOAT_EQ(detail::DirectionAngle(w, 0, 0, 10, 10), 7 * pi / 4);
+  // Two walls meeting square: the angle from one, turned a quarter, is the other's exactly.
+  const float t = detail::DirectionAngle(w, 960, 0, 0, 0) + 3 * pi / 2;
+  EXPECT_EQ(t - 2 * pi, detail::DirectionAngle(w, 960, 0, 960, 960) - pi);
 }
 
 }  // namespace
