@@ -75,6 +75,7 @@ FormHSnew& OpenDetailSheets(PlanProgram& P) {
 }
 
 void CloseDetailSheets(PlanProgram& P) {
+  if (P.FormHSnew.Loaded()) RestoreAndHideGenerationWindow(P.FormHSnew());
   P.QuitConfirmed = 1;
   CloseForm(P.FormHSnew);
 }

@@ -120,11 +120,7 @@ void PrepareRoomBuild(PlanProgram& P, int k, const RoomBox& box) {
 // while it stands maximised the MDI area would open the editor's windows maximised over each
 // other. So the frame is restored and hidden before the window closes.
 void CloseMaximisedElevationWindow(PlanProgram& P) {
-  if (P.FormRnew.Loaded())
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(P.FormRnew().parentWidget())) {
-      frame->showNormal();
-      frame->hide();
-    }
+  if (P.FormRnew.Loaded()) RestoreAndHideGenerationWindow(P.FormRnew());
   CloseElevationWindow(P);
 }
 

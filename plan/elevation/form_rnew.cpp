@@ -77,6 +77,13 @@ void ShowGenerationWindow(PlanProgram& P, QWidget& form) {
   form.show();
 }
 
+void RestoreAndHideGenerationWindow(QWidget& form) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
+    frame->showNormal();
+    frame->hide();
+  }
+}
+
 FormRnew& OpenElevationWindow(PlanProgram& P) {
   const ElevationPictureTwips m = MainWindowPlaceTwips(P);
   FormRnew& form = P.FormRnew();

@@ -56,6 +56,11 @@ void PlaceSheetPicture(platform::PictureBox& box, const ElevationPictureTwips& t
 // and its close button; headless (no main window) it is only shown.
 void ShowGenerationWindow(PlanProgram& P, QWidget& form);
 
+// Before a maximised generation window closes: its frame restored and hidden. The frame goes
+// only once the event loop runs, and while it stands maximised the MDI area would open the
+// editor's windows maximised over each other.
+void RestoreAndHideGenerationWindow(QWidget& form);
+
 // The elevation window as both generators open it: loaded, its pictures laid out from the main
 // window as it is now (in the order top, left, width, height, scale, box by box), shown
 // maximised. A later change of the main window moves nothing.
