@@ -10,6 +10,7 @@
 #include "plan/detail/detail_mode.h"
 #include "plan/detail/detail_tools.h"
 #include "plan/sheet_editor/entity_2d_drawing.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
@@ -19,10 +20,6 @@ namespace plan {
 
 namespace {
 
-constexpr int16_t kDefaultZoom = 10;
-constexpr int16_t kLeastModule = 1600;
-constexpr int16_t kDefaultModule = 1820;
-constexpr int kModuleField = 1;
 constexpr int16_t kDraftColour = 6;
 
 // The command's points in tenths of a canvas unit.
@@ -30,8 +27,7 @@ struct CommandPoints {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// A canvas value (single precision, as the point table keeps it) in tenths.
-int16_t Tenths(float v) { return common::CInt(static_cast<float>(v * 10.0f)); }
+int16_t Tenths(float v) { return EditorTenths(v); }
 
 CommandPoints PointsOfClick(const PlanProgram& P) {
   switch (P.ToolPhase) {
@@ -172,10 +168,7 @@ void AppendDetailItemOrdered(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2,
 void DetailCommand(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
-    if (P.ViewSettings(1, 1) < 1) P.ViewSettings(1, 1) = kDefaultZoom;
-    if (P.ViewSettings(1, 2) < kLeastModule) P.ViewSettings(1, 2) = kDefaultModule;
-    P.ModuleMm = P.ViewSettings(1, 2);
-    P.MDIHForm().Label2[kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
+    SettleEditorViewSettings(P);
     const CommandPoints points = PointsOfClick(P);
     try {
       RunTool(P, points);

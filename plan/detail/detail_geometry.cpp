@@ -86,19 +86,22 @@ bool MeasureElementAxis(DetailWork& w) {
   return true;
 }
 
-void EmitOffsetSegment(PlanProgram& P, DetailWork& w) {
+// The output item from the offsets: the first end from the element's start, the second from
+// its start or, end to end, from its end.
+void OffsetSegment(DetailWork& w, bool endToEnd) {
   w.SegX1 = Moved(w.x1, w.dx1);
   w.SegY1 = Moved(w.y1, w.dy1);
-  w.SegX2 = Moved(w.x1, w.dx2);
-  w.SegY2 = Moved(w.y1, w.dy2);
+  w.SegX2 = Moved(endToEnd ? w.x2 : w.x1, w.dx2);
+  w.SegY2 = Moved(endToEnd ? w.y2 : w.y1, w.dy2);
+}
+
+void EmitOffsetSegment(PlanProgram& P, DetailWork& w) {
+  OffsetSegment(w, false);
   EmitSolidLine(P, w);
 }
 
 void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w) {
-  w.SegX1 = Moved(w.x1, w.dx1);
-  w.SegY1 = Moved(w.y1, w.dy1);
-  w.SegX2 = Moved(w.x1, w.dx2);
-  w.SegY2 = Moved(w.y1, w.dy2);
+  OffsetSegment(w, false);
   EmitDottedLine(P, w);
 }
 
@@ -140,10 +143,7 @@ void EmitDottedAlongLine(PlanProgram& P, DetailWork& w) {
 }
 
 void EmitEndToEndSegment(PlanProgram& P, DetailWork& w) {
-  w.SegX1 = Moved(w.x1, w.dx1);
-  w.SegY1 = Moved(w.y1, w.dy1);
-  w.SegX2 = Moved(w.x2, w.dx2);
-  w.SegY2 = Moved(w.y2, w.dy2);
+  OffsetSegment(w, true);
   EmitSolidLine(P, w);
 }
 

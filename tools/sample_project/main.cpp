@@ -529,11 +529,9 @@ QString FolderArgument(const char* text) {
   return folder;
 }
 
-// The detailed plan (1100) as its editor stores it: five floors of up to 5000 items.
-bool SaveDetailedPlan(plan::PlanProgram& P, const Sheet& sheet) {
-  P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
-  P.EntityCount2D.ReDim(1, 5);
-  for (int f = 1; f <= 5; ++f) {
+// The items of faces 1 .. faces of the sheet into Entities2D, from item 1, with their counts.
+void PutSheetFaces(plan::PlanProgram& P, const Sheet& sheet, int faces) {
+  for (int f = 1; f <= faces; ++f) {
     int n = 1;
     for (const Item2D& item : sheet.faces[f - 1]) {
       for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
@@ -541,6 +539,13 @@ bool SaveDetailedPlan(plan::PlanProgram& P, const Sheet& sheet) {
     }
     P.EntityCount2D(f) = static_cast<int16_t>(n);
   }
+}
+
+// The detailed plan (1100) as its editor stores it: five floors of up to 5000 items.
+bool SaveDetailedPlan(plan::PlanProgram& P, const Sheet& sheet) {
+  P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
+  P.EntityCount2D.ReDim(1, 5);
+  PutSheetFaces(P, sheet, 5);
   P.ViewSettings(1, 1) = 10;
   P.ViewSettings(1, 2) = P.ModuleMm;
   P.DrawingCode = 1100;
@@ -629,14 +634,7 @@ int main(int argc, char** argv) {
       P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
       P.EntityCount2D.ReDim(1, 4);
     }
-    for (int f = 1; f <= 4 && k != kElevationSheet; ++f) {
-      int n = 1;
-      for (const Item2D& item : sheet.faces[f - 1]) {
-        for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
-        ++n;
-      }
-      P.EntityCount2D(f) = static_cast<int16_t>(n);
-    }
+    if (k != kElevationSheet) PutSheetFaces(P, sheet, 4);
     P.ViewSettings(1, 1) = 10;
     P.ViewSettings(1, 2) = P.ModuleMm;
     P.DrawingCode = saveCodes[k];
