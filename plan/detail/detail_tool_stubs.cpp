@@ -4,7 +4,6 @@
 
 namespace plan::detail {
 
-void ArcConstruction(PlanProgram&, const ArcClicks&) {}
 void Hatching(PlanProgram&, int16_t, int16_t, int16_t, int16_t) {}
 void DetailText(PlanProgram&, int16_t, int16_t) {}
 void DetailDimensionLine(PlanProgram&, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}

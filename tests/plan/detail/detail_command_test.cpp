@@ -145,6 +145,41 @@ TEST_F(DetailCommandTest, EveryCommandSettlesTheViewSettingsAndTheModule) {
   }
 }
 
+TEST_F(DetailCommandTest, ArcsThroughThreePoints) {
+  // Points in tenths: the start, the end, the middle point (the cursor at the third click).
+  const auto arc = [&](int x1, int y1, int x2, int y2, int x3, int y3) {
+    Tool(kDetailArc, common::kThreePoints);
+    P.ClickX(1) = x1 / 10.0f;
+    P.ClickY(1) = y1 / 10.0f;
+    P.ClickX(2) = x2 / 10.0f;
+    P.ClickY(2) = y2 / 10.0f;
+    P.CursorX = x3 / 10.0f;
+    P.CursorY = y3 / 10.0f;
+    const int before = P.EntityCount2D(1);
+    DetailCommand(P);
+    return P.EntityCount2D(1) > before ? Items().back() : Item{};
+  };
+  // The upper half circle, ending at 3.140; the lower one from 3.142 to 0.
+  EXPECT_EQ(arc(4000, 5000, 6000, 5000, 5000, 4000), (Item{5000, 5000, 1000, 0, 4145}));
+  EXPECT_EQ(arc(4000, 5000, 6000, 5000, 5000, 6000), (Item{5000, 5000, 1000, 3142, 1005}));
+  // The ends clicked the other way round give the same item.
+  EXPECT_EQ(arc(6000, 5000, 4000, 5000, 5000, 4000), (Item{5000, 5000, 1000, 0, 4145}));
+  // The middle point's direction in whole degrees moves the centre.
+  const Item whole = arc(4060, 4658, 5940, 4658, 4913, 5996);
+  EXPECT_EQ(whole[0], 5000);
+  EXPECT_EQ(whole[1], 4994);
+  EXPECT_EQ(whole[2], 998);
+  // Refused with one beep each: collinear points, a foot beyond the end, a middle point level
+  // with the start on its left.
+  const int beeps = ui.beeps();
+  const int count = P.EntityCount2D(1);
+  EXPECT_EQ(arc(4000, 5000, 6000, 5000, 5000, 5000), Item{});
+  EXPECT_EQ(arc(4000, 5000, 6000, 5000, 7000, 4000), Item{});
+  EXPECT_EQ(arc(4000, 5000, 6000, 5000, 3000, 5000), Item{});
+  EXPECT_EQ(ui.beeps() - beeps, 3);
+  EXPECT_EQ(P.EntityCount2D(1), count);
+}
+
 TEST_F(DetailCommandTest, APointBeyondSixteenBitsIsReportedAndNothingStored) {
   Tool(kDetailSolidLine, common::kTwoPointLine);
   ui.Answer(MsgResult::OK);  // overflow

@@ -255,6 +255,42 @@ TEST_F(DetailWallTest, FourWallsRoundARoomMeetAtTheirCorners) {
   EXPECT_TRUE(has({39, 39, 39, 1881, 1}));
 }
 
+TEST_F(DetailWallTest, AJapaneseRoomSideGetsFinishLayersAndEndStuds) {
+  // 和室 below (right of +x), nothing above: classes 0 and 2, finish code 2.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddRoom(P, 1, 2, 0, 0, 960, 960);
+  const std::vector<Item> rows = Generate();
+  // Faces 2, finish lines 2, end studs 6, intermediate studs 9, the outside face's lines 6.
+  ASSERT_EQ(rows.size(), 25u);
+  // 22 mm and 30 mm inside the right face: across 2.769 - 1.159 = 1.610 and 1.187 units, from
+  // along H to L - H (27.69 -> 28, 932.31 -> 932).
+  EXPECT_EQ(rows[2], (Item{28, 16, 932, 16, 1}));
+  EXPECT_EQ(rows[3], (Item{28, 12, 932, 12, 1}));
+  // The first end stud from the left face to the 30 mm line.
+  EXPECT_EQ(rows[4], (Item{28, -28, 28, 12, 1}));
+  // Intermediate studs end at the 30 mm line too.
+  EXPECT_EQ(rows[10], (Item{228, -28, 228, 12, 1}));
+}
+
+TEST_F(DetailWallTest, AWindowBetweenWallsGetsJambsAtBothEnds) {
+  // Outside above, 洋室 below: both ends meet walls and both sides are below class 2.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddOpening(P, 1, 6, 960, 0, 1920, 0, 0, 900, 1800);
+  AddWall(P, 1, 1920, 0, 2880, 0);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);
+  const std::vector<Item> rows = Generate();
+  const auto has = [&](const Item& want) {
+    return std::find(rows.begin(), rows.end(), want) != rows.end();
+  };
+  // 45 mm = 2.374 units from H = 2.769 into the opening: 987.69 -> 988 .. 1011.43 -> 1011.
+  EXPECT_TRUE(has({988, -28, 1011, -28, 1}));
+  EXPECT_TRUE(has({988, 28, 1011, 28, 1}));
+  EXPECT_TRUE(has({988, 28, 1011, -28, 1}));
+  EXPECT_TRUE(has({1869, -28, 1892, -28, 1}));
+  EXPECT_TRUE(has({1869, 28, 1892, 28, 1}));
+  EXPECT_TRUE(has({1869, 28, 1892, -28, 1}));
+}
+
 TEST_F(DetailWallTest, DirectionsAlongTheAxesCompareExactly) {
   detail::DetailWork w(P.ProgramFolder);
   const float pi = w.pi;
