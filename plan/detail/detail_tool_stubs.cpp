@@ -4,10 +4,6 @@
 
 namespace plan::detail {
 
-void Hatching(PlanProgram&, int16_t, int16_t, int16_t, int16_t) {}
-void DetailText(PlanProgram&, int16_t, int16_t) {}
-void DetailDimensionLine(PlanProgram&, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
-void DetailDimensionText(PlanProgram&, int16_t, int16_t, int16_t, int16_t) {}
 void DeleteAtPoint(PlanProgram&, int16_t, int16_t) {}
 void DeleteInRectangle(PlanProgram&, int16_t, int16_t, int16_t, int16_t) {}
 void FaceCut(PlanProgram&, int16_t, int16_t, int16_t, int16_t) {}

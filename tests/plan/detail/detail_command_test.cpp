@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <cmath>
 
+#include "plan/detail/form_hssk.h"
+#include "plan/shell/form_mojin.h"
 #include "plan/shell/form_sakuz.h"
+#include "plan/shell/form_sojin.h"
 #include "plan/shell/mdi_h_form.h"
 #include "platform/pixel_surface.h"
 #include "tests/plan/detail/detail_fixture.h"
@@ -178,6 +182,125 @@ TEST_F(DetailCommandTest, ArcsThroughThreePoints) {
   EXPECT_EQ(arc(4000, 5000, 6000, 5000, 3000, 5000), Item{});
   EXPECT_EQ(ui.beeps() - beeps, 3);
   EXPECT_EQ(P.EntityCount2D(1), count);
+}
+
+TEST_F(DetailCommandTest, HatchingFillsTheRectangleAtTheBoxsSpacing) {
+  QLineEdit* box = P.FormHSsk().Text1;
+  const auto hatch = [&](int16_t tool, const char* mm, float x1, float y1, float x2, float y2) {
+    P.EntityCount2D(1) = 1;
+    box->setText(QString::fromLatin1(mm));
+    Tool(tool, common::kTwoPointRectangle);
+    Click(x1, y1, x2, y2);
+    return Items();
+  };
+  // Module 1820, 100 mm: s = 53; (0, 0)-(96, 96) units: 17 lines at 53 .. 901.
+  std::vector<Item> rows = hatch(kDetailHatchHorizontal, "100", 96, 96, 0, 0);
+  ASSERT_EQ(rows.size(), 17u);
+  EXPECT_EQ(rows.front(), (Item{0, 53, 960, 53, 1}));
+  EXPECT_EQ(rows.back(), (Item{0, 901, 960, 901, 1}));
+  rows = hatch(kDetailHatchVertical, "100", 0, 96, 96, 0);
+  ASSERT_EQ(rows.size(), 17u);
+  EXPECT_EQ(rows.back(), (Item{901, 0, 901, 960, 1}));
+  // The Part's diagonals on (0, 0)-(200, 100) tenths with s = 50 (94.79 mm at 1820).
+  P.ViewSettings(1, 2) = 1920;  // 100 mm -> s = 50
+  rows = hatch(kDetailHatchRising, "100", 0, 0, 20, 10);
+  EXPECT_EQ(rows, (std::vector<Item>{{0, 50, 50, 0, 1},
+                                     {0, 100, 100, 0, 1},
+                                     {50, 100, 150, 0, 1},
+                                     {100, 100, 200, 0, 1},
+                                     {150, 100, 200, 50, 1}}));
+  rows = hatch(kDetailHatchFalling, "100", 20, 10, 0, 0);
+  EXPECT_EQ(rows, (std::vector<Item>{{0, 50, 50, 100, 1},
+                                     {0, 0, 100, 100, 1},
+                                     {50, 0, 150, 100, 1},
+                                     {100, 0, 200, 100, 1},
+                                     {150, 0, 200, 50, 1}}));
+  // A box the focus never left: "" reads as the field's 50 mm, never as a spacing of 0.
+  P.ViewSettings(1, 2) = 1820;
+  rows = hatch(kDetailHatchHorizontal, "", 0, 0, 96, 96);
+  EXPECT_EQ(rows.front(), (Item{0, 26, 960, 26, 1}));
+}
+
+TEST_F(DetailCommandTest, TextsAndDimensions) {
+  const auto typeText = [&](const QString& typed) {
+    ui.Modal<FormMojin>([typed](FormMojin& f) {
+      f.Text1->setText(typed);
+      f.Command1_Click();
+    });
+  };
+  const auto typeFigure = [&](const QString& typed, QString* shown = nullptr) {
+    ui.Modal<FormSojin>([typed, shown](FormSojin& f) {
+      if (shown) *shown = f.Text1->text();
+      if (typed.isNull()) return f.Command2_Click();
+      f.Text1->setText(typed);
+      f.Command1_Click();
+    });
+  };
+  const auto xs = [&](size_t from) {
+    std::vector<int16_t> out;
+    for (size_t i = from; i < Items().size(); ++i) out.push_back(Items()[i][0]);
+    return out;
+  };
+  Tool(kDetailText, common::kSingleClick);
+  typeText(QStringLiteral("ＡＢ　Ｃ"));
+  P.CursorX = 10;
+  P.CursorY = 20;
+  DetailCommand(P);
+  EXPECT_EQ(xs(0), (std::vector<int16_t>{100, 250, 400}));
+  EXPECT_EQ(Items()[0][1], 200);
+  EXPECT_EQ(Items()[0][4], 11);
+  EXPECT_EQ(Items()[0][3], static_cast<int16_t>(0x8260));  // Ａ
+  typeText(QStringLiteral("ab c"));
+  DetailCommand(P);
+  EXPECT_EQ(xs(3), (std::vector<int16_t>{100, 175, 250}));
+
+  // The Part's horizontal dimension: dots, line, extension lines, the figure at the middle.
+  P.EntityCount2D(1) = 1;
+  Tool(kDetailDimensionLine, common::kThreePoints);
+  QString shown;
+  typeFigure(QStringLiteral("189"), &shown);
+  P.ClickX(2) = 12;
+  P.ClickY(2) = 10;
+  P.ClickX(1) = 2;
+  P.ClickY(1) = 10;
+  P.CursorX = 7;
+  P.CursorY = 4;
+  DetailCommand(P);
+  EXPECT_EQ(shown, QStringLiteral("189"));
+  EXPECT_EQ(Items(), (std::vector<Item>{{20, 100, 10, 0, 7284},
+                                        {120, 100, 10, 0, 7284},
+                                        {20, 100, 120, 100, 1},
+                                        {20, 40, 20, 100, 1},
+                                        {120, 40, 120, 100, 1},
+                                        {70, 100, 29, 18, 12}}));
+  // Cancelled: the dots and lines stay, no figure. A vertical one clicked upward.
+  P.EntityCount2D(1) = 1;
+  typeFigure(QString());
+  P.ClickX(1) = 5;
+  P.ClickY(1) = 30;
+  P.ClickX(2) = 5;
+  P.ClickY(2) = 10;
+  P.CursorX = 9;
+  DetailCommand(P);
+  EXPECT_EQ(Items(), (std::vector<Item>{{50, 100, 10, 0, 7284},
+                                        {50, 300, 10, 0, 7284},
+                                        {50, 100, 50, 300, 1},
+                                        {50, 100, 90, 100, 1},
+                                        {50, 300, 90, 300, 1}}));
+  // Oblique: nothing, no message.
+  P.EntityCount2D(1) = 1;
+  P.ClickX(2) = 9;
+  DetailCommand(P);
+  EXPECT_EQ(P.EntityCount2D(1), 1);
+
+  // Dimension text: 45 degrees reads as vertical; 12345 and 7 packed.
+  Tool(kDetailDimensionText, common::kTwoPointLine);
+  typeFigure(QStringLiteral("12345"));
+  Click(10, 10, 13, 7);
+  EXPECT_EQ(Items().back(), (Item{100, 100, 15, 1234, 12}));
+  typeFigure(QStringLiteral("7"));
+  Click(10, 10, 20, 10);
+  EXPECT_EQ(Items().back(), (Item{100, 100, 27, 0, 12}));
 }
 
 TEST_F(DetailCommandTest, APointBeyondSixteenBitsIsReportedAndNothingStored) {
