@@ -1,7 +1,8 @@
 // The detailed-plan editor on the plan canvas in the double view (zoom 2, glyphs printed) of a
 // 1024 x 768 main window.
 // Goals: the redraw of a full floor (4999 mixed items) under 16 ms; one line's two clicks (with
-// the pointer moves before them) at 4998 items to the stored and drawn item under 2 ms.
+// the pointer moves before them) at 4998 items to the stored and drawn item under 2 ms; a point
+// delete and a face cut on a full floor, each with its redraw, under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_canvas_setup.h"
@@ -86,5 +87,41 @@ void BM_DetailLineClick(benchmark::State& state) {
   delete P.MDIHForm.get();
 }
 BENCHMARK(BM_DetailLineClick)->Unit(benchmark::kMicrosecond);
+
+// A command of the erase tools on the full floor, the floor restored between rounds.
+void EraseOnFullFloor(benchmark::State& state, int16_t tool, int16_t phase) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  ralvik_bench::OpenPlanCanvas(P);
+  OpenFloors(P);
+  FillFloor(P, 4999);
+  P.PlanZoom = 2;
+  const common::VbArray<int16_t> full = P.Entities2D;
+  P.CurrentTool = tool;
+  P.ToolPhase = phase;
+  for (auto _ : state) {
+    state.PauseTiming();
+    P.Entities2D = full;
+    P.EntityCount2D(1) = 5000;
+    P.ClickX(1) = -400;
+    P.ClickY(1) = -200;
+    P.CursorX = 200;
+    P.CursorY = 100;
+    state.ResumeTiming();
+    plan::DetailCommand(P);
+  }
+  P.QuitConfirmed = 1;
+  delete P.MDIHForm.get();
+}
+
+void BM_DetailPointDeleteFullFloor(benchmark::State& state) {
+  EraseOnFullFloor(state, plan::kDetailDeleteAtPoint, common::kSingleClick);
+}
+BENCHMARK(BM_DetailPointDeleteFullFloor)->Unit(benchmark::kMillisecond);
+
+void BM_DetailFaceCutFullFloor(benchmark::State& state) {
+  EraseOnFullFloor(state, plan::kDetailFaceCut, common::kTwoPointRectangle);
+}
+BENCHMARK(BM_DetailFaceCutFullFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

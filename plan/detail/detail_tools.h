@@ -1,7 +1,7 @@
 #pragma once
 // The tools of the detailed-plan editor: the values of CurrentTool in mode 20 as the palette
-// sets them, and the tool steps of the command that are still to come (each stores nothing
-// yet). Their points are in tenths of a canvas unit, as DetailCommand forms them.
+// sets them, and the tool steps of the command beyond lines and shapes. Their points are in
+// tenths of a canvas unit, as DetailCommand forms them.
 
 #include <cstdint>
 
