@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "common/text/cp932_codes.h"
-#include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_mode.h"
 #include "plan/detail/detail_tools.h"
 #include "plan/sheet_editor/entity_2d_drawing.h"
 #include "plan/sheet_editor/sheet_annotation.h"
+#include "plan/sheet_editor/sheet_edit_store.h"
 #include "plan/shell/program.h"
 #include "plan/shell/text_dialogs.h"
 
@@ -52,14 +52,8 @@ void DetailText(PlanProgram& P, int16_t x, int16_t y) {
 
 void DetailDimensionLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                          int16_t x3, int16_t y3) {
-  if (y1 == y2 && x2 < x1) {
-    common::SwapIntegers(x1, x2);
-  } else if (x1 == x2 && y2 < y1) {
-    common::SwapIntegers(y1, y2);
-  } else if (x1 != x2 && y1 != y2 && x2 < x1) {
-    common::SwapIntegers(x1, x2);
-    common::SwapIntegers(y1, y2);
-  }
+  // Ordered as a decorative line's ends: left to right, top to bottom.
+  OrderDecorativeEnds(x1, y1, x2, y2);
   // Only horizontal and vertical dimensions exist.
   if (x1 != x2 && y1 != y2) return;
   const bool vertical = x1 == x2;
