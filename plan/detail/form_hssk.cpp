@@ -1,5 +1,6 @@
 #include "plan/detail/form_hssk.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -121,6 +122,11 @@ FormHSsk::FormHSsk(PlanProgram& program, QWidget* parent)
   for (int i = 0; i < 6; ++i)
     Option1[3 + i] = MakeOption(this, QString::fromUtf8(captions[i]), 0, 3600 + 360 * i,
                                 i == 5 ? 1575 : 1590, 375);
+
+  // One group of its own: the buttons of the frames are children of the form too, and the
+  // automatic exclusivity would count them with these.
+  auto* group = new QButtonGroup(this);
+  for (QRadioButton* o : Option1) group->addButton(o);
 
   // The user's choices; the program's own selections run the handlers themselves.
   for (int i = 0; i < 9; ++i) {

@@ -195,5 +195,16 @@ TEST_F(DetailPaletteTest, PaletteAsksOnlyWhenTheEndWasNotConfirmed) {
   EXPECT_EQ(ui.boxes().size(), 2u);
 }
 
+TEST_F(DetailPaletteTest, TheGroupButtonsExcludeEachOther) {
+  F().Option1[2]->click();
+  F().Option1[3]->click();
+  F().Option1[4]->click();
+  int checked = 0;
+  for (QRadioButton* o : F().Option1) checked += o->isChecked() ? 1 : 0;
+  EXPECT_EQ(checked, 1);
+  EXPECT_TRUE(F().Option1[4]->isChecked());
+  EXPECT_EQ(P.CurrentTool, kDetailDimensionLine);
+}
+
 }  // namespace
 }  // namespace plan::detail_test
