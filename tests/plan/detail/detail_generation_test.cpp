@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <memory>
 
 #include "common/files/plan_file.h"
 #include "common/files/plan_tables.h"
@@ -302,6 +303,83 @@ TEST_F(DetailWallTest, DirectionsAlongTheAxesCompareExactly) {
   // Two walls meeting square: the angle from one, turned a quarter, is the other's exactly.
   const float t = detail::DirectionAngle(w, 960, 0, 0, 0) + 3 * pi / 2;
   EXPECT_EQ(t - 2 * pi, detail::DirectionAngle(w, 960, 0, 960, 960) - pi);
+}
+
+}  // namespace
+}  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+// The wall and opening stages run on the floor as the fixture builders leave it in memory; what
+// they write goes to the generation's working copy of the elements.
+class DetailPreparationTest : public DetailGenerationTest {
+ protected:
+  detail::DetailWork& Prepare() {
+    OpenDetailSheets(P);
+    work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
+    detail::DetailWork& w = *work;
+    w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    w.m = 96.0f / 1820.0f;
+    w.H = 5040.0f / 1820.0f;
+    w.elements = P.PlanElements;
+    w.wallFaces.ReDim(1, 5, 1, 6020);
+    P.CurrentFloor = 1;
+    detail::ClassifyWallSides(P, w);
+    detail::PrepareOpenings(P, w);
+    return w;
+  }
+  void TearDown() override {
+    if (work) work->Discard();
+    CloseDetailSheets(P);
+    DetailGenerationTest::TearDown();
+  }
+  std::unique_ptr<detail::DetailWork> work;
+};
+
+TEST_F(DetailPreparationTest, SidesEndsAndJambFlags) {
+  const int wall = AddWall(P, 1, 0, 0, 960, 0);
+  // A door read from its stored end (field 6 = 10000): that end meets the wall, its start meets
+  // a window; the jamb drawn at its working start is the stored end's: field 9 = 2.
+  const int door = AddOpening(P, 1, 4, 1920, 0, 960, 0, 10000, 1800, 1800);
+  const int window = AddOpening(P, 1, 6, 1920, 0, 2880, 0, 0, 900, 1800);
+  AddWall(P, 1, 2880, 0, 3840, 0);
+  const int column = AddColumn(P, 1, 3840, 960);
+  // A waist wall between two walls with no room on its left (above): no treatment.
+  AddWall(P, 1, 0, 960, 0, 1920);
+  const int waist = AddElement(P, 1, 18, 0, 1920, 960, 1920);
+  AddWall(P, 1, 960, 1920, 960, 2880);
+  // Another, with the room on its left: reversed in the working copy.
+  AddWall(P, 1, 0, 2880, 0, 3840);
+  const int reversed = AddElement(P, 1, 18, 960, 3840, 0, 3840);
+  AddWall(P, 1, 960, 3840, 960, 4800);
+  AddRoom(P, 1, 2, 0, 0, 3840, 960);  // 和室 below the first run
+  // A 洋室 below the first waist wall (its right side) and below the second, which runs
+  // leftward, so lies on that one's left.
+  AddRoom(P, 1, 3, 0, 1920, 960, 4800);
+  detail::DetailWork& w = Prepare();
+  EXPECT_EQ(w.elements(6, 1, wall), 0);
+  EXPECT_EQ(w.elements(7, 1, wall), 2);
+  EXPECT_EQ(w.elements(9, 1, door), 0);  // 和室 and outside: a wall must leave the end square
+  EXPECT_EQ(w.elements(9, 1, column), 0);
+  EXPECT_EQ(w.elements(9, 1, waist), 0);
+  EXPECT_EQ(w.elements(1, 1, waist), 0);
+  EXPECT_EQ(w.elements(1, 1, reversed), 0);  // its ends exchanged: stored from (0, 3840)
+  EXPECT_EQ(w.elements(3, 1, reversed), 960);
+  EXPECT_EQ(P.PlanElements(1, 1, reversed), 960);  // the plan itself as loaded
+  (void)window;
+}
+
+TEST_F(DetailPreparationTest, ADoorReadFromItsEndFlagsTheStoredEnd) {
+  AddWall(P, 1, 0, 0, 960, 0);
+  const int door = AddOpening(P, 1, 4, 1920, 0, 960, 0, 10000, 1800, 1800);
+  AddOpening(P, 1, 6, 1920, 0, 2880, 0, 0, 900, 1800);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);  // 洋室 below, outside above: both sides below class 2
+  detail::DetailWork& w = Prepare();
+  EXPECT_EQ(w.sigma, -1);
+  EXPECT_EQ(w.elements(9, 1, door), 2);
 }
 
 }  // namespace
