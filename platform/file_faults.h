@@ -39,7 +39,8 @@ class FileFaults {
   void Protect(const QString& path, int times = -1);
   void Unprotect(const QString& path);
 
-  // Record writes and replaces attempted since this double was made (failed ones included).
+  // Record writes, replaces and text writes attempted since this double was made (failed ones
+  // included).
   int RecordWrites() const { return writes_.seen; }
   int Replaces() const { return replaces_.seen; }
   int TextWrites() const { return textWrites_.seen; }

@@ -78,6 +78,8 @@ class ScriptedUi : public Ui {
   // Everything reported as unexpected (also when a handler is set).
   const QStringList& unexpected() const { return unexpected_; }
   void OnUnexpected(UnexpectedHandler handler) { onUnexpected_ = std::move(handler); }
+  // What DoEvents lets happen: the events a test has waiting (clicks, say); none by default.
+  void OnDoEvents(std::function<void()> pending) { onDoEvents_ = std::move(pending); }
 
   // ---- Ui ----
   MsgResult MsgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, int defaultButton,
@@ -85,7 +87,9 @@ class ScriptedUi : public Ui {
   void Beep() override;
   Pointer MousePointer() const override { return pointer_; }
   void SetMousePointer(Pointer p) override { pointer_ = p; }
-  void DoEvents() override {}
+  void DoEvents() override {
+    if (onDoEvents_) onDoEvents_();
+  }
   void ShowModal(QWidget& form) override;
 
  private:
@@ -106,6 +110,7 @@ class ScriptedUi : public Ui {
   QStringList modals_;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;
+  std::function<void()> onDoEvents_;
   Pointer pointer_ = Pointer::Default;
 };
 

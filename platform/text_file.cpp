@@ -125,6 +125,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
 void TextFile::OpenForWriting(const QString& path, int flags) {
   Close();
   if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
+  if (FileFaults::OnOpenForWriting(path)) throw RuntimeError(err::PermissionDenied);
   const int fd = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
   if (fd < 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Open));
   fd_ = fd;

@@ -18,17 +18,6 @@ constexpr double kScaleLeft = -568, kScaleTop = -369, kScaleRight = 1640, kScale
 constexpr int16_t kLineColour = 0;
 constexpr float kMargin = 1200, kTopOffset = 60, kLeftOffset = 510;
 
-// The main window's place and size in twips.
-struct MainTwips {
-  float top, left, width, height;
-};
-
-MainTwips MainWindowTwips(PlanProgram& P) {
-  const QRect r = P.MDIHForm().frameGeometry();
-  return {static_cast<float>(r.y() * 15), static_cast<float>(r.x() * 15),
-          static_cast<float>(r.width() * 15), static_cast<float>(r.height() * 15)};
-}
-
 }  // namespace
 
 FormRnew::FormRnew(PlanProgram& program, QWidget* parent) : QWidget(parent), P(program) {
@@ -62,18 +51,20 @@ std::array<ElevationPictureTwips, 4> ElevationPictureLayout(float mainTop, float
   return {{{t, l, w, h}, {t, l + w, w, h}, {t + h, l, w, h}, {t + h, l + w, w, h}}};
 }
 
-FormRnew& OpenElevationWindow(PlanProgram& P) {
-  const MainTwips m = MainWindowTwips(P);
-  FormRnew& form = P.FormRnew();
-  const auto layout = ElevationPictureLayout(m.top, m.left, m.width, m.height);
-  for (int i = 0; i < 4; ++i) {
-    platform::PictureBox* box = form.Picture1[i];
-    const ElevationPictureTwips& t = layout[i];
-    box->move(platform::TwipsToPixels(static_cast<int>(t.left)),
-              platform::TwipsToPixels(static_cast<int>(t.top)));
-    box->SetTwipsSize(static_cast<int>(t.width), static_cast<int>(t.height));
-    box->Canvas().Scale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
-  }
+ElevationPictureTwips MainWindowPlaceTwips(PlanProgram& P) {
+  const QRect r = P.MDIHForm().frameGeometry();
+  return {static_cast<float>(r.y() * 15), static_cast<float>(r.x() * 15),
+          static_cast<float>(r.width() * 15), static_cast<float>(r.height() * 15)};
+}
+
+void PlaceSheetPicture(platform::PictureBox& box, const ElevationPictureTwips& t) {
+  box.move(platform::TwipsToPixels(static_cast<int>(t.left)),
+           platform::TwipsToPixels(static_cast<int>(t.top)));
+  box.SetTwipsSize(static_cast<int>(t.width), static_cast<int>(t.height));
+  box.Canvas().Scale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
+}
+
+void ShowGenerationWindow(PlanProgram& P, QWidget& form) {
   if (QMdiArea* area = P.MDIHForm.get() ? P.MDIHForm.get()->mdiArea() : nullptr) {
     if (!qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
       // Maximised, without the control box and its close button.
@@ -84,6 +75,21 @@ FormRnew& OpenElevationWindow(PlanProgram& P) {
     form.parentWidget()->showMaximized();
   }
   form.show();
+}
+
+void RestoreAndHideGenerationWindow(QWidget& form) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
+    frame->showNormal();
+    frame->hide();
+  }
+}
+
+FormRnew& OpenElevationWindow(PlanProgram& P) {
+  const ElevationPictureTwips m = MainWindowPlaceTwips(P);
+  FormRnew& form = P.FormRnew();
+  const auto layout = ElevationPictureLayout(m.top, m.left, m.width, m.height);
+  for (int i = 0; i < 4; ++i) PlaceSheetPicture(*form.Picture1[i], layout[i]);
+  ShowGenerationWindow(P, form);
   return form;
 }
 
@@ -93,15 +99,8 @@ void DrawElevationWindowLine(PlanProgram& P, int face, int16_t x1, int16_t y1, i
   box->Canvas().Line(x1 / 10.0, y1 / 10.0, x2 / 10.0, y2 / 10.0, platform::QBColor(kLineColour));
 }
 
-// The window is shown maximised; its frame goes only once the event loop runs, and while it
-// stands maximised the MDI area would open the editor's windows maximised over each other (the
-// palette over the canvas). So the frame is restored and hidden before the window closes.
 void CloseElevationWindow(PlanProgram& P) {
-  if (P.FormRnew.Loaded())
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(P.FormRnew().parentWidget())) {
-      frame->showNormal();
-      frame->hide();
-    }
+  if (P.FormRnew.Loaded()) RestoreAndHideGenerationWindow(P.FormRnew());
   P.QuitConfirmed = 1;
   CloseForm(P.FormRnew);
 }

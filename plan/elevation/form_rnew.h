@@ -47,6 +47,20 @@ struct ElevationPictureTwips {
 std::array<ElevationPictureTwips, 4> ElevationPictureLayout(float mainTop, float mainLeft,
                                                             float mainWidth, float mainHeight);
 
+// The main window's place and size in twips, as the generation windows lay out their pictures.
+ElevationPictureTwips MainWindowPlaceTwips(PlanProgram& P);
+// A picture of a generation window placed at its twips (left, top, then the size) with the
+// sheets' user scale (-568, -369)-(1640, 1070).
+void PlaceSheetPicture(platform::PictureBox& box, const ElevationPictureTwips& t);
+// Shows a generation window maximised in the main window's MDI area, without the control box
+// and its close button; headless (no main window) it is only shown.
+void ShowGenerationWindow(PlanProgram& P, QWidget& form);
+
+// Before a maximised generation window closes: its frame restored and hidden. The frame goes
+// only once the event loop runs, and while it stands maximised the MDI area would open the
+// editor's windows maximised over each other.
+void RestoreAndHideGenerationWindow(QWidget& form);
+
 // The elevation window as both generators open it: loaded, its pictures laid out from the main
 // window as it is now (in the order top, left, width, height, scale, box by box), shown
 // maximised. A later change of the main window moves nothing.

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace plan {
 
@@ -21,6 +22,11 @@ int16_t HatchSpacing(const QString& pitchText, int16_t moduleMm);
 // Hatching of the rectangle (x1, y1)-(x2, y2) in the direction of the tool (6-9).
 void Hatching(PlanProgram& P, int16_t tool, int16_t spacing, int16_t x1, int16_t y1, int16_t x2,
               int16_t y2);
+// The hatching's lines one by one, each handed to `line` as its two ends: horizontal (6),
+// vertical (7), from the top edge down to the left (8) or from the bottom edge up to the left
+// (9), `spacing` apart, clipped to the rectangle. The detailed plan stores them its own way.
+void HatchingLines(int16_t tool, int16_t spacing, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                   const std::function<void(int32_t, int32_t, int32_t, int32_t)>& line);
 // A tiled area: its four sides and one tile item.
 void Tiles(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // A row of rafter ends under (x1, y1) from x1 to x2.

@@ -32,8 +32,7 @@ struct EditPoints {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// Canvas units (single precision, as the point table keeps them) to tenths.
-int16_t Tenths(float v) { return common::CInt(static_cast<float>(v * 10.0f)); }
+int16_t Tenths(float v) { return EditorTenths(v); }
 
 EditPoints PointsOfClick(const PlanProgram& P) {
   common::ClickedPoints c = common::ReadClickedPoints(P);
@@ -70,6 +69,15 @@ QString HatchPitch(PlanProgram& P) {
 }
 
 }  // namespace
+
+int16_t EditorTenths(float v) { return common::CInt(static_cast<float>(v * 10.0f)); }
+
+void SettleEditorViewSettings(PlanProgram& P) {
+  if (P.ViewSettings(1, 1) < 1) P.ViewSettings(1, 1) = kDefaultZoom;
+  if (P.ViewSettings(1, 2) < kLeastModule) P.ViewSettings(1, 2) = kDefaultModule;
+  P.ModuleMm = P.ViewSettings(1, 2);
+  P.MDIHForm().Label2[kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
+}
 
 void OrderDecorativeEnds(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
   if (y1 == y2 && x2 < x1) {
@@ -115,10 +123,7 @@ void StoreEntity2D(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y
 void ElevationCommand(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
-    if (P.ViewSettings(1, 1) < 1) P.ViewSettings(1, 1) = kDefaultZoom;
-    if (P.ViewSettings(1, 2) < kLeastModule) P.ViewSettings(1, 2) = kDefaultModule;
-    P.ModuleMm = P.ViewSettings(1, 2);
-    P.MDIHForm().Label2[kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
+    SettleEditorViewSettings(P);
     const EditPoints points = PointsOfClick(P);
     try {
       switch (P.CurrentTool) {

@@ -15,6 +15,13 @@ constexpr int kFaceCapacity = 1500;
 // command; the items stored before stay. Only ElevationCommand catches it.
 struct EditorFaceFull {};
 
+// What every command of a 2D editor does first: a zoom ViewSettings(1,1) below 1 becomes 10, a
+// module ViewSettings(1,2) below 1600 becomes 1820; ModuleMm takes the module and the status
+// field Label2(1) shows it.
+void SettleEditorViewSettings(PlanProgram& P);
+// A clicked canvas value (single precision, as the point table keeps it) in tenths.
+int16_t EditorTenths(float v);
+
 // A decorative line's ends as the user means them: a horizontal one from the left, a vertical
 // one from the top, a slanting one from its left end.
 void OrderDecorativeEnds(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);

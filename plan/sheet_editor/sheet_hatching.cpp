@@ -44,17 +44,23 @@ int16_t HatchSpacing(const QString& pitchText, int16_t moduleMm) {
 
 void Hatching(PlanProgram& P, int16_t tool, int16_t spacing, int16_t x1, int16_t y1, int16_t x2,
               int16_t y2) {
+  HatchingLines(tool, spacing, x1, y1, x2, y2,
+                [&P](int32_t a, int32_t b, int32_t c, int32_t d) { StoreLine(P, a, b, c, d); });
+}
+
+void HatchingLines(int16_t tool, int16_t spacing, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                   const std::function<void(int32_t, int32_t, int32_t, int32_t)>& line) {
   OrderCorners(x1, y1, x2, y2);
   const int32_t S = spacing, X1 = x1, Y1 = y1, X2 = x2, Y2 = y2, H = Y2 - Y1;
   for (int32_t i = 1;; ++i) {
     if (tool == kElevHatchHorizontal) {
       const int32_t y = Y1 + S * i;
       if (y >= Y2 - S) break;
-      StoreLine(P, X1, y, X2, y);
+      line(X1, y, X2, y);
     } else if (tool == kElevHatchHorizontal + 1) {
       const int32_t x = X1 + S * i;
       if (x >= X2 - S) break;
-      StoreLine(P, x, Y1, x, Y2);
+      line(x, Y1, x, Y2);
     } else {
       // Falling to the left from the top edge (8) or rising to the left from the bottom (9).
       const int32_t dir = tool == kElevHatchUpward ? -1 : 1;
@@ -71,7 +77,7 @@ void Hatching(PlanProgram& P, int16_t tool, int16_t spacing, int16_t x1, int16_t
         ux = X2;
       }
       if (wx >= X2) break;
-      StoreLine(P, ux, uy, wx, wy);
+      line(ux, uy, wx, wy);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "plan/shell/mode_forms.h"
 
+#include "plan/detail/form_hsnew.h"
 #include "plan/detail/form_hssk.h"
 #include "plan/sheet_editor/form_ritu.h"
 #include "plan/development/form_tenk.h"
@@ -45,6 +46,7 @@ void InstallModeForms(PlanProgram& P) {
   Install(P, P.FormSikic);
   Install(P, P.FormHaich);
   Install(P, P.FormHSsk);
+  Install(P, P.FormHSnew);
 }
 
 QWidget& LoadPlanPalette(PlanProgram& P, int16_t mode) {
@@ -75,6 +77,7 @@ bool UnloadDrawingWindows(PlanProgram& P) {
          P.FormRnew.Unload() &&
          P.FormGnew.Unload() && P.FormTnew.Unload() && P.FormPsaku.Unload() &&
          P.FormSikic.Unload() && P.FormHaich.Unload() && P.FormHSsk.Unload() &&
+         P.FormHSnew.Unload() &&
          P.FormSakuz.Unload() && P.FormPSZ.Unload();
 }
 

@@ -46,6 +46,8 @@ class FormPsaku;
 class FormSikic;
 class FormHaich;
 class FormHSsk;
+// The sheets of a new detailed plan.
+class FormHSnew;
 // The project store's dialogs (factories: ShowProjectDialog, ShowGeneralSettings).
 class FormFile;
 class FormKihon;
@@ -145,6 +147,7 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   common::FormRef<plan::FormSikic> FormSikic;    // 11 site plan
   common::FormRef<plan::FormHaich> FormHaich;    // 12 layout plan
   common::FormRef<plan::FormHSsk> FormHSsk;      // 20, 21 detailed plan
+  common::FormRef<plan::FormHSnew> FormHSnew;    // 20 the five floors of a generation
   // The project dialog and the general settings dialog, shown modal.
   common::FormRef<plan::FormFile> FormFile;
   common::FormRef<plan::FormKihon> FormKihon;

@@ -101,14 +101,16 @@ int16_t CharacterCode(QChar ch) {
   return static_cast<int16_t>(static_cast<uint16_t>(code));
 }
 
-// The four faces of a 2D drawing, item by item (x1, y1, x2, y2, kind as stored).
+// The faces (floors of the detailed plan) of a 2D drawing, item by item (x1, y1, x2, y2, kind
+// as stored).
 using Item2D = std::array<int16_t, 5>;
 struct Sheet {
-  std::array<std::vector<Item2D>, 4> faces;
+  std::array<std::vector<Item2D>, 5> faces;
   bool used = false;
 };
 constexpr int kElevationSheet = 0;
 constexpr int kDevelopmentSheet = 1;
+constexpr int kDetailSheet = 2;
 constexpr int kFullCircleKind = 7284;
 
 // One tool of RalvikFrame's electrical or plumbing palette on its clicks (canvas units), on a
@@ -129,7 +131,7 @@ struct Reader {
   QString error;
   plan::RoofSettings roof;
   platform::RecordingSurface canvas;
-  std::array<Sheet, 2> sheets{};
+  std::array<Sheet, 3> sheets{};
   // RalvikFrame's foundation and sill plans (x1, y1, x2, y2, kind as stored).
   std::vector<Item2D> footings, sills;
   // RalvikFrame's electrical and plumbing plans, as clicked.
@@ -213,12 +215,16 @@ struct Reader {
   bool Take(const QStringList& w) {
     const QString& what = w[0];
     if (what == "sheet" && Need(w, 2)) {
-      sheet = w[1] == "elevation" ? kElevationSheet : w[1] == "development" ? kDevelopmentSheet : -1;
+      sheet = w[1] == "elevation"     ? kElevationSheet
+              : w[1] == "development" ? kDevelopmentSheet
+              : w[1] == "detail"      ? kDetailSheet
+                                      : -1;
       face = 1;
       if (sheet < 0) error = QStringLiteral("line %1: no sheet %2").arg(line).arg(w[1]);
     } else if (what == "face" && Need(w, 2)) {
       face = Whole(w[1]);
-      if (face < 1 || face > 4) error = QStringLiteral("line %1: no face %2").arg(line).arg(face);
+      const int faces = sheet == kDetailSheet ? 5 : 4;
+      if (face < 1 || face > faces) error = QStringLiteral("line %1: no face %2").arg(line).arg(face);
     } else if (sheet >= 0 && TakeSheetItem(w)) {
     } else if (what == "project" && Need(w, 2)) {
       P.ProjectName = w[1].left(6);
@@ -621,6 +627,31 @@ QString FolderArgument(const char* text) {
   return folder;
 }
 
+// The items of faces 1 .. faces of the sheet into Entities2D, from item 1, with their counts.
+void PutSheetFaces(plan::PlanProgram& P, const Sheet& sheet, int faces) {
+  for (int f = 1; f <= faces; ++f) {
+    int n = 1;
+    for (const Item2D& item : sheet.faces[f - 1]) {
+      for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
+      ++n;
+    }
+    P.EntityCount2D(f) = static_cast<int16_t>(n);
+  }
+}
+
+// The detailed plan (1100) as its editor stores it: five floors of up to 5000 items.
+bool SaveDetailedPlan(plan::PlanProgram& P, const Sheet& sheet) {
+  P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
+  P.EntityCount2D.ReDim(1, 5);
+  PutSheetFaces(P, sheet, 5);
+  P.ViewSettings(1, 1) = 10;
+  P.ViewSettings(1, 2) = P.ModuleMm;
+  P.DrawingCode = 1100;
+  if (plan::DrawingSave(P)) return true;
+  std::fprintf(stderr, "saving the detailed plan of %s failed\n", qPrintable(P.ProjectName));
+  return false;
+}
+
 }  // namespace
 
 // The build's output shows one line for this step. Qt's notes about the headless platform it
@@ -714,14 +745,7 @@ int main(int argc, char** argv) {
       P.Entities2D.ReDim(1, 4, 1, 5, 1, 1500);
       P.EntityCount2D.ReDim(1, 4);
     }
-    for (int f = 1; f <= 4 && k != kElevationSheet; ++f) {
-      int n = 1;
-      for (const Item2D& item : sheet.faces[f - 1]) {
-        for (int c = 1; c <= 5; ++c) P.Entities2D(f, c, n) = item[c - 1];
-        ++n;
-      }
-      P.EntityCount2D(f) = static_cast<int16_t>(n);
-    }
+    if (k != kElevationSheet) PutSheetFaces(P, sheet, 4);
     P.ViewSettings(1, 1) = 10;
     P.ViewSettings(1, 2) = P.ModuleMm;
     P.DrawingCode = saveCodes[k];
@@ -735,5 +759,6 @@ int main(int argc, char** argv) {
   window.reset();
   // The living room of the ground floor, (0, 0)-(192, 192): two walls with sliding doors.
   if (!SaveDevelopmentViews(ui, folder, P.ProjectName, 96, 96)) return 1;
+  if (reader.sheets[kDetailSheet].used && !SaveDetailedPlan(P, reader.sheets[kDetailSheet])) return 1;
   return 0;
 }

@@ -28,9 +28,9 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
   const auto index = common::ReadProjectIndex(g, P.Folders(1));
   const int entry = common::FindProjectEntry(index, P.ProjectName);
   ASSERT_GE(entry, 0);
-  // Plan, roof plan, elevation, development; foundation, sill, column and roof-framing plans,
-  // the electrical and plumbing plans.
-  EXPECT_EQ(index[static_cast<size_t>(entry)].DrawingFlags, "11110000000111111000000");
+  // Plan, roof plan, elevation, development, detailed plan; foundation, sill, column and
+  // roof-framing plans, the electrical and plumbing plans.
+  EXPECT_EQ(index[static_cast<size_t>(entry)].DrawingFlags, "11110000010111111000000");
 
   // 9 wall footings (two of them continuing one another, merged by the save), 2 isolated
   // footings, 15 post stones.

@@ -1,0 +1,325 @@
+// The generation's shared steps: an element's axis and frame, lines given in the frame turned
+// into plan rows, face lines, bands and leaves, the state of an element's ends, the room class
+// at a point, the wall leaving a point at an angle, and the direction of a vector. Frame
+// values are singles; every plan coordinate is rounded half to even as it leaves.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb/vb_numeric.h"
+#include "plan/detail/detail_work.h"
+#include "plan/shell/program.h"
+#include "platform/runtime_error.h"
+
+namespace plan::detail {
+
+namespace {
+
+constexpr float kTickMm = 300;
+constexpr float kHatchPitchMm = 30;
+constexpr float kHeadInsetMm = 30, kHeadOffsetMm = 50;
+
+// A coordinate in tenths plus an offset in canvas units, formed as the system forms it.
+int16_t Moved(int16_t at, float offset) {
+  return common::CInt(static_cast<double>(static_cast<float>(10.0f * offset) +
+                                          static_cast<float>(at)));
+}
+
+// The frame point (a, b) as plan offsets in canvas units.
+void ToOffsets(const DetailWork& w, float a, float b, float& dx, float& dy) {
+  dx = a * w.c + b * w.s;
+  dy = b * w.c - a * w.s;
+}
+
+int16_t ClassOfRoomCode(int code) {
+  switch (code) {
+    case 2:
+    case 7:
+    case 11:
+    case 14: return 2;
+    case 1:
+    case 16: return 3;
+    case 0: return 0;
+    default: return 1;
+  }
+}
+
+// The unit direction from A to B, y counted upward.
+void PointDirection(float ax, float ay, float bx, float by, float& u, float& v) {
+  const float d = static_cast<float>(std::sqrt(static_cast<double>((bx - ax) * (bx - ax) +
+                                                                   (by - ay) * (by - ay))));
+  if (d == 0) {
+    u = v = 0;
+    return;
+  }
+  u = (bx - ax) / d;
+  v = -(by - ay) / d;
+}
+
+bool Between(float v, float p, float q) { return (v >= p && v <= q) || (v >= q && v <= p); }
+
+// Whether P passes at corner A, between the directions to B and to C. A point on the corner
+// itself counts as inside.
+bool PassesAt(float ax, float ay, float bx, float by, float cx, float cy, float px, float py) {
+  if (px == ax && py == ay) return true;
+  float ub, vb, uc, vc, up, vp;
+  PointDirection(ax, ay, bx, by, ub, vb);
+  PointDirection(ax, ay, cx, cy, uc, vc);
+  PointDirection(ax, ay, px, py, up, vp);
+  return Between(up, ub, uc) && Between(vp, vb, vc);
+}
+
+bool Outside3(float p, float a, float b, float c) {
+  return (p < a && p < b && p < c) || (p > a && p > b && p > c);
+}
+
+}  // namespace
+
+bool MeasureElementAxis(DetailWork& w) {
+  const int32_t dx = static_cast<int32_t>(w.x2) - w.x1;
+  const int32_t dy = static_cast<int32_t>(w.y2) - w.y1;
+  const auto d = static_cast<float>(std::sqrt(static_cast<double>(dx) * dx +
+                                              static_cast<double>(dy) * dy));
+  if (d == 0) return false;
+  w.c = static_cast<float>(dx) / d;
+  w.s = static_cast<float>(-dy) / d;
+  w.L = d / 10.0f;
+  return true;
+}
+
+// The output item from the offsets: the first end from the element's start, the second from
+// its start or, end to end, from its end.
+void OffsetSegment(DetailWork& w, bool endToEnd) {
+  w.SegX1 = Moved(w.x1, w.dx1);
+  w.SegY1 = Moved(w.y1, w.dy1);
+  w.SegX2 = Moved(endToEnd ? w.x2 : w.x1, w.dx2);
+  w.SegY2 = Moved(endToEnd ? w.y2 : w.y1, w.dy2);
+}
+
+void EmitOffsetSegment(PlanProgram& P, DetailWork& w) {
+  OffsetSegment(w, false);
+  EmitSolidLine(P, w);
+}
+
+void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w) {
+  OffsetSegment(w, false);
+  EmitDottedLine(P, w);
+}
+
+void EmitLocalLine(PlanProgram& P, DetailWork& w) {
+  ToOffsets(w, w.a1, w.b1, w.dx1, w.dy1);
+  ToOffsets(w, w.a2, w.b2, w.dx2, w.dy2);
+  EmitOffsetSegment(P, w);
+}
+
+void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, float b2) {
+  w.a1 = a1;
+  w.b1 = b1;
+  w.a2 = a2;
+  w.b2 = b2;
+  EmitLocalLine(P, w);
+}
+
+void EmitAlongLine(PlanProgram& P, DetailWork& w) {
+  w.b2 = w.b1;
+  EmitLocalLine(P, w);
+}
+
+void EmitAcrossLine(PlanProgram& P, DetailWork& w) {
+  w.a2 = w.a1;
+  EmitLocalLine(P, w);
+}
+
+void EmitAcrossTick(PlanProgram& P, DetailWork& w) {
+  w.b1 = -kTickMm * w.m;
+  w.b2 = kTickMm * w.m;
+  EmitAcrossLine(P, w);
+}
+
+void EmitDottedAlongLine(PlanProgram& P, DetailWork& w) {
+  w.b2 = w.b1;
+  ToOffsets(w, w.a1, w.b1, w.dx1, w.dy1);
+  ToOffsets(w, w.a2, w.b2, w.dx2, w.dy2);
+  EmitDottedOffsetSegment(P, w);
+}
+
+void EmitEndToEndSegment(PlanProgram& P, DetailWork& w) {
+  OffsetSegment(w, true);
+  EmitSolidLine(P, w);
+}
+
+void EmitFaceLinePair(PlanProgram& P, DetailWork& w, float p, float q) {
+  const float pc = p * w.c, ps = p * w.s, qc = q * w.c, qs = q * w.s;
+  w.dx1 = pc + qs;
+  w.dy1 = qc - ps;
+  w.dx2 = qs - pc;
+  w.dy2 = ps + qc;
+  EmitEndToEndSegment(P, w);
+  EmitSecondFaceLine(P, w, p, q);
+}
+
+void EmitSecondFaceLine(PlanProgram& P, DetailWork& w, float p, float q) {
+  const float pc = p * w.c, ps = p * w.s, qc = q * w.c, qs = q * w.s;
+  w.dx1 = pc - qs;
+  w.dy1 = -ps - qc;
+  w.dx2 = -pc - qs;
+  w.dy2 = ps - qc;
+  EmitEndToEndSegment(P, w);
+}
+
+void EmitInsetFaceLines(PlanProgram& P, DetailWork& w) {
+  if (!MeasureElementAxis(w)) return;
+  EmitFaceLinePair(P, w, w.H, w.H);
+}
+
+void EmitPanelRectangle(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm) {
+  const float lo = b - wMm * w.m, hi = b + wMm * w.m;
+  EmitFramePoints(P, w, a1, lo, a2, lo);
+  EmitFramePoints(P, w, a2, hi, a2, lo);
+  EmitFramePoints(P, w, a2, hi, a1, hi);
+  EmitFramePoints(P, w, a1, lo, a1, hi);
+}
+
+void FindEndJoints(PlanProgram& P, DetailWork& w) {
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor);
+  if (count <= 1) return;
+  const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
+  const auto touches = [&](int i, int first, int16_t x, int16_t y) {
+    return at(i, first) == x && at(i, first + 1) == y;
+  };
+  // Walls, columns and waist walls.
+  for (int i = 1; i < count && !(w.startState == 1 && w.endState == 1); ++i) {
+    if (i == w.element) continue;
+    const int k = at(i, 5) % 100;
+    if (k != 1 && k != 3 && k != 18) continue;
+    if (w.startState == 0 && touches(i, 1, w.x1, w.y1)) w.startState = 1;
+    if (w.endState == 0 && touches(i, 1, w.x2, w.y2)) w.endState = 1;
+    if (k == 3) continue;
+    if (w.startState == 0 && touches(i, 3, w.x1, w.y1)) w.startState = 1;
+    if (w.endState == 0 && touches(i, 3, w.x2, w.y2)) w.endState = 1;
+  }
+  if (w.startState == 1 && w.endState == 1) return;
+  // The other columns, by their first point.
+  for (int i = 1; i < count && !(w.startState == 1 && w.endState == 1); ++i) {
+    const int k = at(i, 5) % 100;
+    if (k != 9 && k != 10 && (k < 12 || k > 17)) continue;
+    if (touches(i, 1, w.x1, w.y1)) w.startState = 1;
+    if (touches(i, 1, w.x2, w.y2)) w.endState = 1;
+  }
+  if (w.startState == 1 && w.endState == 1) return;
+  // Ends that meet nothing so far: 0 where another opening meets them, else 1.
+  if (w.startState == 0) w.startState = 2;
+  if (w.endState == 0) w.endState = 2;
+  for (int i = 1; i < count && (w.startState == 2 || w.endState == 2); ++i) {
+    if (i == w.element) continue;
+    const int k = at(i, 5) % 100;
+    if (k != 2 && (k < 4 || k > 8) && k != 11) continue;
+    if (w.startState == 2 && (touches(i, 1, w.x1, w.y1) || touches(i, 3, w.x1, w.y1)))
+      w.startState = 0;
+    if (w.endState == 2 && (touches(i, 1, w.x2, w.y2) || touches(i, 3, w.x2, w.y2)))
+      w.endState = 0;
+  }
+  if (w.startState == 2) w.startState = 1;
+  if (w.endState == 2) w.endState = 1;
+}
+
+int16_t RoomClassAtPoint(const PlanProgram& P, int16_t px, int16_t py) {
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanRoomCount(floor);
+  int code = 0;
+  for (int r = 1; r <= count - 1; ++r) {
+    const int16_t c5 = P.PlanRooms(5, floor, r);
+    if (c5 > 22 || c5 < 1 || c5 == 6 || c5 == 18) continue;
+    int32_t rx1 = P.PlanRooms(1, floor, r), ry1 = P.PlanRooms(2, floor, r);
+    int32_t rx2 = P.PlanRooms(3, floor, r), ry2 = P.PlanRooms(4, floor, r);
+    bool inside;
+    if (P.PlanRooms(8, floor, r) < 10000) {
+      if (rx1 > rx2) std::swap(rx1, rx2);
+      if (ry1 > ry2) std::swap(ry1, ry2);
+      inside = px >= rx1 && px <= rx2 && py >= ry1 && py <= ry2;
+    } else {
+      const float ax = rx1, ay = ry1, bx = rx2, by = ry2;
+      const float cx = P.PlanRooms(6, floor, r), cy = P.PlanRooms(7, floor, r);
+      const float x = px, y = py;
+      inside = !Outside3(x, ax, bx, cx) && !Outside3(y, ay, by, cy) &&
+               PassesAt(ax, ay, bx, by, cx, cy, x, y) && PassesAt(bx, by, ax, ay, cx, cy, x, y) &&
+               PassesAt(cx, cy, ax, ay, bx, by, x, y);
+    }
+    if (!inside) continue;
+    code = c5 % 100;
+    if (code != 12) break;  // stairs: a later room may hold the point as well
+  }
+  return ClassOfRoomCode(code);
+}
+
+bool FindWallAtAngle(const PlanProgram& P, const DetailWork& w, float px, float py, float t) {
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor);
+  const int16_t x = common::CInt(px), y = common::CInt(py);
+  for (int i = 1; i < count; ++i) {
+    const int k = w.elements(5, floor, i) % 100;
+    if (k != 1 && k != 5 && k != 18) continue;
+    const float ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);
+    const float ex2 = w.elements(3, floor, i), ey2 = w.elements(4, floor, i);
+    if (ex1 == x && ey1 == y) {
+      if (!(ex1 == ex2 && ey1 == ey2) && DirectionAngle(w, ex1, ey1, ex2, ey2) == t) return true;
+    } else if (k != 5 && ex2 == x && ey2 == y) {
+      if (!(ex1 == ex2 && ey1 == ey2) && DirectionAngle(w, ex2, ey2, ex1, ey1) == t) return true;
+    }
+  }
+  return false;
+}
+
+float DirectionAngle(const DetailWork& w, float px, float py, float qx, float qy) {
+  const float d = static_cast<float>(std::sqrt(static_cast<double>((qx - px) * (qx - px) +
+                                                                   (qy - py) * (qy - py))));
+  // Two equal points have no direction: the division by zero the system reports.
+  if (d == 0) throw platform::RuntimeError(11);
+  const float u = (qx - px) / d;
+  const float v = (py - qy) / d;
+  const float pi = w.pi;
+  if (v == 0) return u > 0 ? 0.0f : pi;
+  if (u == 0) return v > 0 ? pi / 2 : 3 * pi / 2;
+  const auto a = static_cast<float>(std::atan(static_cast<double>(v / u)));
+  if (v > 0 && u > 0) return a;
+  if (u < 0) return a + pi;
+  float t = a + 2 * pi;
+  if (t >= 2 * pi) t -= 2 * pi;
+  return t;
+}
+
+void EmitLeafWithStiles(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm) {
+  const float e = 5760.0f / static_cast<float>(P.ModuleMm);
+  const float t = wMm * 96.0f / static_cast<float>(P.ModuleMm);
+  EmitFramePoints(P, w, a1, b - t, a1 + e, b - t);
+  EmitFramePoints(P, w, a1 + e, b + t, a1 + e, b - t);
+  EmitFramePoints(P, w, a1 + e, b + t, a1, b + t);
+  EmitFramePoints(P, w, a1, b - t, a1, b + t);
+  EmitFramePoints(P, w, a2 - e, b - t, a2, b - t);
+  EmitFramePoints(P, w, a2, b + t, a2, b - t);
+  EmitFramePoints(P, w, a2, b + t, a2 - e, b + t);
+  EmitFramePoints(P, w, a2 - e, b - t, a2 - e, b + t);
+  EmitFramePoints(P, w, a1 + e, b, a2 - e, b);
+}
+
+void EmitHatchedBand(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm) {
+  EmitPanelRectangle(P, w, a1, a2, b, wMm);
+  const int n = common::CInt(2 * wMm) / 30;
+  float from = b - wMm * w.m;
+  float to = b - (wMm - kHatchPitchMm) * w.m;
+  for (int i = 0; i < n; ++i) {
+    EmitFramePoints(P, w, a1, from, a2, to);
+    from += kHatchPitchMm * w.m;
+    to += kHatchPitchMm * w.m;
+  }
+}
+
+void EmitHeadOffsetLine(PlanProgram& P, DetailWork& w) {
+  if (std::abs(static_cast<int32_t>(w.f7)) >= std::abs(static_cast<int32_t>(w.f8))) return;
+  w.a1 = w.H + kHeadInsetMm * w.m;
+  w.b1 = w.H + kHeadOffsetMm * w.m;
+  w.a2 = w.L - w.H - kHeadInsetMm * w.m;
+  EmitAlongLine(P, w);
+}
+
+}  // namespace plan::detail

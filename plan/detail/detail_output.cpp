@@ -1,0 +1,93 @@
+// The generation's output: every item drawn on its floor's sheet and written as one row of a
+// work file, within the floor's 5000 items.
+#include "common/vb/tool_state.h"
+#include "plan/detail/detail_mode.h"
+#include "plan/detail/detail_work.h"
+#include "plan/detail/form_hsnew.h"
+#include "plan/shell/program.h"
+#include "platform/file_system.h"
+
+namespace plan::detail {
+
+namespace {
+
+constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangle = 6;
+
+}  // namespace
+
+QString WorkFileRow(std::initializer_list<int16_t> fields) {
+  QString row;
+  bool first = true;
+  for (const int16_t v : fields) {
+    if (!first) row += QLatin1Char(',');
+    first = false;
+    // Print's form of a number: its sign place (a blank or "-"), the digits and a blank.
+    row += (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(v < 0 ? -static_cast<int32_t>(v) : v) + QLatin1Char(' ');
+  }
+  return row;
+}
+
+void DetailWork::Discard() {
+  for (platform::TextFile* f : {&symbols, &lines, &bayWindows}) f->Close();
+  for (const char* name : {kSymbolWorkFile, kLineWorkFile, kBayWindowWorkFile}) {
+    const QString path = Path(name);
+    if (platform::FileExists(path)) platform::DeleteFile(path);
+  }
+}
+
+void DetailWork::Write(platform::TextFile& file, const QString& row) {
+  if (guard) {
+    guard->io([&] { file.WriteLine(row); });
+  } else {
+    file.WriteLine(row);
+  }
+}
+
+void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+  const int floor = P.CurrentFloor;
+  const int16_t n = P.EntityCount2D(floor);
+  if (n > kDetailFloorCapacity) return;
+  P.EntityCount2D(floor) = static_cast<int16_t>(n + 1);
+  int16_t a = w.SegX1, b = w.SegY1, c = w.SegX2, d = w.SegY2;
+  if (w.SegKind <= kDashDot) {
+    if (a > c) {
+      common::SwapIntegers(a, c);
+      common::SwapIntegers(b, d);
+    }
+    if (a == c && b > d) common::SwapIntegers(b, d);
+  }
+  platform::TextFile& file = w.symbolPass == 1 ? w.symbols : w.lines;
+  w.Write(file, WorkFileRow({P.CurrentFloor, a, b, c, d, w.SegKind}));
+}
+
+void EmitSolidLine(PlanProgram& P, DetailWork& w) {
+  FloorSheetLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
+  w.SegKind = kSolid;
+  EmitDetailRow(P, w);
+}
+
+void EmitDottedLine(PlanProgram& P, DetailWork& w) {
+  FloorSheetDottedLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
+  w.SegKind = kDotted;
+  EmitDetailRow(P, w);
+}
+
+void EmitDashDotLine(PlanProgram& P, DetailWork& w) {
+  FloorSheetDashDotLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
+  w.SegKind = kDashDot;
+  EmitDetailRow(P, w);
+}
+
+void EmitRectangle(PlanProgram& P, DetailWork& w) {
+  FloorSheetBox(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
+  w.SegKind = kRectangle;
+  EmitDetailRow(P, w);
+}
+
+void EmitArc(PlanProgram& P, DetailWork& w) {
+  FloorSheetArc(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind);
+  EmitDetailRow(P, w);
+}
+
+}  // namespace plan::detail

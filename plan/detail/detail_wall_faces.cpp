@@ -1,0 +1,202 @@
+// The finish lines beyond the wall faces that border ordinary rooms (22 and 45 mm) or the
+// outside (37 and 45 mm): how each face's ends meet the walls and openings there decides
+// whether the lines stop short, stop at the end or run on, and whether they turn round it.
+#include "common/vb/vb_numeric.h"
+#include "plan/detail/detail_work.h"
+#include "plan/shell/program.h"
+
+namespace plan::detail {
+
+namespace {
+
+constexpr float kOuterMm = 45, kRoomMm = 22, kOutsideMm = 37;
+constexpr int16_t kOutsideFace = 2;
+
+bool TakesPart(int16_t kind) {
+  const int k = kind % 100;
+  return k == 1 || k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11;
+}
+
+// The neighbour found at one end of the face.
+struct Neighbour {
+  bool found = false;
+  bool touchesWithStart = false;
+  int16_t kind = 0;
+  int16_t flags = 0;  // field 9
+};
+
+// Whether the flag of the neighbour's touching end is set (999: a registered symbol, both).
+bool JambAtTouchingEnd(const Neighbour& n, bool startSide) {
+  const int16_t bit = (n.touchesWithStart == startSide) ? 1 : 2;
+  if (n.flags == 999) return true;
+  return (n.flags & bit) != 0;
+}
+
+struct FaceEnds {
+  int16_t eS = -1, eE = -1, capS = 0, capE = 0;
+};
+
+void MoveStart(DetailWork& w, float by) {
+  w.x1 = common::CInt(static_cast<double>(static_cast<float>(w.x1) + 10.0f * by * w.c));
+  w.y1 = common::CInt(static_cast<double>(static_cast<float>(w.y1) - 10.0f * by * w.s));
+  MeasureElementAxis(w);
+}
+void MoveEnd(DetailWork& w, float by) {
+  w.x2 = common::CInt(static_cast<double>(static_cast<float>(w.x2) + 10.0f * by * w.c));
+  w.y2 = common::CInt(static_cast<double>(static_cast<float>(w.y2) - 10.0f * by * w.s));
+  MeasureElementAxis(w);
+}
+
+FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
+  FaceEnds e;
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor);
+  if (count <= 1) return e;
+  const float pi = w.pi, twoPi = 2 * pi;
+  const float A = DirectionAngle(w, w.x1, w.y1, w.x2, w.y2);
+  const float B = DirectionAngle(w, w.x2, w.y2, w.x1, w.y1);
+  float bestS = twoPi, bestE = 0;
+  Neighbour ns, ne;
+  for (int i = 1; i < count; ++i) {
+    const int16_t kind = w.elements(5, floor, i);
+    if (!TakesPart(kind)) continue;
+    const int16_t ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);
+    const int16_t ex2 = w.elements(3, floor, i), ey2 = w.elements(4, floor, i);
+    if (ex1 == ex2 && ey1 == ey2) continue;
+    const auto candidate = [&](int16_t px, int16_t py, float base, float& best, Neighbour& n,
+                               bool startSide) {
+      float t;
+      bool withStart;
+      if (ex1 == px && ey1 == py) {
+        t = DirectionAngle(w, ex1, ey1, ex2, ey2);
+        withStart = true;
+      } else if (ex2 == px && ey2 == py) {
+        t = DirectionAngle(w, ex2, ey2, ex1, ey1);
+        withStart = false;
+      } else {
+        return;
+      }
+      if (t == base) return;
+      float d = t - base;
+      if (d < 0) d += twoPi;
+      if (startSide ? d <= best : d >= best) {
+        best = d;
+        n = {true, withStart, kind, w.elements(9, floor, i)};
+      }
+    };
+    candidate(w.x1, w.y1, A, bestS, ns, true);
+    candidate(w.x2, w.y2, B, bestE, ne, false);
+  }
+  const float H = w.H, m = w.m;
+  const auto stopsAtTurn = [&](const Neighbour& n) {
+    // A bay-window element on an outside face, or any neighbour but a wall (or a single
+    // sliding door touching with its start), stops the lines at the end, moved H along.
+    if (code == kOutsideFace && n.kind / 100 == 3) return true;
+    const int k = n.kind % 100;
+    if (k == 1) return false;
+    if (k == 5) return !n.touchesWithStart;
+    return true;
+  };
+  const auto backDistance = [&](const Neighbour& n, bool startSide) {
+    float v;
+    if (code == kOutsideFace && n.kind / 100 == 3) {
+      v = H;
+    } else if (n.kind % 100 == 1 || (n.kind % 100 == 5 && n.touchesWithStart)) {
+      v = H + kOuterMm * m;
+    } else {
+      v = H;
+    }
+    if (JambAtTouchingEnd(n, startSide)) v += kOuterMm * m;
+    return v;
+  };
+  // Start.
+  if (bestS == twoPi) {
+    e.eS = -1;
+    e.capS = 1;
+  } else if (bestS < pi / 2) {
+    e.eS = 1;
+  } else if (bestS < pi) {
+    if (stopsAtTurn(ns)) {
+      e.eS = 0;
+      MoveStart(w, H);
+    } else {
+      e.eS = 1;
+    }
+  } else if (bestS > pi) {
+    e.eS = -1;
+    const bool plain = ns.kind == 1 || (ns.kind == 5 && ns.touchesWithStart);
+    if (!plain) e.capS = JambAtTouchingEnd(ns, true) ? 3 : 2;
+  } else {
+    e.eS = 0;
+    MoveStart(w, -backDistance(ns, true));
+  }
+  // End.
+  if (bestE == 0) {
+    e.eE = -1;
+    e.capE = 1;
+  } else if (bestE > 3 * pi / 2) {
+    e.eE = 1;
+  } else if (bestE > pi) {
+    if (stopsAtTurn(ne)) {
+      e.eE = 0;
+      MoveEnd(w, -H);
+    } else {
+      e.eE = 1;
+    }
+  } else if (bestE < pi) {
+    e.eE = -1;
+    const bool plain = ne.kind == 1 || (ne.kind == 5 && ne.touchesWithStart);
+    if (!plain) e.capE = JambAtTouchingEnd(ne, false) ? 3 : 2;
+  } else {
+    e.eE = 0;
+    MoveEnd(w, backDistance(ne, false));
+  }
+  return e;
+}
+
+void EmitWallFinishLines(PlanProgram& P, DetailWork& w, int16_t code) {
+  const float f = code < kOutsideFace ? kRoomMm : kOutsideMm;
+  const FaceEnds e = FindFaceNeighbours(P, w, code);
+  const float H = w.H, m = w.m;
+  for (const float o : {f, kOuterMm}) {
+    w.a1 = (o * m + H) * e.eS;
+    w.b1 = -(H + o * m);
+    w.a2 = w.L - (o * m + H) * e.eE;
+    EmitAlongLine(P, w);
+  }
+  const auto reach = [&](int16_t cap) {
+    return cap == 1 ? 0.0f : cap == 2 ? H : H + kOuterMm * m;
+  };
+  if (e.capS != 0) {
+    for (const float o : {f, kOuterMm}) {
+      w.a1 = -(H + o * m);
+      w.b1 = -(H + o * m);
+      w.b2 = reach(e.capS);
+      EmitAcrossLine(P, w);
+    }
+  }
+  if (e.capE != 0) {
+    for (const float o : {f, kOuterMm}) {
+      w.a1 = w.L + H + o * m;
+      w.b1 = -(H + o * m);
+      w.b2 = reach(e.capE);
+      EmitAcrossLine(P, w);
+    }
+  }
+}
+
+}  // namespace
+
+void DetailWallFaces(PlanProgram& P, DetailWork& w) {
+  for (int i = 1; i <= w.wallFaceCount; ++i) {
+    w.x1 = w.wallFaces(1, i);
+    w.y1 = w.wallFaces(2, i);
+    w.x2 = w.wallFaces(3, i);
+    w.y2 = w.wallFaces(4, i);
+    const int16_t code = w.wallFaces(5, i);
+    if (!MeasureElementAxis(w)) continue;
+    EmitWallFinishLines(P, w, code);
+  }
+}
+
+}  // namespace plan::detail

@@ -1,0 +1,159 @@
+// Walls and waist walls in the detailed plan: the room classes of a wall's two sides, its faces,
+// finish layers toward Japanese rooms and closets, its studs, and the faces it records for the
+// finish lines; a waist wall as a closed outline.
+#include "common/vb/vb_numeric.h"
+#include "plan/detail/detail_work.h"
+#include "plan/shell/program.h"
+
+namespace plan::detail {
+
+namespace {
+
+constexpr int16_t kWall = 1;
+constexpr float kStudMm = 45, kHalfStudMm = 22.5f;
+constexpr float kQuarterModule = 24;
+constexpr int16_t kRoomFace = 1, kOutsideFace = 2;
+
+// The finish code of a wall from the classes of its left and right sides.
+int16_t WallFinishCode(int16_t left, int16_t right) {
+  const int column = right == 3 ? 0 : right == 2 ? 1 : 2;
+  static constexpr int16_t kCodes[3][3] = {{7, 3, 1}, {6, 8, 4}, {5, 2, 0}};
+  const int row = left == 2 ? 0 : left == 3 ? 1 : 2;
+  return kCodes[row][column];
+}
+
+// The finish lines of one side by the code: none, one at 19 mm, or at 22 and 30 mm.
+int LeftLayers(int16_t code, float (&mm)[2]) {
+  switch (code) {
+    case 4:
+    case 6:
+    case 8: mm[0] = 19; return 1;
+    case 1:
+    case 3:
+    case 7: mm[0] = 22; mm[1] = 30; return 2;
+    default: return 0;
+  }
+}
+int RightLayers(int16_t code, float (&mm)[2]) {
+  switch (code) {
+    case 5:
+    case 6:
+    case 7: mm[0] = 19; return 1;
+    case 2:
+    case 3:
+    case 8: mm[0] = 22; mm[1] = 30; return 2;
+    default: return 0;
+  }
+}
+
+void LoadElement(PlanProgram& P, DetailWork& w, int i) {
+  const int floor = P.CurrentFloor;
+  w.element = i;
+  w.x1 = w.elements(1, floor, i);
+  w.y1 = w.elements(2, floor, i);
+  w.x2 = w.elements(3, floor, i);
+  w.y2 = w.elements(4, floor, i);
+  w.kind = w.elements(5, floor, i);
+  w.f6 = w.elements(6, floor, i);
+  w.f7 = w.elements(7, floor, i);
+  w.f8 = w.elements(8, floor, i);
+}
+
+// The frame point (a, b) of the current element rounded to whole tenths.
+void FramePoint(const DetailWork& w, float a, float b, int16_t& x, int16_t& y) {
+  x = common::CInt(static_cast<double>(static_cast<float>(w.x1) +
+                                       10.0f * (a * w.c + b * w.s)));
+  y = common::CInt(static_cast<double>(static_cast<float>(w.y1) +
+                                       10.0f * (b * w.c - a * w.s)));
+}
+
+}  // namespace
+
+void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code) {
+  ++w.wallFaceCount;
+  w.SegX1 = reversed ? w.x2 : w.x1;
+  w.SegY1 = reversed ? w.y2 : w.y1;
+  w.SegX2 = reversed ? w.x1 : w.x2;
+  w.SegY2 = reversed ? w.y1 : w.y2;
+  w.SegKind = code;
+  const int16_t fields[5] = {w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind};
+  for (int f = 1; f <= 5; ++f) w.wallFaces(f, w.wallFaceCount) = fields[f - 1];
+}
+
+void ClassifyWallSides(PlanProgram& P, DetailWork& w) {
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor);
+  for (int i = 1; i < count; ++i) {
+    const int16_t kind = w.elements(5, floor, i);
+    if (kind % 100 != kWall || kind / 100 == 3) continue;
+    LoadElement(P, w, i);
+    // A wall of no length has no sides and nothing to draw.
+    if (!MeasureElementAxis(w)) continue;
+    int16_t x, y;
+    FramePoint(w, w.L / 2, -w.H, x, y);
+    w.leftClass = RoomClassAtPoint(P, x, y);
+    FramePoint(w, w.L / 2, w.H, x, y);
+    w.rightClass = RoomClassAtPoint(P, x, y);
+    w.elements(6, floor, i) = w.leftClass;
+    w.elements(7, floor, i) = w.rightClass;
+    w.f6 = w.leftClass;
+    w.f7 = w.rightClass;
+    w.finishCode = WallFinishCode(w.leftClass, w.rightClass);
+    w.f8 = w.finishCode;
+    WallDetail(P, w);
+  }
+}
+
+void WallDetail(PlanProgram& P, DetailWork& w) {
+  if (w.leftClass == 1) StoreFinishFace(P, w, false, kRoomFace);
+  if (w.rightClass == 1) StoreFinishFace(P, w, true, kRoomFace);
+  if (w.leftClass == 0) StoreFinishFace(P, w, false, kOutsideFace);
+  if (w.rightClass == 0) StoreFinishFace(P, w, true, kOutsideFace);
+  if (!MeasureElementAxis(w)) return;
+  const float H = w.H, m = w.m, L = w.L;
+  EmitFaceLinePair(P, w, 0, H);
+  float pL = H, pR = H;
+  const int16_t code = w.finishCode;
+  if (code != 0) {
+    float mm[2] = {};
+    for (int i = 0, n = LeftLayers(code, mm); i < n; ++i) {
+      pL = H - mm[i] * m;
+      EmitSecondFaceLine(P, w, H, pL);
+    }
+    for (int i = 0, n = RightLayers(code, mm); i < n; ++i) {
+      pR = H - mm[i] * m;
+      EmitSecondFaceLine(P, w, H, -pR);
+    }
+    const float stud = kStudMm * m;
+    EmitFramePoints(P, w, H, -pL, H, pR);
+    EmitFramePoints(P, w, H + stud, -pL, H + stud, pR);
+    EmitFramePoints(P, w, H + stud, -pL, H, pR);
+    EmitFramePoints(P, w, L - H - stud, -pL, L - H - stud, pR);
+    EmitFramePoints(P, w, L - H, -pL, L - H, pR);
+    EmitFramePoints(P, w, L - H, -pL, L - H - stud, pR);
+  }
+  if (L < kQuarterModule + H) return;
+  const float bound = L - H;
+  const float half = kHalfStudMm * m;
+  for (float at = kQuarterModule; at <= bound; at += kQuarterModule) {
+    w.x1 = common::CInt(static_cast<double>(static_cast<float>(w.x1) + 240.0f * w.c));
+    w.y1 = common::CInt(static_cast<double>(static_cast<float>(w.y1) - 240.0f * w.s));
+    EmitFramePoints(P, w, -half, -pL, -half, pR);
+    EmitFramePoints(P, w, half, -pL, half, pR);
+    EmitFramePoints(P, w, half, -pL, -half, pR);
+  }
+}
+
+void WaistWallDetail(PlanProgram& P, DetailWork& w) {
+  if (w.leftClass == 1) StoreFinishFace(P, w, false, kRoomFace);
+  if (w.rightClass == 1) StoreFinishFace(P, w, true, kRoomFace);
+  if (!MeasureElementAxis(w)) return;
+  const float H = w.H;
+  EmitFaceLinePair(P, w, H, H);
+  EmitFramePoints(P, w, H, H, H, -H);
+  w.x1 = w.x2;
+  w.y1 = w.y2;
+  EmitFramePoints(P, w, -H, H, -H, -H);
+}
+
+}  // namespace plan::detail

@@ -1,0 +1,153 @@
+#pragma once
+// What a new detailed plan is made in: the three work files in the program folder and the
+// working values the generation's steps share. DetailStart holds one for the generation and the
+// build; the generation leaves the symbol and line files open for the build, as the build
+// appends the bay-window lines after the generation's rows.
+//
+// Work files (rows of 16-bit integers in print form, " 1 , 1200 ,-40 , 1500 , 900 , 1 " and
+// CR LF; read back as comma-separated fields):
+//   "DMH.KIG"  the plan's own lines, texts and figures taken over (floor, x1, y1, x2, y2, kind)
+//   "DMH.HXS"  every other detail line, then the bay-window lines (the same six fields)
+//   "DMH.DMD"  the bay-window elements: floor and PlanElement fields 1-8
+// They are scratch files (created, appended, deleted within one start), not stored drawings.
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "common/vb/guarded.h"
+#include "common/vb/vb_array.h"
+#include "platform/text_file.h"
+
+namespace plan {
+
+struct PlanProgram;
+
+namespace detail {
+
+inline constexpr const char* kSymbolWorkFile = "DMH.KIG";
+inline constexpr const char* kLineWorkFile = "DMH.HXS";
+inline constexpr const char* kBayWindowWorkFile = "DMH.DMD";
+
+// A row as the work files hold it: each integer with a blank (or its minus sign) before and a
+// blank after it, separated by ",".
+QString WorkFileRow(std::initializer_list<int16_t> fields);
+
+struct DetailWork {
+  explicit DetailWork(const QString& programFolder) : folder(programFolder) {}
+
+  QString Path(const char* name) const { return folder + QString::fromLatin1(name); }
+  // Every work file closed and removed (a generation or build that was left).
+  void Discard();
+  // Writes one row as a file statement of the procedure running (retry, skip or leave).
+  void Write(platform::TextFile& file, const QString& row);
+
+  // The guard of the procedure running, for its file statements.
+  common::Guard* guard = nullptr;
+
+  QString folder;
+  platform::TextFile symbols;     // file 1 of the generation: "DMH.KIG"
+  platform::TextFile lines;       // file 2: "DMH.HXS"
+  platform::TextFile bayWindows;  // file 3: "DMH.DMD"
+
+  // ---- the generation's working values ----
+  float pi = 3.14159f;
+  float m = 0;    // canvas units per mm
+  float H = 0;    // half the wall thickness in canvas units
+  float m20 = 0;  // 20 x m
+  int16_t symbolAnswer = 0;  // 1: the plan's own lines are taken over
+  int16_t symbolPass = 0;    // 1 while they are copied: rows go to "DMH.KIG"
+  // The current output item (tenths of a canvas unit).
+  int16_t SegX1 = 0, SegY1 = 0, SegX2 = 0, SegY2 = 0, SegKind = 0;
+  // The plan's elements as the generation works on them: a copy, so that the plan tables stay
+  // as loaded (fields 6, 7 and 9 and waist-wall reversals go here).
+  common::VbArray<int16_t> elements;
+
+  // The current element (tenths), its kind and fields 6-8, its index on the floor.
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0, f6 = 0, f7 = 0, f8 = 0;
+  int element = 0;
+  // Its axis: length in canvas units and direction (y counted upward).
+  float L = 0, c = 0, s = 0;
+  // A segment in the element's frame (along, across to the right) and in plan offsets.
+  float a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+  float dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;
+  // Room classes beside the element, end states, swing side, end treatments, the extra
+  // extension and the end flags of the opening preparation.
+  int16_t leftClass = 0, rightClass = 0;
+  int16_t startState = 0, endState = 0;
+  int16_t sigma = 1;
+  int16_t T1 = 0, T2 = 0;
+  float E = 0;
+  int16_t J1 = 0, J2 = 0;
+  int16_t finishCode = 0;
+  // The floor's wall faces (fields 1-5: x1, y1, x2, y2, code); two a plan element at most.
+  common::VbArray<int16_t> wallFaces;
+  int wallFaceCount = 0;
+};
+
+// ---- the frame steps ----
+// L, c, s of the current element's axis; false for a zero-length axis (nothing to draw).
+bool MeasureElementAxis(DetailWork& w);
+void EmitOffsetSegment(PlanProgram& P, DetailWork& w);
+void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w);
+void EmitLocalLine(PlanProgram& P, DetailWork& w);
+void EmitAlongLine(PlanProgram& P, DetailWork& w);
+void EmitAcrossLine(PlanProgram& P, DetailWork& w);
+void EmitAcrossTick(PlanProgram& P, DetailWork& w);
+void EmitDottedAlongLine(PlanProgram& P, DetailWork& w);
+void EmitEndToEndSegment(PlanProgram& P, DetailWork& w);
+// The two face lines at across +q (first) and -q, each shortened by p at both ends.
+void EmitFaceLinePair(PlanProgram& P, DetailWork& w, float p, float q);
+void EmitSecondFaceLine(PlanProgram& P, DetailWork& w, float p, float q);
+void EmitInsetFaceLines(PlanProgram& P, DetailWork& w);
+void EmitPanelRectangle(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
+// A line between two frame points (along, across) of the current element.
+void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, float b2);
+// The two end states of the current element (1: a wall, column, waist wall or nothing there;
+// 0: only another opening).
+void FindEndJoints(PlanProgram& P, DetailWork& w);
+// Room class 0-3 of the room of CurrentFloor holding the point (tenths).
+int16_t RoomClassAtPoint(const PlanProgram& P, int16_t px, int16_t py);
+// Whether a wall (or single sliding door, or waist wall) leaves the point at angle t.
+bool FindWallAtAngle(const PlanProgram& P, const DetailWork& w, float px, float py, float t);
+// The direction from P to Q in [0, 2 pi), counter-clockwise with y counted upward.
+float DirectionAngle(const DetailWork& w, float px, float py, float qx, float qy);
+void EmitLeafWithStiles(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
+void EmitHatchedBand(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
+void EmitHeadOffsetLine(PlanProgram& P, DetailWork& w);
+
+// ---- the element handlers ----
+void WallDetail(PlanProgram& P, DetailWork& w);
+void WaistWallDetail(PlanProgram& P, DetailWork& w);
+// The handler of kind mod 100 k (2-18) for the element as the preparation leaves it.
+void ElementDetail(PlanProgram& P, DetailWork& w, int16_t k);
+// The doors, windows, shutters, hanging walls and columns (kinds 2-17).
+void ElementHandler(PlanProgram& P, DetailWork& w, int16_t k);
+// Appends the current element (forward, or reversed) with the code to the wall-face list.
+void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code);
+
+// The output steps: each draws the current item on the sheet of CurrentFloor and writes it as
+// a row (EmitDetailRow alone writes without drawing). Beyond 5000 rows of a floor nothing is
+// written and the count stays; lines of kinds 1-3 are written from their left (upper) end.
+void EmitDetailRow(PlanProgram& P, DetailWork& w);
+void EmitSolidLine(PlanProgram& P, DetailWork& w);
+void EmitDottedLine(PlanProgram& P, DetailWork& w);
+void EmitDashDotLine(PlanProgram& P, DetailWork& w);
+void EmitRectangle(PlanProgram& P, DetailWork& w);
+void EmitArc(PlanProgram& P, DetailWork& w);
+
+// The stages of a floor that turn its walls, openings, columns and rooms into detail lines.
+void ClassifyWallSides(PlanProgram& P, DetailWork& w);
+void PrepareOpenings(PlanProgram& P, DetailWork& w);
+void DetailWallFaces(PlanProgram& P, DetailWork& w);
+void DetailColumnCasings(PlanProgram& P, DetailWork& w);
+// The room marks' steps for room `room` of CurrentFloor.
+void EmitFourPointRoomOutline(PlanProgram& P, DetailWork& w, int room);
+void EmitRoomCross(PlanProgram& P, DetailWork& w, int room, float inset);
+void EmitTatamiLayout(PlanProgram& P, DetailWork& w, int room, float inset);
+// The build's bay-window pass over its element table; closes "DMH.HXS".
+void BuildBayWindowDetails(PlanProgram& P, DetailWork& w, const common::VbArray<int16_t>& bay,
+                           const int16_t (&bayCount)[6]);
+
+}  // namespace detail
+}  // namespace plan

@@ -1,0 +1,68 @@
+#pragma once
+// The window "平面詳細図" of a new detailed plan: one white sheet per floor, three on the first
+// row and two on the second, on which the generation shows what it writes. It lives for one
+// generation: DetailSheetsInit opens it, the build closes it after confirming, so that it asks
+// nothing then.
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "plan/elevation/form_rnew.h"
+
+namespace platform {
+class PictureBox;
+class Surface;
+}  // namespace platform
+
+namespace plan {
+
+struct PlanProgram;
+
+class FormHSnew : public QWidget {
+  Q_OBJECT
+ public:
+  FormHSnew(PlanProgram& P, QWidget* parent = nullptr);
+
+  // Floor f in Picture1[f - 1], white, with the user scale (-568, -369)-(1640, 1070).
+  std::array<platform::PictureBox*, 5> Picture1{};
+
+  void Form_Load();
+  // Asks "終了してよろしいですか？" unless QuitConfirmed is not 0; No keeps the window.
+  void Form_Unload(bool& cancel);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  PlanProgram& P;
+};
+
+// Where the five sheets go for a main window of the given place and size in twips: each
+// (w, h) = ((width - 1200) / 3, (height - 1200) / 2) in single precision, the first at
+// (top + 60, left + 510), floors 2 and 3 one and two w to the right, floors 4 and 5 one h down.
+std::array<ElevationPictureTwips, 5> DetailSheetLayout(float mainTop, float mainLeft,
+                                                       float mainWidth, float mainHeight);
+
+// Loads FormHSnew, lays its sheets out from the main window as it is now and shows it
+// maximised.
+FormHSnew& OpenDetailSheets(PlanProgram& P);
+// Closes FormHSnew without its question (QuitConfirmed := 1, hide, unload).
+void CloseDetailSheets(PlanProgram& P);
+
+// The generation's drawing on the sheet of floor CurrentFloor: copy pen, black, the stored
+// tenths divided by 10 without rounding; the arc's end angle is (kind \ 10 - 100) / 100.
+// Each also draws on any surface.
+void FloorSheetLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetDottedLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetDashDotLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetBox(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetArc(PlanProgram& P, int16_t x, int16_t y, int16_t r, int16_t a, int16_t kind);
+
+void FloorSheetLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetDottedLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetDashDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void FloorSheetArc(platform::Surface& s, int16_t x, int16_t y, int16_t r, int16_t a, int16_t kind);
+
+}  // namespace plan

@@ -1,0 +1,386 @@
+// A new detailed plan made from a plan written by the fixture builders: the rows of the work
+// files, the plan's own lines taken over on request, the work files gone afterwards, and a
+// generation that fails on the way.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+#include <memory>
+
+#include "common/files/plan_file.h"
+#include "common/files/plan_tables.h"
+#include "plan/detail/detail_generation.h"
+#include "plan/detail/form_hsnew.h"
+#include "plan/detail/form_hssk.h"
+#include "plan/shell/form_sakuz.h"
+#include "platform/file_faults.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/detail/detail_fixture.h"
+
+namespace plan::detail_test {
+namespace {
+
+using namespace ralvik_test;
+
+class DetailGenerationTest : public DetailTest {
+ protected:
+  void SetUp() override {
+    DetailTest::SetUp();
+    common::ShapePlanTables(P);
+    common::SetDefaultBuildingSettings(P);
+    P.BuildingSettings(8) = 105;
+    P.BuildingSettings(9) = 2;
+    P.ModuleMm = 1820;
+    P.BuildingSettings(10) = 1820;
+  }
+  void WritePlan() {
+    common::ContentBoxes boxes;
+    common::Guard g = P.MakeGuard();
+    ASSERT_TRUE(g.run([&] { common::WritePlanFile(P, g, boxes); }));
+  }
+  void StartNew(MsgResult symbols) {
+    ui.Answer(symbols, QStringLiteral("記号取り込みしますか？"),
+              QStringLiteral("平面詳細図新規作成"));
+    P.DrawingMode = kModeIdle;
+    M().Fmenu111_Click();
+  }
+  bool AnyWorkFile() {
+    for (const char* name : {"DMH.KIG", "DMH.HXS", "DMH.DMD"})
+      if (QFile::exists(P.ProgramFolder + name)) return true;
+    return false;
+  }
+};
+
+TEST_F(DetailGenerationTest, RowsArePrintedNumbersAndReadBack) {
+  EXPECT_EQ(detail::WorkFileRow({1, 1200, -40, 1500, 900, 1}),
+            QStringLiteral(" 1 , 1200 ,-40 , 1500 , 900 , 1 "));
+  const QString path = P.ProgramFolder + "rows.txt";
+  {
+    platform::TextFile f;
+    f.OpenOutput(path);
+    f.WriteLine(detail::WorkFileRow({0, -1, -32768, 32767}));
+  }
+  QFile raw(path);
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  EXPECT_EQ(raw.readAll(), QByteArray(" 0 ,-1 ,-32768 , 32767 \r\n"));
+  platform::TextFile f;
+  f.OpenInput(path);
+  for (int16_t v : {0, -1, -32768, 32767}) EXPECT_EQ(f.ReadInt16(), v);
+  EXPECT_TRUE(f.Eof());
+}
+
+TEST_F(DetailGenerationTest, ThePlansOwnLinesAreTakenOverOnRequest) {
+  AddLine(P, 1, 1, 1500, 900, 1200, 900);   // solid, right to left
+  AddLine(P, 1, 2, 800, 1400, 800, 1000);   // dotted, bottom to top
+  AddLine(P, 1, 3, 10, 20, 30, 40);         // dash-dot
+  AddLine(P, 1, 4, 10, 20, 30, 40);         // a dimension line: solid
+  AddLine(P, 1, 8, 10, 20, 30, 40);         // not taken
+  AddLine(P, 1, 14, 1500, 900, 1200, 600);  // a rectangle keeps its corners' order
+  AddText(P, 1, 100, 200, static_cast<int16_t>(0x889F - 0x10000));
+  AddArc(P, 1, 1000, 1000, 20, 0, 6280);    // a small symbol circle: radius 10
+  AddArc(P, 1, 1000, 1000, 30, 0, 6280);
+  AddLine(P, 2, 1, 0, 0, 960, 0);
+  const common::VbArray<int16_t> linesBefore = P.PlanLines;
+  const int16_t countBefore = P.PlanLineCount(1, 1);
+  WritePlan();
+  StartNew(MsgResult::Yes);
+  ASSERT_EQ(P.DrawingMode, kModeDetailedPlan);
+  const auto text = static_cast<int16_t>(0x889F - 0x10000);
+  EXPECT_EQ(Items(1), (std::vector<Item>{{1200, 900, 1500, 900, 1},
+                                         {800, 1000, 800, 1400, 2},
+                                         {10, 20, 30, 40, 3},
+                                         {10, 20, 30, 40, 1},
+                                         {1500, 900, 1200, 600, 6},
+                                         {100, 200, 0, text, 11},
+                                         {1000, 1000, 10, 0, 7285},
+                                         {1000, 1000, 30, 0, 7285}}));
+  EXPECT_EQ(Items(2), (std::vector<Item>{{0, 0, 960, 0, 1}}));
+  EXPECT_EQ(P.EntityCount2D(3), 1);
+  EXPECT_FALSE(AnyWorkFile());
+  EXPECT_FALSE(P.FormHSnew.Loaded());
+  EXPECT_EQ(P.DrawingCode, 3);
+  // The plan tables are the plan as loaded.
+  ASSERT_EQ(P.PlanLineCount(1, 1), countBefore);
+  for (int i = 1; i < countBefore; ++i)
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(P.PlanLines(k, 1, i), linesBefore(k, 1, i));
+
+  // "いいえ": nothing of the plan's own lines.
+  P.QuitConfirmed = 1;
+  CloseForm(P.FormHSsk);
+  CloseForm(P.FormSakuz);
+  StartNew(MsgResult::No);
+  EXPECT_EQ(P.EntityCount2D(1), 1);
+  EXPECT_EQ(P.EntityCount2D(2), 1);
+  EXPECT_FALSE(AnyWorkFile());
+}
+
+TEST_F(DetailGenerationTest, TheNewPlanKeepsTheProjectsModule) {
+  P.ModuleMm = 1850;
+  P.BuildingSettings(10) = 1850;
+  AddLine(P, 1, 1, 0, 0, 960, 0);
+  WritePlan();
+  P.ViewSettings(1, 2) = 1600;  // what an earlier drawing left
+  StartNew(MsgResult::No);
+  EXPECT_EQ(P.ViewSettings(1, 2), 1850);
+  Tool(kDetailSolidLine, common::kTwoPointLine);
+  Click(1, 1, 2, 2);
+  EXPECT_EQ(P.ModuleMm, 1850);
+  Save();
+  P.ViewSettings(1, 2) = 0;
+  P.QuitConfirmed = 1;
+  CloseForm(P.FormHSsk);
+  CloseForm(P.FormSakuz);
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+  P.DrawingMode = kModeIdle;
+  M().Fmenu111_Click();
+  EXPECT_EQ(P.ViewSettings(1, 2), 1850);
+}
+
+TEST_F(DetailGenerationTest, AWorkFileThatCannotBeWrittenEndsTheNewPlanCleanly) {
+  AddLine(P, 1, 1, 0, 0, 960, 0);
+  AddLine(P, 1, 1, 0, 96, 960, 96);
+  WritePlan();
+  // A stored detailed plan, kept as it is.
+  EmptyFloors();
+  Put(1, {1, 2, 3, 4, 1});
+  Save();
+  const QByteArray stored = [&] {
+    QFile f(HsPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  platform::FileFaults faults;
+  faults.FailTextWrite(2, platform::err::DiskFull);
+  ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  ui.Answer(MsgResult::Yes, QStringLiteral("記号取り込みしますか？"));
+  ui.Answer(MsgResult::Cancel);  // the disk is full: "中止"
+  P.DrawingMode = kModeIdle;
+  M().Fmenu111_Click();
+  EXPECT_EQ(P.DrawingMode, kModeIdle);
+  EXPECT_FALSE(AnyWorkFile());
+  EXPECT_FALSE(P.FormHSnew.Loaded());
+  EXPECT_FALSE(P.FormHSsk.Loaded());
+  EXPECT_FALSE(P.FormSakuz.Loaded());
+  QFile f(HsPath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), stored);
+}
+
+TEST_F(DetailGenerationTest, AFloorTakesFiveThousandRowsAndTheSheetShowsTheRest) {
+  WritePlan();
+  OpenDetailSheets(P);
+  detail::DetailWork w(P.ProgramFolder);
+  w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
+  P.EntityCount2D.ReDim(1, 5);
+  for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+  P.CurrentFloor = 2;
+  P.EntityCount2D(2) = 5000;
+  w.SegX1 = 0;
+  w.SegY1 = 0;
+  w.SegX2 = 100;
+  w.SegY2 = 0;
+  detail::EmitSolidLine(P, w);  // the 5000th row
+  detail::EmitSolidLine(P, w);  // the 5001st: dropped
+  EXPECT_EQ(P.EntityCount2D(2), 5001);
+  w.lines.Close();
+  QFile raw(w.Path(detail::kLineWorkFile));
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  EXPECT_EQ(raw.readAll(), QByteArray(" 2 , 0 , 0 , 100 , 0 , 1 \r\n"));
+  raw.close();
+  w.Discard();
+  EXPECT_FALSE(AnyWorkFile());
+  CloseDetailSheets(P);
+}
+
+}  // namespace
+}  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+class DetailWallTest : public DetailGenerationTest {
+ protected:
+  // The rows the generation wrote for floor 1, as the build read them.
+  std::vector<Item> Generate() {
+    WritePlan();
+    StartNew(MsgResult::No);
+    return Items(1);
+  }
+};
+
+TEST_F(DetailWallTest, AFreeWallGetsFacesStudsAndOutsideFinishLines) {
+  // One module along x at 1820 / 105: m = 0.0527, H = 5040 / 1820 = 2.769 canvas units.
+  AddWall(P, 1, 0, 0, 960, 0);
+  const std::vector<Item> rows = Generate();
+  ASSERT_EQ(rows.size(), 23u);
+  EXPECT_EQ(P.EntityCount2D(1), 24);
+  // The faces at across +H (28 tenths below) and -H.
+  EXPECT_EQ(rows[0], (Item{0, 28, 960, 28, 1}));
+  EXPECT_EQ(rows[1], (Item{0, -28, 960, -28, 1}));
+  // Studs every quarter module, 45 mm wide (22.5 mm = 1.187 units either side), face to face.
+  EXPECT_EQ(rows[2], (Item{228, -28, 228, 28, 1}));
+  EXPECT_EQ(rows[3], (Item{252, -28, 252, 28, 1}));
+  EXPECT_EQ(rows[4], (Item{228, 28, 252, -28, 1}));
+  EXPECT_EQ(rows[8], (Item{708, -28, 708, 28, 1}));
+  // The outside face on the left (above): 37 and 45 mm beyond it, running on H + o past both
+  // ends (no neighbour), and turned back to the axis at both ends.
+  // 37 mm = 1.951 units: across -(2.769 + 1.951) = -4.720 -> -47; along -4.720 .. 100.72.
+  EXPECT_EQ(rows[11], (Item{-47, -47, 1007, -47, 1}));
+  // 45 mm = 2.374 units: -5.143 -> -51.
+  EXPECT_EQ(rows[12], (Item{-51, -51, 1011, -51, 1}));
+  EXPECT_EQ(rows[13], (Item{-47, -47, -47, 0, 1}));
+  for (const Item& r : rows) EXPECT_EQ(r[4], 1);
+}
+
+TEST_F(DetailWallTest, FourWallsRoundARoomMeetAtTheirCorners) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 1920, 0, 1920, 1920);
+  AddWall(P, 1, 1920, 1920, 0, 1920);
+  AddWall(P, 1, 0, 1920, 0, 0);
+  AddRoom(P, 1, 3, 0, 0, 1920, 1920);  // 洋室
+  const std::vector<Item> rows = Generate();
+  // Per wall: two faces and 7 studs (3 lines each); per wall face: two finish lines, no turn.
+  ASSERT_EQ(rows.size(), 4u * 23u + 8u * 2u);
+  const auto has = [&](const Item& want) {
+    return std::find(rows.begin(), rows.end(), want) != rows.end();
+  };
+  // The top wall's outside face (forward, code 2): the lines run on H + o past the corner,
+  // where the left wall's outside lines run on too: 37 mm at -47, 45 mm at -51.
+  EXPECT_TRUE(has({-47, -47, 1967, -47, 1}));
+  EXPECT_TRUE(has({-51, -51, 1971, -51, 1}));
+  EXPECT_TRUE(has({-47, -47, -47, 1967, 1}));
+  // Its room face (reversed, code 1): 22 mm = 1.159 units, the lines start H + o inside each
+  // corner, where the neighbouring walls' room lines run: 3.928 units = 39 tenths.
+  EXPECT_TRUE(has({39, 39, 1881, 39, 1}));
+  EXPECT_TRUE(has({39, 39, 39, 1881, 1}));
+}
+
+TEST_F(DetailWallTest, AJapaneseRoomSideGetsFinishLayersAndEndStuds) {
+  // 和室 below (right of +x), nothing above: classes 0 and 2, finish code 2.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddRoom(P, 1, 2, 0, 0, 960, 960);
+  const std::vector<Item> rows = Generate();
+  // Faces 2, finish lines 2, end studs 6, intermediate studs 9, the outside face's lines 6.
+  ASSERT_EQ(rows.size(), 25u);
+  // 22 mm and 30 mm inside the right face: across 2.769 - 1.159 = 1.610 and 1.187 units, from
+  // along H to L - H (27.69 -> 28, 932.31 -> 932).
+  EXPECT_EQ(rows[2], (Item{28, 16, 932, 16, 1}));
+  EXPECT_EQ(rows[3], (Item{28, 12, 932, 12, 1}));
+  // The first end stud from the left face to the 30 mm line.
+  EXPECT_EQ(rows[4], (Item{28, -28, 28, 12, 1}));
+  // Intermediate studs end at the 30 mm line too.
+  EXPECT_EQ(rows[10], (Item{228, -28, 228, 12, 1}));
+}
+
+TEST_F(DetailWallTest, AWindowBetweenWallsGetsJambsAtBothEnds) {
+  // Outside above, 洋室 below: both ends meet walls and both sides are below class 2.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddOpening(P, 1, 6, 960, 0, 1920, 0, 0, 900, 1800);
+  AddWall(P, 1, 1920, 0, 2880, 0);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);
+  const std::vector<Item> rows = Generate();
+  const auto has = [&](const Item& want) {
+    return std::find(rows.begin(), rows.end(), want) != rows.end();
+  };
+  // 45 mm = 2.374 units from H = 2.769 into the opening: 987.69 -> 988 .. 1011.43 -> 1011.
+  EXPECT_TRUE(has({988, -28, 1011, -28, 1}));
+  EXPECT_TRUE(has({988, 28, 1011, 28, 1}));
+  EXPECT_TRUE(has({988, 28, 1011, -28, 1}));
+  EXPECT_TRUE(has({1869, -28, 1892, -28, 1}));
+  EXPECT_TRUE(has({1869, 28, 1892, 28, 1}));
+  EXPECT_TRUE(has({1869, 28, 1892, -28, 1}));
+}
+
+TEST_F(DetailWallTest, DirectionsAlongTheAxesCompareExactly) {
+  detail::DetailWork w(P.ProgramFolder);
+  const float pi = w.pi;
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, 10, 0), 0.0f);
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, 0, -10), pi / 2);
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, -10, 0), pi);
+  EXPECT_EQ(detail::DirectionAngle(w, 0, 0, 0, 10), 3 * pi / 2);
+  EXPECT_FLOAT_EQ(detail::DirectionAngle(w, 0, 0, 10, 10), 7 * pi / 4);
+  // Two walls meeting square: the angle from one, turned a quarter, is the other's exactly.
+  const float t = detail::DirectionAngle(w, 960, 0, 0, 0) + 3 * pi / 2;
+  EXPECT_EQ(t - 2 * pi, detail::DirectionAngle(w, 960, 0, 960, 960) - pi);
+}
+
+}  // namespace
+}  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+// The wall and opening stages run on the floor as the fixture builders leave it in memory; what
+// they write goes to the generation's working copy of the elements.
+class DetailPreparationTest : public DetailGenerationTest {
+ protected:
+  detail::DetailWork& Prepare() {
+    OpenDetailSheets(P);
+    work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
+    detail::DetailWork& w = *work;
+    w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    w.m = 96.0f / 1820.0f;
+    w.H = 5040.0f / 1820.0f;
+    w.elements = P.PlanElements;
+    w.wallFaces.ReDim(1, 5, 1, 6020);
+    P.CurrentFloor = 1;
+    detail::ClassifyWallSides(P, w);
+    detail::PrepareOpenings(P, w);
+    return w;
+  }
+  void TearDown() override {
+    if (work) work->Discard();
+    CloseDetailSheets(P);
+    DetailGenerationTest::TearDown();
+  }
+  std::unique_ptr<detail::DetailWork> work;
+};
+
+TEST_F(DetailPreparationTest, SidesEndsAndJambFlags) {
+  const int wall = AddWall(P, 1, 0, 0, 960, 0);
+  // A door read from its stored end (field 6 = 10000): that end meets the wall, its start meets
+  // a window; the jamb drawn at its working start is the stored end's: field 9 = 2.
+  const int door = AddOpening(P, 1, 4, 1920, 0, 960, 0, 10000, 1800, 1800);
+  const int window = AddOpening(P, 1, 6, 1920, 0, 2880, 0, 0, 900, 1800);
+  AddWall(P, 1, 2880, 0, 3840, 0);
+  const int column = AddColumn(P, 1, 3840, 960);
+  // A waist wall between two walls with no room on its left (above): no treatment.
+  AddWall(P, 1, 0, 960, 0, 1920);
+  const int waist = AddElement(P, 1, 18, 0, 1920, 960, 1920);
+  AddWall(P, 1, 960, 1920, 960, 2880);
+  // Another, with the room on its left: reversed in the working copy.
+  AddWall(P, 1, 0, 2880, 0, 3840);
+  const int reversed = AddElement(P, 1, 18, 960, 3840, 0, 3840);
+  AddWall(P, 1, 960, 3840, 960, 4800);
+  AddRoom(P, 1, 2, 0, 0, 3840, 960);  // 和室 below the first run
+  // A 洋室 below the first waist wall (its right side) and below the second, which runs
+  // leftward, so lies on that one's left.
+  AddRoom(P, 1, 3, 0, 1920, 960, 4800);
+  detail::DetailWork& w = Prepare();
+  EXPECT_EQ(w.elements(6, 1, wall), 0);
+  EXPECT_EQ(w.elements(7, 1, wall), 2);
+  EXPECT_EQ(w.elements(9, 1, door), 0);  // 和室 and outside: a wall must leave the end square
+  EXPECT_EQ(w.elements(9, 1, column), 0);
+  EXPECT_EQ(w.elements(9, 1, waist), 0);
+  EXPECT_EQ(w.elements(1, 1, waist), 0);
+  EXPECT_EQ(w.elements(1, 1, reversed), 0);  // its ends exchanged: stored from (0, 3840)
+  EXPECT_EQ(w.elements(3, 1, reversed), 960);
+  EXPECT_EQ(P.PlanElements(1, 1, reversed), 960);  // the plan itself as loaded
+  (void)window;
+}
+
+TEST_F(DetailPreparationTest, ADoorReadFromItsEndFlagsTheStoredEnd) {
+  AddWall(P, 1, 0, 0, 960, 0);
+  const int door = AddOpening(P, 1, 4, 1920, 0, 960, 0, 10000, 1800, 1800);
+  AddOpening(P, 1, 6, 1920, 0, 2880, 0, 0, 900, 1800);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);  // 洋室 below, outside above: both sides below class 2
+  detail::DetailWork& w = Prepare();
+  EXPECT_EQ(w.sigma, -1);
+  EXPECT_EQ(w.elements(9, 1, door), 2);
+}
+
+}  // namespace
+}  // namespace plan::detail_test
