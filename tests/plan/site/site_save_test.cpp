@@ -238,22 +238,22 @@ TEST_F(SaveTest, AWriteFaultAnsweredCancelKeepsTheStoredFileAndTheSite) {
 }
 
 TEST_F(SaveTest, SaveAndAbandonLeaveNothingOfTheSite) {
-  P.PerspSegments.ReDim(1, 7, 1, 33);
-  P.PerspSegments(7, 33) = 5;
+  P.BirdsEye.PerspSegments.ReDim(1, 7, 1, 33);
+  P.BirdsEye.PerspSegments(7, 33) = 5;
   MakeExampleSite(2);
   SaveSite();
   EXPECT_FALSE(S().SiteState.Contains(1));
   EXPECT_FALSE(S().BoundaryVertices.Contains(1, 1));
   EXPECT_EQ(P.LineList.UBound(2), 2);
   EXPECT_EQ(P.Entities2D.UBound(3), 2);
-  EXPECT_EQ(P.PerspSegments(7, 33), 5);  // a perspective table is no site table
+  EXPECT_EQ(P.BirdsEye.PerspSegments(7, 33), 5);  // a perspective table is no site table
   OpenSite();
   ui.Answer(MsgResult::Yes, QStringLiteral("作図内容を保存せず終了してよろしいですか？"),
             QStringLiteral("敷地図作成"));
   M().Fmenu13_Click();
   EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
   EXPECT_FALSE(S().SiteState.Contains(1));
-  EXPECT_EQ(P.PerspSegments(7, 33), 5);
+  EXPECT_EQ(P.BirdsEye.PerspSegments(7, 33), 5);
 }
 
 }  // namespace
