@@ -514,6 +514,8 @@ bool SaveInstallationSample(BuildUi& ui, const plan::PlanProgram& P, bool plumbi
   F.DrawingSaved = 0;
   if (made) command(F);
   made = made && F.DrawingSaved == 1;
+  // The canvas goes without the close question, as after a save from the menu.
+  F.QuitConfirmed = 1;
   F.ForkSakuz.Unload();
   if (!made)
     std::fprintf(stderr, "the %s plan of %s failed\n", plumbing ? "plumbing" : "electrical",
