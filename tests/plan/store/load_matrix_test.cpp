@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -242,27 +243,54 @@ TEST_F(LoadTest, RoofZoomIsAtLeastHalf) {
   }
 }
 
-// A load left after a reported error never answers "stored drawing": whatever was read stays
-// a new drawing's work, and the caller learns of the failure.
-TEST_F(LoadTest, LoadLeftAfterAnErrorIsNeverTheStoredDrawing) {
+// A stored drawing whose header points past the file is damaged: told once, naming the file,
+// and kept aside byte for byte; the question comes before a new drawing is made over it, and
+// "いいえ" ends the mode (the load answers false, never "stored drawing"), the file as it was.
+TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
   struct Case {
     int16_t request, saveCode, newAnswer;
     const char* extension;
+    const char* title;
     int position;  // a header position made to point past the file's end
   };
   const Case cases[] = {
-      {2, 300, 0, ".M3", 2},   {3, 900, 0, ".M4", 1},   {6, 408, 0, ".M5", 0},
-      {8, 508, 0, ".M6", 0},   {9, 608, 0, ".M7", 0},   {13, 800, 3, ".M9", 3},
-      {16, 1100, 0, ".HS", 4}, {17, 1200, 0, ".RS", 1},
+      {2, 300, 0, ".M3", "立面図作成", 2},     {3, 900, 0, ".M4", "展開図作成", 1},
+      {6, 408, 0, ".M5", "外観パース作成", 0}, {8, 508, 0, ".M6", "鳥瞰図作成", 0},
+      {9, 608, 0, ".M7", "内観パース作成", 0}, {13, 800, 3, ".M9", "配置図作成", 3},
+      {16, 1100, 0, ".HS", "平面詳細図作成", 4}, {17, 1200, 0, ".RS", "矩計詳細図作成", 1},
   };
   for (const Case& c : cases) {
-    StoreDrawing(c.saveCode);
-    PatchInt(Path(c.extension), 1, c.position, 900);
-    ui.Answer(MsgResult::OK);  // error 62, OK only: the load is left
-    P.PlanElementCount(1, 1) = 7;
-    EXPECT_FALSE(Load(c.request)) << c.request;
-    EXPECT_EQ(P.DrawingCode, c.newAnswer) << c.request;
-    EXPECT_TRUE(ui.boxes().back().prompt.endsWith(QStringLiteral("62"))) << c.request;
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::string(c.extension) + (answer == MsgResult::Yes ? " yes" : " no"));
+      StoreDrawing(c.saveCode);
+      const QString path = Path(c.extension);
+      // Other bytes for each answer: bytes told about once are not told again.
+      PatchInt(path, 1, c.position, answer == MsgResult::Yes ? 901 : 900);
+      QFile::remove(path + "~damaged");
+      QFile in(path);
+      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+      const QByteArray damaged = in.readAll();
+      in.close();
+      const QString name = QFileInfo(path).fileName();
+      ui.Answer(MsgResult::OK, name + QStringLiteral(" は壊れているため読み込めません｡\r\n元のファイルは ") +
+                                   name + QStringLiteral("~damaged として残しました｡"),
+                QStringLiteral("ファイル確認"));
+      ui.Answer(answer, QStringLiteral("新規作成しますか？"), QString::fromUtf8(c.title));
+      const size_t boxes = ui.boxes().size();
+      EXPECT_EQ(Load(c.request), answer == MsgResult::Yes);
+      EXPECT_EQ(ui.boxes().size(), boxes + 2);
+      EXPECT_EQ(P.DrawingCode, c.newAnswer);
+      QFile kept(path + "~damaged");
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), damaged);
+      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+      EXPECT_EQ(in.readAll(), damaged);
+      in.close();
+      // The same bytes read again are not told twice, and not copied twice.
+      ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+      EXPECT_FALSE(Load(c.request));
+      EXPECT_FALSE(QFile::exists(path + "~damaged2"));
+    }
   }
 }
 
