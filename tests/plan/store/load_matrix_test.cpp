@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <random>
 
 #include "common/files/project_index.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "plan/store/sheet_file.h"
+#include "platform/damaged_file.h"
 #include "platform/process.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/store/house_project_fixture.h"
@@ -243,15 +245,18 @@ TEST_F(LoadTest, RoofZoomIsAtLeastHalf) {
   }
 }
 
-// A stored drawing whose header points past the file is damaged: told once, naming the file,
-// and kept aside byte for byte; the question comes before a new drawing is made over it, and
-// "いいえ" ends the mode (the load answers false, never "stored drawing"), the file as it was.
+// Every stored drawing kind, damaged four ways (a header end or count past the file, random
+// bytes of the same length, cut to a third, cut to 300 bytes), with both answers: the user is
+// told once, naming the file, and it is kept aside byte for byte; "いいえ" ends the mode (the load
+// answers false, never "stored drawing") with the file as it was; "はい" goes on to a new drawing,
+// whose save then replaces the file while the kept copy stays. The index still lists the project.
+// An empty file holds nothing: no message, and a new drawing without a question.
 TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
   struct Case {
     int16_t request, saveCode, newAnswer;
     const char* extension;
     const char* title;
-    int position;  // a header position made to point past the file's end
+    int position;  // a header position that bounds the body
   };
   const Case cases[] = {
       {2, 300, 0, ".M3", "立面図作成", 2},     {3, 900, 0, ".M4", "展開図作成", 1},
@@ -259,37 +264,75 @@ TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
       {9, 608, 0, ".M7", "内観パース作成", 0}, {13, 800, 3, ".M9", "配置図作成", 3},
       {16, 1100, 0, ".HS", "平面詳細図作成", 4}, {17, 1200, 0, ".RS", "矩計詳細図作成", 1},
   };
+  enum Damage { kPastTheFile, kRandom, kThird, kCut300, kEmpty };
+  std::mt19937 rng(91);
+  auto bytesOf = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
   for (const Case& c : cases) {
-    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
-      SCOPED_TRACE(std::string(c.extension) + (answer == MsgResult::Yes ? " yes" : " no"));
-      StoreDrawing(c.saveCode);
-      const QString path = Path(c.extension);
-      // Other bytes for each answer: bytes told about once are not told again.
-      PatchInt(path, 1, c.position, answer == MsgResult::Yes ? 901 : 900);
-      QFile::remove(path + "~damaged");
-      QFile in(path);
-      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-      const QByteArray damaged = in.readAll();
-      in.close();
-      const QString name = QFileInfo(path).fileName();
-      ui.Answer(MsgResult::OK, name + QStringLiteral(" は壊れているため読み込めません｡\r\n元のファイルは ") +
-                                   name + QStringLiteral("~damaged として残しました｡"),
-                QStringLiteral("ファイル確認"));
-      ui.Answer(answer, QStringLiteral("新規作成しますか？"), QString::fromUtf8(c.title));
-      const size_t boxes = ui.boxes().size();
-      EXPECT_EQ(Load(c.request), answer == MsgResult::Yes);
-      EXPECT_EQ(ui.boxes().size(), boxes + 2);
-      EXPECT_EQ(P.DrawingCode, c.newAnswer);
-      QFile kept(path + "~damaged");
-      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-      EXPECT_EQ(kept.readAll(), damaged);
-      ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-      EXPECT_EQ(in.readAll(), damaged);
-      in.close();
-      // The same bytes read again are not told twice, and not copied twice.
-      ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
-      EXPECT_FALSE(Load(c.request));
-      EXPECT_FALSE(QFile::exists(path + "~damaged2"));
+    for (Damage damage : {kPastTheFile, kRandom, kThird, kCut300, kEmpty}) {
+      for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        if (damage == kEmpty && answer == MsgResult::No) continue;  // nothing is asked
+        SCOPED_TRACE(std::string(c.extension) + " damage " + std::to_string(damage) +
+                     (answer == MsgResult::Yes ? " yes" : " no"));
+        StoreDrawing(c.saveCode);
+        const QString path = Path(c.extension);
+        for (const QString& copy : platform::DamagedCopiesOf(path)) QFile::remove(copy);
+        QByteArray damaged = bytesOf(path);
+        auto put = [&damaged](int position, int16_t v) {
+          damaged[2 * position] = static_cast<char>(v & 0xFF);
+          damaged[2 * position + 1] = static_cast<char>((v >> 8) & 0xFF);
+        };
+        switch (damage) {
+          case kPastTheFile: put(c.position, 900); break;
+          case kRandom:
+            for (char& b : damaged) b = static_cast<char>(rng());
+            put(c.position, 0x7f7f);  // whatever else is drawn, this end lies past the file
+            break;
+          case kThird: damaged.truncate(damaged.size() / 3); break;
+          case kCut300: damaged.truncate(300); break;
+          case kEmpty: damaged.clear(); break;
+        }
+        {
+          QFile out(path);
+          ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+          out.write(damaged);
+        }
+        P.DamagedFiles.told.clear();  // each road as in a session of its own
+        const size_t boxes = ui.boxes().size();
+        const QString name = QFileInfo(path).fileName();
+        if (damage != kEmpty) {
+          ui.Answer(MsgResult::OK,
+                    name + QStringLiteral(" は壊れているため読み込めません｡\r\n元のファイルは ") + name +
+                        QStringLiteral("~damaged として残しました｡"),
+                    QStringLiteral("ファイル確認"));
+          ui.Answer(answer, QStringLiteral("新規作成しますか？"), QString::fromUtf8(c.title));
+        }
+        EXPECT_EQ(Load(c.request), answer == MsgResult::Yes);
+        EXPECT_EQ(ui.boxes().size(), boxes + (damage == kEmpty ? 0 : 2));
+        EXPECT_EQ(P.DrawingCode, c.newAnswer);
+        if (damage == kEmpty) {
+          EXPECT_FALSE(QFile::exists(path));
+          continue;
+        }
+        EXPECT_EQ(bytesOf(path + "~damaged"), damaged);
+        EXPECT_EQ(bytesOf(path), damaged);
+        if (answer == MsgResult::No) {
+          // The same bytes read again are not told twice, and not copied twice.
+          ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+          EXPECT_FALSE(Load(c.request));
+          EXPECT_FALSE(QFile::exists(path + "~damaged2"));
+          continue;
+        }
+        // The new drawing's save replaces the file; the kept copy stays as it was.
+        P.DrawingCode = c.saveCode;
+        ASSERT_TRUE(plan::DrawingSave(P));
+        EXPECT_NE(bytesOf(path), damaged);
+        EXPECT_EQ(bytesOf(path + "~damaged"), damaged);
+        common::Guard g = P.MakeGuard();
+        EXPECT_GE(common::FindProjectEntry(common::ReadProjectIndex(g, dir.path() + "/"), "HOUSE"), 0);
+      }
     }
   }
 }
