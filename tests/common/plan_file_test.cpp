@@ -12,6 +12,7 @@
 
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "tests/support/damaged_bytes.h"
 
 namespace {
 
@@ -458,10 +459,7 @@ struct Reports {
   }
 };
 
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ralvik_test::FileBytes;
 
 // A block end past the file, or before its block, is a damaged file: kept aside byte for byte
 // and told, never reported as a failure; the blocks read what the file holds.

@@ -9,15 +9,12 @@
 #include "common/files/project_index.h"
 #include "platform/damaged_file.h"
 #include "tests/frame/shell/frame_fixture.h"
+#include "tests/support/damaged_bytes.h"
 
 namespace {
 
 using platform::MsgResult;
-
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ralvik_test::Damage;
 
 class DamagedDrawingRoads : public frame_test::FrameSampleTest {};
 
@@ -30,37 +27,24 @@ TEST_F(DamagedDrawingRoads, EveryDamageEveryAnswerThroughTheMenus) {
   };
   const Road roads[] = {{".K1", "基礎図作成", 3, frame::kModeFoundation},
                         {".K2", "土台伏図作成", 4, frame::kModeSill}};
-  enum Damage { kRandom, kThird, kCut300, kCountPastTheFile, kEmpty };
   std::mt19937 rng(91);
   for (const Road& road : roads) {
-    for (Damage damage : {kRandom, kThird, kCut300, kCountPastTheFile, kEmpty}) {
+    for (Damage damage :
+         {Damage::Random, Damage::Third, Damage::Cut300, Damage::PastTheFile, Damage::Empty}) {
       for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
-        if (damage == kEmpty && answer == MsgResult::No) continue;  // nothing is asked
-        SCOPED_TRACE(std::string(road.extension) + " damage " + std::to_string(damage) +
+        if (damage == Damage::Empty && answer == MsgResult::No) continue;  // nothing is asked
+        SCOPED_TRACE(std::string(road.extension) + " damage " + std::to_string(static_cast<int>(damage)) +
                      (answer == MsgResult::Yes ? " yes" : " no"));
         if (!ChooseSample({"SAMPLE.M1", "SAMPLE.M2", "SAMPLE.K1", "SAMPLE.K2", "MPLNDAT.IDX"}))
           GTEST_SKIP() << "the sample project is built by the target ralvik_sample_data";
         const QString path = dir.path() + "/SAMPLE" + road.extension;
-        QByteArray damaged = Bytes(path);
-        ASSERT_GE(damaged.size(), 512);
-        switch (damage) {
-          case kRandom:
-            for (char& b : damaged) b = static_cast<char>(rng());
-            damaged[1] = 0x7f;  // the body count far past the file, whatever else is drawn
-            break;
-          case kThird: damaged.truncate(damaged.size() / 3); break;
-          case kCut300: damaged.truncate(300); break;
-          case kCountPastTheFile: damaged[0] = 60; break;
-          case kEmpty: damaged.clear(); break;
-        }
-        {
-          QFile out(path);
-          ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-          out.write(damaged);
-        }
+        ASSERT_GE(ralvik_test::FileBytes(path).size(), 512);
+        // The body count: integer 0 of the header.
+        const QByteArray damaged = ralvik_test::Damaged(ralvik_test::FileBytes(path), damage, rng, 0);
+        ralvik_test::PutFileBytes(path, damaged);
         P.DamagedFiles.told.clear();
         const QString name = QStringLiteral("SAMPLE") + road.extension;
-        if (damage != kEmpty) {
+        if (damage != Damage::Empty) {
           ui.Answer(MsgResult::OK,
                     name + QStringLiteral(" は壊れているため読み込めません｡\r\n元のファイルは ") + name +
                         QStringLiteral("~damaged として残しました｡"),
@@ -74,16 +58,16 @@ TEST_F(DamagedDrawingRoads, EveryDamageEveryAnswerThroughTheMenus) {
         }
         if (answer == MsgResult::No) {
           EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
-          EXPECT_EQ(Bytes(path), damaged);
+          EXPECT_EQ(ralvik_test::FileBytes(path), damaged);
         } else {
           ASSERT_EQ(P.DrawingMode, road.mode);
           ui.Answer(MsgResult::OK);  // "保存して作図終了"
           main.Fmenu12_Click();
           EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
-          EXPECT_NE(Bytes(path), damaged);  // the new plan, saved
+          EXPECT_NE(ralvik_test::FileBytes(path), damaged);  // the new plan, saved
         }
-        if (damage != kEmpty) {
-          EXPECT_EQ(Bytes(path + "~damaged"), damaged);
+        if (damage != Damage::Empty) {
+          EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
         }
         // The other files that held bytes are as they were or kept.
         for (const char* other : {"SAMPLE.M1", "SAMPLE.M2"}) {

@@ -5,16 +5,13 @@
 
 #include "common/files/project_index.h"
 #include "index_page_fixture.h"
+#include "tests/support/damaged_bytes.h"
 
 using namespace plan;
 using platform::MsgResult;
+using ralvik_test::Damage;
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class DamagedDrawingRoads : public store_test::StoreDialogTest {};
 
@@ -25,30 +22,17 @@ TEST_F(DamagedDrawingRoads, NoOverADamagedDrawingEndsTheModeAndKeepsTheFile) {
     const char* title;
     int menu;  // Fmenu3 or Fmenu4
   };
-  enum Damage { kRandom, kThird, kCut300, kEndPastTheFile };
   std::mt19937 rng(59);
   for (const Road& road : {Road{".M3", "立面図作成", 3}, Road{".M4", "展開図作成", 4}}) {
     const QString path = P.Folders(1) + "SAMPLE" + road.extension;
-    const QByteArray stored = Bytes(path);
+    const QByteArray stored = ralvik_test::FileBytes(path);
     ASSERT_GE(stored.size(), 512);
-    for (Damage damage : {kRandom, kThird, kCut300, kEndPastTheFile}) {
-      SCOPED_TRACE(std::string(road.extension) + " damage " + std::to_string(damage));
-      QByteArray damaged = stored;
-      switch (damage) {
-        case kRandom:
-          for (char& b : damaged) b = static_cast<char>(rng());
-          damaged[3] = 0x7f;  // face 1's end far past the file
-          break;
-        case kThird: damaged.truncate(damaged.size() / 3); break;
-        case kCut300: damaged.truncate(300); break;
-        case kEndPastTheFile: damaged[2] = 90, damaged[3] = 1; break;
-      }
+    for (Damage damage : {Damage::Random, Damage::Third, Damage::Cut300, Damage::PastTheFile}) {
+      SCOPED_TRACE(std::string(road.extension) + " damage " + std::to_string(static_cast<int>(damage)));
+      // Face 1's block end: integer 1 of the header.
+      const QByteArray damaged = ralvik_test::Damaged(stored, damage, rng, 1);
       for (const QString& copy : platform::DamagedCopiesOf(path)) QFile::remove(copy);
-      {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(damaged);
-      }
+      ralvik_test::PutFileBytes(path, damaged);
       P.DamagedFiles.told.clear();
       const QString name = QStringLiteral("SAMPLE") + road.extension;
       ui.Answer(MsgResult::OK,
@@ -64,8 +48,8 @@ TEST_F(DamagedDrawingRoads, NoOverADamagedDrawingEndsTheModeAndKeepsTheFile) {
       EXPECT_EQ(P.DrawingMode, kModeIdle);
       EXPECT_FALSE(P.FormRitu.Loaded());
       EXPECT_FALSE(P.FormSakuz.Loaded());
-      EXPECT_EQ(Bytes(path), damaged);
-      EXPECT_EQ(Bytes(path + "~damaged"), damaged);
+      EXPECT_EQ(ralvik_test::FileBytes(path), damaged);
+      EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
       EXPECT_FALSE(QFile::exists(path + "~damaged2"));
       common::Guard g = P.MakeGuard();
       EXPECT_GE(common::FindProjectEntry(common::ReadProjectIndex(g, P.Folders(1)), "SAMPLE"), 0);

@@ -10,17 +10,14 @@
 #include "plan/store/drawing_store.h"
 #include "plan/store/index_pages.h"
 #include "platform/damaged_file.h"
+#include "tests/support/damaged_bytes.h"
 
 using namespace plan;
 using namespace store_test;
 using platform::MsgResult;
+using ralvik_test::FileBytes;
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A plan file of two records whose header holds the module, structure and floors.
 void PlanFile(const QString& path, int16_t module, int16_t structure, int16_t floors) {

@@ -18,6 +18,7 @@
 #include "platform/process.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/store/house_project_fixture.h"
+#include "tests/support/damaged_bytes.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace {
@@ -264,45 +265,25 @@ TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
       {9, 608, 0, ".M7", "内観パース作成", 0}, {13, 800, 3, ".M9", "配置図作成", 3},
       {16, 1100, 0, ".HS", "平面詳細図作成", 4}, {17, 1200, 0, ".RS", "矩計詳細図作成", 1},
   };
-  enum Damage { kPastTheFile, kRandom, kThird, kCut300, kEmpty };
+  using ralvik_test::Damage;
   std::mt19937 rng(91);
-  auto bytesOf = [](const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  };
   for (const Case& c : cases) {
-    for (Damage damage : {kPastTheFile, kRandom, kThird, kCut300, kEmpty}) {
+    for (Damage damage :
+         {Damage::PastTheFile, Damage::Random, Damage::Third, Damage::Cut300, Damage::Empty}) {
       for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
-        if (damage == kEmpty && answer == MsgResult::No) continue;  // nothing is asked
-        SCOPED_TRACE(std::string(c.extension) + " damage " + std::to_string(damage) +
+        if (damage == Damage::Empty && answer == MsgResult::No) continue;  // nothing is asked
+        SCOPED_TRACE(std::string(c.extension) + " damage " + std::to_string(static_cast<int>(damage)) +
                      (answer == MsgResult::Yes ? " yes" : " no"));
         StoreDrawing(c.saveCode);
         const QString path = Path(c.extension);
         for (const QString& copy : platform::DamagedCopiesOf(path)) QFile::remove(copy);
-        QByteArray damaged = bytesOf(path);
-        auto put = [&damaged](int position, int16_t v) {
-          damaged[2 * position] = static_cast<char>(v & 0xFF);
-          damaged[2 * position + 1] = static_cast<char>((v >> 8) & 0xFF);
-        };
-        switch (damage) {
-          case kPastTheFile: put(c.position, 900); break;
-          case kRandom:
-            for (char& b : damaged) b = static_cast<char>(rng());
-            put(c.position, 0x7f7f);  // whatever else is drawn, this end lies past the file
-            break;
-          case kThird: damaged.truncate(damaged.size() / 3); break;
-          case kCut300: damaged.truncate(300); break;
-          case kEmpty: damaged.clear(); break;
-        }
-        {
-          QFile out(path);
-          ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-          out.write(damaged);
-        }
+        const QByteArray damaged =
+            ralvik_test::Damaged(ralvik_test::FileBytes(path), damage, rng, c.position);
+        ralvik_test::PutFileBytes(path, damaged);
         P.DamagedFiles.told.clear();  // each road as in a session of its own
         const size_t boxes = ui.boxes().size();
         const QString name = QFileInfo(path).fileName();
-        if (damage != kEmpty) {
+        if (damage != Damage::Empty) {
           ui.Answer(MsgResult::OK,
                     name + QStringLiteral(" は壊れているため読み込めません｡\r\n元のファイルは ") + name +
                         QStringLiteral("~damaged として残しました｡"),
@@ -310,14 +291,14 @@ TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
           ui.Answer(answer, QStringLiteral("新規作成しますか？"), QString::fromUtf8(c.title));
         }
         EXPECT_EQ(Load(c.request), answer == MsgResult::Yes);
-        EXPECT_EQ(ui.boxes().size(), boxes + (damage == kEmpty ? 0 : 2));
+        EXPECT_EQ(ui.boxes().size(), boxes + (damage == Damage::Empty ? 0 : 2));
         EXPECT_EQ(P.DrawingCode, c.newAnswer);
-        if (damage == kEmpty) {
+        if (damage == Damage::Empty) {
           EXPECT_FALSE(QFile::exists(path));
           continue;
         }
-        EXPECT_EQ(bytesOf(path + "~damaged"), damaged);
-        EXPECT_EQ(bytesOf(path), damaged);
+        EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
+        EXPECT_EQ(ralvik_test::FileBytes(path), damaged);
         if (answer == MsgResult::No) {
           // The same bytes read again are not told twice, and not copied twice.
           ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
@@ -328,8 +309,8 @@ TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
         // The new drawing's save replaces the file; the kept copy stays as it was.
         P.DrawingCode = c.saveCode;
         ASSERT_TRUE(plan::DrawingSave(P));
-        EXPECT_NE(bytesOf(path), damaged);
-        EXPECT_EQ(bytesOf(path + "~damaged"), damaged);
+        EXPECT_NE(ralvik_test::FileBytes(path), damaged);
+        EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
         common::Guard g = P.MakeGuard();
         EXPECT_GE(common::FindProjectEntry(common::ReadProjectIndex(g, dir.path() + "/"), "HOUSE"), 0);
       }
