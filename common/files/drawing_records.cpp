@@ -62,15 +62,10 @@ BlockWalk ReadRecordBlock(Guard& g, const RecordFile& file, int32_t fileRecords,
                           int32_t base, int32_t end, ZeroBlockEnd zero,
                           const std::function<void(int32_t, const Record&)>& take) {
   const bool readsNothing = end == 0 && zero != ZeroBlockEnd::ReadOne;
-  if (!readsNothing) {
-    // The writer puts every block's records on disk before the header that names their end,
-    // so an end past the file's last record, or one before the block's first record, comes
-    // from a damaged or foreign file.
-    g.io([&] {
-      if (end > fileRecords) throw RuntimeError(platform::err::InputPastEnd);
-      if (end < base + 1) throw RuntimeError(platform::err::LoadError);
-    });
-  }
+  // The writer puts every block's records on disk before the header that names their end, so
+  // an end past the file's last record, or one before the block's first record, comes from a
+  // damaged file: it is kept aside and reported, and the block is what the file holds.
+  if (!readsNothing && (end > fileRecords || end < base + 1)) g.damaged(file.Path());
   int32_t i = 1;
   for (;;) {
     if (fileRecords < base + i) return {i, false};
@@ -92,11 +87,17 @@ bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
   bool there = false;
   g.io([&] { there = file.OpenExisting(path); });
   if (!there || !file.IsOpen()) return false;
-  int32_t records = 0;
-  g.io([&] { records = file.Records(); });
-  if (records >= 2) return true;
+  int64_t length = 0;
+  g.io([&] { length = file.Length(); });
+  if (length >= 2 * static_cast<int64_t>(platform::kRecordLength)) return true;
   g.io([&] { file.Close(); });
-  g.io([&] { platform::DeleteFile(path); });
+  if (length == 0) {
+    // What an open for random access leaves behind holds nothing to lose.
+    g.io([&] { platform::DeleteFile(path); });
+  } else {
+    // A header without a body, or less: a drawing cut short. Never deleted.
+    g.damaged(path);
+  }
   return false;
 }
 

@@ -70,16 +70,18 @@ struct BlockWalk {
 };
 
 // Walks the records of one block from base + 1 up to its end, handing each to `take` with its
-// number i within the block (1-based). Stops early where the file ends. A header end that lies
-// past the file's last record, or before the block's first one, is a damaged file: it is
-// reported (62 / 31037) as a file statement, and going on reads what the file holds.
+// number i within the block (1-based). Stops early where the file ends; a block whose end is
+// not 0 reads at least its first record where the file holds it. A header end that lies past
+// the file's last record, or before the block's first one, marks a damaged file (Guard::
+// damaged: kept aside and told), and the walk reads what the file holds.
 BlockWalk ReadRecordBlock(Guard& g, const platform::RecordFile& file, int32_t fileRecords,
                           int32_t base, int32_t end, ZeroBlockEnd zero,
                           const std::function<void(int32_t i, const platform::Record&)>& take);
 
-// Opens a drawing file of the data folder for reading. A missing file or one that holds fewer
-// than two whole records is absent: false, and a too short file is deleted (a missing one is
-// not made). Open and delete run as file statements under `g`.
+// Opens a drawing file of the data folder for reading. A missing file, an empty one (deleted:
+// it holds nothing) and one of fewer than two whole records are absent: false. The last is a
+// damaged file (Guard::damaged): kept aside, told, and left where it is. A missing file is
+// not made. Open and delete run as file statements under `g`.
 bool OpenStoredDrawing(Guard& g, platform::RecordFile& file, const QString& path);
 
 // Opens a drawing file for rewriting (a copy of it, platform/record_file_rewrite.h); a file

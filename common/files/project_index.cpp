@@ -1,6 +1,7 @@
 #include "common/files/project_index.h"
 
 #include "common/vb/vb_numeric.h"
+#include "platform/damaged_file.h"
 #include "platform/file_system.h"
 #include "platform/record_file_rewrite.h"
 #include "platform/runtime_error.h"
@@ -197,6 +198,8 @@ bool HasProjectIndex(Guard& g, const QString& dataFolder) {
   int64_t length = 0;
   g.io([&] { length = platform::FileLength(path); });
   if (length >= static_cast<int64_t>(platform::kRecordLength)) return true;
+  // Without a whole record it lists nothing; bytes it holds are kept aside before it goes.
+  if (length > 0) g.io([&] { platform::KeepDamagedCopy(path); });
   g.io([&] { platform::DeleteFile(path); });
   return false;
 }

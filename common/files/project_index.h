@@ -69,7 +69,8 @@ std::vector<ProjectIndexEntry> ReadProjectIndex(Guard& g, const QString& dataFol
 int FindProjectEntry(const std::vector<ProjectIndexEntry>& entries, const QString& projectName);
 
 // Whether the data folder has an index to list. Looking never creates one; an index without
-// one whole record is what an open for random access left behind, and is deleted.
+// one whole record is deleted (what an open for random access left behind), its bytes, if it
+// holds any, kept aside first ("MPLNDAT.IDX~damaged").
 bool HasProjectIndex(Guard& g, const QString& dataFolder);
 // The entries in use of the folder's index, in file order (none without an index).
 std::vector<ProjectIndexEntry> ProjectsInUse(Guard& g, const QString& dataFolder);

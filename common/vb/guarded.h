@@ -12,12 +12,14 @@
 // as if the procedure had finished. Leaving undoes nothing: what was written stays written;
 // files held by the procedure close as their owners go out of scope.
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <new>
 #include <utility>
 
 #include "common/vb/runtime_error_report.h"
+#include "platform/damaged_file.h"
 #include "platform/runtime_error.h"
 
 namespace common {
@@ -25,10 +27,22 @@ namespace common {
 // What reports a failure and returns the answer: usually ReportRuntimeError bound to the
 // program's Ui and main window.
 using ErrorReporter = std::function<int16_t(int32_t number)>;
+// What tells the user that a stored file is damaged: the file and the copy kept of it.
+using DamageTeller = std::function<void(const QString& path, const QString& kept)>;
 
 class Guard {
  public:
-  explicit Guard(ErrorReporter report) : report_(std::move(report)) {}
+  explicit Guard(ErrorReporter report, DamageTeller tell = {})
+      : report_(std::move(report)), tell_(std::move(tell)) {}
+
+  // A stored file that does not fit its format: it is kept aside byte for byte (a file
+  // statement: a copy that cannot be made is reported and may be retried), and then the user
+  // is told. The reader goes on with what the file holds; nothing here deletes or changes it.
+  void damaged(const QString& path) {
+    QString kept;
+    io([&] { kept = platform::KeepDamagedCopy(path); });
+    if (tell_) tell_(path, kept);
+  }
 
   // Runs one file or device statement under retry / ignore / leave.
   template <class F>
@@ -72,6 +86,7 @@ class Guard {
  private:
   struct Leave {};
   ErrorReporter report_;
+  DamageTeller tell_;
   bool left_ = false;
 };
 

@@ -10,10 +10,12 @@
 #include "common/forms/event_entry.h"
 #include "common/forms/form_fonts.h"
 #include "common/files/project_index.h"
+#include "common/files/project_index_repair.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/program.h"
+#include "platform/damaged_file.h"
 #include "platform/file_system.h"
 #include "platform/text_codec.h"
 
@@ -114,6 +116,7 @@ QString ProjectDateText(const std::string& yymmdd) {
 void FillProjectList(FrameProgram& P, ForkFile& f) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
+    common::RepairProjectIndex(g, P.ui, P.Folders(1));
     if (!common::HasProjectIndex(g, P.Folders(1))) return;
     const std::vector<ProjectIndexEntry> list = common::ProjectsInUse(g, P.Folders(1));
     f.Label18->setText(QString::number(list.size()));
@@ -370,6 +373,7 @@ void ForkFile::Command6_Click() {
     for (const QString& extension : extensions) {
       const QString path = folder + name + extension;
       if (platform::FileExists(path)) g.io([&] { platform::DeleteFile(path); });
+      for (const QString& copy : platform::DamagedCopiesOf(path)) g.io([&] { platform::DeleteFile(copy); });
     }
     FillProjectList(P, *this);
   });

@@ -96,7 +96,7 @@ HeaderLayout LayoutOf(int kind) {
     case kSaveFoundation: return {2, 3, 5, 0, 10, 8};
     case kSaveSill: return {2, 3, 6, 0, 18, 30};
     case kSaveColumn: return {5, 6, 10, 5, -1, 0};
-    case kSaveRoofFraming: return {7, 8, 21, 7, -1, 0};
+    case kSaveRoofFraming: return {7, 8, 14, 7, -1, 0};
     default: return {5, 6, 10, 5, 35, 30};
   }
 }
@@ -254,15 +254,24 @@ void ReadStructuralFile(FrameProgram& P, common::Guard& g, int kind) {
   g.io([&] { h = file.Read(1); });
   const int S = t.shape.slotsPerRecord;
   const int F = t.shape.fieldsPerSlot;
+  // A file that does not fit the tables is kept aside and told once; what fits is read.
+  bool damaged = false;
+  auto damage = [&] {
+    if (damaged) return;
+    damaged = true;
+    g.damaged(file.Path());
+  };
   // Takes the slots of record i of a body or block; answers how many were taken.
   auto take = [&](int floor, int32_t i, const Record& rec) {
     int32_t n = 0;
     for (int s = 1; s <= S; ++s) {
       if (RecordInt(rec, common::SlotPosition(t.shape, s, t.kindField)) <= 0) continue;
       const int32_t x = (i - 1) * S + s;
-      // A slot past the table is a damaged or foreign file: error 9, never a write outside.
-      if (x > 32767 || !t.contains(floor, F, static_cast<int>(x)))
-        throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+      // A slot past the table: never a write outside it.
+      if (x > 32767 || !t.contains(floor, F, static_cast<int>(x))) {
+        damage();
+        continue;
+      }
       for (int f = 1; f <= F; ++f)
         t.at(floor, f, static_cast<int>(x)) = RecordInt(rec, common::SlotPosition(t.shape, s, f));
       ++n;
@@ -273,7 +282,9 @@ void ReadStructuralFile(FrameProgram& P, common::Guard& g, int kind) {
     P.StructureHeaderValues(kind == kSaveFoundation ? 1 : 2) =
         static_cast<float>(RecordInt(h, 2)) / 10.0f;
     const int32_t n = RecordInt(h, 0);
-    // The header's count bounds the body; a count past the file stops at its last record.
+    // The writer puts the body on disk before the header that counts it: a count past the
+    // file, or below nothing, comes from a damaged file. The body is what the file holds.
+    if (n < 0 || n > records - 1) damage();
     for (int32_t r = 1; r <= n && r + 1 <= records; ++r) {
       g.io([&] {
         const Record rec = file.Read(r + 1);
@@ -284,6 +295,8 @@ void ReadStructuralFile(FrameProgram& P, common::Guard& g, int kind) {
     if (kind == kSaveColumn) P.StructureHeaderValues(3) = static_cast<float>(RecordInt(h, 5)) / 10.0f;
     if (kind == kSaveRoofFraming)
       P.StructureHeaderValues(4) = static_cast<float>(RecordInt(h, 7)) / 10.0f;
+    // A block that reaches past the file ends at its last record; the floors after it find no
+    // records and stay empty (common::ReadRecordBlock tells of the damage).
     int32_t base = 1;
     const int floors = StructuralFloorsWritten(P);
     for (int f = 1; f <= floors; ++f) {

@@ -3,6 +3,8 @@
 // and roof-framing plans, the drawing shown underneath.
 #include "common/files/plan_file.h"
 #include "common/files/project_index.h"
+#include "common/files/project_index_repair.h"
+#include "common/forms/project_dialog_controls.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
@@ -92,19 +94,32 @@ bool AskNew(FrameProgram& P, const char* title) {
 }
 
 // The stored drawing was read: ask, and on a new drawing empty the table wholly, so that no
-// stored row can come back through a loop that reads at the next-free index.
-void Answer(FrameProgram& P, int16_t request, bool stored, const char* title,
-            void (*shapeEmpty)(FrameProgram&)) {
-  if (!stored) {
+// stored row can come back through a loop that reads at the next-free index. A stored file
+// that could not be read whole (told and kept aside by its reader) is never replaced without
+// a yes: "いいえ" then ends the mode with the file as it is. False for that end.
+bool Answer(FrameProgram& P, int16_t request, bool stored, const char* title,
+            void (*shapeEmpty)(FrameProgram&), int kind) {
+  const bool damaged = P.DamagedFiles.Met(StructuralFilePath(P, kind));
+  if (!stored && !damaged) {
     P.DrawingCode = 0;
-    return;
+    return true;
   }
   if (AskNew(P, title)) {
     shapeEmpty(P);
     P.DrawingCode = 0;
-  } else {
-    P.DrawingCode = request;
+    return true;
   }
+  P.DrawingCode = request;
+  return !damaged;
+}
+
+// A project the index does not hold, also after its repair: the mode cannot open, and says why.
+void TellNotInIndex(FrameProgram& P) {
+  P.ui.Beep();
+  P.ui.MsgBox(common::TrimTrailingBlanks(P.ProjectName) + QStringLiteral(" は ") +
+                  QString::fromLatin1(common::kProjectIndexFileName) +
+                  QStringLiteral(" に登録されていないため開けません｡"),
+              platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QStringLiteral("ファイル確認"));
 }
 
 void ReadPlan(FrameProgram& P, common::Guard& g) { common::ReadPlanFile(P, g, false); }
@@ -114,11 +129,17 @@ void ReadPlan(FrameProgram& P, common::Guard& g) { common::ReadPlanFile(P, g, fa
 bool LoadStructuralDrawing(FrameProgram& P) {
   common::Guard g = P.MakeGuard();
   bool entered = false;
+  bool opened = true;
+  P.DamagedFiles.BeginLoad();
   const bool ran = g.run([&] {
     ResetTables(P);
+    common::RepairProjectIndex(g, P.ui, P.Folders(1));
     const std::vector<common::ProjectIndexEntry> index =
         common::ReadProjectIndex(g, P.Folders(1));
-    if (common::FindProjectEntry(index, P.ProjectName) < 0) return;
+    if (common::FindProjectEntry(index, P.ProjectName) < 0) {
+      TellNotInIndex(P);
+      return;
+    }
     entered = true;
     int n = static_cast<int>(P.ProjectName.size());
     while (n > 0 && P.ProjectName[n - 1] == QLatin1Char(' ')) --n;
@@ -134,14 +155,16 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         ShapeFoundation(P);
         ReadPlan(P, g);
         ReadStructuralFile(P, g, kSaveFoundation);
-        Answer(P, request, P.FoundationCount != 1.0f, "基礎図作成", ShapeFoundation);
+        opened = Answer(P, request, P.FoundationCount != 1.0f, "基礎図作成", ShapeFoundation,
+                        kSaveFoundation);
         break;
       case 3:
         EmptyFloorTables(P, 7);
         ShapeSill(P);
         ReadPlan(P, g);
         ReadStructuralFile(P, g, kSaveSill);
-        Answer(P, request, P.SillCount != 1, "土台伏図作成", ShapeSill);
+        opened = Answer(P, request, P.SillCount != 1, "土台伏図作成", ShapeSill, kSaveSill);
+        if (!opened) break;
         ShapeFoundation(P);
         ReadStructuralFile(P, g, kSaveFoundation);
         break;
@@ -150,15 +173,17 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         ShapeColumns(P);
         ReadPlan(P, g);
         ReadStructuralFile(P, g, kSaveColumn);
-        Answer(P, request, PerFloorStored(P.ColumnCount, true), "柱伏図作成", ShapeColumns);
+        opened = Answer(P, request, PerFloorStored(P.ColumnCount, true), "柱伏図作成", ShapeColumns,
+                        kSaveColumn);
         break;
       case 5:
         EmptyProjectTables(P, 5);
         ShapeRoofFraming(P);
         ReadPlan(P, g);
         ReadStructuralFile(P, g, kSaveRoofFraming);
-        Answer(P, request, PerFloorStored(P.RoofFramingCount, false), "小屋伏図作成",
-               ShapeRoofFraming);
+        opened = Answer(P, request, PerFloorStored(P.RoofFramingCount, false), "小屋伏図作成",
+                        ShapeRoofFraming, kSaveRoofFraming);
+        if (!opened) break;
         ShapeColumns(P);
         ReadStructuralFile(P, g, kSaveColumn);
         break;
@@ -174,7 +199,7 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         break;
     }
   });
-  return ran && entered;
+  return ran && entered && opened;
 }
 
 }  // namespace frame

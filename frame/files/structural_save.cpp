@@ -3,6 +3,7 @@
 
 #include "common/files/plan_file.h"
 #include "common/files/project_index.h"
+#include "common/files/project_index_repair.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
@@ -48,6 +49,8 @@ bool SaveStructuralDrawing(FrameProgram& P) {
   // No caller asks for another kind; such a request writes nothing and sets no flag.
   if (!IsStructuralSaveKind(kind)) return false;
   const bool ran = g.run([&] {
+    // A project whose files stand in the folder is never written out of the index.
+    common::RepairProjectIndex(g, P.ui, P.Folders(1));
     common::IndexWorkingList list = common::ReadIndexWorkingList(g, P.Folders(1));
     common::ContentBoxes planBoxes;
     bool plan = false;

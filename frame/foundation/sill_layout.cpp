@@ -70,6 +70,9 @@ bool FrameFloor(FrameProgram& P, int16_t code, int x1, int y1, int x2, int y2,
   }
   const bool japanese = code == kRoomJapanese;
   const int16_t step = JoistSpacingStep(P, japanese ? pitches.japanese : pitches.western);
+  // A pitch that rounds to no step (a damaged or hand-edited setting) would lay the same joist
+  // until the table is full: that room's joists are left out, as the manual command refuses.
+  if (step <= 0) return true;
   // The fill runs from the smaller corner to the larger one, whichever way the room was drawn.
   return FillJoistArea(P, static_cast<int16_t>(std::min(x1, x2)),
                        static_cast<int16_t>(std::min(y1, y2)),

@@ -55,8 +55,15 @@ Defaults SetUp(FrameProgram& P) {
         settled = species >= 1 && species <= 10;
         f.Close();
       } else {
+        const bool empty = f.Length() == 0;
         f.Close();
-        platform::DeleteFile(sheet);
+        if (empty) {
+          platform::DeleteFile(sheet);  // what an open left behind: nothing to lose
+        } else {
+          // A sheet cut short is kept aside and told; the defaults stand in for its values.
+          common::Guard g = P.MakeGuard();
+          g.run([&] { g.damaged(sheet); });
+        }
       }
     }
   }

@@ -73,6 +73,10 @@ std::optional<RoofLinesFileContents> ReadRoofLinesFile(common::Guard& g, const Q
   g.io([&] { records = file.Records(); });
   RoofLinesFileContents c;
   g.io([&] { c.header = file.Read(1); });
+  // The writer puts the body before the header that counts it: a count past the file, or none
+  // at all, comes from a damaged file, which is kept aside and told; what it holds is read.
+  const int32_t body = common::RecordInt(c.header, kHeaderBodyRecords);
+  if (body < 1 || body > records - 1) g.damaged(path);
   c.entries.reserve(static_cast<size_t>(records - 1) * kRoofLinesEntriesPerRecord);
   for (int32_t r = 2; r <= records; ++r) {
     platform::Record rec{};

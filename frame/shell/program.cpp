@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "common/files/damaged_files.h"
 #include "common/vb/runtime_error_report.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/mdi_k_form.h"
@@ -25,7 +26,10 @@ int16_t FrameProgram::Report(int32_t number) {
 }
 
 common::Guard FrameProgram::MakeGuard() {
-  return common::Guard([this](int32_t n) { return Report(n); });
+  return common::Guard([this](int32_t n) { return Report(n); },
+                       [this](const QString& path, const QString& kept) {
+                         common::TellDamagedFile(ui, DamagedFiles, path, kept);
+                       });
 }
 
 void SetStartupValues(FrameProgram& P, const QString& programFolder) {

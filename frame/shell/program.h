@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/files/damaged_files.h"
 #include "common/forms/form_ref.h"
 #include "common/vb/guarded.h"
 #include "common/files/plan_tables.h"
@@ -113,6 +114,9 @@ struct FrameProgram : common::PlanTables, common::ToolState {
   common::FormRef<StructuralPalette> ForkHaisui;
   // The parent of the palettes and the canvas: the main window's MDI area when it exists.
   QWidget* MdiParent() const;
+
+  // The damaged stored files told about, and those the load under way met.
+  common::DamagedFileLog DamagedFiles;
 
   // The common error report bound to this program's Ui and main window.
   int16_t Report(int32_t number);

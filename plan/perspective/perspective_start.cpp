@@ -73,7 +73,14 @@ void PerspectiveStart(PlanProgram& P, const PerspectiveNewViews& views) {
     P.DrawingCode = r.request;
     // Only the store's own answer opens the editor: a new picture's set-up or model build left
     // after an error may still hold the kind's code, over a picture that is not the stored one.
-    const bool kept = DrawingLoad(P) && P.DrawingCode == r.keptAnswer;
+    if (!DrawingLoad(P)) {
+      // "中止" on a failed load, or "いいえ" over a damaged stored picture: the mode ends
+      // before any window opened, and nothing is written.
+      P.DrawingMode = kModeIdle;
+      P.DrawingCode = 0;
+      return;
+    }
+    const bool kept = P.DrawingCode == r.keptAnswer;
     if (!kept && P.DrawingCode == 0) StartNewPicture(P, views);
     if (kept) {
       P.DrawingMode = kModePerspectiveEdit;

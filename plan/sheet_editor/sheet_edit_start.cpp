@@ -33,7 +33,8 @@ constexpr int kFaceLabelField = 5;
 
 void StartElevations(PlanProgram& P) {
   P.DrawingCode = kLoadElevation;
-  DrawingLoad(P);
+  // A load left ("中止") or a damaged stored drawing kept ("いいえ") ends the mode here.
+  if (!DrawingLoad(P)) return;
   if (P.DrawingCode == kStoredElevation) {
     ElevationEditOpen(P);
     return;
@@ -57,7 +58,7 @@ void StartRoomPick(PlanProgram& P) {
 
 void StartDevelopmentViews(PlanProgram& P) {
   P.DrawingCode = kLoadDevelopmentViews;
-  DrawingLoad(P);
+  if (!DrawingLoad(P)) return;
   if (P.DrawingCode == kDevelopmentViewsOpen) {
     ElevationEditOpen(P);
   } else {
@@ -68,7 +69,9 @@ void StartDevelopmentViews(PlanProgram& P) {
 // A new elevation that was refused or failed leaves neither an editor nor idle behind: the
 // mode ends here, its windows closed without a question.
 void EndUnfinishedElevation(PlanProgram& P) {
-  if (P.DrawingMode != kModeElevation || P.FormRitu.Loaded()) return;
+  if (P.FormRitu.Loaded()) return;
+  if (P.DrawingMode == kModeDevelopment && P.FormTenk.Loaded()) return;
+  if (P.DrawingMode != kModeElevation && P.DrawingMode != kModeDevelopment) return;
   P.QuitConfirmed = 1;
   CloseForm(P.FormRnew);
   CloseForm(P.FormSakuz);

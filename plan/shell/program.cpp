@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "common/files/damaged_files.h"
 #include "common/vb/runtime_error_report.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"
@@ -32,7 +33,10 @@ int16_t PlanProgram::Report(int32_t number) {
 }
 
 common::Guard PlanProgram::MakeGuard() {
-  return common::Guard([this](int32_t n) { return Report(n); });
+  return common::Guard([this](int32_t n) { return Report(n); },
+                       [this](const QString& path, const QString& kept) {
+                         common::TellDamagedFile(ui, DamagedFiles, path, kept);
+                       });
 }
 
 void SetStartupValues(PlanProgram& P, const QString& programFolder) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "common/files/damaged_files.h"
 #include "common/forms/form_ref.h"
 #include "common/vb/guarded.h"
 #include "common/files/plan_tables.h"
@@ -157,6 +158,9 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   std::map<int16_t, std::function<PickerCaller()>> PickerCallers;
   // The parent of the palettes and canvases: the main window's MDI area when it exists.
   QWidget* MdiParent() const;
+
+  // The damaged stored files told about, and those the load under way met.
+  common::DamagedFileLog DamagedFiles;
 
   // The common error report bound to this program's Ui and main window.
   int16_t Report(int32_t number);

@@ -3,6 +3,7 @@
 #include "common/files/drawing_records.h"
 #include "common/files/plan_file.h"
 #include "common/files/project_index.h"
+#include "common/files/project_index_repair.h"
 #include "plan/shell/program.h"
 #include "plan/store/plan_cleanup.h"
 #include "plan/store/sheet_file.h"
@@ -96,6 +97,21 @@ bool AskForNewDrawing(PlanProgram& P, const LoadKind& kind) {
          platform::MsgResult::Yes;
 }
 
+// Whether the kind's stored file was met damaged by the load (told and kept aside by its
+// reader): a new drawing is then never made over it without a yes.
+bool StoredFileDamaged(const PlanProgram& P, const LoadKind& kind) {
+  return P.DamagedFiles.Met(SheetFilePath(P, kind.extension));
+}
+
+// Thrown out of a load whose stored drawing was damaged and the user would not have a new
+// one made over it: the mode ends, nothing is written.
+struct KeepDamagedDrawing {};
+
+// The question over a damaged stored drawing: Yes gives a new drawing, No ends the mode.
+void AskOverDamaged(PlanProgram& P, const LoadKind& kind) {
+  if (!AskForNewDrawing(P, kind)) throw KeepDamagedDrawing{};
+}
+
 // The project dialog may leave the name padded to six characters; the files carry it bare.
 void TrimProjectName(QString& name) {
   qsizetype last = name.size() - 1;
@@ -139,7 +155,8 @@ void LoadSheetDrawing(PlanProgram& P, common::Guard& g, int16_t request, const L
   }
   const bool found = ReadSheetFile(P, g, kind.extension);
   P.DrawingCode = kind.newAnswer;
-  if (found && !AskForNewDrawing(P, kind)) P.DrawingCode = kind.storedAnswer;
+  if (StoredFileDamaged(P, kind)) AskOverDamaged(P, kind);
+  else if (found && !AskForNewDrawing(P, kind)) P.DrawingCode = kind.storedAnswer;
   if (request == kLoadDevelopmentViews && P.DrawingCode == kind.newAnswer)
     LoadPlanForNewDrawing(P, g);
 }
@@ -150,7 +167,12 @@ void LoadSheetDrawing(PlanProgram& P, common::Guard& g, int16_t request, const L
 void LoadLinePicture(PlanProgram& P, common::Guard& g, const LoadKind& kind) {
   P.DrawingCode = kind.storedAnswer;
   const bool found = ReadLinePictureFile(P, g, kind.extension);
-  if (!found || AskForNewDrawing(P, kind)) P.DrawingCode = kind.newAnswer;
+  if (StoredFileDamaged(P, kind)) {
+    AskOverDamaged(P, kind);
+    P.DrawingCode = kind.newAnswer;
+  } else if (!found || AskForNewDrawing(P, kind)) {
+    P.DrawingCode = kind.newAnswer;
+  }
   if (P.DrawingCode == kind.newAnswer) LoadPlanForNewDrawing(P, g);
 }
 
@@ -160,6 +182,11 @@ void LoadLayoutPlan(PlanProgram& P, common::Guard& g, const LoadKind& kind) {
   for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
   P.DrawingCode = kind.newAnswer;
   ReadSheetFile(P, g, kind.extension);
+  if (StoredFileDamaged(P, kind)) {
+    AskOverDamaged(P, kind);
+    for (int k = 1; k <= 4; ++k) P.EntityCount2D(k) = 1;
+    return;
+  }
   if (P.EntityCount2D(1) < 2) return;  // face 1 holds nothing: new, without a question
   if (AskForNewDrawing(P, kind)) {
     // The loaded items stay in the table beyond the counts.
@@ -206,39 +233,53 @@ void ReturnToIdleShapes(PlanProgram& P, int kind) {
 
 }  // namespace
 
+namespace {
+
+void LoadRequest(PlanProgram& P, common::Guard& g, int16_t request, const LoadKind* kind) {
+  TrimProjectName(P.ProjectName);
+  switch (request) {
+    case kLoadPlan:
+      LoadPlanAndRoof(P, g);
+      P.DrawingCode = 0;
+      break;
+    case kLoadElevations:
+    case kLoadDevelopmentViews:
+    case kLoadDetailedPlan:
+    case kLoadSectionDetail:
+      LoadSheetDrawing(P, g, request, *kind);
+      break;
+    case kLoadExteriorPerspective:
+    case kLoadBirdsEye:
+    case kLoadInteriorPerspective:
+      LoadLinePicture(P, g, *kind);
+      break;
+    case kLoadLayoutPlan:
+      LoadLayoutPlan(P, g, *kind);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 bool DrawingLoad(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   const int16_t request = P.DrawingCode;
   const LoadKind* kind = LoadKindOf(request);
+  P.DamagedFiles.BeginLoad();
+  bool kept = false;
   const bool completed = g.run([&] {
-    TrimProjectName(P.ProjectName);
-    switch (request) {
-      case kLoadPlan:
-        LoadPlanAndRoof(P, g);
-        P.DrawingCode = 0;
-        break;
-      case kLoadElevations:
-      case kLoadDevelopmentViews:
-      case kLoadDetailedPlan:
-      case kLoadSectionDetail:
-        LoadSheetDrawing(P, g, request, *kind);
-        break;
-      case kLoadExteriorPerspective:
-      case kLoadBirdsEye:
-      case kLoadInteriorPerspective:
-        LoadLinePicture(P, g, *kind);
-        break;
-      case kLoadLayoutPlan:
-        LoadLayoutPlan(P, g, *kind);
-        break;
-      default:
-        break;
+    try {
+      LoadRequest(P, g, request, kind);
+    } catch (const KeepDamagedDrawing&) {
+      kept = true;
     }
   });
   // A load left after a reported error has a half-read drawing in the tables: it must never be
   // opened as the stored one, or its save would overwrite the good file.
-  if (!completed && kind != nullptr) P.DrawingCode = kind->newAnswer;
-  return completed;
+  if ((!completed || kept) && kind != nullptr) P.DrawingCode = kind->newAnswer;
+  return completed && !kept;
 }
 
 bool DrawingSave(PlanProgram& P) {
@@ -250,6 +291,8 @@ bool DrawingSave(PlanProgram& P) {
       return;  // no such drawing: nothing is written or recorded
     const QString folder = P.Folders(1);
     common::ContentBoxes boxes;
+    // A project whose files stand in the folder is never written out of the index.
+    common::RepairProjectIndex(g, P.ui, folder);
     common::IndexWorkingList list = common::ReadIndexWorkingList(g, folder);
     switch (kind) {
       case kSavePlan:

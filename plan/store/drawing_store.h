@@ -8,8 +8,9 @@ namespace plan {
 
 struct PlanProgram;
 
-// Returns false when the load was left after a reported error; the answer in DrawingCode then
-// never says "stored drawing loaded".
+// Returns false when the load was left after a reported error, or when the kind's stored file
+// was damaged (told and kept aside) and the user would not have a new drawing made over it;
+// the mode then ends. The answer in DrawingCode then never says "stored drawing loaded".
 bool DrawingLoad(PlanProgram& P);
 
 // Returns false when the save was left after a reported error, so that the caller keeps the

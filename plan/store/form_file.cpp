@@ -20,6 +20,8 @@
 #include "plan/shell/program.h"
 #include "plan/shell/store_dialogs.h"
 #include "plan/store/index_pages.h"
+#include "common/files/project_index_repair.h"
+#include "platform/damaged_file.h"
 #include "platform/file_system.h"
 #include "platform/runtime_error.h"
 
@@ -74,18 +76,6 @@ const ColumnLayout kColumns[] = {
     {6720, 255, 17, "矩計図", &FormFile::Label22, kCentre},
     {6960, 255, 18, "その他", &FormFile::Label17, kCentre},
 };
-
-// The files a bulk delete removes: the drawings of both programs, the schedules and take-off
-// results. Work files (.SS) and exports stay.
-QStringList BulkDeleteExtensions() {
-  QStringList extensions;
-  for (int d = 0; d <= 9; ++d) extensions << QStringLiteral(".M%1").arg(d);
-  extensions << QStringLiteral(".HS") << QStringLiteral(".RS");
-  for (int d = 0; d <= 9; ++d) extensions << QStringLiteral(".K%1").arg(d);
-  for (int d = 0; d <= 9; ++d) extensions << QStringLiteral(".S%1").arg(d);
-  return extensions;
-}
-
 
 }  // namespace
 
@@ -373,9 +363,12 @@ void FormFile::Command6_Click() {
   g.run([&] {
     // Only files that are there are deleted: nothing is made just to be deleted.
     const QString base = folder + TrimTrailingBlanks(name);
-    for (const QString& extension : BulkDeleteExtensions()) {
+    // The drawings of both programs, the schedules and take-off results, and the copies kept
+    // of any of them that were damaged. Work files (.SS) and exports stay.
+    for (const QString& extension : common::ProjectFileExtensions()) {
       const QString path = base + extension;
       if (platform::FileExists(path)) g.io([&] { platform::DeleteFile(path); });
+      for (const QString& copy : platform::DamagedCopiesOf(path)) g.io([&] { platform::DeleteFile(copy); });
     }
     PageOfText1();
   });

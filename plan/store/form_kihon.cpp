@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/files/project_index_repair.h"
+#include "common/forms/project_dialog_controls.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
@@ -274,6 +276,22 @@ void FormKihon::Command1_Click() {
   }
   QString folder = Text6->text();
   if (!folder.isEmpty() && !folder.endsWith('/')) folder += '/';
+  // A new name the folder already holds would open that project as if it were new, and its
+  // save would write over it: refused, whatever the case of its letters. The project's own
+  // name (from the save confirmation) is its own to keep.
+  if (common::TrimTrailingBlanks(name) != common::TrimTrailingBlanks(P.ProjectName)) {
+    common::Guard g = P.MakeGuard();
+    bool taken = false;
+    g.run([&] { taken = common::ProjectNameTaken(g, folder, name); });
+    if (taken) {
+      P.ui.Beep();
+      P.ui.MsgBox(QStringLiteral("このﾌｧｲﾙ名は既に使われています。別のﾌｧｲﾙ名を入れて下さい。"),
+                  platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QStringLiteral("基本設定"));
+      Text1->setFocus();
+      Text1->selectAll();
+      return;
+    }
+  }
   P.Folders(1) = folder;
   P.ProjectName = name;
   if (P.MDIHForm.Loaded()) {

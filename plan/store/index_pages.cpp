@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/files/project_index.h"
+#include "common/files/project_index_repair.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 #include "plan/store/form_file.h"
@@ -51,6 +52,7 @@ void IndexPage(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
     const QString folder = P.Folders(1);
+    common::RepairProjectIndex(g, P.ui, folder);
     if (!common::HasProjectIndex(g, folder)) return;
     const std::vector<ProjectIndexEntry> list = common::ProjectsInUse(g, folder);
     FormFile& f = P.FormFile();

@@ -288,11 +288,10 @@ bool ReadLinePictureFile(PlanProgram& P, Guard& g, const char* extension) {
   Record h{};
   g.io([&] { h = file.Read(1); });
   const int32_t stored = RecordInt(h, 0);
-  // A count past the file's end comes from a damaged file: reported, and going on reads what
-  // the file holds.
-  g.io([&] {
-    if (stored > records - 1) throw RuntimeError(platform::err::InputPastEnd);
-  });
+  // The writer puts the body before the header that counts it: a count past the file's end,
+  // or below nothing, comes from a damaged file, which is kept aside and told; what the file
+  // holds is read.
+  if (stored < 0 || stored > records - 1) g.damaged(file.Path());
   const int32_t body = std::min(stored, records - 1);
   int32_t highest = 0;
   for (int32_t i = 1; i <= body; ++i) {

@@ -12,6 +12,7 @@
 
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "tests/support/damaged_bytes.h"
 
 namespace {
 
@@ -447,33 +448,52 @@ TEST_F(PlanFileTest, RoofReadPutsItemsAtTheirPlaceAndRepairsTheHeader) {
 struct Reports {
   std::vector<int32_t> numbers;
   int16_t answer = 0;
+  std::vector<std::pair<QString, QString>> told;  // damaged file, kept copy
   common::Guard guard() {
-    return common::Guard([this](int32_t n) {
-      numbers.push_back(n);
-      return answer;
-    });
+    return common::Guard(
+        [this](int32_t n) {
+          numbers.push_back(n);
+          return answer;
+        },
+        [this](const QString& path, const QString& kept) { told.emplace_back(path, kept); });
   }
 };
 
-TEST_F(PlanFileTest, BlockEndPastTheFileIsReported) {
-  Element(T, 1, {10, 0, 20, 0, 1});
-  Write();
-  {
-    platform::RecordFile f(M1());
-    Record h = f.Read(1);
-    Put(h, 9, 400);  // lines of floor 1 "end" in record 400 of a 10-record file
-    f.Write(1, h);
-  }
-  for (int16_t answer : {int16_t{0}, int16_t{2}}) {
+using ralvik_test::FileBytes;
+
+// A block end past the file, or before its block, is a damaged file: kept aside byte for byte
+// and told, never reported as a failure; the blocks read what the file holds.
+TEST_F(PlanFileTest, BlockEndOutsideTheFileIsADamagedFileKeptAside) {
+  struct Case {
+    int16_t lineEnd;
+    const char* what;
+  };
+  for (const Case& c : {Case{400, "past the file"}, Case{-3, "before its block"}}) {
+    SCOPED_TRACE(c.what);
+    QDir(T.Folders(1)).removeRecursively();
+    QDir().mkpath(T.Folders(1));
+    T.PlanElementCount(1, 1) = 1;
+    Element(T, 1, {10, 0, 20, 0, 1});
+    Write();
+    {
+      platform::RecordFile f(M1());
+      Record h = f.Read(1);
+      Put(h, 9, c.lineEnd);  // the lines of floor 1
+      f.Write(1, h);
+    }
+    const QByteArray damaged = FileBytes(M1());
     PlanTables R;
     R.Folders(1) = T.Folders(1);
     R.ProjectName = "GOLD";
-    Reports rep{{}, answer};
+    Reports rep;
     common::Guard g = rep.guard();
-    const bool finished = g.run([&] { common::ReadPlanFile(R, g); });
-    ASSERT_FALSE(rep.numbers.empty());
-    EXPECT_EQ(rep.numbers[0], platform::err::InputPastEnd);
-    EXPECT_EQ(finished, answer == 2);
+    EXPECT_TRUE(g.run([&] { common::ReadPlanFile(R, g); }));
+    EXPECT_TRUE(rep.numbers.empty());
+    ASSERT_FALSE(rep.told.empty());
+    EXPECT_EQ(rep.told[0].first, M1());
+    EXPECT_EQ(rep.told[0].second, M1() + "~damaged");
+    EXPECT_EQ(FileBytes(M1() + "~damaged"), damaged);
+    EXPECT_EQ(FileBytes(M1()), damaged);  // the file itself is left as it was
     EXPECT_EQ(R.PlanElementCount(1, 1), 2);  // the elements before it are in
   }
 }
@@ -490,7 +510,8 @@ TEST_F(PlanFileTest, MoreItemsThanTheTableHoldsIsReportedNotWritten) {
     for (int s = 1; s <= 14; ++s) PutSlot(full, s, {s, s, s, s, 1});
     for (int r = 2; r <= 221; ++r) f.Write(r, full);
   }
-  Reports rep{{}, 2};  // go on each time
+  Reports rep;
+  rep.answer = 2;  // go on each time
   common::Guard g = rep.guard();
   EXPECT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
   ASSERT_FALSE(rep.numbers.empty());
@@ -500,23 +521,41 @@ TEST_F(PlanFileTest, MoreItemsThanTheTableHoldsIsReportedNotWritten) {
   EXPECT_LE(T.PlanElementCount(1, 1) - 1, T.PlanElements.UBound(3));
 }
 
-TEST_F(PlanFileTest, TooShortFileIsAbsentAndDeleted) {
+// A header without a body holds bytes the user may need: absent to the load, but kept where
+// it is and aside, and told. An empty file holds nothing and is deleted; a missing one is not
+// made.
+TEST_F(PlanFileTest, ShortFileIsAbsentKeptAndToldAnEmptyOneDeleted) {
   {
     platform::RecordFile f(M1());
     Record h{};
     Put(h, 45, 1900);
     f.Write(1, h);
   }
+  const QByteArray header = FileBytes(M1());
   T.PlanElementCount(1, 1) = 7;
   T.FloorArea(2) = 3;
   T.ModuleMm = 1850;
-  common::Guard g = NoReports();
+  Reports rep;
+  common::Guard g = rep.guard();
   ASSERT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
-  EXPECT_FALSE(QFile::exists(M1()));
+  EXPECT_EQ(FileBytes(M1()), header);
+  EXPECT_EQ(FileBytes(M1() + "~damaged"), header);
+  ASSERT_EQ(rep.told.size(), 1u);
   EXPECT_EQ(T.PlanElementCount(1, 1), 1);
   EXPECT_EQ(T.FloorArea(2), 0.0f);
   EXPECT_EQ(T.ModuleMm, 1850);
-  // A missing file is not left behind either.
+  // Read again: the same copy, never a second one.
+  ASSERT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
+  EXPECT_EQ(rep.told.size(), 2u);
+  EXPECT_EQ(rep.told[1].second, M1() + "~damaged");
+  EXPECT_FALSE(QFile::exists(M1() + "~damaged2"));
+
+  QFile::remove(M1());
+  QFile::remove(M1() + "~damaged");
+  { QFile f(M1()); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+  ASSERT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
+  EXPECT_FALSE(QFile::exists(M1()));
+  EXPECT_EQ(rep.told.size(), 2u);
   ASSERT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
   EXPECT_FALSE(QFile::exists(M1()));
 }

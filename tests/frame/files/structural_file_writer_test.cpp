@@ -96,15 +96,24 @@ TEST_F(StructuralFileWriter, HeadersOfSillRoofFramingAndElectricalPlans) {
   for (int v = 1; v <= 30; ++v) sill.push_back(static_cast<int16_t>(v * 3));
   EXPECT_EQ(Bytes(FilePath(frame::kSaveSill)).substr(0, 256), RecordBytes({sill}));
 
-  // Roof framing on three floors: FloorEnd, 10 at (1, 2), the module, extents by 7s.
+  // Roof framing on three floors, against the header table of 7-integer slots: FloorEnd(f) at
+  // (f, 1), 10 at (1, 2) = bytes 14-15, the module at (2, 2) = bytes 16-17, and floor f's
+  // extent at (1, f + 2) .. (4, f + 2) = bytes 14f + 14 .. 14f + 21: floor 1 at bytes 28-35.
   P.BuildingSettings(9) = 3;
+  AddMember(1, {-5, 7, 30, 7, 1, 105, 2});
   AddMember(2, {0, 48, 96, 0, 1, 105, 2});
   ASSERT_TRUE(Save(frame::kSaveRoofFraming));
-  std::vector<int16_t> roof = {2, 3, 4, 0, 0, 0, 0, 10, 1820, 0, 0, 0, 0, 0};
-  roof.resize(21, 0);
-  for (int16_t v : {0, 0, 0, 0, 0, 0, 0}) roof.push_back(v);  // floor 1: no members
-  for (int16_t v : {0, 0, 0, 48}) roof.push_back(v);          // floor 2: x2 alone is seen
-  EXPECT_EQ(Bytes(FilePath(frame::kSaveRoofFraming)).substr(0, 256), RecordBytes({roof}));
+  std::string roof(256, '\0');
+  auto put = [&roof](int byte, int16_t v) {
+    roof[static_cast<size_t>(byte)] = static_cast<char>(v & 0xFF);
+    roof[static_cast<size_t>(byte + 1)] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  put(0, 2), put(2, 3), put(4, 4);   // FloorEnd 1-3: one record a floor
+  put(14, 10), put(16, 1820);
+  // Floor 1: x2 alone is seen, so x is unset (0, 0); y1 sets max y, y2 then min y.
+  put(28, 0), put(30, 0), put(32, 7), put(34, 7);
+  put(42, 0), put(44, 0), put(46, 0), put(48, 48);  // floor 2 likewise
+  EXPECT_EQ(Bytes(FilePath(frame::kSaveRoofFraming)).substr(0, 256), roof);
 
   // Electrical: floor 1 widened by the plan's box, floor 2 (no items) is 0 and the plan's.
   P.BuildingSettings(9) = 2;

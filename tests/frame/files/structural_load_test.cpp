@@ -33,6 +33,8 @@ const Request kRequests[] = {
      [](auto& P) { return P.InstallationElements(1, 5, 1); }},
 };
 
+const QString kNotInIndex = QStringLiteral("TEST01 は MPLNDAT.IDX に登録されていないため開けません｡");
+
 class StructuralLoad : public StructuralFilesTest {
  protected:
   // One item of kind 4 on floor 1 of every drawing, saved.
@@ -64,10 +66,12 @@ TEST_F(StructuralLoad, EveryRequestAgainstFileQuestionAndIndex) {
       if (asks)
         ui.Answer(state == kStoredYes ? MsgResult::Yes : MsgResult::No,
                   QStringLiteral("新規作成しますか？"), QString::fromUtf8(r.title));
+      // A project the index does not hold says why its drawing cannot open.
+      if (state == kNoEntry) ui.Answer(MsgResult::OK, kNotInIndex, QStringLiteral("ファイル確認"));
       const size_t boxes = ui.boxes().size();
       const bool loaded = Load(r.code);
       const std::string what = std::to_string(r.code) + " state " + std::to_string(state);
-      EXPECT_EQ(ui.boxes().size(), boxes + (asks ? 1 : 0)) << what;
+      EXPECT_EQ(ui.boxes().size(), boxes + (asks || state == kNoEntry ? 1 : 0)) << what;
       if (asks) {
         EXPECT_EQ(ui.boxes().back().buttons, platform::MsgButtons::YesNo);
         EXPECT_EQ(ui.boxes().back().defaultButton, 2);
@@ -110,6 +114,8 @@ TEST_F(StructuralLoad, OtherRequestsResetOnlyAndTrimTheName) {
   }
   // No index at all: no entry, and no index is made by the reading.
   QFile::remove(IndexPath());
+  ui.Answer(MsgResult::OK, QStringLiteral("AB は MPLNDAT.IDX に登録されていないため開けません｡"),
+            QStringLiteral("ファイル確認"));
   EXPECT_FALSE(Load(2));
   EXPECT_FALSE(QFile::exists(IndexPath()));
 }

@@ -291,3 +291,29 @@ TEST_F(SillQuantityTest, TheListFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A joist pitch of 1 mm (a damaged or hand-edited KSIZE.K) rounds to a step of 0 at a module of
+// 1920: the rooms keep their sills and sleepers, the run of joists is left out, and no member is
+// stored twice.
+TEST_F(SillLayoutTest, AJoistPitchThatRoundsToNoStepLaysNoJoists) {
+  std::string ksize(256, '\0');
+  for (int offset : {28, 32}) ksize[static_cast<size_t>(offset)] = 1;  // Western and Japanese: 1 mm
+  ralvik_test::WriteWholeFile(P.ProgramFolder + "KSIZE.K", ksize);
+  P.ModuleMm = 1920;
+  Room(2, 0, 0, 1920, 2880);  // Japanese
+  Room(1, 4000, 0, 5920, 2880);
+  Layout();
+  EXPECT_TRUE(Of(4).empty());
+  EXPECT_TRUE(Of(5).empty());
+  EXPECT_FALSE(Of(2).empty());  // the sleepers are laid
+  Elements all;
+  for (int kind = 1; kind <= 20; ++kind)
+    for (const Element& e : Of(kind)) all.push_back(e);
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+  EXPECT_LT(P.SillCount, 40);
+}
+
+}  // namespace

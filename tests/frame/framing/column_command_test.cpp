@@ -218,13 +218,19 @@ TEST_F(ColumnCommandTest, DefaultSpecies) {
   const Case cases[] = {
       {8, 15, false, " 7", " 2", true},   {8, 0, false, " 7", " 1", true},
       {8, 141, true, " 7", " 3", true},   {8, 141, false, " 7", " 1", true},
-      {7, 15, true, " 7", " 3", false},   {7, 15, false, " 7", " 7", false},
+      {7, 15, true, " 7", " 3", true},    {7, 15, false, " 7", " 7", true},
       {0, 0, true, " 7", " 3", false},    {0, 0, false, " 4", " 4", false},
       {0, 0, false, "", " 1", false},
   };
   for (const Case& c : cases) {
     column_test::WriteSetUpFiles(sheet, c.sheetRecords, c.v, settings, c.settingsFile);
     P.Folders(12) = QString::fromUtf8(c.kept);
+    if (c.sheetRecords == 7) {
+      // A sheet cut short is told and kept, never deleted.
+      P.DamagedFiles.told.clear();
+      ui.Answer(platform::MsgResult::OK,
+                QStringLiteral("TEST01.S1 は壊れているため読み込めません｡\r\n元のファイルは TEST01.S1~damaged として残しました｡"));
+    }
     Click(1, 50, 0, 0);
     EXPECT_EQ(P.Folders(12), QString::fromUtf8(c.species)) << c.sheetRecords << " " << c.v;
     EXPECT_EQ(QFile::exists(sheet), c.sheetKept);

@@ -55,7 +55,8 @@ class ColumnPlanStart : public frame_test::FrameTest {
 
 // The .S1 sheet (absent, 7 or 8 records) crossed with the member settings (absent or
 // first entry 29, the third species). A whole sheet's entry v gives (v - 1) \ 14 + 1 when that is
-// a species; a short sheet is thrown away; with neither file the species kept from before stays.
+// a species; a short sheet is told and kept (its values unused); with neither file the species
+// kept from before stays.
 TEST_F(ColumnPlanStart, DefaultSpeciesFromTheSheetAndTheMemberSettings) {
   const QString sheet = P.Folders(1) + "TEST01.S1";
   const QString settings = dir.path() + "/ZAISET.K";
@@ -75,10 +76,16 @@ TEST_F(ColumnPlanStart, DefaultSpeciesFromTheSheetAndTheMemberSettings) {
                              (c.settingsFile ? ", settings" : ", no settings");
     column_test::WriteSetUpFiles(sheet, c.sheetRecords, c.v, settings, c.settingsFile);
     P.Folders(12) = QStringLiteral(" 7");
+    if (c.sheetRecords == 7) {
+      // A sheet cut short is told and kept, never deleted.
+      P.DamagedFiles.told.clear();
+      ui.Answer(platform::MsgResult::OK,
+                QStringLiteral("TEST01.S1 は壊れているため読み込めません｡\r\n元のファイルは TEST01.S1~damaged として残しました｡"));
+    }
     Open();
     ASSERT_EQ(P.DrawingMode, frame::kModeColumn) << what;
     EXPECT_EQ(P.Folders(12), QString::fromUtf8(c.species)) << what;
-    EXPECT_EQ(QFile::exists(sheet), c.sheetRecords == 8) << what;
+    EXPECT_EQ(QFile::exists(sheet), c.sheetRecords != 0) << what;
     // A new column takes it.
     Click(1, 0, 100, 200);
     ASSERT_EQ(Rows(1, true).size(), 1u) << what;
@@ -145,7 +152,9 @@ TEST_F(ColumnPlanStart, AFailedLoadGoesBackToIdleWithoutThePalette) {
   };
   for (const auto& setUp : cases) {
     setUp();
-    const size_t boxes = ui.boxes().size();
+    // The mode says why it cannot open.
+    ui.Answer(platform::MsgResult::OK, QStringLiteral("TEST01 は MPLNDAT.IDX に登録されていないため開けません｡"));
+    const size_t boxes = ui.boxes().size() + 1;
     Open();
     EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
     EXPECT_FALSE(P.ForkHasir.Loaded());

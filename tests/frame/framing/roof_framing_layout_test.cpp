@@ -185,19 +185,28 @@ TEST_F(RoofLayout, CopyRoofLinesByKindAndFloor) {
   EXPECT_TRUE(QFile::exists(K7()));
 }
 
-// A .K7 of one record is deleted and copies nothing; a missing one is not left behind.
+// A .K7 of one record copies nothing and is told and kept, never deleted; an empty one goes; a
+// missing one is not left behind.
 TEST_F(RoofLayout, ShortOrMissingRoofLinesFile) {
   {
     QFile f(K7());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(std::string(256, '\0').data(), 256);
   }
+  ui.Answer(platform::MsgResult::OK,
+            QStringLiteral("TEST01.K7 は壊れているため読み込めません｡\r\n元のファイルは TEST01.K7~damaged として残しました｡"));
+  EXPECT_TRUE(frame::CopyRoofLines(P));
+  EXPECT_EQ(QFileInfo(K7()).size(), 256);
+  EXPECT_EQ(QFileInfo(K7() + "~damaged").size(), 256);
+  QFile::remove(K7());
+  QFile::remove(K7() + "~damaged");
+  { QFile f(K7()); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
   EXPECT_TRUE(frame::CopyRoofLines(P));
   EXPECT_FALSE(QFile::exists(K7()));
   EXPECT_TRUE(frame::CopyRoofLines(P));
   EXPECT_FALSE(QFile::exists(K7()));
   EXPECT_TRUE(All().empty());
-  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxes().size(), 1u);
 }
 
 // Tool 98 sets rows 1-4 to 4000 / 3000 mm and leaves the rest; a missing "ZAI01.K" stays missing.

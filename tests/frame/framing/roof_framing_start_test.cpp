@@ -126,6 +126,7 @@ TEST_F(RoofFramingStart, NewAndStoredPlans) {
 // A project the index does not hold: the load fails and the start goes back to idle.
 TEST_F(RoofFramingStart, AFailedLoadGoesBackToIdle) {
   QFile::remove(common::ProjectIndexPath(P.Folders(1)));
+  ui.Answer(MsgResult::OK, QStringLiteral("TEST01 は MPLNDAT.IDX に登録されていないため開けません｡"));
   main.Fmenu6_Click();
   EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   EXPECT_FALSE(P.ForkKoya.Loaded());

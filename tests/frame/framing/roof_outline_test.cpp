@@ -45,11 +45,18 @@ TEST_F(RoofOutline, TheFloorsKindsOnly) {
   for (const platform::SurfaceCall& c : canvas.Calls()) EXPECT_EQ(c.drawMode, platform::vbCopyPen);
 }
 
-// A file of one record is deleted without a drawing; without a file nothing is left behind.
+// A file of one record gives no drawing and is told and kept, never deleted; an empty one goes;
+// without a file nothing is left behind.
 TEST_F(RoofOutline, ShortAndMissingFiles) {
   QFile f(K7());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(std::string(256, '\0').data(), 256);
+  f.close();
+  ui.Answer(platform::MsgResult::OK, QStringLiteral("TEST01.K7 は壊れているため読み込めません｡\r\n元のファイルは TEST01.K7~damaged として残しました｡"));
+  frame::DrawRoofOutline(P, canvas);
+  EXPECT_EQ(QFileInfo(K7()).size(), 256);
+  EXPECT_EQ(QFileInfo(K7() + "~damaged").size(), 256);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.close();
   frame::DrawRoofOutline(P, canvas);
   EXPECT_FALSE(QFile::exists(K7()));

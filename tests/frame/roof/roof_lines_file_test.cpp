@@ -161,9 +161,12 @@ TEST_F(RoofLinesFile, ALeftWriteKeepsTheStoredFileAndARetryStoresTheNewOne) {
 TEST_F(RoofLinesFile, AReaderTakesAShortFileAsAbsentAndMakesNoMissingOne) {
   EXPECT_FALSE(frame::ReadRoofLinesFile(g, path));
   EXPECT_FALSE(QFile::exists(path));
+  // A header alone is a file cut short: kept where it is and aside, never deleted.
   WriteFile("HOUSE.K7", PlainHeader(1));
   EXPECT_FALSE(frame::ReadRoofLinesFile(g, path));
-  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(Contents(path), PlainHeader(1));
+  EXPECT_EQ(Contents(path + "~damaged"), PlainHeader(1));
+  QFile::remove(path);
   Put(1, Entry(4, 2));
   Write(2);
   const auto c = frame::ReadRoofLinesFile(g, path);

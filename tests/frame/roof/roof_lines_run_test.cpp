@@ -57,10 +57,13 @@ TEST_F(RoofLinesRun, WithoutARoofPlanTheRunLeavesAnEmptyK7AndMakesNoOtherFile) {
   EXPECT_EQ(P.WorkTable.UBound(2), 50);
 }
 
-TEST_F(RoofLinesRun, ARoofPlanOfOneRecordIsDeletedAndGivesNoFace) {
+TEST_F(RoofLinesRun, ARoofPlanOfOneRecordIsKeptAndGivesNoFace) {
   WriteRecords(ProjectFile(".M2"), 1, [](int, platform::Record& rec) { common::SetRecordInt(rec, 0, 1); });
+  ui.Answer(platform::MsgResult::OK,
+            QStringLiteral("HOUSE.M2 は壊れているため読み込めません｡\r\n元のファイルは HOUSE.M2~damaged として残しました｡"));
   EXPECT_TRUE(frame::GenerateRoofLines(P));
-  EXPECT_FALSE(QFile::exists(ProjectFile(".M2")));
+  EXPECT_EQ(QFileInfo(ProjectFile(".M2")).size(), 256);
+  EXPECT_EQ(QFileInfo(ProjectFile(".M2") + "~damaged").size(), 256);
   EXPECT_EQ(common::RecordInt(K7().header, 9), 0);
 }
 

@@ -266,21 +266,23 @@ TEST_F(ExteriorSetUpTest, AfterABuildThePlanInputLoadsTheStoredPlanAgain) {
 
 namespace {
 
-TEST_F(ExteriorSetUpTest, APlanLoadLeftAfterAnErrorStopsTheSetUp) {
+// A plan whose header counts more records than the file holds is damaged: told once and kept
+// aside, and the set-up goes on with what the plan holds (the box house is all there).
+TEST_F(ExteriorSetUpTest, ADamagedPlanIsToldKeptAndTheSetUpGoesOn) {
   StoreProject([](PlanProgram& Q) { ralvik_test::AddBoxHouse(Q); });
+  const QString m1 = P.Folders(1) + "HOUSE.M1";
   {
-    // The header counts more records than the plan file holds.
-    QFile f(P.Folders(1) + "HOUSE.M1");
+    QFile f(m1);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     f.write(QByteArray("\x63\x00", 2));
   }
   const size_t boxes = ui.boxes().size();
-  ui.Answer(MsgResult::OK);
+  ui.Answer(MsgResult::OK,
+            QStringLiteral("HOUSE.M1 は壊れているため読み込めません｡\r\n元のファイルは HOUSE.M1~damaged として残しました｡"));
   ExteriorPerspectiveNew(P);
-  EXPECT_EQ(P.DrawingCode, 0);
-  // Only the load's own report: no check message over a half-read plan.
+  EXPECT_EQ(P.DrawingCode, 4);
   EXPECT_EQ(ui.boxes().size(), boxes + 1);
-  EXPECT_NE(ui.boxes().back().prompt, QStringLiteral("必要な図面がまだ入っていません、終ります｡"));
+  EXPECT_TRUE(QFile::exists(m1 + "~damaged"));
 }
 
 }  // namespace

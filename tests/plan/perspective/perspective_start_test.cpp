@@ -185,7 +185,8 @@ TEST_F(PerspectiveStartTest, OnlyAStoredPictureTheStoreKeptReachesTheEditor) {
   EXPECT_EQ(P.DrawingMode, kModeBirdsEye);
   EXPECT_FALSE(P.FormPsaku.Loaded());
 
-  // A ".M5" load left after an error: the half-read picture is never edited.
+  // A damaged ".M5" (told and kept): the half-read picture is never edited, and "いいえ" to a
+  // new picture over it ends the mode.
   StorePicture(kStored, 4);
   P.DrawingMode = kModeExteriorPerspective;
   {
@@ -195,8 +196,9 @@ TEST_F(PerspectiveStartTest, OnlyAStoredPictureTheStoreKeptReachesTheEditor) {
     f.write(QByteArray("\x63\x00", 2));
   }
   ui.Answer(MsgResult::OK);
+  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("外観パース作成"));
   PerspectiveStart(P, Doubles());
-  EXPECT_NE(P.DrawingMode, kModePerspectiveEdit);
+  EXPECT_EQ(P.DrawingMode, kModeIdle);
   EXPECT_FALSE(P.FormPsaku.Loaded());
 }
 

@@ -11,6 +11,7 @@
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "plan/store/sheet_file.h"
+#include "platform/damaged_file.h"
 #include "platform/ui.h"
 #include "tests/fixtures/plan_fixture.h"
 
@@ -51,7 +52,9 @@ QByteArray Bytes(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Each round starts without the copies the last one kept aside.
 void Put(const QString& path, const QByteArray& bytes) {
+  for (const QString& copy : platform::DamagedCopiesOf(path)) QFile::remove(copy);
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
@@ -136,13 +139,27 @@ TEST(DamagedPlanFiles, NeverCrashNeverWriteOutsideATable) {
 
   const auto start = std::chrono::steady_clock::now();
   int left = 0;
+  int keptCopies = 0;
   constexpr int kCopies = 10000;
   for (int n = 0; n < kCopies; ++n) {
     const int which = static_cast<int>(rng() % 3);
-    Put(m1, which == 1 ? plan : Mutate(plan, rng));
-    Put(m2, which == 0 ? roof : Mutate(roof, rng));
+    const QByteArray planBytes = which == 1 ? plan : Mutate(plan, rng);
+    const QByteArray roofBytes = which == 0 ? roof : Mutate(roof, rng);
+    Put(m1, planBytes);
+    Put(m2, roofBytes);
     P.DrawingCode = 0;
     if (!plan::DrawingLoad(P)) ++left;
+    // A reader never changes a file that holds bytes; an empty one it may delete.
+    for (const auto& [path, bytes] : {std::pair{m1, planBytes}, std::pair{m2, roofBytes}}) {
+      if (bytes.isEmpty()) continue;
+      ASSERT_EQ(Bytes(path), bytes) << n;
+      const QStringList kept = platform::DamagedCopiesOf(path);
+      ASSERT_LE(kept.size(), 1) << n;
+      keptCopies += static_cast<int>(kept.size());
+      if (!kept.isEmpty()) {
+        ASSERT_EQ(Bytes(kept[0]), bytes) << n;
+      }
+    }
     ExpectConsistent(P, n);
     if (HasFatalFailure()) return;
     ASSERT_GE(P.BuildingSettings(9), 1);
@@ -152,9 +169,11 @@ TEST(DamagedPlanFiles, NeverCrashNeverWriteOutsideATable) {
     ASSERT_GE(P.PerspectiveZoom, 0.0f);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Damage was met and reported, and some loads were left after a report.
+  // Damage was met, told and kept aside; a plan load is left only where a file statement
+  // failed, which damage alone no longer makes.
   EXPECT_GT(ui.boxes, 100);
-  EXPECT_GT(left, 0);
+  EXPECT_GT(keptCopies, 1000);
+  RecordProperty("left", std::to_string(left));
   RecordProperty("seconds", std::to_string(seconds));
 }
 

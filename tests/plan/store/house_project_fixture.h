@@ -12,15 +12,10 @@
 
 #include "plan/shell/program.h"
 #include "platform/process.h"
+#include "tests/support/damaged_bytes.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace ralvik_test {
-
-// The whole file, or nothing when it cannot be opened.
-inline QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class HouseProjectTest : public ScriptedUiTest {
  protected:

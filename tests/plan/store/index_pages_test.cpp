@@ -96,8 +96,8 @@ TEST_F(IndexPagesTest, NoIndexLeavesThePageAndCreatesNothing) {
     EXPECT_EQ(f.Label18->text(), "7");
     EXPECT_EQ(f.Label2[0]->text(), "KEEP");
   }
-  // The index without a whole record is gone; nothing else was made anywhere.
-  EXPECT_EQ(Listing(dir.path()), QStringList());
+  // The index without a whole record is gone, its bytes kept aside; nothing else was made.
+  EXPECT_EQ(Listing(dir.path()), QStringList{"SHORT/MPLNDAT.IDX~damaged 100"});
 }
 
 TEST_F(IndexPagesTest, ReleaseFreesTheFirstEntryOfTheName) {

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <random>
 
 #include "common/files/project_index.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "plan/store/sheet_file.h"
+#include "platform/damaged_file.h"
 #include "platform/process.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/store/house_project_fixture.h"
+#include "tests/support/damaged_bytes.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace {
@@ -242,27 +246,75 @@ TEST_F(LoadTest, RoofZoomIsAtLeastHalf) {
   }
 }
 
-// A load left after a reported error never answers "stored drawing": whatever was read stays
-// a new drawing's work, and the caller learns of the failure.
-TEST_F(LoadTest, LoadLeftAfterAnErrorIsNeverTheStoredDrawing) {
+// Every stored drawing kind, damaged four ways (a header end or count past the file, random
+// bytes of the same length, cut to a third, cut to 300 bytes), with both answers: the user is
+// told once, naming the file, and it is kept aside byte for byte; "いいえ" ends the mode (the load
+// answers false, never "stored drawing") with the file as it was; "はい" goes on to a new drawing,
+// whose save then replaces the file while the kept copy stays. The index still lists the project.
+// An empty file holds nothing: no message, and a new drawing without a question.
+TEST_F(LoadTest, DamagedStoredDrawingIsToldKeptAndNeverReplacedWithoutAYes) {
   struct Case {
     int16_t request, saveCode, newAnswer;
     const char* extension;
-    int position;  // a header position made to point past the file's end
+    const char* title;
+    int position;  // a header position that bounds the body
   };
   const Case cases[] = {
-      {2, 300, 0, ".M3", 2},   {3, 900, 0, ".M4", 1},   {6, 408, 0, ".M5", 0},
-      {8, 508, 0, ".M6", 0},   {9, 608, 0, ".M7", 0},   {13, 800, 3, ".M9", 3},
-      {16, 1100, 0, ".HS", 4}, {17, 1200, 0, ".RS", 1},
+      {2, 300, 0, ".M3", "立面図作成", 2},     {3, 900, 0, ".M4", "展開図作成", 1},
+      {6, 408, 0, ".M5", "外観パース作成", 0}, {8, 508, 0, ".M6", "鳥瞰図作成", 0},
+      {9, 608, 0, ".M7", "内観パース作成", 0}, {13, 800, 3, ".M9", "配置図作成", 3},
+      {16, 1100, 0, ".HS", "平面詳細図作成", 4}, {17, 1200, 0, ".RS", "矩計詳細図作成", 1},
   };
+  using ralvik_test::Damage;
+  std::mt19937 rng(91);
   for (const Case& c : cases) {
-    StoreDrawing(c.saveCode);
-    PatchInt(Path(c.extension), 1, c.position, 900);
-    ui.Answer(MsgResult::OK);  // error 62, OK only: the load is left
-    P.PlanElementCount(1, 1) = 7;
-    EXPECT_FALSE(Load(c.request)) << c.request;
-    EXPECT_EQ(P.DrawingCode, c.newAnswer) << c.request;
-    EXPECT_TRUE(ui.boxes().back().prompt.endsWith(QStringLiteral("62"))) << c.request;
+    for (Damage damage :
+         {Damage::PastTheFile, Damage::Random, Damage::Third, Damage::Cut300, Damage::Empty}) {
+      for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        if (damage == Damage::Empty && answer == MsgResult::No) continue;  // nothing is asked
+        SCOPED_TRACE(std::string(c.extension) + " damage " + std::to_string(static_cast<int>(damage)) +
+                     (answer == MsgResult::Yes ? " yes" : " no"));
+        StoreDrawing(c.saveCode);
+        const QString path = Path(c.extension);
+        for (const QString& copy : platform::DamagedCopiesOf(path)) QFile::remove(copy);
+        const QByteArray damaged =
+            ralvik_test::Damaged(ralvik_test::FileBytes(path), damage, rng, c.position);
+        ralvik_test::PutFileBytes(path, damaged);
+        P.DamagedFiles.told.clear();  // each road as in a session of its own
+        const size_t boxes = ui.boxes().size();
+        const QString name = QFileInfo(path).fileName();
+        if (damage != Damage::Empty) {
+          ui.Answer(MsgResult::OK,
+                    name + QStringLiteral(" は壊れているため読み込めません｡\r\n元のファイルは ") + name +
+                        QStringLiteral("~damaged として残しました｡"),
+                    QStringLiteral("ファイル確認"));
+          ui.Answer(answer, QStringLiteral("新規作成しますか？"), QString::fromUtf8(c.title));
+        }
+        EXPECT_EQ(Load(c.request), answer == MsgResult::Yes);
+        EXPECT_EQ(ui.boxes().size(), boxes + (damage == Damage::Empty ? 0 : 2));
+        EXPECT_EQ(P.DrawingCode, c.newAnswer);
+        if (damage == Damage::Empty) {
+          EXPECT_FALSE(QFile::exists(path));
+          continue;
+        }
+        EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
+        EXPECT_EQ(ralvik_test::FileBytes(path), damaged);
+        if (answer == MsgResult::No) {
+          // The same bytes read again are not told twice, and not copied twice.
+          ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"));
+          EXPECT_FALSE(Load(c.request));
+          EXPECT_FALSE(QFile::exists(path + "~damaged2"));
+          continue;
+        }
+        // The new drawing's save replaces the file; the kept copy stays as it was.
+        P.DrawingCode = c.saveCode;
+        ASSERT_TRUE(plan::DrawingSave(P));
+        EXPECT_NE(ralvik_test::FileBytes(path), damaged);
+        EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
+        common::Guard g = P.MakeGuard();
+        EXPECT_GE(common::FindProjectEntry(common::ReadProjectIndex(g, dir.path() + "/"), "HOUSE"), 0);
+      }
+    }
   }
 }
 
