@@ -1,10 +1,9 @@
-// Placeholders until the bird's-eye view and the interior perspective come: their set-ups end
-// their mode at once; the views do nothing but end their drawing when told to abandon it.
+// Placeholders until the bird's-eye view comes: its set-up ends its mode at once; the view does
+// nothing but end its drawing when told to abandon it.
 #include <QLabel>
 
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/perspective/form_tnew.h"
-#include "plan/interior/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"
@@ -33,19 +32,5 @@ void BirdsEyeView(PlanProgram& P) {
 
 void BirdsEyeModelBuild(PlanProgram& P) {}
 void BirdsEyePrompt(PlanProgram& P) { ClearPrompt(P); }
-
-void InteriorPerspectiveNew(PlanProgram& P) { P.DrawingMode = kModeIdle; }
-
-void InteriorPerspectiveView(PlanProgram& P) {
-  if (P.CurrentTool != 8) return;
-  P.DrawingCode = 0;
-  P.DrawingMode = kModeIdle;
-  P.QuitConfirmed = 1;
-  CloseForm(P.FormSakuz);
-  CloseForm(P.FormPSZ);
-  CloseForm(P.FormTnew);
-}
-
-void InteriorPerspectivePrompt(PlanProgram& P) { ClearPrompt(P); }
 
 }  // namespace plan
