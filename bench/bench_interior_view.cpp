@@ -17,8 +17,8 @@ namespace {
 // floor and ceiling, all in front of the eye.
 void BuildRoomModel(plan::InteriorViewWork& W) {
   using namespace plan::interior;
-  W.Entities2D.ReDim(1, 1, 1, 7, 1, kModelSegments);
-  for (int n = 1; n <= kModelSegments; ++n) {
+  W.Entities2D.ReDim(1, 1, 1, 7, 1, kRoomSegments);
+  for (int n = 1; n <= kRoomSegments; ++n) {
     const int k = n - 1;
     const int16_t y = int16_t(200 + (k * 37) % 2680);
     const int16_t x = int16_t((k * 53) % 1920);
@@ -26,7 +26,7 @@ void BuildRoomModel(plan::InteriorViewWork& W) {
     const int16_t v[7] = {x, y, z, int16_t((x + 400) % 1920), int16_t(y + 150), int16_t(6150 - (z - 3800)), 1};
     for (int f = 0; f < 7; ++f) W.Entities2D(1, f + 1, n) = v[f];
   }
-  W.ModelSegmentCount = kModelSegments + 1;
+  W.ModelSegmentCount = kRoomSegments + 1;
   W.ViewSettings(1, 1) = W.ModelSegmentCount;
   W.ViewParams(1, kEyeX) = 960;
   W.ViewParams(1, kEyeY) = 0;

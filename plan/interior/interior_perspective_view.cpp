@@ -70,11 +70,11 @@ void ShowPlanForPicking(PlanProgram& P) {
 
 // Tool 0: the perspective work tables emptied and the viewpoint tool armed on the plan.
 void Reset(PlanProgram& P, InteriorViewWork& W) {
-  W.PerspSegments.ReDim(1, 7, 1, kModelSegments);
-  W.PerspPolygons.ReDim(1, 3, 1, kModelFaces, 1, 5);
+  W.PerspSegments.ReDim(1, 7, 1, kRoomSegments);
+  W.PerspPolygons.ReDim(1, 3, 1, kRoomFaces, 1, 5);
   W.ScratchPoints.ReDim(1, 2, 1, 25);
-  W.PolygonBounds.ReDim(1, 4, 1, kModelFaces);
-  W.PerspPolygonInfo.ReDim(1, 8, 1, kModelFaces);
+  W.PolygonBounds.ReDim(1, 4, 1, kRoomFaces);
+  W.PerspPolygonInfo.ReDim(1, 8, 1, kRoomFaces);
   ShowPlanForPicking(P);
   P.FormSakuz().Croff();
   P.CurrentTool = kViewpoint;

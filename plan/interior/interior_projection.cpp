@@ -31,17 +31,25 @@ int16_t MagnificationOf(int slider) {
 
 int16_t EyeLevelOf(int slider) { return common::ToInt16(kFloorLine - int64_t{kEyeStep} * slider); }
 
+int16_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t rightX,
+               int16_t rightY) {
+  const double dx = Diff(leftX, rightX), dy = Diff(leftY, rightY);
+  const double h = std::sqrt(dx * dx + dy * dy) / 2;
+  const double mx = Sum(leftX, rightX) / 2.0 - eyeX;
+  const double my = Sum(leftY, rightY) / 2.0 - eyeY;
+  const double m = std::sqrt(mx * mx + my * my);
+  return common::CInt(h + m + eyeY);
+}
+
+double PictureYOf(int16_t magnification, int16_t farY, int16_t eyeY) {
+  return 2 * (magnification / 50.0) * Diff(farY, eyeY) + eyeY;
+}
+
 void PicturePlaneSetup(InteriorViewWork& W) {
   const common::VbArray<int16_t>& V = W.ViewParams;
-  const int16_t eyeX = V(1, kEyeX), eyeY = V(1, kEyeY);
-  const double dx = Diff(V(1, kLeftRefX), V(1, kRightRefX));
-  const double dy = Diff(V(1, kLeftRefY), V(1, kRightRefY));
-  const double h = std::sqrt(dx * dx + dy * dy) / 2;
-  const double mx = Sum(V(1, kLeftRefX), V(1, kRightRefX)) / 2.0 - eyeX;
-  const double my = Sum(V(1, kLeftRefY), V(1, kRightRefY)) / 2.0 - eyeY;
-  const double m = std::sqrt(mx * mx + my * my);
-  W.FarY = common::CInt(h + m + eyeY);
-  W.PictureY = 2 * (W.ProjectionMagnification / 50.0) * Diff(W.FarY, eyeY) + eyeY;
+  W.FarY = FarYOf(V(1, kEyeX), V(1, kEyeY), V(1, kLeftRefX), V(1, kLeftRefY), V(1, kRightRefX),
+                  V(1, kRightRefY));
+  W.PictureY = PictureYOf(W.ProjectionMagnification, W.FarY, V(1, kEyeY));
 }
 
 ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z) {

@@ -30,6 +30,12 @@ struct ProjectedPoint {
   int16_t x = 0, d = 0, z = 0;
 };
 
+// A depth just beyond the reference line: the eye's depth plus the distance to the line's
+// middle and half its length.
+int16_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t rightX,
+               int16_t rightY);
+// The depth of the picture plane for a magnification.
+double PictureYOf(int16_t magnification, int16_t farY, int16_t eyeY);
 // Sets FarY and PictureY from ViewParams and ProjectionMagnification.
 void PicturePlaneSetup(InteriorViewWork& W);
 // One model point into (x', d', z') with the picture plane of the last set-up. A point at the

@@ -29,10 +29,9 @@ RoomRaster::RoomRaster()
     : left_(PlanUnits(common::kPlanExtent.left)),
       top_(PlanUnits(common::kPlanExtent.top)),
       columns_((PlanUnits(common::kPlanExtent.right) - left_) / kCellUnits),
-      rows_((PlanUnits(common::kPlanExtent.bottom) - top_) / kCellUnits),
-      cells_(static_cast<size_t>(columns_) * rows_, kOpen) {}
+      rows_((PlanUnits(common::kPlanExtent.bottom) - top_) / kCellUnits) {}
 
-void RoomRaster::Clear() { std::fill(cells_.begin(), cells_.end(), kOpen); }
+void RoomRaster::Clear() { cells_.assign(static_cast<size_t>(columns_) * rows_, kOpen); }
 
 bool RoomRaster::CellOf(int x, int y, int& cx, int& cy) const {
   cx = FloorDiv(x - left_, kCellUnits);
@@ -41,6 +40,7 @@ bool RoomRaster::CellOf(int x, int y, int& cx, int& cy) const {
 }
 
 void RoomRaster::Set(int cx, int cy) {
+  if (cells_.empty()) Clear();
   if (cx < 0 || cx >= columns_ || cy < 0 || cy >= rows_) return;
   cells_[static_cast<size_t>(cy) * columns_ + cx] = kPainted;
 }
@@ -69,6 +69,7 @@ void RoomRaster::PaintLine(int x1, int y1, int x2, int y2) {
 void RoomRaster::Flood(int eyeX, int eyeY) {
   int sx, sy;
   if (!CellOf(eyeX, eyeY, sx, sy)) return;
+  if (cells_.empty()) Clear();
   auto at = [&](int x, int y) -> uint8_t& { return cells_[static_cast<size_t>(y) * columns_ + x]; };
   if (at(sx, sy) != kOpen) return;
   pending_.clear();
@@ -102,7 +103,7 @@ void RoomRaster::Flood(int eyeX, int eyeY) {
 
 bool RoomRaster::Flooded(int x, int y) const {
   int cx, cy;
-  if (!CellOf(x, y, cx, cy)) return false;
+  if (!CellOf(x, y, cx, cy) || cells_.empty()) return false;
   return cells_[static_cast<size_t>(cy) * columns_ + cx] == kFilled;
 }
 

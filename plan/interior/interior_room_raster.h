@@ -11,6 +11,7 @@ namespace plan::interior {
 
 class RoomRaster {
  public:
+  // The cells are made at the first use and kept.
   RoomRaster();
 
   // Every cell unpainted again.

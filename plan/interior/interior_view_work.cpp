@@ -9,10 +9,10 @@ InteriorViewWork::InteriorViewWork() {
   ViewSettings.ReDim(1, 1, 1, 2);
   ViewSettings(1, 1) = 1;
   ViewSettings(1, 2) = 1;
-  PerspSegments.ReDim(1, 7, 1, interior::kModelSegments);
-  PerspPolygons.ReDim(1, 3, 1, interior::kModelFaces, 1, 5);
-  PerspPolygonInfo.ReDim(1, 8, 1, interior::kModelFaces);
-  PolygonBounds.ReDim(1, 4, 1, interior::kModelFaces);
+  PerspSegments.ReDim(1, 7, 1, interior::kRoomSegments);
+  PerspPolygons.ReDim(1, 3, 1, interior::kRoomFaces, 1, 5);
+  PerspPolygonInfo.ReDim(1, 8, 1, interior::kRoomFaces);
+  PolygonBounds.ReDim(1, 4, 1, interior::kRoomFaces);
   ScratchPoints.ReDim(1, 2, 1, 25);
   ViewParams.ReDim(1, 1, 1, 16);
 }

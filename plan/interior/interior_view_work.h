@@ -8,14 +8,15 @@
 #include <cstdint>
 
 #include "common/vb/vb_array.h"
+#include "plan/interior/interior_model_work.h"
 
 namespace plan {
 
 namespace interior {
 
 // The room model holds up to this many segments and faces.
-constexpr int kModelSegments = 1500;
-constexpr int kModelFaces = 400;
+constexpr int kRoomSegments = 1500;
+constexpr int kRoomFaces = 400;
 // The positions the palette's sliders start from (magnification, eye height).
 constexpr int16_t kMagnificationSliderStart = 50;
 constexpr int16_t kEyeSliderStart = 75;
@@ -46,6 +47,8 @@ struct InteriorViewWork {
   common::VbArray<int16_t> ViewSettings;
   // The model's own next free segment, as the build left it: a wire view goes back to it.
   int16_t ModelSegmentCount = 1;
+  // The working state of the model build, kept for its raster.
+  interior::ModelWork Build;
 
   // ---- the projected picture and the hidden-line tables ----
   common::VbArray<int16_t> PerspSegments;     // (field 1-7, entry 1-1500)

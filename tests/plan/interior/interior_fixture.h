@@ -46,7 +46,7 @@ class InteriorTest : public persp_test::PerspectiveTest {
 
   // A room model of these segments (counts as the model build leaves them).
   void SetModel(const std::vector<Segment>& segments) {
-    W().Entities2D.ReDim(1, 1, 1, 7, 1, plan::interior::kModelSegments);
+    W().Entities2D.ReDim(1, 1, 1, 7, 1, plan::interior::kRoomSegments);
     for (size_t n = 0; n < segments.size(); ++n)
       for (int f = 0; f < 7; ++f) W().Entities2D(1, f + 1, static_cast<int>(n + 1)) = segments[n][f];
     W().ModelSegmentCount = static_cast<int16_t>(segments.size() + 1);
@@ -56,7 +56,7 @@ class InteriorTest : public persp_test::PerspectiveTest {
 
   // PerspSegments as a picture holds it, the working count after the entries.
   void SetEntries(const std::vector<Entry>& entries) {
-    W().PerspSegments.ReDim(1, 7, 1, plan::interior::kModelSegments);
+    W().PerspSegments.ReDim(1, 7, 1, plan::interior::kRoomSegments);
     for (size_t n = 0; n < entries.size(); ++n)
       for (int f = 0; f < 7; ++f) W().PerspSegments(f + 1, static_cast<int>(n + 1)) = entries[n][f];
     W().ViewSettings(1, 1) = static_cast<int16_t>(entries.size() + 1);

@@ -48,9 +48,9 @@ TEST_F(InteriorPerspectiveTest, TheStartShowsThePlanForTheViewpointAndArmsTheToo
   EXPECT_EQ(P.ClickStep, 0);
   EXPECT_EQ(W().ViewSettings(1, 1), 1);
   EXPECT_EQ(W().ViewSettings(1, 2), 1);
-  EXPECT_EQ(W().PerspPolygons.UBound(2), interior::kModelFaces);
-  EXPECT_EQ(W().PolygonBounds.UBound(2), interior::kModelFaces);
-  EXPECT_EQ(W().PerspPolygonInfo.UBound(2), interior::kModelFaces);
+  EXPECT_EQ(W().PerspPolygons.UBound(2), kRoomFaces);
+  EXPECT_EQ(W().PolygonBounds.UBound(2), kRoomFaces);
+  EXPECT_EQ(W().PerspPolygonInfo.UBound(2), kRoomFaces);
   // The program's own plan clean-up request is not the mode's.
   EXPECT_EQ(P.ViewSettings.UBound(2), 15);
   EXPECT_EQ(Prompt(), QStringLiteral("◎室内を見る位置を指示して下さい｡"));

@@ -1,0 +1,58 @@
+#pragma once
+// The phases of the room-model build, each on the build's work object: the room visibility
+// scan, the element pass with its shape builders, the wall surfaces and the wall-end edges.
+// Tests run them one by one.
+
+#include <cstdint>
+
+namespace plan {
+struct PlanProgram;
+struct InteriorViewWork;
+}
+
+namespace plan::interior {
+
+struct ModelWork;
+
+// The whole build on the given canvas (preview lines; may be null), without the canvas switch
+// and the error handling of InteriorModelBuild.
+void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+
+// The storey top of CurrentFloor as a picture height.
+int16_t CeilingHeight(const PlanProgram& P);
+
+// Columns and half columns: kinds 3, 9, 10, 12-17.
+bool IsColumnKind(int kind);
+
+// Paints the floor, floods the room around the eye and lists what touches it and is seen.
+void RoomVisibilityScan(PlanProgram& P, ModelWork& B);
+
+// The element pass: wall lists, the shapes of the listed elements, bay windows, wall surfaces.
+void AddRoomWalls(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// The shape of the element in hand (ElemIndex, End*), by its kind.
+void AddElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// The bay-window phase and the bay waist wall (doors and windows bring them).
+void AddBayWindows(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+void BayWaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// Stair steps and ceiling battens; plan lines, furniture and the reference frame (furnishing
+// brings them).
+void AddRoomSurfaces(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+void AddRoomLines(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+
+// Shape builders of walls, columns, hanging walls and waist walls.
+void WallShape(InteriorViewWork& W, ModelWork& B);
+void ColumnShape(InteriorViewWork& W, ModelWork& B);
+void SizedColumnShape(const PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+void HangingWallShape(InteriorViewWork& W, ModelWork& B);
+void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// A level line along the element at SegZ1.
+void ElementLevelLine(InteriorViewWork& W, ModelWork& B);
+
+// The wall surfaces: runs of joined wall lines, one full-height face each.
+void AddWallSurfaces(InteriorViewWork& W, ModelWork& B);
+// The vertical edges at the ends of the element in hand that turn or stop.
+void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// Whether (EndX1, EndY1) is an end point of one of the room's plain walls.
+bool IsWallEndPoint(const ModelWork& B);
+
+}  // namespace plan::interior
