@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/canvas/canvas_geometry.h"
 
@@ -66,36 +67,68 @@ void RoomRaster::PaintLine(int x1, int y1, int x2, int y2) {
   }
 }
 
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+
+uint64_t Word(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The first cell in [from, to] that is open (0), or to + 1. Eight cells a step where it can.
+int NextOpen(const uint8_t* row, int from, int to) {
+  int i = from;
+  while (i + 8 <= to + 1) {
+    const uint64_t v = Word(row + i);
+    if (((v - kOnes) & ~v & kHighs) != 0) break;  // a zero byte within
+    i += 8;
+  }
+  while (i <= to && row[i] != 0) ++i;
+  return i;
+}
+
+// The first cell in [from, to] that is not open, or to + 1.
+int NextClosed(const uint8_t* row, int from, int to) {
+  int i = from;
+  while (i + 8 <= to + 1 && Word(row + i) == 0) i += 8;
+  while (i <= to && row[i] == 0) ++i;
+  return i;
+}
+
+}  // namespace
+
 void RoomRaster::Flood(int eyeX, int eyeY) {
   int sx, sy;
   if (!CellOf(eyeX, eyeY, sx, sy)) return;
   if (cells_.empty()) Clear();
-  auto at = [&](int x, int y) -> uint8_t& { return cells_[static_cast<size_t>(y) * columns_ + x]; };
-  if (at(sx, sy) != kOpen) return;
+  uint8_t* cells = cells_.data();
+  const int last = columns_ - 1;
+  if (cells[static_cast<size_t>(sy) * columns_ + sx] != kOpen) return;
   pending_.clear();
   pending_.push_back(sx);
   pending_.push_back(sy);
   while (!pending_.empty()) {
     const int y = pending_.back();
     pending_.pop_back();
-    int x = pending_.back();
+    const int x = pending_.back();
     pending_.pop_back();
-    if (at(x, y) != kOpen) continue;
+    uint8_t* row = cells + static_cast<size_t>(y) * columns_;
+    if (row[x] != kOpen) continue;
     // The whole open run through the cell, then the open runs above and below it.
-    int from = x, to = x;
-    while (from > 0 && at(from - 1, y) == kOpen) --from;
-    while (to < columns_ - 1 && at(to + 1, y) == kOpen) ++to;
-    for (int i = from; i <= to; ++i) at(i, y) = kFilled;
+    int from = x;
+    while (from > 0 && row[from - 1] == kOpen) --from;
+    const int to = NextClosed(row, x, last) - 1;
+    std::memset(row + from, kFilled, static_cast<size_t>(to - from + 1));
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= rows_) continue;
-      bool inRun = false;
-      for (int i = from; i <= to; ++i) {
-        const bool open = at(i, ny) == kOpen;
-        if (open && !inRun) {
-          pending_.push_back(i);
-          pending_.push_back(ny);
-        }
-        inRun = open;
+      const uint8_t* next = cells + static_cast<size_t>(ny) * columns_;
+      for (int i = NextOpen(next, from, to); i <= to; i = NextOpen(next, i, to)) {
+        pending_.push_back(i);
+        pending_.push_back(ny);
+        i = NextClosed(next, i, to);
       }
     }
   }
