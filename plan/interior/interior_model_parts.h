@@ -48,6 +48,19 @@ void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 // A level line along the element at SegZ1.
 void ElementLevelLine(InteriorViewWork& W, ModelWork& B);
 
+// The opening step for kinds 2, 4, 5, 6, 7 and 11: heights, outline, detail, inner screen, frame
+// lines.
+void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// AlongX, AlongY: the step of AlongLength along the element.
+void ElementAlongVector(ModelWork& B);
+// The sliding door's detail and the rectangle every detail builder draws with.
+void SlidingDoorShape(InteriorViewWork& W, ModelWork& B);
+void AddOutlineRectangle(InteriorViewWork& W, ModelWork& B);
+// The detail builders and outlines that come with the rest of the doors and windows.
+void DoorDetailShape(InteriorViewWork& W, ModelWork& B);
+void FittingOutlineToModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+void CompositeFittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+
 // The wall surfaces: runs of joined wall lines, one full-height face each.
 void AddWallSurfaces(InteriorViewWork& W, ModelWork& B);
 // The vertical edges at the ends of the element in hand that turn or stop.

@@ -106,6 +106,13 @@ struct ModelWork {
   int16_t BayPass = 0;
   int16_t BoxHalfY = 0;
 
+  // ---- the opening in hand; its outline's ends are the face registers FaceV1X … FaceV2Y ----
+  int16_t FittingPattern = 0, OpeningTopZ = 0, OpeningBottomZ = 0;
+  int16_t OutlineTop = 0, OutlineBottom = 0;  // T and B as the detail builders move them
+  int16_t OpeningLength = 0;
+  int16_t FrameStepX = 0, FrameStepY = 0;
+  int16_t AlongLength = 0, AlongX = 0, AlongY = 0;
+
   // ---- the test seam ----
   bool RecordOffered = false;
   std::vector<OfferedSegment> Offered;
