@@ -56,8 +56,12 @@ void ElementAlongVector(ModelWork& B);
 // The sliding door's detail and the rectangle every detail builder draws with.
 void SlidingDoorShape(InteriorViewWork& W, ModelWork& B);
 void AddOutlineRectangle(InteriorViewWork& W, ModelWork& B);
-// The detail builders and outlines that come with the rest of the doors and windows.
-void DoorDetailShape(InteriorViewWork& W, ModelWork& B);
+// The details of swing doors, single sliding doors, fixed windows and folding doors, shutters.
+void DoorShape(InteriorViewWork& W, ModelWork& B);
+void SingleSlidingDoorShape(InteriorViewWork& W, ModelWork& B);
+void FramedOpeningShape(InteriorViewWork& W, ModelWork& B);
+void ShutterShape(InteriorViewWork& W, ModelWork& B);
+// Library outlines and composite fittings.
 void FittingOutlineToModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void CompositeFittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 

@@ -50,7 +50,10 @@ void OpeningHeights(const PlanProgram& P, ModelWork& B) {
 void DetailByKind(InteriorViewWork& W, ModelWork& B) {
   switch (common::Mod(B.ElemCode, 100)) {
     case 2: SlidingDoorShape(W, B); break;
-    case 4: case 5: case 6: case 7: case 11: DoorDetailShape(W, B); break;
+    case 4: DoorShape(W, B); break;
+    case 5: SingleSlidingDoorShape(W, B); break;
+    case 6: case 11: FramedOpeningShape(W, B); break;
+    case 7: ShutterShape(W, B); break;
     default: break;
   }
 }
@@ -138,9 +141,7 @@ void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   FittingFrameLines(W, B);
 }
 
-// Doors, windows, shutters, library outlines and composite fittings come with the rest of the
-// doors and windows: until then those openings show their outline and frame lines only.
-void DoorDetailShape(InteriorViewWork& W, ModelWork& B) { AddOutlineRectangle(W, B); }
+// Library outlines and composite fittings come with the rest of the doors and windows.
 void FittingOutlineToModel(PlanProgram&, InteriorViewWork&, ModelWork&) {}
 void CompositeFittingShape(PlanProgram&, InteriorViewWork&, ModelWork&) {}
 
