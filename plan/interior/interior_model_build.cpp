@@ -123,7 +123,10 @@ void AddElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   B.ElemParam = P.PlanElements(6, floor, B.ElemIndex);
   B.FittingHeight = P.PlanElements(7, floor, B.ElemIndex);
   B.HeadHeight = P.PlanElements(8, floor, B.ElemIndex);
-  // The set-up of the element in hand.
+  ShapeCurrentElement(P, W, B);
+}
+
+void ShapeCurrentElement(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   const int kind = common::Mod(B.ElemCode, 100);
   B.ElemDX = common::ToInt16(int64_t{B.EndX2} - B.EndX1);
   B.ElemDY = common::ToInt16(int64_t{B.EndY2} - B.EndY1);
@@ -135,6 +138,14 @@ void AddElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
     B.InsetAlongY = common::CInt(B.ElemDY / B.ElemLength * B.WallInset);
   }
   B.ShapeX1 = B.EndX1, B.ShapeY1 = B.EndY1, B.ShapeX2 = B.EndX2, B.ShapeY2 = B.EndY2;
+  if (B.BayPass == 1) {
+    BayElementShape(P, W, B);
+    return;
+  }
+  ShapeByKind(P, W, B, kind);
+}
+
+void ShapeByKind(PlanProgram& P, InteriorViewWork& W, ModelWork& B, int kind) {
   switch (kind) {
     case 1: WallShape(W, B); break;
     case 3: ColumnShape(W, B); break;
@@ -146,9 +157,7 @@ void AddElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   }
 }
 
-// The phases that come with doors and windows and with furnishing the room.
-void AddBayWindows(PlanProgram&, InteriorViewWork&, ModelWork&) {}
-void BayWaistWallShape(PlanProgram&, InteriorViewWork&, ModelWork&) {}
+// The phases that come with furnishing the room.
 void AddRoomSurfaces(PlanProgram&, InteriorViewWork&, ModelWork&) {}
 void AddRoomLines(PlanProgram&, InteriorViewWork&, ModelWork&) {}
 
@@ -200,7 +209,7 @@ void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
 
 void InteriorModelBuild(PlanProgram& P) {
   InteriorViewWork& W = P.InteriorView;
-  ModelWork& B = W.Build;
+  ModelWork& B = W.Build();
   if (P.CanvasIsPlan == 1) InteriorCanvasSwap(P);
   B.Canvas = &P.FormPSZ().Surface();
   W.ViewSettings(1, 1) = 0;

@@ -29,11 +29,23 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B);
 
 // The element pass: wall lists, the shapes of the listed elements, bay windows, wall surfaces.
 void AddRoomWalls(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
-// The shape of the element in hand (ElemIndex, End*), by its kind.
+// The shape of the element in hand (ElemIndex, End*), by its kind: its fields 5-8 loaded, then
+// ShapeCurrentElement.
 void AddElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
-// The bay-window phase and the bay waist wall (doors and windows bring them).
+// The set-up of the element in hand and its shape (the bay shape while BayPass is 1).
+void ShapeCurrentElement(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// The shape builder of the kind, as the dispatch table gives it.
+void ShapeByKind(PlanProgram& P, InteriorViewWork& W, ModelWork& B, int kind);
+// OpeningTopZ and OpeningBottomZ from the element's heights; FittingPattern.
+void OpeningHeights(const PlanProgram& P, ModelWork& B);
+// 1 vertical, 2 horizontal, 3 oblique.
+int PlanLineOrientation(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// The bay-window phase, the shape of one bay element and the bay waist wall.
 void AddBayWindows(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void BayWaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+void BayElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// Extends End* over the continuation elements (pattern 44) that touch them; the mirror flag.
+void JoinContinuationElements(const PlanProgram& P, ModelWork& B);
 // Stair steps and ceiling battens; plan lines, furniture and the reference frame (furnishing
 // brings them).
 void AddRoomSurfaces(PlanProgram& P, InteriorViewWork& W, ModelWork& B);

@@ -112,6 +112,7 @@ struct ModelWork {
   int16_t OpeningLength = 0;
   int16_t FrameStepX = 0, FrameStepY = 0;
   int16_t AlongLength = 0, AlongX = 0, AlongY = 0;
+  int16_t OutlineMirrorFlag = 0;  // 1: the library outline drawn mirrored
 
   // ---- the test seam ----
   bool RecordOffered = false;

@@ -39,6 +39,8 @@ void PlanFace(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t
   AddModelFace(W, B);
 }
 
+}  // namespace
+
 void OpeningHeights(const PlanProgram& P, ModelWork& B) {
   B.FittingPattern = static_cast<int16_t>(common::Mod(B.ElemParam, 100));
   B.OpeningTopZ = Add(B.FloorZ, -common::CInt((std::abs(int{B.HeadHeight}) + 30) /
@@ -46,6 +48,8 @@ void OpeningHeights(const PlanProgram& P, ModelWork& B) {
   B.OpeningBottomZ =
       Add(B.OpeningTopZ, common::CInt(std::abs(int{B.FittingHeight}) / double(P.ModuleMm) * 960));
 }
+
+namespace {
 
 void DetailByKind(InteriorViewWork& W, ModelWork& B) {
   switch (common::Mod(B.ElemCode, 100)) {
@@ -141,8 +145,6 @@ void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   FittingFrameLines(W, B);
 }
 
-// Library outlines and composite fittings come with the rest of the doors and windows.
-void FittingOutlineToModel(PlanProgram&, InteriorViewWork&, ModelWork&) {}
-void CompositeFittingShape(PlanProgram&, InteriorViewWork&, ModelWork&) {}
+
 
 }  // namespace plan::interior

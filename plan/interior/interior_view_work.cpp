@@ -1,5 +1,7 @@
 #include "plan/interior/interior_view_work.h"
 
+#include "plan/interior/interior_model_work.h"
+
 namespace plan {
 
 InteriorViewWork::InteriorViewWork() {
@@ -15,6 +17,13 @@ InteriorViewWork::InteriorViewWork() {
   PolygonBounds.ReDim(1, 4, 1, interior::kRoomFaces);
   ScratchPoints.ReDim(1, 2, 1, 25);
   ViewParams.ReDim(1, 1, 1, 16);
+}
+
+InteriorViewWork::~InteriorViewWork() = default;
+
+interior::ModelWork& InteriorViewWork::Build() {
+  if (!build_) build_ = std::make_unique<interior::ModelWork>();
+  return *build_;
 }
 
 }  // namespace plan

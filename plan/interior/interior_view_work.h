@@ -6,13 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "common/vb/vb_array.h"
-#include "plan/interior/interior_model_work.h"
 
 namespace plan {
 
 namespace interior {
+
+struct ModelWork;
 
 // The room model holds up to this many segments and faces.
 constexpr int kRoomSegments = 1500;
@@ -47,8 +49,8 @@ struct InteriorViewWork {
   common::VbArray<int16_t> ViewSettings;
   // The model's own next free segment, as the build left it: a wire view goes back to it.
   int16_t ModelSegmentCount = 1;
-  // The working state of the model build, kept for its raster.
-  interior::ModelWork Build;
+  // The working state of the model build, made at the first build and kept for its raster.
+  interior::ModelWork& Build();
 
   // ---- the projected picture and the hidden-line tables ----
   common::VbArray<int16_t> PerspSegments;     // (field 1-7, entry 1-1500)
@@ -75,6 +77,12 @@ struct InteriorViewWork {
   double PictureY = 0;
 
   InteriorViewWork();
+  ~InteriorViewWork();
+  InteriorViewWork(const InteriorViewWork&) = delete;
+  InteriorViewWork& operator=(const InteriorViewWork&) = delete;
+
+ private:
+  std::unique_ptr<interior::ModelWork> build_;
 };
 
 }  // namespace plan

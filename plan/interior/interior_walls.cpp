@@ -63,13 +63,6 @@ void ColumnBox(InteriorViewWork& W, ModelWork& B) {
   Face(W, B, xl, yb, B.CeilingZ, xr, yt, B.CeilingZ, xr, yt, B.FloorZ, xl, yb, B.FloorZ);
 }
 
-// 1 vertical, 2 horizontal, 3 oblique.
-int Orientation(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (x1 == x2) return 1;
-  if (y1 == y2) return 2;
-  return 3;
-}
-
 double Slope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return double(common::ToInt16(int64_t{y2} - y1)) / common::ToInt16(int64_t{x2} - x1);
 }
@@ -89,6 +82,12 @@ bool TakesPartInEnds(int16_t code) {
 }
 
 }  // namespace
+
+int PlanLineOrientation(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (x1 == x2) return 1;
+  if (y1 == y2) return 2;
+  return 3;
+}
 
 void ElementLevelLine(InteriorViewWork& W, ModelWork& B) {
   B.SegX1 = B.ShapeX1, B.SegY1 = B.ShapeY1;
@@ -208,7 +207,7 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
       P.PlanElements(7, floor, B.ElemIndex) <= 0) {
     return;
   }
-  const int o = Orientation(B.EndX1, B.EndY1, B.EndX2, B.EndY2);
+  const int o = PlanLineOrientation(B.EndX1, B.EndY1, B.EndX2, B.EndY2);
   const double k = o == 3 ? Slope(B.EndX1, B.EndY1, B.EndX2, B.EndY2) : 0;
   for (int j = 1; j <= B.VisibleElementCount - 1; ++j) {
     const int c = B.VisibleElementIndex[j];
@@ -217,7 +216,7 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
     if (code == 0 || !TakesPartInEnds(code)) continue;
     const int16_t cx1 = P.PlanElements(1, floor, c), cy1 = P.PlanElements(2, floor, c);
     const int16_t cx2 = P.PlanElements(3, floor, c), cy2 = P.PlanElements(4, floor, c);
-    const int oc = Orientation(cx1, cy1, cx2, cy2);
+    const int oc = PlanLineOrientation(cx1, cy1, cx2, cy2);
     int corner;
     if (o != 3) {
       corner = oc == o ? 0 : 1;

@@ -14,7 +14,7 @@ class InteriorDoorsTest : public interior_test::InteriorTest {
  protected:
   // An outline from (0, 0) to (length, 0) between top and bottom; fitting code and height.
   ModelWork& Outline(int16_t length, int16_t top, int16_t bottom, int16_t code, int16_t height) {
-    ModelWork& b = W().Build;
+    ModelWork& b = W().Build();
     b.RecordOffered = true;
     b.Offered.clear();
     b.SegmentCount = kRoomSegments + 1;
@@ -26,7 +26,7 @@ class InteriorDoorsTest : public interior_test::InteriorTest {
     b.ElemParam = code, b.FittingHeight = height;
     return b;
   }
-  size_t Lines() { return W().Build.Offered.size(); }
+  size_t Lines() { return W().Build().Offered.size(); }
 };
 
 TEST_F(InteriorDoorsTest, OneLeafWithOrWithoutATransom) {
@@ -43,8 +43,8 @@ TEST_F(InteriorDoorsTest, OneLeafWithOrWithoutATransom) {
     EXPECT_EQ(b.Offered[c.lines - 4].x1, 20);
   }
   // The transom's inner frame T + 20 … T + 160.
-  EXPECT_EQ(W().Build.Offered[4].z1, 1020);
-  EXPECT_EQ(W().Build.Offered[6].z1, 1160);
+  EXPECT_EQ(W().Build().Offered[4].z1, 1020);
+  EXPECT_EQ(W().Build().Offered[6].z1, 1160);
 }
 
 TEST_F(InteriorDoorsTest, TwoLeavesWithPanes) {
@@ -68,7 +68,7 @@ TEST_F(InteriorDoorsTest, TwoLeavesWithPanes) {
   EXPECT_EQ(b.Offered[18].z1, 1164);
   // L / 2 = 261: a quarter-length column and a second one in each leaf.
   Outline(522, 1000, 1640, 20000, 1800);
-  DoorShape(W(), W().Build);
+  DoorShape(W(), W().Build());
   EXPECT_EQ(Lines(), size_t(12 + 4 * 4 * 8));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 class InteriorOpeningsTest : public interior_test::InteriorTest {
  protected:
-  ModelWork& B() { return W().Build; }
+  ModelWork& B() { return W().Build(); }
 
   // The element in hand as the element pass sets it, offered lines recorded only.
   void Shape(int index) {

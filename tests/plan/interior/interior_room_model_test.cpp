@@ -4,6 +4,7 @@
 
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_stores.h"
+#include "plan/interior/interior_model_work.h"
 #include "plan/interior/interior_view_geometry.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/interior/interior_fixture.h"
@@ -18,7 +19,7 @@ namespace {
 
 class InteriorRoomModelTest : public interior_test::InteriorTest {
  protected:
-  ModelWork& B() { return W().Build; }
+  ModelWork& B() { return W().Build(); }
 
   // The viewpoint as the tool writes it, eye height 5325 and magnification 30.
   void SetSight(int16_t eyeX, int16_t eyeY, int16_t targetX, int16_t targetY) {
