@@ -28,19 +28,6 @@ bool Meets(double px, int16_t py, int16_t qx, int16_t qy) {
 
 bool IsBayElement(int16_t code) { return common::Mod(code / 100, 10) == 3; }
 
-void Level(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-           int z) {
-  B.SegX1 = x1, B.SegY1 = y1, B.SegZ1 = common::ToInt16(z);
-  B.SegX2 = x2, B.SegY2 = y2;
-  AddLevelSegment(W, B);
-}
-
-void Vertical(InteriorViewWork& W, ModelWork& B, int16_t x, int16_t y, int z1, int z2) {
-  B.SegX1 = x, B.SegY1 = y, B.SegZ1 = common::ToInt16(z1);
-  B.SegX2 = x, B.SegY2 = y, B.SegZ2 = common::ToInt16(z2);
-  AddModelSegment(W, B);
-}
-
 // The slope of an oblique line with the run taken as a length: a reversed line has the
 // opposite slope.
 double RunSlope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -112,7 +99,7 @@ void BayElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   OpeningHeights(P, B);
   const int top = B.OpeningTopZ - kAboveWindow, bottom = B.OpeningBottomZ + kBelowWindow;
   if (kind == 3) {
-    Vertical(W, B, B.ShapeX1, B.ShapeY1, top, bottom);
+    StoreVerticalLine(W, B, B.ShapeX1, B.ShapeY1, top, bottom);
     return;
   }
   if (kind == 18) {
@@ -120,10 +107,10 @@ void BayElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
     return;
   }
   const int16_t x1 = B.ShapeX1, y1 = B.ShapeY1, x2 = B.ShapeX2, y2 = B.ShapeY2;
-  Level(W, B, x1, y1, x2, y2, top);
-  Level(W, B, x1, y1, x2, y2, bottom);
-  Vertical(W, B, x2, y2, top, bottom);
-  Vertical(W, B, x1, y1, top, bottom);
+  StoreLevelLine(W, B, x1, y1, x2, y2, top);
+  StoreLevelLine(W, B, x1, y1, x2, y2, bottom);
+  StoreVerticalLine(W, B, x2, y2, top, bottom);
+  StoreVerticalLine(W, B, x1, y1, top, bottom);
   if (kind == 2 || kind > 3) ShapeByKind(P, W, B, kind);
 }
 
@@ -160,14 +147,7 @@ void JoinContinuationElements(const PlanProgram& P, ModelWork& B) {
 
 void CompositeFittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   JoinContinuationElements(P, B);
-  B.AlongLength = B.WallInset;
-  ElementAlongVector(B);
-  B.FaceV1X = static_cast<float>(B.EndX1 + B.AlongX);
-  B.FaceV1Y = Add(B.EndY1, B.AlongY);
-  B.FaceV2X = Add(B.EndX2, -B.AlongX);
-  B.FaceV2Y = Add(B.EndY2, -B.AlongY);
-  const double dy = double(B.FaceV2Y) - B.FaceV1Y, dx = double(B.FaceV2X) - B.FaceV1X;
-  B.OpeningLength = common::CInt(std::sqrt(dy * dy + dx * dx));
+  SetOpeningOutline(B, B.EndX1, B.EndY1, B.EndX2, B.EndY2);
   FittingOutlineToModel(P, W, B);
   B.ElemX1 = B.EndX1, B.ElemY1 = B.EndY1, B.ElemX2 = B.EndX2, B.ElemY2 = B.EndY2;
 }

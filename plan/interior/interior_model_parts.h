@@ -63,6 +63,9 @@ void ElementLevelLine(InteriorViewWork& W, ModelWork& B);
 // The opening step for kinds 2, 4, 5, 6, 7 and 11: heights, outline, detail, inner screen, frame
 // lines.
 void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// The opening's outline between the wall faces: the line (x1, y1)-(x2, y2) pulled in by
+// WallInset along the element at both ends (S, E in FaceV1X … FaceV2Y) and its length.
+void SetOpeningOutline(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // AlongX, AlongY: the step of AlongLength along the element.
 void ElementAlongVector(ModelWork& B);
 // The sliding door's detail and the rectangle every detail builder draws with.

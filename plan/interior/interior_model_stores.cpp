@@ -78,6 +78,28 @@ void StoreViewSegment(InteriorViewWork& W, ModelWork& B) {
                  common::ToInt16(int64_t{X2} + B.PictureShiftX) / 10.0f, Z2 / 10.0f - 150, kBlack);
 }
 
+void StoreLevelLine(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                    int16_t y2, int z) {
+  B.SegX1 = x1, B.SegY1 = y1, B.SegZ1 = common::ToInt16(z);
+  B.SegX2 = x2, B.SegY2 = y2;
+  AddLevelSegment(W, B);
+}
+
+void StoreVerticalLine(InteriorViewWork& W, ModelWork& B, int16_t x, int16_t y, int z1, int z2) {
+  B.SegX1 = x, B.SegY1 = y, B.SegZ1 = common::ToInt16(z1);
+  B.SegX2 = x, B.SegY2 = y, B.SegZ2 = common::ToInt16(z2);
+  AddModelSegment(W, B);
+}
+
+void StorePlanFace(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                   int16_t y2, int16_t top, int16_t bottom) {
+  B.FaceV1X = x1, B.FaceV1Y = y1, B.FaceV1Z = top;
+  B.FaceV2X = x2, B.FaceV2Y = y2, B.FaceV2Z = top;
+  B.FaceV3X = x2, B.FaceV3Y = y2, B.FaceV3Z = bottom;
+  B.FaceV4X = x1, B.FaceV4Y = y1, B.FaceV4Z = bottom;
+  AddModelFace(W, B);
+}
+
 void AddModelFace(InteriorViewWork& W, ModelWork& B) {
   const int16_t corners[4][3] = {{common::CInt(B.FaceV1X), B.FaceV1Y, B.FaceV1Z},
                                  {B.FaceV2X, B.FaceV2Y, B.FaceV2Z},

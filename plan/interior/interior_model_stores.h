@@ -2,6 +2,8 @@
 // The two stores every phase of the room model builds through: segments, cut to the view and
 // turned into the view frame, with their preview line; and four-cornered faces.
 
+#include <cstdint>
+
 namespace plan {
 struct InteriorViewWork;
 }
@@ -18,6 +20,15 @@ void AddLevelSegment(InteriorViewWork& W, ModelWork& B);
 void StoreViewSegment(InteriorViewWork& W, ModelWork& B);
 // The face registers as face FaceCount; nothing above 400.
 void AddModelFace(InteriorViewWork& W, ModelWork& B);
+// A level line at z from (x1, y1) to (x2, y2), through AddLevelSegment.
+void StoreLevelLine(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                    int16_t y2, int z);
+// A vertical line at (x, y) from z1 to z2, through AddModelSegment.
+void StoreVerticalLine(InteriorViewWork& W, ModelWork& B, int16_t x, int16_t y, int z1, int z2);
+// The face standing on the plan line (x1, y1)-(x2, y2) from top to bottom, corners in the order
+// (1, top), (2, top), (2, bottom), (1, bottom).
+void StorePlanFace(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                   int16_t y2, int16_t top, int16_t bottom);
 // A plan point into the view frame.
 void TurnIntoView(const ModelWork& B, int16_t& x, int16_t& y);
 

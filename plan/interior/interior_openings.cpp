@@ -23,22 +23,6 @@ constexpr int kInnerScreen = 10000;
 
 int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
 
-void Level(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-           int16_t z) {
-  B.SegX1 = x1, B.SegY1 = y1, B.SegZ1 = z;
-  B.SegX2 = x2, B.SegY2 = y2;
-  AddLevelSegment(W, B);
-}
-
-void PlanFace(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-              int16_t top, int16_t bottom) {
-  B.FaceV1X = x1, B.FaceV1Y = y1, B.FaceV1Z = top;
-  B.FaceV2X = x2, B.FaceV2Y = y2, B.FaceV2Z = top;
-  B.FaceV3X = x2, B.FaceV3Y = y2, B.FaceV3Z = bottom;
-  B.FaceV4X = x1, B.FaceV4Y = y1, B.FaceV4Z = bottom;
-  AddModelFace(W, B);
-}
-
 }  // namespace
 
 void OpeningHeights(const PlanProgram& P, ModelWork& B) {
@@ -82,20 +66,31 @@ bool ScreenJoined(const PlanProgram& P, const ModelWork& B) {
 
 void FittingFrameLines(InteriorViewWork& W, ModelWork& B) {
   const int16_t x1 = B.ElemX1, y1 = B.ElemY1, x2 = B.ElemX2, y2 = B.ElemY2;
-  Level(W, B, x1, y1, x2, y2, B.CeilingZ);
-  Level(W, B, x1, y1, x2, y2, Add(B.CeilingZ, 10));
+  StoreLevelLine(W, B, x1, y1, x2, y2, B.CeilingZ);
+  StoreLevelLine(W, B, x1, y1, x2, y2, Add(B.CeilingZ, 10));
   if (B.FittingHeight > kFloorPiecesAbove) {
     for (const int16_t z : {B.FloorZ, Add(B.FloorZ, -20)}) {
-      Level(W, B, x1, y1, Add(x1, B.InsetAlongX), Add(y1, B.InsetAlongY), z);
-      Level(W, B, x2, y2, Add(x2, -B.InsetAlongX), Add(y2, -B.InsetAlongY), z);
+      StoreLevelLine(W, B, x1, y1, Add(x1, B.InsetAlongX), Add(y1, B.InsetAlongY), z);
+      StoreLevelLine(W, B, x2, y2, Add(x2, -B.InsetAlongX), Add(y2, -B.InsetAlongY), z);
     }
   } else {
-    Level(W, B, x1, y1, x2, y2, B.FloorZ);
-    Level(W, B, x1, y1, x2, y2, Add(B.FloorZ, -20));
+    StoreLevelLine(W, B, x1, y1, x2, y2, B.FloorZ);
+    StoreLevelLine(W, B, x1, y1, x2, y2, Add(B.FloorZ, -20));
   }
 }
 
 }  // namespace
+
+void SetOpeningOutline(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  B.AlongLength = B.WallInset;
+  ElementAlongVector(B);
+  B.FaceV1X = static_cast<float>(x1 + B.AlongX);
+  B.FaceV1Y = Add(y1, B.AlongY);
+  B.FaceV2X = Add(x2, -B.AlongX);
+  B.FaceV2Y = Add(y2, -B.AlongY);
+  const double dy = double(B.FaceV2Y) - B.FaceV1Y, dx = double(B.FaceV2X) - B.FaceV1X;
+  B.OpeningLength = common::CInt(std::sqrt(dy * dy + dx * dx));
+}
 
 void ElementAlongVector(ModelWork& B) {
   B.AlongX = common::CInt(B.ElemDX / B.ElemLength * B.AlongLength);
@@ -111,14 +106,7 @@ void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   if (B.FittingPattern == kContinuationPattern) return;
   // An opening without length has no direction to draw along: its heights are all it gets.
   if (B.ElemLength == 0) return;
-  B.AlongLength = B.WallInset;
-  ElementAlongVector(B);
-  B.FaceV1X = static_cast<float>(B.ShapeX1 + B.AlongX);
-  B.FaceV1Y = Add(B.ShapeY1, B.AlongY);
-  B.FaceV2X = Add(B.ShapeX2, -B.AlongX);
-  B.FaceV2Y = Add(B.ShapeY2, -B.AlongY);
-  const double dy = double(B.FaceV2Y) - B.FaceV1Y, dx = double(B.FaceV2X) - B.FaceV1X;
-  B.OpeningLength = common::CInt(std::sqrt(dy * dy + dx * dx));
+  SetOpeningOutline(B, B.ShapeX1, B.ShapeY1, B.ShapeX2, B.ShapeY2);
   B.OutlineTop = B.OpeningTopZ;
   B.OutlineBottom = B.OpeningBottomZ;
   if (B.FittingHeight < 0 && B.HeadHeight < 0) {
@@ -136,9 +124,9 @@ void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   if (common::Mod(B.ElemCode, 100) == 2 &&
       P.PlanElements(6, P.CurrentFloor, B.ElemIndex) / kInnerScreen >= 1) {
     if (ScreenJoined(P, B)) {
-      PlanFace(W, B, B.ElemX1, B.ElemY1, B.ElemX2, B.ElemY2, B.CeilingZ, B.FloorZ);
+      StorePlanFace(W, B, B.ElemX1, B.ElemY1, B.ElemX2, B.ElemY2, B.CeilingZ, B.FloorZ);
     } else {
-      PlanFace(W, B, B.ElemX1, B.ElemY1, B.ElemX2, B.ElemY2, B.OutlineTop, B.OutlineBottom);
+      StorePlanFace(W, B, B.ElemX1, B.ElemY1, B.ElemX2, B.ElemY2, B.OutlineTop, B.OutlineBottom);
       return;
     }
   }

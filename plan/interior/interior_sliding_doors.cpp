@@ -52,15 +52,11 @@ Pt EMinusF(const ModelWork& B) {
 Step Neg(Step s) { return {-s.x, -s.y}; }
 
 void Level(InteriorViewWork& W, ModelWork& B, Pt p, Pt q, int z) {
-  B.SegX1 = p.x, B.SegY1 = p.y, B.SegZ1 = common::ToInt16(z);
-  B.SegX2 = q.x, B.SegY2 = q.y;
-  AddLevelSegment(W, B);
+  StoreLevelLine(W, B, p.x, p.y, q.x, q.y, z);
 }
 
 void Vertical(InteriorViewWork& W, ModelWork& B, Pt p, int z1, int z2) {
-  B.SegX1 = p.x, B.SegY1 = p.y, B.SegZ1 = common::ToInt16(z1);
-  B.SegX2 = p.x, B.SegY2 = p.y, B.SegZ2 = common::ToInt16(z2);
-  AddModelSegment(W, B);
+  StoreVerticalLine(W, B, p.x, p.y, z1, z2);
 }
 
 Step Along(ModelWork& B, int length) {

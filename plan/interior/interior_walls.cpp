@@ -25,42 +25,19 @@ constexpr int16_t kHangingDepth = 450;
 
 int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
 
-void Level(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-           int16_t z) {
-  B.SegX1 = x1, B.SegY1 = y1, B.SegZ1 = z;
-  B.SegX2 = x2, B.SegY2 = y2;
-  AddLevelSegment(W, B);
-}
-
-void Vertical(InteriorViewWork& W, ModelWork& B, int16_t x, int16_t y, int16_t z1, int16_t z2) {
-  B.SegX1 = x, B.SegY1 = y, B.SegZ1 = z1;
-  B.SegX2 = x, B.SegY2 = y, B.SegZ2 = z2;
-  AddModelSegment(W, B);
-}
-
-void Face(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t z1, int16_t x2,
-          int16_t y2, int16_t z2, int16_t x3, int16_t y3, int16_t z3, int16_t x4, int16_t y4,
-          int16_t z4) {
-  B.FaceV1X = x1, B.FaceV1Y = y1, B.FaceV1Z = z1;
-  B.FaceV2X = x2, B.FaceV2Y = y2, B.FaceV2Z = z2;
-  B.FaceV3X = x3, B.FaceV3Y = y3, B.FaceV3Z = z3;
-  B.FaceV4X = x4, B.FaceV4Y = y4, B.FaceV4Z = z4;
-  AddModelFace(W, B);
-}
-
 void ColumnBox(InteriorViewWork& W, ModelWork& B) {
   const int16_t x = B.ShapeX1, y = B.ShapeY1, a = B.WallInset, b = B.BoxHalfY;
   const int16_t xl = Add(x, -a), xr = Add(x, a), yt = Add(y, -b), yb = Add(y, b);
   const int16_t corners[4][2] = {{xl, yt}, {xl, yb}, {xr, yb}, {xr, yt}};
-  for (const auto& c : corners) Vertical(W, B, c[0], c[1], B.CeilingZ, B.FloorZ);
+  for (const auto& c : corners) StoreVerticalLine(W, B, c[0], c[1], B.CeilingZ, B.FloorZ);
   for (const int16_t z : {B.CeilingZ, B.FloorZ}) {
-    Level(W, B, xl, yt, xr, yt, z);
-    Level(W, B, xr, yt, xr, yb, z);
-    Level(W, B, xl, yb, xr, yb, z);
-    Level(W, B, xl, yt, xl, yb, z);
+    StoreLevelLine(W, B, xl, yt, xr, yt, z);
+    StoreLevelLine(W, B, xr, yt, xr, yb, z);
+    StoreLevelLine(W, B, xl, yb, xr, yb, z);
+    StoreLevelLine(W, B, xl, yt, xl, yb, z);
   }
-  Face(W, B, xl, yt, B.CeilingZ, xr, yb, B.CeilingZ, xr, yb, B.FloorZ, xl, yt, B.FloorZ);
-  Face(W, B, xl, yb, B.CeilingZ, xr, yt, B.CeilingZ, xr, yt, B.FloorZ, xl, yb, B.FloorZ);
+  StorePlanFace(W, B, xl, yt, xr, yb, B.CeilingZ, B.FloorZ);
+  StorePlanFace(W, B, xl, yb, xr, yt, B.CeilingZ, B.FloorZ);
 }
 
 double Slope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -105,10 +82,9 @@ void WallShape(InteriorViewWork& W, ModelWork& B) {
 void HangingWallShape(InteriorViewWork& W, ModelWork& B) {
   const int16_t x1 = Add(B.ShapeX1, B.InsetAlongX), y1 = Add(B.ShapeY1, B.InsetAlongY);
   const int16_t x2 = Add(B.ShapeX2, -B.InsetAlongX), y2 = Add(B.ShapeY2, -B.InsetAlongY);
-  for (const int dz : {0, 10, 450, 470}) Level(W, B, x1, y1, x2, y2, Add(B.CeilingZ, dz));
+  for (const int dz : {0, 10, 450, 470}) StoreLevelLine(W, B, x1, y1, x2, y2, Add(B.CeilingZ, dz));
   const int16_t bottom = Add(B.CeilingZ, kHangingDepth);
-  Face(W, B, B.ShapeX1, B.ShapeY1, B.CeilingZ, B.ShapeX2, B.ShapeY2, B.CeilingZ, B.ShapeX2,
-       B.ShapeY2, bottom, B.ShapeX1, B.ShapeY1, bottom);
+  StorePlanFace(W, B, B.ShapeX1, B.ShapeY1, B.ShapeX2, B.ShapeY2, B.CeilingZ, bottom);
 }
 
 void ColumnShape(InteriorViewWork& W, ModelWork& B) {
@@ -147,17 +123,16 @@ void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   const int16_t cx = Add(B.ShapeX2, ox), cy = Add(B.ShapeY2, oy);  // P2 + o
   const int16_t dx = Add(B.ShapeX2, -ox), dy = Add(B.ShapeY2, -oy);  // P2 - o
   for (const int16_t z : {B.FloorZ, top}) {
-    Level(W, B, ax, ay, cx, cy, z);
-    Level(W, B, bx, by, dx, dy, z);
-    Level(W, B, ax, ay, bx, by, z);
-    Level(W, B, cx, cy, dx, dy, z);
+    StoreLevelLine(W, B, ax, ay, cx, cy, z);
+    StoreLevelLine(W, B, bx, by, dx, dy, z);
+    StoreLevelLine(W, B, ax, ay, bx, by, z);
+    StoreLevelLine(W, B, cx, cy, dx, dy, z);
   }
-  Vertical(W, B, bx, by, B.FloorZ, top);
-  Vertical(W, B, ax, ay, B.FloorZ, top);
-  Vertical(W, B, dx, dy, B.FloorZ, top);
-  Vertical(W, B, cx, cy, B.FloorZ, top);
-  Face(W, B, B.ShapeX1, B.ShapeY1, top, B.ShapeX2, B.ShapeY2, top, B.ShapeX2, B.ShapeY2, B.FloorZ,
-       B.ShapeX1, B.ShapeY1, B.FloorZ);
+  StoreVerticalLine(W, B, bx, by, B.FloorZ, top);
+  StoreVerticalLine(W, B, ax, ay, B.FloorZ, top);
+  StoreVerticalLine(W, B, dx, dy, B.FloorZ, top);
+  StoreVerticalLine(W, B, cx, cy, B.FloorZ, top);
+  StorePlanFace(W, B, B.ShapeX1, B.ShapeY1, B.ShapeX2, B.ShapeY2, top, B.FloorZ);
 }
 
 void AddWallSurfaces(InteriorViewWork& W, ModelWork& B) {
@@ -193,8 +168,7 @@ void AddWallSurfaces(InteriorViewWork& W, ModelWork& B) {
       common::SwapIntegers(L[i][1], L[i][3]);
       common::SwapIntegers(L[i][2], L[i][4]);
     }
-    Face(W, B, L[i][1], L[i][2], B.CeilingZ, L[i][3], L[i][4], B.CeilingZ, L[i][3], L[i][4],
-         B.FloorZ, L[i][1], L[i][2], B.FloorZ);
+    StorePlanFace(W, B, L[i][1], L[i][2], L[i][3], L[i][4], B.CeilingZ, B.FloorZ);
   }
 }
 
@@ -231,8 +205,8 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
       flag2 = corner;
     }
   }
-  if (flag1 == 1) Vertical(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
-  if (flag2 == 1) Vertical(W, B, B.EndX2, B.EndY2, B.CeilingZ, B.FloorZ);
+  if (flag1 == 1) StoreVerticalLine(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
+  if (flag2 == 1) StoreVerticalLine(W, B, B.EndX2, B.EndY2, B.CeilingZ, B.FloorZ);
 }
 
 bool IsWallEndPoint(const ModelWork& B) {
