@@ -1,36 +1,34 @@
 // Whether a picture point lies inside a projected face outline: crossings of the vertical line
 // through the point with the outline's edges, counted above and below the point apart. Points
-// within 3 tenths of the outline count as on it, and so as inside.
+// within 3 tenths of the outline count as on it, and so as inside. The interior view's faces
+// are tested by the same rule.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "plan/perspective/exterior_hidden_lines.h"
 #include "plan/perspective/exterior_view_work.h"
+#include "plan/perspective/face_outline_contains.h"
 
 namespace plan {
 
 namespace {
 
 constexpr double kOnOutline = 3;
+constexpr int kMaxEdges = 10;
 
 }  // namespace
 
-void OutlineContainsPoint(const ExteriorViewWork& W, HiddenLineWork& H) {
-  const double px = H.TestPointX, pz = H.TestPointZ;
-  const int f = H.TestFace;
-  H.PointInside = 0;
-  double crossings[11];
+bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, double pz) {
+  double crossings[kMaxEdges + 1];
   int count = 0, above = 0, below = 0;
-  for (int k = 1; k <= H.FaceVertexCount; ++k) {
-    const double ex1 = W.Entities2D(1, f, k), ez1 = W.Entities2D(3, f, k);
-    const double ex2 = W.Entities2D(1, f, k + 1), ez2 = W.Entities2D(3, f, k + 1);
+  for (int k = 1; k <= n; ++k) {
+    const double ex1 = xs[k], ez1 = zs[k], ex2 = xs[k + 1], ez2 = zs[k + 1];
     if (std::fabs(ex1 - ex2) <= kOnOutline) continue;
     if (px < std::min(ex1, ex2) || px > std::max(ex1, ex2)) continue;
     if ((std::fabs(ex1 - px) <= kOnOutline && std::fabs(ez1 - pz) <= kOnOutline) ||
         (std::fabs(ex2 - px) <= kOnOutline && std::fabs(ez2 - pz) <= kOnOutline)) {
-      H.PointInside = 1;
-      return;
+      return true;
     }
     const double zc = (ez2 - ez1) / (ex2 - ex1) * (px - ex1) + ez1;
     if (zc < std::min(ez1, ez2) || zc > std::max(ez1, ez2)) continue;
@@ -45,15 +43,22 @@ void OutlineContainsPoint(const ExteriorViewWork& W, HiddenLineWork& H) {
   }
   for (int m = 1; m <= count; ++m) {
     const double dz = pz - crossings[m];
-    if (std::fabs(dz) <= kOnOutline) {
-      H.PointInside = 1;
-      return;
-    }
+    if (std::fabs(dz) <= kOnOutline) return true;
     if (dz < -kOnOutline) ++above; else ++below;
   }
-  if (above == 0 || below == 0) return;
-  if (above % 2 == 0) return;
-  if (below % 2 == 1) H.PointInside = 1;
+  if (above == 0 || below == 0) return false;
+  return above % 2 == 1 && below % 2 == 1;
+}
+
+void OutlineContainsPoint(const ExteriorViewWork& W, HiddenLineWork& H) {
+  const int f = H.TestFace;
+  const int n = std::min(H.FaceVertexCount, kMaxEdges);
+  double xs[kMaxEdges + 2], zs[kMaxEdges + 2];
+  for (int k = 1; k <= n + 1; ++k) {
+    xs[k] = W.Entities2D(1, f, k);
+    zs[k] = W.Entities2D(3, f, k);
+  }
+  H.PointInside = FaceOutlineContains(xs, zs, n, H.TestPointX, H.TestPointZ) ? 1 : 0;
 }
 
 }  // namespace plan

@@ -70,7 +70,8 @@ void FormPSZ::RedrawPerspective(int16_t code) {
       const int16_t tool = P.CurrentTool;
       P.CurrentTool = code;
       OnView();
-      P.CurrentTool = tool;
+      // The interior's reset arms its viewpoint tool itself: the old code must not come back.
+      if (P.DrawingMode != kModeInteriorPerspective || code != 0) P.CurrentTool = tool;
       break;
     }
     case kModeBirdsEye:

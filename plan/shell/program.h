@@ -16,6 +16,7 @@
 #include "common/vb/vb_array.h"
 #include "plan/birds_eye/birds_eye_view_work.h"
 #include "plan/perspective/exterior_view_work.h"
+#include "plan/interior/interior_view_work.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/development/development_build.h"
 #include "plan/exterior_model/exterior_model_tables.h"
@@ -116,6 +117,8 @@ struct PlanProgram : common::PlanTables, common::ToolState {
   BirdsEyeViewWork BirdsEye;
   // The exterior perspective view's picture, face outlines and transform (mode 7).
   ExteriorViewWork ExteriorView;
+  // The interior perspective's room model, picture and viewing parameters (mode 9).
+  InteriorViewWork InteriorView;
   // The polygon and segment tables a new elevation's set-up hands to its generation.
   ElevationWork Elevation;
   // The development-view build's words and the work tables of the face being built.

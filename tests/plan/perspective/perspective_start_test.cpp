@@ -140,7 +140,16 @@ TEST_F(PerspectiveStartTest, MenusActOnlyAtIdleAndTheStubSetUpsEndTheirModeAtOnc
       P.DrawingMode = kModeIdle;
       continue;
     }
-    // Until the views come, a new picture ends its mode at once.
+    if (kind.mode == kModeInteriorPerspective) {
+      // A new interior perspective waits for its viewpoint on the plan.
+      (M().*kind.menu)();
+      EXPECT_EQ(P.DrawingMode, kModeInteriorPerspective);
+      EXPECT_FALSE(P.FormPsaku.Loaded());
+      ui.Answer(MsgResult::Yes);
+      M().Fmenu13_Click();
+      EXPECT_EQ(P.DrawingMode, kModeIdle);
+      continue;
+    }
     (M().*kind.menu)();
     EXPECT_EQ(P.DrawingMode, kModeIdle);
     EXPECT_FALSE(P.FormPsaku.Loaded());

@@ -314,7 +314,7 @@ TEST_F(PerspectiveCanvasViews, RedrawButtonPutsTheToolBackOrNot) {
   FormPSZ& f = Show();
   struct Row { int16_t mode, canvasIsPlan; size_t views; int16_t toolAfter; };
   const Row rows[] = {{kModeExteriorPerspective, 0, 1, 6}, {kModeBirdsEye, 0, 1, 0},
-                      {kModeInteriorPerspective, 0, 1, 6}, {kModeInteriorPerspective, 1, 0, 6},
+                      {kModeInteriorPerspective, 0, 1, 0}, {kModeInteriorPerspective, 1, 0, 6},
                       {kModePerspectiveEdit, 0, 1, 6},     {kModeIdle, 0, 0, 6}};
   for (const Row& r : rows) {
     viewTools.clear();

@@ -1,0 +1,121 @@
+#include "plan/interior/interior_model_stores.h"
+
+#include <cmath>
+
+#include "common/vb/tool_state.h"
+#include "common/vb/vb_numeric.h"
+#include "plan/interior/interior_model_work.h"
+#include "plan/interior/interior_view_geometry.h"
+#include "plan/interior/interior_view_work.h"
+#include "platform/surface.h"
+
+namespace plan::interior {
+
+namespace {
+
+constexpr int32_t kBlack = 0;
+
+// The preview of one stored end: its picture x and z, or false at the eye's own depth.
+bool PreviewEnd(const ModelWork& B, int16_t x, int16_t y, int16_t z, int16_t& X, int16_t& Z) {
+  const int16_t depth = common::ToInt16(int64_t{y} - B.EyeY);
+  if (depth == 0) return false;
+  const double r = (B.PictureY - B.EyeY) / depth;
+  X = common::CInt(common::ToInt16(int64_t{x} - B.EyeX) * r + B.EyeX);
+  Z = common::CInt(common::ToInt16(int64_t{z} - B.EyeZ) * r + B.EyeZ);
+  return true;
+}
+
+}  // namespace
+
+void TurnIntoView(const ModelWork& B, int16_t& x, int16_t& y) {
+  const int16_t dx = common::ToInt16(int64_t{x} - B.EyeX);
+  const int16_t dy = common::ToInt16(int64_t{y} - B.EyeY);
+  const double a = DirectionAngle(B, dx, dy);
+  const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
+  x = common::CInt(std::cos(a + B.TurnAngle + B.Pi) * d + B.EyeX);
+  y = common::CInt(std::sin(a + B.TurnAngle) * d + B.EyeY);
+}
+
+void AddModelSegment(InteriorViewWork& W, ModelWork& B) {
+  if (B.RecordOffered) B.Offered.push_back({B.SegX1, B.SegY1, B.SegZ1, B.SegX2, B.SegY2, B.SegZ2});
+  if (B.SegmentCount > kRoomSegments) return;
+  B.P1X = B.SegX1, B.P1Y = B.SegY1, B.P1Z = B.SegZ1;
+  B.P2X = B.SegX2, B.P2Y = B.SegY2, B.P2Z = B.SegZ2;
+  SegmentViewClip(B);
+  if (B.ClipVerdict == 0) return;
+  StoreViewSegment(W, B);
+}
+
+void AddLevelSegment(InteriorViewWork& W, ModelWork& B) {
+  B.SegZ2 = B.SegZ1;
+  AddModelSegment(W, B);
+}
+
+void StoreViewSegment(InteriorViewWork& W, ModelWork& B) {
+  // A segment that does not fit is dropped.
+  if (B.SegmentCount > kRoomSegments) return;
+  TurnIntoView(B, B.P1X, B.P1Y);
+  TurnIntoView(B, B.P2X, B.P2Y);
+  if (B.P1X > B.P2X) {
+    common::SwapIntegers(B.P1X, B.P2X);
+    common::SwapIntegers(B.P1Y, B.P2Y);
+    common::SwapIntegers(B.P1Z, B.P2Z);
+  } else if (B.P1X == B.P2X && B.P1Y > B.P2Y) {
+    common::SwapIntegers(B.P1Y, B.P2Y);
+    common::SwapIntegers(B.P1Z, B.P2Z);
+  }
+  const int n = B.SegmentCount;
+  const int16_t v[7] = {B.P1X, B.P1Y, B.P1Z, B.P2X, B.P2Y, B.P2Z, 1};
+  for (int f = 0; f < 7; ++f) W.Entities2D(1, f + 1, n) = v[f];
+  B.SegmentCount = common::ToInt16(int64_t{n} + 1);
+  // The preview: an end at the eye's own depth cannot be projected and gets no line.
+  int16_t X1, Z1, X2, Z2;
+  if (!B.Canvas || !PreviewEnd(B, B.P1X, B.P1Y, B.P1Z, X1, Z1) ||
+      !PreviewEnd(B, B.P2X, B.P2Y, B.P2Z, X2, Z2)) {
+    return;
+  }
+  B.Canvas->Line(common::ToInt16(int64_t{X1} + B.PictureShiftX) / 10.0f, Z1 / 10.0f - 150,
+                 common::ToInt16(int64_t{X2} + B.PictureShiftX) / 10.0f, Z2 / 10.0f - 150, kBlack);
+}
+
+void StoreLevelLine(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                    int16_t y2, int z) {
+  B.SegX1 = x1, B.SegY1 = y1, B.SegZ1 = common::ToInt16(z);
+  B.SegX2 = x2, B.SegY2 = y2;
+  AddLevelSegment(W, B);
+}
+
+void StoreVerticalLine(InteriorViewWork& W, ModelWork& B, int16_t x, int16_t y, int z1, int z2) {
+  B.SegX1 = x, B.SegY1 = y, B.SegZ1 = common::ToInt16(z1);
+  B.SegX2 = x, B.SegY2 = y, B.SegZ2 = common::ToInt16(z2);
+  AddModelSegment(W, B);
+}
+
+void StorePlanFace(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                   int16_t y2, int16_t top, int16_t bottom) {
+  B.FaceV1X = x1, B.FaceV1Y = y1, B.FaceV1Z = top;
+  B.FaceV2X = x2, B.FaceV2Y = y2, B.FaceV2Z = top;
+  B.FaceV3X = x2, B.FaceV3Y = y2, B.FaceV3Z = bottom;
+  B.FaceV4X = x1, B.FaceV4Y = y1, B.FaceV4Z = bottom;
+  AddModelFace(W, B);
+}
+
+void AddModelFace(InteriorViewWork& W, ModelWork& B) {
+  const int16_t corners[4][3] = {{common::CInt(B.FaceV1X), B.FaceV1Y, B.FaceV1Z},
+                                 {B.FaceV2X, B.FaceV2Y, B.FaceV2Z},
+                                 {B.FaceV3X, B.FaceV3Y, B.FaceV3Z},
+                                 {B.FaceV4X, B.FaceV4Y, B.FaceV4Z}};
+  if (B.RecordOffered) {
+    OfferedFace f{};
+    for (int v = 0; v < 4; ++v)
+      for (int c = 0; c < 3; ++c) f.corners[v][c] = corners[v][c];
+    B.OfferedFaces.push_back(f);
+  }
+  if (B.FaceCount > kRoomFaces) return;
+  for (int v = 0; v < 4; ++v)
+    for (int c = 0; c < 3; ++c) W.RoofLines(B.FaceCount, c + 1, v + 1) = corners[v][c];
+  W.RoofTileLines(1, 1, B.FaceCount) = 4;
+  B.FaceCount = common::ToInt16(int64_t{B.FaceCount} + 1);
+}
+
+}  // namespace plan::interior

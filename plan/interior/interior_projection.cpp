@@ -1,0 +1,100 @@
+#include "plan/interior/interior_projection.h"
+
+#include <cmath>
+
+#include "common/vb/vb_numeric.h"
+#include "plan/interior/interior_view_work.h"
+#include "plan/shell/program.h"
+#include "platform/runtime_error.h"
+#include "platform/surface.h"
+
+namespace plan::interior {
+
+namespace {
+
+constexpr int kMaxMagnification = 60;
+constexpr int kFloorLine = 6150;
+constexpr int kEyeStep = 11;
+constexpr int32_t kBlack = 0;
+
+int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
+int16_t Sum(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} + b); }
+
+}  // namespace
+
+int16_t MagnificationOf(int slider) {
+  int16_t m = common::CInt(6.0 / 10 * slider);
+  if (m < 1) m = 1;
+  if (m > kMaxMagnification) m = kMaxMagnification;
+  return m;
+}
+
+int16_t EyeLevelOf(int slider) { return common::ToInt16(kFloorLine - int64_t{kEyeStep} * slider); }
+
+int16_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t rightX,
+               int16_t rightY) {
+  const double dx = Diff(leftX, rightX), dy = Diff(leftY, rightY);
+  const double h = std::sqrt(dx * dx + dy * dy) / 2;
+  const double mx = Sum(leftX, rightX) / 2.0 - eyeX;
+  const double my = Sum(leftY, rightY) / 2.0 - eyeY;
+  const double m = std::sqrt(mx * mx + my * my);
+  return common::CInt(h + m + eyeY);
+}
+
+double PictureYOf(int16_t magnification, int16_t farY, int16_t eyeY) {
+  return 2 * (magnification / 50.0) * Diff(farY, eyeY) + eyeY;
+}
+
+void PicturePlaneSetup(InteriorViewWork& W) {
+  const common::VbArray<int16_t>& V = W.ViewParams;
+  W.FarY = FarYOf(V(1, kEyeX), V(1, kEyeY), V(1, kLeftRefX), V(1, kLeftRefY), V(1, kRightRefX),
+                  V(1, kRightRefY));
+  W.PictureY = PictureYOf(W.ProjectionMagnification, W.FarY, V(1, kEyeY));
+}
+
+ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z) {
+  const int16_t eyeX = W.ViewParams(1, kEyeX), eyeY = W.ViewParams(1, kEyeY);
+  const int16_t depth = Diff(y, eyeY);
+  // Doubles do not trap a division by zero; the system's division does.
+  if (depth == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
+  const double ratio = (W.PictureY - eyeY) / depth;
+  ProjectedPoint p;
+  p.x = common::CInt(Diff(x, eyeX) * ratio + eyeX);
+  p.d = common::CInt(((y - W.PictureY) / 5) * ratio + eyeY);
+  p.z = common::CInt(Diff(z, W.EyeLevel) * ratio + W.EyeLevel);
+  return p;
+}
+
+float CanvasX(const InteriorViewWork& W, int16_t xp) {
+  return static_cast<float>(Diff(Sum(xp, kPictureCentre), W.ViewParams(1, kEyeX)) / 10.0);
+}
+
+float CanvasY(int16_t zp) { return static_cast<float>(zp / 10.0 - 150); }
+
+void WireView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canvas) {
+  const int16_t count = W.ModelSegmentCount;
+  if (count < 2) return;
+  canvas.Cls();
+  P.PerspCrossShown = 0;
+  canvas.SetDrawMode(platform::vbCopyPen);
+  canvas.SetDrawStyle(0);
+  PicturePlaneSetup(W);
+  W.ViewSettings(1, 1) = count;
+  for (int n = 1; n <= count - 1; ++n) {
+    if (W.Entities2D(1, 7, n) == 0) continue;
+    for (int f = 1; f <= 7; ++f) W.PerspSegments(f, n) = W.Entities2D(1, f, n);
+    const ProjectedPoint a =
+        ProjectToPicture(W, W.Entities2D(1, 1, n), W.Entities2D(1, 2, n), W.Entities2D(1, 3, n));
+    W.PerspSegments(1, n) = a.x;
+    W.PerspSegments(2, n) = a.d;
+    W.PerspSegments(3, n) = a.z;
+    const ProjectedPoint b =
+        ProjectToPicture(W, W.Entities2D(1, 4, n), W.Entities2D(1, 5, n), W.Entities2D(1, 6, n));
+    W.PerspSegments(4, n) = b.x;
+    W.PerspSegments(5, n) = b.d;
+    W.PerspSegments(6, n) = b.z;
+    canvas.Line(CanvasX(W, a.x), CanvasY(a.z), CanvasX(W, b.x), CanvasY(b.z), kBlack);
+  }
+}
+
+}  // namespace plan::interior

@@ -1,0 +1,138 @@
+// The room visibility scan: the walls, fittings and columns of the floor painted on the mode's
+// own raster, the room around the eye flooded, and the elements, lines and stair steps that
+// touch the flood and are seen listed.
+#include <cmath>
+#include <cstdlib>
+
+#include "common/vb/vb_numeric.h"
+#include "plan/interior/interior_model_parts.h"
+#include "plan/interior/interior_model_work.h"
+#include "plan/interior/interior_view_geometry.h"
+#include "plan/shell/program.h"
+
+namespace plan::interior {
+
+namespace {
+
+constexpr int kProbe = 80;
+constexpr int16_t kTestHeight = 5000;
+constexpr int kFourPointRoom = 100;
+constexpr int kStoredOffset = 10000;
+
+bool IsWallOrFitting(int k) {
+  return k == 1 || k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11;
+}
+
+int16_t Half(int16_t a, int16_t b) { return common::CInt(common::ToInt16(int64_t{a} + b) / 2.0); }
+
+void TestSegment(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  B.P1X = x1, B.P1Y = y1, B.P1Z = kTestHeight;
+  B.P2X = x2, B.P2Y = y2, B.P2Z = kTestHeight;
+  SegmentViewClip(B);
+}
+
+// The two probe points beside an element's line, 80 to either side of its middle.
+void Probes(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t a[2], int16_t b[2]) {
+  const int16_t mx = Half(x1, x2), my = Half(y1, y2);
+  if (x1 == x2) {
+    a[0] = common::ToInt16(mx - kProbe), a[1] = my;
+    b[0] = common::ToInt16(mx + kProbe), b[1] = my;
+  } else if (y1 == y2) {
+    a[0] = mx, a[1] = common::ToInt16(my + kProbe);
+    b[0] = mx, b[1] = common::ToInt16(my - kProbe);
+  } else {
+    const double m = double(common::ToInt16(int64_t{y2} - y1)) / common::ToInt16(int64_t{x2} - x1);
+    const double s = std::sqrt(double(kProbe) * kProbe / (m * m + 1));
+    a[1] = common::CInt(my + s);
+    a[0] = common::CInt(-m * (a[1] - my) + mx);
+    b[1] = common::CInt(my - s);
+    b[0] = common::CInt(-m * (b[1] - my) + mx);
+  }
+}
+
+}  // namespace
+
+bool IsColumnKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
+
+void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
+  const int floor = P.CurrentFloor;
+  B.VisibleElementCount = B.VisibleLineCount = B.VisibleRoomCount = 1;
+  B.Raster.Clear();
+  const int elements = P.PlanElementCount(1, floor) - 1;
+  for (int e = 1; e <= elements; ++e) {
+    const int k = common::Mod(P.PlanElements(5, floor, e), 100);
+    if (IsWallOrFitting(k)) {
+      B.Raster.PaintLine(P.PlanElements(1, floor, e), P.PlanElements(2, floor, e),
+                         P.PlanElements(3, floor, e), P.PlanElements(4, floor, e));
+    } else if (IsColumnKind(k)) {
+      B.Raster.PaintDot(P.PlanElements(1, floor, e), P.PlanElements(2, floor, e));
+    }
+  }
+  B.Raster.Flood(B.EyeX, B.EyeY);
+
+  B.VisibleElementCount = 1;
+  B.ClipPass = 1;
+  for (int e = 1; e <= elements; ++e) {
+    const int16_t code = P.PlanElements(5, floor, e);
+    if (code == 0) continue;
+    const int k = common::Mod(code, 100);
+    int16_t x1 = P.PlanElements(1, floor, e), y1 = P.PlanElements(2, floor, e);
+    int16_t x2 = P.PlanElements(3, floor, e), y2 = P.PlanElements(4, floor, e);
+    int16_t a[2], b[2];
+    if (IsColumnKind(k)) {
+      x2 = x1, y2 = y1;
+      a[0] = common::ToInt16(x1 - kProbe), a[1] = common::ToInt16(y1 - kProbe);
+      b[0] = common::ToInt16(x1 + kProbe), b[1] = common::ToInt16(y1 + kProbe);
+    } else {
+      Probes(x1, y1, x2, y2, a, b);
+    }
+    B.ClipVerdict = 0;
+    if (!B.Raster.Flooded(a[0], a[1]) && !B.Raster.Flooded(b[0], b[1])) continue;
+    TestSegment(B, x1, y1, x2, y2);
+    if (B.ClipVerdict >= 1 && B.VisibleElementCount <= kVisibleElementLimit) {
+      const int n = B.VisibleElementCount;
+      B.VisibleElementSegments[1][n] = B.P1X;
+      B.VisibleElementSegments[2][n] = B.P1Y;
+      B.VisibleElementSegments[3][n] = B.P2X;
+      B.VisibleElementSegments[4][n] = B.P2Y;
+      B.VisibleElementIndex[n] = static_cast<int16_t>(e);
+      ++B.VisibleElementCount;
+    }
+  }
+
+  B.ClipPass = 2;
+  for (int l = 1; l <= P.PlanLineCount(1, floor) - 1; ++l) {
+    const int16_t k = P.PlanLines(5, floor, l);
+    if (k != 1 && k != 6 && (k < 13 || k > 16)) continue;
+    const int16_t x1 = P.PlanLines(1, floor, l), y1 = P.PlanLines(2, floor, l);
+    const int16_t x2 = P.PlanLines(3, floor, l), y2 = P.PlanLines(4, floor, l);
+    if (!B.Raster.Flooded(Half(x2, x1), Half(y2, y1))) continue;
+    TestSegment(B, x1, y1, x2, y2);
+    const bool taken = (k == 1 || k == 6) ? B.ClipVerdict >= 1 : B.ClipVerdict == 3;
+    if (taken && B.VisibleLineCount <= kVisibleLineLimit) {
+      B.VisibleLineIndex[B.VisibleLineCount++] = static_cast<int16_t>(l);
+    }
+  }
+
+  // Room 1 is looked at even on a floor without rooms.
+  int r = 1;
+  do {
+    if (std::abs(int{P.PlanRooms(5, floor, r)}) > kFourPointRoom) {
+      auto at = [&](int field) { return common::ToInt16(std::abs(int{P.PlanRooms(field, floor, r)}) - kStoredOffset); };
+      const int16_t x1 = P.PlanRooms(1, floor, r), y1 = at(2), x2 = at(3), y2 = at(4);
+      const int16_t x3 = at(5), y3 = at(6), x4 = at(7), y4 = at(8);
+      // The sums of four corners are formed in 32 bits: a step far from the origin must not
+      // overflow.
+      const int16_t cx = common::CInt((int32_t{x1} + x2 + x3 + x4) / 4.0);
+      const int16_t cy = common::CInt((int32_t{y1} + y2 + y3 + y4) / 4.0);
+      if (B.Raster.Flooded(cx, cy)) {
+        TestSegment(B, x1, y1, x2, y2);
+        if (B.ClipVerdict == 3 && B.VisibleRoomCount <= kVisibleRoomLimit)
+          B.VisibleRoomIndex[B.VisibleRoomCount++] = static_cast<int16_t>(r);
+      }
+    }
+    ++r;
+  } while (r <= P.PlanRoomCount(floor) - 1);
+}
+
+}  // namespace plan::interior

@@ -1,0 +1,88 @@
+#pragma once
+// The interior perspective's own tables and working values (mode 9). The room model, the
+// projected picture and the viewing parameters live here, under the names the mode gives them,
+// so that the program-wide tables of the same names (the roof plan's RoofLines, the 2D
+// drawings' Entities2D ...) never mean two things at once.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "common/vb/vb_array.h"
+
+namespace plan {
+
+namespace interior {
+
+struct ModelWork;
+
+// The room model holds up to this many segments and faces.
+constexpr int kRoomSegments = 1500;
+constexpr int kRoomFaces = 400;
+// The positions the palette's sliders start from (magnification, eye height).
+constexpr int16_t kMagnificationSliderStart = 50;
+constexpr int16_t kEyeSliderStart = 75;
+
+// Elements of ViewParams(1, n).
+enum ViewParam : int {
+  kEyeX = 1,
+  kEyeY = 2,
+  kEyeZ = 3,
+  kTargetX = 4,
+  kTargetY = 5,
+  kPickMagnification = 7,
+  kLeftRefX = 13,
+  kLeftRefY = 14,
+  kRightRefX = 15,
+  kRightRefY = 16,
+};
+
+}  // namespace interior
+
+struct InteriorViewWork {
+  // ---- the room model, in the view frame ----
+  common::VbArray<int16_t> Entities2D;     // (1, field 1-7, segment 1-1500)
+  common::VbArray<int16_t> RoofLines;      // (face 1-400, coordinate 1-4, corner 1-4)
+  common::VbArray<int16_t> RoofTileLines;  // (1, 1, face): corners of the face
+  // (1,1) the next free segment (the working count: a hidden-line run raises it with the
+  // pieces it appends), (1,2) the next free face.
+  common::VbArray<int16_t> ViewSettings;
+  // The model's own next free segment, as the build left it: a wire view goes back to it.
+  int16_t ModelSegmentCount = 1;
+  // The working state of the model build, made at the first build and kept for its raster.
+  interior::ModelWork& Build();
+
+  // ---- the projected picture and the hidden-line tables ----
+  common::VbArray<int16_t> PerspSegments;     // (field 1-7, entry 1-1500)
+  common::VbArray<int16_t> PerspPolygons;     // (x' d' z' 1-3, face, vertex 1-5)
+  common::VbArray<int16_t> PerspPolygonInfo;  // (1-8, face): box and vertex count
+  common::VbArray<float> PolygonBounds;       // (a b c d 1-4, face): face planes
+  common::VbArray<float> ScratchPoints;       // (1-2, 1-25): crossings of one segment
+
+  // Eye, eye level, direction point, magnification and reference line: (1, 1-16).
+  common::VbArray<int16_t> ViewParams;
+
+  // The palette's slider positions as the view reads them at every call.
+  std::array<int16_t, 2> Sliders{interior::kMagnificationSliderStart, interior::kEyeSliderStart};
+
+  // ---- values of one call of InteriorPerspectiveView ----
+  double Pi = 3.14159;
+  int16_t Magnification = 30;
+  int16_t ProjectionMagnification = 30;
+  int16_t EyeSlider = interior::kEyeSliderStart;
+  int16_t EyeLevel = 6150 - 11 * interior::kEyeSliderStart;
+  int16_t PointX1 = 0, PointY1 = 0, PointX2 = 0, PointY2 = 0;
+  // The picture plane of the last wire view; the hidden-line view of the same call uses it.
+  int16_t FarY = 0;
+  double PictureY = 0;
+
+  InteriorViewWork();
+  ~InteriorViewWork();
+  InteriorViewWork(const InteriorViewWork&) = delete;
+  InteriorViewWork& operator=(const InteriorViewWork&) = delete;
+
+ private:
+  std::unique_ptr<interior::ModelWork> build_;
+};
+
+}  // namespace plan

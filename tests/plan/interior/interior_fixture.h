@@ -1,0 +1,99 @@
+#pragma once
+// The interior perspective as the user meets it: a project chosen, mode 9 started through the
+// perspective start, the plan canvas shown for the viewpoint. Hand-made room models go straight
+// into the mode's work tables.
+
+#include <QLabel>
+#include <array>
+#include <vector>
+
+#include "plan/interior/interior_perspective_mode.h"
+#include "plan/interior/interior_perspective_view.h"
+#include "plan/interior/interior_projection.h"
+#include "plan/interior/interior_view_work.h"
+#include "plan/perspective/form_tnew.h"
+#include "plan/perspective/perspective_start.h"
+#include "tests/plan/perspective/perspective_fixture.h"
+
+namespace interior_test {
+
+// A model segment: x1 y1 z1 x2 y2 z2 in the view frame, then its attribute.
+using Segment = std::array<int16_t, 7>;
+// Fields 1-7 of a PerspSegments entry.
+using Entry = std::array<int16_t, 7>;
+
+class InteriorTest : public persp_test::PerspectiveTest {
+ protected:
+  plan::InteriorViewWork& W() { return P.InteriorView; }
+
+  // "内観パース作成" from idle, no stored picture.
+  void Start() {
+    P.DrawingMode = plan::kModeIdle;
+    M().Fmenu7_Click();
+    ASSERT_EQ(P.DrawingMode, plan::kModeInteriorPerspective);
+  }
+
+  // The eye and the reference points the projection reads.
+  void SetView(int16_t eyeX, int16_t eyeY, std::array<int16_t, 4> refs) {
+    using namespace plan::interior;
+    W().ViewParams(1, kEyeX) = eyeX;
+    W().ViewParams(1, kEyeY) = eyeY;
+    W().ViewParams(1, kLeftRefX) = refs[0];
+    W().ViewParams(1, kLeftRefY) = refs[1];
+    W().ViewParams(1, kRightRefX) = refs[2];
+    W().ViewParams(1, kRightRefY) = refs[3];
+  }
+
+  // A room model of these segments (counts as the model build leaves them).
+  void SetModel(const std::vector<Segment>& segments) {
+    W().Entities2D.ReDim(1, 1, 1, 7, 1, plan::interior::kRoomSegments);
+    for (size_t n = 0; n < segments.size(); ++n)
+      for (int f = 0; f < 7; ++f) W().Entities2D(1, f + 1, static_cast<int>(n + 1)) = segments[n][f];
+    W().ModelSegmentCount = static_cast<int16_t>(segments.size() + 1);
+    W().ViewSettings(1, 1) = W().ModelSegmentCount;
+    W().ViewSettings(1, 2) = 1;
+  }
+
+  // PerspSegments as a picture holds it, the working count after the entries.
+  void SetEntries(const std::vector<Entry>& entries) {
+    W().PerspSegments.ReDim(1, 7, 1, plan::interior::kRoomSegments);
+    for (size_t n = 0; n < entries.size(); ++n)
+      for (int f = 0; f < 7; ++f) W().PerspSegments(f + 1, static_cast<int>(n + 1)) = entries[n][f];
+    W().ViewSettings(1, 1) = static_cast<int16_t>(entries.size() + 1);
+  }
+
+  std::vector<Entry> Entries() {
+    std::vector<Entry> entries;
+    for (int n = 1; n < W().ViewSettings(1, 1); ++n) {
+      Entry e{};
+      for (int f = 0; f < 7; ++f) e[f] = W().PerspSegments(f + 1, n);
+      entries.push_back(e);
+    }
+    return entries;
+  }
+
+  // The two clicks of the viewpoint tool, in plan units (canvas units × 10).
+  void PickView(int x1, int y1, int x2, int y2) {
+    P.ClickX(1) = x1 / 10.0f;
+    P.ClickY(1) = y1 / 10.0f;
+    P.CursorX = x2 / 10.0f;
+    P.CursorY = y2 / 10.0f;
+    P.CurrentTool = plan::interior::kViewpoint;
+    plan::InteriorPerspectiveView(P);
+  }
+
+  void Tool(int16_t tool) {
+    P.CurrentTool = tool;
+    plan::InteriorPerspectiveView(P);
+  }
+
+  QString Prompt() {
+    P.PromptText.clear();
+    plan::InteriorPerspectivePrompt(P);
+    return M().Msg->text();
+  }
+
+  bool Shown(QWidget* w) { return w && w->isVisible(); }
+};
+
+}  // namespace interior_test

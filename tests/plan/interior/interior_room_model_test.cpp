@@ -1,0 +1,330 @@
+// The room model built from small plans: the store, the scan over the raster, the walls and
+// their faces and edges.
+#include <algorithm>
+
+#include "plan/interior/interior_model_parts.h"
+#include "plan/interior/interior_model_stores.h"
+#include "plan/interior/interior_model_work.h"
+#include "plan/interior/interior_view_geometry.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/interior/interior_fixture.h"
+
+using namespace plan;
+using namespace plan::interior;
+using ralvik_test::AddColumn;
+using ralvik_test::AddElement;
+using ralvik_test::AddWall;
+
+namespace {
+
+class InteriorRoomModelTest : public interior_test::InteriorTest {
+ protected:
+  ModelWork& B() { return W().Build(); }
+
+  // The viewpoint as the tool writes it, eye height 5325 and magnification 30.
+  void SetSight(int16_t eyeX, int16_t eyeY, int16_t targetX, int16_t targetY) {
+    W().ViewParams(1, kEyeX) = eyeX;
+    W().ViewParams(1, kEyeY) = eyeY;
+    W().ViewParams(1, kEyeZ) = 5325;
+    W().ViewParams(1, kTargetX) = targetX;
+    W().ViewParams(1, kTargetY) = targetY;
+    W().ViewParams(1, kPickMagnification) = 30;
+  }
+
+  void Build() {
+    B().Canvas = nullptr;
+    BuildRoomModel(P, W(), B());
+  }
+
+  // R1: four walls (0, 0)-(1920, 0)-(1920, 2880)-(0, 2880)-(0, 0).
+  void AddR1() {
+    AddWall(P, 1, 0, 0, 1920, 0);
+    AddWall(P, 1, 1920, 0, 1920, 2880);
+    AddWall(P, 1, 1920, 2880, 0, 2880);
+    AddWall(P, 1, 0, 2880, 0, 0);
+  }
+
+  // The stored segments, up to the given next free one (the model's count by default).
+  std::vector<std::array<int16_t, 7>> Segments(int next = -1) {
+    if (next < 0) next = W().ViewSettings(1, 1);
+    std::vector<std::array<int16_t, 7>> s;
+    for (int n = 1; n < next; ++n) {
+      std::array<int16_t, 7> e{};
+      for (int f = 0; f < 7; ++f) e[f] = W().Entities2D(1, f + 1, n);
+      s.push_back(e);
+    }
+    return s;
+  }
+};
+
+TEST_F(InteriorRoomModelTest, TheStorePutsThePointAheadStraightAheadWhateverTheDirection) {
+  struct Case {
+    int16_t tx, ty;  // the direction from the eye (1000, 1000)
+    int16_t px, py;  // a point 960 ahead
+    int16_t rx, ry;  // a point to the viewer's right
+  };
+  const Case cases[] = {{2000, 1000, 1960, 1000, 1500, 1500},
+                        {0, 1000, 40, 1000, 500, 500},
+                        {1000, 2000, 1000, 1960, 500, 1500},
+                        {1000, 0, 1000, 40, 1500, 500}};
+  for (const Case& c : cases) {
+    ModelWork& b = B();
+    b.EyeX = 1000, b.EyeY = 1000, b.Pi = 3.14159;
+    b.TargetX = c.tx, b.TargetY = c.ty;
+    b.ViewAngle = DirectionAngle(b, c.tx - 1000, c.ty - 1000);
+    b.TurnAngle = b.Pi / 2 - b.ViewAngle;
+    int16_t x = c.px, y = c.py;
+    TurnIntoView(b, x, y);
+    EXPECT_NEAR(x, 1000, 1) << c.tx << "," << c.ty;
+    EXPECT_NEAR(y, 1960, 1) << c.tx << "," << c.ty;
+    x = c.rx, y = c.ry;
+    TurnIntoView(b, x, y);
+    EXPECT_GT(x, 1000) << c.tx << "," << c.ty;
+  }
+}
+
+TEST_F(InteriorRoomModelTest, TheStoreOrdersTheEndsAndStopsAt1500) {
+  ModelWork& b = B();
+  W().Entities2D.ReDim(1, 1, 1, 7, 1, kRoomSegments);
+  b.EyeX = 0, b.EyeY = 0, b.EyeZ = 5325, b.TargetX = 0, b.TargetY = 1000;
+  ViewWedgeSetup(b);
+  b.TurnAngle = b.Pi / 2 - b.ViewAngle;
+  b.PictureY = 2000;
+  b.ClipPass = 1;
+  b.SegmentCount = 1;
+  // Given from the viewer's right to left: stored left to right, z with its end.
+  b.SegX1 = -300, b.SegY1 = 1000, b.SegZ1 = 5000, b.SegX2 = 300, b.SegY2 = 1200, b.SegZ2 = 6000;
+  AddModelSegment(W(), b);
+  ASSERT_EQ(b.SegmentCount, 2);
+  EXPECT_EQ(Segments(b.SegmentCount)[0], (std::array<int16_t, 7>{-300, 1200, 6000, 300, 1000, 5000, 1}));
+  // Equal x: the smaller y first.
+  b.SegX1 = 100, b.SegY1 = 2000, b.SegZ1 = 5000, b.SegX2 = 100, b.SegY2 = 1000, b.SegZ2 = 6000;
+  AddModelSegment(W(), b);
+  EXPECT_EQ(Segments(b.SegmentCount)[1], (std::array<int16_t, 7>{-100, 1000, 6000, -100, 2000, 5000, 1}));
+  // A level segment keeps SegZ2 = SegZ1.
+  b.SegZ1 = 5000, b.SegZ2 = 1;
+  AddLevelSegment(W(), b);
+  EXPECT_EQ(b.SegZ2, 5000);
+  // Full: nothing more, the count stays 1501; the unfiltered store does not write past the end.
+  b.SegmentCount = kRoomSegments + 1;
+  AddModelSegment(W(), b);
+  StoreViewSegment(W(), b);
+  EXPECT_EQ(b.SegmentCount, kRoomSegments + 1);
+}
+
+TEST_F(InteriorRoomModelTest, R1SeenFromItsMiddle) {
+  AddR1();
+  SetSight(960, 1440, 960, 2400);
+  Build();
+  EXPECT_EQ(P.DrawingCode, 3);
+  EXPECT_EQ(B().CeilingZ, 4832);
+  // The side walls and the far wall; the wall behind the eye is not in the room's view.
+  ASSERT_EQ(B().VisibleElementCount, 4);
+  EXPECT_EQ(B().VisibleElementIndex[1], 2);
+  EXPECT_EQ(B().VisibleElementIndex[2], 3);
+  EXPECT_EQ(B().VisibleElementIndex[3], 4);
+  EXPECT_EQ(W().ViewParams(1, kLeftRefX), 1920);
+  EXPECT_EQ(W().ViewParams(1, kLeftRefY), 2245);
+  EXPECT_EQ(W().ViewParams(1, kRightRefX), 0);
+  EXPECT_EQ(W().ViewParams(1, kRightRefY), 2245);
+  EXPECT_EQ(W().ViewSettings(1, 2), 4);  // three wall faces
+  const auto segments = Segments();
+  ASSERT_FALSE(segments.empty());
+  EXPECT_EQ(W().ModelSegmentCount, W().ViewSettings(1, 1));
+  for (const auto& s : segments) {
+    EXPECT_TRUE(s[0] < s[3] || (s[0] == s[3] && s[1] <= s[4]));
+    EXPECT_GE(s[1], 2245);
+    EXPECT_GE(s[4], 2245);
+    EXPECT_EQ(s[6], 1);
+  }
+  // Vertical edges at the far corners (the view frame mirrors x about the eye).
+  auto vertical = [&](int16_t x, int16_t y) {
+    return std::count_if(segments.begin(), segments.end(), [&](const auto& s) {
+      return s[0] == x && s[3] == x && s[1] == y && s[4] == y && s[2] != s[5];
+    });
+  };
+  EXPECT_EQ(vertical(0, 2880), 2);
+  EXPECT_EQ(vertical(1920, 2880), 2);
+  // Two builds from the same viewpoint give identical tables.
+  const auto first = segments;
+  Build();
+  EXPECT_EQ(Segments(), first);
+  // The next storey.
+  P.CurrentFloor = 2;
+  EXPECT_EQ(CeilingHeight(P), 4567);
+}
+
+TEST_F(InteriorRoomModelTest, ABuildLeftAfterAnErrorLeavesAnEmptyModel) {
+  Start();
+  AddR1();
+  PickView(960, 1440, 960, 2400);
+  ASSERT_GT(W().ViewSettings(1, 1), 1);
+  // A wall thickness whose inset overflows 16 bits.
+  P.BuildingSettings(8) = 32767;
+  P.ModuleMm = 1;
+  ui.Answer(platform::MsgResult::OK);
+  PickView(960, 1440, 960, 2400);
+  EXPECT_EQ(W().ViewSettings(1, 1), 0);
+  EXPECT_EQ(W().ViewSettings(1, 2), 0);
+  EXPECT_EQ(P.CurrentTool, kRedraw);
+  Tool(kToEditor);
+  EXPECT_EQ(P.LineCount, 1);
+}
+
+TEST_F(InteriorRoomModelTest, TheRoomAroundTheEyeIsFound) {
+  AddR1();
+  // The eye outside every room: the outside is the room.
+  SetSight(960, -1000, 960, 2000);
+  Build();
+  // All four walls are seen from outside by their outer probes.
+  EXPECT_EQ(B().VisibleElementCount, 5);
+  EXPECT_GT(W().ViewSettings(1, 1), 1);
+  // On a wall line or off the plan canvas: nothing.
+  for (const auto& eye : {std::pair<int16_t, int16_t>{0, 1440}, {-9800, 1440}}) {
+    SetSight(eye.first, eye.second, 960, 2000);
+    Build();
+    EXPECT_EQ(W().ViewSettings(1, 1), 0);
+    EXPECT_EQ(W().ViewSettings(1, 2), 0);
+  }
+}
+
+TEST_F(InteriorRoomModelTest, ColumnsAndTheWallEnds) {
+  AddR1();
+  const int column = AddColumn(P, 1, 500, 2000);
+  SetSight(960, 1440, 960, 2400);
+  B().RecordOffered = true;
+  Build();
+  // The column one unit off a wall end: four corner edges, eight outline lines, two faces.
+  B().WallInset = 37;
+  const auto& b = B();
+  EXPECT_EQ(b.OfferedFaces.size(), 5u);
+  // A column at a wall's end adds nothing.
+  P.PlanElements(1, 1, column) = 1920, P.PlanElements(2, 1, column) = 2880;
+  B().Offered.clear();
+  B().OfferedFaces.clear();
+  Build();
+  EXPECT_EQ(b.OfferedFaces.size(), 3u);
+}
+
+TEST_F(InteriorRoomModelTest, ShapesOfColumnsHangingAndWaistWalls) {
+  ModelWork& b = B();
+  W().Entities2D.ReDim(1, 1, 1, 7, 1, kRoomSegments);
+  W().RoofLines.ReDim(1, kRoomFaces, 1, 4, 1, 4);
+  W().RoofTileLines.ReDim(1, 1, 1, 1, 1, kRoomFaces);
+  b.RecordOffered = true;
+  b.SegmentCount = b.FaceCount = kRoomSegments + 1;  // only offered, never stored
+  b.CeilingZ = 4832, b.FloorZ = 6150, b.WallInset = 37;
+  b.ShapeX1 = 500, b.ShapeY1 = 500;
+  ColumnShape(W(), b);
+  ASSERT_EQ(b.Offered.size(), 12u);
+  EXPECT_EQ(b.Offered[0], (OfferedSegment{463, 463, 4832, 463, 463, 6150}));
+  EXPECT_EQ(b.Offered[1], (OfferedSegment{463, 537, 4832, 463, 537, 6150}));
+  EXPECT_EQ(b.Offered[2], (OfferedSegment{537, 537, 4832, 537, 537, 6150}));
+  EXPECT_EQ(b.Offered[3], (OfferedSegment{537, 463, 4832, 537, 463, 6150}));
+  ASSERT_EQ(b.OfferedFaces.size(), 2u);
+
+  // A 120 mm square column at 1820 mm: half sizes 32; the inset comes back.
+  b.Offered.clear();
+  b.ElemParam = 120, b.FittingHeight = 120;
+  SizedColumnShape(P, W(), b);
+  EXPECT_EQ(b.Offered[0], (OfferedSegment{468, 468, 4832, 468, 468, 6150}));
+  EXPECT_EQ(b.WallInset, 37);
+
+  // A hanging wall: lines pulled in by the inset, the face over the whole line.
+  b.Offered.clear(), b.OfferedFaces.clear();
+  b.ShapeX1 = 0, b.ShapeY1 = 0, b.ShapeX2 = 1920, b.ShapeY2 = 0;
+  b.InsetAlongX = 37, b.InsetAlongY = 0;
+  HangingWallShape(W(), b);
+  ASSERT_EQ(b.Offered.size(), 4u);
+  EXPECT_EQ(b.Offered[0], (OfferedSegment{37, 0, 4832, 1883, 0, 4832}));
+  EXPECT_EQ(b.Offered[3], (OfferedSegment{37, 0, 5302, 1883, 0, 5302}));
+  ASSERT_EQ(b.OfferedFaces.size(), 1u);
+  EXPECT_EQ(b.OfferedFaces[0].corners[0], (std::array<int16_t, 3>{0, 0, 4832}));
+  EXPECT_EQ(b.OfferedFaces[0].corners[2], (std::array<int16_t, 3>{1920, 0, 5282}));
+
+  // A waist wall: offset (0, -37), ends pulled in, outline at 6150 and 5622.
+  b.Offered.clear(), b.OfferedFaces.clear();
+  b.ElemCode = 18;
+  b.EndX1 = 0, b.EndY1 = 0, b.EndX2 = 1920, b.EndY2 = 0;
+  WaistWallShape(P, W(), b);
+  ASSERT_EQ(b.Offered.size(), 12u);
+  EXPECT_EQ(b.Offered[0], (OfferedSegment{37, -37, 6150, 1883, -37, 6150}));
+  EXPECT_EQ(b.Offered[4], (OfferedSegment{37, -37, 5622, 1883, -37, 5622}));
+  EXPECT_EQ(b.Offered[8], (OfferedSegment{37, 37, 6150, 37, 37, 5622}));
+  EXPECT_EQ(b.OfferedFaces[0].corners[0], (std::array<int16_t, 3>{37, 0, 5622}));
+  EXPECT_EQ(b.OfferedFaces[0].corners[1], (std::array<int16_t, 3>{1883, 0, 5622}));
+}
+
+TEST_F(InteriorRoomModelTest, WallSurfacesJoinRunsWithin29) {
+  struct Case {
+    std::vector<std::array<int16_t, 4>> lines;
+    size_t faces;
+    std::array<int16_t, 4> first;  // x1 y1 x2 y2 of the first face's base
+  };
+  const Case cases[] = {
+      {{{0, 0, 960, 0}, {970, 0, 1920, 0}}, 1, {0, 0, 1920, 0}},
+      {{{0, 0, 960, 0}, {989, 0, 1920, 0}}, 1, {0, 0, 1920, 0}},
+      {{{0, 0, 960, 0}, {990, 0, 1920, 0}}, 2, {0, 0, 960, 0}},
+      {{{0, 0, 960, 0}, {970, 0, 1400, 0}, {1410, 0, 1920, 0}}, 1, {0, 0, 1920, 0}},
+      {{{100, 0, 100, 960}, {120, 970, 120, 1920}}, 1, {100, 0, 120, 1920}},
+      {{{960, 500, 0, 500}}, 1, {0, 500, 960, 500}},
+      {{{0, 0, 960, 401}, {970, 405, 1920, 802}}, 2, {0, 0, 960, 401}},
+  };
+  for (const Case& c : cases) {
+    ModelWork& b = B();
+    b.RecordOffered = true;
+    b.OfferedFaces.clear();
+    b.FaceCount = kRoomFaces + 1;
+    b.CeilingZ = 4832, b.FloorZ = 6150;
+    b.WallFaceList.assign(kWallFaceLimit + 1, {});
+    b.WallFaceCount = 1;
+    for (const auto& l : c.lines) b.WallFaceList[b.WallFaceCount++] = {0, l[0], l[1], l[2], l[3], 1};
+    AddWallSurfaces(W(), b);
+    ASSERT_EQ(b.OfferedFaces.size(), c.faces) << c.lines.size();
+    const auto& f = b.OfferedFaces[0].corners;
+    EXPECT_EQ((std::array<int16_t, 4>{f[0][0], f[0][1], f[1][0], f[1][1]}), c.first);
+    EXPECT_EQ(f[0][2], 4832);
+    EXPECT_EQ(f[2][2], 6150);
+  }
+}
+
+TEST_F(InteriorRoomModelTest, WallEndEdgesWhereAWallTurnsOrStops) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int16_t, 4>> walls;  // the first is the wall in hand
+    int edges;
+  };
+  const Case cases[] = {
+      {"free wall", {{0, 0, 1920, 0}}, 2},
+      {"corner", {{0, 0, 1920, 0}, {1920, 0, 1920, 1920}}, 2},
+      {"straight joint", {{0, 0, 960, 0}, {960, 0, 1920, 0}}, 1},
+      {"touching at 39", {{0, 0, 960, 0}, {999, 39, 1920, 39}}, 1},
+      {"apart by 40", {{0, 0, 960, 0}, {1000, 0, 1920, 0}}, 2},
+      {"straight then crossing", {{0, 0, 960, 0}, {960, 0, 1920, 0}, {960, 0, 960, 960}}, 2},
+      {"crossing then straight", {{0, 0, 960, 0}, {960, 0, 960, 960}, {960, 0, 1920, 0}}, 1},
+      {"slopes 1.00 / 1.04", {{0, 0, 1000, 1000}, {1000, 1000, 2000, 2040}}, 1},
+      {"slopes 1.00 / 1.05", {{0, 0, 1000, 1000}, {1000, 1000, 2000, 2050}}, 2},
+  };
+  for (const Case& c : cases) {
+    PlanProgram& p = P;
+    common::ShapePlanTables(p);
+    p.PlanElementCount(1, 1) = 1;
+    ModelWork& b = B();
+    b.RecordOffered = true;
+    b.Offered.clear();
+    b.SegmentCount = kRoomSegments + 1;
+    b.VisibleElementCount = 1;
+    for (const auto& w : c.walls) {
+      b.VisibleElementIndex[b.VisibleElementCount++] =
+          static_cast<int16_t>(AddWall(p, 1, w[0], w[1], w[2], w[3]));
+    }
+    b.ElemIndex = b.VisibleElementIndex[1];
+    b.ElemKind = 1;
+    b.EndX1 = c.walls[0][0], b.EndY1 = c.walls[0][1], b.EndX2 = c.walls[0][2],
+    b.EndY2 = c.walls[0][3];
+    AddWallEndEdges(P, W(), b);
+    EXPECT_EQ(static_cast<int>(b.Offered.size()), c.edges) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The view wedge, its clip planes, the reference line and the segment view filter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/vb/vb_numeric.h"
+#include "plan/interior/interior_model_work.h"
+#include "plan/interior/interior_view_geometry.h"
+
+using namespace plan::interior;
+
+namespace {
+
+constexpr double kPi = 3.14159;
+
+// A build's wedge for the eye and the target (eye height 5325).
+ModelWork Wedge(int16_t eyeX, int16_t eyeY, int16_t targetX, int16_t targetY) {
+  ModelWork B;
+  B.EyeX = eyeX, B.EyeY = eyeY, B.EyeZ = 5325;
+  B.TargetX = targetX, B.TargetY = targetY;
+  ViewWedgeSetup(B);
+  return B;
+}
+
+int16_t Verdict(ModelWork& B, int pass, std::array<int16_t, 6> s) {
+  B.ClipPass = static_cast<int16_t>(pass);
+  B.P1X = s[0], B.P1Y = s[1], B.P1Z = s[2], B.P2X = s[3], B.P2Y = s[4], B.P2Z = s[5];
+  SegmentViewClip(B);
+  return B.ClipVerdict;
+}
+
+TEST(InteriorViewGeometry, DirectionAnglesAndTheWedge) {
+  ModelWork B;
+  struct Case {
+    double dx, dy, angle;
+  };
+  for (const Case c : {Case{1, 0, 0}, {0, 1, kPi / 2}, {-1, 0, kPi}, {0, -1, 3 * kPi / 2},
+                       {0, 0, 3 * kPi / 2}, {1, -1, std::atan(-1.0) + 2 * kPi}})
+    EXPECT_DOUBLE_EQ(DirectionAngle(B, c.dx, c.dy), c.angle) << c.dx << "," << c.dy;
+
+  // Along +x the wedge straddles the angle 0.
+  B = Wedge(0, 0, 1000, 0);
+  EXPECT_DOUBLE_EQ(B.LeftRayAngle, 2 * kPi - 50 * kPi / 180);
+  EXPECT_DOUBLE_EQ(B.RightRayAngle, 50 * kPi / 180);
+  EXPECT_DOUBLE_EQ(B.AngleRangeHigh, 2 * kPi);
+  EXPECT_DOUBLE_EQ(B.AngleRangeLow, 0);
+  EXPECT_EQ(PointInWedge(B, 1000, 0), 1);
+  EXPECT_EQ(PointInWedge(B, 1000, 1100), 1);
+  EXPECT_EQ(PointInWedge(B, 1000, -1100), 1);
+  EXPECT_EQ(PointInWedge(B, 1000, 1300), 0);
+  EXPECT_EQ(PointInWedge(B, -1000, 0), 0);
+  // A point on an edge ray is inside.
+  B.RightRayAngle = DirectionAngle(B, 1000, 1000);
+  EXPECT_EQ(PointInWedge(B, 1000, 1000), 1);
+  EXPECT_EQ(PointInWedge(B, 1000, 1001), 0);
+}
+
+TEST(InteriorViewGeometry, CrossingsCountOnlyOnTheSegmentAndAheadOfTheEye) {
+  ModelWork B = Wedge(0, 0, 0, 1000);  // along +y: the left ray leans to +x
+  auto cross = [&](std::array<int16_t, 3> p, std::array<int16_t, 3> q) {
+    B.ClipP = {0, p[0], p[1], p[2]};
+    B.ClipQ = {0, q[0], q[1], q[2]};
+    B.HitValid = 7;
+    SegmentPlaneHit(B, 1);
+    return B.HitValid;
+  };
+  EXPECT_EQ(cross({0, 1000, 5000}, {2000, 1000, 5000}), 1);
+  // Only the extension crosses.
+  EXPECT_EQ(cross({0, 1000, 5000}, {500, 1000, 5000}), 0);
+  // Behind the eye.
+  EXPECT_EQ(cross({-2000, -1000, 5000}, {2000, -1000, 5000}), 0);
+  // Along y the range test takes y.
+  EXPECT_EQ(cross({1192, 0, 5000}, {1192, 2000, 5000}), 1);
+  EXPECT_EQ(cross({1192, 0, 5000}, {1192, 500, 5000}), 0);
+  // Parallel: nothing computed, the last validity kept.
+  B.HitValid = 7;
+  B.ClipP = {0, 0, 0, 5000};
+  B.ClipQ = {0, B.LeftRayX, B.LeftRayY, 5000};
+  SegmentPlaneHit(B, 1);
+  EXPECT_EQ(B.HitDenominator, 0);
+  EXPECT_EQ(B.HitValid, 7);
+}
+
+TEST(InteriorViewGeometry, EdgeRayHitsAndTheReferencePoints) {
+  // R1's side wall seen from (960, 1440) along +y.
+  ModelWork B = Wedge(960, 1440, 960, 2400);
+  B.P1X = 1920, B.P1Y = 0, B.P2X = 1920, B.P2Y = 2880;
+  EdgeRayHits(B);
+  EXPECT_EQ(B.LeftRefX, 1920);
+  EXPECT_EQ(B.LeftRefY, 2245);
+  EXPECT_EQ(B.RightRefX, 0);
+  EXPECT_EQ(B.RightRefY, 0);
+  // A nearer hit replaces it; one at 240 or less is ignored.
+  B.P1X = 1500, B.P2X = 1500;
+  EdgeRayHits(B);
+  EXPECT_EQ(B.LeftRefX, 1500);
+  const int16_t kept = B.LeftHitDist;
+  B.P1X = 1100, B.P2X = 1100;  // the hit lies about 218 out
+  EdgeRayHits(B);
+  EXPECT_EQ(B.LeftHitDist, kept);
+  // One point missing: both 960 out along the rays.
+  ReferencePoints(B);
+  EXPECT_EQ(B.LeftRefX, common::CInt(960 * std::cos(B.LeftRayAngle) + 960));
+  EXPECT_EQ(B.RightRefY, common::CInt(960 * std::sin(B.RightRayAngle) + 1440));
+  // Both present and 481 apart: kept; 480 apart: replaced.
+  for (const auto& [gap, kept] : {std::pair{481, true}, {480, false}}) {
+    B.LeftRefX = 100, B.LeftRefY = 3000, B.RightRefX = int16_t(100 + gap), B.RightRefY = 3000;
+    ReferencePoints(B);
+    EXPECT_EQ(B.LeftRefX == 100, kept) << gap;
+  }
+}
+
+TEST(InteriorViewGeometry, WallOffsetVectors) {
+  struct Case {
+    int16_t x2, y2, ox, oy;
+  };
+  for (const Case c : {Case{300, 400, 80, -60}, {500, 0, 0, -100}, {0, 500, -100, 0}}) {
+    int16_t ox, oy;
+    WallOffsetVector(0, 0, c.x2, c.y2, 100, ox, oy);
+    EXPECT_EQ(ox, c.ox);
+    EXPECT_EQ(oy, c.oy);
+  }
+}
+
+TEST(InteriorViewGeometry, TheFilterByPass) {
+  ModelWork B = Wedge(0, 0, 0, 3000);
+  struct Case {
+    const char* what;
+    int pass;
+    std::array<int16_t, 6> segment;
+    int16_t verdict;
+  };
+  const Case cases[] = {
+      {"inside", 1, {-300, 1000, 5000, 300, 1000, 5000}, 3},
+      {"one end out", 1, {0, 1000, 5000, 3000, 1000, 5000}, 1},
+      {"across in front", 1, {-3000, 1000, 5000, 3000, 1000, 5000}, 2},
+      {"across behind the eye", 1, {-3000, -1000, 5000, 3000, -1000, 5000}, 0},
+      {"column inside", 1, {300, 1000, 5000, 300, 1000, 5000}, 3},
+      {"column outside", 1, {3000, 100, 5000, 3000, 100, 5000}, 0},
+      {"near axis at +5", 1, {5, 1000, 5000, 25, 3000, 5000}, 0},
+      {"near axis at +11", 1, {11, 1000, 5000, 31, 3000, 5000}, 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Verdict(B, c.pass, c.segment), c.verdict) << c.what;
+  // One end cut onto the left side plane.
+  Verdict(B, 1, {0, 1000, 5000, 3000, 1000, 5000});
+  EXPECT_EQ(B.P1X, 0);
+  EXPECT_EQ(B.P2Y, 1000);
+  EXPECT_NEAR(B.P2X, 1000 * std::tan(50 * kPi / 180), 1);
+  // Parallel to the left side plane with one end inside: not seen.
+  EXPECT_EQ(Verdict(B, 1, {0, 100, 5000, int16_t(-B.LeftRayX), int16_t(100 - B.LeftRayY), 5000}), 0);
+
+  // Pass 2 against the reference line (±480, 960) that pass 1 left.
+  B.LeftRefX = 480, B.LeftRefY = 960, B.RightRefX = -480, B.RightRefY = 960;
+  B.RefPlaneSet = 0;
+  const Case pass2[] = {
+      {"beyond", 2, {-300, 1000, 5000, 300, 1000, 5000}, 3},
+      {"before", 2, {-300, 900, 5000, 300, 900, 5000}, 0},
+      {"through", 2, {100, 500, 5000, 100, 1500, 5000}, 1},
+  };
+  for (const Case& c : pass2) EXPECT_EQ(Verdict(B, c.pass, c.segment), c.verdict) << c.what;
+  EXPECT_EQ(B.P1Y, 960);
+  EXPECT_EQ(B.P2Y, 1500);
+  // Built once: later hits do not move the plane.
+  EXPECT_EQ(B.RefPlaneSet, 1);
+}
+
+}  // namespace
