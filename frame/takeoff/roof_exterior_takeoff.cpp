@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/damaged_files.h"
 #include "common/files/drawing_records.h"
 #include "common/settings/member_setting_file.h"
 #include "common/vb/guarded.h"
@@ -22,8 +23,12 @@ namespace {
 QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The stage has no error handling of its own: a failure goes to the take-off's guard as it is.
-common::Guard PassingGuard() {
-  return common::Guard([](int32_t number) -> int16_t { throw platform::RuntimeError(number); });
+// A damaged file is told as everywhere else, and kept aside.
+common::Guard PassingGuard(FrameProgram& P) {
+  return common::Guard([](int32_t number) -> int16_t { throw platform::RuntimeError(number); },
+                       [&P](const QString& path, const QString& kept) {
+                         common::TellDamagedFile(P.ui, P.DamagedFiles, path, kept);
+                       });
 }
 
 int16_t AddCount(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
@@ -147,7 +152,7 @@ void LoadRoofExteriorMembers(RoofExteriorRun& R) {
 }
 
 void LoadRoofLines(RoofExteriorRun& R) {
-  common::Guard g = PassingGuard();
+  common::Guard g = PassingGuard(R.P);
   const auto file = ReadRoofLinesFile(g, R.P.Folders(1) + R.P.ProjectName + QStringLiteral(".K7"));
   if (!file) return;
   for (size_t p = 0; p < R.Header.size(); ++p) R.Header[p] = common::RecordInt(file->header, static_cast<int>(p));

@@ -224,6 +224,7 @@ TEST_F(ElectricalPlan, SaveAndReopen) {
 // A project the index does not hold: the start goes back to idle with no window open.
 TEST_F(ElectricalPlan, AFailedLoadGoesBackToIdle) {
   QFile::remove(common::ProjectIndexPath(P.Folders(1)));
+  ui.Answer(platform::MsgResult::OK, QStringLiteral("TEST01 は MPLNDAT.IDX に登録されていないため開けません｡"));
   main.Fmenu7_Click();
   EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   EXPECT_FALSE(P.ForkDenki.Loaded());

@@ -288,6 +288,7 @@ TEST_F(PlumbingPlan, TheTwoPlansNeverMix) {
 
 TEST_F(PlumbingPlan, AFailedLoadGoesBackToIdle) {
   QFile::remove(common::ProjectIndexPath(P.Folders(1)));
+  ui.Answer(platform::MsgResult::OK, QStringLiteral("TEST01 は MPLNDAT.IDX に登録されていないため開けません｡"));
   main.Fmenu8_Click();
   EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   EXPECT_FALSE(P.ForkHaisui.Loaded());

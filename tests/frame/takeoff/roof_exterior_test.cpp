@@ -137,7 +137,7 @@ TEST_F(RoofExteriorTest, TheRoofLineTableKeepsLinesAtTheirPositions) {
   EXPECT_EQ(R.LineCount, 25);
   EXPECT_EQ(R.RoofLines[24][6], 11);
 
-  // No file: no line, and none is made; a file of one record is deleted.
+  // No file: no line, and none is made.
   QFile::remove(Path("TEST01.K7"));
   frame::RoofExteriorRun none(P);
   frame::LoadRoofLines(none);
@@ -148,10 +148,13 @@ TEST_F(RoofExteriorTest, TheRoofLineTableKeepsLinesAtTheirPositions) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(256, '\1'));
   }
+  // A file of one record holds no drawing but is kept: told once, its bytes kept aside.
+  ui.Answer(platform::MsgResult::OK);
   frame::RoofExteriorRun one(P);
   frame::LoadRoofLines(one);
   EXPECT_EQ(one.LineCount, 1);
-  EXPECT_FALSE(QFile::exists(Path("TEST01.K7")));
+  EXPECT_TRUE(QFile::exists(Path("TEST01.K7")));
+  EXPECT_TRUE(QFile::exists(Path("TEST01.K7~damaged")));
   EXPECT_TRUE(Stage().empty());  // nothing comes from an absent roof, floor areas 0
 }
 

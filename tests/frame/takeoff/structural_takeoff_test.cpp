@@ -202,9 +202,12 @@ TEST_F(StructuralTakeoff, EveryStageOfTheFixtureProjectLineByLine) {
 TEST_F(StructuralTakeoff, WithoutDrawingsOnlyTheAreaLinesAndNoFileIsLeftBehind) {
   P.BuildingSettings(9) = 7;  // read as 3 floors
   P.FloorArea(1) = 66.25f;
-  File(".K1", Records({{1}}));  // one record: no drawing, deleted
+  File(".K1", Records({{1}}));  // one record: no drawing, told and kept as it is
+  ui.Answer(platform::MsgResult::OK);
   RunTakeoff();
-  for (const char* ext : {".K1", ".K2", ".K3", ".K4", ".K5", ".K6"}) EXPECT_FALSE(Exists(ext)) << ext;
+  EXPECT_TRUE(Exists(".K1"));
+  EXPECT_TRUE(Exists(".K1~damaged"));
+  for (const char* ext : {".K2", ".K3", ".K4", ".K5", ".K6"}) EXPECT_FALSE(Exists(ext)) << ext;
   // No sheet: variant B and "防腐処理"; no member data: species ":"; no timber names: the
   // default stock lengths.
   EXPECT_EQ(Lines(), (std::vector<std::string>{

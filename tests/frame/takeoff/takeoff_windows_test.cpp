@@ -46,6 +46,7 @@ class TakeoffWindows : public frame_test::FrameTest {
   // ".K7" with record 1 holding the given positions, and a second record.
   void RoofLines(std::initializer_list<std::pair<int, int16_t>> values) {
     platform::Record h{};
+    common::SetRecordInt(h, 0, 1);  // the body's one record, as the writer counts it
     for (const auto& [at, v] : values) common::SetRecordInt(h, at, v);
     h[255] = 0x5a;  // a byte the dialog has no business with
     platform::RecordFile f(File(".K7"));

@@ -36,13 +36,15 @@ TEST_F(SiteTest, NoStoredSiteIsAnEmptySiteAndStaysWithoutAFile) {
   EXPECT_EQ(PixelsOf(canvas, kBrown), 0);
 }
 
-TEST_F(SiteTest, AOneRecordFileIsDeleted) {
+TEST_F(SiteTest, AOneRecordFileIsToldAndKept) {
   QFile f(SitePath());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(QByteArray(256, '\0'));
   f.close();
+  ui.Answer(MsgResult::OK);
   OpenSite();
-  EXPECT_FALSE(QFile::exists(SitePath()));
+  EXPECT_TRUE(QFile::exists(SitePath()));
+  EXPECT_TRUE(QFile::exists(SitePath() + "~damaged"));
   EXPECT_EQ(AreaShown(), "0.00");
 }
 
