@@ -1,0 +1,373 @@
+// The interior stage of the take-off on small authored projects: the line writer with its group
+// and enabling value, the start-up tables, the room entries, the timber names, the porch floor
+// and the result file, each against values worked out by hand.
+#include <QFile>
+#include <cstdio>
+#include <map>
+
+#include "common/files/symbol_library_writer.h"
+#include "common/settings/timber_name_file.h"
+#include "frame/files/project_sheet.h"
+#include "frame/takeoff/interior_takeoff.h"
+#include "frame/takeoff/takeoff.h"
+#include "tests/frame/takeoff/takeoff_fixture.h"
+
+namespace {
+
+class InteriorTest : public takeoff_test::TakeoffTest {
+ protected:
+  InteriorTest() {
+    P.ModuleMm = 2000;  // 480 tenths make one metre
+    for (int f = 1; f <= 5; ++f) P.PlanRoomCount(f) = 1;
+    P.BuildingSettings(9) = 2;
+  }
+
+  // The sheet: item values given, list records 8-10, option records 11-20, and when `rooms`
+  // is not empty record 21 with the end marks and the number records after it.
+  void WriteSheet(const std::map<int, int16_t>& items, const std::array<int16_t, 5>& ends = {},
+                  const std::vector<frame::SpecNumbers>& rooms = {}) {
+    const QString path = frame::SpecSheetPath(P);
+    QFile::remove(path);
+    platform::RecordFile f(path);
+    f.Write(1, frame::EncodeSpecHeaderRecord());
+    f.Write(2, frame::EncodeSpecHeaderRecord());
+    for (int r = 3; r <= 7; ++r) {
+      std::array<frame::SpecItem, 4> four{};
+      for (int k = 0; k < 4; ++k) {
+        const auto it = items.find(4 * (r - 3) + k + 1);
+        four[static_cast<size_t>(k)].Code = it == items.end() ? 0 : it->second;
+      }
+      f.Write(r, frame::EncodeSpecItemRecord(four));
+    }
+    if (rooms.empty()) return;
+    for (int r = 8; r <= 10; ++r) f.Write(r, frame::EncodeSpecListRecord({}));
+    for (int r = 11; r <= 20; ++r) f.Write(r, frame::EncodeSpecOptionRecord());
+    frame::SpecNumbers index{};
+    for (size_t k = 0; k < 5; ++k) index[k] = ends[k];
+    f.Write(21, frame::EncodeSpecNumberRecord(index));
+    for (size_t k = 0; k < rooms.size(); ++k) f.Write(static_cast<int32_t>(22 + k), frame::EncodeSpecNumberRecord(rooms[k]));
+  }
+  // A number record whose entries (slot → room code) carry the code in field 5 and the slot's
+  // mark in field 1.
+  static frame::SpecNumbers Rooms(const std::map<int, int16_t>& codes, int16_t mark) {
+    frame::SpecNumbers v{};
+    for (const auto& [slot, code] : codes) {
+      v[static_cast<size_t>((slot - 1) * 12)] = mark;
+      v[static_cast<size_t>((slot - 1) * 12 + 4)] = code;
+    }
+    return v;
+  }
+  void AddRoom(int floor, int16_t code, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    const int r = P.PlanRoomCount(floor)++;
+    P.PlanRooms(1, floor, r) = x1;
+    P.PlanRooms(2, floor, r) = y1;
+    P.PlanRooms(3, floor, r) = x2;
+    P.PlanRooms(4, floor, r) = y2;
+    P.PlanRooms(5, floor, r) = code;
+  }
+  static std::string Text(const frame::TakeoffLine& l) {
+    char q[32];
+    std::snprintf(q, sizeof q, "%g", l.Quantity);
+    return std::to_string(l.Category) + "|" + (l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() + q +
+           "|" + l.Unit.toStdString();
+  }
+  std::vector<std::string> Lines(const QString& path) {
+    std::vector<frame::TakeoffLine> lines;
+    frame::ReadTakeoffLines(path, lines);
+    std::vector<std::string> out;
+    for (const auto& l : lines) out.push_back(Text(l));
+    return out;
+  }
+};
+
+// ---- the line writer ----
+
+TEST_F(InteriorTest, LinesAreCutToHundredthsAndGatedByGroupAndEnablingValue) {
+  struct Case {
+    double quantity;
+    int16_t unit, group, enabled;
+    const char* expected;  // "" for no line
+  } cases[] = {
+      {12.349, 16, 8, 1, "1|名|仕|寸|12.34|㎡"}, {0.009, 16, 8, 1, ""},          {-3, 16, 8, 1, ""},
+      {2, 0, 8, 1, "1|名|仕|寸|2|　"},            {2, 31, 8, 1, "1|名|仕|寸|2|　"}, {2, 21, 0, 1, ""},
+      {2, 21, 8, 0, ""},                          {2, 21, 5, -1, "1|名|仕|寸|2|本"},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(frame::TakeoffWorkPath(P));
+    {
+      frame::InteriorRun R(P);
+      R.Work.OpenAppend(frame::TakeoffWorkPath(P));
+      R.Lines.Line = {1, QStringLiteral("名"), QStringLiteral("仕"), QStringLiteral("寸"), c.quantity, c.unit};
+      R.LineGroup = c.group;
+      R.LineEnabled = c.enabled;
+      R.WriteTakeoffLine();
+    }
+    const auto lines = Lines(frame::TakeoffWorkPath(P));
+    SCOPED_TRACE(c.quantity);
+    if (*c.expected == 0) {
+      EXPECT_TRUE(lines.empty());
+    } else {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0], c.expected);
+    }
+  }
+}
+
+// ---- the run and the result file ----
+
+TEST_F(InteriorTest, ResultFileOrdersTheWorkFileByCategoryAndClearsTheCounts) {
+  platform::TextFile w;
+  w.OpenOutput(frame::TakeoffWorkPath(P));
+  for (const char* l : {"7,\"a\",\"\",\"\",1,\"本\"", "0,\"b\",\"\",\"\",2,\"本\"", "1,\"c\",\"\",\"\",3,\"本\"",
+                        "12,\"x\",\"\",\"\",9,\"本\"", "0,\"d\",\"\",\"\",4,\"本\""})
+    w.WriteLine(QString::fromUtf8(l));
+  w.Close();
+  P.FoundationCount = 7;
+  P.SillCount = 9;
+  for (int f = 1; f <= 5; ++f) P.ColumnCount(1, 1, f) = P.RoofFramingCount(f) = P.InstallationCount(f) = 5;
+  frame::TakeoffInterior(P);
+  EXPECT_EQ(Lines(frame::TakeoffResultPath(P)),
+            (std::vector<std::string>{"0|b|||2|本", "0|d|||4|本", "1|c|||3|本", "7|a|||1|本"}));
+  EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+  EXPECT_FALSE(QFile::exists(frame::SpecSheetPath(P)));  // reading created nothing
+  EXPECT_FALSE(QFile::exists(Path("ZAISET.K")));
+  EXPECT_FALSE(QFile::exists(Path("ZAI01.K")));
+  EXPECT_EQ(P.FoundationCount, 1.0f);
+  EXPECT_EQ(P.SillCount, 1);
+  for (int f = 1; f <= 5; ++f) {
+    EXPECT_EQ(P.ColumnCount(1, 1, f), 1);
+    EXPECT_EQ(P.RoofFramingCount(f), 1);
+    EXPECT_EQ(P.InstallationCount(f), 1);
+  }
+}
+
+// ---- the porch floor and the floors taken ----
+
+TEST_F(InteriorTest, PorchFloorSumsEachPorchCutToATenth) {
+  // 0.9 x 1.4 = 1.26 → 1.2 and 1.4 x 1.7 = 2.38 → 2.3 (corners in either order), a 和室 ignored.
+  AddRoom(1, 6, 0, 0, 432, 672);
+  AddRoom(2, 6, 816, 672, 0, 0);
+  AddRoom(1, 2, 0, 0, 960, 960);
+  WriteSheet({{12, 3}});
+  frame::TakeoffInterior(P);
+  EXPECT_EQ(Lines(frame::TakeoffResultPath(P)), (std::vector<std::string>{"1|ポーチ土間|||3.5|㎡"}));
+
+  WriteSheet({{12, 0}});
+  frame::TakeoffInterior(P);
+  EXPECT_TRUE(Lines(frame::TakeoffResultPath(P)).empty());
+}
+
+TEST_F(InteriorTest, FloorsOutsideOneToFiveTakeThree) {
+  // A porch of 1 ㎡ on each of floors 1-5.
+  for (int f = 1; f <= 5; ++f) AddRoom(f, 6, 0, 0, 480, 480);
+  WriteSheet({{12, 1}});
+  struct Case {
+    int16_t floors;
+    const char* expected;
+  } cases[] = {{0, "1|ポーチ土間|||3|㎡"}, {7, "1|ポーチ土間|||3|㎡"}, {5, "1|ポーチ土間|||5|㎡"}, {1, "1|ポーチ土間|||1|㎡"}};
+  for (const Case& c : cases) {
+    P.BuildingSettings(9) = c.floors;
+    frame::TakeoffInterior(P);
+    EXPECT_EQ(Lines(frame::TakeoffResultPath(P)), std::vector<std::string>{c.expected}) << c.floors;
+  }
+}
+
+// ---- the room entries ----
+
+TEST_F(InteriorTest, RoomEntriesFollowTheFloorsEndMarks) {
+  // E(1) = 3, E(2) = 4: floor 1 in records 22-23, floor 2 in record 24. Slot 2 of record 22 is
+  // empty and stays so; the count is of valid entries.
+  WriteSheet({}, {3, 4, 0, 0, 0}, {Rooms({{1, 2}, {3, 3}}, 11), Rooms({{1, 13}}, 12), Rooms({{1, 1}, {2, 9}}, 21)});
+  frame::InteriorRun R(P);
+  P.CurrentFloor = 2;
+  frame::ReadRoomFinishEntries(R);
+  EXPECT_EQ(P.CurrentFloor, 1);
+  EXPECT_EQ(R.RoomFinishEntryCount[1], 3);
+  EXPECT_EQ(R.RoomFinishEntryCount[2], 2);
+  const auto& f1 = R.RoomFinishEntries[1];
+  ASSERT_GE(f1.size(), 11u);
+  EXPECT_EQ(f1[0][4], 2);
+  EXPECT_EQ(f1[1][4], 0);
+  EXPECT_EQ(f1[2][4], 3);
+  EXPECT_EQ(f1[10][0], 12);  // entry 11: slot 1 of record 23
+  EXPECT_EQ(f1[10][4], 13);
+  EXPECT_EQ(R.RoomFinishEntries[2][1][4], 9);
+  EXPECT_EQ(R.RoomFinishEntries[2][1][0], 21);
+}
+
+TEST_F(InteriorTest, RoomEntriesReadALastShortRecordAndEveryEntryOfALargeFloor) {
+  // 40 records of 10 rooms each on floor 1 (400 entries, beyond the old table), the last
+  // record cut to 240 bytes.
+  std::vector<frame::SpecNumbers> rooms;
+  for (int r = 0; r < 40; ++r) {
+    std::map<int, int16_t> codes;
+    for (int s = 1; s <= 10; ++s) codes[s] = 3;
+    rooms.push_back(Rooms(codes, static_cast<int16_t>(r + 1)));
+  }
+  WriteSheet({}, {41, 0, 0, 0, 0}, rooms);
+  QFile f(frame::SpecSheetPath(P));
+  ASSERT_TRUE(f.resize(f.size() - 16));
+  frame::InteriorRun R(P);
+  frame::ReadRoomFinishEntries(R);
+  EXPECT_EQ(R.RoomFinishEntryCount[1], 400);
+  EXPECT_EQ(R.RoomFinishEntries[1][399][0], 40);
+  EXPECT_EQ(R.RoomFinishEntryCount[2], 0);
+}
+
+// ---- the timber names and the members ----
+
+TEST_F(InteriorTest, TimberNamesByEntryNumber) {
+  {
+    platform::RecordFile f(Path("ZAI01.K"));
+    for (int r = 1; r <= 2; ++r) {
+      common::TimberNameRecord rec;
+      for (int s = 0; s < 4; ++s) {
+        rec[static_cast<size_t>(s)] = common::TimberNameEntry::Blank();
+        rec[static_cast<size_t>(s)].SetName(QStringLiteral("N%1-%2").arg(r).arg(s + 1));
+        if (s != 1) rec[static_cast<size_t>(s)].SetGrade(QStringLiteral("G%1").arg(s + 1));
+      }
+      f.Write(r, common::EncodeTimberNameRecord(rec));
+    }
+  }
+  frame::InteriorRun R(P);
+  R.Timber = common::TimberNameTable::Read(Path("ZAI01.K"));
+  struct Case {
+    int16_t entry;
+    const char* text;
+    const char* grade;
+  } cases[] = {{5, ":N2-1  ", "G1   "}, {8, ":N2-4  ", "G4   "}, {-1, ":N1-3  ", "G3   "},
+               {2, ":N1-2  ", ""},      {9, ":N1-2  ", ""}};  // record 3 missing: kept
+  for (const Case& c : cases) {
+    R.StockLengths[1] = 7;
+    R.LineEnabled = c.entry;
+    R.ReadTimberName();
+    EXPECT_EQ(R.TimberText.toStdString(), c.text) << c.entry;
+    EXPECT_EQ(R.TimberGrade.toStdString(), c.grade) << c.entry;
+    EXPECT_EQ(R.StockLengths[1], c.entry == 9 ? 7 : 400) << c.entry;
+  }
+  EXPECT_EQ(R.StockLengths[5], 500);
+}
+
+TEST_F(InteriorTest, MemberTextsBelongToTheRun) {
+  WriteMemberSettings({{1, "松", "", 5, 105, 45}, {2, "", "特一", 0}, {40, "杉", "", 0}});
+  {
+    frame::InteriorRun R(P);
+    frame::LoadInteriorMembers(R);
+    EXPECT_EQ(R.MemberSpecies[1].toStdString(), ":松     ");
+    EXPECT_EQ(R.MemberSpecies[2], QString());
+    EXPECT_EQ(R.MemberGrades[1], QString());
+    EXPECT_EQ(R.MemberGrades[2].toStdString(), "特一   ");
+    EXPECT_EQ(R.MemberSpecies[40].toStdString(), "杉     ");
+    EXPECT_EQ(R.MemberSections[1][1], 105);
+    EXPECT_EQ(R.MemberSections[2][1], 45);
+    EXPECT_EQ(R.MemberSections[3][1], 5);
+  }
+  // A file of 17 records is not read: ":" for members 1-35 at every run.
+  WriteMemberSettings({{1, "松", "", 5, 105, 45}}, 17);
+  for (int run = 0; run < 2; ++run) {
+    frame::InteriorRun R(P);
+    frame::LoadInteriorMembers(R);
+    EXPECT_EQ(R.MemberSpecies[1], QStringLiteral(":"));
+    EXPECT_EQ(R.MemberSpecies[35], QStringLiteral(":"));
+    EXPECT_EQ(R.MemberSpecies[36], QString());
+    EXPECT_EQ(R.MemberSections[1][1], 0);
+  }
+}
+
+// ---- the fittings ----
+
+struct Element {
+  int floor;
+  int16_t x2, y2;  // from (1000, 1000) + (x2, y2)
+  int16_t f5, f6, f7, f8;
+};
+
+class FittingTest : public InteriorTest {
+ protected:
+  FittingTest() {
+    P.ModuleMm = 1820;
+    P.BuildingSettings(9) = 2;
+    for (int f = 1; f <= 5; ++f) P.PlanElementCount(1, f) = 1;
+  }
+  void Library(int records = -1) {
+    auto all = common::FittingShapeLibraryRecords(
+        {{1, QStringLiteral("ONE"), {}}, {50, QStringLiteral("DOOR50"), {}}, {85, QStringLiteral("GENKAN"), {}}});
+    if (records >= 0) all.resize(static_cast<size_t>(records));
+    common::WriteLibraryFile(Path("MUTGDAT.X"), all);
+  }
+  void Add(const Element& el) {
+    const int e = P.PlanElementCount(1, el.floor)++;
+    const int16_t v[9] = {1000, 1000, int16_t(1000 + el.x2), int16_t(1000 + el.y2), el.f5, el.f6, el.f7, el.f8, 0};
+    for (int n = 1; n <= 9; ++n) P.PlanElements(n, el.floor, e) = v[n - 1];
+  }
+  // The fitting lines of a run (categories 3 and 4).
+  std::vector<std::string> Result() {
+    frame::TakeoffInterior(P);
+    std::vector<std::string> out;
+    for (const auto& l : Lines(frame::TakeoffResultPath(P)))
+      if (l[0] == '3' || l[0] == '4') out.push_back(l);
+    return out;
+  }
+};
+
+TEST_F(FittingTest, EachFittingIsOneLineNamedBySideFloorKindShapeAndAccessories) {
+  Library();
+  struct Case {
+    Element element;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{1, 0, 960, 2, 2002, 1100, 1800}, {"4|外部建具1F:引違2枚 網戸付|| 1654× 1100|1|本"}},
+      {{1, 960, 0, 2, 2003, 1100, 1800},
+       {"4|外部建具1F:引違2枚 手摺付|| 1654|1|本", "4|外部建具1F:引違2枚 手摺付|| 1654× 1100|1|本"}},
+      {{2, 480, 0, 4, 50, -2000, -1800}, {"3|内部建具2F:ドア(DOOR50  )|| 827× 2000|1|本"}},
+      {{1, 960, 0, 6, 1, 0, 1800}, {"3|内部建具1F:フィックス(ONE     )|| 1654× 0|1|本"}},
+      {{1, 960, 0, 6, 1, 900, -1}, {"3|内部建具1F:フィックス(ONE     )|| 1654× 900|1|本"}},
+      {{1, 960, 0, 306, 1, 900, 0}, {"4|外部建具1F:出窓フィックス|| 1654× 900|1|本"}},
+      {{1, 960, 0, 6, 44, 900, 0}, {"4|外部建具1F:フィックス(玄関袖)|| 1654× 900|1|本"}},
+      {{1, 960, 0, 6, 5, 900, 0}, {"4|外部建具1F:フィックス 雨戸付|| 1654× 900|1|本"}},
+      {{1, 960, 0, 6, 9, 900, 0}, {"4|外部建具1F:フィックス 連結雨戸付|| 1654× 900|1|本"}},
+      {{1, 960, 0, 6, 10, 900, 0}, {"4|外部建具1F:フィックス ｼｬｯﾀｰ雨戸付|| 1654× 900|1|本"}},
+      {{1, 960, 0, 6, 16, 900, 0}, {"4|外部建具1F:フィックス 網戸付 面格子付|| 1654× 900|1|本"}},
+      {{1, 960, 0, 1, 85, 2000, 0}, {"4|外部建具1F:玄関･勝手(GENKAN  )|| 1654× 2000|1|本"}},
+      {{2, 960, 0, 11, 85, 0, 0}, {"3|内部建具2F:折戸|| 1654× 0|1|本"}},
+      {{1, 0, 0, 6, 1, 900, 0}, {}},
+      {{1, 0, 0, 4, 50, -2000, 0}, {"3|内部建具1F:ドア(DOOR50  )|| 0× 2000|1|本"}},
+      {{1, 960, 0, 1, 2, 0, 0}, {}},
+      {{1, 960, 0, 3, 2, 900, 0}, {}},
+      {{1, 960, 0, 8, 2, 900, 0}, {}},
+      {{1, 960, 0, 6, 0, 900, 0}, {}},
+      {{1, 960, 0, 0, 2, 900, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    for (int f = 1; f <= 5; ++f) P.PlanElementCount(1, f) = 1;
+    P.PlanElements(5, 1, 1) = P.PlanElements(5, 2, 1) = 0;
+    Add(c.element);
+    EXPECT_EQ(Result(), c.lines) << c.element.f5 << "/" << c.element.f6;
+  }
+}
+
+TEST_F(FittingTest, ShapesWithoutACodeAddNoAccessory) {
+  Library();
+  for (int16_t shape : {14, 40, 41, 42, 60}) Add({1, 960, 0, 6, shape, 900, 0});
+  EXPECT_EQ(Result(), std::vector<std::string>(5, "4|外部建具1F:フィックス|| 1654× 900|1|本"));
+}
+
+TEST_F(FittingTest, FloorsLibraryAndTheCategoryLeftBehind) {
+  // Seven floors walk 1-3; a library of 10 records names nothing.
+  Library(10);
+  P.BuildingSettings(9) = 7;
+  Add({3, 960, 0, 2, 2001, 0, 0});
+  Add({4, 960, 0, 2, 2001, 0, 0});
+  EXPECT_EQ(Result(), (std::vector<std::string>{"3|内部建具3F:引違2枚()|| 1654× 0|1|本"}));
+
+  QFile::remove(Path("MUTGDAT.X"));
+  frame::InteriorRun R(P);
+  frame::StartInterior(R);
+  frame::TakeoffFittings(R);
+  EXPECT_EQ(R.Lines.Line.Category, 5);
+  EXPECT_EQ(R.Lines.Line.Unit, frame::kUnitStick);
+  EXPECT_EQ(P.CurrentFloor, 3);
+  EXPECT_FALSE(QFile::exists(Path("MUTGDAT.X")));
+}
+
+}  // namespace
