@@ -29,18 +29,19 @@ int OpeningWidth(const FrameProgram& P, double length) {
   return std::clamp<int>(common::CInt(length / 480 * P.ModuleMm / 20), 30, InteriorRun::kWidths);
 }
 
-// The first timber entry of a class group and the offset of the grade within it, from a list
-// value (0 taken as 1).
-struct EntryBase {
-  int32_t g, q;
-};
-EntryBase BaseOf(int16_t listValue) {
+}  // namespace
+
+int16_t TrimClassEntry(int16_t listValue, int c, int step) {
   const int32_t b = listValue == 0 ? 1 : listValue;
-  if (b < 141) return {(b - 1) / 14 * 14 + 1, ((b - 1) % 14 + 1) / 4};
-  return {b, 1};
+  int32_t g = b, q = 1;
+  if (b < 141) g = (b - 1) / 14 * 14 + 1, q = ((b - 1) % 14 + 1) / 4;
+  return common::ToInt16(c == 5 ? g : g + c + step + 4 * (q - 1));
 }
 
-}  // namespace
+int16_t ThresholdEntry(int16_t listValue) {
+  const int16_t code = listValue == 0 ? 2 : listValue;
+  return code < 141 ? static_cast<int16_t>(code - 1) : code;
+}
 
 void InteriorRun::EraseOpeningTallies() {
   OpeningTypeTally.fill(0);
@@ -80,27 +81,29 @@ int PointInTriangleRoom(double px, double py, double ax, double ay, double bx, d
   return 1;
 }
 
+ProbePoints OpeningProbePoints(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  // Single precision, as the rooms are looked up.
+  const float fx1 = x1, fy1 = y1, fx2 = x2, fy2 = y2;
+  const float mx = common::CInt((fx1 + fx2) / 2), my = common::CInt((fy1 + fy2) / 2);
+  if (std::abs(fx1 - fx2) < 30) return {mx - 50, my, mx + 50, my};
+  if (std::abs(fy1 - fy2) < 30) return {mx, my + 50, mx, my - 50};
+  const float m = (fy2 - fy1) / (fx2 - fx1);
+  const float d = std::sqrt(2500 / (m * m + 1));
+  ProbePoints p{};
+  p.y1 = common::CInt(my + d);
+  p.x1 = common::CInt(mx - m * (p.y1 - my));
+  p.y2 = common::CInt(my - d);
+  p.x2 = common::CInt(mx - m * (p.y2 - my));
+  return p;
+}
+
 void RoomsBesideOpening(InteriorRun& R, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   const FrameProgram& P = R.P;
   const int floor = P.CurrentFloor;
   R.SideRoom1 = R.SideRoom2 = 0;
   const int n = P.PlanRoomCount(floor);
-  // Probe points 50 units either side of the middle, square to the opening (single precision).
-  const float fx1 = x1, fy1 = y1, fx2 = x2, fy2 = y2;
-  const float mx = common::CInt((fx1 + fx2) / 2), my = common::CInt((fy1 + fy2) / 2);
-  float p1x, p1y, p2x, p2y;
-  if (std::abs(fx1 - fx2) < 30) {
-    p1x = mx - 50, p1y = my, p2x = mx + 50, p2y = my;
-  } else if (std::abs(fy1 - fy2) < 30) {
-    p1x = mx, p1y = my + 50, p2x = mx, p2y = my - 50;
-  } else {
-    const float m = (fy2 - fy1) / (fx2 - fx1);
-    const float d = std::sqrt(2500 / (m * m + 1));
-    p1y = common::CInt(my + d);
-    p1x = common::CInt(mx - m * (p1y - my));
-    p2y = common::CInt(my - d);
-    p2x = common::CInt(mx - m * (p2y - my));
-  }
+  const ProbePoints probe = OpeningProbePoints(x1, y1, x2, y2);
+  const float p1x = probe.x1, p1y = probe.y1, p2x = probe.x2, p2y = probe.y2;
   int16_t s1 = 0, s2 = 0;
   for (int r = 1; r <= n; ++r) {
     const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
@@ -358,15 +361,11 @@ void OpeningTrimTakeoff(InteriorRun& R) {
   if (sheet.Records() > 6)
     for (int n = 1; n <= kSpecListEntries; ++n) R.SpecListValues[static_cast<size_t>(n)] = sheet.ListCode(n);
 
-  const EntryBase jamb = BaseOf(R.SpecListValues[4]);
-  const auto classEntry = [](const EntryBase& b, int c, int step) {
-    return common::ToInt16(c == 5 ? b.g : b.g + c + step + 4 * (b.q - 1));
-  };
   const auto perClass = [&](const char* name, int member, std::vector<std::array<int16_t, 6>>& tally) {
     R.TrimName = QString::fromUtf8(name);
     JambSizes(R, member);
     for (int c = 1; c <= 5; ++c) {
-      R.LineEnabled = classEntry(jamb, c, 1);
+      R.LineEnabled = TrimClassEntry(R.SpecListValues[4], c, 1);
       ReadTrimTimber(R);
       TakeMember(R, member);
       LengthPass(R, 30, InteriorRun::kWidths, [&](int w) { return int32_t{tally[static_cast<size_t>(w)][static_cast<size_t>(c)]}; });
@@ -375,11 +374,9 @@ void OpeningTrimTakeoff(InteriorRun& R) {
   perClass("鴨居", 25, R.DoorOpeningTally);
   perClass("窓台", 27, R.WindowOpeningTally);
 
-  int16_t threshold = R.SpecListValues[5] == 0 ? 2 : R.SpecListValues[5];
-  if (threshold < 141) --threshold;
   R.TrimName = QStringLiteral("敷居");
   JambSizes(R, 26);
-  ReadTrimTimberCode(R, threshold);
+  ReadTrimTimberCode(R, ThresholdEntry(R.SpecListValues[5]));
   TakeMember(R, 26);
   LengthPass(R, 30, InteriorRun::kWidths, [&](int w) {
     int32_t n = 0;
@@ -387,7 +384,6 @@ void OpeningTrimTakeoff(InteriorRun& R) {
     return n;
   });
 
-  const EntryBase strut = BaseOf(R.SpecListValues[2]);
   R.TrimSizeB = common::ToInt16(15 * int32_t{R.SpecListValues[13]} + 90);
   R.TrimSizeA = R.TrimSizeB;
   if (R.MemberSections[2][6] != 0 && R.TrimSizeB == 105) {
@@ -396,7 +392,7 @@ void OpeningTrimTakeoff(InteriorRun& R) {
   }
   R.TrimName = QStringLiteral("吊束");
   for (int c = 1; c <= 5; ++c) {
-    R.LineEnabled = classEntry(strut, c, 2);
+    R.LineEnabled = TrimClassEntry(R.SpecListValues[2], c, 2);
     ReadTrimTimber(R);
     TakeMember(R, 6);
     R.StockTally.fill(0);

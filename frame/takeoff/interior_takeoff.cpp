@@ -50,6 +50,7 @@ void InteriorRun::ReadTimberName() {
 
 void LoadInteriorMembers(InteriorRun& R) {
   const common::MemberSettings settings = common::ReadMemberSettings(R.P.ProgramFolder + common::kMemberSettingFile);
+  for (auto& sections : R.MemberSections) sections.fill(0);
   for (int m = 1; m <= common::kMembers; ++m) {
     const size_t k = static_cast<size_t>(m);
     TakeoffMemberTexts(settings, m, R.MemberSpecies[k], R.MemberGrades[k]);

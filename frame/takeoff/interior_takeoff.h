@@ -95,6 +95,11 @@ void PorchFloor(InteriorRun& R);
 // The fittings of every floor, categories 3 and 4; leaves the current category at 5.
 void TakeoffFittings(InteriorRun& R);
 
+// Two points 50 units either side of the middle of an opening, square to it.
+struct ProbePoints {
+  float x1, y1, x2, y2;
+};
+ProbePoints OpeningProbePoints(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // The room codes either side of the opening (x1, y1)-(x2, y2) on CurrentFloor.
 void RoomsBesideOpening(InteriorRun& R, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // 1 when P lies in the triangle A B C (edges included, C itself not), else 0.
@@ -112,6 +117,11 @@ void ReadTrimTimber(InteriorRun& R);
 void ReadTrimTimberCode(InteriorRun& R, int16_t code);
 void WriteTrimLine(InteriorRun& R);
 void WriteStockLine(InteriorRun& R, int index);
+// The timber entry of trim class c (1-5) from a list value (0 taken as 1): a group of 14
+// entries and the grade within it; step 1 for head jambs and sills, 2 for hanging struts.
+int16_t TrimClassEntry(int16_t listValue, int c, int step);
+// The threshold's timber entry from its list value: 0 → 1, 1 → 0 (no thresholds), 141 on as is.
+int16_t ThresholdEntry(int16_t listValue);
 // The name of an opening line no section texts: by its group and enabling value.
 QString OpeningLineName(int group, int value);
 

@@ -370,4 +370,207 @@ TEST_F(FittingTest, FloorsLibraryAndTheCategoryLeftBehind) {
   EXPECT_FALSE(QFile::exists(Path("MUTGDAT.X")));
 }
 
+// ---- the opening classification ----
+
+TEST(OpeningRooms, ProbePointsAndTriangles) {
+  const frame::ProbePoints upright = frame::OpeningProbePoints(1000, 2000, 1010, 2960);
+  EXPECT_EQ((std::array<float, 4>{upright.x1, upright.y1, upright.x2, upright.y2}),
+            (std::array<float, 4>{955, 2480, 1055, 2480}));
+  const frame::ProbePoints slant = frame::OpeningProbePoints(0, 0, 960, 960);
+  EXPECT_EQ((std::array<float, 4>{slant.x1, slant.y1, slant.x2, slant.y2}), (std::array<float, 4>{445, 515, 515, 445}));
+  const frame::ProbePoints level = frame::OpeningProbePoints(0, 0, 960, 10);
+  EXPECT_EQ((std::array<float, 4>{level.x1, level.y1, level.x2, level.y2}), (std::array<float, 4>{480, 55, 480, -45}));
+  struct Case {
+    double x, y;
+    int inside;
+  } cases[] = {{100, 100, 1}, {480, 480, 1}, {0, 960, 0}, {600, 600, 0}, {0, 0, 1}, {-1, 10, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(frame::PointInTriangleRoom(c.x, c.y, 0, 0, 960, 0, 0, 960), c.inside) << c.x << "," << c.y;
+}
+
+class OpeningTest : public FittingTest {
+ protected:
+  OpeningTest() : R(P) {
+    R.EraseOpeningTallies();
+    R.Work.OpenAppend(frame::TakeoffWorkPath(P));
+    R.Lines.Line.Category = 5;
+    R.Lines.Line.Unit = frame::kUnitStick;
+  }
+  void Room(int16_t code, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t f8 = 0, int16_t x3 = 0,
+            int16_t y3 = 0) {
+    AddRoom(1, code, x1, y1, x2, y2);
+    const int r = P.PlanRoomCount(1) - 1;
+    P.PlanRooms(6, 1, r) = x3;
+    P.PlanRooms(7, 1, r) = y3;
+    P.PlanRooms(8, 1, r) = f8;
+  }
+  // Element 1 of floor 1 from (0, 0) to (x2, y2), classified.
+  void Classify(int16_t x2, int16_t y2, int16_t f5, int16_t f6, int16_t f7, int16_t f9 = 0) {
+    const int16_t v[9] = {0, 0, x2, y2, f5, f6, f7, 0, f9};
+    for (int n = 1; n <= 9; ++n) P.PlanElements(n, 1, 1) = v[n - 1];
+    P.CurrentFloor = 1;
+    frame::ClassifyOpening(R, 1);
+  }
+  std::vector<std::string> Written() {
+    R.Work.Close();
+    auto lines = Lines(frame::TakeoffWorkPath(P));
+    R.Work.OpenAppend(frame::TakeoffWorkPath(P));
+    return lines;
+  }
+  frame::InteriorRun R;
+};
+
+TEST_F(OpeningTest, ARectangleGivesBothSidesAndEndsTheScan) {
+  Room(3, 0, 0, 960, 960);
+  Room(2, 0, 0, 960, 960);
+  frame::RoomsBesideOpening(R, 0, 480, 0, 960);
+  EXPECT_EQ(R.SideRoom1, 3);
+  EXPECT_EQ(R.SideRoom2, 3);
+  // A room stored with its corners the other way holds nothing; a triangle is probed per side.
+  P.PlanRoomCount(1) = 1;
+  Room(3, 960, 960, 0, 0);
+  Room(2, 0, 0, 960, 0, 10000, 0, 960);
+  frame::RoomsBesideOpening(R, 0, 480, 0, 960);  // probes (-50, 720) and (50, 720): one side
+  EXPECT_EQ(R.SideRoom1, 0);
+  EXPECT_EQ(R.SideRoom2, 2);
+  frame::RoomsBesideOpening(R, 100, 100, 100, 300);  // probes (50, 200) and (150, 200)
+  EXPECT_EQ(R.SideRoom1, 2);
+  EXPECT_EQ(R.SideRoom2, 2);
+}
+
+TEST_F(OpeningTest, DoorsByTheRoomsBesideThem) {
+  // w = nearest(800 / 480 × 1820 / 20) = 152.
+  struct Case {
+    int16_t room;  // both sides
+    int16_t f5, f6, f7;
+    int type, pieces, cls, swing;
+  } cases[] = {
+      {13, 2, 3000, 0, 4, 3, 3, 0},  // 和室/廊下 rule, longer than 480: type 4, three panels
+      {13, 2, 3000, 2000, 0, 0, 3, 0},  // fitting height set: only the door tally
+      {2, 2, 3000, 0, 23, 3, 3, 0},
+      {3, 4, 0, 0, 1, 1, 1, 1},
+      {1, 4, 0, 0, 21, 1, 2, 0},
+      {7, 5, 0, 0, 6, 1, 3, 0},
+      {3, 2, 12000, 0, 12, 2, 2, 0},
+      {3, 6, 0, 0, 8, 1, 3, 0},
+  };
+  for (const Case& c : cases) {
+    R.EraseOpeningTallies();
+    R.SwingDoorTally = 0;
+    P.PlanRoomCount(1) = 1;
+    Room(c.room, 0, 0, 960, 960);
+    Classify(800, 0, c.f5, c.f6, c.f7);
+    SCOPED_TRACE(c.room * 100 + c.f5);
+    int16_t typed = 0;
+    for (int t = 1; t <= 30; ++t) typed = static_cast<int16_t>(typed + R.OpeningTypeTally[static_cast<size_t>(t)]);
+    EXPECT_EQ(typed, c.pieces);
+    if (c.type > 0) {
+      EXPECT_EQ(R.OpeningTypeTally[static_cast<size_t>(c.type)], c.pieces);
+    }
+    EXPECT_EQ(R.DoorOpeningTally[152][static_cast<size_t>(c.cls)], 1);
+    EXPECT_EQ(R.SwingDoorTally, c.swing);
+  }
+  EXPECT_TRUE(Written().empty());
+}
+
+TEST_F(OpeningTest, TheBathDoorIsALineOfItsOwn) {
+  Room(9, 0, 0, 960, 960);
+  Classify(800, 0, 5, 0, 0);
+  Classify(800, 0, 4, 0, 0);
+  Classify(800, 0, 2, 2000, 0);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"5|浴室片引戸|||1|本", "5|浴室ドア|||1|本", "5|浴室引違|||1|本"}));
+  EXPECT_EQ(R.DoorOpeningTally[152][5], 3);
+  EXPECT_EQ(R.OpeningTypeTally[1], 0);
+}
+
+TEST_F(OpeningTest, WindowsTallySillsCasingsAndLongOpenings) {
+  Room(3, 0, 0, 1920, 960);
+  struct Case {
+    int16_t height;
+    int16_t sill, casingAtWidth, sideLength, sideCount;
+  } cases[] = {{900, 2, 2, 180, 1}, {2100, 1, 1, 300, 2}, {2, 2, 2, 1, 1}};
+  for (const Case& c : cases) {
+    R.EraseOpeningTallies();
+    R.LongOpeningTally.fill(0);
+    Classify(1920, 0, 6, 5, c.height);
+    SCOPED_TRACE(c.height);
+    EXPECT_EQ(R.WindowOpeningTally[364][5], c.sill);
+    EXPECT_EQ(R.LongOpeningTally[6], 1);
+    EXPECT_EQ(R.CasingPieceTally[364], c.casingAtWidth);
+    EXPECT_EQ(R.CasingPieceTally[static_cast<size_t>(c.sideLength)], c.sideCount);
+  }
+  // A side light changes nothing; beside a 和室 the class is 2 and there is no casing.
+  R.EraseOpeningTallies();
+  Classify(1920, 0, 6, 44, 900);
+  P.PlanRoomCount(1) = 1;
+  Room(2, 0, 0, 1920, 960);
+  Classify(1920, 0, 6, 5, 900);
+  EXPECT_EQ(R.WindowOpeningTally[364][2], 2);
+  EXPECT_EQ(R.WindowOpeningTally[364][5], 0);
+  EXPECT_EQ(R.CasingPieceTally[364], 0);
+}
+
+// ---- the trims ----
+
+TEST_F(OpeningTest, CutToStockAndTheTimberEntries) {
+  struct Case {
+    int16_t length, pieces;
+    std::array<int16_t, 5> tally;
+  } cases[] = {{30, 10, {0, 0, 0, 0, 4}}, {60, 2, {0, 0, 0, 0, 2}},  {150, 5, {0, 0, 2, 1, 0}},
+               {120, 4, {0, 0, 2, 0, 0}}, {350, 3, {0, 3, 0, 0, 0}}, {91, 5, {0, 0, 0, 0, 5}}};
+  for (const Case& c : cases) {
+    R.StockTally.fill(0);
+    EXPECT_EQ(frame::CutToStock(R, c.length, c.pieces), 0);
+    EXPECT_EQ(R.StockTally, c.tally) << c.length << " x " << c.pieces;
+  }
+  struct Entries {
+    int16_t list;
+    std::array<int16_t, 5> jamb;
+  } entries[] = {{0, {-1, 0, 1, 2, 1}}, {20, {17, 18, 19, 20, 15}}, {150, {152, 153, 154, 155, 150}}};
+  for (const Entries& e : entries)
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(frame::TrimClassEntry(e.list, c, 1), e.jamb[static_cast<size_t>(c - 1)]) << e.list;
+  EXPECT_EQ(frame::TrimClassEntry(0, 1, 2), 0);  // the hanging struts one further on
+  EXPECT_EQ(frame::TrimClassEntry(20, 4, 2), 21);
+  EXPECT_EQ(frame::ThresholdEntry(0), 1);
+  EXPECT_EQ(frame::ThresholdEntry(1), 0);
+  EXPECT_EQ(frame::ThresholdEntry(141), 141);
+}
+
+TEST_F(OpeningTest, TrimLinesBySectionLengthAndStock) {
+  // A head jamb of 450 cm in class 1 twice, 170 cm once: listed at 4.5 m, then one 200 cm piece.
+  WriteMemberSettings({{25, "桧", "特一", 0, 30, 120}, {32, "杉", "", 0, 15, 20}});
+  frame::LoadInteriorMembers(R);
+  R.DoorOpeningTally[450][1] = 2;
+  R.DoorOpeningTally[170][1] = 1;
+  R.CasingPieceTally[500] = 1;
+  R.OpeningTypeTally[1] = 3;
+  R.OpeningTypeTally[21] = 2;
+  R.SpecListValues[13] = 2;  // sections 120 × 45 whatever the member says
+  R.SpecListValues[5] = 1;   // no thresholds
+  frame::OpeningTrimTakeoff(R);
+  EXPECT_EQ(Written(), (std::vector<std::string>{
+                           "5|開口部|||3|本",
+                           "5|押入開口|||2|本",
+                           "5|鴨居:桧     |特一   |120× 45× 4.5|2|本",
+                           "5|鴨居:桧     |特一   |120× 45× 2|1|本",
+                           "5|窓額縁:杉     || 15× 20× 5|1|本",
+                       }));
+}
+
+TEST_F(OpeningTest, TheJambTakesTheMembersSectionOnlyForTheDefaultChoice) {
+  WriteMemberSettings({{25, "", "", 0, 30, 120}});
+  frame::LoadInteriorMembers(R);
+  R.DoorOpeningTally[450][1] = 2;
+  R.SpecListValues[13] = 1;
+  R.SpecListValues[5] = 1;
+  frame::OpeningTrimTakeoff(R);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"5|鴨居||120× 30× 4.5|2|本"}));
+
+  // No member section (the settings not read): the default 105 × 45.
+  WriteMemberSettings({}, 17);
+  frame::LoadInteriorMembers(R);
+  frame::OpeningTrimTakeoff(R);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"5|鴨居||120× 30× 4.5|2|本", "5|鴨居:||105× 45× 4.5|2|本"}));
+}
+
 }  // namespace
