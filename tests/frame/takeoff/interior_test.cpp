@@ -22,25 +22,13 @@ class InteriorTest : public takeoff_test::TakeoffTest {
     P.BuildingSettings(9) = 2;
   }
 
-  // The sheet: item values given, list records 8-10, option records 11-20, and when `rooms`
-  // is not empty record 21 with the end marks and the number records after it.
+  // The sheet with the item values given; when `rooms` is not empty also the option records
+  // 11-20, record 21 with the end marks and the number records after it.
   void WriteSheet(const std::map<int, int16_t>& items, const std::array<int16_t, 5>& ends = {},
                   const std::vector<frame::SpecNumbers>& rooms = {}) {
-    const QString path = frame::SpecSheetPath(P);
-    QFile::remove(path);
-    platform::RecordFile f(path);
-    f.Write(1, frame::EncodeSpecHeaderRecord());
-    f.Write(2, frame::EncodeSpecHeaderRecord());
-    for (int r = 3; r <= 7; ++r) {
-      std::array<frame::SpecItem, 4> four{};
-      for (int k = 0; k < 4; ++k) {
-        const auto it = items.find(4 * (r - 3) + k + 1);
-        four[static_cast<size_t>(k)].Code = it == items.end() ? 0 : it->second;
-      }
-      f.Write(r, frame::EncodeSpecItemRecord(four));
-    }
+    WriteSpecSheet(items);
     if (rooms.empty()) return;
-    for (int r = 8; r <= 10; ++r) f.Write(r, frame::EncodeSpecListRecord({}));
+    platform::RecordFile f(frame::SpecSheetPath(P));
     for (int r = 11; r <= 20; ++r) f.Write(r, frame::EncodeSpecOptionRecord());
     frame::SpecNumbers index{};
     for (size_t k = 0; k < 5; ++k) index[k] = ends[k];
