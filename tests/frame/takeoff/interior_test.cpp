@@ -561,4 +561,56 @@ TEST_F(OpeningTest, TheJambTakesTheMembersSectionOnlyForTheDefaultChoice) {
   EXPECT_EQ(Written(), (std::vector<std::string>{"5|鴨居||120× 30× 4.5|2|本", "5|鴨居:||105× 45× 4.5|2|本"}));
 }
 
+// ---- a whole floor ----
+
+TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
+  // Module 1820: 480 units are 91 cm. Rooms in this order (the first room holding an opening
+  // wins both its sides): 押入, 和室, 浴室, 廊下 and a porch of 1.82 m square (3.3124 → 3.3).
+  Library();
+  P.BuildingSettings(9) = 1;
+  AddRoom(1, 1, 0, 1920, 960, 2880);
+  AddRoom(1, 2, 0, 0, 1920, 1920);
+  AddRoom(1, 9, 2880, 0, 3840, 1920);
+  AddRoom(1, 13, 1920, 0, 2880, 1920);
+  AddRoom(1, 6, 0, -960, 960, 0);
+  const auto element = [&](int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t f5, int16_t f6, int16_t f7,
+                           int16_t f8) {
+    const int e = P.PlanElementCount(1, 1)++;
+    const int16_t v[9] = {x1, y1, x2, y2, f5, f6, f7, f8, 0};
+    for (int n = 1; n <= 9; ++n) P.PlanElements(n, 1, e) = v[n - 1];
+  };
+  // a. two-panel sliding door on the 和室's edge toward the 廊下: 和室 both sides, type 23, two
+  //    pieces, head jamb class 3 at 182 cm;
+  element(1920, 0, 1920, 960, 2, 2000, 0, 0);
+  // b. exterior window of the 和室, 1920 units: 3309 mm wide, sill class 2 (entry 0: no line), a
+  //    long opening of class 2 → one strut pass-3 piece of 91 cm;
+  element(0, 0, 1920, 0, 2, 2002, 1100, 1800);
+  // c. single sliding door into the bath: the bath-door line, head jamb class 5 at 182 cm;
+  element(2880, 0, 2880, 960, 5, 0, 0, 0);
+  // d. interior door of the corridor, 480 units (827 mm, 91 cm): type 3, not tallied (shape set);
+  element(2400, 1920, 2880, 1920, 4, 50, -2000, -1800);
+  // e. the closet's sliding door: 押入 both sides, type 21, head jamb class 2 (entry 0: no line).
+  element(0, 1920, 960, 1920, 2, 2000, 0, 0);
+  WriteSpecSheet({{12, 1}});
+  frame::TakeoffInterior(P);
+  EXPECT_EQ(Lines(frame::TakeoffResultPath(P)),
+            (std::vector<std::string>{
+                "1|ポーチ土間|||3.3|㎡",
+                "3|内部建具1F:ドア(DOOR50  )|| 827× 2000|1|本",
+                "4|外部建具1F:引違2枚 網戸付|| 3309× 1100|1|本",
+                "5|浴室片引戸|||1|本",
+                "5|押入開口|||2|本",
+                "5|開口部(和室・和室)|||2|本",
+                // class 3: 91 and 182 cm → one 100 and one 200 cm piece; class 5: 182 → 200
+                "5|鴨居:|| 90× 45× 2|1|本",
+                "5|鴨居:|| 90× 45× 1|1|本",
+                "5|鴨居:|| 90× 45× 2|1|本",
+                // every door opening: 91 cm once, 182 cm three times
+                "5|敷居:|| 90× 45× 2|3|本",
+                "5|敷居:|| 90× 45× 1|1|本",
+                "5|吊束:|| 90× 90× 1|1|本",
+            }));
+  EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+}
+
 }  // namespace
