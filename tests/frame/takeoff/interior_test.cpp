@@ -10,6 +10,7 @@
 #include "frame/files/project_sheet.h"
 #include "frame/takeoff/interior_takeoff.h"
 #include "frame/takeoff/takeoff.h"
+#include "platform/runtime_error.h"
 #include "tests/frame/takeoff/takeoff_fixture.h"
 
 namespace {
@@ -611,6 +612,28 @@ TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
                 "5|吊束:|| 90× 90× 1|1|本",
             }));
   EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+}
+
+TEST_F(FittingTest, AnErrorLeavesTheStageAndKeepsThePreviousResult) {
+  // A fitting spanning more than a 16-bit difference: overflow (6) on the way to its width.
+  const std::string old = "6,\"old\",\"\",\"\",1,\"x\"\r\n";
+  ralvik_test::WriteWholeFile(frame::TakeoffResultPath(P), old);
+  const int16_t v[9] = {-30000, 0, 30000, 0, 2, 2002, 1100, 1800, 0};
+  for (int n = 1; n <= 9; ++n) P.PlanElements(n, 1, 1) = v[n - 1];
+  P.PlanElementCount(1, 1) = 2;
+  try {
+    frame::TakeoffInterior(P);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.number, 6);
+  }
+  EXPECT_EQ(Bytes(frame::TakeoffResultPath(P)), old);
+  // The work file was closed on the way out: it can be removed and the next run completes.
+  EXPECT_TRUE(QFile::remove(frame::TakeoffWorkPath(P)));
+  P.PlanElements(5, 1, 1) = 0;
+  P.PlanElementCount(1, 1) = 1;
+  frame::TakeoffInterior(P);
+  EXPECT_NE(Bytes(frame::TakeoffResultPath(P)), old);
 }
 
 }  // namespace
