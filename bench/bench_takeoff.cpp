@@ -1,5 +1,6 @@
 // The take-off on the sample project (its stored drawings, the installed settings): the
-// specification sheet and the structural take-off; goal under 50 ms for the whole run.
+// specification sheet and the structural take-off; goal under 50 ms for the whole run, under
+// 10 ms for the interior stage.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
+#include "frame/takeoff/takeoff_files.h"
 #include "platform/scripted_ui.h"
 
 namespace {
@@ -22,7 +24,7 @@ struct Sample {
       QFile::copy(data.filePath(name), dir.path() + "/" + name);
       QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K"}) {
+    for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"}) {
       QFile::copy(built + name, dir.path() + "/" + name);
       QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -67,6 +69,28 @@ void BM_TakeoffSheetAndStructureOfTheSample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TakeoffSheetAndStructureOfTheSample)->Unit(benchmark::kMillisecond);
+
+// The interior stage alone, on the loaded sample, each run appending to an emptied work file.
+void BM_TakeoffInteriorOfTheSample(benchmark::State& state) {
+  Sample s;
+  if (!Prepare(s, state)) return;
+  s.P.DrawingCode = 0;
+  s.P.SavedClickY(4) = 2400;
+  frame::SpecSheetBuild(s.P);
+  frame::LoadStructuralDrawing(s.P);
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile(frame::TakeoffWorkPath(s.P)).open(QIODevice::WriteOnly);
+    state.ResumeTiming();
+    frame::TakeoffInterior(s.P);
+    state.PauseTiming();
+    bytes = QFile(frame::TakeoffResultPath(s.P)).size();
+    state.ResumeTiming();
+  }
+  if (bytes == 0) state.SkipWithError("the stage wrote no line");
+}
+BENCHMARK(BM_TakeoffInteriorOfTheSample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
