@@ -159,9 +159,6 @@ void PorchFloor(InteriorRun& R) {
   R.WriteTakeoffLine();
 }
 
-void TakeoffRoomFinishes(InteriorRun&) {}
-void CountStuds(InteriorRun&) {}
-void TakeoffRoomTrims(InteriorRun&) {}
 
 // A failure anywhere leaves through the take-off's guard with the files closed by their owners;
 // the previous ".S2" is replaced only once the new one is whole.

@@ -77,6 +77,19 @@ struct InteriorRun {
   int16_t TrimSizeA = 0, TrimSizeB = 0, PieceLength = 0;
   std::array<int16_t, 5> StockTally{};
 
+  // Room finishes: the finish values of the last plain entry of each room kind (1-30): floor,
+  // wall and ceiling codes and ceiling height.
+  std::array<std::array<int16_t, 4>, 31> KindFinishDefaults{};
+  // The trim totals of all floors (metres, counts and ㎡), read by the room trims.
+  double SkirtingRun = 0, CorniceRun = 0, TatamiEdgeRun = 0, HeadRailRun = 0, VerandaStripRun = 0,
+         ClosetEdgeRun = 0, ClosetPerimeter = 0;
+  std::array<int16_t, 5> ClosetShelfCount{};  // [class 1-4]
+  int16_t ClosetJoistCount = 0;
+  float ClosetArea = 0;
+  std::array<int16_t, 5> CornicePieceCount{};  // [2, 1.5, 1, 0.5 modules]
+  // Studs by wall class (1 大壁, 2 真壁, 3 片真) and those of openings without a height.
+  std::array<int16_t, 4> StudCounts{}, PendingOpeningStuds{};
+
   // Writes the current line unless its group or enabling value is 0 (cut, unit and all as
   // every take-off line).
   void WriteTakeoffLine();
@@ -125,9 +138,17 @@ int16_t ThresholdEntry(int16_t listValue);
 // The name of an opening line no section texts: by its group and enabling value.
 QString OpeningLineName(int group, int value);
 
-// The sections still to come: until then they write nothing.
+// The floor, ceiling and wall areas of every room of CurrentFloor, category 1, adding to the
+// trim totals.
 void TakeoffRoomFinishes(InteriorRun& R);
+// Metres into 4 m pieces: the quarter to whole tenths (half to even), raised to the next whole
+// number when it has a fraction.
+int32_t CountFourMetrePieces(double metres);
+// The trim line of `metres` in 4 m pieces.
+void WriteFourMetreLine(InteriorRun& R, double metres);
+// The wall studs of every floor by wall class.
 void CountStuds(InteriorRun& R);
+// The room trims, category 2.
 void TakeoffRoomTrims(InteriorRun& R);
 
 }  // namespace frame

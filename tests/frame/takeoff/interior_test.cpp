@@ -597,6 +597,10 @@ TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
   EXPECT_EQ(Lines(frame::TakeoffResultPath(P)),
             (std::vector<std::string>{
                 "1|ポーチ土間|||3.3|㎡",
+                // studs: class 1 (大壁) 6 pending → 2; class 2 (真壁) window 7 × 1900 / 3000 → 4
+                // and 3 pending → 1; the corridor door 1 × 1000 / 3000 → 0
+                "2|間柱:|| 30× 45× 3|2|本",
+                "2|間柱:|| 30× 45× 3|5|本",
                 "3|内部建具1F:ドア(DOOR50  )|| 827× 2000|1|本",
                 "4|外部建具1F:引違2枚 網戸付|| 3309× 1100|1|本",
                 "5|浴室片引戸|||1|本",
