@@ -3,10 +3,13 @@
 // the studs and the room trim lines, each against values worked out by hand (module 1820 mm:
 // 480 units are 0.91 m).
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "frame/takeoff/interior_takeoff.h"
 #include "frame/takeoff/takeoff.h"
+#include "platform/text_file.h"
 #include "tests/frame/takeoff/takeoff_fixture.h"
 
 namespace {
@@ -238,6 +241,82 @@ TEST_F(RoomTest, RoomTrimLinesInOrder) {
   R.SpecListValues[15] = 1;
   frame::TakeoffRoomTrims(R);
   EXPECT_EQ(Written(), (std::vector<std::string>{"2|天井廻縁|| 30× 40× 4.02|1|本"}));
+}
+
+TEST_F(RoomTest, AThousandRoomsAndAGroupOfManyClosets) {
+  Entry(1, 1);
+  Entry(1, 3);
+  for (int r = 1; r <= 1000; ++r) Room(1, r % 10 == 0 || r > 960 ? 1 : 3, 0, 0, 960, 960);
+  // 136 closets, 96 at the tens (the first seeds the group at room 10) and 40 at the end, all in
+  // one group; 864 洋室 of two lines each.
+  const auto lines = Finishes(1);
+  ASSERT_EQ(lines.size(), 864u * 2 + 2);
+  EXPECT_EQ(lines[0], "1|洋室 (1階)床|||3.31|㎡");
+  const auto closet = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("押入") != std::string::npos; });
+  ASSERT_NE(closet, lines.end());
+  EXPECT_EQ(closet->substr(0, closet->find("|||")), "1|押入 (1階)床");
+  EXPECT_NEAR(std::stod(closet->substr(closet->find("|||") + 3)), 136 * 3.31, 0.02);
+  EXPECT_EQ(R.ClosetShelfCount[2], 136);
+}
+
+TEST_F(RoomTest, TheWholeTakeoffOfARoomWithADoor) {
+  // A 4 × 3 module 洋室 walled round, a swing door of one module in its left side; one floor, a
+  // sheet with the room's entry (all codes 1, ceiling 2400 mm).
+  P.BuildingSettings(9) = 1;
+  Room(1, 3, 0, 0, 3840, 2880);
+  Element(1, 0, 0, 3840, 0, 1);
+  Element(1, 3840, 0, 3840, 2880, 1);
+  Element(1, 0, 2880, 3840, 2880, 1);
+  Element(1, 0, 0, 0, 1920, 1);
+  Element(1, 0, 1920, 0, 2880, 4);
+  WriteSpecSheet({});
+  {
+    platform::RecordFile f(frame::SpecSheetPath(P));
+    for (int r = 11; r <= 20; ++r) f.Write(r, frame::EncodeSpecOptionRecord());
+    frame::SpecNumbers index{}, rooms{};
+    index[0] = 2;
+    for (int k = 0; k < 4; ++k) rooms[static_cast<size_t>(k)] = P.PlanRooms(k + 1, 1, 1);
+    rooms[4] = 3;
+    rooms[5] = rooms[6] = rooms[7] = 1;
+    rooms[8] = 2400;
+    f.Write(21, frame::EncodeSpecNumberRecord(index));
+    f.Write(22, frame::EncodeSpecNumberRecord(rooms));
+  }
+  R.Work.Close();
+  {
+    platform::TextFile w;
+    w.OpenOutput(frame::TakeoffWorkPath(P));
+    w.WriteLine(QStringLiteral("7,\"roof\",\"\",\"\",1,\"本\""));
+    w.WriteLine(QStringLiteral("0,\"site\",\"\",\"\",1,\"式\""));
+  }
+  frame::TakeoffInterior(P);
+  std::vector<frame::TakeoffLine> lines;
+  frame::ReadTakeoffLines(frame::TakeoffResultPath(P), lines);
+  std::vector<std::string> got;
+  for (const auto& l : lines) {
+    char q[32];
+    std::snprintf(q, sizeof q, "%g", l.Quantity);
+    got.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() + q +
+                  "|" + l.Unit.toStdString());
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "0|site|||1|式",
+                     // 7.28 × 5.46; walls 13440 units = 25.48 m × 2.4 = 61.152 less the door 3.276
+                     "1|洋室 (1階)床|||39.74|㎡",
+                     "1|洋室 (1階)天井|||39.74|㎡",
+                     "1|洋室 (1階)壁|||57.87|㎡",
+                     // skirting 23.66 m → 5.915 → 59 tenths → 6; cornice 25.48 → 6.37 → 7
+                     "2|巾木:|||6|本",
+                     "2|廻り縁:|||7|本",
+                     // walls 15 + 11 + 15 + 7, the door's 3 pending → 1
+                     "2|間柱:|| 30× 45× 3|49|本",
+                     "5|開口部|||1|本",
+                     "5|片開ドア|||1|本",
+                     "5|鴨居:|| 90× 45× 2|1|本",
+                     "5|敷居:|| 90× 45× 2|1|本",
+                     "7|roof|||1|本",
+                 }));
+  EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
 }
 
 }  // namespace
