@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
@@ -69,6 +70,28 @@ void BM_TakeoffSheetAndStructureOfTheSample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TakeoffSheetAndStructureOfTheSample)->Unit(benchmark::kMillisecond);
+
+// Every stage from the sheet to the result file read back as the result grid reads it (the
+// dialog and the windows left out). Goal: under 50 ms.
+void BM_TakeoffWholeOfTheSample(benchmark::State& state) {
+  Sample s;
+  if (!Prepare(s, state)) return;
+  size_t lines = 0;
+  for (auto _ : state) {
+    s.P.DrawingCode = 0;
+    s.P.SavedClickY(4) = 2400;
+    frame::SpecSheetBuild(s.P);
+    frame::LoadStructuralDrawing(s.P);
+    frame::TakeoffStructure(s.P);
+    frame::TakeoffRoofExterior(s.P);
+    frame::TakeoffInterior(s.P);
+    std::vector<frame::TakeoffLine> result;
+    frame::ReadTakeoffLines(frame::TakeoffResultPath(s.P), result);
+    lines = result.size();
+  }
+  if (lines == 0) state.SkipWithError("the take-off wrote no line");
+}
+BENCHMARK(BM_TakeoffWholeOfTheSample)->Unit(benchmark::kMillisecond);
 
 // The interior stage alone, on the loaded sample, each run appending to an emptied work file.
 void BM_TakeoffInteriorOfTheSample(benchmark::State& state) {

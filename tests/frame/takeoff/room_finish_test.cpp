@@ -9,6 +9,7 @@
 
 #include "frame/takeoff/interior_takeoff.h"
 #include "frame/takeoff/takeoff.h"
+#include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "tests/frame/takeoff/takeoff_fixture.h"
 
@@ -317,6 +318,21 @@ TEST_F(RoomTest, TheWholeTakeoffOfARoomWithADoor) {
                      "7|roof|||1|本",
                  }));
   EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+}
+
+TEST_F(RoomTest, ATotalPastSixteenBitsIsAnOverflow) {
+  // The closet joists are a 16-bit count: one more closet past it ends the stage with error 6,
+  // which the take-off's guard reports.
+  Entry(1, 1);
+  Room(1, 1, 0, 0, 960, 480);
+  R.ClosetJoistCount = 32767;
+  P.CurrentFloor = 1;
+  try {
+    frame::TakeoffRoomFinishes(R);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::RuntimeError& e) {
+    EXPECT_EQ(e.number, 6);
+  }
 }
 
 }  // namespace
