@@ -1,6 +1,6 @@
 // The take-off on the sample project (its stored drawings, the installed settings): the
-// specification sheet and the structural take-off; goal under 50 ms for the whole run, under
-// 10 ms for the interior stage.
+// specification sheet, the whole run of every stage (goal under 50 ms) and the interior stage
+// alone (goal under 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -56,20 +56,6 @@ void BM_TakeoffSpecSheetOfTheSample(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TakeoffSpecSheetOfTheSample)->Unit(benchmark::kMillisecond);
-
-void BM_TakeoffSheetAndStructureOfTheSample(benchmark::State& state) {
-  Sample s;
-  if (!Prepare(s, state)) return;
-  for (auto _ : state) {
-    s.P.DrawingCode = 0;
-    s.P.SavedClickY(4) = 2400;
-    frame::SpecSheetBuild(s.P);
-    frame::LoadStructuralDrawing(s.P);
-    frame::TakeoffStructure(s.P);
-    frame::TakeoffInterior(s.P);
-  }
-}
-BENCHMARK(BM_TakeoffSheetAndStructureOfTheSample)->Unit(benchmark::kMillisecond);
 
 // Every stage from the sheet to the result file read back as the result grid reads it (the
 // dialog and the windows left out). Goal: under 50 ms.
