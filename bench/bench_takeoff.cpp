@@ -1,14 +1,17 @@
 // The take-off on the sample project (its stored drawings, the installed settings): the
-// specification sheet and the structural take-off; goal under 50 ms for the whole run.
+// specification sheet, the whole run of every stage (goal under 50 ms) and the interior stage
+// alone (goal under 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
+#include "frame/takeoff/takeoff_files.h"
 #include "platform/scripted_ui.h"
 
 namespace {
@@ -22,7 +25,7 @@ struct Sample {
       QFile::copy(data.filePath(name), dir.path() + "/" + name);
       QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K"}) {
+    for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"}) {
       QFile::copy(built + name, dir.path() + "/" + name);
       QFile(dir.path() + "/" + name).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -54,19 +57,49 @@ void BM_TakeoffSpecSheetOfTheSample(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeoffSpecSheetOfTheSample)->Unit(benchmark::kMillisecond);
 
-void BM_TakeoffSheetAndStructureOfTheSample(benchmark::State& state) {
+// Every stage from the sheet to the result file read back as the result grid reads it (the
+// dialog and the windows left out). Goal: under 50 ms.
+void BM_TakeoffWholeOfTheSample(benchmark::State& state) {
   Sample s;
   if (!Prepare(s, state)) return;
+  size_t lines = 0;
   for (auto _ : state) {
     s.P.DrawingCode = 0;
     s.P.SavedClickY(4) = 2400;
     frame::SpecSheetBuild(s.P);
     frame::LoadStructuralDrawing(s.P);
     frame::TakeoffStructure(s.P);
+    frame::TakeoffRoofExterior(s.P);
     frame::TakeoffInterior(s.P);
+    std::vector<frame::TakeoffLine> result;
+    frame::ReadTakeoffLines(frame::TakeoffResultPath(s.P), result);
+    lines = result.size();
   }
+  if (lines == 0) state.SkipWithError("the take-off wrote no line");
 }
-BENCHMARK(BM_TakeoffSheetAndStructureOfTheSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeoffWholeOfTheSample)->Unit(benchmark::kMillisecond);
+
+// The interior stage alone, on the loaded sample, each run appending to an emptied work file.
+void BM_TakeoffInteriorOfTheSample(benchmark::State& state) {
+  Sample s;
+  if (!Prepare(s, state)) return;
+  s.P.DrawingCode = 0;
+  s.P.SavedClickY(4) = 2400;
+  frame::SpecSheetBuild(s.P);
+  frame::LoadStructuralDrawing(s.P);
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile(frame::TakeoffWorkPath(s.P)).open(QIODevice::WriteOnly);
+    state.ResumeTiming();
+    frame::TakeoffInterior(s.P);
+    state.PauseTiming();
+    bytes = QFile(frame::TakeoffResultPath(s.P)).size();
+    state.ResumeTiming();
+  }
+  if (bytes == 0) state.SkipWithError("the stage wrote no line");
+}
+BENCHMARK(BM_TakeoffInteriorOfTheSample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,4 +24,11 @@ int16_t PatternFromAccessoryCode(const QString& code) {
   return 0;
 }
 
+QString AccessoryCodeOfPattern(int pattern) {
+  for (const FittingPatternRow& row : FittingPatternTable()) {
+    if (row.pattern == pattern) return QLatin1String(row.code);
+  }
+  return QStringLiteral("00000");
+}
+
 }  // namespace common

@@ -28,6 +28,10 @@ const std::array<FittingPatternRow, kFittingPatternRows>& FittingPatternTable();
 // The pattern number of a code, or 0 when no row holds exactly that text.
 int16_t PatternFromAccessoryCode(const QString& code);
 
+// The code of a pattern: its row's text, or "00000" for a pattern without a row (14, 40-42,
+// and every pattern above 44), which adds no accessory.
+QString AccessoryCodeOfPattern(int pattern);
+
 // The pattern of an entrance side light (code "00009").
 constexpr int16_t kSideLightPattern = 44;
 

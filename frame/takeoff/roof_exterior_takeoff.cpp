@@ -116,6 +116,16 @@ void RoofExteriorRun::WriteAreaLine(const char* name, const TakeoffQuantity& qua
   Lines.WriteTakeoffLine();
 }
 
+void TakeoffMemberTexts(const common::MemberSettings& settings, int m, QString& species, QString& grade) {
+  const common::MemberSetting& s = settings.Member(m);
+  species = settings.Read ? s.Entry.ShortSpecies() : QString();
+  grade = settings.Read ? s.Entry.ShortGrade() : QString();
+  if (m <= common::kDialogMembers) {
+    species = species == Blanks(common::kMemberSpeciesChars) ? QString() : QStringLiteral(":") + species;
+    if (grade == Blanks(common::kMemberGradeChars)) grade.clear();
+  }
+}
+
 double RoofLinePlanLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {
   const double dx = e[3] - e[0], dy = e[4] - e[1];
   return std::sqrt(dx * dx + dy * dy) * R.P.ModuleMm / 9600.0;
@@ -137,14 +147,7 @@ void LoadRoofExteriorMembers(RoofExteriorRun& R) {
   for (int m = 1; m <= kRoofExteriorMembers; ++m) {
     const size_t k = static_cast<size_t>(m);
     const common::MemberSetting& s = settings.Member(m);
-    QString species = settings.Read ? s.Entry.ShortSpecies() : QString();
-    QString grade = settings.Read ? s.Entry.ShortGrade() : QString();
-    if (m <= common::kDialogMembers) {
-      species = species == Blanks(common::kMemberSpeciesChars) ? QString() : QStringLiteral(":") + species;
-      if (grade == Blanks(common::kMemberGradeChars)) grade.clear();
-    }
-    R.Species[k] = species;
-    R.Grade[k] = grade;
+    TakeoffMemberTexts(settings, m, R.Species[k], R.Grade[k]);
     R.Entry[k] = s.Entry.Code;
     R.Width[k] = s.FirstSize;
     R.Depth[k] = s.SecondSize;

@@ -15,9 +15,18 @@
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 
+namespace common {
+struct MemberSettings;
+}
+
 namespace frame {
 
 struct FrameProgram;
+
+// Member m's species and grade as the take-off's lines name them. The texts come from the run's
+// own reading, so a file too short to read gives ":" and "" for members 1-35 at every run;
+// members 1-35 lose a blank text and put ":" before the species, the others keep what was read.
+void TakeoffMemberTexts(const common::MemberSettings& settings, int m, QString& species, QString& grade);
 
 constexpr int kRoofExteriorMembers = 45;
 constexpr int kRoofExteriorLineLimit = 2000;

@@ -48,29 +48,8 @@ class RoofExteriorTest : public takeoff_test::TakeoffTest {
     for (const auto& [position, value] : header) common::SetRecordInt(h, position, value);
     f.Write(1, h);
   }
-  // The sheet with the item values and list values given (others 0), 10 records.
   void WriteSheet(const std::map<int, int16_t>& items, const std::map<int, int16_t>& lists = {}) {
-    const QString path = frame::SpecSheetPath(P);
-    QFile::remove(path);
-    platform::RecordFile f(path);
-    f.Write(1, frame::EncodeSpecHeaderRecord());
-    f.Write(2, frame::EncodeSpecHeaderRecord());
-    for (int r = 3; r <= 7; ++r) {
-      std::array<frame::SpecItem, 4> four{};
-      for (int k = 0; k < 4; ++k) {
-        const auto it = items.find(4 * (r - 3) + k + 1);
-        four[static_cast<size_t>(k)].Code = it == items.end() ? 0 : it->second;
-      }
-      f.Write(r, frame::EncodeSpecItemRecord(four));
-    }
-    for (int r = 8; r <= 10; ++r) {
-      std::array<frame::SpecListEntry, 6> six{};
-      for (int k = 0; k < 6; ++k) {
-        const auto it = lists.find(6 * (r - 8) + k + 1);
-        six[static_cast<size_t>(k)].Code = it == lists.end() ? 0 : it->second;
-      }
-      f.Write(r, frame::EncodeSpecListRecord(six));
-    }
+    WriteSpecSheet(items, lists);
   }
   // Runs the stage; the lines it appended as "name|specification|size|quantity|unit".
   std::vector<std::string> Stage() {

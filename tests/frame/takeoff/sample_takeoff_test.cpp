@@ -20,7 +20,7 @@ TEST_F(SampleTakeoff, TheSampleIsTakenOffFromItsStoredDrawings) {
   if (!ChooseSample({"SAMPLE.M1", "SAMPLE.M2", "SAMPLE.K1", "SAMPLE.K2", "SAMPLE.K3", "SAMPLE.K4", "SAMPLE.K7",
                      "MPLNDAT.IDX"}))
     GTEST_SKIP() << "the sample project was not built";
-  for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K"}) {
+  for (const char* name : {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"}) {
     const QString to = P.ProgramFolder + name;
     ASSERT_TRUE(QFile::copy(QStringLiteral(RALVIK_BUILT_DATA) + name, to)) << name;
     QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -48,6 +48,9 @@ TEST_F(SampleTakeoff, TheSampleIsTakenOffFromItsStoredDrawings) {
     QFile::copy(frame::SpecSheetPath(P), QString::fromLocal8Bit(dump) + ".S1");
   }
   EXPECT_TRUE(result.contains(QStringLiteral("\"仮設電気\"")));
+  // The interior stage: the sample's exterior fittings and the trims round its openings.
+  EXPECT_TRUE(result.contains(QStringLiteral("4,\"外部建具1F:引違0枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"")));
+  EXPECT_TRUE(result.contains(QStringLiteral("\n5,\"鴨居:")));
 }
 
 }  // namespace

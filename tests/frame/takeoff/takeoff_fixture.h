@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "common/files/plan_tables.h"
 #include "common/files/project_index.h"
 #include "common/settings/member_setting_file.h"
+#include "frame/files/project_sheet.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff_files.h"
 #include "platform/record_file.h"
@@ -89,6 +92,30 @@ class TakeoffTest : public ralvik_test::ScriptedUiTest {
       f.Write(r, r <= common::kMemberSettingRecords
                      ? common::EncodeMemberSettingRecord(entries[static_cast<size_t>(r - 1)])
                      : common::EncodeMemberSizeBlock(sizes[static_cast<size_t>(r - common::kMemberSizeFirstRecord)]));
+  }
+
+  // The specification sheet ".S1" of 10 records with the item values and list values given
+  // (number → value, the others 0).
+  void WriteSpecSheet(const std::map<int, int16_t>& items, const std::map<int, int16_t>& lists = {}) {
+    const QString path = frame::SpecSheetPath(P);
+    QFile::remove(path);
+    platform::RecordFile f(path);
+    f.Write(1, frame::EncodeSpecHeaderRecord());
+    f.Write(2, frame::EncodeSpecHeaderRecord());
+    const auto value = [](const std::map<int, int16_t>& m, int n) {
+      const auto it = m.find(n);
+      return it == m.end() ? int16_t{0} : it->second;
+    };
+    for (int r = 3; r <= 7; ++r) {
+      std::array<frame::SpecItem, 4> four{};
+      for (int k = 0; k < 4; ++k) four[static_cast<size_t>(k)].Code = value(items, 4 * (r - 3) + k + 1);
+      f.Write(r, frame::EncodeSpecItemRecord(four));
+    }
+    for (int r = 8; r <= 10; ++r) {
+      std::array<frame::SpecListEntry, 6> six{};
+      for (int k = 0; k < 6; ++k) six[static_cast<size_t>(k)].Code = value(lists, 6 * (r - 8) + k + 1);
+      f.Write(r, frame::EncodeSpecListRecord(six));
+    }
   }
 
   static constexpr int kPlanFloorsPosition = 63;
