@@ -1,0 +1,83 @@
+#pragma once
+// The fitting list "建具設定リスト": every door and window of the plan in memory in a grid, the
+// sizes switchable among mm, 尺 and m. Each opening rebuilds the list, rewrites the project's
+// fitting schedule (".S3") and the room-area schedule (".S4"). Modal; only "閉じる" closes it.
+
+#include <QString>
+#include <QWidget>
+
+#include "common/vb/vb_array.h"
+
+class QPushButton;
+
+namespace common {
+class Guard;
+}
+namespace platform {
+class FlexGrid;
+class TextFileRewrite;
+}
+
+namespace plan {
+
+struct PlanProgram;
+
+// The schedule's file: the data folder & ProjectName & ".S3".
+QString FittingScheduleFile(const PlanProgram& P);
+
+// The nine values of one listed fitting.
+struct FittingRow {
+  int16_t floor = 0;
+  int16_t number = 0;
+  QString kind;       // 種類: the class
+  QString placement;  // 分類: 外部, 内部 or 未定
+  QString name;
+  int16_t width = 0;   // mm
+  int16_t height = 0;  // mm
+  int16_t head = 0;    // 内法, mm
+  QString accessories;
+};
+
+// Whether an element of kind code `field5` is a fitting the list shows.
+bool IsListedFitting(int16_t field5);
+// The row of fitting element `i` of floor `f` (floor and number left 0). `names` holds the
+// library names of kinds 1-99 (index 0 kind 1), or nothing. Error 6 for a width beyond 16 bits.
+FittingRow FittingRowOf(const PlanProgram& P, int f, int i, const std::vector<QString>& names);
+
+// A size cell in unit 0 (mm), 1 (尺) or 2 (m); a zero size is the bare sign.
+QString SizeCellText(float mm, int16_t unit);
+
+class FormHirosu : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormHirosu(PlanProgram& P, QWidget* parent = nullptr);
+
+  // ---- controls ----
+  platform::FlexGrid* MSFlexGrid1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "閉じる"
+  QPushButton* Command5 = nullptr;  // "尺表示"
+  QPushButton* Command2 = nullptr;  // "印　　刷"
+  QPushButton* Command3 = nullptr;  // "ﾌﾟﾘﾝﾀ選択"
+  QPushButton* Command4 = nullptr;  // "ﾌｧｲﾙ出力"
+
+  // ---- members ----
+  int16_t SizeUnit = 0;                 // 0 mm, 1 尺, 2 m
+  common::VbArray<float> FittingSizes;  // (0..2, 0..Rows-1), mm
+
+  // ---- events ----
+  void Form_Load();
+  void Command1_Click();
+  void Command5_Click();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // One row into the grid (Rows grows to hold it) and one line into the schedule.
+  void AppendFittingRow(const FittingRow& row, int& next, platform::TextFileRewrite& out,
+                        common::Guard& g);
+  PlanProgram& P;
+  bool closing_ = false;
+};
+
+}  // namespace plan

@@ -1,0 +1,301 @@
+// The fitting list "建具設定リスト": its grid and the project's ".S3" byte for byte on a small
+// authored plan, the unit switch, the window as the palette opens it, and its file faults.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include "common/files/plan_tables.h"
+#include "common/files/symbol_library_writer.h"
+#include "plan/input/fitting_pickers.h"
+#include "plan/input/form_tategu.h"
+#include "plan/schedule/form_hirosu.h"
+#include "platform/file_faults.h"
+#include "platform/flex_grid.h"
+#include "platform/runtime_error.h"
+#include "platform/text_codec.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/shell/shell_fixture.h"
+
+namespace {
+
+using ralvik_test::AddColumn;
+using ralvik_test::AddElement;
+using ralvik_test::AddWall;
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// One row as the grid shows it: the nine cells joined by "|".
+struct Want {
+  const char* cells;
+  const char* line;  // the ".S3" line, UTF-8, without CR LF
+};
+
+// F1. Floor 1 holds, besides a wall and a column that take no number:
+const Want kF1[] = {
+    // a two-panel exterior window of one module, pattern 2 (screen)
+    {"1|1|2枚引違|外部|2枚引違|1,820mm|1,800mm|1,800mm|網戸 ",
+     "1,1,\"2枚引違\",\"外部\",\"2枚引違\",1820,1800,1800,\"網戸 \""},
+    // an interior single sliding door on the diagonal (0, 0)-(72, 96): 120 units; kind 5's name
+    {"1|2|片引戸|内部|片引戸Ａ|2,275mm|2,000mm|1,800mm|",
+     "1,2,\"片引戸\",\"内部\",\"片引戸Ａ\",2275,2000,1800,\"\""},
+    // an unset fixed window of 108 units: 1820 / 96 x 108 = 2047.5 -> 2047 (half to even)
+    {"1|3|ﾌｨｯｸｽ|未定||2,047mm|mm|mm|", "1,3,\"ﾌｨｯｸｽ\",\"未定\",\"\",2047,0,0,\"\""},
+    // an exterior double door, entrance pattern 90: its library name; 36 units -> 682.5 -> 682
+    {"1|4|両開ドア|外部|玄関ドア親子|682mm|2,000mm|2,000mm|",
+     "1,4,\"両開ドア\",\"外部\",\"玄関ドア親子\",682,2000,2000,\"\""},
+    // a door of a bay window, exterior pattern 45: neither name nor accessories
+    {"1|5|出窓ドア|外部|出窓ドア|1,820mm|1,800mm|1,800mm|",
+     "1,5,\"出窓ドア\",\"外部\",\"出窓ドア\",1820,1800,1800,\"\""},
+    // three panels, pattern 28 ("10160")
+    {"1|6|3枚引違|外部|3枚引違|1,820mm|1,800mm|1,800mm|網戸 手摺り ｼｬｯﾀｰ雨戸",
+     "1,6,\"3枚引違\",\"外部\",\"3枚引違\",1820,1800,1800,\"網戸 手摺り ｼｬｯﾀｰ雨戸\""},
+    // pattern 44 ("00009"): the side light's name, no accessories
+    {"1|7|ﾌｨｯｸｽ|外部|玄関袖|1,820mm|1,800mm|1,800mm|",
+     "1,7,\"ﾌｨｯｸｽ\",\"外部\",\"玄関袖\",1820,1800,1800,\"\""},
+    // pattern 14 has no code
+    {"1|8|ｼｬｯﾀｰ|外部|ｼｬｯﾀｰ|1,820mm|1,800mm|1,800mm|",
+     "1,8,\"ｼｬｯﾀｰ\",\"外部\",\"ｼｬｯﾀｰ\",1820,1800,1800,\"\""},
+    // interior pattern 85: no interior name, the class
+    {"1|9|折戸|内部|折戸|1,820mm|1,800mm|1,800mm|",
+     "1,9,\"折戸\",\"内部\",\"折戸\",1820,1800,1800,\"\""},
+    // field 7 = 1: not set, but named by its class
+    {"1|10|片引戸|未定|片引戸|1,820mm|mm|mm|", "1,10,\"片引戸\",\"未定\",\"片引戸\",1820,0,0,\"\""},
+    // floor 2 numbers from 1 again
+    {"2|1|2枚引違|外部|2枚引違|910mm|1,800mm|1,800mm|",
+     "2,1,\"2枚引違\",\"外部\",\"2枚引違\",910,1800,1800,\"\""},
+};
+constexpr int kF1Rows = static_cast<int>(std::size(kF1));
+
+class FittingListTest : public shell_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    common::SetDefaultBuildingSettings(P);
+    P.ModuleMm = 1820;
+    P.BuildingSettings(9) = 2;
+    P.ProjectName = "F1";
+    P.Folders(1) = dir.path() + "/DATA/";
+  }
+  QString S3() const { return P.Folders(1) + "F1.S3"; }
+  QString Library() const { return P.ProgramFolder + "MUTGDAT.X"; }
+
+  // The authored library: names for kinds 5 and 90 only (the others blank), or only 10 records.
+  void WriteLibrary(bool whole = true) {
+    std::vector<platform::Record> records = common::FittingShapeLibraryRecords(
+        {{5, U("片引戸Ａ"), {{0, 0, 10, 10}}}, {90, U("玄関ドア親子"), {{0, 0, 10, 10}}}});
+    if (!whole) records.resize(10);
+    common::WriteLibraryFile(Library(), records);
+  }
+
+  void AddF1() {
+    using namespace common;
+    AddElement(P, 1, kSlidingDoor, 0, 0, 960, 0, 2002, 1800, 1800);
+    AddWall(P, 1, 0, 0, 960, 0);
+    AddElement(P, 1, kSingleSlidingDoor, 0, 0, 720, 960, 5, -2000, -1800);
+    AddColumn(P, 1, 0, 0);
+    AddElement(P, 1, kFixedWindow, 0, 0, 1080, 0, 28, 0, 0);
+    AddElement(P, 1, kSwingDoor, 0, 0, 0, 360, 20090, 2000, 2000);
+    AddElement(P, 1, 300 + kSwingDoor, 0, 0, 960, 0, 45, 1800, 1800);
+    AddElement(P, 1, kSlidingDoor, 0, 0, 960, 0, 3028, 1800, 1800);
+    AddElement(P, 1, kFixedWindow, 0, 0, 960, 0, 44, 1800, 1800);
+    AddElement(P, 1, kShutter, 0, 0, 960, 0, 14, 1800, 1800);
+    AddElement(P, 1, kFoldingDoor, 0, 0, 960, 0, 85, -1800, -1800);
+    AddElement(P, 1, kSingleSlidingDoor, 0, 0, 960, 0, 0, 1, 0);
+    AddElement(P, 2, kSlidingDoor, 0, 0, 480, 0, 2001, 1800, 1800);
+  }
+
+  // The list as "設定リスト" opens it; `act` runs on the open window, which is closed after.
+  void Open(const std::function<void(plan::FormHirosu&)>& act) {
+    ui.Modal<plan::FormHirosu>([&](plan::FormHirosu& f) {
+      act(f);
+      f.Command1_Click();
+    });
+    plan::ShowFittingList(P);
+  }
+
+  static QString Row(const plan::FormHirosu& f, int r) {
+    QStringList cells;
+    for (int c = 0; c < 9; ++c) cells << f.MSFlexGrid1->TextMatrix(r, c);
+    return cells.join('|');
+  }
+  static QStringList Grid(const plan::FormHirosu& f) {
+    QStringList rows;
+    for (int r = 0; r < f.MSFlexGrid1->Rows(); ++r) rows << Row(f, r);
+    return rows;
+  }
+  static QByteArray WantS3(int n = kF1Rows) {
+    QByteArray b;
+    for (int i = 0; i < n; ++i) b += QByteArray::fromStdString(platform::ToCp932(U(kF1[i].line))) + "\r\n";
+    return b;
+  }
+};
+
+TEST_F(FittingListTest, F1GivesItsRowsAndScheduleByteForByte) {
+  WriteLibrary();
+  AddF1();
+  QStringList first;
+  Open([&](plan::FormHirosu& f) {
+    first = Grid(f);
+    EXPECT_EQ(f.SizeUnit, 0);
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), kF1Rows + 1);
+    // width, height, head of row 1 and of the unset row 3; the last index belongs to no row
+    EXPECT_EQ(f.FittingSizes(0, 0), 1820.0f);
+    EXPECT_EQ(f.FittingSizes(2, 0), 1800.0f);
+    EXPECT_EQ(f.FittingSizes(0, 2), 2047.0f);
+    EXPECT_EQ(f.FittingSizes(1, 2), 0.0f);
+    EXPECT_EQ(f.FittingSizes.UBound(2), kF1Rows);
+    EXPECT_EQ(f.FittingSizes(0, kF1Rows), 0.0f);
+  });
+  ASSERT_EQ(first.size(), kF1Rows + 1);
+  EXPECT_EQ(first[0], U("階|No|種類|分類|  名    称|建具巾|建具高|内  法|  付  属  品"));
+  for (int i = 0; i < kF1Rows; ++i) EXPECT_EQ(first[i + 1], U(kF1[i].cells)) << "row " << i + 1;
+  EXPECT_EQ(Bytes(S3()), WantS3());
+  EXPECT_TRUE(QFile::exists(P.Folders(1) + "F1.S4"));
+
+  // A second opening lists the same and writes the same.
+  Open([&](plan::FormHirosu& f) { EXPECT_EQ(Grid(f), first); });
+  EXPECT_EQ(Bytes(S3()), WantS3());
+  EXPECT_EQ(QDir(P.Folders(1)).entryList({"*.tmp"}, QDir::Files).size(), 0);
+}
+
+TEST_F(FittingListTest, WithoutAWholeLibraryEveryNameIsTheClass) {
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present ? "10 records" : "no library");
+    if (present) WriteLibrary(false);
+    ASSERT_EQ(QFile::exists(Library()), present);
+    if (!present) AddF1();
+    Open([&](plan::FormHirosu& f) {
+      EXPECT_EQ(Row(f, 2), U("1|2|片引戸|内部|片引戸|2,275mm|2,000mm|1,800mm|"));
+      EXPECT_EQ(Row(f, 4), U("1|4|両開ドア|外部|両開ドア|682mm|2,000mm|2,000mm|"));
+      EXPECT_EQ(Row(f, 3), U(kF1[2].cells));
+    });
+    EXPECT_EQ(QFile::exists(Library()), present);  // reading never makes the file
+  }
+}
+
+TEST_F(FittingListTest, AnEmptyPlanKeepsTheDesignedRowsAndGetsBareSigns) {
+  Put(S3(), "old\r\n");
+  Open([&](plan::FormHirosu& f) {
+    ASSERT_EQ(f.MSFlexGrid1->Rows(), 16);
+    EXPECT_EQ(f.FittingSizes.UBound(2), 15);
+    for (int i = 0; i <= 15; ++i)
+      for (int k = 0; k <= 2; ++k) EXPECT_EQ(f.FittingSizes(k, i), 0.0f);
+    EXPECT_EQ(Row(f, 15), QString(8, '|'));
+    for (const char* sign : {"尺", "ｍ", "mm"}) {
+      f.Command5_Click();
+      for (int r = 1; r <= 15; ++r)
+        EXPECT_EQ(Row(f, r), "|||||" + U(sign) + "|" + U(sign) + "|" + U(sign) + "|") << sign << r;
+    }
+  });
+  EXPECT_EQ(Bytes(S3()), QByteArray());
+}
+
+TEST_F(FittingListTest, SizesInTheThreeUnits) {
+  struct Case {
+    float mm;
+    const char *inMm, *inShaku, *inM;
+  };
+  const Case cases[] = {{150, "150mm", "0.5尺", "0.150ｍ"},
+                        {12000, "12,000mm", "39.6尺", "12.000ｍ"},
+                        {2000, "2,000mm", "6.6尺", "2.000ｍ"},
+                        {15, "15mm", "0.0尺", "0.015ｍ"},
+                        {780, "780mm", "2.6尺", "0.780ｍ"},
+                        {0, "mm", "尺", "ｍ"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(plan::SizeCellText(c.mm, 0), U(c.inMm)) << c.mm;
+    EXPECT_EQ(plan::SizeCellText(c.mm, 1), U(c.inShaku)) << c.mm;
+    EXPECT_EQ(plan::SizeCellText(c.mm, 2), U(c.inM)) << c.mm;
+  }
+}
+
+TEST_F(FittingListTest, TheUnitButtonCyclesAndComesBackToTheLoadsTexts) {
+  WriteLibrary();
+  AddF1();
+  Open([&](plan::FormHirosu& f) {
+    const QStringList loaded = Grid(f);
+    EXPECT_EQ(f.Command5->text(), U("尺表示"));
+    f.Command5_Click();
+    EXPECT_EQ(f.Command5->text(), U("ｍ表示"));
+    EXPECT_EQ(f.SizeUnit, 1);
+    EXPECT_EQ(Row(f, 1), U("1|1|2枚引違|外部|2枚引違|6.0尺|5.9尺|5.9尺|網戸 "));
+    EXPECT_EQ(Row(f, 3), U("1|3|ﾌｨｯｸｽ|未定||6.8尺|尺|尺|"));
+    f.Command5_Click();
+    EXPECT_EQ(f.Command5->text(), U("mm表示"));
+    EXPECT_EQ(Row(f, 1), U("1|1|2枚引違|外部|2枚引違|1.820ｍ|1.800ｍ|1.800ｍ|網戸 "));
+    f.Command5_Click();
+    EXPECT_EQ(f.Command5->text(), U("尺表示"));
+    EXPECT_EQ(f.SizeUnit, 0);
+    EXPECT_EQ(Grid(f), loaded);
+    EXPECT_EQ(Bytes(S3()), WantS3());
+  });
+}
+
+TEST_F(FittingListTest, ThePaletteOpensTheListModalAndCentred) {
+  WriteLibrary();
+  M().Fmenu22_Click();
+  ASSERT_EQ(P.DrawingMode, plan::kModeFittings);
+  AddF1();
+  ui.Modal<plan::FormHirosu>([&](plan::FormHirosu& f) {
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), U("建具設定リスト"));
+    EXPECT_EQ(f.size(), QSize(570, 228));
+    const QRect outer = P.MainWindow->frameGeometry();
+    EXPECT_NEAR(f.frameGeometry().center().x(), outer.center().x(), 2);
+    EXPECT_NEAR(f.frameGeometry().center().y(), outer.center().y(), 2);
+    QStringList captions;
+    for (QPushButton* b : {f.Command1, f.Command5, f.Command2, f.Command3, f.Command4}) captions << b->text();
+    EXPECT_EQ(captions.join('/'), U("閉じる/尺表示/印　　刷/ﾌﾟﾘﾝﾀ選択/ﾌｧｲﾙ出力"));
+    // The window system's close does nothing; only "閉じる" closes.
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    f.grab().save(QStringLiteral("/tmp/fitlist-form-hirosu.png"));
+    f.Command1_Click();
+    EXPECT_FALSE(f.isVisible());
+  });
+  P.FormTategu().Command1_Click();
+  EXPECT_EQ(ui.modals(), QStringList{"plan::FormHirosu"});
+  EXPECT_EQ(Bytes(S3()), WantS3());
+}
+
+TEST_F(FittingListTest, AScheduleWriteFaultAnsweredCancelKeepsTheOldFile) {
+  WriteLibrary();
+  AddF1();
+  const QByteArray old = "old\r\n";
+  Put(S3(), old);
+  platform::FileFaults faults;
+  faults.FailTextWrite(3, platform::err::DiskFull);
+  ui.Answer(platform::MsgResult::Cancel);
+  Open([&](plan::FormHirosu& f) {
+    // the rows listed up to the fault
+    EXPECT_EQ(f.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(Row(f, 3), U(kF1[2].cells));
+  });
+  EXPECT_EQ(Bytes(S3()), old);
+  EXPECT_EQ(QDir(P.Folders(1)).entryList(QDir::Files), QStringList{"F1.S3"});  // no copy, no .S4
+}
+
+TEST_F(FittingListTest, AFittingBeyondSixteenBitsIsReportedAndTheListOpens) {
+  AddElement(P, 1, common::kSlidingDoor, 0, 0, 960, 0, 2002, 1800, 1800);
+  AddElement(P, 1, common::kSlidingDoor, 0, 0, 17410, 0, 2002, 1800, 1800);  // 1741 units: 33 m
+  ui.Answer(platform::MsgResult::OK, U("データに間違いがあります。データの内容を確認して下さい。\r\nエラーコード =  6"));
+  Open([&](plan::FormHirosu& f) { EXPECT_EQ(f.MSFlexGrid1->Rows(), 2); });
+  EXPECT_EQ(Bytes(S3()), "<missing>");
+}
+
+}  // namespace
