@@ -63,6 +63,12 @@ class ScriptedUi : public Ui {
     });
   }
 
+  // The next save dialog is answered with `path` (an empty text: Cancel).
+  ScriptedUi& Save(const QString& path);
+  // The save dialogs as the program set them up: title, folder, proposed name and filter,
+  // joined by "|".
+  const QStringList& saves() const { return saves_; }
+
   // What is still queued, described ("answer Yes", "modal form"); empty when all was used.
   QStringList Pending() const;
   // The same, and the script is emptied.
@@ -87,10 +93,12 @@ class ScriptedUi : public Ui {
   void SetMousePointer(Pointer p) override { pointer_ = p; }
   void DoEvents() override {}
   void ShowModal(QWidget& form) override;
+  QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
+                      const QString& filter) override;
 
  private:
   struct Step {
-    enum class Kind { Box, Modal } kind;
+    enum class Kind { Box, Modal, Save } kind;
     MsgResult answer = MsgResult::OK;
     std::optional<QString> prompt;
     std::optional<QString> title;
@@ -104,6 +112,7 @@ class ScriptedUi : public Ui {
   int beeps_ = 0;
   QStringList events_;
   QStringList modals_;
+  QStringList saves_;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;
   Pointer pointer_ = Pointer::Default;

@@ -15,7 +15,10 @@
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/palette_form.h"
 #include "plan/shell/program.h"
+#include "platform/common_dialog.h"
 #include "platform/flex_grid.h"
+#include "platform/runtime_error.h"
+#include "platform/text_file.h"
 #include "platform/text_file_rewrite.h"
 
 namespace plan {
@@ -138,6 +141,22 @@ QString SizeCellText(float mm, int16_t unit) {
   }
 }
 
+QString UnitSign(int16_t unit) {
+  return unit == 1 ? U("尺") : unit == 2 ? U("ｍ") : QStringLiteral("mm");
+}
+
+float SizeInUnit(float mm, int16_t unit) {
+  if (mm == 0) return 0;
+  switch (unit) {
+    case 1:
+      return common::CSng(common::Val(common::Format(AsShown(mm / 303.0f), QStringLiteral("#0.0"))));
+    case 2:
+      return mm / 1000.0f;
+    default:
+      return mm;
+  }
+}
+
 FormHirosu::FormHirosu(PlanProgram& program, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -161,6 +180,7 @@ FormHirosu::FormHirosu(PlanProgram& program, QWidget* parent)
   Command4 = MakeButton(this, "ﾌｧｲﾙ出力", 7080, 1335);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
   FittingSizes.ReDim(0, 2, 0, kDesignRows - 1);
 }
 
@@ -257,6 +277,88 @@ void FormHirosu::Command5_Click() {
   }
   static const char* const kNext[3] = {"尺表示", "ｍ表示", "mm表示"};
   Command5->setText(U(kNext[SizeUnit]));
+}
+
+void FormHirosu::Command4_Click() {
+  platform::CommonDialog& dlg = P.MDIHForm().CommonDialog1;
+  dlg.CancelError = true;
+  dlg.InitDir = P.Folders(1);
+  dlg.DialogTitle = U("ＣＳＶファイル出力");
+  dlg.FileName = P.Folders(1) + P.ProjectName + "TG.csv";
+  dlg.Filter = U("ＣＳＶファイル  (*.csv)|*.csv");
+  try {
+    dlg.ShowSave();
+  } catch (const platform::RuntimeError& e) {
+    if (e.number == platform::kCancelError) return;  // Cancel: nothing written
+    throw;
+  }
+
+  // Each file is written whole or not at all: a failure reported and left keeps the earlier
+  // file as it was.
+  common::Guard g = P.MakeGuard();
+  g.run([&] {
+    platform::FlexGrid& grid = *MSFlexGrid1;
+    const QString sign = UnitSign(SizeUnit);
+    {
+      platform::TextFileRewrite out;
+      g.io([&] { out.Open(dlg.FileName); });
+      if (!out.IsOpen()) return;
+      g.io([&] {
+        out.File().WriteRecord({U("階"), QStringLiteral("No"), U("種    類"), U("分類"), U("名    称"),
+                                U("建具巾") + sign, U("建具高") + sign, U("内法高") + sign,
+                                U("付  属  品")});
+      });
+      const int n = grid.Rows() - 1;
+      for (int r = 1; r <= n; ++r) {
+        grid.SetRow(r);
+        QString cell[9];
+        for (int c : {0, 1, 2, 3, 4, 8}) {
+          grid.SetCol(c);
+          cell[c] = grid.Text();
+        }
+        const int32_t floor = common::CInt(common::Val(cell[0]));
+        const int32_t number = common::CInt(common::Val(cell[1]));
+        g.io([&] {
+          out.File().WriteRecord({floor, number, cell[2], cell[3], cell[4],
+                                  SizeInUnit(FittingSizes(0, r - 1), SizeUnit),
+                                  SizeInUnit(FittingSizes(1, r - 1), SizeUnit),
+                                  SizeInUnit(FittingSizes(2, r - 1), SizeUnit), cell[8]});
+        });
+      }
+      g.io([&] { out.Commit(); });
+    }
+
+    // The room-area schedule, always beside the project whatever folder was chosen above.
+    platform::TextFile in;
+    g.io([&] { in.OpenInput(RoomAreaScheduleFile(P)); });
+    if (!in.IsOpen()) return;
+    platform::TextFileRewrite out;
+    g.io([&] { out.Open(dlg.InitDir + P.ProjectName + "RM.csv"); });
+    if (!out.IsOpen()) return;
+    g.io([&] {
+      out.File().WriteRecord({U("種"), U("室名・室番"), U("階"), QString(), U("面積"), U("単位")});
+    });
+    while (!in.Eof()) {
+      int32_t kind = 0, floor = 0;
+      QString label, blank, area, unit;
+      g.io([&] {
+        kind = in.ReadInt16();
+        label = in.ReadString();
+        floor = in.ReadInt16();
+        blank = in.ReadString();
+        area = in.ReadString();
+        unit = in.ReadString();
+      });
+      // The area goes on as it came: a number stays a bare number.
+      bool isNumber = false;
+      const double value = area.toDouble(&isNumber);
+      g.io([&] {
+        if (isNumber) out.File().WriteRecord({kind, label, floor, blank, value, unit});
+        else out.File().WriteRecord({kind, label, floor, blank, area, unit});
+      });
+    }
+    g.io([&] { out.Commit(); });
+  });
 }
 
 // The window system's close is ignored: only "閉じる" closes the list.

@@ -44,6 +44,12 @@ bool IsListedFitting(int16_t field5);
 // library names of kinds 1-99 (index 0 kind 1), or nothing. Error 6 for a width beyond 16 bits.
 FittingRow FittingRowOf(const PlanProgram& P, int f, int i, const std::vector<QString>& names);
 
+// The sign of unit 0, 1 or 2: "mm", "尺", "ｍ".
+QString UnitSign(int16_t unit);
+// A size in the unit's figure as the export writes it: mm as stored, 尺 as the grid shows it
+// (one decimal), m unrounded; 0 stays 0.
+float SizeInUnit(float mm, int16_t unit);
+
 // A size cell in unit 0 (mm), 1 (尺) or 2 (m); a zero size is the bare sign.
 QString SizeCellText(float mm, int16_t unit);
 
@@ -68,6 +74,9 @@ class FormHirosu : public QWidget {
   void Form_Load();
   void Command1_Click();
   void Command5_Click();
+  // "ﾌｧｲﾙ出力": the list to a chosen CSV file in the shown unit, then the room-area schedule to
+  // ProjectName & "RM.csv" in the data folder.
+  void Command4_Click();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -15,6 +15,7 @@
 #include "platform/flex_grid.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 
@@ -296,6 +297,135 @@ TEST_F(FittingListTest, AFittingBeyondSixteenBitsIsReportedAndTheListOpens) {
   ui.Answer(platform::MsgResult::OK, U("データに間違いがあります。データの内容を確認して下さい。\r\nエラーコード =  6"));
   Open([&](plan::FormHirosu& f) { EXPECT_EQ(f.MSFlexGrid1->Rows(), 2); });
   EXPECT_EQ(Bytes(S3()), "<missing>");
+}
+
+// ---- "ﾌｧｲﾙ出力" ----
+
+QByteArray Sj(const QString& s) { return QByteArray::fromStdString(platform::ToCp932(s)); }
+
+TEST(FittingExport, SizesAsTheExportWritesThem) {
+  struct Case {
+    float mm;
+    const char *inMm, *inShaku, *inM;
+  };
+  const Case cases[] = {{780, "780", "2.6", ".78"},  {2000, "2000", "6.6", "2"},
+                        {1820, "1820", "6", "1.82"}, {15, "15", "0", ".015"},
+                        {0, "0", "0", "0"},          {1800, "1800", "5.9", "1.8"}};
+  for (const Case& c : cases) {
+    const char* want[3] = {c.inMm, c.inShaku, c.inM};
+    for (int16_t unit = 0; unit <= 2; ++unit)
+      EXPECT_EQ(platform::TextFile::FieldText(plan::SizeInUnit(c.mm, unit)), want[unit])
+          << c.mm << " in unit " << unit;
+  }
+}
+
+class FittingExportTest : public FittingListTest {
+ protected:
+  QString TG() const { return P.Folders(1) + "F1TG.csv"; }
+  QString RM() const { return P.Folders(1) + "F1RM.csv"; }
+  QString S4() const { return P.Folders(1) + "F1.S4"; }
+  static QByteArray Heading(const char* sign) {
+    return Sj(U("\"階\",\"No\",\"種    類\",\"分類\",\"名    称\",\"建具巾%1\",\"建具高%1\",\"内法高%1\",\"付  属  品\"")
+                  .arg(U(sign))) + "\r\n";
+  }
+  static QByteArray RmHeading() {
+    return Sj(U("\"種\",\"室名・室番\",\"階\",\"\",\"面積\",\"単位\"")) + "\r\n";
+  }
+};
+
+TEST_F(FittingExportTest, F1In尺AndTheRoomScheduleBesideTheProject) {
+  WriteLibrary();
+  AddF1();
+  ralvik_test::AddRoom(P, 1, 3, 0, 0, 4800, 2880);
+  ASSERT_TRUE(QDir().mkpath(dir.path() + "/OUT"));
+  const QString chosen = dir.path() + "/OUT/list.csv";
+  QByteArray s3, s4;
+  Open([&](plan::FormHirosu& f) {
+    s3 = Bytes(S3());
+    s4 = Bytes(S4());
+    f.Command5_Click();
+    ui.Save(chosen);
+    f.Command4_Click();
+    EXPECT_EQ(f.SizeUnit, 1);
+    EXPECT_EQ(Row(f, 1), U("1|1|2枚引違|外部|2枚引違|6.0尺|5.9尺|5.9尺|網戸 "));
+  });
+  ASSERT_EQ(ui.saves().size(), 1);
+  EXPECT_EQ(ui.saves()[0], U("ＣＳＶファイル出力|") + P.Folders(1) + "|" + TG() + U("|ＣＳＶファイル  (*.csv)|*.csv"));
+  const QByteArray tg = Bytes(chosen);
+  EXPECT_TRUE(tg.startsWith(Heading("尺") + Sj(U("1,1,\"2枚引違\",\"外部\",\"2枚引違\",6,5.9,5.9,\"網戸 \"\r\n"))));
+  EXPECT_TRUE(tg.contains(Sj(U("1,3,\"ﾌｨｯｸｽ\",\"未定\",\"\",6.8,0,0,\"\"\r\n"))));
+  EXPECT_EQ(tg.count("\r\n"), 1 + kF1Rows);
+  ASSERT_FALSE(s4.isEmpty());
+  EXPECT_EQ(Bytes(RM()), RmHeading() + s4);  // in the data folder, not beside list.csv
+  EXPECT_FALSE(QFile::exists(dir.path() + "/OUT/F1RM.csv"));
+  EXPECT_FALSE(QFile::exists(TG()));
+  EXPECT_EQ(Bytes(S3()), s3);
+  EXPECT_EQ(Bytes(S4()), s4);
+}
+
+TEST_F(FittingExportTest, AnEmptyPlanInMetresAndASecondExportReplacesBoth) {
+  Open([&](plan::FormHirosu& f) {
+    f.Command5_Click();
+    f.Command5_Click();
+    for (int i = 0; i < 2; ++i) {
+      ui.Save(TG());
+      f.Command4_Click();
+    }
+  });
+  QByteArray want = Heading("ｍ");
+  for (int i = 0; i < 15; ++i) want += "0,0,\"\",\"\",\"\",0,0,0,\"\"\r\n";
+  EXPECT_EQ(Bytes(TG()), want);
+  EXPECT_EQ(Bytes(RM()), RmHeading());  // the empty plan's ".S4" is empty
+}
+
+TEST_F(FittingExportTest, CancelWritesNothing) {
+  AddF1();
+  Open([&](plan::FormHirosu& f) {
+    ui.Save(QString());
+    f.Command4_Click();
+  });
+  EXPECT_FALSE(QFile::exists(TG()));
+  EXPECT_FALSE(QFile::exists(RM()));
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(FittingExportTest, TheRoomPathChosenForTheListHoldsTheRoomsOnly) {
+  Open([&](plan::FormHirosu& f) {
+    ui.Save(RM());
+    f.Command4_Click();
+  });
+  EXPECT_EQ(Bytes(RM()), RmHeading());
+}
+
+TEST_F(FittingExportTest, AMissingRoomScheduleIsReportedAndKeepsTheOldRoomFile) {
+  AddF1();
+  Put(RM(), "old\r\n");
+  Open([&](plan::FormHirosu& f) {
+    QFile::remove(S4());
+    ui.Save(TG());
+    ui.Answer(platform::MsgResult::OK);
+    f.Command4_Click();
+  });
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_TRUE(ui.boxes()[0].prompt.startsWith(U("ファイルまたはプログラムが見つかりません。")));
+  EXPECT_EQ(Bytes(TG()).count("\r\n"), 1 + kF1Rows);  // the list is whole
+  EXPECT_EQ(Bytes(RM()), "old\r\n");
+}
+
+TEST_F(FittingExportTest, AWriteFaultKeepsBothEarlierFiles) {
+  AddF1();
+  Put(TG(), "old list\r\n");
+  Put(RM(), "old rooms\r\n");
+  Open([&](plan::FormHirosu& f) {
+    platform::FileFaults faults;
+    faults.FailTextWrite(3, platform::err::DiskFull);
+    ui.Save(TG());
+    ui.Answer(platform::MsgResult::Cancel);
+    f.Command4_Click();
+  });
+  EXPECT_EQ(Bytes(TG()), "old list\r\n");
+  EXPECT_EQ(Bytes(RM()), "old rooms\r\n");
+  EXPECT_EQ(QDir(P.Folders(1)).entryList({"*.tmp"}, QDir::Files).size(), 0);
 }
 
 }  // namespace

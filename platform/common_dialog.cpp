@@ -1,0 +1,21 @@
+#include "platform/common_dialog.h"
+
+#include "platform/runtime_error.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+QString Ui::AskSaveFile(const QString&, const QString&, const QString&, const QString&) {
+  return QString();
+}
+
+void CommonDialog::ShowSave() {
+  const QString chosen = ui_.AskSaveFile(DialogTitle, InitDir, FileName, Filter);
+  if (chosen.isEmpty()) {
+    if (CancelError) throw RuntimeError{kCancelError};
+    return;
+  }
+  FileName = chosen;
+}
+
+}  // namespace platform
