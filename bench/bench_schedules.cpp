@@ -13,7 +13,10 @@
 #include "plan/schedule/room_area_work.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
+#include "platform/printer.h"
 #include "platform/scripted_ui.h"
+#include "plan/shell/mdi_h_form.h"
+#include "plan/shell/plan_startup.h"
 
 namespace {
 
@@ -101,5 +104,35 @@ void BM_FittingListLoadFullProject(benchmark::State& state) {
   if (rows != 3000) state.SkipWithError("the project did not list 3000 fittings");
 }
 BENCHMARK(BM_FittingListLoadFullProject)->Unit(benchmark::kMillisecond);
+
+// "ﾌｧｲﾙ出力" and "印　　刷" of the same 3000 rows: the CSV pair written, the list printed to a
+// PDF file (reported, no goal).
+void BM_FittingListExportAndPrint(benchmark::State& state, bool print) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  QTemporaryDir dir;
+  auto main = plan::OpenMainWindow(P, dir.path() + "/");
+  FillFullProject(P, 2);
+  P.ModuleMm = 1820;
+  P.Folders(1) = dir.path() + "/";
+  P.ProjectName = QStringLiteral("FULL");
+  plan::FormHirosu form(P);
+  form.Form_Load();
+  form.MakePrinter = [&]() -> std::unique_ptr<platform::Printer> {
+    return std::make_unique<platform::QtPrinter>(QString(), dir.path() + "/list.pdf");
+  };
+  for (auto _ : state) {
+    if (print) {
+      ui.Answer(platform::MsgResult::Yes);
+      form.Command2_Click();
+    } else {
+      ui.Save(dir.path() + "/FULLTG.csv");
+      form.Command4_Click();
+    }
+  }
+  if (!ui.boxes().empty() && !print) state.SkipWithError("the export reported a failure");
+}
+BENCHMARK_CAPTURE(BM_FittingListExportAndPrint, Export, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FittingListExportAndPrint, PrintToPdf, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,8 @@ QString Ui::AskSaveFile(const QString&, const QString&, const QString&, const QS
   return QString();
 }
 
+bool Ui::ChoosePrinter(QString&) { return false; }
+
 void CommonDialog::ShowSave() {
   const QString chosen = ui_.AskSaveFile(DialogTitle, InitDir, FileName, Filter);
   if (chosen.isEmpty()) {
@@ -16,6 +18,19 @@ void CommonDialog::ShowSave() {
     return;
   }
   FileName = chosen;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void CommonDialog::ShowPrinter() {
+  QString name = PrinterName;
+  if (!ui_.ChoosePrinter(name)) {
+    if (CancelError) throw RuntimeError{kCancelError};
+    return;
+  }
+  PrinterName = name;
 }
 
 }  // namespace platform

@@ -28,10 +28,15 @@ class CommonDialog {
   QString DialogTitle;
   QString FileName;
   QString Filter;  // "description|pattern"
+  // The printer the lists print on: empty for the system's default, "pdf:" & path for a PDF
+  // file. ShowPrinter replaces it.
+  QString PrinterName;
 
   // The save dialog: FileName becomes the chosen path. Cancel leaves FileName as it was and
   // raises kCancelError when CancelError is set.
   void ShowSave();
+  // The printer dialog: a confirmed choice becomes PrinterName. Cancel as ShowSave.
+  void ShowPrinter();
 
  private:
   Ui& ui_;

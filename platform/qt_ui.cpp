@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -230,6 +232,27 @@ QString QtUi::AskSaveFile(const QString& title, const QString& initDir, const QS
   }
   const QString start = fileName.isEmpty() ? initDir : fileName;
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// Qt's printer dialog; printing to a file is remembered as "pdf:" & the file.
+bool QtUi::ChoosePrinter(QString& printerName) {
+  QPrinter printer;
+  if (printerName.startsWith(QLatin1String("pdf:"))) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printerName.mid(4));
+  } else if (!printerName.isEmpty()) {
+    printer.setPrinterName(printerName);
+  }
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  printerName = printer.outputFormat() == QPrinter::PdfFormat
+                    ? QStringLiteral("pdf:") + printer.outputFileName()
+                    : printer.printerName();
+  return true;
 }
 
 }  // namespace platform

@@ -65,6 +65,9 @@ class ScriptedUi : public Ui {
 
   // The next save dialog is answered with `path` (an empty text: Cancel).
   ScriptedUi& Save(const QString& path);
+  // The next printer dialog is confirmed with `printer` (std::nullopt: Cancel).
+  ScriptedUi& ChoosePrinterAnswer(std::optional<QString> printer);
+  int printerDialogs() const { return printerDialogs_; }
   // The save dialogs as the program set them up: title, folder, proposed name and filter,
   // joined by "|".
   const QStringList& saves() const { return saves_; }
@@ -95,10 +98,11 @@ class ScriptedUi : public Ui {
   void ShowModal(QWidget& form) override;
   QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
                       const QString& filter) override;
+  bool ChoosePrinter(QString& printerName) override;
 
  private:
   struct Step {
-    enum class Kind { Box, Modal, Save } kind;
+    enum class Kind { Box, Modal, Save, Printer } kind;
     MsgResult answer = MsgResult::OK;
     std::optional<QString> prompt;
     std::optional<QString> title;
@@ -113,6 +117,7 @@ class ScriptedUi : public Ui {
   QStringList events_;
   QStringList modals_;
   QStringList saves_;
+  int printerDialogs_ = 0;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;
   Pointer pointer_ = Pointer::Default;

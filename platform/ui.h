@@ -33,6 +33,9 @@ class Ui {
   // shows no dialogs cancels.
   virtual QString AskSaveFile(const QString& title, const QString& initDir,
                               const QString& fileName, const QString& filter);
+  // The printer dialog: true with `printerName` set to the confirmed printer; false for
+  // Cancel. A Ui that shows no dialogs cancels.
+  virtual bool ChoosePrinter(QString& printerName);
 };
 
 }  // namespace platform

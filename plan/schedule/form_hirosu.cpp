@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QDate>
 #include <cmath>
 
 #include "common/files/fitting_codes.h"
@@ -17,6 +18,9 @@
 #include "plan/shell/program.h"
 #include "platform/common_dialog.h"
 #include "platform/flex_grid.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+#include "platform/ui.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/text_file_rewrite.h"
@@ -181,6 +185,11 @@ FormHirosu::FormHirosu(PlanProgram& program, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  MakePrinter = [this]() -> std::unique_ptr<platform::Printer> {
+    return std::make_unique<platform::QtPrinter>(P.MDIHForm().CommonDialog1.PrinterName);
+  };
   FittingSizes.ReDim(0, 2, 0, kDesignRows - 1);
 }
 
@@ -359,6 +368,118 @@ void FormHirosu::Command4_Click() {
     }
     g.io([&] { out.Commit(); });
   });
+}
+
+namespace {
+
+// The ten verticals of the table, in full-width characters from its left edge.
+constexpr double kRuleColumns[10] = {0, 1.5, 3.5, 10.5, 13.5, 22.5, 28, 33, 38, 51};
+constexpr int kCharacterUnits = 4;
+
+// The k rows of the page: a horizontal above the headings, below them and below each row.
+void DrawRuledLines(platform::Printer& p, int k, double L, double W) {
+  for (int i = 0; i <= k + 1; ++i) p.Line(0, (5 + i) * L, 51 * W, (5 + i) * L);
+  for (double x : kRuleColumns) p.Line(x * W, 5 * L, x * W, (k + 6) * L);
+}
+
+}  // namespace
+
+void FormHirosu::Command2_Click() {
+  P.ui.Beep();
+  if (P.ui.MsgBox(U("建具設定リストを印刷しますか。"), platform::MsgButtons::YesNo,
+                  platform::MsgIcon::None, 1, U("建具設定リストの印刷")) != platform::MsgResult::Yes)
+    return;
+  const platform::Pointer pointer = P.ui.MousePointer();
+  P.ui.SetMousePointer(platform::Pointer::Hourglass);
+  std::unique_ptr<platform::Printer> printer = MakePrinter();
+  platform::Printer& p = *printer;
+  const int scale = p.ScaleMode();
+  // A failure is reported once; the unfinished document is dropped with its printer.
+  common::Guard g = P.MakeGuard();
+  g.run([&] {
+    p.SetScaleMode(kCharacterUnits);
+    const double L = p.TextHeight(U("あ")), W = p.TextWidth(U("あ")), H = p.PrintableHeight();
+    // At least one row a page: a page too short for the header would otherwise never break.
+    const int R = std::max(1, static_cast<int>(std::floor(H / L)) - 9);
+    int16_t page = 1;
+    int k = 0;
+    platform::FlexGrid& grid = *MSFlexGrid1;
+    const int rows = grid.Rows();
+    const QDate today = platform::SystemDate();
+    const QString date = today.toString(QStringLiteral("MM-dd-yyyy"));
+    for (int r = 1; r <= rows - 1; ++r) {
+      if (k == 0) {
+        const double S = p.FontSize();
+        p.SetFontSize(2 * S);
+        p.Print({U("     <<< 建具設定リスト >>>")});
+        p.SetFontSize(S);
+        p.EndLine();
+        p.EndLine();
+        p.Print({U("ﾌｧｲﾙ名["), P.ProjectName, QStringLiteral("] ")});
+        p.Tab(90);
+        p.Print({date});
+        p.EndLine();
+        p.Tab(95);
+        p.Print({QStringLiteral("Page "), common::Str(int64_t{page}) + QStringLiteral(" ")});
+        p.EndLine();
+        p.EndLine();
+        const std::pair<int, const char*> heads[] = {{1, " 階  No    種    類"}, {26, "分類"},
+                                                     {32, " 名    称"}, {54, "建具巾"},
+                                                     {66, "建具高"}, {78, "内法高"},
+                                                     {94, "付  属  品"}};
+        for (const auto& [column, text] : heads) {
+          p.Tab(column);
+          p.Print({U(text)});
+        }
+        p.EndLine();
+        ++page;
+      }
+      QString cell[9];
+      grid.SetRow(r);
+      for (int c = 0; c < 9; ++c) {
+        grid.SetCol(c);
+        cell[c] = grid.Text();
+      }
+      p.Print({QStringLiteral("  ") + cell[0].right(1)});
+      p.Tab(8 - static_cast<int>(cell[1].size()));
+      p.Print({cell[1], QStringLiteral("  ") + cell[2]});
+      p.Tab(26);
+      p.Print({cell[3]});
+      p.Tab(32);
+      p.Print({cell[4]});
+      for (int c = 5; c <= 7; ++c) {
+        p.Tab(60 + 12 * (c - 5) - static_cast<int>(cell[c].size()));
+        p.Print({cell[c]});
+      }
+      p.Tab(90);
+      p.Print({cell[8]});
+      p.EndLine();
+      if (++k == R) {
+        DrawRuledLines(p, k, L, W);
+        p.NewPage();
+        k = 0;
+      }
+    }
+    if (k > 0) DrawRuledLines(p, k, L, W);
+    p.EndDoc();
+  });
+  p.SetScaleMode(scale);
+  P.ui.SetMousePointer(pointer);
+}
+
+void FormHirosu::Command3_Click() {
+  platform::CommonDialog& dlg = P.MDIHForm().CommonDialog1;
+  dlg.PrinterDefault = true;
+  dlg.Flags = 64;
+  dlg.CancelError = true;
+  try {
+    dlg.ShowPrinter();
+  } catch (const platform::RuntimeError& e) {
+    if (e.number == platform::kCancelError) return;
+    P.ui.MsgBox(U("ｴﾗｰ: '") + QString::number(e.number) + U("' - ") + QString::fromUtf8(e.what()) +
+                    QStringLiteral("."),
+                platform::MsgButtons::OK, platform::MsgIcon::None, 1, U("ｴﾗｰ: ﾌﾟﾘﾝﾀの設定"));
+  }
 }
 
 // The window system's close is ignored: only "閉じる" closes the list.

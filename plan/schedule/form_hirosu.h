@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 #include "common/vb/vb_array.h"
 
 class QPushButton;
@@ -15,6 +18,7 @@ class Guard;
 }
 namespace platform {
 class FlexGrid;
+class Printer;
 class TextFileRewrite;
 }
 
@@ -77,6 +81,13 @@ class FormHirosu : public QWidget {
   // "ﾌｧｲﾙ出力": the list to a chosen CSV file in the shown unit, then the room-area schedule to
   // ProjectName & "RM.csv" in the data folder.
   void Command4_Click();
+  // "印　　刷": the list as a ruled table on the chosen printer, page by page.
+  void Command2_Click();
+  // "ﾌﾟﾘﾝﾀ選択": the printer dialog; its choice receives the later runs.
+  void Command3_Click();
+
+  // What a print run prints on: the main window's chosen printer (tests give their own).
+  std::function<std::unique_ptr<platform::Printer>()> MakePrinter;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -16,6 +16,10 @@
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "platform/printer.h"
+#include "platform/process.h"
+#include "platform/common_dialog.h"
+#include "plan/shell/mdi_h_form.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 
@@ -426,6 +430,194 @@ TEST_F(FittingExportTest, AWriteFaultKeepsBothEarlierFiles) {
   EXPECT_EQ(Bytes(TG()), "old list\r\n");
   EXPECT_EQ(Bytes(RM()), "old rooms\r\n");
   EXPECT_EQ(QDir(P.Folders(1)).entryList({"*.tmp"}, QDir::Files).size(), 0);
+}
+
+// ---- "印　　刷" and "ﾌﾟﾘﾝﾀ選択" ----
+
+class FittingPrintTest : public FittingListTest {
+ protected:
+  // n exterior two-panel windows of one module on floor 1.
+  void AddWindows(int n) {
+    for (int i = 0; i < n; ++i) AddElement(P, 1, common::kSlidingDoor, 0, 0, 960, 0, 2002, 1800, 1800);
+  }
+  // Prints the open list on a recording printer of printable height h, answering `answer`.
+  platform::RecordingPrinter* Print(plan::FormHirosu& f, double h,
+                                    platform::MsgResult answer = platform::MsgResult::Yes) {
+    made = nullptr;
+    f.MakePrinter = [&, h]() {
+      auto p = std::make_unique<Keeper>(kept);
+      p->height = h;
+      p->SetFontSize(10);
+      made = p.get();
+      return std::unique_ptr<platform::Printer>(std::move(p));
+    };
+    ui.Answer(answer, U("建具設定リストを印刷しますか。"), U("建具設定リストの印刷"));
+    f.Command2_Click();
+    return made ? &kept : nullptr;
+  }
+  // A recording printer whose record outlives the run: copied into `out` as it ends.
+  struct Keeper : platform::RecordingPrinter {
+    explicit Keeper(platform::RecordingPrinter& o) : out(o) {}
+    ~Keeper() override {
+      out.texts = texts;
+      out.rules = rules;
+      out.docs = docs;
+      out.SetFontSize(FontSize());
+      out.SetScaleMode(ScaleMode());
+    }
+    platform::RecordingPrinter& out;
+  };
+  static std::vector<platform::RecordingPrinter::Text> On(const platform::RecordingPrinter& p,
+                                                          int page, double line) {
+    std::vector<platform::RecordingPrinter::Text> t;
+    for (const auto& x : p.texts)
+      if (x.page == page && x.line == line) t.push_back(x);
+    return t;
+  }
+  static int Pages(const platform::RecordingPrinter& p) {
+    int n = 0;
+    for (const auto& x : p.texts) n = std::max(n, x.page);
+    return n;
+  }
+  platform::RecordingPrinter kept;
+  platform::RecordingPrinter* made = nullptr;
+};
+
+TEST_F(FittingPrintTest, NoPrintsNothingAndLeavesThePointer) {
+  AddWindows(1);
+  Open([&](plan::FormHirosu& f) {
+    EXPECT_EQ(Print(f, 60, platform::MsgResult::No), nullptr);
+  });
+  EXPECT_EQ(ui.beeps(), 1);
+  EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
+}
+
+TEST_F(FittingPrintTest, PagesOfRRowsEachWithItsHeader) {
+  platform::SystemDateOverride date(QDate(2026, 3, 7));
+  struct Case {
+    double h;
+    int rows, pages;
+  };
+  // H = 60: R = 51. H = 9: R would be 0; at least one row a page.
+  const Case cases[] = {{60, 51, 1}, {60, 52, 2}, {60, 103, 3}, {9, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "H " << c.h << ", " << c.rows << " rows");
+    common::ResetPlanCounts(P);
+    AddWindows(c.rows);
+    Open([&](plan::FormHirosu& f) {
+      ASSERT_NE(Print(f, c.h), nullptr);
+      EXPECT_EQ(f.MSFlexGrid1->Row(), c.rows);
+      EXPECT_EQ(f.MSFlexGrid1->Col(), 8);
+    });
+    EXPECT_EQ(kept.docs, 1);
+    EXPECT_EQ(Pages(kept), c.pages);  // no empty page after a full last one
+    EXPECT_EQ(kept.FontSize(), 10);
+    EXPECT_EQ(kept.ScaleMode(), 1);
+    EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
+    const auto title = On(kept, c.pages, 0);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].size, 20);
+    const auto pageLine = On(kept, c.pages, 3);
+    ASSERT_EQ(pageLine.size(), 2u);
+    EXPECT_EQ(pageLine[0].column, 95);
+    EXPECT_EQ(pageLine[1].text, " " + QString::number(c.pages) + " ");
+    const auto file = On(kept, 1, 2);
+    ASSERT_EQ(file.size(), 4u);
+    EXPECT_EQ(file[1].text, QStringLiteral("F1"));
+    EXPECT_EQ(file[3].column, 90);
+    EXPECT_EQ(file[3].text, QStringLiteral("03-07-2026"));
+  }
+}
+
+TEST_F(FittingPrintTest, RowPlacesAndRuledLines) {
+  AddWindows(52);  // H 60: page 2 holds one row
+  Open([&](plan::FormHirosu& f) {
+    ASSERT_NE(Print(f, 60), nullptr);
+    f.Command5_Click();
+    ASSERT_NE(Print(f, 60), nullptr);
+    const auto row = On(kept, 1, 6);
+    ASSERT_GE(row.size(), 6u);
+    EXPECT_EQ(row[5].text, U("6.0尺"));
+    EXPECT_EQ(row[5].column, 56);
+  });
+  // the mm print was replaced by the 尺 one in `kept`; print mm again for its places
+  Open([&](plan::FormHirosu& f) { ASSERT_NE(Print(f, 60), nullptr); });
+  const auto row = On(kept, 1, 6);
+  QStringList placed;
+  for (const auto& t : row) placed << QString::number(t.column) + ":" + t.text;
+  EXPECT_EQ(placed.join(' '), U("1:  1 7:1 8:  2枚引違 26:外部 32:2枚引違 53:1,820mm 65:1,800mm "
+                                "77:1,800mm 90:網戸 "));
+  const auto heads = On(kept, 1, 5);
+  ASSERT_EQ(heads.size(), 7u);
+  EXPECT_EQ(heads[6].column, 94);
+  // page 2: three horizontals, ten verticals from 5 L to 7 L at the full-width multiples
+  std::vector<double> hs, vs;
+  for (const auto& r : kept.rules) {
+    if (r.page != 2) continue;
+    if (r.y1 == r.y2) {
+      hs.push_back(r.y1);
+      EXPECT_EQ(r.x2, 51 * 2.25);
+    } else {
+      vs.push_back(r.x1 / 2.25);
+      EXPECT_EQ(r.y1, 5);
+      EXPECT_EQ(r.y2, 7);
+    }
+  }
+  EXPECT_EQ(hs, (std::vector<double>{5, 6, 7}));
+  EXPECT_EQ(vs, (std::vector<double>{0, 1.5, 3.5, 10.5, 13.5, 22.5, 28, 33, 38, 51}));
+}
+
+TEST_F(FittingPrintTest, AnEmptyPlanPrintsFifteenRuledRows) {
+  Open([&](plan::FormHirosu& f) { ASSERT_NE(Print(f, 60), nullptr); });
+  EXPECT_EQ(Pages(kept), 1);
+  int horizontals = 0;
+  for (const auto& r : kept.rules) horizontals += r.y1 == r.y2;
+  EXPECT_EQ(horizontals, 17);
+}
+
+TEST_F(FittingPrintTest, ThePrinterChoice) {
+  Open([&](plan::FormHirosu& f) {
+    platform::CommonDialog& dlg = P.MDIHForm().CommonDialog1;
+    ui.ChoosePrinterAnswer(std::nullopt);
+    f.Command3_Click();
+    EXPECT_TRUE(dlg.PrinterDefault);
+    EXPECT_EQ(dlg.Flags, 64);
+    EXPECT_TRUE(dlg.CancelError);
+    EXPECT_EQ(dlg.PrinterName, QString());
+    const QString pdf = dir.path() + "/list.pdf";
+    ui.ChoosePrinterAnswer("pdf:" + pdf);
+    f.Command3_Click();
+    EXPECT_EQ(dlg.PrinterName, "pdf:" + pdf);
+    // the chosen printer receives the next run: the form's own printer, a PDF file
+    ui.Answer(platform::MsgResult::Yes);
+    f.Command2_Click();
+    EXPECT_TRUE(QFile::exists(pdf));
+  });
+  EXPECT_TRUE(ui.boxes().size() == 1u);
+  EXPECT_EQ(ui.printerDialogs(), 2);
+}
+
+TEST_F(FittingPrintTest, F1ToAPdfFile) {
+  WriteLibrary();
+  AddF1();
+  AddWindows(40);
+  const QString pdf = QStringLiteral("/tmp/fitlist-F1.pdf");
+  QFile::remove(pdf);
+  int perPage = 0;
+  Open([&](plan::FormHirosu& f) {
+    f.MakePrinter = [&]() {
+      auto p = std::make_unique<platform::QtPrinter>(QString(), pdf);
+      perPage = static_cast<int>(std::floor(p->PrintableHeight() / p->TextHeight(U("あ")))) - 9;
+      return std::unique_ptr<platform::Printer>(std::move(p));
+    };
+    ui.Answer(platform::MsgResult::Yes);
+    f.Command2_Click();
+  });
+  ASSERT_GT(perPage, 0);
+  const QByteArray bytes = Bytes(pdf);
+  const int pages = static_cast<int>(bytes.count("/Type /Page\n")) + static_cast<int>(bytes.count("/Type /Page\r"));
+  const int rows = kF1Rows + 40;
+  EXPECT_EQ(pages, (rows + perPage - 1) / perPage) << "R " << perPage;
 }
 
 }  // namespace
