@@ -1,6 +1,7 @@
 #include "platform/flex_grid.h"
 
 #include <QHeaderView>
+#include <QProxyStyle>
 
 namespace platform {
 
@@ -20,6 +21,16 @@ Qt::Alignment ToQt(GridAlign a) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// Cell texts one pixel from the cell's edge, as the lists' narrow columns were measured for
+// (the default margin of three pixels a side cuts "1,820mm" in a column of 800 twips).
+class GridStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    if (m == PM_FocusFrameHMargin) return 0;
+    return QProxyStyle::pixelMetric(m, o, w);
+  }
+};
+
 }  // namespace
 
 // Row 0, the fixed row, is the table's header, so it stays in place while the rows scroll;
@@ -28,6 +39,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
+  // Columns are as narrow as the lists were laid out for: a text shows whole, never elided.
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+  static GridStyle* style = new GridStyle;  // shared by every grid, for the program's life
+  setStyle(style);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setSectionsClickable(false);
@@ -53,7 +69,15 @@ void FlexGrid::SetColAlignment(int col, GridAlign align) {
     if (QTableWidgetItem* i = item(r, col)) i->setTextAlignment(ToQt(align));
 }
 
-void FlexGrid::SetRows(int rows) { setRowCount(rows < 1 ? 0 : rows - 1); }
+void FlexGrid::SetColAlignmentCode(int col, int code) {
+  SetColAlignment(col, code == 4 ? GridAlign::Centre : code == 7 ? GridAlign::Right : GridAlign::LeftTop);
+}
+
+// A cut keeps the current cell inside the grid.
+void FlexGrid::SetRows(int rows) {
+  setRowCount(rows < 1 ? 0 : rows - 1);
+  if (row_ >= Rows()) row_ = Rows() - 1;
+}
 
 QTableWidgetItem* FlexGrid::Cell(int row, int col) {
   QTableWidgetItem* i = item(row - 1, col);

@@ -27,9 +27,28 @@ class FlexGrid : public QTableWidget {
   void SetTextMatrix(int row, int col, const QString& text);
   QString TextMatrix(int row, int col) const;
 
+  // The current cell, as the lists reach their cells one by one: set Row and Col, then read
+  // or write Text. A row or column outside the grid is ignored.
+  void SetRow(int row) {
+    if (row >= 0 && row < Rows()) row_ = row;
+  }
+  void SetCol(int col) {
+    if (col >= 0 && col < Cols()) col_ = col;
+  }
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void SetText(const QString& text) { SetTextMatrix(row_, col_, text); }
+  QString Text() const { return TextMatrix(row_, col_); }
+  // The alignment by the codes the forms give: 0 left and top, 4 centred, 7 right.
+  void SetColAlignmentCode(int col, int code);
+  int FixedRows() const { return 1; }
+  int FixedCols() const { return 0; }
+
  private:
   QTableWidgetItem* Cell(int row, int col);
   std::vector<GridAlign> align_;
+  int row_ = 0;
+  int col_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -211,6 +214,45 @@ void QtUi::ShowModal(QWidget& form) {
     // while it is hidden.
     if (guard->isHidden()) guard->setWindowModality(before);
   }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// Qt's own save dialog; it asks before an existing file is replaced.
+QString QtUi::AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
+                          const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QString qtFilter;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (!qtFilter.isEmpty()) qtFilter += QStringLiteral(";;");
+    // The description shows the pattern already; Qt reads the pattern from its brackets.
+    qtFilter += parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + " (" + parts[i + 1] + ")";
+  }
+  const QString start = fileName.isEmpty() ? initDir : fileName;
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, qtFilter);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// Qt's printer dialog; printing to a file is remembered as "pdf:" & the file.
+bool QtUi::ChoosePrinter(QString& printerName) {
+  QPrinter printer;
+  if (printerName.startsWith(QLatin1String("pdf:"))) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printerName.mid(4));
+  } else if (!printerName.isEmpty()) {
+    printer.setPrinterName(printerName);
+  }
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  printerName = printer.outputFormat() == QPrinter::PdfFormat
+                    ? QStringLiteral("pdf:") + printer.outputFileName()
+                    : printer.printerName();
+  return true;
 }
 
 }  // namespace platform

@@ -25,6 +25,9 @@ class QtUi : public Ui {
   void SetMousePointer(Pointer p) override;
   void DoEvents() override;
   void ShowModal(QWidget& form) override;
+  QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
+                      const QString& filter) override;
+  bool ChoosePrinter(QString& printerName) override;
 
   // The picture Pointer::Own shows (an arrow until one is given).
   void SetOwnPointer(const QCursor& cursor) { own_ = cursor; }

@@ -59,8 +59,51 @@ ScriptedUi& ScriptedUi::Modal(std::function<void(QWidget&)> act) {
   return *this;
 }
 
+ScriptedUi& ScriptedUi::Save(const QString& path) {
+  script_.push_back(Step{Step::Kind::Save, MsgResult::OK, path, std::nullopt, {}});
+  return *this;
+}
+
+QString ScriptedUi::AskSaveFile(const QString& title, const QString& initDir,
+                                const QString& fileName, const QString& filter) {
+  events_ << QStringLiteral("save");
+  saves_ << QStringList{title, initDir, fileName, filter}.join(QLatin1Char('|'));
+  if (script_.empty() || script_.front().kind != Step::Kind::Save) {
+    Unexpected(QStringLiteral("unexpected save dialog ") + Quoted(title) +
+               (script_.empty() ? QString() : QStringLiteral(" (next in the script: ") +
+                                                  Describe(script_.front()) + ")"));
+    return QString();
+  }
+  const Step step = std::move(script_.front());
+  script_.pop_front();
+  return step.prompt.value_or(QString());
+}
+
+ScriptedUi& ScriptedUi::ChoosePrinterAnswer(std::optional<QString> printer) {
+  // A confirmed choice carries its name; Cancel carries none (answer Cancel).
+  script_.push_back(Step{Step::Kind::Printer, printer ? MsgResult::OK : MsgResult::Cancel,
+                         printer, std::nullopt, {}});
+  return *this;
+}
+
+bool ScriptedUi::ChoosePrinter(QString& printerName) {
+  events_ << QStringLiteral("printer");
+  ++printerDialogs_;
+  if (script_.empty() || script_.front().kind != Step::Kind::Printer) {
+    Unexpected(QStringLiteral("unexpected printer dialog"));
+    return false;
+  }
+  const Step step = std::move(script_.front());
+  script_.pop_front();
+  if (step.answer != MsgResult::OK) return false;
+  printerName = step.prompt.value_or(QString());
+  return true;
+}
+
 QString ScriptedUi::Describe(const Step& step) {
+  if (step.kind == Step::Kind::Printer) return QStringLiteral("a printer dialog");
   if (step.kind == Step::Kind::Modal) return QStringLiteral("a modal form");
+  if (step.kind == Step::Kind::Save) return QStringLiteral("a save dialog answered ") + Quoted(step.prompt.value_or(QString()));
   QString s = QStringLiteral("a box answered ") + ResultName(step.answer);
   if (step.prompt) s += QStringLiteral(" saying ") + Quoted(*step.prompt);
   return s;

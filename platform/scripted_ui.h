@@ -63,6 +63,15 @@ class ScriptedUi : public Ui {
     });
   }
 
+  // The next save dialog is answered with `path` (an empty text: Cancel).
+  ScriptedUi& Save(const QString& path);
+  // The next printer dialog is confirmed with `printer` (std::nullopt: Cancel).
+  ScriptedUi& ChoosePrinterAnswer(std::optional<QString> printer);
+  int printerDialogs() const { return printerDialogs_; }
+  // The save dialogs as the program set them up: title, folder, proposed name and filter,
+  // joined by "|".
+  const QStringList& saves() const { return saves_; }
+
   // What is still queued, described ("answer Yes", "modal form"); empty when all was used.
   QStringList Pending() const;
   // The same, and the script is emptied.
@@ -91,10 +100,13 @@ class ScriptedUi : public Ui {
     if (onDoEvents_) onDoEvents_();
   }
   void ShowModal(QWidget& form) override;
+  QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
+                      const QString& filter) override;
+  bool ChoosePrinter(QString& printerName) override;
 
  private:
   struct Step {
-    enum class Kind { Box, Modal } kind;
+    enum class Kind { Box, Modal, Save, Printer } kind;
     MsgResult answer = MsgResult::OK;
     std::optional<QString> prompt;
     std::optional<QString> title;
@@ -108,6 +120,8 @@ class ScriptedUi : public Ui {
   int beeps_ = 0;
   QStringList events_;
   QStringList modals_;
+  QStringList saves_;
+  int printerDialogs_ = 0;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;
   std::function<void()> onDoEvents_;

@@ -28,6 +28,14 @@ class Ui {
   virtual void DoEvents() = 0;
   // Shows the form application-modal and returns when it has been closed or hidden.
   virtual void ShowModal(QWidget& form) = 0;
+  // The save dialog (platform/common_dialog.h): the chosen path, or an empty text for Cancel.
+  // `filter` is "description|pattern"; replacing an existing file is asked first. A Ui that
+  // shows no dialogs cancels.
+  virtual QString AskSaveFile(const QString& title, const QString& initDir,
+                              const QString& fileName, const QString& filter);
+  // The printer dialog: true with `printerName` set to the confirmed printer; false for
+  // Cancel. A Ui that shows no dialogs cancels.
+  virtual bool ChoosePrinter(QString& printerName);
 };
 
 }  // namespace platform

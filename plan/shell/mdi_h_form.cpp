@@ -25,7 +25,7 @@
 namespace plan {
 
 MDIHForm::MDIHForm(PlanProgram& program, QWidget* parent)
-    : QMainWindow(parent), P(program), mdi_(new QMdiArea) {
+    : QMainWindow(parent), CommonDialog1(program.ui), P(program), mdi_(new QMdiArea) {
   setFont(FormFont(PGothic(), 9));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);

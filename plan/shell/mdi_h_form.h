@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/common_dialog.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -25,6 +27,9 @@ class MDIHForm : public QMainWindow {
  public:
   explicit MDIHForm(PlanProgram& P, QWidget* parent = nullptr);
   QMdiArea* mdiArea() const { return mdi_; }
+
+  // The save and printer dialogs, their settings kept between uses.
+  platform::CommonDialog CommonDialog1;
 
   // ---- events ----
   void Form_Load();

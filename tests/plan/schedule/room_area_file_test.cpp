@@ -9,6 +9,7 @@
 #include "common/vb/guarded.h"
 #include "plan/input/fitting_pickers.h"
 #include "plan/input/form_tategu.h"
+#include "plan/schedule/form_hirosu.h"
 #include "plan/schedule/room_area_schedule.h"
 #include "platform/file_faults.h"
 #include "platform/text_file_rewrite.h"
@@ -50,6 +51,11 @@ class RoomAreaFileTest : public shell_test::ShellTest {
   QString SS() const { return P.Folders(1) + "R1.SS"; }
 
   void AddR1() { ralvik_test::AddRoomAreaR1(P); }
+  // "設定リスト": the list opens (and writes its schedules) and is closed at once.
+  void List() {
+    ui.Modal<plan::FormHirosu>([](plan::FormHirosu& f) { f.Command1_Click(); });
+    plan::ShowFittingList(P);
+  }
 };
 
 TEST_F(RoomAreaFileTest, TheSettingListWritesTheScheduleAndLeavesTheTakeOffWorkFile) {
@@ -57,7 +63,7 @@ TEST_F(RoomAreaFileTest, TheSettingListWritesTheScheduleAndLeavesTheTakeOffWorkF
   const QByteArray takeOff = "1,\"基礎\",1,\"\",3.5,\"m\"\r\n";
   Put(SS(), takeOff);
   P.SavedClickY(4) = 17;
-  plan::ShowFittingList(P);
+  List();
   const QByteArray m2 = "\"\x87\x75\"\r\n";  // ㎡ in CP932
   EXPECT_EQ(Bytes(S4()), "1,\"" + Sjis("洋室床") + "\",1,\"\",49.68," + m2 +  //
                              "2,\"" + Sjis("洋室天井") + "\",1,\"\",49.68," + m2 +  //
@@ -71,7 +77,7 @@ TEST_F(RoomAreaFileTest, TheSettingListWritesTheScheduleAndLeavesTheTakeOffWorkF
 
 TEST_F(RoomAreaFileTest, NoRoomsGiveAnEmptyFileInPlaceOfTheOld) {
   Put(S4(), "old\r\n");
-  plan::ShowFittingList(P);
+  List();
   EXPECT_EQ(Bytes(S4()), QByteArray());
 }
 
@@ -80,9 +86,9 @@ TEST_F(RoomAreaFileTest, AWriteFaultAnsweredCancelKeepsTheOldSchedule) {
   const QByteArray old = "1,\"old\",1,\"\",1,\"x\"\r\n";
   Put(S4(), old);
   platform::FileFaults faults;
-  faults.FailTextWrite(3, platform::err::DiskFull);
+  faults.FailTextWrite(4, platform::err::DiskFull);  // after R1's ".S3" line
   ui.Answer(platform::MsgResult::Cancel);
-  plan::ShowFittingList(P);
+  List();
   EXPECT_EQ(Bytes(S4()), old);
   EXPECT_EQ(QDir(P.Folders(1)).entryList({"*.tmp"}, QDir::Files).size(), 0);
   ASSERT_EQ(ui.boxes().size(), 1u);
@@ -91,9 +97,9 @@ TEST_F(RoomAreaFileTest, AWriteFaultAnsweredCancelKeepsTheOldSchedule) {
 TEST_F(RoomAreaFileTest, AWriteFaultAnsweredRetryWritesTheWholeSchedule) {
   AddR1();
   platform::FileFaults faults;
-  faults.FailTextWrite(2, platform::err::DiskFull);
+  faults.FailTextWrite(3, platform::err::DiskFull);  // after R1's ".S3" line
   ui.Answer(platform::MsgResult::Retry);
-  plan::ShowFittingList(P);
+  List();
   EXPECT_EQ(Bytes(S4()).count("\r\n"), 4);
 }
 
@@ -108,6 +114,7 @@ TEST_F(RoomAreaFileTest, TheSampleThroughTheFittingPalette) {
   QFile::remove(s4);
   M().Fmenu22_Click();
   ASSERT_EQ(P.DrawingMode, plan::kModeFittings);
+  ui.Modal<plan::FormHirosu>([](plan::FormHirosu& f) { f.Command1_Click(); });
   P.FormTategu().Command1_Click();
   const QByteArray bytes = Bytes(s4);
   ASSERT_NE(bytes, "<missing>");

@@ -1,0 +1,36 @@
+#include "platform/common_dialog.h"
+
+#include "platform/runtime_error.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+QString Ui::AskSaveFile(const QString&, const QString&, const QString&, const QString&) {
+  return QString();
+}
+
+bool Ui::ChoosePrinter(QString&) { return false; }
+
+void CommonDialog::ShowSave() {
+  const QString chosen = ui_.AskSaveFile(DialogTitle, InitDir, FileName, Filter);
+  if (chosen.isEmpty()) {
+    if (CancelError) throw RuntimeError{kCancelError};
+    return;
+  }
+  FileName = chosen;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void CommonDialog::ShowPrinter() {
+  QString name = PrinterName;
+  if (!ui_.ChoosePrinter(name)) {
+    if (CancelError) throw RuntimeError{kCancelError};
+    return;
+  }
+  PrinterName = name;
+}
+
+}  // namespace platform
