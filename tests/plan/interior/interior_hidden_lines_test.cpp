@@ -2,9 +2,13 @@
 // hand-made models drawn on a recording canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "plan/interior/interior_hidden_lines.h"
 #include "plan/interior/interior_projection.h"
 #include "platform/recording_surface.h"
+#include "plan/interior/interior_perspective_view.h"
+#include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/interior/interior_fixture.h"
 
 using namespace plan;
@@ -206,6 +210,48 @@ TEST_F(InteriorHiddenLinesTest, FacesBeyond300AndAtTheEyeAndAFullTable) {
   EXPECT_EQ(W().PerspSegments(1, 1500), 500);
   EXPECT_EQ(W().PerspSegments(1, 1498), 1400);
   EXPECT_EQ(Lines().size(), 1500u);
+}
+
+}  // namespace
+
+namespace {
+
+class InteriorHiddenRoomTest : public interior_test::InteriorTest {};
+
+TEST_F(InteriorHiddenRoomTest, AColumnBeforeTheFarWallOfR1) {
+  Start();
+  ralvik_test::AddWall(P, 1, 0, 0, 1920, 0);
+  ralvik_test::AddWall(P, 1, 1920, 0, 1920, 2880);
+  ralvik_test::AddWall(P, 1, 1920, 2880, 0, 2880);
+  ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
+  ralvik_test::AddColumn(P, 1, 700, 2400);
+  PickView(960, 1440, 960, 2400);
+  const std::vector<Entry> wire = Entries();
+  Tool(kHiddenLines);
+  const std::vector<Entry> hidden = Entries();
+  // The far wall's four lines run behind the column (x' 1434 … 1642 on the picture): each keeps
+  // its part beyond and gives its part before as a new entry. The column's back corner (x' 1591,
+  // depth 964) and the outline lines to it are hidden; its front edges stay.
+  std::vector<Entry> expected = wire;
+  std::vector<Entry> appended;
+  for (Entry& e : expected) {
+    if (e[1] == 1241 && e[4] == 1241 && e[2] == e[5] && e[0] == -452 && e[3] == 2372) {
+      appended.push_back({-452, 1241, e[2], 1434, 1241, e[5], 1});
+      e[0] = 1642;
+    }
+    if ((e[0] == 1591 && e[1] == 964) || (e[3] == 1591 && e[4] == 964)) e[6] = 0;
+  }
+  ASSERT_EQ(appended.size(), 4u);
+  expected.insert(expected.end(), appended.begin(), appended.end());
+  EXPECT_EQ(hidden, expected);
+  const auto has = [&](int16_t x, int16_t d) {
+    return std::count_if(hidden.begin(), hidden.end(), [&](const Entry& e) {
+      return e[0] == x && e[3] == x && e[1] == d && e[2] != e[5] && e[6] == 1;
+    });
+  };
+  EXPECT_EQ(has(1642, 892), 1);
+  EXPECT_EQ(has(1472, 892), 1);
+  EXPECT_EQ(has(1591, 964), 0);
 }
 
 }  // namespace
