@@ -2,7 +2,8 @@
 // the room found on the plan, the model built and the wire view drawn (tool 3), on the real
 // canvas in a 1024 x 768 main window. Once with the eye in the ground floor's living room, once
 // with the eye outside every room, where the flood covers the whole plan canvas. Goals: under
-// 10 ms and under 50 ms.
+// 10 ms and under 50 ms. Then the hidden-line run (tool 2) on the living room's model, from the
+// model tables through the wire view to the drawn visible picture: under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -18,7 +19,8 @@
 
 namespace {
 
-void Viewpoint(benchmark::State& state, float eyeX, float eyeY, float targetX, float targetY) {
+void Viewpoint(benchmark::State& state, float eyeX, float eyeY, float targetX, float targetY,
+               bool hiddenLines = false) {
   const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
   if (!QFile::exists(data + "SAMPLE.M1")) {
     state.SkipWithError("sample project not built");
@@ -41,10 +43,19 @@ void Viewpoint(benchmark::State& state, float eyeX, float eyeY, float targetX, f
   plan::ShowPerspectiveCanvas(P);
   P.FormPSZ().OnPrompt = [] {};
   P.CanvasIsPlan = 0;
-  for (auto _ : state) {
+  const auto pick = [&] {
     P.ClickX(1) = eyeX, P.ClickY(1) = eyeY;
     P.CursorX = targetX, P.CursorY = targetY;
     P.CurrentTool = plan::interior::kViewpoint;
+    plan::InteriorPerspectiveView(P);
+  };
+  if (hiddenLines) pick();
+  for (auto _ : state) {
+    if (!hiddenLines) {
+      pick();
+      continue;
+    }
+    P.CurrentTool = plan::interior::kHiddenLines;
     plan::InteriorPerspectiveView(P);
   }
   state.counters["segments"] = P.InteriorView.ViewSettings(1, 1) - 1;
@@ -61,5 +72,10 @@ void BM_InteriorViewpointOutsideEveryRoom(benchmark::State& state) {
   Viewpoint(state, 192, -300, 192, 100);
 }
 BENCHMARK(BM_InteriorViewpointOutsideEveryRoom)->Unit(benchmark::kMillisecond);
+
+void BM_InteriorHiddenLinesInTheLivingRoom(benchmark::State& state) {
+  Viewpoint(state, 96, 40, 96, 150, true);
+}
+BENCHMARK(BM_InteriorHiddenLinesInTheLivingRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,21 +1,147 @@
-// Until the faces hide anything, the hidden-line view draws the live entries as they stand.
+// The hidden-line interior view: every projected segment is tested against every face of the
+// room model; what a face covers is cut away, and what stays is drawn and left in the table for
+// the hand-over to the editor.
 #include "plan/interior/interior_hidden_lines.h"
 
+#include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_projection.h"
 #include "plan/interior/interior_view_work.h"
 #include "plan/shell/program.h"
+#include "platform/runtime_error.h"
 #include "platform/surface.h"
 
 namespace plan::interior {
 
+namespace {
+
+constexpr double kPlaneTolerance = 20;
+constexpr int kShortSegment = 10;
+constexpr float kNoPlane = -30000;
+constexpr int kPlaneMarkColumns = 200;
+
+int Abs(int v) { return v < 0 ? -v : v; }
+double Abs(double v) { return v < 0 ? -v : v; }
+
+// Projects the corners of face f; a face reaching to or behind the eye's depth, or projecting
+// beyond the picture's 16-bit range, takes no part instead of ending the run.
+void ProjectFace(InteriorViewWork& W, int f) {
+  const int corners = W.RoofTileLines(1, 1, f);
+  const int16_t eyeY = W.ViewParams(1, kEyeY);
+  for (int v = 1; v <= corners; ++v) {
+    if (W.RoofLines(f, 2, v) <= eyeY) {
+      W.PerspPolygonInfo(8, f) = 0;
+      return;
+    }
+  }
+  try {
+    for (int v = 1; v <= corners; ++v) {
+      const ProjectedPoint p =
+          ProjectToPicture(W, W.RoofLines(f, 1, v), W.RoofLines(f, 2, v), W.RoofLines(f, 3, v));
+      W.PerspPolygons(1, f, v) = p.x;
+      W.PerspPolygons(2, f, v) = p.d;
+      W.PerspPolygons(3, f, v) = p.z;
+    }
+  } catch (const platform::RuntimeError&) {
+    W.PerspPolygonInfo(8, f) = 0;
+    return;
+  }
+  W.PerspPolygonInfo(8, f) = static_cast<int16_t>(corners);
+}
+
+}  // namespace
+
+int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces) {
+  pieces.Count = 0;
+  const int16_t x1 = W.PerspSegments(1, seg), d1 = W.PerspSegments(2, seg),
+                z1 = W.PerspSegments(3, seg);
+  const int16_t x2 = W.PerspSegments(4, seg), d2 = W.PerspSegments(5, seg),
+                z2 = W.PerspSegments(6, seg);
+  if (Abs(x1 - x2) <= kShortSegment && Abs(d1 - d2) <= kShortSegment &&
+      Abs(z1 - z2) <= kShortSegment)
+    return kPiecesCounted;  // removed: no visible piece
+
+  const float a = W.PolygonBounds(1, face), b = W.PolygonBounds(2, face),
+              c = W.PolygonBounds(3, face), d = W.PolygonBounds(4, face);
+  if (Abs(static_cast<double>(b)) <= kPlaneTolerance) return kFaceUnusable;
+
+  const int least = W.PerspPolygonInfo(4, face);
+  if (Abs(d1 - least) <= kPlaneTolerance && Abs(d2 - least) <= kPlaneTolerance) return kNoEffect;
+  if (d1 < least && d2 < least) return kNoEffect;
+
+  SegmentExtent extent;
+  extent.MinX = x1 < x2 ? x1 : x2;
+  extent.MaxX = x1 < x2 ? x2 : x1;
+  extent.MinZ = z1 < z2 ? z1 : z2;
+  extent.MaxZ = z1 < z2 ? z2 : z1;
+  if (W.PerspPolygonInfo(3, face) < extent.MinX || extent.MaxX < W.PerspPolygonInfo(2, face) ||
+      W.PerspPolygonInfo(7, face) < extent.MinZ || extent.MaxZ < W.PerspPolygonInfo(6, face))
+    return kNoEffect;
+
+  const double D1 = (d - static_cast<double>(a) * x1 - static_cast<double>(c) * z1) / b;
+  const double D2 = (d - static_cast<double>(a) * x2 - static_cast<double>(c) * z2) / b;
+  const float gap1 = static_cast<float>(D1 - d1), gap2 = static_cast<float>(D2 - d2);
+
+  int split = kNoSplit;
+  if (Abs(static_cast<double>(gap1)) <= kPlaneTolerance) {
+    if (Abs(static_cast<double>(gap2)) <= kPlaneTolerance) return kNoEffect;
+    if (!(gap2 < 0)) return kNoEffect;
+  } else if (gap1 > kPlaneTolerance) {
+    if (gap2 >= -kPlaneTolerance) return kNoEffect;  // end 2 on the plane or in front
+    split = kStartInFront;
+  } else {
+    if (gap2 > kPlaneTolerance) split = kStartBehind;
+  }
+  SegmentHideByFace(W, seg, face, split, extent, W.PerspPolygonInfo(8, face), pieces);
+  return kPiecesCounted;
+}
+
 void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canvas) {
   canvas.Cls();
   P.PerspCrossShown = 0;
-  if (W.ViewSettings(1, 1) < 2) return;
   canvas.SetDrawMode(platform::vbCopyPen);
   canvas.SetDrawStyle(0);
+  if (W.ViewSettings(1, 1) < 2) return;
+
+  const int faceCount = W.ViewSettings(1, 2);
+  for (int f = 1; f <= faceCount - 1; ++f) ProjectFace(W, f);
+  for (int f = 1; f <= faceCount - 1; ++f)
+    if (W.PerspPolygonInfo(8, f) != 0) FacePlaneSetup(W, f);
+  for (int f = faceCount < 1 ? 1 : faceCount; f <= kPlaneMarkColumns; ++f)
+    W.PolygonBounds(4, f) = kNoPlane;
+
+  VisiblePieces pieces;
   for (int i = 1; i <= W.ViewSettings(1, 1) - 1; ++i) {
     if (W.PerspSegments(7, i) == 0) continue;
+    bool hidden = false;
+    for (int k = 1; k <= faceCount - 1; ++k) {
+      if (W.PerspPolygonInfo(8, k) == 0) continue;
+      if (W.PolygonBounds(4, k) == kNoPlane) FacePlaneSetup(W, k);
+      const int result = FaceTest(W, i, k, pieces);
+      if (result == kNoEffect) continue;
+      if (result == kFaceUnusable) {
+        W.PerspPolygonInfo(8, k) = 0;
+        continue;
+      }
+      if (pieces.Count == 0) {
+        W.PerspSegments(7, i) = 0;
+        hidden = true;
+        break;
+      }
+      // All but the last piece become new entries, visited after the others.
+      for (int p = 1; p <= pieces.Count - 1; ++p) {
+        const int at = W.ViewSettings(1, 1);
+        if (at > kRoomSegments) break;
+        W.PerspSegments(1, at) = common::CInt(pieces.X1[p]);
+        W.PerspSegments(2, at) = common::CInt(pieces.Y1[p]);
+        W.PerspSegments(3, at) = common::CInt(pieces.Z1[p]);
+        W.PerspSegments(4, at) = common::CInt(pieces.X2[p]);
+        W.PerspSegments(5, at) = common::CInt(pieces.Y2[p]);
+        W.PerspSegments(6, at) = common::CInt(pieces.Z2[p]);
+        W.PerspSegments(7, at) = W.PerspSegments(7, i);
+        W.ViewSettings(1, 1) = static_cast<int16_t>(at + 1);
+      }
+    }
+    if (hidden) continue;
     canvas.Line(CanvasX(W, W.PerspSegments(1, i)), CanvasY(W.PerspSegments(3, i)),
                 CanvasX(W, W.PerspSegments(4, i)), CanvasY(W.PerspSegments(6, i)), 0);
   }

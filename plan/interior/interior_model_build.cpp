@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/vb/vb_numeric.h"
+#include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/interior/interior_model.h"
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_stores.h"
@@ -210,7 +211,7 @@ void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
 void InteriorModelBuild(PlanProgram& P) {
   InteriorViewWork& W = P.InteriorView;
   ModelWork& B = W.Build();
-  if (P.CanvasIsPlan == 1) InteriorCanvasSwap(P);
+  if (P.CanvasIsPlan == 1) PerspectiveCanvasSwap(P);
   B.Canvas = &P.FormPSZ().Surface();
   W.ViewSettings(1, 1) = 0;
   W.ViewSettings(1, 2) = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/vb/vb_numeric.h"
+#include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/display/plan_redraw.h"
 #include "plan/interior/interior_hidden_lines.h"
 #include "plan/interior/interior_model.h"
@@ -42,8 +43,12 @@ int16_t Sum(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} + b); }
 
 platform::Surface& PerspectiveSurface(PlanProgram& P) { return P.FormPSZ().Surface(); }
 
-// The palette's two sliders, read at every call, into the call's values.
-void ReadSliders(InteriorViewWork& W) {
+// The palette's two sliders, read at every call, into the call's values. Without a palette (a
+// view run from code) the positions kept in the work tables stand in.
+void ReadSliders(PlanProgram& P, InteriorViewWork& W) {
+  if (P.FormTnew.Loaded()) {
+    for (int i = 0; i < 2; ++i) W.Sliders[i] = static_cast<int16_t>(P.FormTnew().SliderValue(i));
+  }
   W.Pi = 3.14159;
   W.Magnification = MagnificationOf(W.Sliders[0]);
   W.EyeSlider = W.Sliders[1];
@@ -59,15 +64,6 @@ void EnableWindows(PlanProgram& P) {
   if (P.FormPSZ.Loaded()) P.FormPSZ().setEnabled(true);
 }
 
-// The plan canvas forward with the plan drawn on it.
-void ShowPlanForPicking(PlanProgram& P) {
-  if (P.CanvasIsPlan != 0) return;
-  if (P.FormPSZ.Loaded()) P.FormPSZ().hide();
-  P.FormSakuz().show();
-  PlanRedraw(P);
-  P.CanvasIsPlan = 1;
-}
-
 // Tool 0: the perspective work tables emptied and the viewpoint tool armed on the plan.
 void Reset(PlanProgram& P, InteriorViewWork& W) {
   W.PerspSegments.ReDim(1, 7, 1, kRoomSegments);
@@ -75,7 +71,7 @@ void Reset(PlanProgram& P, InteriorViewWork& W) {
   W.ScratchPoints.ReDim(1, 2, 1, 25);
   W.PolygonBounds.ReDim(1, 4, 1, kRoomFaces);
   W.PerspPolygonInfo.ReDim(1, 8, 1, kRoomFaces);
-  ShowPlanForPicking(P);
+  if (P.CanvasIsPlan == 0) PerspectiveCanvasSwap(P);
   P.FormSakuz().Croff();
   P.CurrentTool = kViewpoint;
   P.ToolPhase = common::kTwoPointLine;
@@ -87,7 +83,7 @@ void ViewpointAndRedraw(PlanProgram& P, InteriorViewWork& W) {
   P.ui.SetMousePointer(platform::Pointer::Hourglass);
   if (P.CurrentTool == kViewpoint) {
     // Busy from the first step: nothing may re-enter the view while the model is built.
-    InteriorBusyOn(P);
+    PerspectiveBusyOn(P);
     W.PointX1 = common::CInt(P.ClickX(1) * 10.0);
     W.PointY1 = common::CInt(P.ClickY(1) * 10.0);
     W.PointX2 = common::CInt(P.CursorX * 10.0);
@@ -105,8 +101,8 @@ void ViewpointAndRedraw(PlanProgram& P, InteriorViewWork& W) {
     W.ViewParams(1, kPickMagnification) = W.Magnification;
     InteriorModelBuild(P);
   }
-  if (P.CanvasIsPlan == 1) InteriorCanvasSwap(P);
-  InteriorBusyOn(P);
+  if (P.CanvasIsPlan == 1) PerspectiveCanvasSwap(P);
+  PerspectiveBusyOn(P);
   WireView(P, W, PerspectiveSurface(P));
   InteriorBusyOff(P);
   P.CurrentTool = kRedraw;
@@ -114,9 +110,9 @@ void ViewpointAndRedraw(PlanProgram& P, InteriorViewWork& W) {
 }
 
 void HiddenLines(PlanProgram& P, InteriorViewWork& W) {
-  if (P.CanvasIsPlan == 1) InteriorCanvasSwap(P);
+  if (P.CanvasIsPlan == 1) PerspectiveCanvasSwap(P);
   WireView(P, W, PerspectiveSurface(P));
-  InteriorBusyOn(P);
+  PerspectiveBusyOn(P);
   P.ui.SetMousePointer(platform::Pointer::Hourglass);
   HiddenLineView(P, W, PerspectiveSurface(P));
   InteriorBusyOff(P);
@@ -207,7 +203,7 @@ void End(PlanProgram& P, InteriorViewWork& W) {
 }
 
 void RunTool(PlanProgram& P, InteriorViewWork& W) {
-  ReadSliders(W);
+  ReadSliders(P, W);
   switch (P.CurrentTool) {
     case kReset: Reset(P, W); break;
     case kRedraw:
@@ -224,24 +220,6 @@ void RunTool(PlanProgram& P, InteriorViewWork& W) {
 }
 
 }  // namespace
-
-void InteriorCanvasSwap(PlanProgram& P) {
-  if (P.CanvasIsPlan == 1) {
-    P.FormSakuz().hide();
-    P.FormPSZ().show();
-    P.CanvasIsPlan = 0;
-  } else {
-    P.FormPSZ().hide();
-    P.FormSakuz().show();
-    P.CanvasIsPlan = 1;
-  }
-}
-
-void InteriorBusyOn(PlanProgram& P) {
-  if (QWidget* main = P.MDIHForm.get()) main->setEnabled(false);
-  if (P.FormTnew.Loaded()) P.FormTnew().setEnabled(false);
-  if (P.FormPSZ.Loaded()) P.FormPSZ().setEnabled(false);
-}
 
 void InteriorBusyOff(PlanProgram& P) {
   EnableWindows(P);

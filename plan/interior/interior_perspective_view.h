@@ -29,10 +29,6 @@ constexpr int16_t kInteriorPictureKind = 6;
 // Rows of the line list the hand-over fills.
 constexpr int kLineListRows = 5000;
 
-// Shows the other canvas; neither is redrawn.
-void InteriorCanvasSwap(PlanProgram& P);
-// Disables the main window, the palette and the perspective canvas.
-void InteriorBusyOn(PlanProgram& P);
 // Arrow pointer, the three windows enabled again, a beep.
 void InteriorBusyOff(PlanProgram& P);
 // Hides and unloads both canvases and the palette without their questions.

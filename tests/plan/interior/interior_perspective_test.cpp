@@ -1,5 +1,8 @@
 // Mode 9 from the user's side: the start, the viewpoint tool, the sliders' values, the
 // redraws, the hand-over to the editor and the abandoning of the mode.
+#include <QSlider>
+
+#include "plan/perspective/form_tnew.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/form_sakuz.h"
 #include "tests/plan/interior/interior_fixture.h"
@@ -111,7 +114,8 @@ TEST_F(InteriorPerspectiveTest, TwoPointsCloserThan40AreNoViewpoint) {
   EXPECT_EQ(W().ViewParams(1, kEyeX), 0);
   EXPECT_EQ(ui.beeps(), beeps);
 
-  W().Sliders = {42, 50};
+  P.FormTnew().Slider1[0]->setValue(42);
+  P.FormTnew().Slider1[1]->setValue(50);
   PickView(1000, 1000, 1040, 1000);
   EXPECT_EQ(W().ViewParams(1, kEyeX), 1000);
   EXPECT_EQ(W().ViewParams(1, kEyeY), 1000);
@@ -129,7 +133,8 @@ TEST_F(InteriorPerspectiveTest, TwoPointsCloserThan40AreNoViewpoint) {
   EXPECT_EQ(ui.beeps(), beeps + 1);
 
   // A slider moved: the same model redrawn; the pick's values stay.
-  W().Sliders = {100, 100};
+  P.FormTnew().Slider1[0]->setValue(100);
+  P.FormTnew().Slider1[1]->setValue(100);
   Tool(kRedraw);
   EXPECT_EQ(W().ViewParams(1, kEyeZ), 5600);
   EXPECT_EQ(W().ViewParams(1, kPickMagnification), 25);

@@ -1,0 +1,257 @@
+// The hidden-line interior view: face planes, one segment against one face, and whole runs on
+// hand-made models drawn on a recording canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "plan/interior/interior_hidden_lines.h"
+#include "plan/interior/interior_projection.h"
+#include "platform/recording_surface.h"
+#include "plan/interior/interior_perspective_view.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/interior/interior_fixture.h"
+
+using namespace plan;
+using namespace plan::interior;
+using interior_test::Entry;
+using interior_test::Segment;
+
+namespace {
+
+// Face `f` of the projected tables with (x', d', z') corners; its plane prepared.
+void SetProjectedFace(InteriorViewWork& W, int f, const std::vector<std::array<int16_t, 3>>& corners) {
+  for (size_t v = 0; v < corners.size(); ++v)
+    for (int c = 0; c < 3; ++c) W.PerspPolygons(c + 1, f, static_cast<int>(v + 1)) = corners[v][c];
+  W.PerspPolygonInfo(8, f) = static_cast<int16_t>(corners.size());
+  FacePlaneSetup(W, f);
+}
+
+// The square x' 1000 … 2000, z' 1000 … 2000 at depth 1000.
+const std::vector<std::array<int16_t, 3>> kSquare = {
+    {1000, 1000, 1000}, {2000, 1000, 1000}, {2000, 1000, 2000}, {1000, 1000, 2000}};
+
+class InteriorHiddenLinesTest : public interior_test::InteriorTest {
+ protected:
+  // The worked view: eye (1000, 1000), picture plane at depth 2440, eye level 5600. A model
+  // point on the picture plane keeps x and z; one at depth 3880 comes halfway to the eye's.
+  void SetUp() override {
+    InteriorTest::SetUp();
+    SetView(1000, 1000, {520, 1960, 1480, 1960});
+    W().ProjectionMagnification = MagnificationOf(42);
+    W().EyeLevel = 5600;
+  }
+
+  void SetFaces(const std::vector<std::array<std::array<int16_t, 3>, 4>>& faces) {
+    W().RoofLines.ReDim(1, kRoomFaces, 1, 4, 1, 4);
+    W().RoofTileLines.ReDim(1, 1, 1, 1, 1, kRoomFaces);
+    for (size_t f = 0; f < faces.size(); ++f) {
+      for (int v = 0; v < 4; ++v)
+        for (int c = 0; c < 3; ++c)
+          W().RoofLines(static_cast<int>(f + 1), c + 1, v + 1) = faces[f][v][c];
+      W().RoofTileLines(1, 1, static_cast<int>(f + 1)) = 4;
+    }
+    W().ViewSettings(1, 2) = static_cast<int16_t>(faces.size() + 1);
+  }
+
+  void Run() {
+    WireView(P, W(), canvas);
+    wire = Lines();
+    canvas.ClearCalls();
+    HiddenLineView(P, W(), canvas);
+  }
+
+  std::vector<std::vector<double>> Lines() {
+    std::vector<std::vector<double>> lines;
+    for (const platform::SurfaceCall& c : canvas.Calls("Line")) lines.push_back(c.args);
+    return lines;
+  }
+
+  platform::RecordingSurface canvas{800, 800};
+  std::vector<std::vector<double>> wire;
+};
+
+// A face on the picture plane covering x' 600 … 1400, z' 5000 … 6000.
+const std::array<std::array<int16_t, 3>, 4> kPane = {
+    {{600, 2440, 5000}, {1400, 2440, 5000}, {1400, 2440, 6000}, {600, 2440, 6000}}};
+
+TEST(InteriorFacePlane, ASquaresPlaneAndBoxAndADegenerateFace) {
+  InteriorViewWork W;
+  SetProjectedFace(W, 1, kSquare);
+  EXPECT_EQ(W.PolygonBounds(1, 1), 0.0f);
+  EXPECT_EQ(W.PolygonBounds(2, 1), -1.0e6f);
+  EXPECT_EQ(W.PolygonBounds(3, 1), 0.0f);
+  EXPECT_EQ(W.PolygonBounds(4, 1), -1.0e9f);
+  const int16_t box[] = {1000, 2000, 1000, 1000, 1000, 2000};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(W.PerspPolygonInfo(k + 2, 1), box[k]) << k;
+  EXPECT_EQ(W.PerspPolygonInfo(8, 1), 4);
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(W.PerspPolygons(c, 1, 5), W.PerspPolygons(c, 1, 1));
+  // Three collinear first corners span no plane. (With corners in the thousands the determinant's
+  // single-precision halves no longer cancel: such a face keeps a plane of b = 0 and is switched
+  // off by its first test instead.)
+  SetProjectedFace(W, 2, {{10, 10, 10}, {15, 10, 15}, {20, 10, 20}, {10, 10, 20}});
+  EXPECT_EQ(W.PerspPolygonInfo(8, 2), 0);
+}
+
+TEST(InteriorFaceTest, OneSegmentAgainstTheSquare) {
+  struct Case {
+    const char* what;
+    Entry segment;
+    int result;
+    int pieces;        // with result 0
+    Entry after;       // the segment's fields after the test
+    std::vector<std::array<double, 6>> others;  // pieces 1 … m − 1
+  };
+  const Case cases[] = {
+      {"in front", {500, 500, 1500, 2500, 500, 1500, 1}, kNoEffect, 0, {500, 500, 1500, 2500, 500, 1500, 1}, {}},
+      {"level with its nearest depth within 20", {500, 1010, 1500, 2500, 990, 1500, 1}, kNoEffect, 0,
+       {500, 1010, 1500, 2500, 990, 1500, 1}, {}},
+      {"behind and inside", {1200, 2000, 1500, 1800, 2000, 1500, 1}, kPiecesCounted, 0,
+       {1200, 2000, 1500, 1800, 2000, 1500, 1}, {}},
+      {"behind, no crossing, midpoint outside", {1900, 2000, 700, 2300, 2000, 1100, 1}, kPiecesCounted, 1,
+       {1900, 2000, 700, 2300, 2000, 1100, 1}, {}},
+      {"behind, entering and leaving", {500, 2000, 1500, 2500, 2000, 1500, 1}, kPiecesCounted, 2,
+       {2000, 2000, 1500, 2500, 2000, 1500, 1}, {{500, 2000, 1500, 1000, 2000, 1500}}},
+      {"end 1 in front, the part behind hidden: the front part alone",
+       {500, 500, 1500, 1500, 1500, 1500, 1}, kPiecesCounted, 1, {500, 500, 1500, 1000, 1000, 1500, 1}, {}},
+      {"end 1 in front, the part behind visible then hidden: joined",
+       {0, 500, 1500, 1800, 1500, 1500, 1}, kPiecesCounted, 1, {0, 500, 1500, 1000, 1056, 1500, 1}, {}},
+      {"end 1 behind, end 2 in front: cut, the front part a piece of its own after the visible one",
+       {2600, 1500, 1500, 0, 500, 1500, 1}, kPiecesCounted, 2, {1300, 1000, 1500, 0, 500, 1500, 1},
+       {{2600, 1500, 1500, 2000, 1500.0 - 500.0 / 1300.0 * 600.0, 1500}}},
+      {"crossings within 20 of the vertices: no cut", {500, 2000, 1010, 2500, 2000, 1010, 1}, kPiecesCounted, 0,
+       {500, 2000, 1010, 2500, 2000, 1010, 1}, {}},
+      {"a short segment is removed", {1500, 2000, 1500, 1505, 2005, 1510, 1}, kPiecesCounted, 0,
+       {1500, 2000, 1500, 1505, 2005, 1510, 1}, {}},
+      {"the box beside the segment", {2100, 2000, 500, 2100, 2000, 2500, 1}, kNoEffect, 0,
+       {2100, 2000, 500, 2100, 2000, 2500, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    InteriorViewWork W;
+    SetProjectedFace(W, 1, kSquare);
+    for (int f = 0; f < 7; ++f) W.PerspSegments(f + 1, 1) = c.segment[f];
+    VisiblePieces pieces;
+    const int result = FaceTest(W, 1, 1, pieces);
+    EXPECT_EQ(result, c.result) << c.what;
+    if (result == kPiecesCounted) {
+      EXPECT_EQ(pieces.Count, c.pieces) << c.what;
+    }
+    Entry after{};
+    for (int f = 0; f < 7; ++f) after[f] = W.PerspSegments(f + 1, 1);
+    EXPECT_EQ(after, c.after) << c.what;
+    ASSERT_EQ(static_cast<size_t>(std::max(0, pieces.Count - 1)), c.others.size()) << c.what;
+    for (size_t k = 0; k < c.others.size(); ++k) {
+      const int p = static_cast<int>(k + 1);
+      const double got[6] = {pieces.X1[p], pieces.Y1[p], pieces.Z1[p], pieces.X2[p], pieces.Y2[p], pieces.Z2[p]};
+      for (int f = 0; f < 6; ++f) EXPECT_NEAR(got[f], c.others[k][f], 1e-3) << c.what << " " << f;
+    }
+  }
+}
+
+TEST(InteriorFaceTest, AFaceSeenEdgeOnIsUnusable) {
+  InteriorViewWork W;
+  SetProjectedFace(W, 1, {{1000, 1000, 1000}, {1000, 2000, 1000}, {1000, 2000, 2000}, {1000, 1000, 2000}});
+  const Entry s{500, 3000, 1500, 2500, 3000, 1500, 1};
+  for (int f = 0; f < 7; ++f) W.PerspSegments(f + 1, 1) = s[f];
+  VisiblePieces pieces;
+  EXPECT_EQ(FaceTest(W, 1, 1, pieces), kFaceUnusable);
+}
+
+TEST_F(InteriorHiddenLinesTest, NoFacesDrawsTheWireViewAndNoSegmentsOnlyClears) {
+  SetModel({{0, 3880, 5600, 3000, 3880, 5600, 1}, {700, 3000, 5000, 700, 3000, 6150, 1}});
+  SetFaces({});
+  Run();
+  EXPECT_EQ(Lines(), wire);
+  EXPECT_EQ(canvas.Calls().front().name, "Cls");
+
+  SetModel({});
+  SetFaces({kPane});
+  canvas.ClearCalls();
+  HiddenLineView(P, W(), canvas);
+  ASSERT_EQ(canvas.Calls().size(), 1u);
+  EXPECT_EQ(canvas.Calls().front().name, "Cls");
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(InteriorHiddenLinesTest, APaneHidesAndCutsTheWallBehindIt) {
+  // Behind the pane: a line wholly covered, a line passing across it, a line beside it; the
+  // pane's own bottom edge stays.
+  SetModel({{400, 3880, 5600, 1600, 3880, 5600, 1},
+            {0, 3880, 5600, 3000, 3880, 5600, 2},
+            {3000, 3880, 5000, 3000, 3880, 6000, 1},
+            {600, 2440, 5000, 1400, 2440, 5000, 1}});
+  SetFaces({kPane});
+  Run();
+  EXPECT_EQ(Entries(), (std::vector<Entry>{{700, 1144, 5600, 1300, 1144, 5600, 0},
+                                           {1400, 1144, 5600, 2000, 1144, 5600, 2},
+                                           {2000, 1144, 5300, 2000, 1144, 5800, 1},
+                                           {600, 1000, 5000, 1400, 1000, 5000, 1},
+                                           {500, 1144, 5600, 600, 1144, 5600, 2}}));
+  EXPECT_EQ(Lines().size(), 4u);
+  // A redraw drops the pieces.
+  WireView(P, W(), canvas);
+  EXPECT_EQ(W().ViewSettings(1, 1), 5);
+}
+
+TEST_F(InteriorHiddenLinesTest, FacesBeyond300AndAtTheEyeAndAFullTable) {
+  // 350 faces, the last one the pane; a face reaching the eye's depth first.
+  std::vector<std::array<std::array<int16_t, 3>, 4>> faces(
+      349, {{{5000, 9000, 5000}, {5100, 9000, 5000}, {5100, 9000, 5100}, {5000, 9000, 5100}}});
+  faces[0] = {{{600, 500, 4000}, {1400, 500, 4000}, {1400, 3000, 4000}, {600, 3000, 4000}}};
+  faces.push_back(kPane);
+  std::vector<Segment> model(1498, Segment{0, 3880, 5600, 3000, 3880, 5600, 1});
+  SetModel(model);
+  SetFaces(faces);
+  Run();
+  EXPECT_EQ(W().PerspPolygonInfo(8, 1), 0);
+  // Every segment is cut in two; only the first two pieces find a free entry.
+  EXPECT_EQ(W().ViewSettings(1, 1), 1501);
+  EXPECT_EQ(W().PerspSegments(1, 1), 1400);
+  EXPECT_EQ(W().PerspSegments(1, 1499), 500);
+  EXPECT_EQ(W().PerspSegments(1, 1500), 500);
+  EXPECT_EQ(W().PerspSegments(1, 1498), 1400);
+  EXPECT_EQ(Lines().size(), 1500u);
+}
+
+}  // namespace
+
+namespace {
+
+class InteriorHiddenRoomTest : public interior_test::InteriorTest {};
+
+TEST_F(InteriorHiddenRoomTest, AColumnBeforeTheFarWallOfR1) {
+  Start();
+  ralvik_test::AddWall(P, 1, 0, 0, 1920, 0);
+  ralvik_test::AddWall(P, 1, 1920, 0, 1920, 2880);
+  ralvik_test::AddWall(P, 1, 1920, 2880, 0, 2880);
+  ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
+  ralvik_test::AddColumn(P, 1, 700, 2400);
+  PickView(960, 1440, 960, 2400);
+  const std::vector<Entry> wire = Entries();
+  Tool(kHiddenLines);
+  const std::vector<Entry> hidden = Entries();
+  // The far wall's four lines run behind the column (x' 1434 … 1642 on the picture): each keeps
+  // its part beyond and gives its part before as a new entry. The column's back corner (x' 1591,
+  // depth 964) and the outline lines to it are hidden; its front edges stay.
+  std::vector<Entry> expected = wire;
+  std::vector<Entry> appended;
+  for (Entry& e : expected) {
+    if (e[1] == 1241 && e[4] == 1241 && e[2] == e[5] && e[0] == -452 && e[3] == 2372) {
+      appended.push_back({-452, 1241, e[2], 1434, 1241, e[5], 1});
+      e[0] = 1642;
+    }
+    if ((e[0] == 1591 && e[1] == 964) || (e[3] == 1591 && e[4] == 964)) e[6] = 0;
+  }
+  ASSERT_EQ(appended.size(), 4u);
+  expected.insert(expected.end(), appended.begin(), appended.end());
+  EXPECT_EQ(hidden, expected);
+  const auto has = [&](int16_t x, int16_t d) {
+    return std::count_if(hidden.begin(), hidden.end(), [&](const Entry& e) {
+      return e[0] == x && e[3] == x && e[1] == d && e[2] != e[5] && e[6] == 1;
+    });
+  };
+  EXPECT_EQ(has(1642, 892), 1);
+  EXPECT_EQ(has(1472, 892), 1);
+  EXPECT_EQ(has(1591, 964), 0);
+}
+
+}  // namespace
