@@ -4,7 +4,6 @@
 
 namespace plan::detail {
 
-void ElementHandler(PlanProgram&, DetailWork&, int16_t) {}
 void DetailColumnCasings(PlanProgram&, DetailWork&) {}
 void EmitFourPointRoomOutline(PlanProgram&, DetailWork&, int) {}
 void EmitRoomCross(PlanProgram&, DetailWork&, int, float) {}

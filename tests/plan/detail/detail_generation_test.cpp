@@ -384,3 +384,109 @@ TEST_F(DetailPreparationTest, ADoorReadFromItsEndFlagsTheStoredEnd) {
 
 }  // namespace
 }  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+// Fittings and columns at module 1820, wall 105: m = 0.052747, H = 2.769 canvas units (28
+// tenths), 30 mm = 1.582 units, 45 mm = 2.374 units.
+class DetailFittingTest : public DetailWallTest {
+ protected:
+  bool Has(const std::vector<Item>& rows, const Item& want) {
+    return std::find(rows.begin(), rows.end(), want) != rows.end();
+  }
+};
+
+TEST_F(DetailFittingTest, ColumnsAndHalfColumns) {
+  struct Case {
+    int16_t kind;
+    int x2, y2;
+    std::vector<Item> rows;
+  };
+  const std::vector<Case> cases = {
+      // The square of side 2H and its diagonals, ends ordered from the left.
+      {3, 0, 0, {{932, 932, 988, 988, 6}, {932, 932, 988, 988, 1}, {932, 988, 988, 932, 1}}},
+      // Turned by (0, 10000): the same square as six lines, no rectangle row.
+      {3, 0, 10000,
+       {{932, 932, 988, 932, 1}, {932, 988, 988, 988, 1}, {932, 932, 932, 988, 1},
+        {988, 932, 988, 988, 1}, {932, 932, 988, 988, 1}, {932, 988, 988, 932, 1}}},
+      // Half columns: 45 mm = 24 tenths either side in x (kind 9) or y (kind 10).
+      {9, 0, 0, {{936, 932, 984, 988, 6}, {936, 932, 984, 988, 1}, {936, 988, 984, 932, 1}}},
+      {10, 0, 0, {{932, 936, 988, 984, 6}, {932, 936, 988, 984, 1}, {932, 984, 988, 936, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    common::ShapePlanTables(P);
+    AddElement(P, 1, c.kind, 960, 960, c.x2, c.y2, 105);
+    EXPECT_EQ(Generate(), c.rows);
+    CloseDetailSheets(P);
+  }
+}
+
+TEST_F(DetailFittingTest, ShutterDottedLinesStayTwentyMillimetresApart) {
+  for (const int16_t wall : {105, 150}) {
+    SCOPED_TRACE(wall);
+    common::ShapePlanTables(P);
+    P.BuildingSettings(8) = wall;
+    AddWall(P, 1, 0, 0, 960, 0);
+    AddOpening(P, 1, 7, 960, 0, 1920, 0, 0, 0, 0);
+    AddWall(P, 1, 1920, 0, 2880, 0);
+    const std::vector<Item> rows = Generate();
+    // 10 mm = 0.527 units = 5 tenths either side, from H to L - H of the opening.
+    const int16_t h = wall == 105 ? 28 : 40;
+    EXPECT_TRUE(Has(rows, {static_cast<int16_t>(960 + h), -5,
+                           static_cast<int16_t>(1920 - h), -5, 2}));
+    EXPECT_TRUE(Has(rows, {static_cast<int16_t>(960 + h), 5,
+                           static_cast<int16_t>(1920 - h), 5, 2}));
+    // The faces follow the wall.
+    EXPECT_TRUE(Has(rows, {static_cast<int16_t>(960 + h), h,
+                           static_cast<int16_t>(1920 - h), h, 1}));
+    CloseDetailSheets(P);
+  }
+}
+
+TEST_F(DetailFittingTest, FoldingDoorBetweenTwoRooms) {
+  // One module (1820 mm) between walls, 洋室 on both sides, field 6 = 0: τ = -1, mark over the
+  // first leaf.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddOpening(P, 1, 11, 960, 0, 1920, 0, 0, 0, 0);
+  AddWall(P, 1, 1920, 0, 2880, 0);
+  AddRoom(P, 1, 3, 0, -960, 2880, 0);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);
+  const std::vector<Item> rows = Generate();
+  // The preparation's 45 mm jambs leave the door at 984 .. 1896 (T1 = T2 = 1). Bands over
+  // H .. H + 30 mm (1012 .. 1028), centre 0, half-width H + 50 = 102.5 mm (54 tenths).
+  EXPECT_TRUE(Has(rows, {1012, -54, 1028, -54, 1}));
+  EXPECT_TRUE(Has(rows, {1852, -54, 1868, -54, 1}));
+  // The door shortened 30 mm at each end: 1000 .. 1880, L = 88.0; leaves of 30 mm (8 tenths
+  // either side) over H .. L/2 and L/2 .. L - H.
+  EXPECT_TRUE(Has(rows, {1028, -8, 1059, -8, 1}));
+  EXPECT_TRUE(Has(rows, {1821, 8, 1852, 8, 1}));
+  // W = L - 2H = 82.46, W / 4 = 20.62: the fold mark (τ = -1, above) from (H, -30 mm) to the
+  // apex and back to L/2, over the first leaf.
+  EXPECT_TRUE(Has(rows, {1028, -16, 1234, -206, 1}));
+  EXPECT_TRUE(Has(rows, {1234, -206, 1440, -16, 1}));
+}
+
+TEST_F(DetailFittingTest, FixedWindowInTheWallGetsDeeperBandsOutside) {
+  // Outside above (left of +x), 洋室 below; field 7 = 0: the window stays in the wall.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddOpening(P, 1, 6, 960, 0, 1920, 0, 0, 0, 1800);
+  AddWall(P, 1, 1920, 0, 2880, 0);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);
+  const std::vector<Item> rows = Generate();
+  // The preparation's jambs leave the window at 984 .. 1896; bands over H .. H + 30 mm
+  // (1012 .. 1028). Left bands from -40 to -155 mm (-21 .. -82 tenths), right ones 40 .. 102.5
+  // mm (21 .. 54).
+  EXPECT_TRUE(Has(rows, {1012, -82, 1028, -82, 1}));
+  EXPECT_TRUE(Has(rows, {1012, -21, 1028, -21, 1}));
+  EXPECT_TRUE(Has(rows, {1012, 54, 1028, 54, 1}));
+  EXPECT_TRUE(Has(rows, {1852, 21, 1868, 21, 1}));
+  // The frame sections 30 x 80 mm and the glass 10 mm apart between them.
+  EXPECT_TRUE(Has(rows, {1028, -21, 1028, 21, 1}));
+  EXPECT_TRUE(Has(rows, {1028, -3, 1852, -3, 1}));
+  EXPECT_TRUE(Has(rows, {1028, 3, 1852, 3, 1}));
+}
+
+}  // namespace
+}  // namespace plan::detail_test
