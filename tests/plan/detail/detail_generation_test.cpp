@@ -488,5 +488,53 @@ TEST_F(DetailFittingTest, FixedWindowInTheWallGetsDeeperBandsOutside) {
   EXPECT_TRUE(Has(rows, {1028, 3, 1852, 3, 1}));
 }
 
+TEST_F(DetailFittingTest, SlidingDoorBetweenTwoJapaneseRooms) {
+  // Both sides 和室 (class 2): no jambs, the panels over the whole opening.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddOpening(P, 1, 2, 960, 0, 1920, 0, 0, 0, 1800);
+  AddWall(P, 1, 1920, 0, 2880, 0);
+  AddRoom(P, 1, 2, 0, -960, 2880, 0);
+  AddRoom(P, 1, 2, 0, 0, 2880, 960);
+  const std::vector<Item> rows = Generate();
+  // The door's rows follow the walls' and come before the finish lines.
+  const auto first = std::find(rows.begin(), rows.end(), Item{988, 28, 1892, 28, 1});
+  ASSERT_LE(first + 11, rows.end());
+  const std::vector<Item> door(first, first + 11);
+  const std::vector<Item> want = {
+      // The opening's faces over H .. L - H of the whole element.
+      {988, 28, 1892, 28, 1}, {988, -28, 1892, -28, 1},
+      // Two 30 mm panels on tracks -15 and +15 mm, meeting over 60 mm at L/2.
+      {988, -16, 1456, -16, 1}, {1456, -16, 1456, 0, 1}, {988, 0, 1456, 0, 1},
+      {988, -16, 988, 0, 1}, {1424, 0, 1892, 0, 1}, {1892, 0, 1892, 16, 1},
+      {1424, 16, 1892, 16, 1}, {1424, 0, 1424, 16, 1},
+      // The 600 mm tick at L/2.
+      {1440, -158, 1440, 158, 1}};
+  EXPECT_EQ(door, want);
+}
+
+TEST_F(DetailFittingTest, SashWithAShutterBox) {
+  // Outside above, 洋室 below; fitting height 900 below a 1800 head; pattern 6: the box at
+  // the start.
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddOpening(P, 1, 2, 960, 0, 1920, 0, 6, 900, 1800);
+  AddWall(P, 1, 1920, 0, 2880, 0);
+  AddRoom(P, 1, 3, 0, 0, 2880, 960);
+  const std::vector<Item> rows = Generate();
+  // The preparation's jambs leave the sash at 984 .. 1896. Bands centred H - 10 mm, half-width
+  // H + 10 mm = 62.5 mm: across -11 .. 55 tenths; the head line at H + 50 mm.
+  EXPECT_TRUE(Has(rows, {1012, -11, 1028, -11, 1}));
+  EXPECT_TRUE(Has(rows, {1028, 54, 1852, 54, 1}));
+  // Moved 10 mm in and H + 10 mm out: 989 .. 1891 at -33; the 80 mm sash frame over
+  // H - 10 mm .. L - H + 10 mm, the first leaf's stile block from H at -15 mm.
+  EXPECT_TRUE(Has(rows, {1011, -54, 1869, -54, 1}));
+  EXPECT_TRUE(Has(rows, {1017, -49, 1048, -49, 1}));
+  EXPECT_TRUE(Has(rows, {1440, -191, 1440, 125, 1}));
+  // The shutter box on the restored element: F = H + 50 mm, E = H - 48. Line 1 at -(F + 8 mm)
+  // from H back to E + 8 mm, line 5 at -(F + 46 mm) to L - H + 30 mm, line 12 dotted.
+  EXPECT_TRUE(Has(rows, {536, -58, 1012, -58, 1}));
+  EXPECT_TRUE(Has(rows, {1007, -78, 1884, -78, 1}));
+  EXPECT_TRUE(Has(rows, {536, -66, 1884, -66, 2}));
+}
+
 }  // namespace
 }  // namespace plan::detail_test
