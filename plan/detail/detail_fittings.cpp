@@ -6,6 +6,7 @@
 // Units: frame positions and H are canvas units; a millimetre value is x m. The band and leaf
 // steps take their half-width in millimetres. Plan coordinates are tenths, rounded half to
 // even as the system forms them.
+#include <cmath>
 #include <initializer_list>
 
 #include "common/vb/tool_state.h"
@@ -17,7 +18,7 @@ namespace plan::detail {
 
 namespace {
 
-constexpr int16_t kSlidingDoor = 2, kColumn = 3, kFixedWindow = 6, kShutter = 7, kHangingWall = 8;
+constexpr int16_t kSlidingDoor = 2, kColumn = 3, kSwingDoor = 4, kFixedWindow = 6, kShutter = 7, kHangingWall = 8;
 constexpr int16_t kHalfColumnV = 9, kHalfColumnH = 10, kFoldingDoor = 11;
 constexpr float kHalfColumnMm = 45;
 
@@ -417,6 +418,154 @@ void SlidingDoorDetail(PlanProgram& P, DetailWork& w) {
     EmitShutterBox(P, w, H, F, E, true);
 }
 
+// ---- the swing door ----
+
+enum class SwingEnds : int8_t { A, B, C, D, E };
+
+// The stepped frame profile on the -σ side at the start, and mirrored at the end.
+void SwingProfiles(PlanProgram& P, DetailWork& w, float sg) {
+  const float H = w.H, m = w.m, L = w.L;
+  const float deep = -sg * (H + 50 * m), face = -sg * H;
+  const float p25 = 25 * m, p40 = 40 * m;
+  if (w.startState != 0) {
+    EmitFramePoints(P, w, H, deep, H + p25, deep);
+    EmitFramePoints(P, w, H + p25, deep, H + p25, face);
+    EmitFramePoints(P, w, H + p25, face, H + p40, face);
+    EmitFramePoints(P, w, H + p40, face, H + p40, 0);
+    EmitFramePoints(P, w, H + p40, 0, H, 0);
+    EmitFramePoints(P, w, H, 0, H, deep);
+  }
+  if (w.endState != 0) {
+    EmitFramePoints(P, w, L - H - p25, deep, L - H, deep);
+    EmitFramePoints(P, w, L - H, deep, L - H, 0);
+    EmitFramePoints(P, w, L - H, 0, L - H - p40, 0);
+    EmitFramePoints(P, w, L - H - p40, 0, L - H - p40, face);
+    EmitFramePoints(P, w, L - H - p40, face, L - H - p25, face);
+    EmitFramePoints(P, w, L - H - p25, face, L - H - p25, deep);
+  }
+}
+
+// The end blocks: bands, the profiles of A and B, and the moves; false when the moved door
+// has no length left.
+bool SwingDoorEnds(PlanProgram& P, DetailWork& w, SwingEnds which) {
+  const float H = w.H, m = w.m, Hmm = H / m, sg = static_cast<float>(w.sigma);
+  float b = 0, hw = 0;
+  switch (which) {
+    case SwingEnds::A: b = sg * H / 2; hw = Hmm / 2; break;
+    case SwingEnds::B:
+    case SwingEnds::E: b = sg * (H + 50 * m) / 2; hw = (Hmm + 50) / 2; break;
+    case SwingEnds::C: b = 0; hw = Hmm + 50; break;
+    case SwingEnds::D: b = -sg * 25 * m; hw = Hmm + 25; break;
+  }
+  EndBands(P, w, b, hw);
+  const float c = w.c, s = w.s;
+  if (which == SwingEnds::A || which == SwingEnds::B) {
+    SwingProfiles(P, w, sg);
+    // The axis laid on the -σ face, 25 mm in at each end.
+    const float p = 25 * m;
+    const int16_t x1 = common::CInt(static_cast<double>(w.x1 + 10 * (p * c - sg * H * s)));
+    const int16_t y1 = common::CInt(static_cast<double>(w.y1 - 10 * (p * s + sg * H * c)));
+    const int16_t x2 = common::CInt(static_cast<double>(w.x2 - 10 * (p * c + sg * H * s)));
+    const int16_t y2 = common::CInt(static_cast<double>(w.y2 + 10 * (p * s - sg * H * c)));
+    w.x1 = x1;
+    w.y1 = y1;
+    w.x2 = x2;
+    w.y2 = y2;
+    return MeasureElementAxis(w);
+  }
+  if (which == SwingEnds::C || which == SwingEnds::D) {
+    const float p = 30 * m;
+    w.x1 = Shifted(w.x1, p * c);
+    w.y1 = Shifted(w.y1, -p * s);
+    w.x2 = Shifted(w.x2, -p * c);
+    w.y2 = Shifted(w.y2, p * s);
+    return MeasureElementAxis(w);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SwingArc(PlanProgram& P, DetailWork& w, float cx, float cy, float r, float theta0,
+              float sPrime) {
+  const float pi = w.pi;
+  const double sp = sPrime;
+  const double phi = std::atan(sp / std::sqrt(1.00001 - sp * sp));
+  float theta = static_cast<float>(theta0 + phi);
+  float e = 0;
+  if (theta < 0) {
+    theta += 2 * pi;
+    e = theta - 3 * pi / 2;
+    if (e < 0) e += 2 * pi;
+  } else {
+    e = theta + pi / 2;
+    if (e > 2 * pi) e -= 2 * pi;
+  }
+  w.SegX1 = common::CInt(static_cast<double>(10 * cx));
+  w.SegY1 = common::CInt(static_cast<double>(10 * cy));
+  w.SegX2 = common::CInt(static_cast<double>(10 * r));
+  w.SegY2 = common::CInt(static_cast<double>(1000 * theta));
+  const int32_t end = common::CInt(static_cast<double>(1000 * e));
+  w.SegKind = static_cast<int16_t>(1005 + 10 * (end / 10));
+  EmitArc(P, w);
+}
+
+namespace {
+
+void SwingDoorDetail(PlanProgram& P, DetailWork& w) {
+  const bool leftRoom = IsRoomSide(w.leftClass), rightRoom = IsRoomSide(w.rightClass);
+  bool jambs = false;
+  if (w.f7 > 0) {
+    if (!SwingDoorEnds(P, w, rightRoom ? SwingEnds::B : SwingEnds::A)) return;
+  } else if (!leftRoom) {
+    if (rightRoom && !SwingDoorEnds(P, w, SwingEnds::E)) return;
+    jambs = !rightRoom;
+  } else if (rightRoom || w.rightClass == 3) {
+    if (!SwingDoorEnds(P, w, rightRoom ? SwingEnds::C : SwingEnds::D)) return;
+    jambs = true;
+  } else {
+    jambs = true;
+  }
+  const float H = w.H, m = w.m, sg = static_cast<float>(w.sigma), pi = w.pi;
+  if (jambs) EndBands(P, w, sg * H / 2, H / m / 2);
+  const float L = w.L, W = L - 2 * H, c = w.c, s = w.s;
+  EmitPanelRectangle(P, w, H, L - H, -sg * 20 * m, 20);
+  w.a1 = L / 2;
+  w.b1 = -sg * (320 * m + H);
+  w.b2 = sg * (280 * m - H);
+  EmitAcrossLine(P, w);
+  const float inset = 40 * m;
+  const auto centre = [&](float a, float& cx, float& cy) {
+    cx = w.x1 / 10.0f + a * c - sg * inset * s;
+    cy = w.y1 / 10.0f - a * s - sg * inset * c;
+  };
+  // The base angles by the side the door runs to: the arc starts from the door's direction.
+  const bool forward = c >= 0;
+  const float sPrime = forward ? s : -s;
+  const float first = forward ? (sg > 0 ? 0 : 3 * pi / 2) : (sg > 0 ? pi : pi / 2);
+  const float second = forward ? (sg > 0 ? pi / 2 : pi) : (sg > 0 ? 3 * pi / 2 : 0);
+  float cx = 0, cy = 0;
+  if (w.f6 / 10000 <= 1) {
+    w.a1 = H;
+    w.b1 = -sg * (W + inset);
+    w.b2 = -sg * inset;
+    EmitAcrossLine(P, w);
+    centre(H, cx, cy);
+    SwingArc(P, w, cx, cy, W, first, sPrime);
+    return;
+  }
+  for (const float a : {H, L - H}) {
+    w.a1 = a;
+    w.b1 = -sg * (W / 2 + inset);
+    w.b2 = -sg * inset;
+    EmitAcrossLine(P, w);
+  }
+  centre(H, cx, cy);
+  SwingArc(P, w, cx, cy, W / 2, first, sPrime);
+  centre(L - H, cx, cy);
+  SwingArc(P, w, cx, cy, W / 2, second, sPrime);
+}
+
 }  // namespace
 
 void ElementHandler(PlanProgram& P, DetailWork& w, int16_t k) {
@@ -425,6 +574,7 @@ void ElementHandler(PlanProgram& P, DetailWork& w, int16_t k) {
     case kHalfColumnV: HalfColumnDetail(P, w, true); break;
     case kHalfColumnH: HalfColumnDetail(P, w, false); break;
     case kSlidingDoor: SlidingDoorDetail(P, w); break;
+    case kSwingDoor: SwingDoorDetail(P, w); break;
     case kFixedWindow: FixedWindowDetail(P, w); break;
     case kShutter: ShutterDetail(P, w); break;
     case kHangingWall: HangingWallDetail(P, w); break;

@@ -536,5 +536,68 @@ TEST_F(DetailFittingTest, SashWithAShutterBox) {
   EXPECT_TRUE(Has(rows, {536, -66, 1884, -66, 2}));
 }
 
+TEST_F(DetailFittingTest, SwingArcAngles) {
+  WritePlan();
+  OpenDetailSheets(P);
+  detail::DetailWork w(P.ProgramFolder);
+  w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
+  P.EntityCount2D.ReDim(1, 5);
+  for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+  P.CurrentFloor = 1;
+  const float pi = w.pi;
+  struct Case {
+    float theta0, sPrime;
+    int16_t start, kind;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 2575},                // a quarter from 0 to π/2
+      {3 * pi / 2, 0, 4712, 7285},    // the end at exactly 2π is kept
+      {0, -0.5f, 5760, 2045},         // a negative start turned by 2π
+      {0, 1, 1568, 4135},             // a vertical door: φ = 1.56763, not π/2
+  };
+  for (const Case& c : cases) {
+    detail::SwingArc(P, w, 10, -20, 42, c.theta0, c.sPrime);
+    EXPECT_EQ(w.SegX1, 100);
+    EXPECT_EQ(w.SegY1, -200);
+    EXPECT_EQ(w.SegX2, 420);
+    EXPECT_EQ(w.SegY2, c.start) << c.theta0 << " " << c.sPrime;
+    EXPECT_EQ(w.SegKind, c.kind) << c.theta0 << " " << c.sPrime;
+  }
+  w.Discard();
+  CloseDetailSheets(P);
+}
+
+TEST_F(DetailFittingTest, SwingDoorsArcFromTheirDirection) {
+  // One module between walls, 洋室 on both sides (case C: bands and 30 mm moves, then the
+  // half-thickness jambs). Drawn +x, -x, one leaf and a pair.
+  struct Case {
+    int x1, x2;
+    int16_t f6;
+    std::vector<int16_t> starts;  // the arcs' start angles in thousandths
+  };
+  const std::vector<Case> cases = {
+      {960, 1920, 0, {0}},
+      {1920, 960, 0, {3142}},
+      {960, 1920, 20000, {0, 1571}},
+      {1920, 960, 20000, {3142, 4712}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x1);
+    SCOPED_TRACE(c.f6);
+    common::ShapePlanTables(P);
+    AddWall(P, 1, 0, 0, 960, 0);
+    AddOpening(P, 1, 4, c.x1, 0, c.x2, 0, c.f6, 0, 1800);
+    AddWall(P, 1, 1920, 0, 2880, 0);
+    AddRoom(P, 1, 3, 0, -960, 2880, 0);
+    AddRoom(P, 1, 3, 0, 0, 2880, 960);
+    const std::vector<Item> rows = Generate();
+    std::vector<int16_t> starts;
+    for (const Item& r : rows)
+      if (r[4] > 1000) starts.push_back(r[3]);
+    EXPECT_EQ(starts, c.starts);
+    CloseDetailSheets(P);
+  }
+}
+
 }  // namespace
 }  // namespace plan::detail_test
