@@ -599,5 +599,51 @@ TEST_F(DetailFittingTest, SwingDoorsArcFromTheirDirection) {
   }
 }
 
+TEST_F(DetailFittingTest, SingleSlidingDoorVariants) {
+  // Worked row: a lone door (0, 0)-(960, 0), outside on both sides (variant R): its last row is
+  // the tick at 3L/4 - 2H = 1260 mm = 66.46 units, ±300 mm = ±158 tenths.
+  AddOpening(P, 1, 5, 0, 0, 960, 0, 0, 0, 1800);
+  std::vector<Item> rows = Generate();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back(), (Item{665, -158, 665, 158, 1}));
+  CloseDetailSheets(P);
+
+  // Between rooms of classes (left, right), σ +1 and -1 (thousands digit of field 6).
+  const auto door = [&](int16_t leftCode, int16_t rightCode, int16_t f6, int16_t f7) {
+    common::ShapePlanTables(P);
+    AddOpening(P, 1, 5, 0, 0, 960, 0, f6, f7, 1800);
+    AddRoom(P, 1, leftCode, 0, -960, 960, 0);
+    AddRoom(P, 1, rightCode, 0, 0, 960, 960);
+    std::vector<Item> r = Generate();
+    CloseDetailSheets(P);
+    return r;
+  };
+  const auto mirrored = [](std::vector<Item> r) {
+    for (Item& i : r) {
+      i[1] = static_cast<int16_t>(-i[1]);
+      i[3] = static_cast<int16_t>(-i[3]);
+      if (i[0] == i[2] && i[1] > i[3]) std::swap(i[1], i[3]);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const auto sorted = [](std::vector<Item> r) {
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  // 和室 (class 2) on both sides: variant P, 22 rows, σ -1 its mirror image about the axis.
+  const std::vector<Item> p = door(2, 2, 0, 0);
+  EXPECT_EQ(p.size(), 22u);
+  EXPECT_EQ(sorted(door(2, 2, 1000, 0)), mirrored(p));
+  // Field 7 below 0 counts as 0.
+  EXPECT_EQ(door(2, 2, 0, -5), p);
+  // Closet (class 3) left, 和室 right: Q, with its bands; the other way round: P.
+  EXPECT_NE(door(1, 2, 0, 0).size(), 22u);
+  EXPECT_EQ(door(2, 1, 0, 0).size(), 22u);
+  // Above the floor: T and U are two drawings, not mirror images (17 items in U).
+  const std::vector<Item> u = door(3, 3, 1000, 900);
+  EXPECT_NE(sorted(door(3, 3, 0, 900)), mirrored(u));
+}
+
 }  // namespace
 }  // namespace plan::detail_test
