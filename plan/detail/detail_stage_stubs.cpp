@@ -5,9 +5,6 @@
 namespace plan::detail {
 
 void DetailColumnCasings(PlanProgram&, DetailWork&) {}
-void EmitFourPointRoomOutline(PlanProgram&, DetailWork&, int) {}
-void EmitRoomCross(PlanProgram&, DetailWork&, int, float) {}
-void EmitTatamiLayout(PlanProgram&, DetailWork&, int, float) {}
 void BuildBayWindowDetails(PlanProgram&, DetailWork& w, const common::VbArray<int16_t>&,
                            const int16_t (&)[6]) {
   w.lines.Close();

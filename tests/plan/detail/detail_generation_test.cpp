@@ -637,12 +637,46 @@ TEST_F(DetailFittingTest, SingleSlidingDoorVariants) {
   EXPECT_EQ(sorted(door(2, 2, 1000, 0)), mirrored(p));
   // Field 7 below 0 counts as 0.
   EXPECT_EQ(door(2, 2, 0, -5), p);
-  // Closet (class 3) left, 和室 right: Q, with its bands; the other way round: P.
-  EXPECT_NE(door(1, 2, 0, 0).size(), 22u);
-  EXPECT_EQ(door(2, 1, 0, 0).size(), 22u);
+  // Closet (class 3) left, 和室 right: Q, with its bands; the other way round: P (each with
+  // the closet's cross, two rows).
+  EXPECT_NE(door(1, 2, 0, 0).size(), 24u);
+  EXPECT_EQ(door(2, 1, 0, 0).size(), 24u);
   // Above the floor: T and U are two drawings, not mirror images (17 items in U).
   const std::vector<Item> u = door(3, 3, 1000, 900);
   EXPECT_NE(sorted(door(3, 3, 0, 900)), mirrored(u));
+}
+
+TEST_F(DetailFittingTest, TatamiCrossesAndOutlines) {
+  const auto marks = [&](int16_t code, int x1, int y1, int x2, int y2,
+                         MsgResult symbols = MsgResult::No) {
+    common::ShapePlanTables(P);
+    AddRoom(P, 1, code, x1, y1, x2, y2);
+    WritePlan();
+    StartNew(symbols);
+    std::vector<Item> r = Items(1);
+    CloseDetailSheets(P);
+    return r;
+  };
+  // 和室 of 3 x 3 half modules: five mats of six lines, ux = uy = (144 - 5.54) / 3 = 46.15,
+  // from the inner faces (28 tenths in); the half mat upper right, from 2ux to 3ux.
+  const std::vector<Item> four = marks(2, 0, 0, 1440, 1440);
+  EXPECT_EQ(four.size(), 30u);
+  EXPECT_EQ(four[0], (Item{28, 28, 951, 28, 1}));
+  EXPECT_EQ(four[6], (Item{951, 28, 1413, 28, 1}));
+  // 4 x 4 half modules: eight mats; 6 x 4 the same over its first four; 2 x 3 none.
+  EXPECT_EQ(marks(2, 0, 0, 1920, 1920).size(), 48u);
+  EXPECT_EQ(marks(2, 0, 0, 2880, 1920), marks(2, 0, 0, 1920, 1920));
+  EXPECT_TRUE(marks(2, 0, 0, 960, 1440).empty());
+  // A closet's cross H inside its corners, whichever corner is stored first.
+  const std::vector<Item> cross = {{28, 28, 932, 932, 1}, {28, 932, 932, 28, 1}};
+  EXPECT_EQ(marks(1, 0, 0, 960, 960), cross);
+  EXPECT_EQ(marks(1, 960, 960, 0, 0), cross);
+  // A void 30 mm further in: 4.35 units.
+  EXPECT_EQ(marks(15, 0, 0, 960, 960),
+            (std::vector<Item>{{44, 44, 916, 916, 1}, {44, 916, 916, 44, 1}}));
+  // The plan's own marks taken over: no cross, no tatami.
+  EXPECT_TRUE(marks(1, 0, 0, 960, 960, MsgResult::Yes).empty());
+  EXPECT_TRUE(marks(2, 0, 0, 1440, 1440, MsgResult::Yes).empty());
 }
 
 }  // namespace
