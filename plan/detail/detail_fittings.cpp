@@ -787,6 +787,112 @@ void SingleSlidingDoorDetail(PlanProgram& P, DetailWork& w) {
   }
 }
 
+// ---- the sized columns, square to the plan axes ----
+
+struct ColumnSizes {
+  float W, D, w, d;  // half sizes along x and y, and a tenth of each (canvas units)
+};
+
+ColumnSizes ColumnHalfSizes(const PlanProgram& P, const DetailWork& w) {
+  const auto module = static_cast<float>(P.ModuleMm);
+  ColumnSizes z{};
+  z.W = static_cast<float>(w.f6) / module * 48;
+  z.D = static_cast<float>(w.f7) / module * 48;
+  z.w = z.W * 0.1f;
+  z.d = z.D * 0.1f;
+  return z;
+}
+
+// A closed outline through points given as offsets (x right, y down) from the centre.
+template <size_t N>
+void EmitOutline(PlanProgram& P, DetailWork& w, const float (&pts)[N][2]) {
+  for (size_t i = 0; i + 1 < N; ++i)
+    OffsetLine(P, w, pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
+}
+
+void HColumnDetail(PlanProgram& P, DetailWork& w, bool vertical) {
+  const ColumnSizes z = ColumnHalfSizes(P, w);
+  const float W = z.W, D = z.D, a = z.w, b = z.d;
+  if (vertical) {
+    const float pts[13][2] = {{-W, -D}, {W, -D},    {W, -D + b}, {a, -D + b}, {a, D - b},
+                              {W, D - b}, {W, D},   {-W, D},     {-W, D - b}, {-a, D - b},
+                              {-a, -D + b}, {-W, -D + b}, {-W, -D}};
+    EmitOutline(P, w, pts);
+  } else {
+    const float pts[13][2] = {{-W, D},     {-W, -D},    {-W + a, -D}, {-W + a, -b}, {W - a, -b},
+                              {W - a, -D}, {W, -D},     {W, D},       {W - a, D},   {W - a, b},
+                              {-W + a, b}, {-W + a, D}, {-W, D}};
+    EmitOutline(P, w, pts);
+  }
+}
+
+void SquareColumnDetail(PlanProgram& P, DetailWork& w) {
+  const ColumnSizes z = ColumnHalfSizes(P, w);
+  const int16_t x = w.x1, y = w.y1;
+  for (const float inset : {0.0f, 1.0f}) {
+    w.SegX1 = common::CInt(static_cast<double>(x - 10 * z.W + inset * 10 * z.w));
+    w.SegY1 = common::CInt(static_cast<double>(y - 10 * z.D + inset * 10 * z.d));
+    w.SegX2 = common::CInt(static_cast<double>(x + 10 * z.W - inset * 10 * z.w));
+    w.SegY2 = common::CInt(static_cast<double>(y + 10 * z.D - inset * 10 * z.d));
+    EmitRectangle(P, w);
+  }
+}
+
+constexpr int16_t kFullCircle = 7285;
+
+void EmitCircle(PlanProgram& P, DetailWork& w, float radius) {
+  w.SegX1 = w.x1;
+  w.SegY1 = w.y1;
+  w.SegX2 = common::CInt(static_cast<double>(10 * radius));
+  w.SegY2 = 0;
+  w.SegKind = kFullCircle;
+  EmitArc(P, w);
+}
+
+void RoundColumnDetail(PlanProgram& P, DetailWork& w, bool concrete) {
+  const ColumnSizes z = ColumnHalfSizes(P, w);
+  EmitCircle(P, w, z.W);
+  if (!concrete) EmitCircle(P, w, z.W - z.w);
+}
+
+// The rectangle and groups of three 45° lines, falling to the left, clipped at the sides.
+void RcColumnDetail(PlanProgram& P, DetailWork& w) {
+  const ColumnSizes z = ColumnHalfSizes(P, w);
+  const float left = w.x1 / 10.0f - z.W, top = w.y1 / 10.0f - z.D;
+  const float right = w.x1 / 10.0f + z.W, bottom = w.y1 / 10.0f + z.D;
+  const float h = std::abs(bottom - top);
+  const auto tenths = [](float v) { return common::CInt(static_cast<double>(10 * v)); };
+  w.SegX1 = tenths(left);
+  w.SegY1 = tenths(top);
+  w.SegX2 = tenths(right);
+  w.SegY2 = tenths(bottom);
+  EmitRectangle(P, w);
+  for (int g = 0;; ++g) {
+    float last = 0;
+    for (int j = 1; j <= 3; ++j) {
+      float xs = left + 4 + 12 * static_cast<float>(g) + 3 * static_cast<float>(j), ys = top;
+      float xe = xs - h, ye = bottom;
+      if (xe < left) {
+        xe = left;
+        ye = top + (xs - left);
+      }
+      if (xs > right) {
+        xs = right;
+        ys = ye - (right - xe);
+      }
+      last = xe;
+      if (xe < right) {
+        w.SegX1 = tenths(xs);
+        w.SegY1 = tenths(ys);
+        w.SegX2 = tenths(xe);
+        w.SegY2 = tenths(ye);
+        EmitSolidLine(P, w);
+      }
+    }
+    if (last >= right) break;
+  }
+}
+
 }  // namespace
 
 void ElementHandler(PlanProgram& P, DetailWork& w, int16_t k) {
@@ -801,7 +907,13 @@ void ElementHandler(PlanProgram& P, DetailWork& w, int16_t k) {
     case kShutter: ShutterDetail(P, w); break;
     case kHangingWall: HangingWallDetail(P, w); break;
     case kFoldingDoor: FoldingDoorDetail(P, w); break;
-    default: break;  // the sized columns: not yet drawn
+    case 12: HColumnDetail(P, w, true); break;
+    case 13: HColumnDetail(P, w, false); break;
+    case 14: SquareColumnDetail(P, w); break;
+    case 15: RoundColumnDetail(P, w, false); break;
+    case 16: RcColumnDetail(P, w); break;
+    case 17: RoundColumnDetail(P, w, true); break;
+    default: break;
   }
 }
 

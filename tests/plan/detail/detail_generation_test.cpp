@@ -679,5 +679,44 @@ TEST_F(DetailFittingTest, TatamiCrossesAndOutlines) {
   EXPECT_TRUE(marks(2, 0, 0, 1440, 1440, MsgResult::Yes).empty());
 }
 
+TEST_F(DetailFittingTest, SizedColumns) {
+  const auto column = [&](int16_t kind, int16_t sx, int16_t sy) {
+    common::ShapePlanTables(P);
+    AddElement(P, 1, kind, 960, 960, 0, 0, sx, sy);
+    std::vector<Item> r = Generate();
+    CloseDetailSheets(P);
+    return r;
+  };
+  // Square 120 mm: W = 3.165 units, outer ±32 tenths, inner (W - W/10) ±28.
+  EXPECT_EQ(column(14, 120, 120),
+            (std::vector<Item>{{928, 928, 992, 992, 6}, {932, 932, 988, 988, 6}}));
+  // Round 150 mm: radii 40 and 36, full circles.
+  EXPECT_EQ(column(15, 150, 150),
+            (std::vector<Item>{{960, 960, 40, 0, 7285}, {960, 960, 36, 0, 7285}}));
+  EXPECT_EQ(column(17, 150, 150), (std::vector<Item>{{960, 960, 40, 0, 7285}}));
+  // An H column 200 x 100 turned: twelve segments, symmetric about the centre in x.
+  const std::vector<Item> h = column(13, 200, 100);
+  ASSERT_EQ(h.size(), 12u);
+  for (const Item& r : h) {
+    const Item mirror = r[0] == r[2] ? Item{static_cast<int16_t>(1920 - r[0]), r[1],
+                                            static_cast<int16_t>(1920 - r[2]), r[3], 1}
+                                     : Item{static_cast<int16_t>(1920 - r[2]), r[3],
+                                            static_cast<int16_t>(1920 - r[0]), r[1], 1};
+    EXPECT_TRUE(Has(h, mirror)) << r[0] << " " << r[1] << " " << r[2] << " " << r[3];
+  }
+  // RC of size 0: the rectangle alone.
+  EXPECT_EQ(column(16, 0, 0), (std::vector<Item>{{960, 960, 960, 960, 6}}));
+  // RC wider than high (400 x 100): hatching inside the rectangle, lines stopping at its sides.
+  const std::vector<Item> rc = column(16, 400, 100);
+  ASSERT_GT(rc.size(), 4u);
+  EXPECT_EQ(rc[0], (Item{855, 934, 1065, 986, 6}));
+  for (size_t i = 1; i < rc.size(); ++i) {
+    EXPECT_GE(rc[i][0], 855);
+    EXPECT_LE(rc[i][2], 1065);
+    EXPECT_GE(rc[i][1], 934);
+    EXPECT_LE(rc[i][3], 986);
+  }
+}
+
 }  // namespace
 }  // namespace plan::detail_test
