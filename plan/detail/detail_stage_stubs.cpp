@@ -4,7 +4,6 @@
 
 namespace plan::detail {
 
-void DetailColumnCasings(PlanProgram&, DetailWork&) {}
 void BuildBayWindowDetails(PlanProgram&, DetailWork& w, const common::VbArray<int16_t>&,
                            const int16_t (&)[6]) {
   w.lines.Close();

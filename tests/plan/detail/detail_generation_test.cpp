@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "common/files/plan_file.h"
@@ -418,7 +419,10 @@ TEST_F(DetailFittingTest, ColumnsAndHalfColumns) {
     SCOPED_TRACE(c.kind);
     common::ShapePlanTables(P);
     AddElement(P, 1, c.kind, 960, 960, c.x2, c.y2, 105);
-    EXPECT_EQ(Generate(), c.rows);
+    // A plain column standing outside gets its eight casing lines after its section.
+    const std::vector<Item> rows = Generate();
+    ASSERT_EQ(rows.size(), c.rows.size() + (c.kind == 3 ? 8u : 0u));
+    EXPECT_EQ(std::vector<Item>(rows.begin(), rows.begin() + c.rows.size()), c.rows);
     CloseDetailSheets(P);
   }
 }
@@ -716,6 +720,47 @@ TEST_F(DetailFittingTest, SizedColumns) {
     EXPECT_GE(rc[i][1], 934);
     EXPECT_LE(rc[i][3], 986);
   }
+}
+
+TEST_F(DetailFittingTest, ColumnCasings) {
+  // A plain column at (960, 960); its section is the first three rows.
+  const auto casings = [&](const std::function<void()>& around) {
+    common::ShapePlanTables(P);
+    AddElement(P, 1, 3, 960, 960, 0, 0, 105);
+    around();
+    std::vector<Item> r = Generate();
+    CloseDetailSheets(P);
+    return r;
+  };
+  // Free in a 洋室: two squares, H + 22.5 mm (3.956 units) and H + 45 mm (5.143), left face
+  // first, each face's first line before its second.
+  const std::vector<Item> free = casings([&] { AddRoom(P, 1, 3, 0, 0, 1920, 1920); });
+  ASSERT_EQ(free.size(), 3u + 8u);
+  EXPECT_EQ(free[3], (Item{920, 920, 1000, 920, 1}));
+  EXPECT_EQ(free[4], (Item{909, 909, 1011, 909, 1}));
+  EXPECT_EQ(free[5], (Item{1000, 920, 1000, 1000, 1}));
+  // Outside: the first lines 37 mm out (4.72 units).
+  const std::vector<Item> outside = casings([] {});
+  ASSERT_EQ(outside.size(), 3u + 8u);
+  EXPECT_EQ(outside[3], (Item{913, 913, 1007, 913, 1}));
+  // In the middle of a wall run, or with its left corners in a 和室: no casing.
+  const auto noCasing = [](const std::vector<Item>& r) {
+    for (const Item& i : r)
+      if (i == Item{920, 920, 1000, 920, 1} || i == Item{1000, 920, 1000, 1000, 1} ||
+          i == Item{920, 1000, 1000, 1000, 1})
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(noCasing(casings([&] {
+    AddWall(P, 1, 0, 960, 960, 960);
+    AddWall(P, 1, 960, 960, 1920, 960);
+    AddRoom(P, 1, 3, 0, 0, 1920, 1920);
+  })));
+  const std::vector<Item> japanese = casings([&] {
+    AddRoom(P, 1, 2, 0, 0, 1920, 960);
+    AddRoom(P, 1, 3, 0, 960, 1920, 1920);
+  });
+  EXPECT_EQ(japanese.size(), 3u);
 }
 
 }  // namespace
