@@ -763,5 +763,43 @@ TEST_F(DetailFittingTest, ColumnCasings) {
   EXPECT_EQ(japanese.size(), 3u);
 }
 
+TEST_F(DetailFittingTest, BayWindowOutlineWorkedExample) {
+  // Waist wall 318, wall 301, fixed window 306, wall 301, in this order.
+  AddElement(P, 1, 318, 1000, 0, 2000, 0);
+  AddElement(P, 1, 301, 1000, 0, 1000, 500);
+  AddElement(P, 1, 306, 1000, 500, 2000, 500, 0, 900, 1800);
+  AddElement(P, 1, 301, 2000, 500, 2000, 0);
+  const std::vector<Item> rows = Generate();
+  // The marks beyond both ends of the opening, 45 and 37 mm beyond H.
+  for (const Item& mark : {Item{2000, -51, 2028, -51, 1}, Item{2000, -47, 2028, -47, 1},
+                           Item{972, -51, 1000, -51, 1}, Item{972, -47, 1000, -47, 1}})
+    EXPECT_TRUE(Has(rows, mark)) << mark[0] << " " << mark[1];
+  // Moved H - 35 mm out and mitred: the side walls end 37 mm short of the front, the window
+  // runs between the mitres.
+  EXPECT_TRUE(Has(rows, {1037, -46, 1037, 454, 1}));
+  EXPECT_TRUE(Has(rows, {1074, 491, 1926, 491, 1}));
+  EXPECT_TRUE(Has(rows, {1963, -46, 1963, 454, 1}));
+  // The stubs at the opening, 35 mm long.
+  EXPECT_TRUE(Has(rows, {1037, -46, 1037, -27, 1}));
+  EXPECT_TRUE(Has(rows, {1963, -46, 1963, -27, 1}));
+  // The window's band line 70 mm inside and its ticks 20 mm in from both ends.
+  EXPECT_TRUE(Has(rows, {1074, 454, 1926, 454, 1}));
+  EXPECT_TRUE(Has(rows, {1085, 454, 1085, 491, 1}));
+  EXPECT_TRUE(Has(rows, {1915, 454, 1915, 491, 1}));
+  // The cut pieces at the two inward corners.
+  EXPECT_TRUE(Has(rows, {1037, 454, 1037, 491, 1}));
+  EXPECT_TRUE(Has(rows, {1037, 491, 1074, 491, 1}));
+}
+
+TEST_F(DetailFittingTest, ALoneWaistWallDrawsNoBayWindow) {
+  AddElement(P, 1, 318, 1000, 0, 2000, 0);
+  const std::vector<Item> alone = Generate();
+  CloseDetailSheets(P);
+  common::ShapePlanTables(P);
+  AddElement(P, 1, 18, 1000, 0, 2000, 0);
+  // The same rows as a plain waist wall: nothing of a bay window.
+  EXPECT_EQ(alone.size(), Generate().size());
+}
+
 }  // namespace
 }  // namespace plan::detail_test
