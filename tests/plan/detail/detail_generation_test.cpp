@@ -15,6 +15,7 @@
 #include "plan/detail/form_hssk.h"
 #include "plan/shell/form_sakuz.h"
 #include "platform/file_faults.h"
+#include "platform/pixel_surface.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "tests/fixtures/plan_fixture.h"
@@ -799,6 +800,45 @@ TEST_F(DetailFittingTest, ALoneWaistWallDrawsNoBayWindow) {
   AddElement(P, 1, 18, 1000, 0, 2000, 0);
   // The same rows as a plain waist wall: nothing of a bay window.
   EXPECT_EQ(alone.size(), Generate().size());
+}
+
+TEST_F(DetailFittingTest, AHouseWithEveryOpeningKind) {
+  // A 4 x 2 module box: the top wall holds a sliding sash, a swing door and a fixed window; the
+  // bottom one a single sliding door, a folding door and a shutter; a 和室 of 3 x 3 half modules
+  // at the left, a 洋室, a closet, a column and a bay window below the bottom wall.
+  const int X = 3840, Y = 1920;
+  AddWall(P, 1, 0, 0, 480, 0);
+  AddOpening(P, 1, 2, 480, 0, 1440, 0, 6, 900, 1800);
+  AddWall(P, 1, 1440, 0, 1920, 0);
+  AddOpening(P, 1, 4, 1920, 0, 2400, 0, 0, 0, 1800);
+  AddWall(P, 1, 2400, 0, 2880, 0);
+  AddOpening(P, 1, 6, 2880, 0, 3360, 0, 0, 900, 1800);
+  AddWall(P, 1, 3360, 0, X, 0);
+  AddWall(P, 1, X, 0, X, Y);
+  AddWall(P, 1, X, Y, 3360, Y);
+  AddOpening(P, 1, 7, 3360, Y, 2880, Y, 0, 0, 1800);
+  AddWall(P, 1, 2880, Y, 2400, Y);
+  AddOpening(P, 1, 11, 2400, Y, 1920, Y, 0, 0, 1800);
+  AddWall(P, 1, 1920, Y, 1440, Y);
+  AddOpening(P, 1, 5, 1440, Y, 960, Y, 0, 0, 1800);
+  AddWall(P, 1, 960, Y, 0, Y);
+  AddWall(P, 1, 0, Y, 0, 0);
+  AddWall(P, 1, 1440, 0, 1440, Y);
+  AddRoom(P, 1, 2, 0, 0, 1440, 1440);
+  AddRoom(P, 1, 1, 0, 1440, 1440, Y);
+  AddRoom(P, 1, 3, 1440, 0, X, Y);
+  AddElement(P, 1, 3, 2880, 960, 0, 0, 105);
+  AddElement(P, 1, 318, 2880, Y, 1920, Y);
+  AddElement(P, 1, 301, 2880, Y, 2880, Y + 480);
+  AddElement(P, 1, 306, 2880, Y + 480, 1920, Y + 480, 0, 900, 1800);
+  AddElement(P, 1, 301, 1920, Y + 480, 1920, Y);
+  const std::vector<Item> rows = Generate();
+  EXPECT_GT(rows.size(), 300u);
+  P.PlanZoom = 2;
+  DetailRedraw(P);
+  const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+  if (!folder.isEmpty())
+    P.FormSakuz().Surface().Image().save(QString::fromLocal8Bit(folder) + "/detail_openings.png");
 }
 
 }  // namespace
