@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "common/canvas/box_bins.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_setup.h"
 #include "plan/shell/program.h"
@@ -64,5 +65,32 @@ void BM_NewElevationFourFaces(benchmark::State& state) {
   state.counters["entities"] = entities - 4;
 }
 BENCHMARK(BM_NewElevationFourFaces)->Unit(benchmark::kMicrosecond);
+
+// The generation alone (four faces with their hidden lines; load and set-up outside the
+// timing); argument 0 tests every segment against every surface, 1 goes through the broad
+// phase (the same faces).
+void BM_NewElevationGenerationOnly(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  if (!ChooseSample(state, P)) return;
+  int entities = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    plan::DrawingLoad(P);
+    ui.Answer(platform::MsgResult::Yes);
+    plan::ElevationSetup setup(P);
+    setup.Run();
+    common::gHiddenLineBroadPhase = state.range(0) != 0;
+    ui.Answer(platform::MsgResult::No);
+    state.ResumeTiming();
+    plan::GenerateElevations(P);
+    entities = P.EntityCount2D(1) + P.EntityCount2D(2) + P.EntityCount2D(3) + P.EntityCount2D(4);
+    benchmark::DoNotOptimize(entities);
+  }
+  state.counters["entities"] = entities - 4;
+}
+BENCHMARK(BM_NewElevationGenerationOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include "bench/house_row.h"
+#include "common/canvas/box_bins.h"
+
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_gnew.h"
@@ -78,5 +81,59 @@ void BM_ExteriorHiddenLinesOfTheSample(benchmark::State& state) {
   P.QuitConfirmed = 1;
 }
 BENCHMARK(BM_ExteriorHiddenLinesOfTheSample)->Unit(benchmark::kMillisecond);
+
+// The hidden-line tool alone (projection and pass, the first view done outside the timing) on
+// a row of N sample houses; the second argument 0 tests every segment against every face, 1
+// goes through the broad phase (the same picture).
+void BM_ExteriorHiddenLinesRow(benchmark::State& state) {
+  const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+  if (!QFile::exists(data + "SAMPLE.M1")) {
+    state.SkipWithError("sample project not built");
+    return;
+  }
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
+  auto* main = new plan::MDIHForm(P);
+  P.MDIHForm.Adopt(main);
+  main->Form_Load();
+  main->resize(1024, 768);
+  P.Folders(1) = data;
+  P.ProjectName = "SAMPLE";
+  P.DrawingCode = 0;
+  if (!plan::DrawingLoad(P)) state.SkipWithError("load failed");
+  P.ModuleMm = P.BuildingSettings(10);
+  plan::ExteriorModelBuild(P);
+  if (!house_row::BuildRow(P, int(state.range(0)))) {
+    state.SkipWithError("row does not fit the model tables");
+    P.QuitConfirmed = 1;
+    return;
+  }
+  P.DrawingMode = plan::kModeExteriorPerspective;
+  plan::ShowPerspectiveCanvas(P);
+  P.FormPSZ().OnPrompt = [] {};
+  plan::ShowPalette(P, P.FormGnew());
+  ModelTables model;
+  model.Take(P);
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    model.Restore(P);
+    P.CurrentTool = plan::kExteriorFirstView;
+    plan::ExteriorPerspectiveView(P);
+    common::gHiddenLineBroadPhase = state.range(1) != 0;
+    ui.Answer(platform::MsgResult::Yes);
+    state.ResumeTiming();
+    P.CurrentTool = plan::kExteriorHiddenLines;
+    plan::ExteriorPerspectiveView(P);
+    rows = P.LineCount - 1;
+  }
+  state.counters["rows"] = rows;
+  state.counters["faces"] = P.ViewSettings(1, 2) - 1;
+  P.QuitConfirmed = 1;
+}
+BENCHMARK(BM_ExteriorHiddenLinesRow)
+    ->ArgsProduct({{1, 2, 4, 8, 16}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

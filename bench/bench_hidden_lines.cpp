@@ -6,45 +6,13 @@
 
 #include <cstdint>
 
-#include "plan/development/development_build.h"
-#include "plan/development/face_panels.h"
+#include "bench/development_full_face.h"
+#include "common/canvas/box_bins.h"
 #include "plan/development/hidden_lines.h"
 
 namespace {
 
-// A fixed sequence, so every run measures the same face.
-struct Lcg {
-  uint32_t state = 12345;
-  int Next(int lo, int hi) {
-    state = state * 1103515245u + 12345u;
-    return lo + static_cast<int>((state >> 8) % static_cast<uint32_t>(hi - lo + 1));
-  }
-};
-
-plan::DevelopmentBuild FullFace() {
-  plan::DevelopmentBuild B;
-  plan::DimensionFaceTables(B);
-  B.FaceSegmentCount = 1;
-  B.PanelCount = 1;
-  Lcg r;
-  for (int i = 0; i < plan::kFacePanels; ++i) {
-    const double x = r.Next(0, 7000), w = r.Next(30, 600);
-    const double top = r.Next(2984, 4000), bottom = top + r.Next(50, 1200);
-    const double y1 = r.Next(20, 900), y2 = y1 + r.Next(-100, 100);
-    plan::AppendPanel(B, {x, y1, top}, {x + w, y2, top}, {x + w, y2, bottom}, {x, y1, bottom});
-  }
-  for (int s = 1; s < plan::kFaceSegmentRows; ++s) {
-    const int x1 = r.Next(0, 7600), z1 = r.Next(2900, 4300), kind = r.Next(0, 2);
-    const int x2 = kind == 1 ? x1 : x1 + r.Next(20, 800);
-    const int z2 = kind == 0 ? z1 : z1 + r.Next(-600, 600);
-    const int16_t row[] = {static_cast<int16_t>(x1), static_cast<int16_t>(r.Next(0, 1000)),
-                           static_cast<int16_t>(z1), static_cast<int16_t>(x2),
-                           static_cast<int16_t>(r.Next(0, 1000)), static_cast<int16_t>(z2), 10};
-    for (int f = 1; f <= 7; ++f) B.FaceSegments(f, s) = row[f - 1];
-  }
-  B.FaceSegmentCount = plan::kFaceSegmentRows;
-  return B;
-}
+using full_face::FullFace;
 
 void BM_RemoveHiddenLinesFullFace(benchmark::State& state) {
   const plan::DevelopmentBuild face = FullFace();
@@ -61,5 +29,20 @@ void BM_RemoveHiddenLinesFullFace(benchmark::State& state) {
   state.counters["visible_rows"] = visible;
 }
 BENCHMARK(BM_RemoveHiddenLinesFullFace)->Unit(benchmark::kMillisecond);
+
+// The same face tested against every panel in turn (argument 0) or through the broad phase (1).
+void BM_RemoveHiddenLinesBroadPhase(benchmark::State& state) {
+  const plan::DevelopmentBuild face = FullFace();
+  common::gHiddenLineBroadPhase = state.range(0) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    plan::DevelopmentBuild B = face;
+    state.ResumeTiming();
+    plan::RemoveHiddenLines(B);
+    benchmark::DoNotOptimize(B.FaceSegmentCount);
+  }
+  common::gHiddenLineBroadPhase = true;
+}
+BENCHMARK(BM_RemoveHiddenLinesBroadPhase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,35 +1,99 @@
 #include "plan/development/hidden_lines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "common/canvas/box_bins.h"
 
 #include "plan/development/face_panels.h"
 #include "plan/development/segment_clipping.h"
 
 namespace plan {
 
+namespace {
+
+// Rounding of the cut pieces may move an end a unit; the query box allows for it, and a
+// segment whose bounds leave the box anyway goes on against every later panel.
+constexpr int kBinMargin = 2;
+// The hiding test's tolerance: a panel whose plane has a depth term this small is edge-on.
+constexpr double kEdgeOnLimit = 13;
+
+common::BinBox RowBox(const DevelopmentBuild& B, int s) {
+  const int x1 = B.FaceSegments(1, s), z1 = B.FaceSegments(3, s);
+  const int x2 = B.FaceSegments(4, s), z2 = B.FaceSegments(6, s);
+  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+}
+
+// Segment s against panel p; true when the panel hides what is left of it.
+bool TestPanel(DevelopmentBuild& B, int s, int p) {
+  if (B.PanelInfo(1, p) == 0) return false;
+  ClipSegmentByPanel(B, s, p, B.PanelInfo(1, p));
+  if (B.HideTestResult == 2) return false;
+  if (B.HideTestResult == 1) {
+    B.PanelInfo(1, p) = 0;
+    return false;
+  }
+  if (B.PieceCount == 0) {
+    B.FaceSegments(7, s) = 0;
+    return true;
+  }
+  if (B.PieceCount >= 2) AppendVisiblePieces(B, s);
+  return false;
+}
+
+bool TestPanelsFrom(DevelopmentBuild& B, int s, int first) {
+  for (int p = first; p <= B.PanelCount - 1; ++p)
+    if (TestPanel(B, s, p)) return true;
+  return false;
+}
+
+}  // namespace
+
 void RemoveHiddenLines(DevelopmentBuild& B) {
   for (int i = 1; i <= B.PanelCount - 1; ++i) {
     const int p = B.PanelInfo(2, i);
     if (B.PanelInfo(1, p) != 0) ComputePanelPlane(B, p, B.PanelInfo(1, p));
+  }
+  // The broad phase: the panels' bounds, which the pass no longer changes, binned once. A panel
+  // a query leaves out would have answered "cannot hide" and changed nothing; edge-on panels,
+  // dropped at their first test, are tested by every segment so that this happens when it did.
+  const bool broad = common::gHiddenLineBroadPhase;
+  common::BoxBins bins;
+  std::vector<int> always, found, candidates;
+  if (broad) {
+    for (int p = 1; p <= B.PanelCount - 1; ++p) {
+      if (B.PanelInfo(1, p) == 0) continue;
+      if (std::fabs(B.PanelPlaneB(p)) <= kEdgeOnLimit) {
+        always.push_back(p);
+        continue;
+      }
+      bins.Add(p, {B.PanelBounds(1, p), B.PanelBounds(2, p), B.PanelBounds(5, p),
+                   B.PanelBounds(6, p)});
+    }
+    bins.Build();
   }
   // Rows appended below meet only the panels that follow the one that cut them out, and then
   // none: the pass ends at the rows it found.
   const int last = B.FaceSegmentCount - 1;
   for (int s = 1; s <= last; ++s) {
     if (B.FaceSegments(7, s) == 0) continue;
-    for (int p = 1; p <= B.PanelCount - 1; ++p) {
-      if (B.PanelInfo(1, p) == 0) continue;
-      ClipSegmentByPanel(B, s, p, B.PanelInfo(1, p));
-      if (B.HideTestResult == 2) continue;
-      if (B.HideTestResult == 1) {
-        B.PanelInfo(1, p) = 0;
-        continue;
-      }
-      if (B.PieceCount == 0) {
-        B.FaceSegments(7, s) = 0;
+    if (!broad) {
+      TestPanelsFrom(B, s, 1);
+      continue;
+    }
+    common::BinBox q = RowBox(B, s);
+    q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
+    bins.Query(q, found);
+    candidates.resize(found.size() + always.size());
+    std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
+    for (int p : candidates) {
+      if (TestPanel(B, s, p)) break;
+      // A cut that left the segment outside the box voids the query.
+      if (!q.Holds(RowBox(B, s))) {
+        TestPanelsFrom(B, s, p + 1);
         break;
       }
-      if (B.PieceCount >= 2) AppendVisiblePieces(B, s);
     }
   }
 }

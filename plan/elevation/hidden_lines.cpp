@@ -1,8 +1,12 @@
 // The hidden-line pass of a face: the planes of its surfaces, the tile lines of roof faces the
 // viewer cannot see, and every segment cut by every surface in turn. Pieces cut off a segment
 // are appended and go through the same pass.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
+
+#include "common/canvas/box_bins.h"
 
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"
@@ -19,6 +23,17 @@ constexpr int kLastPieceRow = 2499;
 constexpr int kPlanesMarkedUpTo = 200;
 // A piece shorter than this in both x and height is not kept.
 constexpr int kShortestPiece = 5;
+// Rounding of the cut pieces may move an end a unit; the query box allows for it, and a
+// segment whose bounds leave the box anyway goes on against every later surface.
+constexpr int kBinMargin = 2;
+// The depth test's tolerance: a surface whose plane has a depth term this small is edge-on.
+constexpr double kEdgeOnLimit = 13;
+
+common::BinBox SegmentBox(const FaceWork& F, int i) {
+  const int x1 = F.Segments(1, i), h1 = F.Segments(3, i);
+  const int x2 = F.Segments(4, i), h2 = F.Segments(6, i);
+  return {std::min(x1, x2), std::max(x1, x2), std::min(h1, h2), std::max(h1, h2)};
+}
 
 }  // namespace
 
@@ -46,29 +61,60 @@ void ElevationGenerator::RemoveFaceTileLines(int roofFace) {
 void ElevationGenerator::HideSegments() {
   DrawSurfacePlanes(OutlineLimit - 1);
   const bool preview = P.FormRnew.Loaded();
+  // The broad phase: every surface's outline bounds (those its plane set-up takes, or wider),
+  // binned once. A surface a query leaves out would have answered "in front" and changed
+  // nothing. Surfaces whose plane is not set up yet, and those seen edge-on (dropped at their
+  // first test), are tested by every segment, so that both happen when they did.
+  const int surfaces = F.SurfaceCount;
+  const bool broad = common::gHiddenLineBroadPhase;
+  common::BoxBins bins;
+  std::vector<int> always, found, candidates;
+  if (broad) {
+    for (int p = 1; p <= surfaces - 1; ++p) {
+      const int n = std::min<int>(F.Info(1, p), kElevationFaceVertices);
+      if (n < 1) continue;
+      if (F.D[p] == kPlaneNotComputed || std::abs(F.B[p]) <= kEdgeOnLimit) {
+        always.push_back(p);
+        continue;
+      }
+      common::BinBox b{F.Outlines(1, p, 1), F.Outlines(1, p, 1), F.Outlines(3, p, 1),
+                       F.Outlines(3, p, 1)};
+      for (int k = 2; k <= n; ++k) {
+        b.minX = std::min<int>(b.minX, F.Outlines(1, p, k));
+        b.maxX = std::max<int>(b.maxX, F.Outlines(1, p, k));
+        b.minZ = std::min<int>(b.minZ, F.Outlines(3, p, k));
+        b.maxZ = std::max<int>(b.maxZ, F.Outlines(3, p, k));
+      }
+      bins.Add(p, b);
+    }
+    bins.Build();
+  }
+  // A plane set up on first use takes the clip tolerance of the moment, which the first depth
+  // test of the pass settles: until then every surface is tested in turn, as without bins.
+  bool settled = false;
   SegmentIndex = 1;
   for (;;) {
     const int i = SegmentIndex;
     if (F.Segments(7, i) != kClassDeleted) {
       if (F.Segments(7, i) > kLastPlainClass) F.Segments(7, i) = kClassWallBand;
-      bool hidden = false;
-      for (int p = 1; p <= F.SurfaceCount - 1 && !hidden; ++p) {
-        if (F.Info(1, p) == 0) continue;
+      // True when surface p hides what is left of the segment.
+      auto testSurface = [&](int p) {
+        if (F.Info(1, p) == 0) return false;
         SurfaceIndex = static_cast<int16_t>(p);
         if (F.D[p] == kPlaneNotComputed) {
           SurfacePlaneAndBounds(F.Info(1, p));
-          if (F.Info(1, p) == 0) continue;
+          if (F.Info(1, p) == 0) return false;
         }
         TestSegmentDepth();
-        if (ClipResult == 2) continue;
+        settled = true;
+        if (ClipResult == 2) return false;
         if (ClipResult == 1) {
           F.Info(1, p) = 0;
-          continue;
+          return false;
         }
         if (PieceCount == 0) {
           F.Segments(7, i) = kClassDeleted;
-          hidden = true;
-          continue;
+          return true;
         }
         for (int j = 1; j <= PieceCount - 1; ++j) {
           if (F.SegmentCount > kLastPieceRow) break;
@@ -80,6 +126,37 @@ void ElevationGenerator::HideSegments() {
           WorkClass = F.Segments(7, i);
           AppendWorkSegment();
         }
+        return false;
+      };
+      auto testFrom = [&](int first) {
+        for (int p = first; p <= F.SurfaceCount - 1; ++p)
+          if (testSurface(p)) return true;
+        return false;
+      };
+      bool hidden = false;
+      if (!broad || !settled) {
+        hidden = testFrom(1);
+      } else {
+        common::BinBox q = SegmentBox(F, i);
+        q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
+        bins.Query(q, found);
+        candidates.resize(found.size() + always.size());
+        std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
+        bool swept = false;
+        for (int p : candidates) {
+          if (testSurface(p)) {
+            hidden = true;
+            break;
+          }
+          // A cut that left the segment outside the box voids the query.
+          if (!q.Holds(SegmentBox(F, i))) {
+            hidden = testFrom(p + 1);
+            swept = true;
+            break;
+          }
+        }
+        // Surfaces added after the bins were made are tested in turn.
+        if (!hidden && !swept) hidden = testFrom(surfaces);
       }
       if (!hidden) {
         const int c = F.Segments(7, i);

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
+#include "common/canvas/box_bins.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
 #include "plan/perspective/exterior_hidden_lines.h"
@@ -156,8 +158,99 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
   }
 }
 
+namespace {
+
+// Rounding of the cut pieces may move an end a unit; the query box allows for it, and a
+// segment whose bounds leave the box anyway goes on against every later face.
+constexpr int kBinMargin = 2;
+
+bool DegenerateSegment(const ExteriorViewWork& W, int s) {
+  return std::abs(Diff(W.RoofLines(1, s), W.RoofLines(4, s))) <= kTol &&
+         std::abs(Diff(W.RoofLines(2, s), W.RoofLines(5, s))) <= kTol &&
+         std::abs(Diff(W.RoofLines(3, s), W.RoofLines(6, s))) <= kTol;
+}
+
+common::BinBox SegmentBox(const ExteriorViewWork& W, int s) {
+  const int x1 = W.RoofLines(1, s), z1 = W.RoofLines(3, s);
+  const int x2 = W.RoofLines(4, s), z2 = W.RoofLines(6, s);
+  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+}
+
+// The faces a segment is tested against: those whose bounds can meet it, and those the
+// bounds say nothing of (edge-on faces, dropped at their first test, and faces without a
+// plane yet). A face left out would have answered "hides nothing" and changed no table.
+struct FaceBroadPhase {
+  common::BoxBins bins;
+  std::vector<int> always, found, candidates;
+
+  void Build(const ExteriorViewWork& W) {
+    for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
+      if (W.EntityCount2D(1, f) == 0) continue;
+      if (W.PolygonBounds(4, f) == kUnusedPlane || std::fabs(W.PolygonBounds(2, f)) <= 10.0f) {
+        always.push_back(f);
+      } else {
+        bins.Add(f, {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
+                     W.EntityCount2D(10, f)});
+      }
+    }
+    bins.Build();
+  }
+  const std::vector<int>& Query(const common::BinBox& q) {
+    bins.Query(q, found);
+    candidates.resize(found.size() + always.size());
+    std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
+    return candidates;
+  }
+};
+
+// One segment against face f; true when the face hides what is left of it.
+bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int s, int f) {
+  H.TestFace = f;
+  H.FaceVertexCount = W.EntityCount2D(1, f);
+  if (H.FaceVertexCount == 0) return false;
+  if (W.PolygonBounds(4, f) == kUnusedPlane) ComputeFacePlane(W, f);
+  TestSegmentAgainstFace(W, H);
+  if (H.FaceTestResult == kFaceEdgeOn) {
+    W.EntityCount2D(1, f) = 0;
+  } else if (H.FaceTestResult == kSegmentClipped) {
+    if (H.VisiblePieceCount == 0) {
+      W.RoofLines(7, s) = 0;
+      return true;
+    }
+    AppendPieces(P, W, H);
+  }
+  return false;
+}
+
+bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int s,
+                          int first) {
+  for (int f = first; f <= W.values.FaceLimit - 1; ++f) {
+    if (TestAgainstFace(P, W, H, s, f)) return true;
+  }
+  return false;
+}
+
+bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, FaceBroadPhase* broad,
+                   int s) {
+  // A degenerate segment ends at the first face that has an outline: no bounds apply.
+  if (broad == nullptr || DegenerateSegment(W, s)) return TestAgainstFacesFrom(P, W, H, s, 1);
+  common::BinBox q = SegmentBox(W, s);
+  q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
+  for (int f : broad->Query(q)) {
+    if (TestAgainstFace(P, W, H, s, f)) return true;
+    // A cut that left the segment a point, or outside the box, voids the query.
+    if (DegenerateSegment(W, s) || !q.Holds(SegmentBox(W, s)))
+      return TestAgainstFacesFrom(P, W, H, s, f + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
 void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
                        platform::Surface& canvas) {
+  FaceBroadPhase broad;
+  if (common::gHiddenLineBroadPhase) broad.Build(W);
   auto lastEvents = std::chrono::steady_clock::now();
   for (int s = 1; s <= P.LineCount - 1; ++s) {
     if (W.RoofLines(7, s) == 0) continue;
@@ -166,25 +259,7 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
       continue;
     }
     H.TestSegment = s;
-    bool hidden = false;
-    for (int f = 1; f <= W.values.FaceLimit - 1 && !hidden; ++f) {
-      H.TestFace = f;
-      H.FaceVertexCount = W.EntityCount2D(1, f);
-      if (H.FaceVertexCount == 0) continue;
-      if (W.PolygonBounds(4, f) == kUnusedPlane) ComputeFacePlane(W, f);
-      TestSegmentAgainstFace(W, H);
-      if (H.FaceTestResult == kFaceEdgeOn) {
-        W.EntityCount2D(1, f) = 0;
-      } else if (H.FaceTestResult == kSegmentClipped) {
-        if (H.VisiblePieceCount == 0) {
-          W.RoofLines(7, s) = 0;
-          hidden = true;
-        } else {
-          AppendPieces(P, W, H);
-        }
-      }
-    }
-    if (hidden) continue;
+    if (SegmentHidden(P, W, H, common::gHiddenLineBroadPhase ? &broad : nullptr, s)) continue;
     DrawSegment(W, s, canvas);
     const auto now = std::chrono::steady_clock::now();
     if (now - lastEvents >= kRepaintInterval) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/development_full_face.h"
+#include "common/canvas/box_bins.h"
 #include "tests/plan/development/face_fixture.h"
 
 using namespace plan;
@@ -92,6 +94,35 @@ TEST_F(HiddenLinesTest, AFullTableStillFinishes) {
   EXPECT_EQ(B.FaceSegmentCount, 1500);
   EXPECT_EQ(Row(1), (SegmentRow{900, 200, 100, 1100, 200, 100, 101}));
   EXPECT_EQ(B.FaceSegments(7, 1500), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The broad phase changes nothing: on full faces (400 panels, 1499 segments, several seeds)
+// every row, every appended piece and every panel switched off are the same with it as when
+// every segment meets every panel.
+TEST(HiddenLinesBroadPhase, FullFacesComeOutTheSame) {
+  for (uint32_t seed : {12345u, 7u, 2026u}) {
+    SCOPED_TRACE(seed);
+    const plan::DevelopmentBuild face = full_face::FullFace(seed);
+    plan::DevelopmentBuild every = face, broad = face;
+    common::gHiddenLineBroadPhase = false;
+    plan::RemoveHiddenLines(every);
+    common::gHiddenLineBroadPhase = true;
+    plan::RemoveHiddenLines(broad);
+    ASSERT_EQ(broad.FaceSegmentCount, every.FaceSegmentCount);
+    int hidden = 0;
+    for (int s = 1; s < every.FaceSegmentCount; ++s) {
+      for (int f = 1; f <= 7; ++f)
+        ASSERT_EQ(broad.FaceSegments(f, s), every.FaceSegments(f, s)) << "row " << s;
+      hidden += every.FaceSegments(7, s) == 0;
+    }
+    EXPECT_GT(hidden, 0);
+    for (int p = 1; p < every.PanelCount; ++p)
+      ASSERT_EQ(broad.PanelInfo(1, p), every.PanelInfo(1, p)) << "panel " << p;
+  }
 }
 
 }  // namespace

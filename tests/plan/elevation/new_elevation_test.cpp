@@ -7,7 +7,9 @@
 #include "platform/picture_box.h"
 
 #include "plan/sheet_editor/sheet_edit_mode.h"
+#include "common/canvas/box_bins.h"
 #include "plan/elevation/elevation_generation.h"
+#include "plan/elevation/elevation_setup.h"
 #include "plan/elevation/elevation_raster.h"
 #include "common/files/symbol_library_writer.h"
 #include "plan/elevation/elevation_work.h"
@@ -571,6 +573,35 @@ TEST_F(NewElevationTest, AReportedErrorClosesTheWindowAndFreesTheTables) {
   EXPECT_EQ(P.PlanLineCount.UBound(2), 6);
   EXPECT_EQ(P.PlanElementCount(1, 1), 1);
   EXPECT_EQ(P.RoofCounts(1, 1, 1), 1);
+}
+
+// The hidden-line pass's broad phase changes nothing: the sample's four faces, entity for
+// entity, are the same with it as when every segment meets every surface.
+TEST_F(NewElevationTest, SampleFacesAreTheSameWithoutTheBroadPhase) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
+  auto generate = [&](bool broad) {
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    EXPECT_TRUE(plan::DrawingLoad(P));
+    ui.Answer(MsgResult::Yes);
+    plan::ElevationSetup setup(P);
+    setup.Run();
+    common::gHiddenLineBroadPhase = broad;
+    ui.Answer(MsgResult::No);
+    plan::GenerateElevations(P);
+    common::gHiddenLineBroadPhase = true;
+    std::vector<int16_t> faces;
+    for (int f = 1; f <= 4; ++f) {
+      const int n = P.EntityCount2D(f);
+      EXPECT_GT(n, 50);
+      faces.push_back(static_cast<int16_t>(n));
+      for (int j = 1; j < n; ++j)
+        for (int k = 1; k <= 5; ++k) faces.push_back(P.Entities2D(f, k, j));
+    }
+    return faces;
+  };
+  const auto every = generate(false);
+  EXPECT_EQ(generate(true), every);
 }
 
 // The sample's four faces: saved as the elevation sheet, read back the same, saved again byte

@@ -1,0 +1,102 @@
+#pragma once
+// The broad phase of the hidden-line passes: the faces' projected bounds binned on a uniform
+// grid, so that a line is tested only against the faces whose bounds can meet its own. A query
+// answers the ids in ascending order, so a pass that cuts a line face by face keeps its order
+// for the faces it still tests.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace common {
+
+// Off, the hidden-line passes test every line against every face in turn, as they did before
+// the broad phase: the identity tests and the benchmarks compare the two. Nothing else sets it.
+inline bool gHiddenLineBroadPhase = true;
+
+// Closed bounds: two boxes that share only an edge still meet.
+struct BinBox {
+  int minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  bool Meets(const BinBox& o) const {
+    return maxX >= o.minX && minX <= o.maxX && maxZ >= o.minZ && minZ <= o.maxZ;
+  }
+  bool Holds(const BinBox& o) const {
+    return o.minX >= minX && o.maxX <= maxX && o.minZ >= minZ && o.maxZ <= maxZ;
+  }
+};
+
+class BoxBins {
+ public:
+  void Clear() {
+    boxes_.clear();
+    ids_.clear();
+  }
+  void Add(int id, const BinBox& box) {
+    ids_.push_back(id);
+    boxes_.push_back(box);
+  }
+
+  // Bins the boxes added so far: about one face a cell on each axis.
+  void Build() {
+    cells_.clear();
+    stamp_.assign(ids_.size(), 0);
+    query_ = 0;
+    if (ids_.empty()) return;
+    all_ = boxes_[0];
+    for (const BinBox& b : boxes_) {
+      all_.minX = std::min(all_.minX, b.minX), all_.maxX = std::max(all_.maxX, b.maxX);
+      all_.minZ = std::min(all_.minZ, b.minZ), all_.maxZ = std::max(all_.maxZ, b.maxZ);
+    }
+    const int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
+    nx_ = nz_ = side;
+    cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
+    cellH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
+    cells_.assign(size_t(nx_) * nz_, {});
+    for (size_t i = 0; i < ids_.size(); ++i) {
+      const BinBox& b = boxes_[i];
+      for (int cz = CellZ(b.minZ); cz <= CellZ(b.maxZ); ++cz)
+        for (int cx = CellX(b.minX); cx <= CellX(b.maxX); ++cx)
+          cells_[size_t(cz) * nx_ + cx].push_back(static_cast<int>(i));
+    }
+  }
+
+  // The ids of the boxes that meet q, ascending.
+  void Query(const BinBox& q, std::vector<int>& out) {
+    out.clear();
+    if (ids_.empty() || !all_.Meets(q)) return;
+    if (++query_ == 0) {
+      std::fill(stamp_.begin(), stamp_.end(), 0);
+      query_ = 1;
+    }
+    const int x0 = CellX(std::max(q.minX, all_.minX)), x1 = CellX(std::min(q.maxX, all_.maxX));
+    const int z0 = CellZ(std::max(q.minZ, all_.minZ)), z1 = CellZ(std::min(q.maxZ, all_.maxZ));
+    for (int cz = z0; cz <= z1; ++cz)
+      for (int cx = x0; cx <= x1; ++cx)
+        for (int i : cells_[size_t(cz) * nx_ + cx]) {
+          if (stamp_[i] == query_) continue;
+          stamp_[i] = query_;
+          if (boxes_[i].Meets(q)) out.push_back(ids_[i]);
+        }
+    std::sort(out.begin(), out.end());
+  }
+
+ private:
+  int CellX(int x) const {
+    return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
+  }
+  int CellZ(int z) const {
+    return std::clamp(static_cast<int>((int64_t{z} - all_.minZ) / cellH_), 0, nz_ - 1);
+  }
+
+  std::vector<int> ids_;
+  std::vector<BinBox> boxes_;
+  std::vector<std::vector<int>> cells_;
+  std::vector<uint32_t> stamp_;
+  uint32_t query_ = 0;
+  BinBox all_;
+  int nx_ = 1, nz_ = 1;
+  int64_t cellW_ = 1, cellH_ = 1;
+};
+
+}  // namespace common
