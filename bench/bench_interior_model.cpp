@@ -1,8 +1,9 @@
 // The interior perspective's viewpoint tool on the sample house: from the second click through
 // the room found on the plan, the model built and the wire view drawn (tool 3), on the real
-// canvas in a 1024 x 768 main window. Once with the eye in the ground floor's living room, once
-// with the eye outside every room, where the flood covers the whole plan canvas. Goals: under
-// 10 ms and under 50 ms. Then the hidden-line run (tool 2) on the living room's model, from the
+// canvas in a 1024 x 768 main window. With the eye in the ground floor's living room (its sliding
+// doors), toward the lower room's window, toward the swing door, and outside every room, where the
+// flood covers the whole plan canvas. Goals: under 10 ms for the rooms, under 50 ms outside.
+// Then the hidden-line run (tool 2) on the living room's model, from the
 // model tables through the wire view to the drawn visible picture: under 10 ms.
 #include <benchmark/benchmark.h>
 
@@ -67,6 +68,18 @@ void BM_InteriorViewpointInTheLivingRoom(benchmark::State& state) {
   Viewpoint(state, 96, 40, 96, 150);
 }
 BENCHMARK(BM_InteriorViewpointInTheLivingRoom)->Unit(benchmark::kMillisecond);
+
+// The ground floor's other openings: the lower room's window, and the swing door with the
+// single sliding door on the side wall. Goal: under 10 ms each.
+void BM_InteriorViewpointTowardTheWindow(benchmark::State& state) {
+  Viewpoint(state, 60, 240, 0, 240);
+}
+BENCHMARK(BM_InteriorViewpointTowardTheWindow)->Unit(benchmark::kMillisecond);
+
+void BM_InteriorViewpointTowardTheDoor(benchmark::State& state) {
+  Viewpoint(state, 240, 200, 240, 288);
+}
+BENCHMARK(BM_InteriorViewpointTowardTheDoor)->Unit(benchmark::kMillisecond);
 
 void BM_InteriorViewpointOutsideEveryRoom(benchmark::State& state) {
   Viewpoint(state, 192, -300, 192, 100);
