@@ -1,5 +1,7 @@
 #include "platform/flex_grid.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QProxyStyle>
 
@@ -96,6 +98,27 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     return;
   }
   Cell(row, col)->setText(text);
+}
+
+void FlexGrid::SetRowTexts(int row, const QString* texts, int count) {
+  if (row <= 0 || row >= Rows()) {
+    for (int c = 0; c < count; ++c) SetTextMatrix(row, c, texts[c]);
+    return;
+  }
+  const int n = std::min(count, columnCount());
+  // The cells change quietly, then the row is told changed once.
+  const bool quiet = model()->blockSignals(true);
+  for (int c = 0; c < n; ++c) {
+    if (QTableWidgetItem* i = item(row - 1, c)) {
+      i->setText(texts[c]);
+      continue;
+    }
+    auto* i = new QTableWidgetItem(texts[c]);
+    if (c < static_cast<int>(align_.size())) i->setTextAlignment(ToQt(align_[static_cast<size_t>(c)]));
+    setItem(row - 1, c, i);
+  }
+  model()->blockSignals(quiet);
+  if (n > 0) emit model()->dataChanged(model()->index(row - 1, 0), model()->index(row - 1, n - 1));
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {

@@ -26,6 +26,9 @@ class FlexGrid : public QTableWidget {
   // The text of a cell (row 0 the header); an empty text for a cell never written.
   void SetTextMatrix(int row, int col, const QString& text);
   QString TextMatrix(int row, int col) const;
+  // The cells of grid row `row` from column 0 on, `count` texts (as SetTextMatrix each), for
+  // lists filled whole: one change of the table per cell instead of two.
+  void SetRowTexts(int row, const QString* texts, int count);
 
   // The current cell, as the lists reach their cells one by one: set Row and Col, then read
   // or write Text. A row or column outside the grid is ignored.

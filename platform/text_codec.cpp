@@ -1,5 +1,6 @@
 #include "platform/text_codec.h"
 
+#include <QHash>
 #include <iconv.h>
 
 #include <algorithm>
@@ -77,9 +78,19 @@ Converter& FromCp932Converter() {
 }  // namespace
 
 std::string ToCp932(const QString& text) {
+  // Lists write the same few texts (kinds, places, names) thousands of times over: each is
+  // converted once and remembered, a while, by this thread.
+  thread_local QHash<QString, std::string> seen;
+  if (const auto it = seen.constFind(text); it != seen.constEnd()) return *it;
   const QByteArray utf8 = text.toUtf8();
-  return ToCp932Converter().Convert(std::string_view(utf8.constData(), utf8.size()), "?",
-                                    Utf8SequenceLength);
+  std::string out = ToCp932Converter().Convert(std::string_view(utf8.constData(), utf8.size()),
+                                               "?", Utf8SequenceLength);
+  constexpr qsizetype kRemembered = 4096;
+  if (text.size() <= 64) {
+    if (seen.size() >= kRemembered) seen.clear();
+    seen.insert(text, out);
+  }
+  return out;
 }
 
 QString FromCp932(std::string_view bytes) {

@@ -25,6 +25,12 @@ namespace {
 std::string ShowUnsigned(double v, int precision) {
   v = std::fabs(v);
   if (v == 0 || !std::isfinite(v)) return "0";
+  // A whole number of no more digits than the precision shows as itself (the usual sizes and
+  // counts, spared the formatting below).
+  static constexpr double kLimit[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (precision >= 1 && precision <= 15 && v < kLimit[precision] && v == std::floor(v))
+    return std::to_string(static_cast<long long>(v));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
   std::string s(buf);
@@ -109,7 +115,9 @@ TextFile::TextFile(TextFile&& other) noexcept
     : mode_(std::exchange(other.mode_, Mode::Closed)),
       fd_(std::exchange(other.fd_, -1)),
       input_(std::move(other.input_)),
-      pos_(std::exchange(other.pos_, 0)) {}
+      pos_(std::exchange(other.pos_, 0)),
+      buffered_(std::exchange(other.buffered_, false)),
+      pending_(std::move(other.pending_)) {}
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
   if (this != &other) {
@@ -118,6 +126,8 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     input_ = std::move(other.input_);
     pos_ = std::exchange(other.pos_, 0);
+    buffered_ = std::exchange(other.buffered_, false);
+    pending_ = std::move(other.pending_);
   }
   return *this;
 }
@@ -170,6 +180,10 @@ void TextFile::OpenInput(const QString& path) {
 }
 
 void TextFile::Close() {
+  // Gathered records go first; a failure leaves the file open so a retried Close can finish.
+  if (fd_ >= 0 && !pending_.empty()) FlushPending();
+  buffered_ = false;
+  pending_.clear();
   input_.clear();
   pos_ = 0;
   mode_ = Mode::Closed;
@@ -181,9 +195,35 @@ void TextFile::Close() {
 void TextFile::WriteBytes(const std::string& bytes) {
   if (mode_ != Mode::Output) throw RuntimeError(err::BadFileNameOrNumber);
   if (const int32_t fault = FileFaults::OnTextWrite()) throw RuntimeError(fault);
+  if (!buffered_) {
+    WriteOut(bytes.data(), bytes.size());
+    return;
+  }
+  // Flushed before the record joins, so a record is either gathered whole or not at all.
+  constexpr std::size_t kPiece = 1 << 16;
+  if (pending_.size() + bytes.size() > kPiece) FlushPending();
+  pending_ += bytes;
+}
+
+void TextFile::FlushPending() {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+  try {
+    WriteOut(pending_.data(), pending_.size(), done);
+  } catch (...) {
+    pending_.erase(0, done);
+    throw;
+  }
+  pending_.clear();
+}
+
+void TextFile::WriteOut(const char* data, std::size_t size) {
+  size_t done = 0;
+  WriteOut(data, size, done);
+}
+
+void TextFile::WriteOut(const char* data, std::size_t size, std::size_t& done) {
+  while (done < size) {
+    const ssize_t n = ::write(fd_, data + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw RuntimeError(FileErrorNumber(errno, FileAction::Write));

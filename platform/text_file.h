@@ -38,6 +38,12 @@ class TextFile {
   void OpenAppend(const QString& path);
   void OpenInput(const QString& path);
   void Close();
+  // For a file no one reads before it is closed (the copy of a safe rewrite): records gather in
+  // memory and go to disk in large pieces, the rest at Close. A failed write keeps what was not
+  // written, so a retried record or Close goes on where it stopped. Ends at Close.
+  void BufferWrites() { buffered_ = mode_ == Mode::Output; }
+  // Drops what BufferWrites gathered, for a file about to be thrown away.
+  void DiscardPending() noexcept { pending_.clear(); }
   bool IsOpen() const { return mode_ != Mode::Closed; }
 
   // Write #: one record, one line. 61 disk full, 57 device error, 75 other failures.
@@ -65,6 +71,11 @@ class TextFile {
   enum class Mode { Closed, Output, Input };
   void OpenForWriting(const QString& path, int flags);
   void WriteBytes(const std::string& bytes);
+  void WriteOut(const char* data, std::size_t size);
+  // As WriteOut, `done` counting the bytes written so far (also when it throws).
+  void WriteOut(const char* data, std::size_t size, std::size_t& done);
+  // Writes what BufferWrites gathered; on a failure the unwritten rest stays gathered.
+  void FlushPending();
   // The raw bytes of the next field, its delimiter consumed.
   std::string NextField();
   // Steps over one line end: CR LF, CR or LF.
@@ -75,6 +86,8 @@ class TextFile {
   int fd_ = -1;
   std::string input_;  // the whole file, when open for input
   std::size_t pos_ = 0;
+  bool buffered_ = false;
+  std::string pending_;  // written records not yet on disk, when buffered_
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@ void TextFileRewrite::Open(const QString& path) {
   try {
     records_.File().Close();
     text_.OpenOutput(records_.CopyPath());
+    text_.BufferWrites();  // the copy is read by no one until it replaces the file
   } catch (...) {
     Abandon();
     throw;
@@ -21,6 +22,7 @@ void TextFileRewrite::Commit() {
 
 void TextFileRewrite::Abandon() noexcept {
   try {
+    text_.DiscardPending();
     text_.Close();
   } catch (...) {
     // The copy goes all the same.

@@ -60,7 +60,13 @@ const std::array<QString, kPatternSlots + 1>& CodeOfPattern() {
   return table;
 }
 
-QString SizeText(int16_t mm) { return common::Format(mm, QStringLiteral("#,###")) + QStringLiteral("mm"); }
+// Format(mm, "#,###") & "mm"; a positive size, the usual case, grouped here directly.
+QString SizeText(int16_t mm) {
+  if (mm <= 0) return common::Format(mm, QStringLiteral("#,###")) + QStringLiteral("mm");
+  QString s = QString::number(mm);
+  if (s.size() > 3) s.insert(s.size() - 3, QLatin1Char(','));
+  return s + QStringLiteral("mm");
+}
 
 // A single as the system formats it: its own seven significant digits, not the binary value's.
 double AsShown(float v) { return common::Val(common::CStrSng(v)); }
@@ -193,25 +199,32 @@ FormHirosu::FormHirosu(PlanProgram& program, QWidget* parent)
   FittingSizes.ReDim(0, 2, 0, kDesignRows - 1);
 }
 
-void FormHirosu::AppendFittingRow(const FittingRow& row, int& next, platform::TextFileRewrite& out,
-                                  common::Guard& g) {
-  platform::FlexGrid& grid = *MSFlexGrid1;
-  const int r = next;
-  grid.SetRows(r + 1);
-  grid.SetRow(r);
-  const QString cells[9] = {QString::number(row.floor), QString::number(row.number), row.kind,
-                            row.placement, row.name, SizeText(row.width), SizeText(row.height),
-                            SizeText(row.head), row.accessories};
-  for (int c = 0; c < 9; ++c) {
-    grid.SetCol(c);
-    grid.SetText(cells[c]);
-  }
-  ++next;
+void FormHirosu::AppendFittingRow(const FittingRow& row, std::vector<FittingRow>& listed,
+                                  platform::TextFileRewrite& out, common::Guard& g) {
+  listed.push_back(row);
   g.io([&] {
     out.File().WriteRecord({int32_t{row.floor}, int32_t{row.number}, row.kind, row.placement,
                             row.name, int32_t{row.width}, int32_t{row.height}, int32_t{row.head},
                             row.accessories});
   });
+}
+
+void FormHirosu::ShowFittingRows(const std::vector<FittingRow>& listed) {
+  platform::FlexGrid& grid = *MSFlexGrid1;
+  if (listed.empty()) return;  // the empty rows of the design stay
+  // Sized once, the listed rows from row 1 on: a table grown a row at a time re-lays its rows
+  // out each time.
+  const int first = 1;
+  grid.SetRows(first + static_cast<int>(listed.size()));
+  for (size_t k = 0; k < listed.size(); ++k) {
+    const FittingRow& row = listed[k];
+    const QString cells[9] = {QString::number(row.floor), QString::number(row.number), row.kind,
+                              row.placement, row.name, SizeText(row.width), SizeText(row.height),
+                              SizeText(row.head), row.accessories};
+    grid.SetRowTexts(first + static_cast<int>(k), cells, 9);
+  }
+  grid.SetRow(grid.Rows() - 1);
+  grid.SetCol(8);
 }
 
 void FormHirosu::Form_Load() {
@@ -231,12 +244,12 @@ void FormHirosu::Form_Load() {
   // A fault of the library or of a schedule file is reported (retry, ignore, leave); leaving
   // keeps the rows listed so far and the schedule file as it was.
   common::Guard g = P.MakeGuard();
+  std::vector<FittingRow> listed;
   g.run([&] {
     std::vector<QString> names;
     g.io([&] { names = common::ReadFittingNames(P.ProgramFolder + "MUTGDAT.X", common::FittingNameView::Full); });
     for (QString& n : names) n = common::TrimAtNul(n);
 
-    int next = 1;
     platform::TextFileRewrite out;
     g.io([&] { out.Open(FittingScheduleFile(P)); });
     const int floors = P.BuildingSettings(9);
@@ -247,22 +260,22 @@ void FormHirosu::Form_Load() {
         FittingRow row = FittingRowOf(P, f, i, names);
         row.floor = static_cast<int16_t>(f);
         row.number = number++;
-        AppendFittingRow(row, next, out, g);
+        AppendFittingRow(row, listed, out, g);
       }
     }
     if (out.IsOpen()) g.io([&] { out.Commit(); });
   });
+  ShowFittingRows(listed);
 
+  // The sizes as the cells show them, their digits alone: a size below zero reads as its
+  // magnitude, an empty one as 0.
   SizeUnit = 0;
   const int rows = grid.Rows();
   FittingSizes.ReDim(0, 2, 0, rows - 1);
-  for (int r = 1; r <= rows - 1; ++r) {
-    for (int k = 0; k <= 2; ++k) {
-      QString digits;
-      for (QChar ch : grid.TextMatrix(r, 5 + k))
-        if ((ch >= '0' && ch <= '9') || ch == '.') digits += ch;
-      FittingSizes(k, r - 1) = digits.isEmpty() ? 0.0f : static_cast<float>(common::Val(digits));
-    }
+  for (int r = 1; r <= rows - 1 && r <= static_cast<int>(listed.size()); ++r) {
+    const FittingRow& row = listed[static_cast<size_t>(r - 1)];
+    const int16_t sizes[3] = {row.width, row.height, row.head};
+    for (int k = 0; k <= 2; ++k) FittingSizes(k, r - 1) = static_cast<float>(std::abs(int32_t{sizes[k]}));
   }
 
   if (!g.left()) g.run([&] { BuildRoomAreaSchedule(P, g); });

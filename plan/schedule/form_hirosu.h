@@ -93,9 +93,11 @@ class FormHirosu : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  // One row into the grid (Rows grows to hold it) and one line into the schedule.
-  void AppendFittingRow(const FittingRow& row, int& next, platform::TextFileRewrite& out,
-                        common::Guard& g);
+  // One row kept for the grid and one line into the schedule.
+  void AppendFittingRow(const FittingRow& row, std::vector<FittingRow>& listed,
+                        platform::TextFileRewrite& out, common::Guard& g);
+  // The grid grown to the rows listed, filled in one go.
+  void ShowFittingRows(const std::vector<FittingRow>& listed);
   PlanProgram& P;
   bool closing_ = false;
 };
