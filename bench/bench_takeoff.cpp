@@ -1,5 +1,5 @@
 // The take-off on the sample project (its stored drawings, the installed settings): the
-// specification sheet, the whole run of every stage (goal under 50 ms) and the interior stage
+// project sheet, the whole run of every stage (goal under 50 ms) and the interior stage
 // alone (goal under 10 ms).
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The roof and exterior stage of the take-off on the sample project: its roof lines, the
-// member and timber-name settings and a specification sheet, each run appending to an emptied
+// member and timber-name settings and a project sheet, each run appending to an emptied
 // work file. Goal: under 10 ms.
 #include <benchmark/benchmark.h>
 

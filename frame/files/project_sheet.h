@@ -1,5 +1,5 @@
 #pragma once
-// The project's specification sheet ".S1", written at the start of every take-off and read by
+// The project's project sheet ".S1", written at the start of every take-off and read by
 // the take-off stages and by the sill, column and roof-framing plans. Random access, 256-byte
 // records, rewritten in place and never truncated:
 //

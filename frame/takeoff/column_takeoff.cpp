@@ -67,7 +67,7 @@ void WriteColumnGroup(TakeoffRun& R, int F, int species, int L, int Z, int G, in
   if (Z >= 7) {
     w.Line.Name = Z == 7 ? floor + QStringLiteral("階 床柱")
                          : Z == 8 ? QStringLiteral("玄関柱") : floor + QStringLiteral("階 鉄骨柱");
-    w.Line.Specification.clear();
+    w.Line.Grade.clear();
     w.Line.Size.clear();
     w.WriteTakeoffLine();
     return;

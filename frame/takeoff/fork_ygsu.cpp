@@ -63,9 +63,9 @@ ForkYGsu::ForkYGsu(FrameProgram& program)
   auto* areas = new QGroupBox(QStringLiteral("面積（㎡）"), this);
   areas->setGeometry(Px(120), Px(120), Px(2880), Px(1200));
   Paint(areas, kGreenFrame);
-  auto* spec = new QGroupBox(QStringLiteral("仕様設定"), this);
-  spec->setGeometry(Px(3120), Px(120), Px(3000), Px(2160));
-  Paint(spec, kGreenFrame);
+  auto* choices = new QGroupBox(QStringLiteral("仕様設定"), this);
+  choices->setGeometry(Px(3120), Px(120), Px(3000), Px(2160));
+  Paint(choices, kGreenFrame);
   auto* saved = new QGroupBox(QStringLiteral("保存図面"), this);
   saved->setGeometry(Px(120), Px(2400), Px(6000), Px(1680));
   Paint(saved, kBlueFrame);
@@ -86,19 +86,19 @@ ForkYGsu::ForkYGsu(FrameProgram& program)
                                {QStringLiteral("無し"), QStringLiteral("外壁のみ"), QStringLiteral("天井･外壁"),
                                 QStringLiteral("天井･外壁･床下")}};
   for (int i = 0; i < 3; ++i) {
-    Label1[i + 2] = new QLabel(QString::fromUtf8(labels[i + 2]), spec);
+    Label1[i + 2] = new QLabel(QString::fromUtf8(labels[i + 2]), choices);
     Label1[i + 2]->setGeometry(Px(120), Px(320 + 420 * i), Px(960), Px(300));
-    Combo1[i] = new QComboBox(spec);
+    Combo1[i] = new QComboBox(choices);
     Combo1[i]->addItems(lists[i]);
     Combo1[i]->setGeometry(Px(1200), Px(300 + 420 * i), Px(1680), Px(330));
   }
-  Label1[5] = new QLabel(QString::fromUtf8(labels[5]), spec);
+  Label1[5] = new QLabel(QString::fromUtf8(labels[5]), choices);
   Label1[5]->setGeometry(Px(120), Px(1580), Px(960), Px(300));
-  Text2 = new QLineEdit(spec);
+  Text2 = new QLineEdit(choices);
   Text2->setGeometry(Px(1200), Px(1560), Px(1080), Px(330));
   Text2->setAlignment(Qt::AlignRight);
   Watch(Text2, 4);
-  Label3[2] = new QLabel(QStringLiteral("mm"), spec);
+  Label3[2] = new QLabel(QStringLiteral("mm"), choices);
   Label3[2]->setGeometry(Px(2340), Px(1580), Px(480), Px(300));
 
   for (int i = 0; i < 8; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // The take-off start dialog "屋根・外壁面積確認": the roof and exterior-wall areas of the roof
 // lines (".K7" record 1, tenths of a square metre), the apron, anti-termite and insulation
-// choices and the standard ceiling height handed to the specification sheet in SavedClickY(1-4),
+// choices and the standard ceiling height handed to the project sheet in SavedClickY(1-4),
 // and which drawings of the project are saved. It answers the take-off menu in DrawingMode:
 // 1 start, 0 cancelled, 99 no roof lines.
 

@@ -58,7 +58,7 @@ struct FittingWalk {
     TakeoffLineFields& line = R.Lines.Line;
     line.Quantity = int32_t{1};
     line.Name = name;
-    line.Specification = R.TimberGrade;
+    line.Grade = R.TimberGrade;
     line.Size = common::Str(int64_t{width}) + QStringLiteral("×") + common::Str(int64_t{height});
     R.WriteTakeoffLine();
   }

@@ -192,7 +192,7 @@ void ClassifyOpening(InteriorRun& R, int element) {
         TakeoffLineFields& line = R.Lines.Line;
         line.Quantity = int32_t{1};
         line.Name = OpeningLineName(10, R.LineEnabled);
-        line.Specification.clear();
+        line.Grade.clear();
         line.Size.clear();
         line.Unit = kUnitStick;
         R.WriteTakeoffLine();
@@ -280,10 +280,10 @@ void WriteTrimLine(InteriorRun& R) {
   TakeoffLineFields& line = R.Lines.Line;
   line.Name = R.TrimName + R.TrimSpecies;
   line.Unit = kUnitStick;
-  line.Specification = R.TimberGrade;
+  line.Grade = R.TimberGrade;
   line.Size = MemberSize(R.TrimSizeA, R.TrimSizeB, common::Str(R.PieceLength / 100.0));
   R.WriteTakeoffLine();
-  line.Specification.clear();
+  line.Grade.clear();
 }
 
 void WriteStockLine(InteriorRun& R, int index) {
@@ -342,7 +342,7 @@ void OpeningTrimTakeoff(InteriorRun& R) {
     R.LineGroup = t < 20 ? 13 : 14;
     R.LineEnabled = static_cast<int16_t>(t < 20 ? t : t - 20);
     line.Name = OpeningLineName(R.LineGroup, R.LineEnabled);
-    line.Specification.clear();
+    line.Grade.clear();
     line.Size.clear();
     line.Unit = kUnitStick;
     line.Quantity = int32_t{count};
@@ -351,7 +351,7 @@ void OpeningTrimTakeoff(InteriorRun& R) {
   R.LineGroup = 13;
   R.LineEnabled = 30;
   line.Name = OpeningLineName(13, 30);
-  line.Specification.clear();
+  line.Grade.clear();
   line.Size.clear();
   line.Unit = kUnitStick;
   line.Quantity = int32_t{R.SwingDoorTally};

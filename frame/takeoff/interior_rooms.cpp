@@ -216,7 +216,7 @@ struct FloorRooms {
     TakeoffLineFields& line = R.Lines.Line;
     line.Category = 1;
     line.Name = common::RoomKindName(F(m.room, 5)) + floorLabel + label + QString::fromUtf8(word);
-    line.Specification.clear();
+    line.Grade.clear();
     line.Size.clear();
     line.Quantity = area;
     line.Unit = kUnitSquareMetre;
@@ -364,14 +364,14 @@ void SectionOrCountLine(InteriorRun& R, int n, const char* name, double metres, 
   }
   TakeoffLineFields& line = R.Lines.Line;
   line.Name = R.TrimName + R.TrimSpecies;
-  line.Specification = R.TimberGrade;
+  line.Grade = R.TimberGrade;
   line.Size.clear();
   line.Unit = kUnitStick;
   line.Quantity = CountFourMetrePieces(metres);
   R.LineGroup = 6;
   R.LineEnabled = value;
   R.WriteTakeoffLine();
-  line.Specification.clear();
+  line.Grade.clear();
 }
 
 }  // namespace

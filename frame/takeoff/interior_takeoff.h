@@ -28,7 +28,7 @@ struct InteriorRun {
 
   FrameProgram& P;
   platform::TextFile Work;
-  // The current line: category, name, specification, size, quantity and unit live in the
+  // The current line: category, name, grade, size, quantity and unit live in the
   // writer's fields and keep what the last writer left; group and enabling value beside them.
   TakeoffLineWriter Lines{Work, kFinishLumpSum};
   int16_t LineGroup = 0;

@@ -157,13 +157,13 @@ void RoofingAndEaves(RoofExteriorRun& R) {
     if (eaves[k] <= 0) continue;
     const QString length = common::Str(R.Stock[k] / 100.0);
     R.Lines.Line.Name = QString::fromUtf8(heavy ? "瓦　座" : "鼻隠し") + R.Species[fascia];
-    R.Lines.Line.Specification = R.Grade[fascia];
+    R.Lines.Line.Grade = R.Grade[fascia];
     R.Lines.Line.Size = heavy ? QStringLiteral(" 45×") + QStringLiteral(" △ ") + QStringLiteral("×") + length
                               : MemberSize(R.Width[fascia], R.Depth[fascia], length);
     R.Lines.Line.Quantity = int32_t{eaves[k]};
     R.Lines.Line.Unit = kUnitStick;
     R.Lines.WriteTakeoffLine();
-    R.Lines.Line.Specification.clear();
+    R.Lines.Line.Grade.clear();
   }
 
   // Verges: slope lengths, their soffit, pieces with allowance.

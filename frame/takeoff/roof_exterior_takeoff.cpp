@@ -109,7 +109,7 @@ void RoofExteriorRun::WritePieceLines(const QString& baseName, const QString& sp
 
 void RoofExteriorRun::WriteAreaLine(const char* name, const TakeoffQuantity& quantity, int16_t unit) {
   Lines.Line.Name = QString::fromUtf8(name);
-  Lines.Line.Specification.clear();
+  Lines.Line.Grade.clear();
   Lines.Line.Size.clear();
   Lines.Line.Quantity = quantity;
   Lines.Line.Unit = unit;
@@ -169,7 +169,7 @@ void LoadRoofLines(RoofExteriorRun& R) {
   }
 }
 
-void LoadSpecificationValues(RoofExteriorRun& R) {
+void LoadSheetValues(RoofExteriorRun& R) {
   const SpecSheet sheet = SpecSheet::Read(SpecSheetPath(R.P));
   if (sheet.Records() < 7) return;
   for (int n = 1; n <= kSpecListEntries; ++n) R.ListValue[static_cast<size_t>(n)] = sheet.ListCode(n);
@@ -182,7 +182,7 @@ void TakeoffRoofExterior(FrameProgram& P) {
   R.Timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
   R.Work.OpenAppend(TakeoffWorkPath(P));
   LoadRoofLines(R);
-  LoadSpecificationValues(R);
+  LoadSheetValues(R);
   RoofFramingMembers(R);
   RoofingAndEaves(R);
   ExteriorItems(R);

@@ -84,7 +84,7 @@ struct RoofExteriorRun {
   // One line for every stock length with pieces, stock 1 to 4 (or only up to `lastStock`).
   void WritePieceLines(const QString& baseName, const QString& species, const QString& grade, int width,
                        int depth, const StockPieces& pieces, int lastStock = 4);
-  // A line with an empty specification and size.
+  // A line with an empty grade text and size.
   void WriteAreaLine(const char* name, const TakeoffQuantity& quantity, int16_t unit);
 };
 
@@ -98,7 +98,7 @@ double MetresToTenth(double cm);
 // The loads of the stage.
 void LoadRoofExteriorMembers(RoofExteriorRun& R);
 void LoadRoofLines(RoofExteriorRun& R);
-void LoadSpecificationValues(RoofExteriorRun& R);
+void LoadSheetValues(RoofExteriorRun& R);
 // The sections of the stage, in the order the stage runs them.
 void RoofFramingMembers(RoofExteriorRun& R);
 void RoofingAndEaves(RoofExteriorRun& R);

@@ -184,7 +184,7 @@ void RoofFramingTakeoff(TakeoffRun& R) {
     if (T(r, 3) <= 0) continue;
     const int diameter = T(r, 1) <= 0 ? 150 : Depth(T(r, 1));
     w.Line.Name = QStringLiteral("梁丸太");
-    w.Line.Specification.clear();
+    w.Line.Grade.clear();
     w.Line.Size = QStringLiteral("末口") + common::Str(int64_t{diameter}) + QStringLiteral("×") +
                   common::StrSng(metres(T(r, 2)));
     w.Line.Quantity = tenth(T(r, 3));

@@ -44,7 +44,7 @@ bool ReadTakeoffLines(const QString& path, std::vector<TakeoffLine>& lines) {
       TakeoffLine l;
       l.Category = f.ReadInt16();
       l.Name = f.ReadString();
-      l.Specification = f.ReadString();
+      l.Grade = f.ReadString();
       l.Size = f.ReadString();
       l.Quantity = f.ReadDouble();
       l.Unit = f.ReadString();

@@ -1,5 +1,5 @@
 #pragma once
-// The take-off's project files: the specification sheet ".S1", the work file ".SS" the stages
+// The take-off's project files: the project sheet ".S1", the work file ".SS" the stages
 // append their lines to, and the result file ".S2" the result grid shows.
 
 #include <QString>
@@ -20,7 +20,7 @@ QString TakeoffResultPath(const FrameProgram& P);
 struct TakeoffLine {
   int16_t Category = 0;
   QString Name;
-  QString Specification;
+  QString Grade;
   QString Size;
   double Quantity = 0;  // "0.5" and ".5" both read
   QString Unit;

@@ -46,17 +46,17 @@ void TakeoffLineWriter::WriteTakeoffLine() {
   if (Line.Unit < 1 || Line.Unit > kTakeoffUnits) Line.Unit = kUnitBlank;
   const platform::TextField quantity =
       std::visit([](auto v) -> platform::TextField { return v; }, Line.Quantity);
-  file_.WriteRecord({int32_t{Line.Category}, Line.Name, Line.Specification, Line.Size, quantity,
+  file_.WriteRecord({int32_t{Line.Category}, Line.Name, Line.Grade, Line.Size, quantity,
                      units_[Line.Unit]});
   ++written_;
 }
 
 void TakeoffLineWriter::ComposeMemberLine(const MemberLineParts& parts) {
   Line.Name = parts.MemberName + parts.SpeciesText;
-  Line.Specification = parts.GradeText;
+  Line.Grade = parts.GradeText;
   Line.Size = MemberSize(parts.Width, parts.Depth, parts.LengthText);
   WriteTakeoffLine();
-  Line.Specification.clear();
+  Line.Grade.clear();
 }
 
 }  // namespace frame

@@ -1,6 +1,6 @@
 #pragma once
 // One quantity of the take-off: a line of six comma-separated fields (category, name,
-// specification, size, quantity, unit text) in the project's work file ".SS" and result file
+// grade, size, quantity, unit text) in the project's work file ".SS" and result file
 // ".S2". Every stage of every take-off writes its lines through TakeoffLineWriter: it keeps
 // the fields from one line to the next, so a stage sets only what changes.
 
@@ -49,7 +49,7 @@ bool IsAboveZero(const TakeoffQuantity& q);
 struct TakeoffLineFields {
   int16_t Category = 0;
   QString Name;
-  QString Specification;
+  QString Grade;
   QString Size;
   TakeoffQuantity Quantity = int32_t{0};
   int16_t Unit = kUnitBlank;
@@ -78,8 +78,8 @@ class TakeoffLineWriter {
   // Cuts the quantity to hundredths in place; writes the line when it is above 0. A unit code
   // outside 1-30 becomes 1, and stays 1.
   void WriteTakeoffLine();
-  // Name := member & species, specification := grade, size from the parts; writes the line
-  // with the quantity and unit already set; the specification is empty afterwards.
+  // Name := member & species, grade text := grade, size from the parts; writes the line
+  // with the quantity and unit already set; the grade text is empty afterwards.
   void ComposeMemberLine(const MemberLineParts& parts);
 
   int Written() const { return written_; }

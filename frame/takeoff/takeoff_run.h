@@ -1,6 +1,6 @@
 #pragma once
 // The values one run of the structural take-off shares between its stages: the work file and
-// its line writer, the member settings, the specification choices, the stock lengths and the
+// its line writer, the member settings, the sheet choices, the stock lengths and the
 // timber-name lookup, and what a stage hands on to a later one.
 
 #include <QString>

@@ -1,4 +1,4 @@
-// The structural take-off run: its set-up (work file, member settings, specification
+// The structural take-off run: its set-up (work file, member settings, project sheet
 // choices) and its stages in order.
 #include "common/files/drawing_records.h"
 #include "common/settings/member_setting_file.h"

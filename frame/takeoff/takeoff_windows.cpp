@@ -131,7 +131,7 @@ void ForkHirosu::Form_Load() {
     const TakeoffLine& l = lines[static_cast<size_t>(i - 1)];
     g.SetTextMatrix(i, 0, QString::number(l.Category));
     g.SetTextMatrix(i, 1, l.Name);
-    g.SetTextMatrix(i, 2, l.Specification);
+    g.SetTextMatrix(i, 2, l.Grade);
     g.SetTextMatrix(i, 3, l.Size);
     g.SetTextMatrix(i, 4, GridQuantityText(l.Quantity));
     g.SetTextMatrix(i, 5, l.Unit);

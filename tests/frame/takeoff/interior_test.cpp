@@ -57,7 +57,7 @@ class InteriorTest : public takeoff_test::TakeoffTest {
   static std::string Text(const frame::TakeoffLine& l) {
     char q[32];
     std::snprintf(q, sizeof q, "%g", l.Quantity);
-    return std::to_string(l.Category) + "|" + (l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() + q +
+    return std::to_string(l.Category) + "|" + (l.Name + "|" + l.Grade + "|" + l.Size + "|").toStdString() + q +
            "|" + l.Unit.toStdString();
   }
   std::vector<std::string> Lines(const QString& path) {

@@ -51,7 +51,7 @@ class RoofExteriorTest : public takeoff_test::TakeoffTest {
   void WriteSheet(const std::map<int, int16_t>& items, const std::map<int, int16_t>& lists = {}) {
     WriteSpecSheet(items, lists);
   }
-  // Runs the stage; the lines it appended as "name|specification|size|quantity|unit".
+  // Runs the stage; the lines it appended as "name|grade|size|quantity|unit".
   std::vector<std::string> Stage() {
     frame::TakeoffRoofExterior(P);
     std::vector<frame::TakeoffLine> lines;
@@ -61,7 +61,7 @@ class RoofExteriorTest : public takeoff_test::TakeoffTest {
       EXPECT_EQ(l.Category, 7);
       char q[32];
       std::snprintf(q, sizeof q, "%g", l.Quantity);
-      out.push_back((l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() + q + "|" +
+      out.push_back((l.Name + "|" + l.Grade + "|" + l.Size + "|").toStdString() + q + "|" +
                     l.Unit.toStdString());
     }
     return out;
@@ -412,7 +412,7 @@ TEST_F(RoofExteriorTest, AWholeStageAppendsAfterTheStructuralLines) {
   for (const auto& l : lines) {
     char q[32];
     std::snprintf(q, sizeof q, "%g", l.Quantity);
-    got.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() +
+    got.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Grade + "|" + l.Size + "|").toStdString() +
                   q + "|" + l.Unit.toStdString());
   }
   // Purlins 800 + 2 joints = 840: a rest over 3 m pieces of 240 > 225, so three 3 m each;

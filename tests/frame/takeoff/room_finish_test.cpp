@@ -63,7 +63,7 @@ class RoomTest : public takeoff_test::TakeoffTest {
     for (const auto& l : lines) {
       char q[32];
       std::snprintf(q, sizeof q, "%g", l.Quantity);
-      out.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() +
+      out.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Grade + "|" + l.Size + "|").toStdString() +
                     q + "|" + l.Unit.toStdString());
     }
     return out;
@@ -297,7 +297,7 @@ TEST_F(RoomTest, TheWholeTakeoffOfARoomWithADoor) {
   for (const auto& l : lines) {
     char q[32];
     std::snprintf(q, sizeof q, "%g", l.Quantity);
-    got.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Specification + "|" + l.Size + "|").toStdString() + q +
+    got.push_back(std::to_string(l.Category) + "|" + (l.Name + "|" + l.Grade + "|" + l.Size + "|").toStdString() + q +
                   "|" + l.Unit.toStdString());
   }
   EXPECT_EQ(got, (std::vector<std::string>{

@@ -94,7 +94,7 @@ class TakeoffTest : public ralvik_test::ScriptedUiTest {
                      : common::EncodeMemberSizeBlock(sizes[static_cast<size_t>(r - common::kMemberSizeFirstRecord)]));
   }
 
-  // The specification sheet ".S1" of 10 records with the item values and list values given
+  // the project sheet ".S1" of 10 records with the item values and list values given
   // (number → value, the others 0).
   void WriteSpecSheet(const std::map<int, int16_t>& items, const std::map<int, int16_t>& lists = {}) {
     const QString path = frame::SpecSheetPath(P);

@@ -102,7 +102,7 @@ TEST_F(TakeoffLineTest, ALineNotWrittenKeepsTheCutQuantity) {
   EXPECT_EQ(w.Written(), 0);
 }
 
-TEST_F(TakeoffLineTest, AMemberLineShapesItsSizeAndEmptiesTheSpecification) {
+TEST_F(TakeoffLineTest, AMemberLineShapesItsSizeAndEmptiesTheGradeText) {
   EXPECT_EQ(frame::MemberSize(105, 105, common::Str(int64_t{4})), QStringLiteral("105×105× 4"));
   EXPECT_EQ(frame::MemberSize(12, 90, QStringLiteral(" 3")), QStringLiteral(" 12× 90× 3"));
   EXPECT_EQ(frame::MemberSize(1200, 45, QStringLiteral(" 3")), QStringLiteral("200× 45× 3"));
@@ -115,7 +115,7 @@ TEST_F(TakeoffLineTest, AMemberLineShapesItsSizeAndEmptiesTheSpecification) {
   w.Line.Unit = frame::kUnitStick;
   w.ComposeMemberLine({QStringLiteral("土台"), QStringLiteral(":ヒノキ"), QStringLiteral("特1"), 105, 105,
                        QStringLiteral(" 4")});
-  EXPECT_TRUE(w.Line.Specification.isEmpty());
+  EXPECT_TRUE(w.Line.Grade.isEmpty());
   w.Line.Name = QStringLiteral("大引");
   w.WriteTakeoffLine();
   f.Close();

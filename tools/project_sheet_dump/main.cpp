@@ -1,6 +1,6 @@
-// spec_sheet_dump <project>.S1
+// project_sheet_dump <project>.S1
 //
-// Prints the specification sheet the take-off writes at its start, read the way its readers
+// Prints the project sheet the take-off writes at its start, read the way its readers
 // read it: items 1-20 with their text and code, list entries 1-18, the option entries that
 // hold anything, the end counters of the floors' room blocks and every room of every floor.
 
@@ -20,7 +20,7 @@ QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: spec_sheet_dump <project>.S1\n");
+    std::fprintf(stderr, "usage: project_sheet_dump <project>.S1\n");
     return 2;
   }
   const QString path = QString::fromLocal8Bit(argv[1]);

@@ -1,4 +1,4 @@
-// The first stage of the take-off: the project's specification sheet ".S1", from fixed item
+// The first stage of the take-off: the project's sheet ".S1", from fixed item
 // defaults, the start dialog's choices, the member settings and the rooms of the plan.
 #include <vector>
 

@@ -1,4 +1,4 @@
-// The specification sheet ".S1" as the take-off's first stage writes it: golden records of a
+// the project sheet ".S1" as the take-off's first stage writes it: golden records of a
 // small project, the room records' rule, the list codes, the choices of the start dialog, bad
 // settings files and a failing write.
 #include <gtest/gtest.h>
