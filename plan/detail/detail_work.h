@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "common/vb/guarded.h"
@@ -83,6 +84,11 @@ struct DetailWork {
   // The floor's wall faces (fields 1-5: x1, y1, x2, y2, code); two a plan element at most.
   common::VbArray<int16_t> wallFaces;
   int wallFaceCount = 0;
+
+  // When set, called in place of the handler of every element the opening preparation hands on
+  // (kind mod 100 as k), with the working values as the handler would see them: a seam through
+  // which the preparation can be watched on its own.
+  std::function<void(DetailWork&, int16_t k)> handlerProbe;
 };
 
 // ---- the frame steps ----
