@@ -42,6 +42,7 @@ class DetailGoldenTest : public DetailTest {
   void SetUp() override {
     DetailTest::SetUp();
     common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
     common::SetDefaultBuildingSettings(P);
     P.BuildingSettings(8) = 105;
     P.BuildingSettings(9) = 2;
@@ -252,6 +253,7 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
     AddWall(P, 1, 0, 0, c.length, 0);
     const WorkFiles files = Generate();
     QByteArray want = Row({1, 0, 50, c.length, 50, 1}) + Row({1, 0, -50, c.length, -50, 1});
@@ -277,6 +279,7 @@ TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
   // Outside on both sides; the second wall's upper face starts where the first wall ends.
   const auto upperLine = [&](int16_t firstFlags) {
     common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
     AddElement(P, 1, 1, 0, 0, 960, 0, 0, 0, 0, firstFlags);
     AddWall(P, 1, 960, 0, 1920, 0);
     const WorkFiles files = Generate();
