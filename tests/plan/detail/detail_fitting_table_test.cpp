@@ -437,5 +437,55 @@ TEST_F(DetailFittingTableTest, AHandlerPastTheCoordinateLimitEndsTheNewPlan) {
   EXPECT_EQ(stored(), before);
 }
 
+// With RALVIK_DETAIL_WALK set to a data folder holding the sample project, its plan there is
+// replaced by a one-storey house of 4 x 2 modules with every opening kind between a 和室, a
+// closet, a 洋室 and the outside, for a walk in a real window.
+TEST_F(DetailFittingTableTest, AHouseWithEveryOpeningKindForAWalk) {
+  const QByteArray folder = qgetenv("RALVIK_DETAIL_WALK");
+  if (folder.isEmpty()) GTEST_SKIP() << "RALVIK_DETAIL_WALK not set";
+  const int X = 3840, Y = 1920;
+  // The top wall (outside above): a sash with its shutter box, a swing door, a window set out.
+  AddWall(P, 1, 0, 0, 480, 0);
+  AddOpening(P, 1, 2, 480, 0, 1440, 0, 6, 900, 1800);
+  AddWall(P, 1, 1440, 0, 1920, 0);
+  AddOpening(P, 1, 4, 1920, 0, 2400, 0, 0, 0, 1800);
+  AddWall(P, 1, 2400, 0, 2880, 0);
+  AddOpening(P, 1, 6, 2880, 0, 3360, 0, 0, 900, 1800);
+  AddWall(P, 1, 3360, 0, X, 0);
+  // The right wall: a pair of leaves.
+  AddWall(P, 1, X, 0, X, 480);
+  AddOpening(P, 1, 4, X, 480, X, 1440, 20000, 0, 1800);
+  AddWall(P, 1, X, 1440, X, Y);
+  // The bottom wall, right to left: a shutter, a folding door, a single sliding door.
+  AddWall(P, 1, X, Y, 3360, Y);
+  AddOpening(P, 1, 7, 3360, Y, 2880, Y, 0, 0, 1800);
+  AddWall(P, 1, 2880, Y, 2400, Y);
+  AddOpening(P, 1, 11, 2400, Y, 1920, Y, 0, 0, 1800);
+  AddWall(P, 1, 1920, Y, 1440, Y);
+  AddOpening(P, 1, 5, 1440, Y, 960, Y, 0, 0, 1800);
+  AddWall(P, 1, 960, Y, 0, Y);
+  // The left wall: a window in the wall.
+  AddWall(P, 1, 0, Y, 0, 1440);
+  AddOpening(P, 1, 6, 0, 1440, 0, 960, 0, 0, 1800);
+  AddWall(P, 1, 0, 960, 0, 0);
+  // Inside: a sliding door of two panels between the 和室 and the 洋室, a hanging wall.
+  AddWall(P, 1, 1440, 0, 1440, 480);
+  AddOpening(P, 1, 2, 1440, 480, 1440, 1440, 0, 0, 1800);
+  AddWall(P, 1, 1440, 1440, 1440, Y);
+  AddWall(P, 1, 0, 1440, 1440, 1440);
+  AddWall(P, 1, 2880, 0, 2880, 480);
+  AddOpening(P, 1, 8, 2880, 480, 2880, 960, 0, 0, 1800);
+  AddRoom(P, 1, 2, 0, 0, 1440, 1440);
+  AddRoom(P, 1, 1, 0, 1440, 1440, Y);
+  AddRoom(P, 1, 3, 1440, 0, X, Y);
+  P.ProjectName = QStringLiteral("SAMPLE");
+  common::ContentBoxes boxes;
+  common::Guard g = P.MakeGuard();
+  ASSERT_TRUE(g.run([&] { common::WritePlanFile(P, g, boxes); }));
+  const QString target = QString::fromLocal8Bit(folder) + "/SAMPLE.M1";
+  QFile::remove(target);
+  EXPECT_TRUE(QFile::copy(P.Folders(1) + "SAMPLE.M1", target));
+}
+
 }  // namespace
 }  // namespace plan::detail_test
