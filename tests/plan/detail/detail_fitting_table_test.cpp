@@ -326,6 +326,55 @@ TEST_F(DetailFittingTableTest, FixedWindowReversedAndFoldingDoorBetweenClosets) 
   EXPECT_NE(rows[0], (Item{28, -8, 59, -8, 1}));
 }
 
+// The swing door's frame ends by the sign of field 7 and the two sides (σ +1, both ends free):
+// the end blocks A to E or the half-thickness jambs alone, told apart by the first band's first
+// two lines (at along H .. H + 30 mm = 28 .. 44) and by where the closed leaf (40 mm on the -σ
+// side, its outer line 40 mm = 21 tenths off the axis) lies: A and B lay the axis on the left
+// face 25 mm in (13, -28 .. 947, -28: the leaf's line at -49 from 41 to 919), C and D move the
+// ends 30 mm in (16 .. 944: 44 to 916), E and the plain jambs leave them (28 to 932).
+TEST_F(DetailFittingTableTest, SwingDoorFrameEndsBySides) {
+  struct Ends {
+    Item first, second, leaf;
+  };
+  const std::map<char, Ends> byCase = {
+      // A: centre H/2, half-width H/2: from the axis to the left face.
+      {'A', {{28, 0, 44, 0, 1}, {44, 0, 44, 28, 1}, {41, -49, 919, -49, 1}}},
+      // B and E: centre (H + 50 mm)/2 and as wide: from the axis to 50 mm beyond (54).
+      {'B', {{28, 0, 44, 0, 1}, {44, 0, 44, 54, 1}, {41, -49, 919, -49, 1}}},
+      {'E', {{28, 0, 44, 0, 1}, {44, 0, 44, 54, 1}, {28, -21, 932, -21, 1}}},
+      // C: the whole wall and 50 mm beyond both faces.
+      {'C', {{28, -54, 44, -54, 1}, {44, -54, 44, 54, 1}, {44, -21, 916, -21, 1}}},
+      // D: from the σ face to 50 mm beyond the other.
+      {'D', {{28, -54, 44, -54, 1}, {44, -54, 44, 28, 1}, {44, -21, 916, -21, 1}}},
+      // The half-thickness jambs alone: as A's band, the ends left.
+      {'J', {{28, 0, 44, 0, 1}, {44, 0, 44, 28, 1}, {28, -21, 932, -21, 1}}},
+  };
+  // Field 7 above 0: by the right side alone. At 0 or below, by both (left down, right across).
+  const char above[4] = {'B', 'B', 'A', 'A'};
+  const char level[4][4] = {{'C', 'C', 'J', 'D'},
+                            {'C', 'C', 'J', 'D'},
+                            {'E', 'E', 'J', 'J'},
+                            {'E', 'E', 'J', 'J'}};
+  for (int16_t f7 : {900, 0})
+    for (int16_t left = 0; left <= 3; ++left)
+      for (int16_t right = 0; right <= 3; ++right) {
+        const char want = f7 > 0 ? above[right] : level[left][right];
+        SCOPED_TRACE(testing::Message() << "field 7 " << f7 << ", classes " << left << ", "
+                                        << right << ": " << want);
+        Door door;
+        door.k = 4;
+        door.f7 = f7;
+        door.left = left;
+        door.right = right;
+        const std::vector<Item> rows = Handler(door);
+        ASSERT_GT(rows.size(), 2u);
+        const Ends& e = byCase.at(want);
+        EXPECT_EQ(rows[0], e.first);
+        EXPECT_EQ(rows[1], e.second);
+        EXPECT_TRUE(Has(rows, e.leaf));
+      }
+}
+
 // A run wall - opening - wall along the plan's axes, 洋室 on one side, outside on the other,
 // turned a quarter at a time: every row is the same row turned. Arcs keep their centre and
 // radius; their start turns with them, except that an upright door's arcsine is 1.56763, not

@@ -294,5 +294,74 @@ TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
   EXPECT_TRUE(upperLine(999).contains(Row({1, 885, -47, 1967, -47, 1})));
 }
 
+// Where a face's start meets another element square to it on the face's side: a wall stops the
+// finish lines H + o in, any other neighbour (and, for an outside face, a bay-window element)
+// moves the start H along the face and the lines begin there; of two neighbours at the same
+// angle the later in the table decides. The wall runs along +x with the outside on both sides;
+// its upper face (forward, code 2) is watched: its 37 mm line at -47, running on to 1007.
+TEST_F(DetailGoldenTest, FaceStartsAtANeighbourSquareToIt) {
+  struct Case {
+    const char* what;
+    std::vector<int16_t> upKinds;  // elements leaving (0, 0) upward, in table order
+    int lineStart;
+  };
+  const Case cases[] = {
+      {"a wall: H + 37 mm in", {1}, 47},
+      {"a sliding door: moved H (27.69 -> 28), from there", {2}, 28},
+      {"a bay-window wall meeting an outside face", {301}, 28},
+      {"a wall then a door at the same angle: the door decides", {1, 2}, 28},
+      {"a door then a wall: the wall decides", {2, 1}, 47},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddWall(P, 1, 0, 0, 960, 0);
+    for (int16_t kind : c.upKinds) AddElement(P, 1, kind, 0, 0, 0, -960);
+    const WorkFiles files = Generate();
+    EXPECT_TRUE(files.hxs.contains(Row({1, c.lineStart, -47, 1007, -47, 1})));
+    work->Discard();
+    CloseDetailSheets(P);
+  }
+}
+
+// A wall between two ordinary rooms records both faces as room faces (22 mm lines, no layers,
+// no end studs); with a 和室 on its left (finish code 1) the left side gets the 22 and 30 mm
+// layers inside its face, and the end studs reach from the 30 mm line to the right face.
+TEST_F(DetailGoldenTest, WallFinishBySides) {
+  const auto rows = [&](int16_t above, int16_t below) {
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddWall(P, 1, 0, 0, 960, 0);
+    AddRoom(P, 1, above, 0, -960, 960, 0);
+    AddRoom(P, 1, below, 0, 0, 960, 960);
+    const WorkFiles files = Generate();
+    work->Discard();
+    CloseDetailSheets(P);
+    return files.hxs;
+  };
+  // 洋室 on both sides: faces, the nine stud lines from face to face, then for each face the
+  // 22 mm (H + 22 mm = 3.93: 39) and 45 mm (51) lines running on past both free ends and
+  // turned to the axis (four rows a face, each turn two).
+  const QByteArray between = rows(3, 3);
+  EXPECT_TRUE(between.startsWith(Row({1, 0, 28, 960, 28, 1}) + Row({1, 0, -28, 960, -28, 1}) +
+                                 Row({1, 228, -28, 228, 28, 1})));
+  EXPECT_EQ(between.count("\r\n"), 2 + 9 + 2 * 6);
+  EXPECT_TRUE(between.contains(Row({1, -39, -39, 999, -39, 1})));
+  EXPECT_TRUE(between.contains(Row({1, -39, 39, 999, 39, 1})));
+  EXPECT_FALSE(between.contains(",-47 ,"));
+  // 和室 above: 22 mm inside the left face at -(H - 1.16) = -1.61 (-16), 30 mm at -1.19 (-12),
+  // from along H to L - H; the end studs at H and H + 45 mm (5.14: 51) from -12 to the right
+  // face (28), with their diagonal; the room face below
+  // alone recorded.
+  const QByteArray japanese = rows(2, 3);
+  EXPECT_TRUE(japanese.startsWith(
+      Row({1, 0, 28, 960, 28, 1}) + Row({1, 0, -28, 960, -28, 1}) +
+      Row({1, 28, -16, 932, -16, 1}) + Row({1, 28, -12, 932, -12, 1}) +
+      Row({1, 28, -12, 28, 28, 1}) + Row({1, 51, -12, 51, 28, 1}) +
+      Row({1, 28, 28, 51, -12, 1})));
+  EXPECT_EQ(japanese.count("\r\n"), 2 + 2 + 6 + 9 + 6);
+}
+
 }  // namespace
 }  // namespace plan::detail_test
