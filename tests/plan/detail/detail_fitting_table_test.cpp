@@ -476,6 +476,9 @@ TEST_F(DetailFittingTableTest, AHandlerPastTheCoordinateLimitEndsTheNewPlan) {
   M().Fmenu111_Click();
   ASSERT_EQ(ui.boxes().size(), boxesBefore + 3);
   EXPECT_EQ(ui.boxes().back().title, QStringLiteral("エラー確認"));
+  // The overflow's report (error 6), OK only.
+  EXPECT_TRUE(ui.boxes().back().prompt.startsWith(QStringLiteral("データに間違いがあります")));
+  EXPECT_EQ(ui.boxes().back().buttons, platform::MsgButtons::OK);
   EXPECT_TRUE(ui.Pending().isEmpty());
   EXPECT_EQ(P.DrawingMode, kModeIdle);
   for (const char* name : {"DMH.KIG", "DMH.HXS", "DMH.DMD"})
