@@ -15,46 +15,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/files/plan_file.h"
-#include "common/files/plan_tables.h"
 #include "plan/detail/detail_generation.h"
-#include "plan/detail/form_hsnew.h"
 #include "tests/fixtures/plan_fixture.h"
-#include "tests/plan/detail/detail_fixture.h"
+#include "tests/plan/detail/detail_new_plan_fixture.h"
 
 namespace plan::detail_test {
 namespace {
 
 using namespace ralvik_test;
 
-class DetailBayWindowTest : public DetailTest {
+class DetailBayWindowTest : public DetailNewPlanTest {
  protected:
-  void SetUp() override {
-    DetailTest::SetUp();
-    Reset();
-  }
-  void Reset() {
-    common::ShapePlanTables(P);
-    common::SetDefaultBuildingSettings(P);
-    P.BuildingSettings(8) = 105;
-    P.BuildingSettings(9) = 2;
-    P.ModuleMm = 1820;
-    P.BuildingSettings(10) = 1820;
-  }
-  // All rows of floor 1 of a new detailed plan made from the plan as built so far.
-  std::vector<Item> Generate() {
-    common::ContentBoxes boxes;
-    common::Guard g = P.MakeGuard();
-    EXPECT_TRUE(g.run([&] { common::WritePlanFile(P, g, boxes); }));
-    ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
-              QStringLiteral("平面詳細図新規作成"));
-    P.DrawingMode = kModeIdle;
-    M().Fmenu111_Click();
-    std::vector<Item> rows = Items(1);
-    CloseDetailSheets(P);
-    Reset();
-    return rows;
-  }
   // The rows of the bay-window pass: those after the generation's rows for the waist wall.
   std::vector<Item> BayRows(const std::vector<Item>& all) {
     if (waistRows_ < 0) {
@@ -79,9 +50,6 @@ class DetailBayWindowTest : public DetailTest {
   static std::vector<Item> Fitting(const std::vector<Item>& bay) {
     if (bay.size() < 20) return {};
     return {bay.begin() + 16, bay.end() - 4};
-  }
-  static int Count(const std::vector<Item>& rows, const Item& want) {
-    return static_cast<int>(std::count(rows.begin(), rows.end(), want));
   }
   int waistRows_ = -1;
 };
