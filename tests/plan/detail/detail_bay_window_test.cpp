@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "plan/detail/detail_generation.h"
+#include "plan/shell/canvas_views.h"
+#include "plan/shell/form_sakuz.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/detail/detail_new_plan_fixture.h"
 
@@ -233,6 +235,55 @@ TEST_F(DetailBayWindowTest, AStraightJointAndTwoOutlinesOnAFloor) {
   EXPECT_EQ(Count(all, arc), 1);
   EXPECT_EQ(Count(all, Item{1074, 491, 1926, 491, 1}), 1);
   EXPECT_EQ(Count(all, Item{2074, 491, 2926, 491, 1}), 1);
+}
+
+TEST_F(DetailBayWindowTest, AHouseWithTwoBayWindows) {
+  // A 3 x 2 module house: below, a bay window with a fixed window on its left side, a sash with
+  // its shutter box (pattern 6) in front and a swing door on the right; above, one with a single
+  // sliding door and a folding door in front.
+  const int T = 1920, B = 3840, X = 2880;
+  AddWall(P, 1, 0, T, 960, T);
+  AddElement(P, 1, 318, 1920, T, 960, T);
+  AddWall(P, 1, 1920, T, X, T);
+  AddWall(P, 1, X, T, X, B);
+  AddWall(P, 1, X, B, 1920, B);
+  AddElement(P, 1, 318, 960, B, 1920, B);
+  AddWall(P, 1, 960, B, 0, B);
+  AddWall(P, 1, 0, B, 0, T);
+  AddRoom(P, 1, 3, 0, T, X, B);
+  AddElement(P, 1, 306, 960, B, 960, B + 480, 0, 900, 1800);
+  AddElement(P, 1, 302, 960, B + 480, 1920, B + 480, 6, 900, 1800);
+  AddElement(P, 1, 304, 1920, B, 1920, B + 480, 0, 0, 1800);
+  AddElement(P, 1, 301, 1920, T, 1920, T - 480);
+  AddElement(P, 1, 305, 1920, T - 480, 1440, T - 480, 0, 0, 1800);
+  AddElement(P, 1, 311, 1440, T - 480, 960, T - 480, 0, 0, 1800);
+  AddElement(P, 1, 301, 960, T - 480, 960, T);
+  const std::vector<Item> rows = Generate();
+  // The generation leaves the lower waist wall running from (960, B) to (1920, B), so its
+  // outline starts at (1920, B) with the door, joined forward: moved to x = 1883 (70 mm in),
+  // from y = B + 46 (the stub's end) to B + 489 with an outward corner there. Its fitting runs
+  // down at x = 1901.46 from y = B + 56.55, L = 42.19; σ +1: the arc about the point 10 mm
+  // further out, from 4.71555 (3π/2 less the vertical door's arcsine) to just past 0.
+  EXPECT_EQ(Count(rows, Item{1907, 3897, 422, 4716, 1005}), 1);
+  P.PlanZoom = 2;
+  DetailRedraw(P);
+  const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+  if (folder.isEmpty()) return;
+  const QString out = QString::fromLocal8Bit(folder);
+  P.FormSakuz().Surface().Image().save(out + "/detail_bay_windows.png");
+  // Each bay window through the canvas's zoom window.
+  const auto zoom = [&](float x1, float y1, float x2, float y2, const char* name) {
+    P.ClickX(1) = x1;
+    P.ClickY(1) = y1;
+    P.CursorX = x2;
+    P.CursorY = y2;
+    PlanCanvasZoomWindow(P);
+    P.FormSakuz().Surface().Image().save(out + "/" + name);
+  };
+  zoom(86, 376, 202, 446, "detail_bay_window_below.png");
+  PlanCanvasWholeView(P);
+  P.FormSakuz().OnRedraw();
+  zoom(86, 140, 202, 210, "detail_bay_window_above.png");
 }
 
 TEST_F(DetailBayWindowTest, AShutterBoxBeyondTheSheetEndsTheNewPlanOnce) {
