@@ -237,6 +237,24 @@ TEST_F(DetailBayWindowTest, AStraightJointAndTwoOutlinesOnAFloor) {
   EXPECT_EQ(Count(all, Item{2074, 491, 2926, 491, 1}), 1);
 }
 
+TEST_F(DetailBayWindowTest, AnElementOfNoLengthInTheOutlineEndsNothing) {
+  // A fixed window of no length at the left front corner joins the outline (its start is the
+  // open end, which stays). Its direction counts as 0 (+x) instead of ending the new plan: the
+  // corner before it is mitred into it (cut pieces at (1037, 454)-(1037, 491)-(1074, 491)),
+  // leaving it 37 tenths long and reversed, and the front after it meets it at t = 0: the front
+  // keeps its moved start 1037, so its leaf's middle line starts at 1047.55 + 31.65.
+  AddElement(P, 1, 318, 1000, 0, 2000, 0);
+  AddElement(P, 1, 301, 1000, 0, 1000, 500);
+  AddElement(P, 1, 306, 1000, 500, 1000, 500, 0, 900, 1800);
+  AddElement(P, 1, 306, 1000, 500, 2000, 500, 0, 900, 1800);
+  AddElement(P, 1, 301, 2000, 500, 2000, 0);
+  const std::vector<Item> rows = Generate();
+  EXPECT_EQ(ui.boxes().size(), 1u);  // the question only, no error
+  EXPECT_EQ(Count(rows, Item{1037, 454, 1037, 491, 1}), 1);
+  EXPECT_EQ(Count(rows, Item{1037, 491, 1074, 491, 1}), 2);  // the cut piece, then the item
+  EXPECT_EQ(Count(rows, Item{1079, 473, 1884, 473, 1}), 1);
+}
+
 TEST_F(DetailBayWindowTest, AHouseWithTwoBayWindows) {
   // A 3 x 2 module house: below, a bay window with a fixed window on its left side, a sash with
   // its shutter box (pattern 6) in front and a swing door on the right; above, one with a single
