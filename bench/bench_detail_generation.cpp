@@ -58,6 +58,7 @@ BENCHMARK(BM_DetailGenerateAndBuildSample)->Unit(benchmark::kMillisecond);
 // window, a swing door, a single sliding door and a folding door along their outlines.
 void MakeBayWindowHouse(plan::PlanProgram& P) {
   common::ShapePlanTables(P);
+  common::ResetPlanCounts(P);
   common::SetDefaultBuildingSettings(P);
   P.BuildingSettings(8) = 105;
   P.BuildingSettings(9) = 1;

@@ -289,6 +289,9 @@ TEST_F(DetailBayWindowTest, AHouseWithTwoBayWindows) {
   if (folder.isEmpty()) return;
   const QString out = QString::fromLocal8Bit(folder);
   P.FormSakuz().Surface().Image().save(out + "/detail_bay_windows.png");
+  // The plan file too, to open the house in the program itself.
+  QFile::remove(out + "/BAYHOUSE.M1");
+  QFile::copy(P.Folders(1) + P.ProjectName + ".M1", out + "/BAYHOUSE.M1");
   // Each bay window through the canvas's zoom window.
   const auto zoom = [&](float x1, float y1, float x2, float y2, const char* name) {
     P.ClickX(1) = x1;
