@@ -67,6 +67,10 @@ struct DetailWork {
   // The current element (tenths), its kind and fields 6-8, its index on the floor.
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0, f6 = 0, f7 = 0, f8 = 0;
   int element = 0;
+  // The build's bay-window fittings hang from a point that is never rounded: while
+  // `singleOrigin` is set the frame steps measure from (ox, oy) (tenths) instead of (x1, y1).
+  bool singleOrigin = false;
+  float ox = 0, oy = 0;
   // Its axis: length in canvas units and direction (y counted upward).
   float L = 0, c = 0, s = 0;
   // A segment in the element's frame (along, across to the right) and in plan offsets.
