@@ -5,45 +5,18 @@
 // 3), goal 10 ms.
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/files/plan_file.h"
+#include "bench/palette_sample.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/interior/interior_perspective_view.h"
 #include "plan/interior/interior_view_work.h"
-#include "plan/perspective/form_tnew.h"
-#include "plan/shell/form_psz.h"
-#include "plan/shell/form_sakuz.h"
-#include "plan/shell/mdi_h_form.h"
-#include "plan/shell/palette_form.h"
-#include "plan/shell/program.h"
-#include "platform/scripted_ui.h"
 
 namespace {
 
-struct FurnishedRoom {
-  platform::ScriptedUi ui;
-  plan::PlanProgram P{ui};
-  bool loaded = false;
-  FurnishedRoom() {
-    plan::SetStartupValues(P, QStringLiteral(RALVIK_BUILT_DATA));
-    auto* main = new plan::MDIHForm(P);
-    P.MDIHForm.Adopt(main);
-    main->Form_Load();
-    main->resize(1024, 768);
-    P.DrawingMode = plan::kModeInteriorPerspective;
-    plan::ShowPlanCanvas(P);
-    plan::ShowPerspectiveCanvas(P);
-    P.FormPSZ().OnPrompt = [] {};
-    plan::ShowPalette(P, P.FormTnew());
-    const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-    if (!QFile::exists(data + "SAMPLE.M1")) return;
-    P.Folders(1) = data;
-    P.ProjectName = "SAMPLE";
-    common::Guard g([](int32_t) { return int16_t{0}; });
-    loaded = g.run([&] { common::ReadPlanFile(P, g); });
+struct FurnishedRoom : bench_support::PaletteSample {
+  FurnishedRoom() : PaletteSample(plan::kModeInteriorPerspective, true) {
     P.ModuleMm = P.BuildingSettings(10);
     P.CurrentFloor = 1;
     P.CanvasIsPlan = 1;
@@ -52,7 +25,6 @@ struct FurnishedRoom {
     P.FormTnew().Label3->setText(QStringLiteral("01ベッド"));
     P.FormTnew().Label5->setText(QStringLiteral("90"));
   }
-  ~FurnishedRoom() { P.QuitConfirmed = 1; }
 
   void Run(int16_t tool) {
     P.CurrentTool = tool;
