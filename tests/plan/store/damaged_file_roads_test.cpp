@@ -17,7 +17,10 @@
 #include "plan/shell/plan_startup.h"
 #include "plan/shell/program.h"
 #include "plan/input/form_heim.h"
+#include "plan/input/form_tategu.h"
 #include "plan/library/form_mu_ki.h"
+#include "plan/library/form_mu_ta.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/rooms/form_kigo.h"
 #include "plan/store/form_file.h"
 #include "tests/support/damaged_roads.h"
@@ -73,6 +76,11 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
       {"DATA/MPLNDAT.IDX", "ファイル名設定", &M::Fmenu1_Click, 0},
       {"MUHDAT.X", "図面入力", &M::Fmenu21_Click, 516, [](plan::PlanProgram& P) { P.FormHeim().Label6_Click(); }},
       {"MULDAT.X", "記号入力", &M::Fmenu23_Click, 518, [](plan::PlanProgram& P) { P.FormKigo().Label3_Click(); }},
+      {"MUTGDAT.X", "建具設定", &M::Fmenu22_Click, 0, [](plan::PlanProgram& P) { P.FormTategu().Label5_Click(0); }},
+      {"MUPRDAT.X", "立面図作成", &M::Fmenu3_Click, 516,
+       [](plan::PlanProgram& P) {
+         if (P.FormRitu.Loaded()) P.FormRitu().Label3_Click();
+       }},
   };
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
@@ -107,6 +115,7 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
         ui.modal = [answer](QWidget& w) {
           if (auto* f = dynamic_cast<plan::FormFile*>(&w)) answer == MsgResult::Yes ? f->Command1_Click() : f->Command5_Click();
           if (auto* f = dynamic_cast<plan::FormMuKi*>(&w); f && answer == MsgResult::Yes) f->List1_Click(0);  // a preview
+          if (auto* f = dynamic_cast<plan::FormMuTa*>(&w); f && answer == MsgResult::Yes) f->List1_Click(0);
         };
 
         ((*main).*road.menu)();
