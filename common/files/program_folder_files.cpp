@@ -74,53 +74,30 @@ bool MemberSettingRecordFits(const Record& r) {
   return true;
 }
 
-bool PitchSizeRecordFits(const Record& r) {
-  for (int field = 0; field < kPitchSizeFieldCount; ++field) {
-    const int16_t v = PitchSizeValue(r, PitchSizeFieldPosition(field) / 2 + 1);
-    if (v != 0 && !PitchSizeFieldReadable(field, v)) return false;
-  }
-  return true;
-}
+// The test of record r (1 = first) of a file of the program folder, by the file's name.
+using RecordTest = std::function<bool(int32_t, const Record&)>;
 
-// What a file of the program folder must be: the least whole records its readers need, and the
-// test of record r (1 = first).
-struct FileShape {
-  int32_t leastRecords = 0;
-  std::function<bool(int32_t, const Record&)> fits;
-};
-
-bool ShapeOf(const QString& name, FileShape& shape) {
+bool TestOf(const QString& name, RecordTest& fits) {
   const QString n = name.toUpper();
-  auto library = [&shape](int32_t least, std::function<bool(const Record&)> body) {
-    shape.leastRecords = least;
-    shape.fits = [body](int32_t r, const Record& rec) {
-      return r <= kDirectoryRecords ? DirectoryFits(rec) : body(rec);
-    };
+  auto library = [](std::function<bool(const Record&)> body) -> RecordTest {
+    return [body](int32_t r, const Record& rec) { return r <= kDirectoryRecords ? DirectoryFits(rec) : body(rec); };
   };
   if (n == kPlanSymbolLibraryFile) {
-    library(kDirectoryRecords + 1, PlanSymbolRecordFits);
+    fits = library(PlanSymbolRecordFits);
   } else if (n == kLineSymbolLibraryFile) {
-    library(kDirectoryRecords + 1, LineSymbolRecordFits);
+    fits = library(LineSymbolRecordFits);
   } else if (n == kPatternSymbolLibraryFile || n == kDetailSymbolLibraryFile) {
-    library(kDirectoryRecords, PatternRecordFits);
+    fits = library(PatternRecordFits);
   } else if (n == kFittingShapeLibraryFile) {
-    shape.leastRecords = kFittingNameRecords;
-    shape.fits = [](int32_t r, const Record& rec) {
-      return r > kFittingNameRecords || FittingNameRecordFits(rec);
-    };
+    fits = [](int32_t r, const Record& rec) { return r > kFittingNameRecords || FittingNameRecordFits(rec); };
   } else if (n == kPitchSizeFile) {
-    shape.leastRecords = 1;
-    shape.fits = [](int32_t r, const Record& rec) { return r > 1 || PitchSizeRecordFits(rec); };
+    // Every value reads: one outside its field's rule opens as the field's fallback, one of 0
+    // or below stands for the drawing's default. Only a cut record is damage.
+    fits = [](int32_t, const Record&) { return true; };
   } else if (n == kTimberNameFile) {
-    shape.leastRecords = kTimberSpeciesReadRecords;
-    shape.fits = [](int32_t r, const Record& rec) {
-      return r > kTimberNameRecords || TimberNameRecordFits(rec);
-    };
+    fits = [](int32_t r, const Record& rec) { return r > kTimberNameRecords || TimberNameRecordFits(rec); };
   } else if (n == kMemberSettingFile) {
-    shape.leastRecords = kMemberSettingFileRecords;
-    shape.fits = [](int32_t r, const Record& rec) {
-      return r > kMemberSettingRecords || MemberSettingRecordFits(rec);
-    };
+    fits = [](int32_t r, const Record& rec) { return r > kMemberSettingRecords || MemberSettingRecordFits(rec); };
   } else {
     return false;
   }
@@ -130,17 +107,16 @@ bool ShapeOf(const QString& name, FileShape& shape) {
 }  // namespace
 
 bool ProgramFolderFileDamaged(const QString& path) {
-  FileShape shape;
-  if (!ShapeOf(QFileInfo(path).fileName(), shape)) return false;
+  RecordTest fits;
+  if (!TestOf(QFileInfo(path).fileName(), fits)) return false;
   const QFileInfo info(path);
   if (!info.exists() || info.size() == 0) return false;
   if (info.size() % platform::kRecordLength != 0) return true;
   platform::RecordFile file;
   if (!file.OpenExisting(path)) return false;  // unreadable: the reader's own error report
   const int32_t records = file.Records();
-  if (records < shape.leastRecords) return true;
   for (int32_t r = 1; r <= records; ++r)
-    if (!shape.fits(r, file.Read(r))) return true;
+    if (!fits(r, file.Read(r))) return true;
   return false;
 }
 

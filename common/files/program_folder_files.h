@@ -1,9 +1,10 @@
 #pragma once
 // The libraries and settings files of the program folder as their readers meet them. They carry
 // no header or count, so a file is damaged when its bytes cannot be what the file holds: a piece
-// of a record at its end, fewer records than the least any reader of it needs, or an entry that
-// counts (by its file's own rule) but that no writer makes: a kind or attribute outside the
-// file's codes, a name that is no CP932 text, a settings value outside its field's rule.
+// of a record at its end (a file cut short), or an entry that counts (by its file's own rule)
+// but that no writer makes: a kind or attribute outside the file's codes, a name that is no
+// CP932 text (the pitches' file reads every value: only a cut record is damage there). A file of fewer whole records than a reader wants is no
+// damage: that reader reads it as empty, as it always has.
 // A damaged file is told once and kept aside byte for byte; its readers then read it as the
 // missing file they already cope with, and nothing is written over it unless the user asks.
 

@@ -77,7 +77,8 @@ inline void ExpectNothingLost(const std::map<QString, QByteArray>& before,
     const QString name = QFileInfo(path).fileName();
     // A file the road saved may change; none that held bytes is gone or emptied.
     EXPECT_FALSE(FileBytes(path).isEmpty()) << name.toStdString() << " lost";
-    if (path != damaged || FileBytes(path) == bytes) continue;
+    // A short settings file that a registration completed keeps what it held in front.
+    if (path != damaged || FileBytes(path).startsWith(bytes)) continue;
     EXPECT_EQ(told, 1) << name.toStdString() << " changed without a word";
     // Entries put back into an index that was whole add to it: it is not kept aside.
     if (!restored) {

@@ -1,6 +1,6 @@
 // The libraries and settings files of the program folder: the built ones fit; each damaged one
-// is recognised (a piece of a record at the end, too few records, a kind or attribute no writer
-// makes, a name that is no CP932 text, a setting outside its rule); a reader is told once, the
+// is recognised (a piece of a record at the end, a kind or attribute no writer makes, a name
+// that is no CP932 text), a short file of whole records is not; a reader is told once, the
 // file kept aside byte for byte and read as missing; a registration over a damaged settings
 // file starts from nothing.
 #include <gtest/gtest.h>
@@ -35,12 +35,17 @@ TEST(ProgramFolderFiles, EachDamageIsRecognised) {
   QTemporaryDir dir;
   std::mt19937 rng(91);
   // Where a value far out of range lands in a used entry: symbol 1's first kind or attribute
-  // (record 5), the first pitch; -1 where no such value has a rule.
+  // (record 5); -1 where no such value has a rule. A third of ZAISET.K is six whole records: a
+  // short file, read as empty, no damage. Every value of KSIZE.K reads (its fallbacks).
   const struct {
     const char* name;
     int position;
-  } files[] = {{"MUHDAT.X", 516}, {"MULDAT.X", 518}, {"MUTGDAT.X", -1}, {"MUPRDAT.X", 516},
-               {"HSKIGO.DAT", 516}, {"KSIZE.K", 14},  {"ZAI01.K", -1},   {"ZAISET.K", -1}};
+    bool thirdIsWhole;
+    bool randomIsValues;
+  } files[] = {{"MUHDAT.X", 516, false, false},  {"MULDAT.X", 518, false, false},
+               {"MUTGDAT.X", -1, false, false},  {"MUPRDAT.X", 516, false, false},
+               {"HSKIGO.DAT", 516, false, false}, {"KSIZE.K", -1, false, true},
+               {"ZAI01.K", -1, false, false},    {"ZAISET.K", -1, true, false}};
   for (const auto& f : files) {
     const QByteArray whole = ralvik_test::FileBytes(built + f.name);
     ASSERT_FALSE(whole.isEmpty()) << f.name;
@@ -51,7 +56,9 @@ TEST(ProgramFolderFiles, EachDamageIsRecognised) {
       const QByteArray bytes = ralvik_test::Damaged(whole, damage, rng, std::max(f.position, 0));
       if (bytes == whole) continue;  // a file of one record is not cut by 300 bytes
       ralvik_test::PutFileBytes(path, bytes);
-      EXPECT_EQ(common::ProgramFolderFileDamaged(path), damage != Damage::Empty)
+      EXPECT_EQ(common::ProgramFolderFileDamaged(path),
+                damage != Damage::Empty && !(damage == Damage::Third && f.thirdIsWhole) &&
+                    !(damage == Damage::Random && f.randomIsValues))
           << f.name << " damage " << static_cast<int>(damage);
     }
     // A whole record more of zeros is no damage: readers read what they need.
@@ -87,8 +94,8 @@ TEST_F(ProgramFolderFileReaders, ADamagedFileIsToldOnceKeptAndReadAsMissing) {
 
 TEST_F(ProgramFolderFileReaders, ARegistrationOverADamagedSettingsFileStartsFromNothing) {
   const QString path = dir.path() + "/KSIZE.K";
-  // Record 1 with a pitch no dialog registers, and bytes past the values.
-  QByteArray bytes(256, '\x11');
+  // Record 1 cut short.
+  QByteArray bytes(100, '\x11');
   ralvik_test::PutFileBytes(path, bytes);
   ASSERT_TRUE(common::ProgramFolderFileDamaged(path));
   std::array<int16_t, common::kPitchSizeFieldCount> fields;
@@ -97,6 +104,7 @@ TEST_F(ProgramFolderFileReaders, ARegistrationOverADamagedSettingsFileStartsFrom
   const QByteArray written = ralvik_test::FileBytes(path);
   ASSERT_EQ(written.size(), 256);
   EXPECT_EQ(written.mid(52), QByteArray(204, '\0'));  // not the damaged bytes
+  EXPECT_EQ(written[2], '\0');                         // nor between the values
   EXPECT_EQ(static_cast<uint8_t>(written[0]), 300 & 0xff);
   EXPECT_FALSE(common::ProgramFolderFileDamaged(path));
 }

@@ -22,8 +22,7 @@ using platform::MsgResult;
 using ralvik_test::Damage;
 
 // A road: the file damaged, the menu item taken, and where a damaged count points past the
-// file (the integer of the header, or of a value that has a rule; -1 for a file of names, where
-// such a value is still text).
+// file (the integer of the header; -1 for a settings file, which has no count).
 struct Road {
   const char* file;  // in the data folder, or the program folder for the settings
   const char* item;
@@ -58,8 +57,8 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
       {"DATA/SAMPLE.K6", "給排水設備図作成", &M::Fmenu8_Click, 0},
       {"DATA/MPLNDAT.IDX", "基礎図作成", &M::Fmenu3_Click, 0},
       {"DATA/MPLNDAT.IDX", "ファイル名設定", &M::Fmenu1_Click, 0},
-      {"KSIZE.K", "基本ピッチ・基礎サイズ設定", &M::Smenu2_Click, 14},
-      {"KSIZE.K", "土台伏図作成", &M::Fmenu4_Click, 14},
+      {"KSIZE.K", "基本ピッチ・基礎サイズ設定", &M::Smenu2_Click, -1},
+      {"KSIZE.K", "土台伏図作成", &M::Fmenu4_Click, -1},
       {"ZAI01.K", "材種名登録", &M::Smenu3_Click, -1},
       {"ZAI01.K", "柱伏図作成", &M::Fmenu5_Click, -1},
       {"ZAISET.K", "材種・等級・寸法設定", &M::Smenu4_Click, -1},
@@ -77,6 +76,8 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
   for (const Road& road : roads) {
     for (Damage damage : {Damage::Random, Damage::Third, Damage::Cut300, Damage::PastTheFile, Damage::Empty}) {
       if (damage == Damage::PastTheFile && road.position < 0) continue;
+      // Every value of the pitches' file reads (out of its rule: the dialog's fallback).
+      if (damage == Damage::Random && QString::fromUtf8(road.file) == "KSIZE.K") continue;
       for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
         SCOPED_TRACE(std::string(road.file) + " by " + road.item + ", damage " +
                      std::to_string(static_cast<int>(damage)) + (answer == MsgResult::Yes ? ", yes" : ", no"));
