@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
@@ -46,7 +47,7 @@ RegisteredFurniture PrepareRegisteredFurniture(PlanProgram& P, const QString& ch
     return f;
   }
   // More than one whole record, or nothing; a missing library stays missing.
-  f.rows = common::ReadLineSymbol(P.ProgramFolder + common::kLineSymbolLibraryFile, f.n, 2);
+  f.rows = common::ReadLineSymbol(common::ProgramFile(P, common::kLineSymbolLibraryFile), f.n, 2);
   if (f.rows.empty()) return f;
   ScaleLineSymbol(f.rows, how.scale != 0 ? how.scale : LineSymbolScale(P.ModuleMm));
   f.ext = RebaseLineSymbol(f.rows);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/files/fitting_codes.h"
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/text/text_util.h"
 #include "common/vb/guarded.h"
@@ -20,10 +21,10 @@
 #include "platform/flex_grid.h"
 #include "platform/printer.h"
 #include "platform/process.h"
-#include "platform/ui.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/text_file_rewrite.h"
+#include "platform/ui.h"
 
 namespace plan {
 
@@ -247,7 +248,7 @@ void FormHirosu::Form_Load() {
   std::vector<FittingRow> listed;
   g.run([&] {
     std::vector<QString> names;
-    g.io([&] { names = common::ReadFittingNames(P.ProgramFolder + "MUTGDAT.X", common::FittingNameView::Full); });
+    g.io([&] { names = common::ReadFittingNames(common::ProgramFile(P, common::kFittingShapeLibraryFile), common::FittingNameView::Full); });
     for (QString& n : names) n = common::TrimAtNul(n);
 
     platform::TextFileRewrite out;
