@@ -31,9 +31,10 @@ std::string ShowUnsigned(double v, int precision) {
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (precision >= 1 && precision <= 15 && v < kLimit[precision] && v == std::floor(v))
     return std::to_string(static_cast<long long>(v));
+  // The digits as printf's "%.*e" gives them (to_chars is held to the same result).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-  std::string s(buf);
+  const auto shown = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+  std::string s(buf, shown.ptr);
   const size_t epos = s.find('e');
   const int exponent = std::atoi(s.c_str() + epos + 1);
   std::string digits;
