@@ -87,23 +87,56 @@ void PrepareFloorElements(RoomAreaRun& R) {
     const int x2 = R.T.PlanElements(3, f, e), y2 = R.T.PlanElements(4, f, e);
     R.FloorElements.push_back({std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), e});
   }
-  std::stable_sort(R.FloorElements.begin(), R.FloorElements.end(),
-                   [](const auto& a, const auto& b) { return a.minX < b.minX; });
+  std::sort(R.FloorElements.begin(), R.FloorElements.end(), [](const auto& a, const auto& b) {
+    return a.minX < b.minX || (a.minX == b.minX && a.minY < b.minY);
+  });
   R.FloorElementsOf = f;
 }
 
 // The elements with both end points in the closed rectangle of room item r, in plan order.
+// Each left end within the room is entered at the room's top and left where its elements pass
+// below the room.
 std::vector<int> ElementsInRectangle(RoomAreaRun& R, int r) {
   PrepareFloorElements(R);
   const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
   std::vector<int> counted;
-  auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left,
-                             [](const auto& el, int x) { return el.minX < x; });
-  for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
-    if (it->maxX <= right && top <= it->minY && it->maxY <= bottom) counted.push_back(it->index);
+  const auto from = [&](auto first, int x) {
+    return std::lower_bound(first, R.FloorElements.end(), std::pair<int, int>(x, top),
+                            [](const auto& el, const std::pair<int, int>& at) {
+                              return el.minX < at.first || (el.minX == at.first && el.minY < at.second);
+                            });
+  };
+  auto it = from(R.FloorElements.begin(), left);
+  while (it != R.FloorElements.end() && it->minX <= right) {
+    if (it->minY < top) {
+      it = from(it, it->minX);
+      continue;
+    }
+    if (it->minY > bottom) {
+      it = from(it, it->minX + 1);
+      continue;
+    }
+    if (it->maxX <= right && it->maxY <= bottom) counted.push_back(it->index);
+    ++it;
   }
   std::sort(counted.begin(), counted.end());
   return counted;
+}
+
+// The RoomWork entries of ScheduleFloor whose room code is `code`, in entry order.
+const std::vector<int>& EntriesOfCode(RoomAreaRun& R, int code) {
+  static const std::vector<int> kNone;
+  const int f = R.ScheduleFloor;
+  if (R.EntriesOf != f) {
+    R.EntriesByCode.assign(2 * kRoomCodeLimit + 1, {});
+    for (int j = 1; j <= R.RoomWorkCount(f) - 1; ++j) {
+      const int c = R.RoomWork(f, 5, j);
+      if (c >= -kRoomCodeLimit && c <= kRoomCodeLimit) R.EntriesByCode[static_cast<size_t>(c + kRoomCodeLimit)].push_back(j);
+    }
+    R.EntriesOf = f;
+  }
+  if (code < -kRoomCodeLimit || code > kRoomCodeLimit) return kNone;
+  return R.EntriesByCode[static_cast<size_t>(code + kRoomCodeLimit)];
 }
 
 // Whether both test points of the element lie in the three-point room item r.
@@ -175,9 +208,11 @@ void CreateRoomWorkTables(RoomAreaRun& R) {
   R.RoomWork.ReDim(1, common::kFloors, 1, 12, 1, entries);
   R.RoomWorkCount.ReDim(1, common::kFloors);
   R.RoomCodeSettings.ReDim(-kRoomCodeLimit, kRoomCodeLimit, 1, 4);
+  R.EntriesOf = 0;
 }
 
 void BuildRoomWorkTable(RoomAreaRun& R) {
+  R.EntriesOf = 0;  // the entries are made anew
   R.ScheduleFloor = 1;
   for (;;) {
     const int f = R.ScheduleFloor;
@@ -359,8 +394,7 @@ void PartSettingsAndArea(RoomAreaRun& R) {
   const int f = R.ScheduleFloor;
   const int code = std::clamp<int>(R.CurrentRoomCode, -kRoomCodeLimit, kRoomCodeLimit);
   bool found = false;
-  for (int j = 1; j <= R.RoomWorkCount(f) - 1; ++j) {
-    if (R.RoomWork(f, 5, j) != R.CurrentRoomCode) continue;
+  for (const int j : EntriesOfCode(R, R.CurrentRoomCode)) {
     R.PartFloorKind = R.RoomWork(f, 6, j);
     R.PartCeilingKind = R.RoomWork(f, 7, j);
     R.PartWallKind = R.RoomWork(f, 8, j);

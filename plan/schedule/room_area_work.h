@@ -82,13 +82,18 @@ struct RoomAreaRun {
   float TestPointX = 0, TestPointY = 0;
   int16_t PointInside = 0;
 
-  // The counted elements of the floor FloorElementsOf, ordered by their left end: a part
-  // examines only the elements that can lie in it, then adds them up in their plan order.
+  // The counted elements of the floor FloorElementsOf, ordered by their left end, then their
+  // top: a part examines only the elements that can lie in it, then adds them up in their
+  // plan order.
   struct CountedElement {
     int minX, maxX, minY, maxY, index;
   };
   std::vector<CountedElement> FloorElements;
   int FloorElementsOf = 0;
+  // The RoomWork entries of floor EntriesOf by room code (code + 100), in entry order: a
+  // part's settings are looked for among the entries of its own code alone.
+  std::vector<std::vector<int>> EntriesByCode;
+  int EntriesOf = 0;
 
   // Line values.
   int16_t SurfaceKind = 0;
