@@ -87,37 +87,20 @@ void PrepareFloorElements(RoomAreaRun& R) {
     const int x2 = R.T.PlanElements(3, f, e), y2 = R.T.PlanElements(4, f, e);
     R.FloorElements.push_back({std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), e});
   }
-  std::sort(R.FloorElements.begin(), R.FloorElements.end(), [](const auto& a, const auto& b) {
-    return a.minX < b.minX || (a.minX == b.minX && a.minY < b.minY);
-  });
+  std::stable_sort(R.FloorElements.begin(), R.FloorElements.end(),
+                   [](const auto& a, const auto& b) { return a.minX < b.minX; });
   R.FloorElementsOf = f;
 }
 
 // The elements with both end points in the closed rectangle of room item r, in plan order.
-// Each left end within the room is entered at the room's top and left where its elements pass
-// below the room.
 std::vector<int> ElementsInRectangle(RoomAreaRun& R, int r) {
   PrepareFloorElements(R);
   const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
   std::vector<int> counted;
-  const auto from = [&](auto first, int x) {
-    return std::lower_bound(first, R.FloorElements.end(), std::pair<int, int>(x, top),
-                            [](const auto& el, const std::pair<int, int>& at) {
-                              return el.minX < at.first || (el.minX == at.first && el.minY < at.second);
-                            });
-  };
-  auto it = from(R.FloorElements.begin(), left);
-  while (it != R.FloorElements.end() && it->minX <= right) {
-    if (it->minY < top) {
-      it = from(it, it->minX);
-      continue;
-    }
-    if (it->minY > bottom) {
-      it = from(it, it->minX + 1);
-      continue;
-    }
-    if (it->maxX <= right && it->maxY <= bottom) counted.push_back(it->index);
-    ++it;
+  auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left,
+                             [](const auto& el, int x) { return el.minX < x; });
+  for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
+    if (it->maxX <= right && top <= it->minY && it->maxY <= bottom) counted.push_back(it->index);
   }
   std::sort(counted.begin(), counted.end());
   return counted;

@@ -82,9 +82,8 @@ struct RoomAreaRun {
   float TestPointX = 0, TestPointY = 0;
   int16_t PointInside = 0;
 
-  // The counted elements of the floor FloorElementsOf, ordered by their left end, then their
-  // top: a part examines only the elements that can lie in it, then adds them up in their
-  // plan order.
+  // The counted elements of the floor FloorElementsOf, ordered by their left end: a part
+  // examines only the elements that can lie in it, then adds them up in their plan order.
   struct CountedElement {
     int minX, maxX, minY, maxY, index;
   };
