@@ -71,7 +71,7 @@ std::map<QString, ProjectOnDisk> ProjectsOnDisk(const QString& dataFolder) {
 
 ProjectIndexEntry EntryOf(const ProjectOnDisk& p) {
   ProjectIndexEntry e;
-  e.InUse = "1";
+  e.InUse.assign(1, '1');  // not "1": GCC 12 at -O2 warns a false memcpy bound on the literal
   e.ProjectName = ProjectIndexKey(p.name);
   for (int flag : p.flags) e.SetFlag(flag, true);
   e.ModuleMm = 1820;
