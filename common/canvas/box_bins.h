@@ -14,6 +14,10 @@ namespace common {
 // Off, the hidden-line passes test every line against every face in turn, as they did before
 // the broad phase: the identity tests and the benchmarks compare the two. Nothing else sets it.
 inline bool gHiddenLineBroadPhase = true;
+// Below this many faces a pass keeps its plain loop: binning a few dozen faces costs more than
+// the tests it saves. The identity tests set it to 0 to put small models through the bins.
+constexpr int kBroadPhaseMinFaces = 48;
+inline int gBroadPhaseMinFaces = kBroadPhaseMinFaces;
 
 // Closed bounds: two boxes that share only an edge still meet.
 struct BinBox {
@@ -98,5 +102,53 @@ class BoxBins {
   int nx_ = 1, nz_ = 1;
   int64_t cellW_ = 1, cellH_ = 1;
 };
+
+// The faces a line is tested against: those whose bounds can meet the line's box, merged in
+// face order with those the bounds say nothing of (faces a pass switches off or sets up at
+// their first test, which every line must meet as before). Faces are added in ascending order.
+class FaceCandidates {
+ public:
+  void Clear() {
+    bins_.Clear();
+    always_.clear();
+  }
+  void AddBounds(int face, const BinBox& box) { bins_.Add(face, box); }
+  void AddAlways(int face) { always_.push_back(face); }
+  void Build() { bins_.Build(); }
+
+  const std::vector<int>& Query(const BinBox& q) {
+    bins_.Query(q, found_);
+    merged_.resize(found_.size() + always_.size());
+    std::merge(found_.begin(), found_.end(), always_.begin(), always_.end(), merged_.begin());
+    return merged_;
+  }
+
+  // Cuts one line by the faces that can meet box q, in face order: test(f) answers true when
+  // face f hides what is left of the line. Once held() says the cuts moved the line out of q
+  // (or left it a point), the line goes on against every later face up to lastFace in turn,
+  // exactly as the plain loop would. True when a face hid the line.
+  template <class Test, class Held>
+  bool Cut(const BinBox& q, int lastFace, Test&& test, Held&& held) {
+    for (int f : Query(q)) {
+      if (test(f)) return true;
+      if (!held()) {
+        for (int g = f + 1; g <= lastFace; ++g)
+          if (test(g)) return true;
+        return false;
+      }
+    }
+    return false;
+  }
+
+ private:
+  BoxBins bins_;
+  std::vector<int> always_, found_, merged_;
+};
+
+// A line's box widened by `margin` on every side: room for the rounding of its cut pieces.
+inline BinBox Widened(BinBox b, int margin) {
+  b.minX -= margin, b.maxX += margin, b.minZ -= margin, b.maxZ += margin;
+  return b;
+}
 
 }  // namespace common

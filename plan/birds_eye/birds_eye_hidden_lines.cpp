@@ -3,9 +3,11 @@
 // outline and each interval kept or dropped by its midpoint. Pieces beyond the first go to the
 // end of the table and meet every face later in the same pass. Its tolerances and orders are
 // its own: nothing here is shared with the exterior perspective's pass.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "common/canvas/box_bins.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_view.h"
@@ -23,6 +25,9 @@ constexpr int kCrossings = 25;
 constexpr int kPieces = 10;
 constexpr int kOutline = 10;
 constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
+
+// Rounding of the cut pieces may move an end a unit; the query box allows for it.
+constexpr int kBinMargin = 2;
 
 bool Odd(int n) { return std::abs(2 * static_cast<int>(std::trunc(n / 2.0)) - n) >= 0.2; }
 
@@ -234,6 +239,42 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
   return 0;
 }
 
+namespace {
+
+bool PointRow(const BirdsEyeViewWork& V, int i) {
+  const auto& S = V.PerspSegments;
+  return std::abs(S(1, i) - S(4, i)) <= kTol && std::abs(S(2, i) - S(5, i)) <= kTol &&
+         std::abs(S(3, i) - S(6, i)) <= kTol;
+}
+
+common::BinBox RowBox(const BirdsEyeViewWork& V, int i) {
+  const auto& S = V.PerspSegments;
+  return {std::min<int>(S(1, i), S(4, i)), std::max<int>(S(1, i), S(4, i)),
+          std::min<int>(S(3, i), S(6, i)), std::max<int>(S(3, i), S(6, i))};
+}
+
+// The faces by their picture boxes. A face seen edge-on is met by every row (the first row to
+// reach it switches it off); any other face whose box misses a row's would answer "no effect"
+// to it. False when there are too few faces for the bins to pay.
+bool BuildCandidates(const BirdsEyeViewWork& V, common::FaceCandidates& faces) {
+  int count = 0;
+  for (int f = 1; f <= V.F - 1; ++f) count += V.PerspPolygonInfo(7, f) != 0;
+  if (count < common::gBroadPhaseMinFaces) return false;
+  for (int f = 1; f <= V.F - 1; ++f) {
+    if (V.PerspPolygonInfo(7, f) == 0) continue;
+    if (std::abs(V.ScratchPoints(2, f)) <= 10.0f) {
+      faces.AddAlways(f);
+    } else {
+      faces.AddBounds(f, {V.PerspPolygonInfo(1, f), V.PerspPolygonInfo(2, f),
+                          V.PerspPolygonInfo(5, f), V.PerspPolygonInfo(6, f)});
+    }
+  }
+  faces.Build();
+  return true;
+}
+
+}  // namespace
+
 void BirdsEyeHiddenLines(PlanProgram& P) {
   BirdsEyeViewWork& V = P.BirdsEye;
   auto& S = V.PerspSegments;
@@ -253,28 +294,41 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
   for (int f = 1; f <= V.F - 1; ++f)
     if (V.PerspPolygonInfo(7, f) != 0) BirdsEyeFaceSetup(P, f);
 
+  common::FaceCandidates faces;
+  const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(V, faces);
   FacePieces pieces;
+  // Row i against face f; true when the face removed it.
+  auto test = [&](int i, int f) {
+    if (V.PerspPolygonInfo(7, f) == 0) return false;
+    const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
+    if (outcome == 1) {
+      V.PerspPolygonInfo(7, f) = 0;
+    } else if (outcome == 0 && pieces.count == 0) {
+      S(7, i) = 0;
+      return true;
+    } else if (outcome == 0 && pieces.count > 1) {
+      for (int k = 0; k < pieces.count - 1; ++k) {
+        if (P.LineCount > V.PictureRows) break;
+        const int row = P.LineCount;
+        for (int c = 0; c < 6; ++c) S(c + 1, row) = CInt(pieces.piece[k][c]);
+        S(7, row) = S(7, i);
+        ++P.LineCount;
+      }
+    }
+    return false;
+  };
   auto lastEvents = std::chrono::steady_clock::now();
   for (int i = 1; i <= P.LineCount - 1; ++i) {
     if (S(7, i) == 0) continue;
     bool removed = false;
-    for (int f = 1; f <= V.F - 1 && !removed; ++f) {
-      if (V.PerspPolygonInfo(7, f) == 0) continue;
-      const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
-      if (outcome == 1) {
-        V.PerspPolygonInfo(7, f) = 0;
-      } else if (outcome == 0 && pieces.count == 0) {
-        S(7, i) = 0;
-        removed = true;
-      } else if (outcome == 0 && pieces.count > 1) {
-        for (int k = 0; k < pieces.count - 1; ++k) {
-          if (P.LineCount > kPictureRows) break;
-          const int row = P.LineCount;
-          for (int c = 0; c < 6; ++c) S(c + 1, row) = CInt(pieces.piece[k][c]);
-          S(7, row) = S(7, i);
-          ++P.LineCount;
-        }
-      }
+    // A point row goes at the first face left on: no bounds apply to it.
+    if (!broad || PointRow(V, i)) {
+      for (int f = 1; f <= V.F - 1 && !removed; ++f) removed = test(i, f);
+    } else {
+      const common::BinBox q = common::Widened(RowBox(V, i), kBinMargin);
+      removed = faces.Cut(
+          q, V.F - 1, [&](int f) { return test(i, f); },
+          [&] { return !PointRow(V, i) && q.Holds(RowBox(V, i)); });
     }
     if (removed) continue;
     DrawRow(P, i);

@@ -66,7 +66,9 @@ void ElevationGenerator::HideSegments() {
   // nothing. Surfaces whose plane is not set up yet, and those seen edge-on (dropped at their
   // first test), are tested by every segment, so that both happen when they did.
   const int surfaces = F.SurfaceCount;
-  const bool broad = common::gHiddenLineBroadPhase;
+  int outlined = 0;
+  for (int p = 1; p <= surfaces - 1; ++p) outlined += F.Info(1, p) >= 1;
+  const bool broad = common::gHiddenLineBroadPhase && outlined >= common::gBroadPhaseMinFaces;
   common::BoxBins bins;
   std::vector<int> always, found, candidates;
   if (broad) {

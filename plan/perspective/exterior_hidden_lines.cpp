@@ -32,6 +32,8 @@ constexpr int16_t kTileLine = 15;
 // the whole canvas, and a repaint per segment would cost more than the pass itself.
 constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
 
+static_assert(kLastAppendColumn == kProjectedRows - 1);
+
 int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
 
 // The depth of the face plane under picture point (x, z), from single-precision products.
@@ -50,7 +52,7 @@ void DrawSegment(const ExteriorViewWork& W, int s, platform::Surface& canvas) {
 void AppendPieces(PlanProgram& P, ExteriorViewWork& W, const HiddenLineWork& H) {
   const int16_t attribute = W.RoofLines(7, H.TestSegment);
   for (int m = 1; m <= H.VisiblePieceCount - 1; ++m) {
-    if (P.LineCount > kLastAppendColumn) return;
+    if (P.LineCount > W.PictureRows - 1) return;
     const int k = P.LineCount;
     for (int f = 1; f <= 6; ++f) W.RoofLines(f, k) = CInt(H.VisiblePieces[f][m]);
     W.RoofLines(7, k) = attribute;
@@ -179,29 +181,23 @@ common::BinBox SegmentBox(const ExteriorViewWork& W, int s) {
 // The faces a segment is tested against: those whose bounds can meet it, and those the
 // bounds say nothing of (edge-on faces, dropped at their first test, and faces without a
 // plane yet). A face left out would have answered "hides nothing" and changed no table.
-struct FaceBroadPhase {
-  common::BoxBins bins;
-  std::vector<int> always, found, candidates;
-
-  void Build(const ExteriorViewWork& W) {
-    for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
-      if (W.EntityCount2D(1, f) == 0) continue;
-      if (W.PolygonBounds(4, f) == kUnusedPlane || std::fabs(W.PolygonBounds(2, f)) <= 10.0f) {
-        always.push_back(f);
-      } else {
-        bins.Add(f, {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
-                     W.EntityCount2D(10, f)});
-      }
+// False when the model has too few faces for the bins to pay.
+bool BuildCandidates(const ExteriorViewWork& W, common::FaceCandidates& faces) {
+  int count = 0;
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) count += W.EntityCount2D(1, f) != 0;
+  if (count < common::gBroadPhaseMinFaces) return false;
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
+    if (W.EntityCount2D(1, f) == 0) continue;
+    if (W.PolygonBounds(4, f) == kUnusedPlane || std::fabs(W.PolygonBounds(2, f)) <= 10.0f) {
+      faces.AddAlways(f);
+    } else {
+      faces.AddBounds(f, {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
+                          W.EntityCount2D(10, f)});
     }
-    bins.Build();
   }
-  const std::vector<int>& Query(const common::BinBox& q) {
-    bins.Query(q, found);
-    candidates.resize(found.size() + always.size());
-    std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
-    return candidates;
-  }
-};
+  faces.Build();
+  return true;
+}
 
 // One segment against face f; true when the face hides what is left of it.
 bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int s, int f) {
@@ -230,27 +226,23 @@ bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H
   return false;
 }
 
-bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, FaceBroadPhase* broad,
-                   int s) {
+bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
+                   common::FaceCandidates* faces, int s) {
   // A degenerate segment ends at the first face that has an outline: no bounds apply.
-  if (broad == nullptr || DegenerateSegment(W, s)) return TestAgainstFacesFrom(P, W, H, s, 1);
-  common::BinBox q = SegmentBox(W, s);
-  q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
-  for (int f : broad->Query(q)) {
-    if (TestAgainstFace(P, W, H, s, f)) return true;
-    // A cut that left the segment a point, or outside the box, voids the query.
-    if (DegenerateSegment(W, s) || !q.Holds(SegmentBox(W, s)))
-      return TestAgainstFacesFrom(P, W, H, s, f + 1);
-  }
-  return false;
+  if (faces == nullptr || DegenerateSegment(W, s)) return TestAgainstFacesFrom(P, W, H, s, 1);
+  const common::BinBox q = common::Widened(SegmentBox(W, s), kBinMargin);
+  // A cut that left the segment a point, or outside the box, voids the query.
+  return faces->Cut(
+      q, W.values.FaceLimit - 1, [&](int f) { return TestAgainstFace(P, W, H, s, f); },
+      [&] { return !DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s)); });
 }
 
 }  // namespace
 
 void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
                        platform::Surface& canvas) {
-  FaceBroadPhase broad;
-  if (common::gHiddenLineBroadPhase) broad.Build(W);
+  common::FaceCandidates faces;
+  const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(W, faces);
   auto lastEvents = std::chrono::steady_clock::now();
   for (int s = 1; s <= P.LineCount - 1; ++s) {
     if (W.RoofLines(7, s) == 0) continue;
@@ -259,7 +251,7 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
       continue;
     }
     H.TestSegment = s;
-    if (SegmentHidden(P, W, H, common::gHiddenLineBroadPhase ? &broad : nullptr, s)) continue;
+    if (SegmentHidden(P, W, H, broad ? &faces : nullptr, s)) continue;
     DrawSegment(W, s, canvas);
     const auto now = std::chrono::steady_clock::now();
     if (now - lastEvents >= kRepaintInterval) {

@@ -587,9 +587,11 @@ TEST_F(NewElevationTest, SampleFacesAreTheSameWithoutTheBroadPhase) {
     plan::ElevationSetup setup(P);
     setup.Run();
     common::gHiddenLineBroadPhase = broad;
+    common::gBroadPhaseMinFaces = 0;  // the sample's faces through the bins however few
     ui.Answer(MsgResult::No);
     plan::GenerateElevations(P);
     common::gHiddenLineBroadPhase = true;
+    common::gBroadPhaseMinFaces = common::kBroadPhaseMinFaces;
     std::vector<int16_t> faces;
     for (int f = 1; f <= 4; ++f) {
       const int n = P.EntityCount2D(f);
