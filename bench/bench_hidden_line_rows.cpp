@@ -86,6 +86,7 @@ void BM_BirdsEyeHiddenLinesRow(benchmark::State& state) {
     plan::BirdsEyeView(P);
     common::gHiddenLineBroadPhase = true;
   }
+  if (!s.ui.boxes().empty()) state.SkipWithError("the view ended with a message");
   int drawn = 0;
   for (int i = 1; i < P.LineCount; ++i) drawn += V.PerspSegments(7, i) != 0;
   state.counters["rows"] = P.LineCount - 1;
@@ -104,7 +105,8 @@ void BM_InteriorHiddenLinesRow(benchmark::State& state) {
     return;
   }
   plan::InteriorViewWork& W = P.InteriorView;
-  // The sample's living room seen from its west window side, across the room.
+  // The sample's living room seen from its west window side, across the room; rows of it
+  // stand 3000 further away (four across, then lines behind), so that every room is in view.
   P.ClickX(1) = 30, P.ClickY(1) = 300;
   P.CursorX = 200, P.CursorY = 200;
   P.CurrentTool = plan::interior::kViewpoint;
@@ -122,7 +124,7 @@ void BM_InteriorHiddenLinesRow(benchmark::State& state) {
   W.PerspPolygonInfo.ReDim(1, 8, 1, faces);
   int edgeEnd = W.ModelSegmentCount, faceEnd = W.ViewSettings(1, 2);
   if (!house_row::BuildViewModelRow(W.Entities2D, edgeEnd, W.RoofLines, W.RoofTileLines, faceEnd,
-                                    n, rows, faces, 2)) {
+                                    n, rows, faces, 2, 3000)) {
     state.SkipWithError("row does not fit 16-bit coordinates");
     return;
   }
@@ -134,6 +136,7 @@ void BM_InteriorHiddenLinesRow(benchmark::State& state) {
     plan::InteriorPerspectiveView(P);
     common::gHiddenLineBroadPhase = true;
   }
+  if (!s.ui.boxes().empty()) state.SkipWithError("the view ended with a message");
   int drawn = 0;
   for (int i = 1; i < W.ViewSettings(1, 1); ++i) drawn += W.PerspSegments(7, i) != 0;
   state.counters["segments"] = W.ViewSettings(1, 1) - 1;

@@ -126,12 +126,14 @@ inline bool BuildRow(plan::PlanProgram& P, int n, int gap = 2000, bool grow = fa
 // of at most four corners (faces(face, coordinate, corner): x coordinate 1, corners counted in
 // corners(1, 1, face)) replaced by `n` copies: up to kAcross side by side along x, further
 // lines behind them along coordinate `deep` (edge fields deep and deep + 3). Edges of copy c
-// follow those of copy c - 1, and so do the faces. False when the copies would not fit
-// `edgeRows` edges, `faceRows` faces or 16-bit coordinates (the model is then left as it was).
+// follow those of copy c - 1, and so do the faces. `push` moves every copy, the first too,
+// that much further along `deep` (a room model pushed away from an eye inside it). False when
+// the copies would not fit `edgeRows` edges, `faceRows` faces or 16-bit coordinates (the model
+// is then left as it was).
 inline bool BuildViewModelRow(common::VbArray<int16_t>& edges, int& edgeEnd,
                               common::VbArray<int16_t>& faces, common::VbArray<int16_t>& corners,
                               int& faceEnd, int n, int edgeRows, int faceRows, int deep,
-                              int gap = 200) {
+                              int push = 0, int gap = 200) {
   const int edgeCount = edgeEnd - 1, faceCount = faceEnd - 1;
   if (edgeCount < 1 || edgeCount * n >= edgeRows || faceCount * n >= faceRows) return false;
   int minX = INT16_MAX, maxX = INT16_MIN, minD = INT16_MAX, maxD = INT16_MIN;
@@ -144,10 +146,12 @@ inline bool BuildViewModelRow(common::VbArray<int16_t>& edges, int& edgeEnd,
   const int across = std::min(n, kAcross), lines = (n + kAcross - 1) / kAcross;
   const int step = maxX - minX + gap, stepD = maxD - minD + gap;
   if (int64_t{maxX} + int64_t{step} * (across - 1) > 32000 ||
-      int64_t{maxD} + int64_t{stepD} * (lines - 1) > 32000)
+      int64_t{maxD} + push + int64_t{stepD} * (lines - 1) > 32000)
     return false;
-  for (int c = 1; c < n; ++c) {
-    const int dx = c % kAcross * step, dd = c / kAcross * stepD;
+  // The first copy last: the others are made from it as it stands.
+  for (int c = n - 1; c >= 0; --c) {
+    const int dx = c % kAcross * step, dd = c / kAcross * stepD + push;
+    if (c == 0 && dd == 0) break;
     for (int i = 1; i <= edgeCount; ++i)
       for (int k = 1; k <= 7; ++k)
         edges(1, k, c * edgeCount + i) = int16_t(

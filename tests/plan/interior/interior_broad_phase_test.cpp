@@ -1,7 +1,7 @@
 // The broad phase of the interior hidden-line pass changes nothing: for the sample's rooms seen
-// toward a window and toward a door, and for a row of four copies of each room model, the
-// picture segments, the faces left switched on and the canvas are the same with the bins as
-// with every segment tested against every face.
+// toward a window, a door and across the room, and for a row of four copies of each room model
+// set back from the eye, the picture segments, the faces left switched on and the canvas are
+// the same with the bins as with every segment tested against every face.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -83,7 +83,7 @@ class InteriorBroadPhaseTest : public ::testing::Test {
     return out;
   }
   // A room seen from inside hides none of its own lines; in a row its walls hide the rooms
-  // beside it.
+  // beside and behind it.
   void ExpectSame(const char* name, bool someHidden) {
     SCOPED_TRACE(name);
     const PassOutput every = Pass(false);
@@ -95,6 +95,7 @@ class InteriorBroadPhaseTest : public ::testing::Test {
     EXPECT_EQ(broad.segments, every.segments);
     EXPECT_EQ(broad.faceCorners, every.faceCorners);
     EXPECT_TRUE(broad.canvas == every.canvas);
+    EXPECT_TRUE(ui.boxes().empty()) << "no run-time error ended the views";
   }
 
   platform::ScriptedUi ui;
@@ -106,6 +107,8 @@ TEST_F(InteriorBroadPhaseTest, TheSampleRoomsAndRowsOfFourAreDrawnTheSame) {
     const char* name;
     float eyeX, eyeY, targetX, targetY;
   };
+  // The rows stand away from the eye, so that rooms beside the first stay within the picture.
+  constexpr int kPush = 3000;
   const Sight sights[] = {{"toward the window", 60, 240, 0, 240},
                           {"toward the door", 240, 235, 240, 288},
                           {"across the room", 30, 300, 200, 200}};
@@ -118,7 +121,7 @@ TEST_F(InteriorBroadPhaseTest, TheSampleRoomsAndRowsOfFourAreDrawnTheSame) {
     ASSERT_TRUE(house_row::BuildViewModelRow(W.Entities2D, edgeEnd, W.RoofLines,
                                              W.RoofTileLines, faceEnd, 4,
                                              plan::interior::kRoomSegments,
-                                             plan::interior::kRoomFaces, 2));
+                                             plan::interior::kRoomFaces, 2, kPush));
     W.ModelSegmentCount = int16_t(edgeEnd);
     W.ViewSettings(1, 2) = int16_t(faceEnd);
     ExpectSame("row of four", true);
