@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "common/canvas/box_bins.h"
 #include "common/vb/tool_state.h"
@@ -273,6 +274,50 @@ bool BuildCandidates(const BirdsEyeViewWork& V, common::FaceCandidates& faces) {
   return true;
 }
 
+// A face's cheap first tests, read once a pass: a face with an outline, not seen edge-on,
+// keeps its nearest depth and box for the whole pass, and a row wholly in front of it or
+// beside its box (not a point row, which the full test removes) skips the full test, which
+// would have answered "no effect".
+struct FaceGate {
+  bool known = false;
+  int16_t nearest = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+struct Gates {
+  std::vector<FaceGate> faces;
+  // The ends of row i, read again only after a full test (which may have cut the row).
+  int i = 0;
+  bool fresh = false;
+  int x1 = 0, w1 = 0, y1 = 0, x2 = 0, w2 = 0, y2 = 0;
+
+  void Build(const BirdsEyeViewWork& V) {
+    faces.assign(std::max(V.F, 1), {});
+    for (int f = 1; f <= V.F - 1; ++f) {
+      const auto& I = V.PerspPolygonInfo;
+      if (I(7, f) == 0 || std::abs(V.ScratchPoints(2, f)) <= 10.0f) continue;
+      faces[f] = {true, I(3, f), I(1, f), I(2, f), I(5, f), I(6, f)};
+    }
+  }
+  bool Reject(const BirdsEyeViewWork& V, int row, int f) {
+    if (f >= static_cast<int>(faces.size()) || !faces[f].known) return false;
+    const FaceGate& g = faces[f];
+    if (!fresh || i != row) {
+      const auto& S = V.PerspSegments;
+      i = row;
+      x1 = S(1, i), w1 = S(2, i), y1 = S(3, i), x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
+      fresh = true;
+    }
+    if (std::abs(x1 - x2) <= kTol && std::abs(w1 - w2) <= kTol && std::abs(y1 - y2) <= kTol)
+      return false;
+    if (std::abs(w1 - g.nearest) <= kTol && std::abs(w2 - g.nearest) <= kTol) return true;
+    if (w1 < g.nearest && w2 < g.nearest) return true;
+    const int xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    const int ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+    return (g.minX < xmin && g.maxX < xmin) || (g.minX > xmax && g.maxX > xmax) ||
+           (g.minY < ymin && g.maxY < ymin) || (g.minY > ymax && g.maxY > ymax);
+  }
+};
+
 }  // namespace
 
 void BirdsEyeHiddenLines(PlanProgram& P) {
@@ -296,11 +341,19 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
 
   common::FaceCandidates faces;
   const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(V, faces);
+  // Without the broad phase the gates stay shut too: every face is tested in full.
+  Gates gates;
+  if (common::gHiddenLineBroadPhase) gates.Build(V);
   FacePieces pieces;
+  bool cut = false;  // the last test may have moved the row's ends
   // Row i against face f; true when the face removed it.
   auto test = [&](int i, int f) {
+    cut = false;
     if (V.PerspPolygonInfo(7, f) == 0) return false;
+    if (gates.Reject(V, i, f)) return false;
+    gates.fresh = false;
     const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
+    cut = outcome == 0;
     if (outcome == 1) {
       V.PerspPolygonInfo(7, f) = 0;
     } else if (outcome == 0 && pieces.count == 0) {
@@ -328,7 +381,7 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
       const common::BinBox q = common::Widened(RowBox(V, i), kBinMargin);
       removed = faces.Cut(
           q, V.F - 1, [&](int f) { return test(i, f); },
-          [&] { return !PointRow(V, i) && q.Holds(RowBox(V, i)); });
+          [&] { return !cut || (!PointRow(V, i) && q.Holds(RowBox(V, i))); });
     }
     if (removed) continue;
     DrawRow(P, i);
