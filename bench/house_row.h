@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_array.h"
 #include "plan/exterior_model/exterior_model_tables.h"
 #include "plan/perspective/exterior_view_work.h"
@@ -166,6 +167,87 @@ inline bool BuildViewModelRow(common::VbArray<int16_t>& edges, int& edgeEnd,
   }
   edgeEnd = edgeCount * n + 1;
   faceEnd = faceCount * n + 1;
+  return true;
+}
+
+// The loaded plan and roof plan replaced by `n` copies, kAcross side by side along x and
+// further lines behind along y: the elements and rooms of every floor, the roof lines with
+// their faces renumbered after the copies before them, the tile lines with their faces. False
+// when the copies would not fit the tables or 16-bit values (the plan is then left as it was).
+inline bool BuildPlanRow(plan::PlanProgram& P, int n, int gap = 2000) {
+  constexpr int kFloors = common::kFloors, kThreeCorners = 1000;
+  int minX = INT16_MAX, maxX = INT16_MIN, minY = INT16_MAX, maxY = INT16_MIN;
+  auto extend = [&](int x, int y) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
+  for (int fl = 1; fl <= kFloors; ++fl)
+    for (int e = 1; e < P.PlanElementCount(1, fl); ++e) {
+      if (P.PlanElements(5, fl, e) == 0) continue;
+      extend(P.PlanElements(1, fl, e), P.PlanElements(2, fl, e));
+      extend(P.PlanElements(3, fl, e), P.PlanElements(4, fl, e));
+    }
+  const int roofRows = P.RoofCounts(1, 1, 1) - 1, tileRows = P.RoofCounts(1, 1, 2) - 1;
+  const int faces = P.RoofCounts(1, 1, 3) - 1;
+  for (int i = 1; i <= roofRows; ++i) {
+    extend(P.RoofLines(1, 1, i), P.RoofLines(1, 2, i));
+    extend(P.RoofLines(1, 4, i), P.RoofLines(1, 5, i));
+  }
+  if (minX > maxX) return false;
+  const int across = std::min(n, kAcross), lines = (n + kAcross - 1) / kAcross;
+  const int step = maxX - minX + gap, stepY = maxY - minY + gap;
+  if (int64_t{maxX} + int64_t{step} * (across - 1) > 32000 ||
+      int64_t{maxY} + int64_t{stepY} * (lines - 1) > 32000 || (faces + 1) * n * 100 > 32000)
+    return false;
+  for (int fl = 1; fl <= kFloors; ++fl)
+    if ((P.PlanElementCount(1, fl) - 1) * n >= P.PlanElements.UBound(3) ||
+        (P.PlanRoomCount(fl) - 1) * n >= P.PlanRooms.UBound(3))
+      return false;
+  Grow(P.RoofLines, 0, 0, roofRows * n + 1);
+  Grow(P.RoofTileLines, 0, 0, tileRows * n + 1);
+  auto dx = [&](int c) { return c % kAcross * step; };
+  auto dy = [&](int c) { return c / kAcross * stepY; };
+  for (int fl = 1; fl <= kFloors; ++fl) {
+    const int elements = P.PlanElementCount(1, fl) - 1, rooms = P.PlanRoomCount(fl) - 1;
+    for (int c = 1; c < n; ++c) {
+      for (int e = 1; e <= elements; ++e)
+        for (int k = 1; k <= common::kPlanElementFields; ++k)
+          P.PlanElements(k, fl, c * elements + e) = int16_t(
+              P.PlanElements(k, fl, e) + (k == 1 || k == 3 ? dx(c) : k == 2 || k == 4 ? dy(c) : 0));
+      for (int r = 1; r <= rooms; ++r) {
+        const bool three = P.PlanRooms(8, fl, r) >= kThreeCorners;
+        for (int k = 1; k <= common::kPlanRoomFields; ++k) {
+          const bool x = k == 1 || k == 3 || (three && k == 6);
+          const bool y = k == 2 || k == 4 || (three && k == 7);
+          P.PlanRooms(k, fl, c * rooms + r) =
+              int16_t(P.PlanRooms(k, fl, r) + (x ? dx(c) : y ? dy(c) : 0));
+        }
+      }
+    }
+    P.PlanElementCount(1, fl) = int16_t(elements * n + 1);
+    P.PlanRoomCount(fl) = int16_t(rooms * n + 1);
+  }
+  for (int c = 1; c < n; ++c) {
+    for (int i = 1; i <= roofRows; ++i)
+      for (int k = 1; k <= common::kRoofLineFields; ++k) {
+        int v = P.RoofLines(1, k, i);
+        if (k == 1 || k == 4) v += dx(c);
+        if (k == 2 || k == 5) v += dy(c);
+        if (k == 7 && v > 0) v += c * faces * 100;  // face x 100 + kind
+        P.RoofLines(1, k, c * roofRows + i) = int16_t(v);
+      }
+    for (int t = 1; t <= tileRows; ++t)
+      for (int k = 1; k <= common::kRoofTileLineFields; ++k) {
+        int v = P.RoofTileLines(1, k, t);
+        if (k == 1 || k == 4) v += dx(c);
+        if (k == 2 || k == 5) v += dy(c);
+        if (k == 7 && v > 0) v += c * faces;  // the face
+        P.RoofTileLines(1, k, c * tileRows + t) = int16_t(v);
+      }
+  }
+  P.RoofCounts(1, 1, 1) = int16_t(roofRows * n + 1);
+  P.RoofCounts(1, 1, 2) = int16_t(tileRows * n + 1);
+  P.RoofCounts(1, 1, 3) = int16_t(faces * n + 1);
   return true;
 }
 

@@ -99,8 +99,10 @@ void ElevationGenerator::HideSegments() {
     const int i = SegmentIndex;
     if (F.Segments(7, i) != kClassDeleted) {
       if (F.Segments(7, i) > kLastPlainClass) F.Segments(7, i) = kClassWallBand;
+      bool cut = false;
       // True when surface p hides what is left of the segment.
       auto testSurface = [&](int p) {
+        cut = false;
         if (F.Info(1, p) == 0) return false;
         SurfaceIndex = static_cast<int16_t>(p);
         if (F.D[p] == kPlaneNotComputed) {
@@ -109,6 +111,7 @@ void ElevationGenerator::HideSegments() {
         }
         TestSegmentDepth();
         settled = true;
+        cut = ClipResult == 0;  // only a clip moves the segment's ends
         if (ClipResult == 2) return false;
         if (ClipResult == 1) {
           F.Info(1, p) = 0;
@@ -151,7 +154,7 @@ void ElevationGenerator::HideSegments() {
             break;
           }
           // A cut that left the segment outside the box voids the query.
-          if (!q.Holds(SegmentBox(F, i))) {
+          if (cut && !q.Holds(SegmentBox(F, i))) {
             hidden = testFrom(p + 1);
             swept = true;
             break;

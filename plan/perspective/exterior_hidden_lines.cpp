@@ -228,6 +228,7 @@ struct Gates {
   std::vector<FaceGate> faces;
   int s = 0;
   bool fresh = false;
+  bool cut = false;  // the last test clipped the segment (only a clip moves its ends)
   int x1 = 0, d1 = 0, z1 = 0, x2 = 0, d2 = 0, z2 = 0;
 
   // True when the full test of segment s against known face f would answer "hides nothing".
@@ -260,6 +261,7 @@ struct Gates {
 // One segment against face f; true when the face hides what is left of it.
 bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates, int s,
                      int f) {
+  gates.cut = false;
   if (gates.Reject(W, s, f)) return false;
   gates.fresh = false;
   H.TestFace = f;
@@ -270,6 +272,7 @@ bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gat
   if (H.FaceTestResult == kFaceEdgeOn) {
     W.EntityCount2D(1, f) = 0;
   } else if (H.FaceTestResult == kSegmentClipped) {
+    gates.cut = true;
     if (H.VisiblePieceCount == 0) {
       W.RoofLines(7, s) = 0;
       return true;
@@ -296,7 +299,7 @@ bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates
   // A cut that left the segment a point, or outside the box, voids the query.
   return faces->Cut(
       q, W.values.FaceLimit - 1, [&](int f) { return TestAgainstFace(P, W, H, gates, s, f); },
-      [&] { return !DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s)); });
+      [&] { return !gates.cut || (!DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s))); });
 }
 
 }  // namespace
