@@ -48,10 +48,8 @@ class BoxBins {
     query_ = 0;
     if (ids_.empty()) return;
     all_ = boxes_[0];
-    for (const BinBox& b : boxes_) {
-      all_.minX = std::min(all_.minX, b.minX), all_.maxX = std::max(all_.maxX, b.maxX);
-      all_.minZ = std::min(all_.minZ, b.minZ), all_.maxZ = std::max(all_.maxZ, b.maxZ);
-    }
+    for (const BinBox& b : boxes_) Extend(all_, b);
+    reach_ = all_;
     const int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
     nx_ = nz_ = side;
     cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
@@ -65,16 +63,35 @@ class BoxBins {
     }
   }
 
+  // Adds a box after Build, found by the later queries as if it had been binned with the
+  // others (a box beyond the grid goes into its edge cells).
+  void Insert(int id, const BinBox& box) {
+    if (cells_.empty()) {
+      Add(id, box);
+      Build();
+      return;
+    }
+    const int i = static_cast<int>(ids_.size());
+    ids_.push_back(id);
+    boxes_.push_back(box);
+    stamp_.push_back(0);
+    Extend(reach_, box);
+    for (int cz = CellZ(box.minZ); cz <= CellZ(box.maxZ); ++cz)
+      for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
+        cells_[size_t(cz) * nx_ + cx].push_back(i);
+  }
+
   // The ids of the boxes that meet q, ascending.
   void Query(const BinBox& q, std::vector<int>& out) {
     out.clear();
-    if (ids_.empty() || !all_.Meets(q)) return;
+    if (ids_.empty() || !reach_.Meets(q)) return;
     if (++query_ == 0) {
       std::fill(stamp_.begin(), stamp_.end(), 0);
       query_ = 1;
     }
-    const int x0 = CellX(std::max(q.minX, all_.minX)), x1 = CellX(std::min(q.maxX, all_.maxX));
-    const int z0 = CellZ(std::max(q.minZ, all_.minZ)), z1 = CellZ(std::min(q.maxZ, all_.maxZ));
+    // Cells clamp to the grid, so the edge cells answer for everything beyond it.
+    const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
+    const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
     for (int cz = z0; cz <= z1; ++cz)
       for (int cx = x0; cx <= x1; ++cx)
         for (int i : cells_[size_t(cz) * nx_ + cx]) {
@@ -86,6 +103,10 @@ class BoxBins {
   }
 
  private:
+  static void Extend(BinBox& a, const BinBox& b) {
+    a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
+    a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
+  }
   int CellX(int x) const {
     return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
   }
@@ -98,7 +119,8 @@ class BoxBins {
   std::vector<std::vector<int>> cells_;
   std::vector<uint32_t> stamp_;
   uint32_t query_ = 0;
-  BinBox all_;
+  BinBox all_;    // the grid's frame, fixed by Build
+  BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;
   int64_t cellW_ = 1, cellH_ = 1;
 };

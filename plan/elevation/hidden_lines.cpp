@@ -26,7 +26,8 @@ constexpr int kShortestPiece = 5;
 // Rounding of the cut pieces may move an end a unit; the query box allows for it, and a
 // segment whose bounds leave the box anyway goes on against every later surface.
 constexpr int kBinMargin = 2;
-// The depth test's tolerance: a surface whose plane has a depth term this small is edge-on.
+// The depth test's tolerance: a surface whose plane has a depth term this small is edge-on,
+// and a segment this near a surface's nearest depth is not behind it.
 constexpr double kEdgeOnLimit = 13;
 
 common::BinBox SegmentBox(const FaceWork& F, int i) {
@@ -108,6 +109,14 @@ void ElevationGenerator::HideSegments() {
         if (F.D[p] == kPlaneNotComputed) {
           SurfacePlaneAndBounds(F.Info(1, p));
           if (F.Info(1, p) == 0) return false;
+          // Set up now, a surface not seen edge-on keeps its plane and bounds for the rest of
+          // the pass: later segments find it in the bins, by the bounds its depth test takes.
+          const auto held = std::lower_bound(always.begin(), always.end(), p);
+          if (broad && p < surfaces && F.D[p] != kPlaneNotComputed &&
+              std::abs(F.B[p]) > kEdgeOnLimit && held != always.end() && *held == p) {
+            bins.Insert(p, {F.MinX[p], F.MaxX[p], F.MinHeight[p], F.MaxHeight[p]});
+            always.erase(held);
+          }
         }
         TestSegmentDepth();
         settled = true;
@@ -148,17 +157,29 @@ void ElevationGenerator::HideSegments() {
         candidates.resize(found.size() + always.size());
         std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
         bool swept = false;
+        double d1 = F.Segments(2, i), d2 = F.Segments(5, i);
         for (int p : candidates) {
+          // A surface set up, not edge-on, whose nearest depth the segment lies wholly in
+          // front of would answer "in front" to it: skipped without the full test.
+          if (F.Info(1, p) != 0 && F.D[p] != kPlaneNotComputed &&
+              std::abs(F.B[p]) > kEdgeOnLimit) {
+            const double m = F.MinDepth[p];
+            if ((std::abs(d1 - m) <= kEdgeOnLimit && std::abs(d2 - m) <= kEdgeOnLimit) ||
+                (d1 < m && d2 < m))
+              continue;
+          }
           if (testSurface(p)) {
             hidden = true;
             break;
           }
+          if (!cut) continue;
           // A cut that left the segment outside the box voids the query.
-          if (cut && !q.Holds(SegmentBox(F, i))) {
+          if (!q.Holds(SegmentBox(F, i))) {
             hidden = testFrom(p + 1);
             swept = true;
             break;
           }
+          d1 = F.Segments(2, i), d2 = F.Segments(5, i);
         }
         // Surfaces added after the bins were made are tested in turn.
         if (!hidden && !swept) hidden = testFrom(surfaces);
