@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include "bench/palette_sample.h"
 #include "common/files/plan_file.h"
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/birds_eye/furniture.h"
@@ -21,28 +22,8 @@
 
 namespace {
 
-struct View {
-  platform::ScriptedUi ui;
-  plan::PlanProgram P{ui};
-  bool loaded = false;
-  View() {
-    plan::SetStartupValues(P, QStringLiteral(RALVIK_BUILT_DATA));
-    auto* main = new plan::MDIHForm(P);
-    P.MDIHForm.Adopt(main);
-    main->Form_Load();
-    main->resize(1024, 768);
-    P.DrawingMode = plan::kModeBirdsEye;
-    plan::ShowPerspectiveCanvas(P);
-    P.FormPSZ().OnPrompt = [] {};
-    plan::ShowPalette(P, P.FormTnew());
-    const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-    if (!QFile::exists(data + "SAMPLE.M1")) return;
-    P.Folders(1) = data;
-    P.ProjectName = "SAMPLE";
-    common::Guard g([](int32_t) { return int16_t{0}; });
-    loaded = g.run([&] { common::ReadPlanFile(P, g); });
-  }
-  ~View() { P.QuitConfirmed = 1; }
+struct View : bench_support::PaletteSample {
+  View() : PaletteSample(plan::kModeBirdsEye, false) {}
 };
 
 void BM_BirdsEyeGeneratedView(benchmark::State& state) {

@@ -1,12 +1,14 @@
-// A new detailed plan of the sample house: the generation (sheets drawn, work files written in a
-// scratch program folder) and the build (files read back, the editor opened and drawn), the
-// question answered No. Goal: under 10 ms.
+// A new detailed plan of the sample house with its walls, doors, windows, columns and rooms: the
+// generation (sheets drawn, work files written in a scratch program folder) and the build (files
+// read back, the editor opened and drawn), the question answered No; and the generation alone.
+// Goal: under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "bench/plan_canvas_setup.h"
+#include "common/files/plan_tables.h"
 #include "plan/detail/detail_generation.h"
 #include "plan/detail/form_hsnew.h"
 #include "plan/shell/program.h"
@@ -51,5 +53,134 @@ void BM_DetailGenerateAndBuildSample(benchmark::State& state) {
   delete P.MDIHForm.get();
 }
 BENCHMARK(BM_DetailGenerateAndBuildSample)->Unit(benchmark::kMillisecond);
+
+// A one-floor house made in memory: a 和室 of six mats, a closet, a void, columns of the plain,
+// half, square, round and RC kinds, and two bay windows with a sash and its shutter box, a fixed
+// window, a swing door, a single sliding door and a folding door along their outlines.
+void MakeBayWindowHouse(plan::PlanProgram& P) {
+  common::ShapePlanTables(P);
+  common::ResetPlanCounts(P);
+  common::SetDefaultBuildingSettings(P);
+  P.BuildingSettings(8) = 105;
+  P.BuildingSettings(9) = 1;
+  P.ModuleMm = 1820;
+  P.BuildingSettings(10) = 1820;
+  const auto element = [&](int16_t kind, int x1, int y1, int x2, int y2, int16_t p6 = 0,
+                           int16_t p7 = 0, int16_t p8 = 0) {
+    const int i = P.PlanElementCount(1, 1);
+    const int16_t f[9] = {static_cast<int16_t>(x1), static_cast<int16_t>(y1),
+                          static_cast<int16_t>(x2), static_cast<int16_t>(y2), kind, p6, p7, p8, 0};
+    for (int k = 1; k <= 9; ++k) P.PlanElements(k, 1, i) = f[k - 1];
+    P.PlanElementCount(1, 1) = static_cast<int16_t>(i + 1);
+  };
+  const auto room = [&](int16_t code, int x1, int y1, int x2, int y2) {
+    const int i = P.PlanRoomCount(1);
+    const int16_t f[5] = {static_cast<int16_t>(x1), static_cast<int16_t>(y1),
+                          static_cast<int16_t>(x2), static_cast<int16_t>(y2), code};
+    for (int k = 1; k <= 5; ++k) P.PlanRooms(k, 1, i) = f[k - 1];
+    P.PlanRoomCount(1) = static_cast<int16_t>(i + 1);
+  };
+  const int T = 1920, B = 3840, X = 3840;
+  element(1, 0, T, 960, T);
+  element(18, 1920, T, 960, T);
+  element(1, 1920, T, X, T);
+  element(1, X, T, X, B);
+  element(1, X, B, 1920, B);
+  element(18, 960, B, 1920, B);
+  element(1, 960, B, 0, B);
+  element(1, 0, B, 0, T);
+  element(1, 1440, T, 1440, B);
+  element(306, 960, B, 960, B + 480, 0, 900, 1800);
+  element(302, 960, B + 480, 1920, B + 480, 6, 900, 1800);
+  element(304, 1920, B, 1920, B + 480, 0, 0, 1800);
+  element(301, 1920, T, 1920, T - 480);
+  element(305, 1920, T - 480, 1440, T - 480, 0, 0, 1800);
+  element(311, 1440, T - 480, 960, T - 480, 0, 0, 1800);
+  element(301, 960, T - 480, 960, T);
+  element(3, 2400, 2400, 0, 0, 105);
+  element(3, 2880, 2400, 10000, 0, 105);
+  element(9, 2400, 2880, 0, 0, 105);
+  element(10, 2880, 2880, 0, 0, 105);
+  element(14, 3360, 2400, 0, 0, 120);
+  element(15, 3360, 2880, 0, 0, 150);
+  element(16, 2400, 3360, 0, 0, 400, 100);
+  element(17, 2880, 3360, 0, 0, 300);
+  room(2, 0, T, 1440, T + 1440);
+  room(1, 0, T + 1440, 1440, B);
+  room(15, 1440, T, 2400, T + 480);
+  room(3, 1440, T, X, B);
+}
+
+void BM_DetailGenerateAndBuildBayWindowHouse(benchmark::State& state) {
+  QTemporaryDir scratch;
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, scratch.path() + "/");
+  ralvik_bench::OpenPlanCanvas(P);
+  P.ProjectName = QStringLiteral("BAY");
+  P.DrawingMode = plan::kModeDetailedPlan;
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MakeBayWindowHouse(P);
+    plan::OpenDetailSheets(P);
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    ui.Answer(platform::MsgResult::No);
+    state.ResumeTiming();
+    plan::detail::DetailWork w(P.ProgramFolder);
+    if (!plan::DetailGenerate(P, w) || !plan::DetailBuild(P, w)) {
+      state.SkipWithError("the new plan was not made");
+      break;
+    }
+    rows = P.EntityCount2D(1) - 1;
+  }
+  state.counters["floor 1 items"] = rows;
+  P.QuitConfirmed = 1;
+  delete P.MDIHForm.get();
+}
+BENCHMARK(BM_DetailGenerateAndBuildBayWindowHouse)->Unit(benchmark::kMillisecond);
+// The generation alone: every floor's rows drawn on the sheets and written to the work files,
+// which are then thrown away.
+void BM_DetailGenerateSample(benchmark::State& state) {
+  const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+  if (!QFile::exists(folder + "SAMPLE.M1")) {
+    state.SkipWithError("sample not built (target ralvik_sample_data)");
+    return;
+  }
+  QTemporaryDir scratch;
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, scratch.path() + "/");
+  ralvik_bench::OpenPlanCanvas(P);
+  P.Folders(1) = folder;
+  P.ProjectName = QStringLiteral("SAMPLE");
+  P.DrawingMode = plan::kModeDetailedPlan;
+  P.DrawingCode = 0;
+  plan::DrawingLoad(P);
+  plan::OpenDetailSheets(P);
+  int rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    ui.Answer(platform::MsgResult::No);
+    state.ResumeTiming();
+    plan::detail::DetailWork w(P.ProgramFolder);
+    if (!plan::DetailGenerate(P, w)) {
+      state.SkipWithError("the generation was left");
+      break;
+    }
+    rows = P.EntityCount2D(1) - 1;
+    state.PauseTiming();
+    w.Discard();
+    state.ResumeTiming();
+  }
+  state.counters["floor 1 rows"] = rows;
+  plan::CloseDetailSheets(P);
+  P.QuitConfirmed = 1;
+  delete P.MDIHForm.get();
+}
+BENCHMARK(BM_DetailGenerateSample)->Unit(benchmark::kMillisecond);
 
 }  // namespace

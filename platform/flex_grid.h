@@ -3,15 +3,23 @@
 // windows of both programs show their lists: the header comes from a format string
 // ("種|名 称|数  量"), column widths are given in twips, each column has its alignment, and
 // rows are counted with the header (Rows() == 1 is a grid of the header alone).
+//
+// The cells are the grid's own: one flat table of texts with an alignment a column, shown by
+// the view through a model over it. A list of thousands of rows is thousands of strings, not
+// an item object a cell.
 
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <vector>
 
 namespace platform {
 
 enum class GridAlign { LeftTop, Centre, Right };
 
-class FlexGrid : public QTableWidget {
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
  public:
   explicit FlexGrid(QWidget* parent = nullptr);
 
@@ -21,13 +29,13 @@ class FlexGrid : public QTableWidget {
   void SetColAlignment(int col, GridAlign align);
   // Rows with the header; new rows are empty.
   void SetRows(int rows);
-  int Rows() const { return rowCount() + 1; }
-  int Cols() const { return columnCount(); }
+  int Rows() const;
+  int Cols() const;
   // The text of a cell (row 0 the header); an empty text for a cell never written.
   void SetTextMatrix(int row, int col, const QString& text);
   QString TextMatrix(int row, int col) const;
   // The cells of grid row `row` from column 0 on, `count` texts (as SetTextMatrix each), for
-  // lists filled whole: one change of the table per cell instead of two.
+  // lists filled whole: the row is told changed once.
   void SetRowTexts(int row, const QString* texts, int count);
 
   // The current cell, as the lists reach their cells one by one: set Row and Col, then read
@@ -48,8 +56,7 @@ class FlexGrid : public QTableWidget {
   int FixedCols() const { return 0; }
 
  private:
-  QTableWidgetItem* Cell(int row, int col);
-  std::vector<GridAlign> align_;
+  FlexGridModel* cells_;
   int row_ = 0;
   int col_ = 0;
 };

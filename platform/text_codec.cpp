@@ -1,11 +1,11 @@
 #include "platform/text_codec.h"
 
-#include <QHash>
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace platform {
 
@@ -77,19 +77,38 @@ Converter& FromCp932Converter() {
 
 }  // namespace
 
-std::string ToCp932(const QString& text) {
+void AppendCp932(std::string& out, const QString& text) {
+  if (text.isEmpty()) return;
   // Lists write the same few texts (kinds, places, names) thousands of times over: each is
-  // converted once and remembered, a while, by this thread.
-  thread_local QHash<QString, std::string> seen;
-  if (const auto it = seen.constFind(text); it != seen.constEnd()) return *it;
+  // converted once and remembered, a while, by this thread. Keyed by a plain FNV-1a of the
+  // UTF-16 units: the texts are short, and Qt's own string hash costs several times the
+  // lookup it serves.
+  struct Fnv {
+    size_t operator()(const QString& s) const noexcept {
+      uint64_t h = 14695981039346656037ull;
+      for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
+  };
+  thread_local std::unordered_map<QString, std::string, Fnv> seen;
+  if (const auto it = seen.find(text); it != seen.end()) {
+    out += it->second;
+    return;
+  }
   const QByteArray utf8 = text.toUtf8();
-  std::string out = ToCp932Converter().Convert(std::string_view(utf8.constData(), utf8.size()),
-                                               "?", Utf8SequenceLength);
-  constexpr qsizetype kRemembered = 4096;
+  std::string bytes = ToCp932Converter().Convert(std::string_view(utf8.constData(), utf8.size()),
+                                                 "?", Utf8SequenceLength);
+  out += bytes;
+  constexpr size_t kRemembered = 4096;
   if (text.size() <= 64) {
     if (seen.size() >= kRemembered) seen.clear();
-    seen.insert(text, out);
+    seen.emplace(text, std::move(bytes));
   }
+}
+
+std::string ToCp932(const QString& text) {
+  std::string out;
+  AppendCp932(out, text);
   return out;
 }
 

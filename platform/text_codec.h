@@ -12,6 +12,8 @@ namespace platform {
 
 // The CP932 bytes of a text. A character CP932 cannot hold becomes "?".
 std::string ToCp932(const QString& text);
+// ToCp932(text) added to the end of `out`.
+void AppendCp932(std::string& out, const QString& text);
 
 // The text of CP932 bytes. A byte sequence that is not CP932 (a stray trail byte, a lead byte
 // cut off at the end) becomes "?".

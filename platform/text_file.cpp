@@ -31,9 +31,10 @@ std::string ShowUnsigned(double v, int precision) {
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (precision >= 1 && precision <= 15 && v < kLimit[precision] && v == std::floor(v))
     return std::to_string(static_cast<long long>(v));
+  // The digits as printf's "%.*e" gives them (to_chars is held to the same result).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-  std::string s(buf);
+  const auto shown = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+  std::string s(buf, shown.ptr);
   const size_t epos = s.find('e');
   const int exponent = std::atoi(s.c_str() + epos + 1);
   std::string digits;
@@ -232,23 +233,44 @@ void TextFile::WriteOut(const char* data, std::size_t size, std::size_t& done) {
   }
 }
 
-std::string TextFile::FieldText(const TextField& field) {
+namespace {
+
+// The text of a field as Write # puts it, added to the end of `out`.
+void AppendField(std::string& out, const TextField& field) {
   struct Show {
-    std::string operator()(const QString& s) const { return '"' + ToCp932(s) + '"'; }
-    std::string operator()(int32_t v) const { return std::to_string(v); }
-    std::string operator()(float v) const { return ShowNumber(static_cast<double>(v), 7); }
-    std::string operator()(double v) const { return ShowNumber(v, 15); }
+    std::string& out;
+    void operator()(const QString& s) const {
+      out += '"';
+      AppendCp932(out, s);
+      out += '"';
+    }
+    void operator()(int32_t v) const {
+      char buf[16];
+      out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    }
+    void operator()(float v) const { out += ShowNumber(static_cast<double>(v), 7); }
+    void operator()(double v) const { out += ShowNumber(v, 15); }
   };
-  return std::visit(Show{}, field);
+  std::visit(Show{out}, field);
+}
+
+}  // namespace
+
+std::string TextFile::FieldText(const TextField& field) {
+  std::string text;
+  AppendField(text, field);
+  return text;
 }
 
 void TextFile::WriteRecord(std::initializer_list<TextField> fields) {
-  std::string line;
+  // One line made in a buffer kept for the next.
+  thread_local std::string line;
+  line.clear();
   bool first = true;
   for (const TextField& f : fields) {
     if (!first) line += ',';
     first = false;
-    line += FieldText(f);
+    AppendField(line, f);
   }
   line += "\r\n";
   WriteBytes(line);

@@ -143,9 +143,7 @@ IndexRepair RepairProjectIndex(Guard& g, platform::Ui& ui, const QString& dataFo
   IndexRepair repair;
   const QString path = ProjectIndexPath(dataFolder);
   if (!platform::FileExists(path)) return repair;
-  int64_t length = 0;
-  g.io([&] { length = platform::FileLength(path); });
-  if (length == 0) return repair;
+  // An emptied index holds no entry: the projects on disk get theirs back like any missing one.
   const StoredIndex stored = ReadStoredIndex(g, path);
   // What a damaged index still holds whole: the entries in use whose name could be a file's.
   std::vector<ProjectIndexEntry> kept;

@@ -114,7 +114,7 @@ MemberSettings ReadMemberSettings(const QString& path) {
 }
 
 void WriteMemberDialogRows(const QString& path, const std::vector<MemberDialogRow>& rows) {
-  const std::vector<Record> held = ReadSettingsRecords(path, 1);
+  const std::vector<Record> held = ReadSettingsRecords(SettingsKeptBytesSource(path), 1);
   const int members = std::min<int>(kDialogMembers, static_cast<int>(rows.size()));
   std::vector<std::pair<int32_t, Record>> out;
   // Records 13-15 hold no dialog member; they are written only where the file lacks them, so

@@ -56,7 +56,7 @@ std::array<int16_t, kPitchSizeFieldCount> ReadPitchSizeFields(const QString& pat
 bool WritePitchSizeFields(const QString& path,
                           const std::array<int16_t, kPitchSizeFieldCount>& fields) {
   // A file without its record gets one: zeros but for the twelve fields.
-  auto record = ReadPitchSizeRecord(path);
+  auto record = ReadPitchSizeRecord(SettingsKeptBytesSource(path));
   if (!record) record = platform::Record{};
   for (int i = 0; i < kPitchSizeFieldCount; ++i)
     SetPitchSizeValue(*record, PitchSizeFieldPosition(i) / 2 + 1, fields[i]);

@@ -1,5 +1,6 @@
 #include "common/settings/settings_file_access.h"
 
+#include "common/files/program_folder_files.h"
 #include "platform/file_system.h"
 #include "platform/record_file_rewrite.h"
 
@@ -23,10 +24,18 @@ std::vector<platform::Record> ReadSettingsRecords(const QString& path, int32_t a
   return records;
 }
 
+QString SettingsKeptBytesSource(const QString& path) {
+  return ProgramFolderFileDamaged(path) ? QString() : path;
+}
+
 void RewriteSettingsRecords(const QString& path,
                             const std::vector<std::pair<int32_t, platform::Record>>& records) {
   platform::RecordFileRewrite out;
-  out.Open(path);
+  if (SettingsKeptBytesSource(path).isEmpty() && platform::FileExists(path)) {
+    out.OpenEmpty(path);
+  } else {
+    out.Open(path);
+  }
   for (const auto& [r, bytes] : records) out.File().Write(r, bytes);
   out.Commit();
 }

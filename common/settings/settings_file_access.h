@@ -19,7 +19,12 @@ int32_t SettingsRecordCount(const QString& path);
 // Every whole record of the file, when it holds at least `atLeast` of them; none otherwise.
 std::vector<platform::Record> ReadSettingsRecords(const QString& path, int32_t atLeast);
 
-// Writes the records (number, bytes) into a copy of the file (an empty copy when there is none),
+// The file a writer takes the bytes it keeps from: `path`, or "" (read as a missing file) when
+// the stored file is damaged: its reader told the user and kept it aside, and a registration
+// then starts from an empty file rather than from bytes nobody can read.
+QString SettingsKeptBytesSource(const QString& path);
+
+// Writes the records (number, bytes) into a copy of the file (an empty copy when there is none, or when it is damaged),
 // then puts the copy in the file's place. Every other byte of the file stays as it was. Errors
 // are RecordFileRewrite's; after one the file is exactly as it was before.
 void RewriteSettingsRecords(const QString& path,

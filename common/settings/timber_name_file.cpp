@@ -124,7 +124,7 @@ std::vector<QString> ReadTimberPickList(const QString& path) {
 }
 
 void WriteTimberDialogNames(const QString& path, const std::vector<QString>& names) {
-  const TimberNameTable table = TimberNameTable::Read(path);
+  const TimberNameTable table = TimberNameTable::Read(SettingsKeptBytesSource(path));
   auto text = [&](int i) { return i < static_cast<int>(names.size()) ? names[i] : QString(); };
   std::vector<std::pair<int32_t, Record>> records;
   for (int r = 1; r <= kOtherMaterialFirstRecord + kDialogOtherNames / 4 - 1; ++r) {

@@ -3,6 +3,7 @@
 // project's ".S1" sheet), that timber's two stock lengths, and the first-floor pitches.
 #include <QString>
 
+#include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
 #include "common/settings/pitch_size_file.h"
 #include "common/settings/settings_file_access.h"
@@ -37,7 +38,7 @@ int16_t MemberCode(const platform::Record& r, int entry) {
 std::array<int16_t, kStockTypes + 1> ReadSillTimberChoices(const FrameProgram& P) {
   std::array<int16_t, kStockTypes + 1> entry{};
   const auto members =
-      common::ReadSettingsRecords(P.ProgramFolder + common::kMemberSettingFile, 1);
+      common::ReadSettingsRecords(common::ProgramFile(P, common::kMemberSettingFile), 1);
   const auto n = static_cast<int>(members.size());
   if (n >= 1) {
     entry[kStockSill] = MemberCode(members[0], 0);
@@ -67,7 +68,7 @@ std::array<int16_t, kStockTypes + 1> ReadSillTimberChoices(const FrameProgram& P
 
 void LoadSillStockLengths(FrameProgram& P) {
   const auto entry = ReadSillTimberChoices(P);
-  const auto timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
+  const auto timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
   // From nothing, not from the tables: they hold mm (or a saved plan's quantities), the file cm.
   int first = 0, second = 0;
   for (int t = 1; t <= kStockTypes; ++t) {
@@ -85,7 +86,7 @@ void LoadSillStockLengths(FrameProgram& P) {
 }
 
 JoistPitches ReadPitchSettings(const FrameProgram& P) {
-  const auto v = common::ReadPitchSizeValues(P.ProgramFolder + common::kPitchSizeFile);
+  const auto v = common::ReadPitchSizeValues(common::ProgramFile(P, common::kPitchSizeFile));
   JoistPitches pitches;
   if (v[7] > 0) pitches.western = v[7];
   if (v[8] > 0) pitches.japanese = v[8];

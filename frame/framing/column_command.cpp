@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/text/cp932_codes.h"
+#include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
+#include "common/text/cp932_codes.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/files/project_sheet.h"
 #include "frame/framing/column_plan.h"
@@ -69,7 +70,7 @@ Defaults SetUp(FrameProgram& P) {
   }
   if (!settled) {
     // A missing file, or a missing folder, reads as empty.
-    const QString settings = P.ProgramFolder + common::kMemberSettingFile;
+    const QString settings = common::ProgramFile(P, common::kMemberSettingFile);
     platform::RecordFile f;
     if (QFileInfo::exists(settings) && f.OpenExisting(settings) && f.Records() >= 1) {
       species = EntryToNumber(common::RecordInt(f.Read(1), common::kMemberEntryBytes / 2));

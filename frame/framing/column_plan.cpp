@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/settings/timber_name_file.h"
 #include "frame/files/structural_files.h"
 #include "frame/framing/column_symbols.h"
@@ -33,7 +34,7 @@ void ShapeColumnTables(FrameProgram& P) {
 
 void ReadColumnSpeciesNames(FrameProgram& P) {
   const std::vector<QString> names =
-      common::ReadTimberSpeciesCaptions(P.ProgramFolder + common::kTimberNameFile);
+      common::ReadTimberSpeciesCaptions(common::ProgramFile(P, common::kTimberNameFile));
   for (size_t k = 0; k < names.size() && k < 10; ++k) P.Folders(static_cast<int>(k) + 2) = names[k];
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/files/drawing_records.h"
+#include "common/files/program_folder_files.h"
 #include "common/settings/pitch_size_file.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines_file.h"
@@ -38,7 +39,7 @@ RoofLinesWork::RoofLinesWork() {
 
 void ReadPitchSizeSettings(common::Guard& g, FrameProgram& P, RoofLinesWork& W) {
   std::array<int16_t, common::kPitchSizeValueCount> values{};
-  g.io([&] { values = common::ReadPitchSizeValues(P.ProgramFolder + common::kPitchSizeFile); });
+  g.io([&] { values = common::ReadPitchSizeValues(common::ProgramFile(P, common::kPitchSizeFile)); });
   for (int k = 1; k <= common::kPitchSizeValueCount; ++k) W.PitchSizeValues(k) = values[static_cast<size_t>(k - 1)];
 }
 

@@ -1,5 +1,6 @@
 #include "frame/roof/roof_lines_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "common/files/drawing_records.h"
@@ -37,12 +38,32 @@ platform::Record RoofLinesHeaderRecord(int16_t bodyRecords, const RoofLinesSumma
   return h;
 }
 
+namespace {
+
+// A stored roof-lines file that holds bytes its reader cannot take whole: a header without a
+// body, a piece of a record, or a body count outside the file.
+bool StoredRoofLinesDamaged(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists() || info.size() == 0) return false;
+  const auto record = static_cast<qint64>(platform::kRecordLength);
+  if (info.size() < 2 * record || info.size() % record != 0) return true;
+  platform::RecordFile file;
+  if (!file.OpenExisting(path)) return false;  // unreadable: the writer's own error report
+  const int32_t body = common::RecordInt(file.Read(1), kHeaderBodyRecords);
+  return body < 1 || body > file.Records() - 1;
+}
+
+}  // namespace
+
 int16_t WriteRoofLinesFile(common::Guard& g, const QString& path,
                            const common::VbArray<int16_t>& table, int32_t roofLinesCount,
                            const RoofLinesSummary& s) {
   // The header's values are worked out first: an area that overflows its field is reported
   // before anything of the stored file is touched.
   platform::Record header = RoofLinesHeaderRecord(0, s);
+  // The file is made anew from the tables, whatever it held: a stored one its reader could not
+  // use is kept aside and told before it is replaced.
+  if (StoredRoofLinesDamaged(path)) g.damaged(path);
   platform::RecordFileRewrite out;
   g.io([&] { out.OpenEmpty(path); });
   platform::RecordFile& file = out.File();

@@ -1,6 +1,7 @@
 // The foundation stage: the surplus soil, then the foundation lines from the totals the
 // foundation plan stored in its header and the foundation sizes of "KSIZE.K".
 #include "common/files/drawing_records.h"
+#include "common/files/program_folder_files.h"
 #include "common/settings/pitch_size_file.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
@@ -31,7 +32,7 @@ void FoundationTakeoff(TakeoffRun& R) {
       for (int k = 1; k <= 9; ++k) T[static_cast<size_t>(k)] = common::RecordInt(h, kFoundationTotalsPosition + k - 1);
     }
   }
-  const auto sizes = common::ReadPitchSizeValues(P.ProgramFolder + common::kPitchSizeFile);
+  const auto sizes = common::ReadPitchSizeValues(common::ProgramFile(P, common::kPitchSizeFile));
   const auto size = [&](int k) { return sizes[static_cast<size_t>(k - 1)]; };
 
   TakeoffLineWriter& w = R.Lines;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/files/fitting_codes.h"
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
@@ -117,7 +118,7 @@ struct FittingWalk {
 
 void TakeoffFittings(InteriorRun& R) {
   FrameProgram& P = R.P;
-  FittingWalk walk{R, common::ReadFittingNames(P.ProgramFolder + common::kFittingShapeLibraryFile,
+  FittingWalk walk{R, common::ReadFittingNames(common::ProgramFile(P, common::kFittingShapeLibraryFile),
                                                common::FittingNameView::Short)};
   R.Lines.Line.Category = 3;
   R.Lines.Line.Unit = kUnitStick;

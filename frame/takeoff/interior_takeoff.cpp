@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_numeric.h"
@@ -49,7 +50,7 @@ void InteriorRun::ReadTimberName() {
 }
 
 void LoadInteriorMembers(InteriorRun& R) {
-  const common::MemberSettings settings = common::ReadMemberSettings(R.P.ProgramFolder + common::kMemberSettingFile);
+  const common::MemberSettings settings = common::ReadMemberSettings(common::ProgramFile(R.P, common::kMemberSettingFile));
   for (auto& sections : R.MemberSections) sections.fill(0);
   for (int m = 1; m <= common::kMembers; ++m) {
     const size_t k = static_cast<size_t>(m);
@@ -75,7 +76,7 @@ void StartInterior(InteriorRun& R) {
   P.FoundationCount = 1.0f;
   P.SillCount = 1;
   LoadInteriorMembers(R);
-  R.Timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
+  R.Timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
   R.Work.OpenAppend(TakeoffWorkPath(P));
   R.LineGroup = 8;
   const SpecSheet sheet = SpecSheet::Read(SpecSheetPath(P));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/files/project_sheet.h"
@@ -175,7 +176,7 @@ void SpecSheetBuild(FrameProgram& P) {
   P.DrawingCode = 0;
   LoadStructuralDrawing(P);
   const common::MemberSettings members =
-      common::ReadMemberSettings(P.ProgramFolder + common::kMemberSettingFile);
+      common::ReadMemberSettings(common::ProgramFile(P, common::kMemberSettingFile));
 
   platform::RecordFileRewrite out;
   g.io([&] { out.Open(path); });

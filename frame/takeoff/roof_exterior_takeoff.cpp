@@ -7,6 +7,7 @@
 
 #include "common/files/damaged_files.h"
 #include "common/files/drawing_records.h"
+#include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_numeric.h"
@@ -143,7 +144,7 @@ double RoofLineTrueLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {
 double MetresToTenth(double cm) { return common::Int(cm / 10.0) / 10.0; }
 
 void LoadRoofExteriorMembers(RoofExteriorRun& R) {
-  const common::MemberSettings settings = common::ReadMemberSettings(R.P.ProgramFolder + common::kMemberSettingFile);
+  const common::MemberSettings settings = common::ReadMemberSettings(common::ProgramFile(R.P, common::kMemberSettingFile));
   for (int m = 1; m <= kRoofExteriorMembers; ++m) {
     const size_t k = static_cast<size_t>(m);
     const common::MemberSetting& s = settings.Member(m);
@@ -179,7 +180,7 @@ void LoadSheetValues(RoofExteriorRun& R) {
 void TakeoffRoofExterior(FrameProgram& P) {
   RoofExteriorRun R(P);
   LoadRoofExteriorMembers(R);
-  R.Timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
+  R.Timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
   R.Work.OpenAppend(TakeoffWorkPath(P));
   LoadRoofLines(R);
   LoadSheetValues(R);

@@ -10,14 +10,15 @@
 #include <cmath>
 #include <limits>
 
+#include "common/files/program_folder_files.h"
 #include "common/forms/event_entry.h"
 #include "common/forms/form_fonts.h"
 #include "common/settings/settings_file_access.h"
-#include "frame/takeoff/takeoff_dialog.h"
 #include "common/settings/timber_name_file.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
+#include "frame/takeoff/takeoff_dialog.h"
 
 namespace frame {
 
@@ -73,7 +74,7 @@ ForkKpit::ForkKpit(FrameProgram& program)
 }
 
 void ForkKpit::Form_Load() {
-  PitchSizeValues = common::ReadPitchSizeFields(P.ProgramFolder + common::kPitchSizeFile);
+  PitchSizeValues = common::ReadPitchSizeFields(common::ProgramFile(P, common::kPitchSizeFile));
   for (int i = 0; i < 12; ++i) Text1[i]->setText(PitchText(i, PitchSizeValues[i]));
 }
 
@@ -184,7 +185,7 @@ ForkZaishu::ForkZaishu(FrameProgram& program) : TakeoffDialog(program, QStringLi
 }
 
 void ForkZaishu::Form_Load() {
-  const std::vector<QString> names = common::ReadTimberDialogNames(P.ProgramFolder + common::kTimberNameFile);
+  const std::vector<QString> names = common::ReadTimberDialogNames(common::ProgramFile(P, common::kTimberNameFile));
   for (int i = 0; i < 44 && i < static_cast<int>(names.size()); ++i) Text1[i]->setText(names[static_cast<size_t>(i)]);
 }
 
@@ -258,7 +259,7 @@ ForkZaiset::ForkZaiset(FrameProgram& program)
 }
 
 void ForkZaiset::Form_Load() {
-  const QString path = P.ProgramFolder + common::kMemberSettingFile;
+  const QString path = common::ProgramFile(P, common::kMemberSettingFile);
   const std::vector<platform::Record> held = common::ReadSettingsRecords(path, 1);
   const auto record = [&](int r) -> const platform::Record* {
     return r <= static_cast<int>(held.size()) ? &held[static_cast<size_t>(r - 1)] : nullptr;
@@ -358,7 +359,7 @@ ForkZaisen::ForkZaisen(FrameProgram& program, ForkZaiset& owner)
 }
 
 void ForkZaisen::Form_Load() {
-  for (const QString& text : common::ReadTimberPickList(P.ProgramFolder + common::kTimberNameFile)) Combo1->addItem(text);
+  for (const QString& text : common::ReadTimberPickList(common::ProgramFile(P, common::kTimberNameFile))) Combo1->addItem(text);
   Combo1->setCurrentIndex(0);
 }
 

@@ -1,6 +1,7 @@
 // The structural take-off run: its set-up (work file, member settings, project sheet
 // choices) and its stages in order.
 #include "common/files/drawing_records.h"
+#include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
 #include "frame/files/project_sheet.h"
 #include "frame/shell/program.h"
@@ -22,7 +23,7 @@ QString Blank(int n) { return QString(n, QLatin1Char(' ')); }
 
 void ReadMembers(TakeoffRun& R) {
   const common::MemberSettings m =
-      common::ReadMemberSettings(R.P.ProgramFolder + common::kMemberSettingFile);
+      common::ReadMemberSettings(common::ProgramFile(R.P, common::kMemberSettingFile));
   if (m.Read) {
     for (int k = 1; k <= common::kMembers; ++k) {
       const common::MemberSetting& s = m.Member(k);
@@ -126,7 +127,7 @@ void RunStructuralTakeoff(FrameProgram& P, const std::function<void(const QStrin
   const SpecSheet sheet = SpecSheet::Read(SpecSheetPath(P));
   if (sheet.Records() >= kSheetItemRecords)
     for (int n = 1; n <= kSpecItems; ++n) R.SpecChoices[static_cast<size_t>(n)] = sheet.ItemCode(n);
-  R.Timber = common::TimberNameTable::Read(P.ProgramFolder + common::kTimberNameFile);
+  R.Timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
 
   FoundationTakeoff(R);
   SillTakeoff(R);

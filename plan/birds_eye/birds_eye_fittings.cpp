@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
@@ -167,7 +168,7 @@ void PlaceLibraryOutline(BirdsEyeModelWork& W, Fitting& F) {
   const int p = W.f6 % 100;
   if (p < 1 || p > 99) return;
   const std::vector<common::FittingShapeSegment> lines = common::ReadFittingShape(
-      W.P.ProgramFolder + common::kFittingShapeLibraryFile, p, kShapeLibraryLeastRecords);
+      common::ProgramFile(W.P, common::kFittingShapeLibraryFile), p, kShapeLibraryLeastRecords);
   if (lines.empty()) return;
   const common::FittingShapeSegment& frame = lines.front();
   const double fw = frame.x2 - frame.x1, fh = frame.y2 - frame.y1;

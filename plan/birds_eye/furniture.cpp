@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
@@ -37,7 +38,8 @@ void StoreFurnitureLine(PlanProgram& P, float x1, float y1, float x2, float y2, 
 }
 
 RegisteredFurniture PrepareRegisteredFurniture(PlanProgram& P, const QString& choice,
-                                               const QString& angle) {
+                                               const QString& angle,
+                                               const FurniturePreparation& how) {
   RegisteredFurniture f;
   f.n = choice.isEmpty() ? 0 : CInt(common::Val(choice.left(2)));
   if (f.n < 1 || f.n > common::kLibrarySymbols) {
@@ -45,13 +47,13 @@ RegisteredFurniture PrepareRegisteredFurniture(PlanProgram& P, const QString& ch
     return f;
   }
   // More than one whole record, or nothing; a missing library stays missing.
-  f.rows = common::ReadLineSymbol(P.ProgramFolder + common::kLineSymbolLibraryFile, f.n, 2);
+  f.rows = common::ReadLineSymbol(common::ProgramFile(P, common::kLineSymbolLibraryFile), f.n, 2);
   if (f.rows.empty()) return f;
-  ScaleLineSymbol(f.rows, LineSymbolScale(P.ModuleMm));
+  ScaleLineSymbol(f.rows, how.scale != 0 ? how.scale : LineSymbolScale(P.ModuleMm));
   f.ext = RebaseLineSymbol(f.rows);
   f.angle = CInt(common::Val(angle));
   if (f.angle < 0 || f.angle > 270) f.angle = 0;
-  if (f.angle != 0) {
+  if (f.angle != 0 || how.turnAtZero) {
     const int16_t sn = CInt(std::sin(f.angle / 180.0 * kPi));
     const int16_t cs = CInt(std::cos(f.angle / 180.0 * kPi));
     const int16_t m = CInt(kPi / 2 * (f.angle / 90.0) * 1000);

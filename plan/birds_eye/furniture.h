@@ -28,8 +28,15 @@ struct RegisteredFurniture {
   LineSymbolRows rows;
   SymbolExtent ext;
 };
+// How a view prepares its furniture: the scale from library units (0: LineSymbolScale of the
+// module), and whether the rows are turned, and so put in order, at 0 degrees as well.
+struct FurniturePreparation {
+  double scale = 0;
+  bool turnAtZero = false;
+};
 RegisteredFurniture PrepareRegisteredFurniture(PlanProgram& P, const QString& choice,
-                                               const QString& angle);
+                                               const QString& angle,
+                                               const FurniturePreparation& how = {});
 // The box the canvas draws around the cursor: ClickX/ClickY(1) left and above, (2) right and
 // below, so that the cursor holds the furniture's lower left corner at angle 0.
 void SetFurniturePlacementBox(PlanProgram& P, const RegisteredFurniture& f);

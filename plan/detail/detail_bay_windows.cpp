@@ -3,6 +3,8 @@
 // opening, mitred at its corners, and banded 70 mm to the left of every item.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "common/vb/tool_state.h"
@@ -17,11 +19,13 @@ namespace {
 constexpr int16_t kWall = 1, kSlidingDoor = 2, kFixedWindow = 6, kSwingDoor = 4;
 constexpr int16_t kSingleSlidingDoor = 5, kFoldingDoor = 11, kWaistWall = 18;
 constexpr int16_t kBayStub = 301;
-// The fittings along the outline (sashes, doors, fixed windows) are not drawn yet: each
-// opening gets its band, ticks and outline line only.
 
+// An outline item: its points in outline order, the element's kind and code, the side sign and
+// whether it joined reversed; `height` is the element's fitting height, which decides whether
+// a sash gets its shutter parts (as the generation's sash decides).
 struct OutlineItem {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0, code = 0, side = 0, reversed = 0;
+  int16_t height = 0;
 };
 
 int16_t Round(double v) { return common::CInt(v); }
@@ -64,6 +68,207 @@ void FrameLine(PlanProgram& P, DetailWork& w, int16_t ox, int16_t oy, float a1, 
   EmitFramePoints(P, w, a1, b1, a2, b2);
 }
 
+// ---- the fittings along the outline ----
+// Each runs on the fitting segment (the item 20 mm shorter at both ends and 35 mm to its left),
+// whose points stay unrounded: the frame steps measure from w.ox, w.oy.
+
+void SlidingSash(PlanProgram& P, DetailWork& w, int16_t code, int16_t height) {
+  const float L = w.L, m = w.m;
+  int16_t N = static_cast<int16_t>((code / 1000) % 10);
+  if (N == 0) N = 2;
+  const auto tick = [&](float a) {
+    w.a1 = a;
+    EmitAcrossTick(P, w);
+  };
+  if (N == 3) {
+    EmitLeafWithStiles(P, w, 0, L / 3 + 30 * m, -15 * m, 13);
+    EmitLeafWithStiles(P, w, L / 3 - 30 * m, 2 * L / 3 + 30 * m, 0, 13);
+    EmitLeafWithStiles(P, w, 2 * L / 3 - 30 * m, L, 15 * m, 13);
+    tick(L / 3);
+    tick(2 * L / 3);
+  } else if (N == 4) {
+    EmitLeafWithStiles(P, w, 0, L / 4 + 30 * m, -10 * m, 10);
+    EmitLeafWithStiles(P, w, L / 4 - 30 * m, L / 2, 10 * m, 10);
+    EmitLeafWithStiles(P, w, L / 2, 3 * L / 4 + 30 * m, 10 * m, 10);
+    EmitLeafWithStiles(P, w, 3 * L / 4 - 30 * m, L, -10 * m, 10);
+    tick(L / 4);
+    tick(L / 2);
+    tick(3 * L / 4);
+  } else {
+    EmitLeafWithStiles(P, w, 0, L / 2 + 30 * m, -10 * m, 10);
+    EmitLeafWithStiles(P, w, L / 2 - 30 * m, L, 10 * m, 10);
+    tick(L / 2);
+  }
+  // The shutter parts belong to a sash, as in the generation: a fitting height above 0.
+  if (height <= 0) return;
+  const int16_t pattern = static_cast<int16_t>(code % 100);
+  const auto in = [&](std::initializer_list<int16_t> list) {
+    for (const int16_t p : list)
+      if (p == pattern) return true;
+    return false;
+  };
+  if (in({6, 8, 18, 20, 24, 26, 30, 32})) {
+    EmitShutterBox(P, w, 0, 50 * m, -48, false);
+  } else if (in({5, 7, 17, 19, 23, 25, 29, 31})) {
+    EmitShutterBox(P, w, 0, 50 * m, -48, true);
+  } else if (in({4, 16, 36})) {
+    // The shutter line: squares every 5 units along a line 45 mm + 3.6 outside, from 1.6
+    // before the start; the start moves unrounded and the count is fixed before the loop.
+    const float b = -(45 * m + 3.6f);
+    const float sx = w.ox + 10 * (-1.6f * w.c + b * w.s), sy = w.oy + 10 * (b * w.c + 1.6f * w.s);
+    const float ex = w.ox + 10 * (L * w.c + b * w.s), ey = w.oy + 10 * (b * w.c - L * w.s);
+    Measure(w, sx, sy, ex, ey);
+    w.ox = sx;
+    w.oy = sy;
+    const int bound = common::CInt(static_cast<double>(w.L));
+    const float q = 1.6f;
+    for (int k = 1; k <= bound; k += 5) {
+      EmitFramePoints(P, w, 0, 0, 0, -q);
+      EmitFramePoints(P, w, q, -q, 0, -q);
+      EmitFramePoints(P, w, q, -q, q, 0);
+      EmitFramePoints(P, w, 0, 0, q, 0);
+      w.ox += 50 * w.c;
+      w.oy -= 50 * w.s;
+    }
+  }
+}
+
+void SwingDoor(PlanProgram& P, DetailWork& w, int16_t code, int16_t side) {
+  const float L = w.L, m = w.m, c = w.c, s = w.s, pi = w.pi;
+  const float sg = static_cast<float>(side), inset = 10 * m;
+  EmitPanelRectangle(P, w, 0, L, 0, 10);
+  w.a1 = L / 2;
+  w.b1 = -300 * m * sg;
+  w.b2 = 300 * m * sg;
+  EmitAcrossLine(P, w);
+  // The arcs start from the door's direction: base angles by the way the item runs.
+  const bool forward = c >= 0;
+  const float sPrime = forward ? s : -s;
+  const float first = forward ? (sg > 0 ? 0 : 3 * pi / 2) : (sg > 0 ? pi : pi / 2);
+  const float second = forward ? (sg > 0 ? pi / 2 : pi) : (sg > 0 ? 3 * pi / 2 : 0);
+  const auto centre = [&](float a, float& cx, float& cy) {
+    cx = w.ox / 10 + a * c - sg * inset * s;
+    cy = w.oy / 10 - a * s - sg * inset * c;
+  };
+  float cx = 0, cy = 0;
+  if (code / 10000 <= 1) {
+    w.a1 = 0;
+    w.b1 = -sg * (L + inset);
+    w.b2 = -sg * inset;
+    EmitAcrossLine(P, w);
+    centre(0, cx, cy);
+    SwingArc(P, w, cx, cy, L, first, sPrime);
+    return;
+  }
+  for (const float a : {0.0f, L}) {
+    w.a1 = a;
+    w.b1 = -sg * (L / 2 + inset);
+    w.b2 = -sg * inset;
+    EmitAcrossLine(P, w);
+  }
+  centre(0, cx, cy);
+  SwingArc(P, w, cx, cy, L / 2, first, sPrime);
+  centre(L, cx, cy);
+  SwingArc(P, w, cx, cy, L / 2, second, sPrime);
+}
+
+void SingleSlidingDoor(PlanProgram& P, DetailWork& w, int16_t side) {
+  const float L = w.L, m = w.m, h = L / 2;
+  const auto along = [&](float a1, float b, float a2) { EmitFramePoints(P, w, a1, b, a2, b); };
+  const auto across = [&](float a, float b1, float b2) { EmitFramePoints(P, w, a, b1, a, b2); };
+  const auto dotted = [&](float a1, float b, float a2) {
+    w.a1 = a1;
+    w.b1 = b;
+    w.a2 = a2;
+    EmitDottedAlongLine(P, w);
+  };
+  const auto zero = [&] { EmitFramePoints(P, w, h, 0, h, 0); };
+  EmitPanelRectangle(P, w, 0, L, -25 * m, 25);
+  if (side == -1) {
+    EmitLeafWithStiles(P, w, h - 20 * m, L - 10 * m, 0, 10);
+    dotted(10 * m, 0, h - 20 * m);
+    along(0, 0, h);
+    along(0, -20 * m, h);
+    // Three lines of no length where the leaf's track ends: written as they stand.
+    zero();
+    zero();
+    zero();
+    along(0, -45 * m, h + 45 * m);
+    along(0, -37 * m, h + 37 * m);
+    across(h + 45 * m, -45 * m, 0);
+    across(h + 37 * m, -37 * m, 0);
+    along(L - 45 * m, -45 * m, L);
+    across(L - 45 * m, -45 * m, 0);
+    across(L - 37 * m, -37 * m, 0);
+  } else {
+    EmitLeafWithStiles(P, w, h - 45 * m, L - 10 * m, -25 * m, 10);
+    dotted(10 * m, -25 * m, h - 45 * m);
+    along(0, 8 * m, h - 45 * m);
+    along(0, 11 * m, h - 45 * m);
+    along(0, 28 * m, h);
+    along(0, 20 * m, h);
+    along(0, 0, h);
+    along(0, 0, h);
+    across(h - 45 * m, 0, 16 * m);
+    // Three small triangles on the right of the axis.
+    across(0, 0, 20 * m);
+    across(45 * m, 0, 20 * m);
+    EmitFramePoints(P, w, 0, 20 * m, 45 * m, 0);
+    const float q = L / 4;
+    across(q - 22.5f * m, 0, 20 * m);
+    across(q + 22.5f * m, 0, 20 * m);
+    EmitFramePoints(P, w, q - 22.5f * m, 20 * m, q + 22.5f * m, 0);
+    across(h - 45 * m, 0, 20 * m);
+    EmitFramePoints(P, w, h - 45 * m, 20 * m, h, 0);
+    zero();
+    zero();
+    zero();
+  }
+  w.a1 = 3 * L / 4;
+  EmitAcrossTick(P, w);
+}
+
+void FoldingDoor(PlanProgram& P, DetailWork& w, int16_t code, int16_t side) {
+  const float L = w.L, m = w.m, sg = static_cast<float>(side);
+  EmitLeafWithStiles(P, w, 0, L / 2, 0, 10);
+  EmitLeafWithStiles(P, w, L / 2, L, 0, 10);
+  const float t = code / 10000 == 1 ? L / 2 : 0;
+  EmitFramePoints(P, w, t, 5 * m * sg, t + L / 4, sg * L / 4);
+  EmitFramePoints(P, w, t + L / 4, sg * L / 4, t + L / 2, 5 * m * sg);
+}
+
+// The fitting of an opening item, on its fitting segment, its axis measured last (c, s, L).
+void BayWindowFitting(PlanProgram& P, DetailWork& w, const OutlineItem& it) {
+  const int k = it.kind % 100;
+  if (k != kSlidingDoor && k != kSwingDoor && k != kSingleSlidingDoor && k != kFixedWindow &&
+      k != kFoldingDoor)
+    return;
+  const float m = w.m, c = w.c, s = w.s;
+  float x1 = it.x1 + 10 * (20 * m * c - 35 * m * s), y1 = it.y1 + 10 * (-35 * m * c - 20 * m * s);
+  float x2 = it.x2 + 10 * (-20 * m * c - 35 * m * s), y2 = it.y2 + 10 * (-35 * m * c + 20 * m * s);
+  int16_t side = it.side;
+  if (k != kSlidingDoor && k != kFixedWindow && it.reversed == 1) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+    side = static_cast<int16_t>(-side);
+  }
+  Measure(w, x1, y1, x2, y2);
+  w.singleOrigin = true;
+  w.ox = x1;
+  w.oy = y1;
+  struct Restore {
+    DetailWork& w;
+    ~Restore() { w.singleOrigin = false; }
+  } restore{w};
+  switch (k) {
+    case kSlidingDoor: SlidingSash(P, w, it.code, it.height); break;
+    case kSwingDoor: SwingDoor(P, w, it.code, side); break;
+    case kSingleSlidingDoor: SingleSlidingDoor(P, w, side); break;
+    case kFixedWindow: EmitLeafWithStiles(P, w, 0, w.L, 0, 10); break;
+    default: FoldingDoor(P, w, it.code, side); break;
+  }
+}
+
 int16_t SideOf(int16_t code) { return (code / 1000) % 10 == 0 ? 1 : -1; }
 
 // One bay window from the waist wall at index i; nothing when no element joined it.
@@ -85,7 +290,7 @@ void DrawOutline(PlanProgram& P, DetailWork& w, common::VbArray<int16_t>& bay, i
       if (k == 0) continue;
       int16_t x1 = bay(1, floor, j), y1 = bay(2, floor, j);
       int16_t x2 = bay(3, floor, j), y2 = bay(4, floor, j);
-      const int16_t code = bay(6, floor, j);
+      const int16_t code = bay(6, floor, j), height = bay(7, floor, j);
       // Walls, sliding doors and fixed windows have no side: theirs is 0, never a value left
       // by another element.
       int16_t side = 0;
@@ -109,7 +314,7 @@ void DrawOutline(PlanProgram& P, DetailWork& w, common::VbArray<int16_t>& bay, i
       } else {
         continue;
       }
-      items.push_back({x1, y1, x2, y2, kind, code, side, reversed});
+      items.push_back({x1, y1, x2, y2, kind, code, side, reversed, height});
       px = x2;
       py = y2;
       bay(5, floor, j) = 0;
@@ -122,7 +327,7 @@ void DrawOutline(PlanProgram& P, DetailWork& w, common::VbArray<int16_t>& bay, i
   // Close the list: the first and last items are waist-wall items.
   if (items[n].kind % 100 != kWaistWall) {
     OutlineItem copy = items[1];
-    copy.code = copy.side = copy.reversed = 0;
+    copy.code = copy.side = copy.reversed = copy.height = 0;
     items.push_back(copy);
     ++n;
     if (items[2].kind % 100 == kWaistWall) {
@@ -237,6 +442,7 @@ void DrawOutline(PlanProgram& P, DetailWork& w, common::VbArray<int16_t>& bay, i
     if (it.kind % 100 == kWall) continue;
     FrameLine(P, w, it.x1, it.y1, 20 * m, -band / 10, 20 * m, 0);
     FrameLine(P, w, it.x1, it.y1, L - 20 * m, -band / 10, L - 20 * m, 0);
+    BayWindowFitting(P, w, it);
   }
 }
 

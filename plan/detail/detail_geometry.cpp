@@ -89,6 +89,16 @@ bool MeasureElementAxis(DetailWork& w) {
 // The output item from the offsets: the first end from the element's start, the second from
 // its start or, end to end, from its end.
 void OffsetSegment(DetailWork& w, bool endToEnd) {
+  if (w.singleOrigin && !endToEnd) {
+    const auto from = [](float at, float offset) {
+      return common::CInt(static_cast<double>(static_cast<float>(10.0f * offset) + at));
+    };
+    w.SegX1 = from(w.ox, w.dx1);
+    w.SegY1 = from(w.oy, w.dy1);
+    w.SegX2 = from(w.ox, w.dx2);
+    w.SegY2 = from(w.oy, w.dy2);
+    return;
+  }
   w.SegX1 = Moved(w.x1, w.dx1);
   w.SegY1 = Moved(w.y1, w.dy1);
   w.SegX2 = Moved(endToEnd ? w.x2 : w.x1, w.dx2);

@@ -151,6 +151,10 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
 }
 
 void ElementDetail(PlanProgram& P, DetailWork& w, int16_t k) {
+  if (w.handlerProbe) {
+    w.handlerProbe(w, k);
+    return;
+  }
   if (k == kWaistWall) {
     WaistWallDetail(P, w);
     return;

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "common/vb/guarded.h"
@@ -66,6 +67,10 @@ struct DetailWork {
   // The current element (tenths), its kind and fields 6-8, its index on the floor.
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0, f6 = 0, f7 = 0, f8 = 0;
   int element = 0;
+  // The build's bay-window fittings hang from a point that is never rounded: while
+  // `singleOrigin` is set the frame steps measure from (ox, oy) (tenths) instead of (x1, y1).
+  bool singleOrigin = false;
+  float ox = 0, oy = 0;
   // Its axis: length in canvas units and direction (y counted upward).
   float L = 0, c = 0, s = 0;
   // A segment in the element's frame (along, across to the right) and in plan offsets.
@@ -83,6 +88,11 @@ struct DetailWork {
   // The floor's wall faces (fields 1-5: x1, y1, x2, y2, code); two a plan element at most.
   common::VbArray<int16_t> wallFaces;
   int wallFaceCount = 0;
+
+  // When set, called in place of the handler of every element the opening preparation hands on
+  // (kind mod 100 as k), with the working values as the handler would see them: a seam through
+  // which the preparation can be watched on its own.
+  std::function<void(DetailWork&, int16_t k)> handlerProbe;
 };
 
 // ---- the frame steps ----

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "plan/development/development_view_build.h"
 #include "plan/development/face_segments.h"
@@ -45,7 +46,7 @@ void DrawRegisteredFitting(PlanProgram& P) {
   const int k = B.ElementParam % 100;
   if (k < 1 || k > common::kFittingKinds) return;
   const std::vector<common::FittingShapeSegment> shape = common::ReadFittingShape(
-      P.ProgramFolder + common::kFittingShapeLibraryFile, k, kShapeLibraryRecords);
+      common::ProgramFile(P, common::kFittingShapeLibraryFile), k, kShapeLibraryRecords);
   if (shape.empty()) return;
   // The outline table as the shape fills it, capped at its rows.
   const int rows = std::min(static_cast<int>(shape.size()), kOutlineRows);

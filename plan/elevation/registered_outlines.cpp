@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
@@ -49,7 +50,7 @@ void ElevationGenerator::DrawRegisteredOutline() {
   const double ad = ElementD1, bd = ElementD2;
   // A missing library stays missing; records past its end hold no segment in use.
   std::vector<common::FittingShapeSegment> outline = common::ReadFittingShape(
-      P.ProgramFolder + common::kFittingShapeLibraryFile, k, kLeastLibraryRecords);
+      common::ProgramFile(P, common::kFittingShapeLibraryFile), k, kLeastLibraryRecords);
   if (outline.empty()) return;
   const common::FittingShapeSegment frame = outline.front();
   const int fw = frame.x2 - frame.x1, fh = frame.y2 - frame.y1;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/model_fittings.h"
@@ -24,7 +25,7 @@ constexpr float kSlopeTolerance = 0.05f;
 // empty (and stays missing), records past its end as empty lines.
 int ReadOutline(PlanProgram& P, int k) {
   ExteriorModelWork& W = P.ExteriorModel;
-  const auto lines = common::ReadFittingShape(P.ProgramFolder + common::kFittingShapeLibraryFile,
+  const auto lines = common::ReadFittingShape(common::ProgramFile(P, common::kFittingShapeLibraryFile),
                                               k, kShapeLibraryLeastRecords);
   int n = 0;
   for (const common::FittingShapeSegment& s : lines) {

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/files/fitting_codes.h"
 #include "common/canvas/plan_primitives.h"
+#include "common/files/fitting_codes.h"
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/display/fitting_redraw.h"
@@ -206,7 +207,7 @@ void FittingCommand(PlanProgram& P, platform::Surface& canvas) {
   g.run([&] {
     std::vector<QString> names;
     g.io([&] {
-      names = common::ReadFittingNames(P.ProgramFolder + common::kFittingShapeLibraryFile,
+      names = common::ReadFittingNames(common::ProgramFile(P, common::kFittingShapeLibraryFile),
                                        common::FittingNameView::Full);
     });
     const PaletteValues v = ReadPalette(P.FormTategu());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
@@ -111,7 +112,7 @@ void RotateRegisteredSymbol(RegisteredSymbol& sym) {
 bool ReadRegisteredSymbol(PlanProgram& P, RegisteredSymbol& sym) {
   sym.items.clear();
   const auto entries =
-      common::ReadPlanSymbol(P.ProgramFolder + common::kPlanSymbolLibraryFile, sym.number);
+      common::ReadPlanSymbol(common::ProgramFile(P, common::kPlanSymbolLibraryFile), sym.number);
   for (const common::PlanSymbolEntry& e : entries)
     sym.items.push_back({e.x1, e.y1, e.x2, e.y2, e.kind, e.param});
   if (!sym.items.empty()) return true;

@@ -2,6 +2,7 @@
 // scaled to the opening and stood in the wall plane, line by line.
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
@@ -25,7 +26,7 @@ void FittingOutlineToModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   const int s = common::Mod(B.ElemParam, 100);
   if (s < 1 || s > 99) return;
   std::vector<common::FittingShapeSegment> outline =
-      common::ReadFittingShape(P.ProgramFolder + common::kFittingShapeLibraryFile, s, kLibraryRecords);
+      common::ReadFittingShape(common::ProgramFile(P, common::kFittingShapeLibraryFile), s, kLibraryRecords);
   if (outline.empty()) return;
   const common::FittingShapeSegment frame = outline[0];
   const int16_t width = Diff(frame.x2, frame.x1), height = Diff(frame.y2, frame.y1);

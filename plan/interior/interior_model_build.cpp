@@ -158,10 +158,6 @@ void ShapeByKind(PlanProgram& P, InteriorViewWork& W, ModelWork& B, int kind) {
   }
 }
 
-// The phases that come with furnishing the room.
-void AddRoomSurfaces(PlanProgram&, InteriorViewWork&, ModelWork&) {}
-void AddRoomLines(PlanProgram&, InteriorViewWork&, ModelWork&) {}
-
 void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   const common::VbArray<int16_t>& V = W.ViewParams;
   B.Pi = 3.14159;

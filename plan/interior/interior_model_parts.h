@@ -46,10 +46,15 @@ void BayWaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void BayElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 // Extends End* over the continuation elements (pattern 44) that touch them; the mirror flag.
 void JoinContinuationElements(const PlanProgram& P, ModelWork& B);
-// Stair steps and ceiling battens; plan lines, furniture and the reference frame (furnishing
-// brings them).
+// Stair steps and ceiling battens; plan lines, furniture and the reference frame.
 void AddRoomSurfaces(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void AddRoomLines(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
+// A furniture box between the plan corners as stored (not sorted), top and bottom picture
+// heights: its edges and its top and side faces.
+void AddFurnitureBox(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
+                     int16_t y2, int16_t topZ, int16_t bottomZ);
+// A furniture height in centimetres as a picture height (480 units a metre).
+int16_t FurnitureZ(int16_t cm);
 
 // Shape builders of walls, columns, hanging walls and waist walls.
 void WallShape(InteriorViewWork& W, ModelWork& B);

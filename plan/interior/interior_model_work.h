@@ -24,6 +24,11 @@ constexpr int kWallEndLimit = 200;
 constexpr int kWallFaceLimit = 500;
 constexpr int kBayWindowLimit = 100;
 
+// A room whose field 5 is above this in size is a four-point outline (a stair step), its
+// coordinates stored as ±(value + kStoredOffset).
+constexpr int kFourPointRoom = 100;
+constexpr int kStoredOffset = 10000;
+
 // What the build offered its stores, before the view filter and the capacity tests: a test
 // switches it on and reads what the builders produced.
 struct OfferedSegment {

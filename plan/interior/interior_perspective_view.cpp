@@ -10,6 +10,7 @@
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/display/plan_redraw.h"
+#include "plan/interior/interior_furniture.h"
 #include "plan/interior/interior_hidden_lines.h"
 #include "plan/interior/interior_model.h"
 #include "plan/interior/interior_perspective_mode.h"
@@ -129,9 +130,6 @@ void DeleteFurniture(PlanProgram& P) {
   SymbolCommand(P);
 }
 
-// The furniture tools come with the furniture.
-void FurnitureTool(PlanProgram&) {}
-
 // The room model and the program-wide tables it borrowed, emptied.
 void EmptyRoomModel(PlanProgram& P, InteriorViewWork& W) {
   W.Entities2D.ReDim(0, 1, 0, 2, 0, 3);
@@ -211,7 +209,7 @@ void RunTool(PlanProgram& P, InteriorViewWork& W) {
     case kHiddenLines: HiddenLines(P, W); break;
     case kFurnitureBox:
     case kPlaceFurniture:
-    case kPrepareFurniture: FurnitureTool(P); break;
+    case kPrepareFurniture: FurnitureTool(P, P.FormSakuz().Surface()); break;
     case kDeleteFurniture: DeleteFurniture(P); break;
     case kToEditor: HandOver(P, W); break;
     case kEnd: End(P, W); break;
@@ -267,6 +265,11 @@ void InteriorPerspectiveView(PlanProgram& P) {
 }
 
 void InteriorPerspectivePrompt(PlanProgram& P) {
+  // A refused furniture item is reported until the next click.
+  if (std::exchange(P.InteriorView.FurnitureRefused, false)) {
+    P.MDIHForm().Msg->setText(QStringLiteral("内容が多すぎます。"));
+    return;
+  }
   QString object, point;
   const bool first = P.ClickStep == 0;
   switch (P.CurrentTool) {

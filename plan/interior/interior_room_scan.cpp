@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kProbe = 80;
 constexpr int16_t kTestHeight = 5000;
-constexpr int kFourPointRoom = 100;
-constexpr int kStoredOffset = 10000;
 
 bool IsWallOrFitting(int k) {
   return k == 1 || k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11;

@@ -75,6 +75,8 @@ struct InteriorViewWork {
   // The picture plane of the last wire view; the hidden-line view of the same call uses it.
   int16_t FarY = 0;
   double PictureY = 0;
+  // A furniture item was refused (the floor is full): the next prompt says so instead.
+  bool FurnitureRefused = false;
 
   InteriorViewWork();
   ~InteriorViewWork();

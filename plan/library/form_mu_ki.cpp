@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/input/form_heim.h"
@@ -92,7 +93,7 @@ void FormMuKi::Form_Load() {
   if (library == SymbolLibrary::None) return;
   const QString file = library == SymbolLibrary::Plan ? common::kPlanSymbolLibraryFile
                                                       : common::kLineSymbolLibraryFile;
-  const std::vector<QString> names = common::ReadLibraryNames(P.ProgramFolder + file);
+  const std::vector<QString> names = common::ReadLibraryNames(common::ProgramFile(P, file));
   for (size_t i = 0; i < names.size(); ++i)
     List1->addItem(ListItem(static_cast<int>(i) + 1, names[i]));
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/input/form_tategu.h"
@@ -100,7 +101,7 @@ void FormMuTa::Form_Load() {
     const bool interior = P.CurrentTool == kInteriorFitting;
     setWindowTitle(interior ? QStringLiteral("内部建具選択") : QStringLiteral("玄関戸勝手口選択"));
     const std::vector<QString> names = common::ReadFittingNames(
-        P.ProgramFolder + common::kFittingShapeLibraryFile, common::FittingNameView::Short);
+        common::ProgramFile(P, common::kFittingShapeLibraryFile), common::FittingNameView::Short);
     for (size_t i = 0; i < names.size(); ++i) {
       const int n = static_cast<int>(i) + 1;
       if (interior && n <= kInteriorKinds) List1->addItem(ListItem(n, names[i]));
@@ -109,7 +110,7 @@ void FormMuTa::Form_Load() {
     return;
   }
   const std::vector<QString> names =
-      common::ReadLibraryNames(P.ProgramFolder + common::kPatternSymbolLibraryFile, 3);
+      common::ReadLibraryNames(common::ProgramFile(P, common::kPatternSymbolLibraryFile), 3);
   for (size_t i = 0; i < names.size(); ++i)
     List1->addItem(ListItem(static_cast<int>(i) + 1, names[i]));
 }
@@ -140,7 +141,7 @@ void ShowPatternPicker(PlanProgram& P) { ShowPicker<FormMuTa>(P, P.MainWindow); 
 void PreviewFittingShape(PlanProgram& P, int k, platform::Surface& s) {
   std::vector<PreviewLine> lines;
   for (const common::FittingShapeSegment& g :
-       common::ReadFittingShape(P.ProgramFolder + common::kFittingShapeLibraryFile, k))
+       common::ReadFittingShape(common::ProgramFile(P, common::kFittingShapeLibraryFile), k))
     lines.push_back({g.x1, g.y1, g.x2, g.y2, 0});
   if (lines.empty()) lines.resize(1);
   s.Cls();
@@ -155,7 +156,7 @@ void PreviewFittingShape(PlanProgram& P, int k, platform::Surface& s) {
 void PreviewPatternSymbol(PlanProgram& P, int n, platform::Surface& s) {
   std::vector<PreviewLine> lines;
   for (const common::PatternLine& l :
-       common::ReadPatternSymbol(P.ProgramFolder + common::kPatternSymbolLibraryFile, n))
+       common::ReadPatternSymbol(common::ProgramFile(P, common::kPatternSymbolLibraryFile), n))
     lines.push_back({l.x1, l.y1, l.x2, l.y2, l.kind});
   if (lines.empty()) lines.resize(1);
   s.Cls();

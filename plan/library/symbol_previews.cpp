@@ -5,6 +5,7 @@
 #include "common/canvas/opening_drawers.h"
 #include "common/canvas/plan_primitives.h"
 #include "common/files/plan_tables.h"
+#include "common/files/program_folder_files.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/display/canvas_primitives.h"
@@ -223,7 +224,7 @@ void DrawPreviewElement(platform::Surface& s, const PlanSymbolEntry& e, double h
 void PreviewPlanSymbol(PlanProgram& P, int n, const PreviewBoxes& boxes) {
   for (platform::Surface* b : boxes) b->Cls();
   std::vector<PlanSymbolEntry> rows =
-      common::ReadPlanSymbol(P.ProgramFolder + common::kPlanSymbolLibraryFile, n);
+      common::ReadPlanSymbol(common::ProgramFile(P, common::kPlanSymbolLibraryFile), n);
   if (rows.empty()) return;
   NormalisePlanSymbol(rows);
   for (int k = 1; k <= 4; ++k) {
@@ -234,7 +235,7 @@ void PreviewPlanSymbol(PlanProgram& P, int n, const PreviewBoxes& boxes) {
 
 void PreviewLineSymbol(PlanProgram& P, int n, const PreviewBoxes& boxes) {
   for (platform::Surface* b : boxes) b->Cls();
-  LineRows rows = common::ReadLineSymbol(P.ProgramFolder + common::kLineSymbolLibraryFile, n);
+  LineRows rows = common::ReadLineSymbol(common::ProgramFile(P, common::kLineSymbolLibraryFile), n);
   // An empty symbol is drawn from a zeroed list: its frame is a point.
   if (rows.empty()) rows.resize(1);
   ScaleLineSymbol(rows, LineSymbolScale(P.ModuleMm));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
@@ -299,7 +300,7 @@ void EditCommand::RegisteredPattern() {
   const int n = caption.isEmpty() ? 0 : CInt(common::Val(caption.left(2)));
   if (n < 1 || n > 60) return;
   std::vector<common::PatternLine> entries =
-      common::ReadPatternSymbol(P.ProgramFolder + common::kPatternSymbolLibraryFile, n, 2);
+      common::ReadPatternSymbol(common::ProgramFile(P, common::kPatternSymbolLibraryFile), n, 2);
   if (entries.empty()) return;
   const common::PatternLine frame = entries.front();
   const int16_t w = CInt((frame.x2 - frame.x1) / 10.0);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/files/plan_tables.h"
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/library/line_symbol_geometry.h"
@@ -36,7 +37,7 @@ bool ReadChosenSymbol(PlanProgram& P, ChosenSymbol& s) {
   const QString label = palette.Label3->text();
   s.n = label.isEmpty() ? 0 : static_cast<int>(common::Val(label.left(2)));
   if (s.n < 1 || s.n > common::kLibrarySymbols) return false;
-  s.rows = common::ReadLineSymbol(P.ProgramFolder + common::kLineSymbolLibraryFile, s.n);
+  s.rows = common::ReadLineSymbol(common::ProgramFile(P, common::kLineSymbolLibraryFile), s.n);
   if (s.rows.empty()) return false;
   ScaleLineSymbol(s.rows, LineSymbolScale(P.ModuleMm));
   s.ext = RebaseLineSymbol(s.rows);

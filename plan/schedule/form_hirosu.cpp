@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/files/fitting_codes.h"
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/text/text_util.h"
 #include "common/vb/guarded.h"
@@ -20,10 +21,10 @@
 #include "platform/flex_grid.h"
 #include "platform/printer.h"
 #include "platform/process.h"
-#include "platform/ui.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/text_file_rewrite.h"
+#include "platform/ui.h"
 
 namespace plan {
 
@@ -60,12 +61,39 @@ const std::array<QString, kPatternSlots + 1>& CodeOfPattern() {
   return table;
 }
 
-// Format(mm, "#,###") & "mm"; a positive size, the usual case, grouped here directly.
+// Format(mm, "#,###") & "mm"; a positive size, the usual case, grouped here directly (at most
+// five digits, so one comma).
 QString SizeText(int16_t mm) {
   if (mm <= 0) return common::Format(mm, QStringLiteral("#,###")) + QStringLiteral("mm");
-  QString s = QString::number(mm);
-  if (s.size() > 3) s.insert(s.size() - 3, QLatin1Char(','));
-  return s + QStringLiteral("mm");
+  char16_t digits[5];
+  int n = 0;
+  for (int v = mm; v > 0; v /= 10) digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+  char16_t text[8];
+  int k = 0;
+  for (int i = n - 1; i >= 0; --i) {
+    text[k++] = digits[i];
+    if (i == 3) text[k++] = u',';
+  }
+  text[k++] = u'm';
+  text[k++] = u'm';
+  return QString(reinterpret_cast<const QChar*>(text), k);
+}
+
+// The texts the rows repeat, made once and shared by every row that shows them.
+struct RowWords {
+  QString outside = U("外部"), inside = U("内部"), unset = U("未定"), bay = U("出窓");
+  QString panels[10];
+  QString doubleDoor = U("両開ドア"), door = U("ドア"), singleSliding = U("片引戸"), fixed = U("ﾌｨｯｸｽ");
+  QString shutter = U("ｼｬｯﾀｰ"), folding = U("折戸"), sideLight = U("玄関袖");
+  QString screen = U("網戸 "), grille = U("面格子 "), rail = U("手摺り "), storm = U("雨戸");
+  QString linkedStorm = U("連結雨戸"), shutterStorm = U("ｼｬｯﾀｰ雨戸");
+  RowWords() {
+    for (int n = 0; n <= 9; ++n) panels[n] = QString::number(n) + U("枚引違");
+  }
+};
+const RowWords& Words() {
+  static const RowWords words;
+  return words;
 }
 
 // A single as the system formats it: its own seven significant digits, not the binary value's.
@@ -97,45 +125,51 @@ FittingRow FittingRowOf(const PlanProgram& P, int f, int i, const std::vector<QS
   else L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
   row.width = common::CInt(P.ModuleMm / 96.0 * common::CInt(L));
 
+  const RowWords& w = Words();
   const int16_t f6 = field(6), h7 = field(7), kind = static_cast<int16_t>(field(5) % 100);
   const int p = f6 % 100;
   if (h7 > 1) {
-    row.placement = U("外部");
+    row.placement = w.outside;
     row.height = h7;
     row.head = field(8);
     if (p >= 81 && p <= 99) row.name = libraryName(p);
     if (p >= 1 && p <= kPatternSlots) {
       const QString& c = CodeOfPattern()[static_cast<size_t>(p)];
       if (!c.isEmpty() && c != QLatin1String("00000")) {
-        if (c[0] == '1') row.accessories = U("網戸 ");
-        if (c[1] == '1') row.accessories += U("面格子 ");
-        if (c[2] == '1') row.accessories += U("手摺り ");
+        if (c[0] == '1') row.accessories = w.screen;
+        if (c[1] == '1') row.accessories += w.grille;
+        if (c[2] == '1') row.accessories += w.rail;
         const int shutter = c[3].digitValue();
-        if (shutter >= 1 && shutter <= 4) row.accessories += U("雨戸");
-        else if (shutter == 5) row.accessories += U("連結雨戸");
-        else if (shutter == 6) row.accessories += U("ｼｬｯﾀｰ雨戸");
-        if (c[4] == '9') row.name = U("玄関袖");
+        if (shutter >= 1 && shutter <= 4) row.accessories += w.storm;
+        else if (shutter == 5) row.accessories += w.linkedStorm;
+        else if (shutter == 6) row.accessories += w.shutterStorm;
+        if (c[4] == '9') row.name = w.sideLight;
       }
     }
   } else if (h7 < 0) {
-    row.placement = U("内部");
+    row.placement = w.inside;
     row.height = common::ToInt16(-int32_t{h7});
     row.head = common::ToInt16(-int32_t{field(8)});
     if (p >= 1 && p <= 80) row.name = libraryName(p);
   } else {
-    row.placement = U("未定");
+    row.placement = w.unset;
   }
 
-  if ((field(5) / 100) % 10 == 3) row.kind = U("出窓");
+  QString cls;
   switch (kind) {
-    case 2: row.kind += QString::number((f6 % 10000) / 1000) + U("枚引違"); break;
-    case 4: row.kind += f6 / 10000 > 1 ? U("両開ドア") : U("ドア"); break;
-    case 5: row.kind += U("片引戸"); break;
-    case 6: row.kind += U("ﾌｨｯｸｽ"); break;
-    case 7: row.kind += U("ｼｬｯﾀｰ"); break;
-    case 11: row.kind += U("折戸"); break;
+    case 2: {
+      const int panels = (f6 % 10000) / 1000;
+      cls = panels >= 0 ? w.panels[panels] : QString::number(panels) + U("枚引違");
+      break;
+    }
+    case 4: cls = f6 / 10000 > 1 ? w.doubleDoor : w.door; break;
+    case 5: cls = w.singleSliding; break;
+    case 6: cls = w.fixed; break;
+    case 7: cls = w.shutter; break;
+    case 11: cls = w.folding; break;
     default: break;
   }
+  row.kind = (field(5) / 100) % 10 == 3 ? w.bay + cls : cls;
   if (row.name.isEmpty() && h7 != 0) row.name = row.kind;
   return row;
 }
@@ -247,7 +281,7 @@ void FormHirosu::Form_Load() {
   std::vector<FittingRow> listed;
   g.run([&] {
     std::vector<QString> names;
-    g.io([&] { names = common::ReadFittingNames(P.ProgramFolder + "MUTGDAT.X", common::FittingNameView::Full); });
+    g.io([&] { names = common::ReadFittingNames(common::ProgramFile(P, common::kFittingShapeLibraryFile), common::FittingNameView::Full); });
     for (QString& n : names) n = common::TrimAtNul(n);
 
     platform::TextFileRewrite out;

@@ -19,13 +19,13 @@ void BuildRoomAreaSchedule(PlanProgram& P, common::Guard& g) {
   platform::TextFileRewrite out;
   g.io([&] { out.Open(RoomAreaScheduleFile(P)); });
   if (!out.IsOpen()) return;  // the open was skipped: nothing to put in place
+  const QString unit = QString::fromUtf8("㎡");
   for (const RoomAreaLine& line : run.Lines) {
     const platform::TextField area =
         std::holds_alternative<float>(line.area) ? platform::TextField(std::get<float>(line.area))
                                                  : platform::TextField(std::get<double>(line.area));
     g.io([&] {
-      out.File().WriteRecord({int32_t{line.kind}, line.label, int32_t{line.floor}, QString(), area,
-                              QString::fromUtf8("㎡")});
+      out.File().WriteRecord({int32_t{line.kind}, line.label, int32_t{line.floor}, QString(), area, unit});
     });
   }
   g.io([&] { out.Commit(); });

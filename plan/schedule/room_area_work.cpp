@@ -106,6 +106,22 @@ std::vector<int> ElementsInRectangle(RoomAreaRun& R, int r) {
   return counted;
 }
 
+// The RoomWork entries of ScheduleFloor whose room code is `code`, in entry order.
+const std::vector<int>& EntriesOfCode(RoomAreaRun& R, int code) {
+  static const std::vector<int> kNone;
+  const int f = R.ScheduleFloor;
+  if (R.EntriesOf != f) {
+    R.EntriesByCode.assign(2 * kRoomCodeLimit + 1, {});
+    for (int j = 1; j <= R.RoomWorkCount(f) - 1; ++j) {
+      const int c = R.RoomWork(f, 5, j);
+      if (c >= -kRoomCodeLimit && c <= kRoomCodeLimit) R.EntriesByCode[static_cast<size_t>(c + kRoomCodeLimit)].push_back(j);
+    }
+    R.EntriesOf = f;
+  }
+  if (code < -kRoomCodeLimit || code > kRoomCodeLimit) return kNone;
+  return R.EntriesByCode[static_cast<size_t>(code + kRoomCodeLimit)];
+}
+
 // Whether both test points of the element lie in the three-point room item r.
 bool InTriangle(RoomAreaRun& R, int r, int x1, int y1, int x2, int y2) {
   int ax, ay, bx, by;
@@ -175,9 +191,11 @@ void CreateRoomWorkTables(RoomAreaRun& R) {
   R.RoomWork.ReDim(1, common::kFloors, 1, 12, 1, entries);
   R.RoomWorkCount.ReDim(1, common::kFloors);
   R.RoomCodeSettings.ReDim(-kRoomCodeLimit, kRoomCodeLimit, 1, 4);
+  R.EntriesOf = 0;
 }
 
 void BuildRoomWorkTable(RoomAreaRun& R) {
+  R.EntriesOf = 0;  // the entries are made anew
   R.ScheduleFloor = 1;
   for (;;) {
     const int f = R.ScheduleFloor;
@@ -359,8 +377,7 @@ void PartSettingsAndArea(RoomAreaRun& R) {
   const int f = R.ScheduleFloor;
   const int code = std::clamp<int>(R.CurrentRoomCode, -kRoomCodeLimit, kRoomCodeLimit);
   bool found = false;
-  for (int j = 1; j <= R.RoomWorkCount(f) - 1; ++j) {
-    if (R.RoomWork(f, 5, j) != R.CurrentRoomCode) continue;
+  for (const int j : EntriesOfCode(R, R.CurrentRoomCode)) {
     R.PartFloorKind = R.RoomWork(f, 6, j);
     R.PartCeilingKind = R.RoomWork(f, 7, j);
     R.PartWallKind = R.RoomWork(f, 8, j);

@@ -89,6 +89,10 @@ struct RoomAreaRun {
   };
   std::vector<CountedElement> FloorElements;
   int FloorElementsOf = 0;
+  // The RoomWork entries of floor EntriesOf by room code (code + 100), in entry order: a
+  // part's settings are looked for among the entries of its own code alone.
+  std::vector<std::vector<int>> EntriesByCode;
+  int EntriesOf = 0;
 
   // Line values.
   int16_t SurfaceKind = 0;

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
+#include "plan/sheet_editor/form_ritu.h"
 #include "plan/sheet_editor/sheet_drawing_tools.h"
 #include "plan/sheet_editor/sheet_edit_store.h"
 #include "plan/sheet_editor/sheet_tools.h"
-#include "plan/sheet_editor/form_ritu.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -36,7 +37,7 @@ Pattern ChosenPattern(PlanProgram& P) {
   const QString caption = P.FormRitu.Loaded() ? P.FormRitu().Label3->text() : QString();
   const int n = caption.isEmpty() ? 0 : common::CInt(common::Val(caption.left(2)));
   if (n < kFirstPattern || n > kLastPattern) return p;
-  p.lines = common::ReadPatternSymbol(P.ProgramFolder + common::kPatternSymbolLibraryFile, n,
+  p.lines = common::ReadPatternSymbol(common::ProgramFile(P, common::kPatternSymbolLibraryFile), n,
                                       kLeastLibraryRecords);
   if (p.lines.size() < 2) {
     p.lines.clear();

@@ -2,7 +2,7 @@
 // alignments by column, the row count cut and grown, and cells reached through Row and Col.
 #include <gtest/gtest.h>
 
-#include <QTableWidgetItem>
+#include <QAbstractItemModel>
 
 #include "platform/flex_grid.h"
 
@@ -29,13 +29,16 @@ TEST(FlexGrid, HeadingsWidthsAndAlignmentsByColumn) {
   EXPECT_EQ(g.Rows(), 16);
   EXPECT_EQ(g.FixedRows(), 1);
   EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("  名    称"));  // blanks kept
+  EXPECT_EQ(g.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("  名    称"));
   for (int c = 0; c < 3; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(g.columnWidth(c), cols[c].twips / 15);
     g.SetRow(3);
     g.SetCol(c);
     g.SetText(QStringLiteral("x"));
-    EXPECT_EQ(Qt::Alignment(g.item(2, c)->textAlignment()), cols[c].want);
+    // what the view draws the cell with
+    EXPECT_EQ(Qt::Alignment(g.model()->index(2, c).data(Qt::TextAlignmentRole).toInt()), cols[c].want);
+    EXPECT_EQ(g.model()->index(2, c).data().toString(), QStringLiteral("x"));
   }
 }
 
@@ -71,6 +74,35 @@ TEST(FlexGrid, RowsAndTheCurrentCell) {
   g.SetRow(1);
   g.SetCol(0);
   EXPECT_EQ(g.Text(), QStringLiteral("first"));
+}
+
+// A new format string of another column count keeps the cells and widths of the columns that
+// stay (the cells lie in one table row by row, so each must move to its new place); the
+// columns are left-top aligned afresh.
+TEST(FlexGrid, AFormatOfOtherColumnsKeepsTheColumnsThatStay) {
+  FlexGrid g;
+  g.SetFormatString(QStringLiteral("a|b|c"));
+  g.SetRows(3);
+  g.SetColWidth(0, 600);
+  g.SetColAlignmentCode(0, 7);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 0; c < 3; ++c) g.SetTextMatrix(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+  g.SetFormatString(QStringLiteral("p|q"));
+  EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("21"));
+  EXPECT_EQ(g.TextMatrix(1, 2), QString());  // gone with its column
+  g.SetFormatString(QStringLiteral("p|q|r|s"));
+  const QStringList want = {"p|q|r|s", "10|11||", "20|21||"};
+  for (int r = 0; r <= 2; ++r) {
+    QStringList cells;
+    for (int c = 0; c < 4; ++c) cells << g.TextMatrix(r, c);
+    EXPECT_EQ(cells.join('|'), want[r]);
+  }
+  EXPECT_EQ(g.columnWidth(0), 40);
+  EXPECT_EQ(Qt::Alignment(g.model()->index(1, 0).data(Qt::TextAlignmentRole).toInt()),
+            Qt::AlignLeft | Qt::AlignTop);
+  EXPECT_EQ(g.model()->rowCount(), 2);
+  EXPECT_EQ(g.model()->columnCount(), 4);
 }
 
 }  // namespace

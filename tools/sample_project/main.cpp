@@ -1,8 +1,9 @@
 // Writes the sample project from its readable description (data/sample/SAMPLE.txt) through the
 // program's own save, into a folder of its own: the plan file, the roof-plan file, the elevations
-// as the generator makes them from those two, the development-view file and an index that holds
-// the sample's entry alone. Neither the elevations nor the development views are described: they
-// are made from the saved plan through the menus as a user makes them.
+// as the generator makes them from those two, the development-view file, the detailed plan and an
+// index that holds the sample's entry alone. Neither the elevations, the development views nor the
+// detailed plan are described: they are made from the saved plan through the menus as a user
+// makes them.
 //
 //   ralvik_sample_project <description.txt> <data folder/>
 //
@@ -641,17 +642,25 @@ void PutSheetFaces(plan::PlanProgram& P, const Sheet& sheet, int faces) {
   }
 }
 
-// The detailed plan (1100) as its editor stores it: five floors of up to 5000 items.
-bool SaveDetailedPlan(plan::PlanProgram& P, const Sheet& sheet) {
-  P.Entities2D.ReDim(1, 5, 1, 5, 1, 5000);
-  P.EntityCount2D.ReDim(1, 5);
-  PutSheetFaces(P, sheet, 5);
-  P.ViewSettings(1, 1) = 10;
-  P.ViewSettings(1, 2) = P.ModuleMm;
-  P.DrawingCode = 1100;
-  if (plan::DrawingSave(P)) return true;
-  std::fprintf(stderr, "saving the detailed plan of %s failed\n", qPrintable(P.ProjectName));
-  return false;
+// The detailed plan (1100) made from the saved plan as a user makes it: the menu, No to taking
+// over the plan's own lines, and the menu's save kept in the folder and name.
+bool SaveDetailedPlan(BuildUi& ui, const QString& folder, const QString& project) {
+  plan::PlanProgram P(ui);
+  std::unique_ptr<plan::MDIHForm> main = plan::OpenMainWindow(P, folder + "../");
+  P.Folders(1) = folder;
+  P.ProjectName = project;
+  main->SetDrawingMenusEnabled(true);
+  ui.answers[QStringLiteral("記号取り込みしますか？")] = platform::MsgResult::No;
+  ui.yesTitles = {QStringLiteral("平面詳細図保存確認")};
+  main->Fmenu111_Click();
+  if (P.DrawingMode == plan::kModeDetailedPlan) main->Fmenu12_Click();
+  const bool saved = ui.yesTitles.isEmpty() && P.DrawingMode == plan::kModeIdle;
+  ui.answers.clear();
+  ui.yesTitles.clear();
+  P.QuitConfirmed = 1;
+  main.reset();
+  if (!saved) std::fprintf(stderr, "making the detailed plan of %s failed\n", qPrintable(project));
+  return saved;
 }
 
 }  // namespace
@@ -714,6 +723,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the development views are built from the plan, not described\n", argv[1]);
     return 1;
   }
+  if (reader.sheets[kDetailSheet].used) {
+    std::fprintf(stderr, "%s: the detailed plan is made from the plan, not described\n", argv[1]);
+    return 1;
+  }
 
   // Fresh files each time, and an index that holds the sample alone: the folder is the
   // build's own, never a user's.
@@ -761,6 +774,6 @@ int main(int argc, char** argv) {
   window.reset();
   // The living room of the ground floor, (0, 0)-(192, 192): two walls with sliding doors.
   if (!SaveDevelopmentViews(ui, folder, P.ProjectName, 96, 96)) return 1;
-  if (reader.sheets[kDetailSheet].used && !SaveDetailedPlan(P, reader.sheets[kDetailSheet])) return 1;
+  if (!SaveDetailedPlan(ui, folder, P.ProjectName)) return 1;
   return 0;
 }

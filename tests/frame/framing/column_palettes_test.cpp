@@ -12,6 +12,7 @@
 #include "frame/shell/fork_sakuz.h"
 #include <cmath>
 #include "tests/frame/shell/frame_fixture.h"
+#include "tests/support/damaged_bytes.h"
 #include "tests/support/temp_folder_test.h"
 
 namespace {
@@ -139,18 +140,22 @@ TEST_F(ColumnPalettes, Prompts) {
 }
 
 // The species names come from 32 whole records of the timber name file, blanks kept; a
-// shorter file leaves the names as they were.
+// shorter file leaves the names as they were, and so does a file cut inside a record, which is
+// told once and kept aside.
 TEST_F(ColumnPalettes, SpeciesNamesFromTheTimberNameFile) {
-  for (int records : {31, 32}) {
-    std::string bytes(256 * 32, ' ');
+  for (int records : {31, 32, 33}) {
+    std::string bytes(256 * 33, ' ');
     bytes.replace(4, 10, "SUGI      ");
     bytes.replace(256 * 3 + 132, 10, "HINOKI    ");
     bytes.replace(256 * 31 + 132, 10, "KURI   X  ");
-    bytes.resize(256 * records + 100, ' ');  // a part record does not count
+    bytes.resize(records == 33 ? 256 * 32 + 100 : 256 * records);
     ralvik_test::WriteWholeFile(dir.path() + "/ZAI01.K", bytes);
     for (int k = 2; k <= 11; ++k) P.Folders(k) = QStringLiteral("old");
+    if (records == 33)
+      ui.Answer(platform::MsgResult::OK,
+                QStringLiteral("ZAI01.K は壊れているため読み込めません｡\r\n元のファイルは ZAI01.K~damaged として残しました｡"));
     frame::ReadColumnSpeciesNames(P);
-    if (records == 31) {
+    if (records != 32) {
       EXPECT_EQ(P.Folders(2), QStringLiteral("old"));
     } else {
       EXPECT_EQ(P.Folders(2), QStringLiteral("SUGI      "));
@@ -159,6 +164,7 @@ TEST_F(ColumnPalettes, SpeciesNamesFromTheTimberNameFile) {
       EXPECT_EQ(P.Folders(5), QStringLiteral("          "));
     }
   }
+  EXPECT_EQ(ralvik_test::FileBytes(dir.path() + "/ZAI01.K~damaged").size(), 256 * 32 + 100);
 }
 
 }  // namespace

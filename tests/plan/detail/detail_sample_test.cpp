@@ -1,8 +1,12 @@
-// The sample project's stored detailed plan opened from the menu as a user opens it.
+// The sample project's stored detailed plan opened from the menu as a user opens it: the one the
+// sample writer made from the sample's plan, item for item what a new detailed plan of that plan
+// holds.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <array>
 #include <set>
+#include <vector>
 
 #include "plan/shell/form_sakuz.h"
 #include "platform/pixel_surface.h"
@@ -11,9 +15,16 @@
 namespace plan::detail_test {
 namespace {
 
-class DetailSampleTest : public DetailTest {};
+class DetailSampleTest : public DetailTest {
+ protected:
+  std::array<std::vector<Item>, 5> AllFloors() {
+    std::array<std::vector<Item>, 5> floors;
+    for (int f = 1; f <= 5; ++f) floors[f - 1] = Items(f);
+    return floors;
+  }
+};
 
-TEST_F(DetailSampleTest, SampleOpensWithEveryKindOnTwoFloors) {
+TEST_F(DetailSampleTest, TheStoredPlanIsTheOneMadeFromThePlan) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "the sample has not been built";
   const QString built = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/SAMPLE.HS";
   ASSERT_TRUE(QFile::copy(built, HsPath()));
@@ -22,14 +33,14 @@ TEST_F(DetailSampleTest, SampleOpensWithEveryKindOnTwoFloors) {
   M().Fmenu111_Click();
   ASSERT_EQ(P.DrawingMode, kModeDetailedPlan);
   EXPECT_EQ(P.ViewSettings(1, 2), 1820);
+  const auto stored = AllFloors();
+  // Both floors of the house; the walls' lines and the doors' arcs among them.
+  EXPECT_GT(stored[0].size(), 300u);
+  EXPECT_GT(stored[1].size(), 100u);
+  for (int f = 3; f <= 5; ++f) EXPECT_TRUE(stored[f - 1].empty());
   std::set<int> kinds;
-  for (const Item& i : Items(1)) kinds.insert(i[4]);
-  EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 4145, 7284}));
-  EXPECT_EQ(Items(1).size(), 23u);
-  EXPECT_EQ(Items(2).size(), 7u);
-  for (int f = 3; f <= 5; ++f) EXPECT_EQ(P.EntityCount2D(f), 1);
-  // The outer wall's outside face, in tenths, from left to right.
-  EXPECT_EQ(Items(1)[0], (Item{-28, -28, 3868, -28, 1}));
+  for (const Item& i : stored[0]) kinds.insert(i[4] > 1000 ? 1000 : i[4]);
+  EXPECT_TRUE(kinds.count(1) && kinds.count(2) && kinds.count(1000));
 
   // Drawn in the double view, every item shows: the picture is kept for a look.
   P.PlanZoom = 2;
@@ -37,6 +48,17 @@ TEST_F(DetailSampleTest, SampleOpensWithEveryKindOnTwoFloors) {
   const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
   if (!folder.isEmpty())
     P.FormSakuz().Surface().Image().save(QString::fromLocal8Bit(folder) + "/detail_sample.png");
+
+  // A new one made from the sample's plan now holds the same items, floor by floor.
+  ui.Answer(MsgResult::Yes, QStringLiteral("作図内容を保存せず終了してよろしいですか？"));
+  M().Fmenu13_Click();
+  ASSERT_EQ(P.DrawingMode, kModeIdle);
+  ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"));
+  M().Fmenu111_Click();
+  ASSERT_EQ(P.DrawingMode, kModeDetailedPlan);
+  const auto made = AllFloors();
+  for (int f = 0; f < 5; ++f) EXPECT_EQ(made[f], stored[f]) << "floor " << f + 1;
 }
 
 }  // namespace

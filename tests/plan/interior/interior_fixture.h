@@ -7,12 +7,15 @@
 #include <array>
 #include <vector>
 
+#include "plan/interior/interior_model_parts.h"
+#include "plan/interior/interior_model_work.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/interior/interior_perspective_view.h"
 #include "plan/interior/interior_projection.h"
 #include "plan/interior/interior_view_work.h"
 #include "plan/perspective/form_tnew.h"
 #include "plan/perspective/perspective_start.h"
+#include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/perspective/perspective_fixture.h"
 
 namespace interior_test {
@@ -94,6 +97,48 @@ class InteriorTest : public persp_test::PerspectiveTest {
   }
 
   bool Shown(QWidget* w) { return w && w->isVisible(); }
+};
+
+// The room model built from small plans.
+class RoomModelTest : public InteriorTest {
+ protected:
+  plan::interior::ModelWork& B() { return W().Build(); }
+
+  // The viewpoint as the tool writes it, eye height 5325 and magnification 30.
+  void SetSight(int16_t eyeX, int16_t eyeY, int16_t targetX, int16_t targetY) {
+    using namespace plan::interior;
+    W().ViewParams(1, kEyeX) = eyeX;
+    W().ViewParams(1, kEyeY) = eyeY;
+    W().ViewParams(1, kEyeZ) = 5325;
+    W().ViewParams(1, kTargetX) = targetX;
+    W().ViewParams(1, kTargetY) = targetY;
+    W().ViewParams(1, kPickMagnification) = 30;
+  }
+
+  void Build() {
+    B().Canvas = nullptr;
+    plan::interior::BuildRoomModel(P, W(), B());
+  }
+
+  // R1: four walls (0, 0)-(1920, 0)-(1920, 2880)-(0, 2880)-(0, 0).
+  void AddR1() {
+    ralvik_test::AddWall(P, 1, 0, 0, 1920, 0);
+    ralvik_test::AddWall(P, 1, 1920, 0, 1920, 2880);
+    ralvik_test::AddWall(P, 1, 1920, 2880, 0, 2880);
+    ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
+  }
+
+  // The stored segments, up to the given next free one (the model's count by default).
+  std::vector<std::array<int16_t, 7>> Segments(int next = -1) {
+    if (next < 0) next = W().ViewSettings(1, 1);
+    std::vector<std::array<int16_t, 7>> s;
+    for (int n = 1; n < next; ++n) {
+      std::array<int16_t, 7> e{};
+      for (int f = 0; f < 7; ++f) e[f] = W().Entities2D(1, f + 1, n);
+      s.push_back(e);
+    }
+    return s;
+  }
 };
 
 }  // namespace interior_test

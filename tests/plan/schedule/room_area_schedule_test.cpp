@@ -241,6 +241,23 @@ TEST_F(RoomAreaTest, AWallAlongTwoRoomsBelongsToNeither) {
   EXPECT_TRUE(Schedule(T, ui).size() == 4u);  // floor and ceiling of each, no wall line
 }
 
+// Only an element with both ends in the room's closed rectangle counts, wherever its left end
+// lies: the four walls and the front pieces are 13440 tenths, 61.152 m² at 2.4 m.
+TEST_F(RoomAreaTest, ARectangleCountsOnlyElementsWithBothEndsInside) {
+  const double base = 69.888 - 3.64 * 2.4;
+  const WallCase cases[] = {
+      {"above the room, its left end within its width", 1, 960, -960, 2880, -960, 0, 2400, base},
+      {"below the room", 1, 960, 3840, 2880, 3840, 0, 2400, base},
+      {"rising from above the top side into the room", 1, 960, -100, 1920, 960, 0, 2400, base},
+      {"reaching out past the right side", 1, 960, 960, 5760, 960, 0, 2400, base},
+      {"starting left of the room", 1, -960, 960, 2880, 960, 0, 2400, base},
+      {"on the right side itself", 1, 4800, 960, 4800, 1920, 0, 2400, base + 4.368},
+      {"along the top side, drawn right to left", 1, 2880, 0, 960, 0, 0, 2400, 69.888},
+      {"corner to corner", 1, 0, 2880, 4800, 0, 0, 2400, (13440 + 5598) / 480.0 * 0.91 * 2.4},
+  };
+  for (const WallCase& c : cases) EXPECT_NEAR(WallArea(ui, c), c.area, 1e-9) << c.what;
+}
+
 TEST_F(RoomAreaTest, ATriangleCountsOnlyElementsWithBothSidesInside) {
   common::PlanTables T = EmptyPlan();
   AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);

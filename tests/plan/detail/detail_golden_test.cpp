@@ -1,0 +1,367 @@
+// The work files of a new detailed plan, byte for byte, for small plans whose rows are worked out
+// by hand from the drawing rules; the wall and face rules at their edges.
+//
+// Module 1820, wall 105 mm unless said: m = 96 / 1820 = 0.052747 canvas units a mm, H = 5040 /
+// 1820 = 2.769231 units (27.69 tenths). 22.5 mm = 1.186813 units, 22 mm = 1.160440, 37 mm =
+// 1.951648, 45 mm = 2.373626. Coordinates are tenths, rounded half to even.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "common/files/plan_file.h"
+#include "common/files/plan_tables.h"
+#include "plan/detail/detail_generation.h"
+#include "plan/detail/form_hsnew.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/detail/detail_fixture.h"
+
+namespace plan::detail_test {
+namespace {
+
+using namespace ralvik_test;
+
+// A row in print form, written out here rather than through the program's own writer.
+QByteArray Row(std::initializer_list<int> fields) {
+  QByteArray out;
+  bool first = true;
+  for (int v : fields) {
+    if (!first) out += ',';
+    first = false;
+    if (v >= 0) out += ' ';
+    out += QByteArray::number(v);
+    out += ' ';
+  }
+  return out + "\r\n";
+}
+
+class DetailGoldenTest : public DetailTest {
+ protected:
+  void SetUp() override {
+    DetailTest::SetUp();
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    common::SetDefaultBuildingSettings(P);
+    P.BuildingSettings(8) = 105;
+    P.BuildingSettings(9) = 2;
+    P.ModuleMm = 1820;
+    P.BuildingSettings(10) = 1820;
+  }
+  void TearDown() override {
+    if (work) work->Discard();
+    CloseDetailSheets(P);
+    DetailTest::TearDown();
+  }
+
+  struct WorkFiles {
+    QByteArray kig, hxs, dmd;
+  };
+  QByteArray Bytes(const char* name) {
+    QFile f(P.ProgramFolder + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+  bool AnyWorkFile() {
+    for (const char* name : {"DMH.KIG", "DMH.HXS", "DMH.DMD"})
+      if (QFile::exists(P.ProgramFolder + name)) return true;
+    return false;
+  }
+
+  // The plan written, loaded as the detailed plan loads it, and generated: the three work files
+  // as the generation leaves them (the symbol and line files still open for the build).
+  WorkFiles Generate(MsgResult symbols = MsgResult::No) {
+    common::ContentBoxes boxes;
+    common::Guard g = P.MakeGuard();
+    EXPECT_TRUE(g.run([&] { common::WritePlanFile(P, g, boxes); }));
+    P.DrawingMode = kModeDetailedPlan;
+    OpenDetailSheets(P);
+    P.DrawingCode = 0;
+    EXPECT_TRUE(DrawingLoad(P));
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    ui.Answer(symbols, QStringLiteral("記号取り込みしますか？"),
+              QStringLiteral("平面詳細図新規作成"));
+    work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
+    EXPECT_TRUE(DetailGenerate(P, *work));
+    return {Bytes(detail::kSymbolWorkFile), Bytes(detail::kLineWorkFile),
+            Bytes(detail::kBayWindowWorkFile)};
+  }
+  void Build() { EXPECT_TRUE(DetailBuild(P, *work)); }
+
+  std::unique_ptr<detail::DetailWork> work;
+};
+
+// F0: one free wall along +x, no rooms. Both sides are outside (classes 0, 0, finish code 0):
+// the two faces, studs every quarter module from face to face, and both faces recorded as
+// outside faces (code 2, 37 and 45 mm lines) with no neighbour: the lines run on H + o past
+// both ends and turn back to the axis there.
+TEST_F(DetailGoldenTest, AFreeWall) {
+  AddWall(P, 1, 0, 0, 960, 0);
+  const WorkFiles files = Generate();
+  const QByteArray hxs =
+      // Faces at across +H (below, drawn first) and -H: 27.69 -> 28.
+      " 1 , 0 , 28 , 960 , 28 , 1 \r\n"
+      " 1 , 0 ,-28 , 960 ,-28 , 1 \r\n"
+      // Studs centred at 240, 480, 720 (L - H = 93.23 stops before 960): 22.5 mm either side,
+      // 240 -/+ 11.87 -> 228 / 252; the diagonal from the far side's upper end, ordered.
+      " 1 , 228 ,-28 , 228 , 28 , 1 \r\n"
+      " 1 , 252 ,-28 , 252 , 28 , 1 \r\n"
+      " 1 , 228 , 28 , 252 ,-28 , 1 \r\n"
+      " 1 , 468 ,-28 , 468 , 28 , 1 \r\n"
+      " 1 , 492 ,-28 , 492 , 28 , 1 \r\n"
+      " 1 , 468 , 28 , 492 ,-28 , 1 \r\n"
+      " 1 , 708 ,-28 , 708 , 28 , 1 \r\n"
+      " 1 , 732 ,-28 , 732 , 28 , 1 \r\n"
+      " 1 , 708 , 28 , 732 ,-28 , 1 \r\n"
+      // The upper face, forward: H + 37 mm = 4.7209 and H + 45 mm = 5.1429 units beyond it,
+      // from along -(H + o) to L + H + o; then the turns at the start and at the end, from the
+      // line to the axis.
+      " 1 ,-47 ,-47 , 1007 ,-47 , 1 \r\n"
+      " 1 ,-51 ,-51 , 1011 ,-51 , 1 \r\n"
+      " 1 ,-47 ,-47 ,-47 , 0 , 1 \r\n"
+      " 1 ,-51 ,-51 ,-51 , 0 , 1 \r\n"
+      " 1 , 1007 ,-47 , 1007 , 0 , 1 \r\n"
+      " 1 , 1011 ,-51 , 1011 , 0 , 1 \r\n"
+      // The lower face, read from the wall's end: the same lines below, its start at x 1007.
+      " 1 ,-47 , 47 , 1007 , 47 , 1 \r\n"
+      " 1 ,-51 , 51 , 1011 , 51 , 1 \r\n"
+      " 1 , 1007 , 0 , 1007 , 47 , 1 \r\n"
+      " 1 , 1011 , 0 , 1011 , 51 , 1 \r\n"
+      " 1 ,-47 , 0 ,-47 , 47 , 1 \r\n"
+      " 1 ,-51 , 0 ,-51 , 51 , 1 \r\n";
+  EXPECT_EQ(files.hxs, hxs);
+  EXPECT_EQ(files.kig, QByteArray());
+  EXPECT_EQ(files.dmd, QByteArray());
+  Build();
+  EXPECT_FALSE(AnyWorkFile());
+  EXPECT_EQ(P.EntityCount2D(1), 24);
+  EXPECT_EQ(P.EntityCount2D(2), 1);
+  EXPECT_EQ(P.DrawingCode, 3);
+}
+
+// F1: four walls clockwise round a 2 x 2-module 洋室 (outside on every wall's left, the room on
+// its right: classes 0, 1, finish code 0). Each wall: faces, seven studs (L - H = 189.23). Each
+// wall records its room face reversed (code 1) then its outside face (code 2). At the corners
+// the room faces meet a wall at a quarter turn toward the face (lines start and stop H + o
+// inside), the outside faces at three quarters (lines run on H + o, not turned).
+TEST_F(DetailGoldenTest, FourWallsRoundARoom) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 1920, 0, 1920, 1920);
+  AddWall(P, 1, 1920, 1920, 0, 1920);
+  AddWall(P, 1, 0, 1920, 0, 0);
+  AddRoom(P, 1, 3, 0, 0, 1920, 1920);
+  const WorkFiles files = Generate();
+  QByteArray hxs;
+  const auto add = [&](int x1, int y1, int x2, int y2) { hxs += Row({1, x1, y1, x2, y2, 1}); };
+  // Top wall, +x: faces below then above; studs at X = 240 k, X -/+ 12.
+  add(0, 28, 1920, 28);
+  add(0, -28, 1920, -28);
+  for (int X = 240; X <= 1680; X += 240) {
+    add(X - 12, -28, X - 12, 28);
+    add(X + 12, -28, X + 12, 28);
+    add(X - 12, 28, X + 12, -28);
+  }
+  // Right wall, +y on the canvas: across +H is toward -x (inside, 1892), -H outside (1948);
+  // studs at Y = 240 k, the first line at Y - 12.
+  add(1892, 0, 1892, 1920);
+  add(1948, 0, 1948, 1920);
+  for (int Y = 240; Y <= 1680; Y += 240) {
+    add(1892, Y - 12, 1948, Y - 12);
+    add(1892, Y + 12, 1948, Y + 12);
+    add(1892, Y - 12, 1948, Y + 12);
+  }
+  // Bottom wall, -x: inside at 1892, outside at 1948; studs at X = 1920 - 240 k, along -22.5
+  // mm is X + 12.
+  add(0, 1892, 1920, 1892);
+  add(0, 1948, 1920, 1948);
+  for (int X = 1680; X >= 240; X -= 240) {
+    add(X + 12, 1892, X + 12, 1948);
+    add(X - 12, 1892, X - 12, 1948);
+    add(X - 12, 1948, X + 12, 1892);
+  }
+  // Left wall, -y: inside at 28, outside at -28; studs at Y = 1920 - 240 k.
+  add(28, 0, 28, 1920);
+  add(-28, 0, -28, 1920);
+  for (int Y = 1680; Y >= 240; Y -= 240) {
+    add(-28, Y + 12, 28, Y + 12);
+    add(-28, Y - 12, 28, Y - 12);
+    add(-28, Y - 12, 28, Y + 12);
+  }
+  // The faces, wall by wall, room face first. Room side: H + 22 mm = 3.9297 (39 tenths) and
+  // H + 45 mm = 5.1429 (51) inside the face, from 39 / 51 to 1881 / 1869. Outside: H + 37 mm
+  // = 4.7209 (47) and 51 beyond the face, from -47 / -51 to 1967 / 1971.
+  add(39, 39, 1881, 39);
+  add(51, 51, 1869, 51);
+  add(-47, -47, 1967, -47);
+  add(-51, -51, 1971, -51);
+  add(1881, 39, 1881, 1881);
+  add(1869, 51, 1869, 1869);
+  add(1967, -47, 1967, 1967);
+  add(1971, -51, 1971, 1971);
+  add(39, 1881, 1881, 1881);
+  add(51, 1869, 1869, 1869);
+  add(-47, 1967, 1967, 1967);
+  add(-51, 1971, 1971, 1971);
+  add(39, 39, 39, 1881);
+  add(51, 51, 51, 1869);
+  add(-47, -47, -47, 1967);
+  add(-51, -51, -51, 1971);
+  EXPECT_EQ(files.hxs, hxs);
+  EXPECT_EQ(files.kig, QByteArray());
+  EXPECT_EQ(files.dmd, QByteArray());
+  Build();
+  EXPECT_FALSE(AnyWorkFile());
+  EXPECT_EQ(P.EntityCount2D(1), 109);
+}
+
+// The plan's own lines taken over ("はい"): they go to "DMH.KIG" (floor 1's before floor 2's),
+// the generated ones to "DMH.HXS"; a bay-window sliding door goes to "DMH.DMD" with its eight
+// fields, a bay-window column does not; the sheets of the floors above the second stay empty.
+TEST_F(DetailGoldenTest, SymbolsAndBayWindowElementsGoToTheirOwnFiles) {
+  AddLine(P, 2, 1, 1500, 900, 1200, 900);
+  AddLine(P, 1, 8, 10, 20, 30, 40);  // not taken
+  AddArc(P, 1, 1000, 1000, 20, 0, 6280);
+  AddElement(P, 2, 302, 100, 200, 1060, 200, 2006, 900, 1800);
+  AddElement(P, 2, 303, 100, 200, 0, 0, 105);
+  AddElement(P, 2, 306, 1060, -300, 100, -300, 0, -1, 1800);
+  AddRoom(P, 1, 1, 0, 0, 960, 960);  // a closet: no cross when the plan's marks are taken
+  const WorkFiles files = Generate(MsgResult::Yes);
+  EXPECT_EQ(files.kig, Row({1, 1000, 1000, 10, 0, 7285}) + Row({2, 1200, 900, 1500, 900, 1}));
+  EXPECT_EQ(files.hxs, QByteArray());
+  EXPECT_EQ(files.dmd, Row({2, 100, 200, 1060, 200, 302, 2006, 900, 1800}) +
+                           Row({2, 1060, -300, 100, -300, 306, 0, -1, 1800}));
+  for (int f = 3; f <= 5; ++f) EXPECT_EQ(P.EntityCount2D(f), 1);
+  EXPECT_EQ(P.DrawingCode, 3);
+}
+
+// Studs at their bounds, at module 1920 and wall 200 mm: m = 0.05, H = 5 units exactly, 22.5
+// mm = 1.125 units (11.25 tenths).
+TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
+  P.ModuleMm = 1920;
+  P.BuildingSettings(10) = 1920;
+  P.BuildingSettings(8) = 200;
+  struct Case {
+    int length;                  // tenths
+    std::vector<int> centres;    // the studs' centres along x
+  };
+  const Case cases[] = {
+      {960, {240, 480, 720}},  // one module: 24, 48, 72 (96 is beyond L - H = 91)
+      {290, {240}},            // 24 + H exactly: one stud at 24
+      {289, {}},               // shorter than 24 + H: none
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddWall(P, 1, 0, 0, c.length, 0);
+    const WorkFiles files = Generate();
+    QByteArray want = Row({1, 0, 50, c.length, 50, 1}) + Row({1, 0, -50, c.length, -50, 1});
+    for (int X : c.centres) {
+      // X -/+ 11.25: 228.75 -> 229, 251.25 -> 251 (and so on).
+      want += Row({1, X - 11, -50, X - 11, 50, 1});
+      want += Row({1, X + 11, -50, X + 11, 50, 1});
+      want += Row({1, X - 11, 50, X + 11, -50, 1});
+    }
+    EXPECT_TRUE(files.hxs.startsWith(want)) << files.hxs.left(want.size()).constData();
+    // Then only the finish lines: 12 rows for the two outside faces.
+    EXPECT_EQ(files.hxs.count("\r\n"), want.count("\r\n") + 12);
+    work->Discard();
+    CloseDetailSheets(P);
+  }
+}
+
+// The faces' ends at their neighbours: two walls in line (the face continued backward moves
+// its start back H + 45 mm, 45 mm more where the neighbour's touching end carries a jamb flag,
+// as 999 of a registered symbol reads), and of two neighbours at the same angle the later one
+// decides.
+TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
+  // Outside on both sides; the second wall's upper face starts where the first wall ends.
+  const auto upperLine = [&](int16_t firstFlags) {
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddElement(P, 1, 1, 0, 0, 960, 0, 0, 0, 0, firstFlags);
+    AddWall(P, 1, 960, 0, 1920, 0);
+    const WorkFiles files = Generate();
+    work->Discard();
+    CloseDetailSheets(P);
+    return files.hxs;
+  };
+  // H + 45 mm = 5.1429 units: the start moves from 960 to 908.57 -> 909; the line at 37 mm
+  // (-47) then begins there (eS 0) and runs on H + 37 mm past the free end: 1967.
+  EXPECT_TRUE(upperLine(0).contains(Row({1, 909, -47, 1967, -47, 1})));
+  // A jamb flag there: 45 mm more, 7.5165 units: 884.84 -> 885.
+  EXPECT_TRUE(upperLine(999).contains(Row({1, 885, -47, 1967, -47, 1})));
+}
+
+// Where a face's start meets another element square to it on the face's side: a wall stops the
+// finish lines H + o in, any other neighbour (and, for an outside face, a bay-window element)
+// moves the start H along the face and the lines begin there; of two neighbours at the same
+// angle the later in the table decides. The wall runs along +x with the outside on both sides;
+// its upper face (forward, code 2) is watched: its 37 mm line at -47, running on to 1007.
+TEST_F(DetailGoldenTest, FaceStartsAtANeighbourSquareToIt) {
+  struct Case {
+    const char* what;
+    std::vector<int16_t> upKinds;  // elements leaving (0, 0) upward, in table order
+    int lineStart;
+  };
+  const Case cases[] = {
+      {"a wall: H + 37 mm in", {1}, 47},
+      {"a sliding door: moved H (27.69 -> 28), from there", {2}, 28},
+      {"a bay-window wall meeting an outside face", {301}, 28},
+      {"a wall then a door at the same angle: the door decides", {1, 2}, 28},
+      {"a door then a wall: the wall decides", {2, 1}, 47},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddWall(P, 1, 0, 0, 960, 0);
+    for (int16_t kind : c.upKinds) AddElement(P, 1, kind, 0, 0, 0, -960);
+    const WorkFiles files = Generate();
+    EXPECT_TRUE(files.hxs.contains(Row({1, c.lineStart, -47, 1007, -47, 1})));
+    work->Discard();
+    CloseDetailSheets(P);
+  }
+}
+
+// A wall between two ordinary rooms records both faces as room faces (22 mm lines, no layers,
+// no end studs); with a 和室 on its left (finish code 1) the left side gets the 22 and 30 mm
+// layers inside its face, and the end studs reach from the 30 mm line to the right face.
+TEST_F(DetailGoldenTest, WallFinishBySides) {
+  const auto rows = [&](int16_t above, int16_t below) {
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddWall(P, 1, 0, 0, 960, 0);
+    AddRoom(P, 1, above, 0, -960, 960, 0);
+    AddRoom(P, 1, below, 0, 0, 960, 960);
+    const WorkFiles files = Generate();
+    work->Discard();
+    CloseDetailSheets(P);
+    return files.hxs;
+  };
+  // 洋室 on both sides: faces, the nine stud lines from face to face, then for each face the
+  // 22 mm (H + 22 mm = 3.93: 39) and 45 mm (51) lines running on past both free ends and
+  // turned to the axis (four rows a face, each turn two).
+  const QByteArray between = rows(3, 3);
+  EXPECT_TRUE(between.startsWith(Row({1, 0, 28, 960, 28, 1}) + Row({1, 0, -28, 960, -28, 1}) +
+                                 Row({1, 228, -28, 228, 28, 1})));
+  EXPECT_EQ(between.count("\r\n"), 2 + 9 + 2 * 6);
+  EXPECT_TRUE(between.contains(Row({1, -39, -39, 999, -39, 1})));
+  EXPECT_TRUE(between.contains(Row({1, -39, 39, 999, 39, 1})));
+  EXPECT_FALSE(between.contains(",-47 ,"));
+  // 和室 above: 22 mm inside the left face at -(H - 1.16) = -1.61 (-16), 30 mm at -1.19 (-12),
+  // from along H to L - H; the end studs at H and H + 45 mm (5.14: 51) from -12 to the right
+  // face (28), with their diagonal; the room face below
+  // alone recorded.
+  const QByteArray japanese = rows(2, 3);
+  EXPECT_TRUE(japanese.startsWith(
+      Row({1, 0, 28, 960, 28, 1}) + Row({1, 0, -28, 960, -28, 1}) +
+      Row({1, 28, -16, 932, -16, 1}) + Row({1, 28, -12, 932, -12, 1}) +
+      Row({1, 28, -12, 28, 28, 1}) + Row({1, 51, -12, 51, 28, 1}) +
+      Row({1, 28, 28, 51, -12, 1})));
+  EXPECT_EQ(japanese.count("\r\n"), 2 + 2 + 6 + 9 + 6);
+}
+
+}  // namespace
+}  // namespace plan::detail_test

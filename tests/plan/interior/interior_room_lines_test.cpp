@@ -1,0 +1,225 @@
+// The furnishing phases of the room model on R1: furniture boxes, furniture and floor lines, the
+// reference frame, stair treads and the ceiling battens of a Japanese-style room. What the
+// phases offer the stores is read through the model's test seam, in the order given.
+#include "plan/interior/interior_model_parts.h"
+#include "plan/interior/interior_model_stores.h"
+#include "tests/plan/interior/interior_fixture.h"
+
+using namespace plan;
+using namespace plan::interior;
+using ralvik_test::AddLine;
+using ralvik_test::AddRoom;
+
+namespace {
+
+using Seg = OfferedSegment;
+using Face = OfferedFace;
+using Segs = std::vector<Seg>;
+using Faces = std::vector<Face>;
+
+constexpr int16_t kCeiling = 4832;  // R1's storey with the default settings
+
+Face Corners(std::array<int16_t, 3> a, std::array<int16_t, 3> b, std::array<int16_t, 3> c,
+             std::array<int16_t, 3> d) {
+  return Face{{a, b, c, d}};
+}
+
+class InteriorRoomLinesTest : public interior_test::RoomModelTest {
+ protected:
+  // R1 seen from its middle toward the far wall; the seam on and empty.
+  void BuildR1() {
+    AddR1();
+    SetSight(960, 1440, 960, 2400);
+    Build();
+    Record();
+  }
+  void Record() {
+    B().RecordOffered = true;
+    B().Offered.clear();
+    B().OfferedFaces.clear();
+  }
+  // A plan line with its two heights (fields 6 and 7).
+  void AddItem(int16_t kind, int x1, int y1, int x2, int y2, int16_t h1, int16_t h2) {
+    const int i = AddLine(P, 1, kind, x1, y1, x2, y2);
+    P.PlanLines(6, 1, i) = h1;
+    P.PlanLines(7, 1, i) = h2;
+  }
+  // A stair step with corners (x, y), the six height bits (field 3 first) and its direction.
+  int AddStep(std::array<int16_t, 4> x, std::array<int16_t, 4> y, int code, int direction) {
+    const int r = AddRoom(P, 1, 0, 0, 0, 0, 0);
+    auto stored = [](int v, bool positive) { return static_cast<int16_t>((v + 10000) * (positive ? 1 : -1)); };
+    P.PlanRooms(1, 1, r) = x[0];
+    P.PlanRooms(2, 1, r) = stored(y[0], direction > 0);
+    const int values[6] = {x[1], y[1], x[2], y[2], x[3], y[3]};
+    for (int f = 3; f <= 8; ++f) P.PlanRooms(f, 1, r) = stored(values[f - 3], (code >> (8 - f)) & 1);
+    return r;
+  }
+};
+
+// The 12 edges and 5 faces of a box (700, 2400)-(1200, 2600) between top t and bottom b.
+Segs BoxEdges(int16_t t, int16_t b) {
+  return {{700, 2400, t, 1200, 2400, t},    {700, 2600, t, 1200, 2600, t},
+          {700, 2400, t, 700, 2600, t},     {1200, 2400, t, 1200, 2600, t},
+          {700, 2400, b, 1200, 2400, b},    {700, 2600, b, 1200, 2600, b},
+          {700, 2400, b, 700, 2600, b},     {1200, 2400, b, 1200, 2600, b},
+          {700, 2400, t, 700, 2400, b},     {700, 2600, t, 700, 2600, b},
+          {1200, 2400, t, 1200, 2400, b},   {1200, 2600, t, 1200, 2600, b}};
+}
+Segs TopOutline(int16_t t) {
+  const Segs all = BoxEdges(t, t);
+  return Segs(all.begin(), all.begin() + 4);
+}
+Faces BoxFaces(int16_t t, int16_t b) {
+  return {Corners({700, 2400, t}, {1200, 2400, t}, {1200, 2600, t}, {700, 2600, t}),
+          Corners({700, 2400, t}, {700, 2600, t}, {700, 2600, b}, {700, 2400, b}),
+          Corners({1200, 2400, t}, {1200, 2600, t}, {1200, 2600, b}, {1200, 2400, b}),
+          Corners({700, 2400, t}, {1200, 2400, t}, {1200, 2400, b}, {700, 2400, b}),
+          Corners({700, 2600, t}, {1200, 2600, t}, {1200, 2600, b}, {700, 2600, b})};
+}
+
+TEST_F(InteriorRoomLinesTest, BoxesByTheirShape) {
+  BuildR1();
+  const int16_t t = 5814, b = 6150;  // 70 cm and the floor
+  struct Case {
+    const char* name;
+    int16_t x1, y1, x2, y2, top, bottom;
+    Segs edges;
+    Faces faces;
+  };
+  const Case cases[] = {
+      {"a block", 700, 2400, 1200, 2600, t, b, BoxEdges(t, b), BoxFaces(t, b)},
+      {"equal heights: the top only", 700, 2400, 1200, 2600, t, t,
+       TopOutline(t), {BoxFaces(t, t)[0]}},
+      {"no depth", 700, 2400, 1200, 2400, t, b,
+       {{700, 2400, t, 1200, 2400, t},
+        {700, 2400, b, 1200, 2400, b},
+        {700, 2400, t, 700, 2400, b},
+        {1200, 2400, t, 1200, 2400, b},
+        {1200, 2400, t, 1200, 2400, b}},
+       {BoxFaces(t, b)[3], BoxFaces(t, b)[3]}},
+      {"no width: the bottom gets the top's edge", 700, 2400, 700, 2600, t, b,
+       {{700, 2400, t, 700, 2600, t},
+        {700, 2400, b, 700, 2600, b},
+        {700, 2400, t, 700, 2400, b},
+        {700, 2600, t, 700, 2600, b}},
+       {BoxFaces(t, b)[1], BoxFaces(t, b)[1]}},
+  };
+  for (const Case& c : cases) {
+    Record();
+    AddFurnitureBox(W(), B(), c.x1, c.y1, c.x2, c.y2, c.top, c.bottom);
+    EXPECT_EQ(B().Offered, c.edges) << c.name;
+    EXPECT_EQ(B().OfferedFaces, c.faces) << c.name;
+  }
+  // Centimetres to picture heights: 480 units a metre whatever the module.
+  for (int16_t module : {1820, 1920}) {
+    P.ModuleMm = module;
+    EXPECT_EQ(FurnitureZ(0), 6150);
+    EXPECT_EQ(FurnitureZ(240), 4998);
+    EXPECT_EQ(FurnitureZ(70), 5814);
+  }
+}
+
+TEST_F(InteriorRoomLinesTest, ThePlansFurnitureAndFloorLinesThenTheFrame) {
+  AddItem(14, 700, 2400, 1200, 2600, 70, 0);     // a box
+  AddItem(13, 800, 2500, 1000, 2500, 0, 240);    // a line rising to 240 cm
+  AddItem(6, 600, 2350, 1300, 2350, 0, 0);       // on the floor
+  AddItem(1, 600, 2360, 1300, 2360, 50, 50);     // an ordinary line: nothing
+  AddItem(16, 900, 2450, 1000, 2550, 40, 40);    // a library box, flat
+  AddItem(15, 650, 2700, 650, 2750, 100, 100);   // a library line
+  BuildR1();
+  ASSERT_EQ(B().VisibleLineCount, 7);
+  // The build's last four segments are the reference frame, whole though its corners lie just
+  // outside the wedge (x 0.6 … 1919.4 at its depth); the view frame mirrors x about the eye.
+  const auto stored = Segments();
+  ASSERT_GE(stored.size(), 4u);
+  EXPECT_EQ(std::vector(stored.end() - 4, stored.end()),
+            (std::vector<std::array<int16_t, 7>>{{0, 2245, kCeiling, 1920, 2245, kCeiling, 1},
+                                                 {0, 2245, 6150, 1920, 2245, 6150, 1},
+                                                 {0, 2245, kCeiling, 0, 2245, 6150, 1},
+                                                 {1920, 2245, kCeiling, 1920, 2245, 6150, 1}}));
+  // The phase again, by the seam.
+  AddRoomLines(P, W(), B());
+  Segs expected = BoxEdges(5814, 6150);
+  expected.push_back({800, 2500, 6150, 1000, 2500, 4998});
+  expected.push_back({600, 2350, 6150, 1300, 2350, 6150});
+  for (Seg s : Segs{{900, 2450, 0, 1000, 2450, 0},
+                    {900, 2550, 0, 1000, 2550, 0},
+                    {900, 2450, 0, 900, 2550, 0},
+                    {1000, 2450, 0, 1000, 2550, 0}}) {
+    s.z1 = s.z2 = 5958;
+    expected.push_back(s);
+  }
+  expected.push_back({650, 2700, 5670, 650, 2750, 5670});
+  EXPECT_EQ(B().Offered, expected);
+  EXPECT_EQ(B().OfferedFaces.size(), 6u);
+}
+
+TEST_F(InteriorRoomLinesTest, StairTreadsAtTheirRises) {
+  BuildR1();
+  const std::array<int16_t, 4> x{200, 400, 400, 200}, y{1800, 1800, 1900, 1900};
+  struct Case {
+    int code, direction;
+    int16_t z;
+  };
+  for (const Case& c : {Case{63, 1, 102}, Case{63, -1, 12198}, Case{1, 1, 6054}, Case{0, 1, 6150}}) {
+    P.PlanRoomCount(1) = 1;
+    B().VisibleRoomIndex[1] = static_cast<int16_t>(AddStep(x, y, c.code, c.direction));
+    B().VisibleRoomCount = 2;
+    Record();
+    AddRoomSurfaces(P, W(), B());
+    Segs expected;
+    for (int16_t z : {c.z, static_cast<int16_t>(c.z + 30)})
+      for (int k = 0; k < 4; ++k)
+        expected.push_back({x[k], y[k], z, x[(k + 1) % 4], y[(k + 1) % 4], z});
+    EXPECT_EQ(B().Offered, expected) << c.code << " " << c.direction;
+    EXPECT_EQ(B().OfferedFaces, (Faces{Corners({200, 1800, c.z}, {400, 1800, c.z},
+                                               {400, 1900, c.z}, {200, 1900, c.z})}))
+        << c.code;
+  }
+  // An empty list holds 0 in its first entry: nothing.
+  B().VisibleRoomIndex[1] = 0;
+  B().VisibleRoomCount = 1;
+  Record();
+  AddRoomSurfaces(P, W(), B());
+  EXPECT_TRUE(B().Offered.empty());
+}
+
+TEST_F(InteriorRoomLinesTest, BattensOfTheJapaneseRoomTheEyeStandsIn) {
+  BuildR1();
+  B().VisibleRoomIndex[1] = 0;
+  B().VisibleRoomCount = 1;
+  struct Case {
+    const char* name;
+    int16_t code, x1, y1, x2, y2, number, eyeX, eyeY;
+    Segs battens;
+  };
+  auto across = [](int16_t a, int16_t b) {  // a pair at x a and b, along y 1000-1960
+    return Segs{{a, 1000, kCeiling, a, 1960, kCeiling}, {b, 1000, kCeiling, b, 1960, kCeiling}};
+  };
+  const Case cases[] = {
+      {"480 x 960: one pair at x0 + 232 and + 252", 2, 800, 1000, 1280, 1960, 0, 960, 1440,
+       across(997, 1017)},
+      {"the eye on the border", 2, 800, 1000, 1280, 1960, 0, 800, 1960, across(997, 1017)},
+      {"(w + 4) / 240 just below 1.5", 2, 800, 1000, 1155, 1960, 0, 960, 1440, {}},
+      {"exactly 1.5 rounds to 2", 2, 800, 1000, 1156, 1960, 0, 960, 1440, across(935, 955)},
+      {"wider than deep: along x", 2, 0, 0, 960, 480, 0, 480, 240,
+       {{0, 197, kCeiling, 960, 197, kCeiling}, {0, 217, kCeiling, 960, 217, kCeiling}}},
+      {"corners stored the other way", 2, 1280, 1960, 800, 1000, 0, 960, 1440, {}},
+      {"the eye outside", 2, 800, 1000, 1280, 1960, 0, 1300, 1440, {}},
+      {"not a Japanese room", 1, 800, 1000, 1280, 1960, 0, 960, 1440, {}},
+      {"another form of room", 2, 800, 1000, 1280, 1960, 1000, 960, 1440, {}},
+  };
+  for (const Case& c : cases) {
+    P.PlanRoomCount(1) = 1;
+    const int r = AddRoom(P, 1, c.code, c.x1, c.y1, c.x2, c.y2);
+    P.PlanRooms(8, 1, r) = c.number;
+    B().EyeX = c.eyeX, B().EyeY = c.eyeY;
+    B().WallInset = 35;
+    Record();
+    AddRoomSurfaces(P, W(), B());
+    EXPECT_EQ(B().Offered, c.battens) << c.name;
+    EXPECT_TRUE(B().OfferedFaces.empty()) << c.name;
+  }
+}
+
+}  // namespace
