@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "bench/house_row.h"
 #include "common/canvas/box_bins.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_setup.h"
@@ -92,5 +93,45 @@ void BM_NewElevationGenerationOnly(benchmark::State& state) {
   state.counters["entities"] = entities - 4;
 }
 BENCHMARK(BM_NewElevationGenerationOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The four elevations' generation on a row of N sample houses (plan-level copies of the
+// sample's plan and roof plan, four across, then further lines behind), load, copies and
+// set-up outside the timing; the second argument 0 tests every segment against every
+// surface, 1 goes through the broad phase.
+void BM_NewElevationRow(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  if (!ChooseSample(state, P)) return;
+  const int n = int(state.range(0));
+  int entities = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    plan::DrawingLoad(P);
+    if (!house_row::BuildPlanRow(P, n)) {
+      state.SkipWithError("row does not fit the plan tables");
+      break;
+    }
+    ui.Answer(platform::MsgResult::Yes);
+    plan::ElevationSetup setup(P);
+    setup.Run();
+    common::gHiddenLineBroadPhase = state.range(1) != 0;
+    ui.Answer(platform::MsgResult::No);
+    state.ResumeTiming();
+    plan::GenerateElevations(P);
+    common::gHiddenLineBroadPhase = true;
+    entities = P.EntityCount2D(1) + P.EntityCount2D(2) + P.EntityCount2D(3) + P.EntityCount2D(4);
+    benchmark::DoNotOptimize(entities);
+  }
+  state.counters["entities"] = entities - 4;
+  // Messages besides the two questions of every round (an error, a table full).
+  int messages = 0;
+  for (const platform::BoxCall& b : ui.boxes()) messages += b.buttons == platform::MsgButtons::OK;
+  state.counters["messages"] = messages;
+}
+BENCHMARK(BM_NewElevationRow)
+    ->ArgsProduct({{1, 2, 4, 8, 16}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

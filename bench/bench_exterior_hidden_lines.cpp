@@ -83,7 +83,7 @@ void BM_ExteriorHiddenLinesOfTheSample(benchmark::State& state) {
 BENCHMARK(BM_ExteriorHiddenLinesOfTheSample)->Unit(benchmark::kMillisecond);
 
 // The hidden-line tool alone (projection and pass, the first view done outside the timing) on
-// a row of N sample houses; the second argument 0 tests every segment against every face, 1
+// a row of N sample houses (four across, then further lines behind); the second argument 0 tests every segment against every face, 1
 // goes through the broad phase (the same picture).
 void BM_ExteriorHiddenLinesRow(benchmark::State& state) {
   const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
@@ -104,8 +104,10 @@ void BM_ExteriorHiddenLinesRow(benchmark::State& state) {
   if (!plan::DrawingLoad(P)) state.SkipWithError("load failed");
   P.ModuleMm = P.BuildingSettings(10);
   plan::ExteriorModelBuild(P);
-  if (!house_row::BuildRow(P, int(state.range(0)))) {
-    state.SkipWithError("row does not fit the model tables");
+  // Rows the program's tables hold are built in them; longer ones in tables raised for them.
+  const int n = int(state.range(0));
+  if (!house_row::BuildRow(P, n) && !house_row::BuildRow(P, n, 2000, true)) {
+    state.SkipWithError("row does not fit 16-bit coordinates");
     P.QuitConfirmed = 1;
     return;
   }

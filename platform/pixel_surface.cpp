@@ -311,6 +311,7 @@ PixelSurface::PixelSurface(int pixelWidth, int pixelHeight) : Surface(pixelWidth
 }
 
 void PixelSurface::Changed() {
+  blank_ = false;
   if (changed_) changed_();
 }
 
@@ -334,15 +335,23 @@ uint32_t* PixelSurface::Marks(bool needed, uint32_t& generation) {
 }
 
 void PixelSurface::DoClear() {
-  image_.fill(ColorToPixel(BackColor()));
+  // A picture nothing has drawn on since it was cleared to this colour is already clear: the
+  // views clear twice around their questions, and a fill of the whole canvas is not free.
+  const auto ground = ColorToPixel(BackColor());
+  if (!blank_ || blankPixel_ != ground) image_.fill(ground);
   Changed();
+  blank_ = true;
+  blankPixel_ = ground;
 }
 
 void PixelSurface::DoResize(int pixelWidth, int pixelHeight) {
   image_ = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
-  image_.fill(ColorToPixel(BackColor()));
+  const auto ground = ColorToPixel(BackColor());
+  image_.fill(ground);
   marks_.clear();
   Changed();
+  blank_ = true;
+  blankPixel_ = ground;
 }
 
 void PixelSurface::DoLine(double x1, double y1, double x2, double y2, int32_t colour) {

@@ -73,6 +73,9 @@ class PixelSurface : public Surface {
   std::vector<uint32_t> marks_;
   uint32_t generation_ = 0;
   std::function<void()> changed_;
+  // True while the picture is all blankPixel_: cleared or made, nothing drawn since.
+  bool blank_ = false;
+  uint32_t blankPixel_ = 0;
 };
 
 }  // namespace platform

@@ -14,6 +14,10 @@ namespace common {
 // Off, the hidden-line passes test every line against every face in turn, as they did before
 // the broad phase: the identity tests and the benchmarks compare the two. Nothing else sets it.
 inline bool gHiddenLineBroadPhase = true;
+// Below this many faces a pass keeps its plain loop: binning a few dozen faces costs more than
+// the tests it saves. The identity tests set it to 0 to put small models through the bins.
+constexpr int kBroadPhaseMinFaces = 48;
+inline int gBroadPhaseMinFaces = kBroadPhaseMinFaces;
 
 // Closed bounds: two boxes that share only an edge still meet.
 struct BinBox {
@@ -44,10 +48,8 @@ class BoxBins {
     query_ = 0;
     if (ids_.empty()) return;
     all_ = boxes_[0];
-    for (const BinBox& b : boxes_) {
-      all_.minX = std::min(all_.minX, b.minX), all_.maxX = std::max(all_.maxX, b.maxX);
-      all_.minZ = std::min(all_.minZ, b.minZ), all_.maxZ = std::max(all_.maxZ, b.maxZ);
-    }
+    for (const BinBox& b : boxes_) Extend(all_, b);
+    reach_ = all_;
     const int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
     nx_ = nz_ = side;
     cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
@@ -61,16 +63,35 @@ class BoxBins {
     }
   }
 
+  // Adds a box after Build, found by the later queries as if it had been binned with the
+  // others (a box beyond the grid goes into its edge cells).
+  void Insert(int id, const BinBox& box) {
+    if (cells_.empty()) {
+      Add(id, box);
+      Build();
+      return;
+    }
+    const int i = static_cast<int>(ids_.size());
+    ids_.push_back(id);
+    boxes_.push_back(box);
+    stamp_.push_back(0);
+    Extend(reach_, box);
+    for (int cz = CellZ(box.minZ); cz <= CellZ(box.maxZ); ++cz)
+      for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
+        cells_[size_t(cz) * nx_ + cx].push_back(i);
+  }
+
   // The ids of the boxes that meet q, ascending.
   void Query(const BinBox& q, std::vector<int>& out) {
     out.clear();
-    if (ids_.empty() || !all_.Meets(q)) return;
+    if (ids_.empty() || !reach_.Meets(q)) return;
     if (++query_ == 0) {
       std::fill(stamp_.begin(), stamp_.end(), 0);
       query_ = 1;
     }
-    const int x0 = CellX(std::max(q.minX, all_.minX)), x1 = CellX(std::min(q.maxX, all_.maxX));
-    const int z0 = CellZ(std::max(q.minZ, all_.minZ)), z1 = CellZ(std::min(q.maxZ, all_.maxZ));
+    // Cells clamp to the grid, so the edge cells answer for everything beyond it.
+    const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
+    const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
     for (int cz = z0; cz <= z1; ++cz)
       for (int cx = x0; cx <= x1; ++cx)
         for (int i : cells_[size_t(cz) * nx_ + cx]) {
@@ -82,6 +103,10 @@ class BoxBins {
   }
 
  private:
+  static void Extend(BinBox& a, const BinBox& b) {
+    a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
+    a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
+  }
   int CellX(int x) const {
     return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
   }
@@ -94,9 +119,58 @@ class BoxBins {
   std::vector<std::vector<int>> cells_;
   std::vector<uint32_t> stamp_;
   uint32_t query_ = 0;
-  BinBox all_;
+  BinBox all_;    // the grid's frame, fixed by Build
+  BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;
   int64_t cellW_ = 1, cellH_ = 1;
 };
+
+// The faces a line is tested against: those whose bounds can meet the line's box, merged in
+// face order with those the bounds say nothing of (faces a pass switches off or sets up at
+// their first test, which every line must meet as before). Faces are added in ascending order.
+class FaceCandidates {
+ public:
+  void Clear() {
+    bins_.Clear();
+    always_.clear();
+  }
+  void AddBounds(int face, const BinBox& box) { bins_.Add(face, box); }
+  void AddAlways(int face) { always_.push_back(face); }
+  void Build() { bins_.Build(); }
+
+  const std::vector<int>& Query(const BinBox& q) {
+    bins_.Query(q, found_);
+    merged_.resize(found_.size() + always_.size());
+    std::merge(found_.begin(), found_.end(), always_.begin(), always_.end(), merged_.begin());
+    return merged_;
+  }
+
+  // Cuts one line by the faces that can meet box q, in face order: test(f) answers true when
+  // face f hides what is left of the line. Once held() says the cuts moved the line out of q
+  // (or left it a point), the line goes on against every later face up to lastFace in turn,
+  // exactly as the plain loop would. True when a face hid the line.
+  template <class Test, class Held>
+  bool Cut(const BinBox& q, int lastFace, Test&& test, Held&& held) {
+    for (int f : Query(q)) {
+      if (test(f)) return true;
+      if (!held()) {
+        for (int g = f + 1; g <= lastFace; ++g)
+          if (test(g)) return true;
+        return false;
+      }
+    }
+    return false;
+  }
+
+ private:
+  BoxBins bins_;
+  std::vector<int> always_, found_, merged_;
+};
+
+// A line's box widened by `margin` on every side: room for the rounding of its cut pieces.
+inline BinBox Widened(BinBox b, int margin) {
+  b.minX -= margin, b.maxX += margin, b.minZ -= margin, b.maxZ += margin;
+  return b;
+}
 
 }  // namespace common

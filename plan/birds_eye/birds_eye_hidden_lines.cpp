@@ -3,9 +3,12 @@
 // outline and each interval kept or dropped by its midpoint. Pieces beyond the first go to the
 // end of the table and meet every face later in the same pass. Its tolerances and orders are
 // its own: nothing here is shared with the exterior perspective's pass.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
+#include "common/canvas/box_bins.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_view.h"
@@ -23,6 +26,9 @@ constexpr int kCrossings = 25;
 constexpr int kPieces = 10;
 constexpr int kOutline = 10;
 constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
+
+// Rounding of the cut pieces may move an end a unit; the query box allows for it.
+constexpr int kBinMargin = 2;
 
 bool Odd(int n) { return std::abs(2 * static_cast<int>(std::trunc(n / 2.0)) - n) >= 0.2; }
 
@@ -234,6 +240,86 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
   return 0;
 }
 
+namespace {
+
+bool PointRow(const BirdsEyeViewWork& V, int i) {
+  const auto& S = V.PerspSegments;
+  return std::abs(S(1, i) - S(4, i)) <= kTol && std::abs(S(2, i) - S(5, i)) <= kTol &&
+         std::abs(S(3, i) - S(6, i)) <= kTol;
+}
+
+common::BinBox RowBox(const BirdsEyeViewWork& V, int i) {
+  const auto& S = V.PerspSegments;
+  return {std::min<int>(S(1, i), S(4, i)), std::max<int>(S(1, i), S(4, i)),
+          std::min<int>(S(3, i), S(6, i)), std::max<int>(S(3, i), S(6, i))};
+}
+
+// The faces by their picture boxes. A face seen edge-on is met by every row (the first row to
+// reach it switches it off); any other face whose box misses a row's would answer "no effect"
+// to it. False when there are too few faces for the bins to pay.
+bool BuildCandidates(const BirdsEyeViewWork& V, common::FaceCandidates& faces) {
+  int count = 0;
+  for (int f = 1; f <= V.F - 1; ++f) count += V.PerspPolygonInfo(7, f) != 0;
+  if (count < common::gBroadPhaseMinFaces) return false;
+  for (int f = 1; f <= V.F - 1; ++f) {
+    if (V.PerspPolygonInfo(7, f) == 0) continue;
+    if (std::abs(V.ScratchPoints(2, f)) <= 10.0f) {
+      faces.AddAlways(f);
+    } else {
+      faces.AddBounds(f, {V.PerspPolygonInfo(1, f), V.PerspPolygonInfo(2, f),
+                          V.PerspPolygonInfo(5, f), V.PerspPolygonInfo(6, f)});
+    }
+  }
+  faces.Build();
+  return true;
+}
+
+// A face's cheap first tests, read once a pass: a face with an outline, not seen edge-on,
+// keeps its nearest depth and box for the whole pass, and a row wholly in front of it or
+// beside its box (not a point row, which the full test removes) skips the full test, which
+// would have answered "no effect".
+struct FaceGate {
+  bool known = false;
+  int16_t nearest = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+struct Gates {
+  std::vector<FaceGate> faces;
+  // The ends of row i, read again only after a full test (which may have cut the row).
+  int i = 0;
+  bool fresh = false;
+  int x1 = 0, w1 = 0, y1 = 0, x2 = 0, w2 = 0, y2 = 0;
+
+  void Build(const BirdsEyeViewWork& V) {
+    faces.assign(std::max(V.F, 1), {});
+    for (int f = 1; f <= V.F - 1; ++f) {
+      const auto& I = V.PerspPolygonInfo;
+      if (I(7, f) == 0 || std::abs(V.ScratchPoints(2, f)) <= 10.0f) continue;
+      faces[f] = {true, I(3, f), I(1, f), I(2, f), I(5, f), I(6, f)};
+    }
+  }
+  bool Reject(const BirdsEyeViewWork& V, int row, int f) {
+    if (f >= static_cast<int>(faces.size()) || !faces[f].known) return false;
+    const FaceGate& g = faces[f];
+    if (!fresh || i != row) {
+      const auto& S = V.PerspSegments;
+      i = row;
+      x1 = S(1, i), w1 = S(2, i), y1 = S(3, i), x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
+      fresh = true;
+    }
+    if (std::abs(x1 - x2) <= kTol && std::abs(w1 - w2) <= kTol && std::abs(y1 - y2) <= kTol)
+      return false;
+    if (std::abs(w1 - g.nearest) <= kTol && std::abs(w2 - g.nearest) <= kTol) return true;
+    if (w1 < g.nearest && w2 < g.nearest) return true;
+    const int xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    const int ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+    return (g.minX < xmin && g.maxX < xmin) || (g.minX > xmax && g.maxX > xmax) ||
+           (g.minY < ymin && g.maxY < ymin) || (g.minY > ymax && g.maxY > ymax);
+  }
+};
+
+}  // namespace
+
 void BirdsEyeHiddenLines(PlanProgram& P) {
   BirdsEyeViewWork& V = P.BirdsEye;
   auto& S = V.PerspSegments;
@@ -253,28 +339,49 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
   for (int f = 1; f <= V.F - 1; ++f)
     if (V.PerspPolygonInfo(7, f) != 0) BirdsEyeFaceSetup(P, f);
 
+  common::FaceCandidates faces;
+  const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(V, faces);
+  // Without the broad phase the gates stay shut too: every face is tested in full.
+  Gates gates;
+  if (common::gHiddenLineBroadPhase) gates.Build(V);
   FacePieces pieces;
+  bool cut = false;  // the last test may have moved the row's ends
+  // Row i against face f; true when the face removed it.
+  auto test = [&](int i, int f) {
+    cut = false;
+    if (V.PerspPolygonInfo(7, f) == 0) return false;
+    if (gates.Reject(V, i, f)) return false;
+    gates.fresh = false;
+    const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
+    cut = outcome == 0;
+    if (outcome == 1) {
+      V.PerspPolygonInfo(7, f) = 0;
+    } else if (outcome == 0 && pieces.count == 0) {
+      S(7, i) = 0;
+      return true;
+    } else if (outcome == 0 && pieces.count > 1) {
+      for (int k = 0; k < pieces.count - 1; ++k) {
+        if (P.LineCount > V.PictureRows) break;
+        const int row = P.LineCount;
+        for (int c = 0; c < 6; ++c) S(c + 1, row) = CInt(pieces.piece[k][c]);
+        S(7, row) = S(7, i);
+        ++P.LineCount;
+      }
+    }
+    return false;
+  };
   auto lastEvents = std::chrono::steady_clock::now();
   for (int i = 1; i <= P.LineCount - 1; ++i) {
     if (S(7, i) == 0) continue;
     bool removed = false;
-    for (int f = 1; f <= V.F - 1 && !removed; ++f) {
-      if (V.PerspPolygonInfo(7, f) == 0) continue;
-      const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
-      if (outcome == 1) {
-        V.PerspPolygonInfo(7, f) = 0;
-      } else if (outcome == 0 && pieces.count == 0) {
-        S(7, i) = 0;
-        removed = true;
-      } else if (outcome == 0 && pieces.count > 1) {
-        for (int k = 0; k < pieces.count - 1; ++k) {
-          if (P.LineCount > kPictureRows) break;
-          const int row = P.LineCount;
-          for (int c = 0; c < 6; ++c) S(c + 1, row) = CInt(pieces.piece[k][c]);
-          S(7, row) = S(7, i);
-          ++P.LineCount;
-        }
-      }
+    // A point row goes at the first face left on: no bounds apply to it.
+    if (!broad || PointRow(V, i)) {
+      for (int f = 1; f <= V.F - 1 && !removed; ++f) removed = test(i, f);
+    } else {
+      const common::BinBox q = common::Widened(RowBox(V, i), kBinMargin);
+      removed = faces.Cut(
+          q, V.F - 1, [&](int f) { return test(i, f); },
+          [&] { return !cut || (!PointRow(V, i) && q.Holds(RowBox(V, i))); });
     }
     if (removed) continue;
     DrawRow(P, i);

@@ -65,7 +65,7 @@ void AddViewSegment(PlanProgram& P, float x1, float y1, double p1, float x2, flo
   BirdsEyeViewWork& V = P.BirdsEye;
   float l1 = static_cast<float>(p1 - kFurnitureFloor);
   float l2 = static_cast<float>(p2 - kFurnitureFloor);
-  if (P.LineCount > kPictureRows || V.n > kPictureRows) return;
+  if (P.LineCount > V.PictureRows || V.n > V.PictureRows) return;
   if (x1 > x2) {
     common::SwapVariants(x1, x2);
     common::SwapVariants(y1, y2);
@@ -92,7 +92,7 @@ struct Corner {
 
 void AddFurnitureFace(PlanProgram& P, Corner c1, Corner c2, Corner c3, Corner c4) {
   BirdsEyeViewWork& V = P.BirdsEye;
-  if (V.F >= kPictureFaces) return;
+  if (V.F >= V.PictureFaces) return;
   const Corner c[4] = {c1, c2, c3, c4};
   int16_t rows[4][3];
   for (int j = 0; j < 4; ++j) {
@@ -165,21 +165,21 @@ void ProjectModel(PlanProgram& P) {
   // A model the build did not hand over (a refusal, or counts the tables cannot hold) is an
   // empty model: nothing is read outside the tables.
   int limit = P.ViewSettings(1, 1);
-  const bool rowsFit = limit >= 1 && limit <= kPictureRows && P.Entities2D.Rank() == 3 &&
+  const bool rowsFit = limit >= 1 && limit <= V.PictureRows && P.Entities2D.Rank() == 3 &&
                        P.Entities2D.LBound(1) <= 1 && P.Entities2D.UBound(1) >= 1 &&
                        P.Entities2D.UBound(2) >= 7 && P.Entities2D.UBound(3) >= limit;
-  if (!rowsFit || V.F0 < 1 || V.F0 > kPictureFaces) {
+  if (!rowsFit || V.F0 < 1 || V.F0 > V.PictureFaces) {
     limit = 0;
     V.F0 = 1;
   }
   // Faces are appended to the model's face tables; a start left before the build finds them
   // in another shape.
-  const bool modelFaces = P.RoofLines.Rank() == 3 && P.RoofLines.UBound(1) >= kPictureFaces - 1 &&
+  const bool modelFaces = P.RoofLines.Rank() == 3 && P.RoofLines.UBound(1) >= V.PictureFaces - 1 &&
                           P.RoofLines.UBound(2) >= 3 && P.RoofLines.UBound(3) >= 5 - 1 &&
-                          P.RoofTileLines.Rank() == 3 && P.RoofTileLines.UBound(3) >= kPictureFaces - 1;
+                          P.RoofTileLines.Rank() == 3 && P.RoofTileLines.UBound(3) >= V.PictureFaces - 1;
   if (!modelFaces) {
-    P.RoofLines.ReDim(1, kPictureFaces, 1, 4, 1, 4);
-    P.RoofTileLines.ReDim(1, 1, 1, 1, 1, kPictureFaces);
+    P.RoofLines.ReDim(1, V.PictureFaces, 1, 4, 1, 4);
+    P.RoofTileLines.ReDim(1, 1, 1, 1, 1, V.PictureFaces);
     V.F0 = 1;
   }
   V.n = 1;

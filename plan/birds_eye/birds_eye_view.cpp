@@ -26,10 +26,10 @@ void EnableViewWindows(PlanProgram& P, bool enabled) {
 }
 
 void ShapeViewTables(BirdsEyeViewWork& V) {
-  V.PerspSegments.ReDim(1, 7, 1, birds_eye::kPictureRows);
-  V.PerspPolygons.ReDim(1, 3, 1, birds_eye::kPictureFaces, 1, 5);
-  V.ScratchPoints.ReDim(1, 4, 1, birds_eye::kPictureFaces);
-  V.PerspPolygonInfo.ReDim(1, 7, 1, birds_eye::kPictureFaces);
+  V.PerspSegments.ReDim(1, 7, 1, V.PictureRows);
+  V.PerspPolygons.ReDim(1, 3, 1, V.PictureFaces, 1, 5);
+  V.ScratchPoints.ReDim(1, 4, 1, V.PictureFaces);
+  V.PerspPolygonInfo.ReDim(1, 7, 1, V.PictureFaces);
 }
 
 }  // namespace

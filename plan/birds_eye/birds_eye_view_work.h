@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/vb/vb_array.h"
+#include "plan/birds_eye/birds_eye_view.h"
 
 namespace plan {
 
@@ -28,6 +29,10 @@ struct BirdsEyeViewWork {
   int M = 1;
   int F = 1, F0 = 1;
   int n = 1;
+  // Capacities of the picture tables (rows, faces): the first view shapes them to these and
+  // the projection and the pass stop at them. The program keeps its own values; only a
+  // benchmark on a longer row of models raises them, with the model tables it fills.
+  int PictureRows = birds_eye::kPictureRows, PictureFaces = birds_eye::kPictureFaces;
 };
 
 }  // namespace plan

@@ -58,7 +58,10 @@ void RemoveHiddenLines(DevelopmentBuild& B) {
   // The broad phase: the panels' bounds, which the pass no longer changes, binned once. A panel
   // a query leaves out would have answered "cannot hide" and changed nothing; edge-on panels,
   // dropped at their first test, are tested by every segment so that this happens when it did.
-  const bool broad = common::gHiddenLineBroadPhase;
+  // A room of a few dozen panels keeps the plain loop: binning them costs more than it saves.
+  int outlined = 0;
+  for (int p = 1; p <= B.PanelCount - 1; ++p) outlined += B.PanelInfo(1, p) != 0;
+  const bool broad = common::gHiddenLineBroadPhase && outlined >= common::gBroadPhaseMinFaces;
   common::BoxBins bins;
   std::vector<int> always, found, candidates;
   if (broad) {

@@ -26,7 +26,8 @@ constexpr int kShortestPiece = 5;
 // Rounding of the cut pieces may move an end a unit; the query box allows for it, and a
 // segment whose bounds leave the box anyway goes on against every later surface.
 constexpr int kBinMargin = 2;
-// The depth test's tolerance: a surface whose plane has a depth term this small is edge-on.
+// The depth test's tolerance: a surface whose plane has a depth term this small is edge-on,
+// and a segment this near a surface's nearest depth is not behind it.
 constexpr double kEdgeOnLimit = 13;
 
 common::BinBox SegmentBox(const FaceWork& F, int i) {
@@ -66,7 +67,9 @@ void ElevationGenerator::HideSegments() {
   // nothing. Surfaces whose plane is not set up yet, and those seen edge-on (dropped at their
   // first test), are tested by every segment, so that both happen when they did.
   const int surfaces = F.SurfaceCount;
-  const bool broad = common::gHiddenLineBroadPhase;
+  int outlined = 0;
+  for (int p = 1; p <= surfaces - 1; ++p) outlined += F.Info(1, p) >= 1;
+  const bool broad = common::gHiddenLineBroadPhase && outlined >= common::gBroadPhaseMinFaces;
   common::BoxBins bins;
   std::vector<int> always, found, candidates;
   if (broad) {
@@ -97,16 +100,27 @@ void ElevationGenerator::HideSegments() {
     const int i = SegmentIndex;
     if (F.Segments(7, i) != kClassDeleted) {
       if (F.Segments(7, i) > kLastPlainClass) F.Segments(7, i) = kClassWallBand;
+      bool cut = false;
       // True when surface p hides what is left of the segment.
       auto testSurface = [&](int p) {
+        cut = false;
         if (F.Info(1, p) == 0) return false;
         SurfaceIndex = static_cast<int16_t>(p);
         if (F.D[p] == kPlaneNotComputed) {
           SurfacePlaneAndBounds(F.Info(1, p));
           if (F.Info(1, p) == 0) return false;
+          // Set up now, a surface not seen edge-on keeps its plane and bounds for the rest of
+          // the pass: later segments find it in the bins, by the bounds its depth test takes.
+          const auto held = std::lower_bound(always.begin(), always.end(), p);
+          if (broad && p < surfaces && F.D[p] != kPlaneNotComputed &&
+              std::abs(F.B[p]) > kEdgeOnLimit && held != always.end() && *held == p) {
+            bins.Insert(p, {F.MinX[p], F.MaxX[p], F.MinHeight[p], F.MaxHeight[p]});
+            always.erase(held);
+          }
         }
         TestSegmentDepth();
         settled = true;
+        cut = ClipResult == 0;  // only a clip moves the segment's ends
         if (ClipResult == 2) return false;
         if (ClipResult == 1) {
           F.Info(1, p) = 0;
@@ -143,17 +157,29 @@ void ElevationGenerator::HideSegments() {
         candidates.resize(found.size() + always.size());
         std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
         bool swept = false;
+        double d1 = F.Segments(2, i), d2 = F.Segments(5, i);
         for (int p : candidates) {
+          // A surface set up, not edge-on, whose nearest depth the segment lies wholly in
+          // front of would answer "in front" to it: skipped without the full test.
+          if (F.Info(1, p) != 0 && F.D[p] != kPlaneNotComputed &&
+              std::abs(F.B[p]) > kEdgeOnLimit) {
+            const double m = F.MinDepth[p];
+            if ((std::abs(d1 - m) <= kEdgeOnLimit && std::abs(d2 - m) <= kEdgeOnLimit) ||
+                (d1 < m && d2 < m))
+              continue;
+          }
           if (testSurface(p)) {
             hidden = true;
             break;
           }
+          if (!cut) continue;
           // A cut that left the segment outside the box voids the query.
           if (!q.Holds(SegmentBox(F, i))) {
             hidden = testFrom(p + 1);
             swept = true;
             break;
           }
+          d1 = F.Segments(2, i), d2 = F.Segments(5, i);
         }
         // Surfaces added after the bins were made are tested in turn.
         if (!hidden && !swept) hidden = testFrom(surfaces);

@@ -3,6 +3,9 @@
 // the hand-over to the editor.
 #include "plan/interior/interior_hidden_lines.h"
 
+#include <algorithm>
+
+#include "common/canvas/box_bins.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_projection.h"
 #include "plan/interior/interior_view_work.h"
@@ -46,6 +49,43 @@ void ProjectFace(InteriorViewWork& W, int f) {
     return;
   }
   W.PerspPolygonInfo(8, f) = static_cast<int16_t>(corners);
+}
+
+// Rounding of the cut pieces may move an end a unit; the query box allows for it.
+constexpr int kBinMargin = 2;
+
+bool ShortSegment(const InteriorViewWork& W, int i) {
+  return Abs(W.PerspSegments(1, i) - W.PerspSegments(4, i)) <= kShortSegment &&
+         Abs(W.PerspSegments(2, i) - W.PerspSegments(5, i)) <= kShortSegment &&
+         Abs(W.PerspSegments(3, i) - W.PerspSegments(6, i)) <= kShortSegment;
+}
+
+common::BinBox SegmentBox(const InteriorViewWork& W, int i) {
+  const int x1 = W.PerspSegments(1, i), z1 = W.PerspSegments(3, i);
+  const int x2 = W.PerspSegments(4, i), z2 = W.PerspSegments(6, i);
+  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+}
+
+// The faces by their picture boxes. Faces the bounds say nothing of are met by every segment:
+// those seen edge-on (switched off by the first segment to reach them) and those whose plane
+// is set up again at their first test. Any other face whose box misses a segment's would
+// answer "no effect" to it. False when there are too few faces for the bins to pay.
+bool BuildCandidates(const InteriorViewWork& W, int faceCount, common::FaceCandidates& faces) {
+  int count = 0;
+  for (int f = 1; f <= faceCount - 1; ++f) count += W.PerspPolygonInfo(8, f) != 0;
+  if (count < common::gBroadPhaseMinFaces) return false;
+  for (int f = 1; f <= faceCount - 1; ++f) {
+    if (W.PerspPolygonInfo(8, f) == 0) continue;
+    if (W.PolygonBounds(4, f) == kNoPlane ||
+        Abs(static_cast<double>(W.PolygonBounds(2, f))) <= kPlaneTolerance) {
+      faces.AddAlways(f);
+    } else {
+      faces.AddBounds(f, {W.PerspPolygonInfo(2, f), W.PerspPolygonInfo(3, f),
+                          W.PerspPolygonInfo(6, f), W.PerspPolygonInfo(7, f)});
+    }
+  }
+  faces.Build();
+  return true;
 }
 
 }  // namespace
@@ -109,37 +149,50 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
   for (int f = faceCount < 1 ? 1 : faceCount; f <= kPlaneMarkColumns; ++f)
     W.PolygonBounds(4, f) = kNoPlane;
 
+  common::FaceCandidates faces;
+  const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(W, faceCount, faces);
   VisiblePieces pieces;
+  // Segment i against face k; true when the face hid it.
+  auto test = [&](int i, int k) {
+    if (W.PerspPolygonInfo(8, k) == 0) return false;
+    if (W.PolygonBounds(4, k) == kNoPlane) FacePlaneSetup(W, k);
+    const int result = FaceTest(W, i, k, pieces);
+    if (result == kNoEffect) return false;
+    if (result == kFaceUnusable) {
+      W.PerspPolygonInfo(8, k) = 0;
+      return false;
+    }
+    if (pieces.Count == 0) {
+      W.PerspSegments(7, i) = 0;
+      return true;
+    }
+    // All but the last piece become new entries, visited after the others, while the table
+    // (kRoomSegments rows as the view shapes it) has room.
+    for (int p = 1; p <= pieces.Count - 1; ++p) {
+      const int at = W.ViewSettings(1, 1);
+      if (at > W.PerspSegments.UBound(2)) break;
+      W.PerspSegments(1, at) = common::CInt(pieces.X1[p]);
+      W.PerspSegments(2, at) = common::CInt(pieces.Y1[p]);
+      W.PerspSegments(3, at) = common::CInt(pieces.Z1[p]);
+      W.PerspSegments(4, at) = common::CInt(pieces.X2[p]);
+      W.PerspSegments(5, at) = common::CInt(pieces.Y2[p]);
+      W.PerspSegments(6, at) = common::CInt(pieces.Z2[p]);
+      W.PerspSegments(7, at) = W.PerspSegments(7, i);
+      W.ViewSettings(1, 1) = static_cast<int16_t>(at + 1);
+    }
+    return false;
+  };
   for (int i = 1; i <= W.ViewSettings(1, 1) - 1; ++i) {
     if (W.PerspSegments(7, i) == 0) continue;
     bool hidden = false;
-    for (int k = 1; k <= faceCount - 1; ++k) {
-      if (W.PerspPolygonInfo(8, k) == 0) continue;
-      if (W.PolygonBounds(4, k) == kNoPlane) FacePlaneSetup(W, k);
-      const int result = FaceTest(W, i, k, pieces);
-      if (result == kNoEffect) continue;
-      if (result == kFaceUnusable) {
-        W.PerspPolygonInfo(8, k) = 0;
-        continue;
-      }
-      if (pieces.Count == 0) {
-        W.PerspSegments(7, i) = 0;
-        hidden = true;
-        break;
-      }
-      // All but the last piece become new entries, visited after the others.
-      for (int p = 1; p <= pieces.Count - 1; ++p) {
-        const int at = W.ViewSettings(1, 1);
-        if (at > kRoomSegments) break;
-        W.PerspSegments(1, at) = common::CInt(pieces.X1[p]);
-        W.PerspSegments(2, at) = common::CInt(pieces.Y1[p]);
-        W.PerspSegments(3, at) = common::CInt(pieces.Z1[p]);
-        W.PerspSegments(4, at) = common::CInt(pieces.X2[p]);
-        W.PerspSegments(5, at) = common::CInt(pieces.Y2[p]);
-        W.PerspSegments(6, at) = common::CInt(pieces.Z2[p]);
-        W.PerspSegments(7, at) = W.PerspSegments(7, i);
-        W.ViewSettings(1, 1) = static_cast<int16_t>(at + 1);
-      }
+    // A short segment goes at the first face left on: no bounds apply to it.
+    if (!broad || ShortSegment(W, i)) {
+      for (int k = 1; k <= faceCount - 1 && !hidden; ++k) hidden = test(i, k);
+    } else {
+      const common::BinBox q = common::Widened(SegmentBox(W, i), kBinMargin);
+      hidden = faces.Cut(
+          q, faceCount - 1, [&](int k) { return test(i, k); },
+          [&] { return !ShortSegment(W, i) && q.Holds(SegmentBox(W, i)); });
     }
     if (hidden) continue;
     canvas.Line(CanvasX(W, W.PerspSegments(1, i)), CanvasY(W.PerspSegments(3, i)),

@@ -32,6 +32,8 @@ constexpr int16_t kTileLine = 15;
 // the whole canvas, and a repaint per segment would cost more than the pass itself.
 constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
 
+static_assert(kLastAppendColumn == kProjectedRows - 1);
+
 int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
 
 // The depth of the face plane under picture point (x, z), from single-precision products.
@@ -50,7 +52,7 @@ void DrawSegment(const ExteriorViewWork& W, int s, platform::Surface& canvas) {
 void AppendPieces(PlanProgram& P, ExteriorViewWork& W, const HiddenLineWork& H) {
   const int16_t attribute = W.RoofLines(7, H.TestSegment);
   for (int m = 1; m <= H.VisiblePieceCount - 1; ++m) {
-    if (P.LineCount > kLastAppendColumn) return;
+    if (P.LineCount > W.PictureRows - 1) return;
     const int k = P.LineCount;
     for (int f = 1; f <= 6; ++f) W.RoofLines(f, k) = CInt(H.VisiblePieces[f][m]);
     W.RoofLines(7, k) = attribute;
@@ -179,32 +181,89 @@ common::BinBox SegmentBox(const ExteriorViewWork& W, int s) {
 // The faces a segment is tested against: those whose bounds can meet it, and those the
 // bounds say nothing of (edge-on faces, dropped at their first test, and faces without a
 // plane yet). A face left out would have answered "hides nothing" and changed no table.
-struct FaceBroadPhase {
-  common::BoxBins bins;
-  std::vector<int> always, found, candidates;
-
-  void Build(const ExteriorViewWork& W) {
-    for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
-      if (W.EntityCount2D(1, f) == 0) continue;
-      if (W.PolygonBounds(4, f) == kUnusedPlane || std::fabs(W.PolygonBounds(2, f)) <= 10.0f) {
-        always.push_back(f);
-      } else {
-        bins.Add(f, {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
-                     W.EntityCount2D(10, f)});
-      }
+// False when the model has too few faces for the bins to pay.
+bool BuildCandidates(const ExteriorViewWork& W, common::FaceCandidates& faces) {
+  int count = 0;
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) count += W.EntityCount2D(1, f) != 0;
+  if (count < common::gBroadPhaseMinFaces) return false;
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
+    if (W.EntityCount2D(1, f) == 0) continue;
+    if (W.PolygonBounds(4, f) == kUnusedPlane || std::fabs(W.PolygonBounds(2, f)) <= 10.0f) {
+      faces.AddAlways(f);
+    } else {
+      faces.AddBounds(f, {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
+                          W.EntityCount2D(10, f)});
     }
-    bins.Build();
   }
-  const std::vector<int>& Query(const common::BinBox& q) {
-    bins.Query(q, found);
-    candidates.resize(found.size() + always.size());
-    std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
-    return candidates;
+  faces.Build();
+  return true;
+}
+
+// A face's cheap first tests, read once a pass. A face with a plane, not seen edge-on, keeps
+// its outline, plane, nearest depth and extents for the whole pass; a segment it cannot hide
+// (wholly in front of it, or beside its extents) skips the full test, which would have
+// answered "hides nothing" and changed no table.
+struct FaceGate {
+  bool known = false;
+  int16_t nearest = 0, minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+};
+
+std::vector<FaceGate> BuildGates(const ExteriorViewWork& W) {
+  std::vector<FaceGate> gates(std::max(W.values.FaceLimit, int16_t{1}));
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
+    if (W.EntityCount2D(1, f) == 0 || W.PolygonBounds(4, f) == kUnusedPlane ||
+        std::fabs(W.PolygonBounds(2, f)) <= 10.0f)
+      continue;
+    gates[f] = {true, W.EntityCount2D(7, f), W.EntityCount2D(5, f), W.EntityCount2D(6, f),
+                W.EntityCount2D(9, f), W.EntityCount2D(10, f)};
+  }
+  return gates;
+}
+
+bool FitsInt16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
+
+// The faces' gates of a pass and the ends of the segment being tested, read again only after a
+// full test (which may have cut the segment).
+struct Gates {
+  std::vector<FaceGate> faces;
+  int s = 0;
+  bool fresh = false;
+  bool cut = false;  // the last test clipped the segment (only a clip moves its ends)
+  int x1 = 0, d1 = 0, z1 = 0, x2 = 0, d2 = 0, z2 = 0;
+
+  // True when the full test of segment s against known face f would answer "hides nothing".
+  // Anything else (a point segment, a difference the full test would find out of range, a
+  // face that may hide it) goes to the full test.
+  bool Reject(const ExteriorViewWork& W, int segment, int f) {
+    const FaceGate& g = faces[f];
+    if (!g.known) return false;
+    if (!fresh || s != segment) {
+      s = segment;
+      x1 = W.RoofLines(1, s), d1 = W.RoofLines(2, s), z1 = W.RoofLines(3, s);
+      x2 = W.RoofLines(4, s), d2 = W.RoofLines(5, s), z2 = W.RoofLines(6, s);
+      fresh = true;
+    }
+    if (!FitsInt16(x1 - x2) || !FitsInt16(d1 - d2) || !FitsInt16(z1 - z2) ||
+        !FitsInt16(d1 - g.nearest) || !FitsInt16(d2 - g.nearest))
+      return false;
+    if (std::abs(x1 - x2) <= kTol && std::abs(d1 - d2) <= kTol && std::abs(z1 - z2) <= kTol)
+      return false;
+    if ((std::abs(d1 - g.nearest) <= kTol && std::abs(d2 - g.nearest) <= kTol) ||
+        (d1 < g.nearest && d2 < g.nearest))
+      return true;
+    const int minX = std::min(x1, x2), maxX = std::max(x1, x2);
+    const int minZ = std::min(z1, z2), maxZ = std::max(z1, z2);
+    return (g.minX < minX && g.maxX < minX) || (maxX < g.minX && maxX < g.maxX) ||
+           (g.minZ < minZ && g.maxZ < minZ) || (maxZ < g.minZ && maxZ < g.maxZ);
   }
 };
 
 // One segment against face f; true when the face hides what is left of it.
-bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int s, int f) {
+bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates, int s,
+                     int f) {
+  gates.cut = false;
+  if (gates.Reject(W, s, f)) return false;
+  gates.fresh = false;
   H.TestFace = f;
   H.FaceVertexCount = W.EntityCount2D(1, f);
   if (H.FaceVertexCount == 0) return false;
@@ -213,6 +272,7 @@ bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int
   if (H.FaceTestResult == kFaceEdgeOn) {
     W.EntityCount2D(1, f) = 0;
   } else if (H.FaceTestResult == kSegmentClipped) {
+    gates.cut = true;
     if (H.VisiblePieceCount == 0) {
       W.RoofLines(7, s) = 0;
       return true;
@@ -222,35 +282,37 @@ bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int
   return false;
 }
 
-bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, int s,
-                          int first) {
+bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates,
+                          int s, int first) {
   for (int f = first; f <= W.values.FaceLimit - 1; ++f) {
-    if (TestAgainstFace(P, W, H, s, f)) return true;
+    if (TestAgainstFace(P, W, H, gates, s, f)) return true;
   }
   return false;
 }
 
-bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, FaceBroadPhase* broad,
-                   int s) {
+bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates,
+                   common::FaceCandidates* faces, int s) {
   // A degenerate segment ends at the first face that has an outline: no bounds apply.
-  if (broad == nullptr || DegenerateSegment(W, s)) return TestAgainstFacesFrom(P, W, H, s, 1);
-  common::BinBox q = SegmentBox(W, s);
-  q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
-  for (int f : broad->Query(q)) {
-    if (TestAgainstFace(P, W, H, s, f)) return true;
-    // A cut that left the segment a point, or outside the box, voids the query.
-    if (DegenerateSegment(W, s) || !q.Holds(SegmentBox(W, s)))
-      return TestAgainstFacesFrom(P, W, H, s, f + 1);
-  }
-  return false;
+  if (faces == nullptr || DegenerateSegment(W, s))
+    return TestAgainstFacesFrom(P, W, H, gates, s, 1);
+  const common::BinBox q = common::Widened(SegmentBox(W, s), kBinMargin);
+  // A cut that left the segment a point, or outside the box, voids the query.
+  return faces->Cut(
+      q, W.values.FaceLimit - 1, [&](int f) { return TestAgainstFace(P, W, H, gates, s, f); },
+      [&] { return !gates.cut || (!DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s))); });
 }
 
 }  // namespace
 
 void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
                        platform::Surface& canvas) {
-  FaceBroadPhase broad;
-  if (common::gHiddenLineBroadPhase) broad.Build(W);
+  common::FaceCandidates faces;
+  const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(W, faces);
+  // Without the broad phase the faces' gates stay shut too: every face is tested in full.
+  Gates gates;
+  gates.faces = common::gHiddenLineBroadPhase
+                    ? BuildGates(W)
+                    : std::vector<FaceGate>(std::max(W.values.FaceLimit, int16_t{1}));
   auto lastEvents = std::chrono::steady_clock::now();
   for (int s = 1; s <= P.LineCount - 1; ++s) {
     if (W.RoofLines(7, s) == 0) continue;
@@ -259,7 +321,7 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
       continue;
     }
     H.TestSegment = s;
-    if (SegmentHidden(P, W, H, common::gHiddenLineBroadPhase ? &broad : nullptr, s)) continue;
+    if (SegmentHidden(P, W, H, gates, broad ? &faces : nullptr, s)) continue;
     DrawSegment(W, s, canvas);
     const auto now = std::chrono::steady_clock::now();
     if (now - lastEvents >= kRepaintInterval) {

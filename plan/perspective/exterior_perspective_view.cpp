@@ -57,11 +57,11 @@ void Reproject(PlanProgram& P, ExteriorViewWork& W) {
 }
 
 void FirstView(PlanProgram& P, ExteriorViewWork& W) {
-  W.RoofLines.ReDim(1, 7, 1, kProjectedRows);
-  W.Entities2D.ReDim(1, 3, 1, kModelFaces, 1, 10);
-  W.EntityCount2D.ReDim(1, 10, 1, kModelFaces);
+  W.RoofLines.ReDim(1, 7, 1, W.PictureRows);
+  W.Entities2D.ReDim(1, 3, 1, W.FaceRows, 1, 10);
+  W.EntityCount2D.ReDim(1, 10, 1, W.FaceRows);
   W.ScratchPoints.ReDim(1, 2, 1, 25);
-  W.PolygonBounds.ReDim(1, 4, 1, kModelFaces);
+  W.PolygonBounds.ReDim(1, 4, 1, W.FaceRows);
   const int roofLimit = P.ViewSettings(1, 5);
   for (int f = 1; f <= roofLimit - 1; ++f) {
     for (int v = 1; v <= P.PlanElementCount(1, f); ++v)

@@ -55,6 +55,11 @@ struct ExteriorViewWork {
   // 1 once the wall faces of the model in the plan tables have been appended: the first view
   // of a model adds them, a later "再表示" of the same model must not add them again.
   int16_t WallFacesAdded = 0;
+  // Capacities of the tables above: the first view shapes them to these, the wall faces stop
+  // at FaceRows and the cut pieces at PictureRows - 1. The program keeps its own values; only
+  // a benchmark on a longer row of houses raises them, with the model tables it fills.
+  int FaceRows = kModelFaces;
+  int PictureRows = kProjectedRows;
 };
 
 }  // namespace plan

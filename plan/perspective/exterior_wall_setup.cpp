@@ -1,5 +1,6 @@
 #include "plan/perspective/exterior_wall_setup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -77,8 +78,8 @@ void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
   const int roofLimit = P.ViewSettings(1, 5);
   for (int f = 1; f <= P.BuildingSettings(9); ++f) {
     common::VbArray<int16_t> segments;
-    segments.ReDim(0, 7, 0, kFloorPieceRows);
     const int n = P.PlanRoomCount(f);
+    segments.ReDim(0, 7, 0, std::max(kFloorPieceRows, n));
     for (int k = 1; k <= n; ++k)
       for (int field = 1; field <= 5; ++field) segments(field, k) = P.PlanRooms(field, f, k);
     BuildFloorWallFaces(P, W, f, segments, n);
@@ -123,7 +124,7 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     int16_t t1 = S(6, k), t2 = S(7, k);
     if (t1 == 0 || t2 == 0) t1 = t2 = CInt(top);
     const int m = P.ViewSettings(1, 2);
-    if (m >= kModelFaces) continue;
+    if (m >= W.FaceRows) continue;
     const int16_t b = CInt(bottom);
     const int16_t vertices[4][3] = {
         {S(1, k), S(2, k), t1}, {S(3, k), S(4, k), t2}, {S(3, k), S(4, k), b}, {S(1, k), S(2, k), b}};

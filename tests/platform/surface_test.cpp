@@ -455,5 +455,35 @@ TEST(SurfaceColour, RgbQbColorAndPointReadBack) {
   EXPECT_EQ(s.Point(3, 3), vbYellow);
 }
 
+// A clear after every kind of drawing leaves the whole picture the background, however many
+// clears come between; a new background colour repaints a picture already clear.
+TEST(SurfaceClear, EveryDrawingIsClearedAndRepeatedClearsAgree) {
+  const std::vector<std::pair<const char*, std::function<void(Surface&)>>> draws = {
+      {"line", [](Surface& s) { s.Line(1, 1, 30, 12, vbBlack); }},
+      {"box", [](Surface& s) { s.BoxFilled(2, 2, 9, 9, vbBlack); }},
+      {"circle", [](Surface& s) { s.Circle(15, 10, 6, vbBlack); }},
+      {"point", [](Surface& s) { s.PSet(3, 4, vbBlack); }},
+      {"text", [](Surface& s) { s.Print(QStringLiteral("隠線")); }},
+  };
+  for (const auto& [name, draw] : draws) {
+    SCOPED_TRACE(name);
+    PixelSurface s(40, 20);
+    s.SetBackColor(vbWhite);
+    s.Cls();
+    draw(s);
+    EXPECT_NE(s.Image(), Blank(40, 20, vbWhite)) << "the drawing shows";
+    s.Cls();
+    EXPECT_EQ(s.Image(), Blank(40, 20, vbWhite));
+    s.Cls();
+    EXPECT_EQ(s.Image(), Blank(40, 20, vbWhite));
+    draw(s);
+    s.Cls();
+    EXPECT_EQ(s.Image(), Blank(40, 20, vbWhite));
+    s.SetBackColor(QBColor(4));
+    s.Cls();
+    EXPECT_EQ(s.Image(), Blank(40, 20, QBColor(4)));
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "bench/house_row.h"
 #include "platform/picture_box.h"
 
 #include "plan/sheet_editor/sheet_edit_mode.h"
@@ -575,21 +576,28 @@ TEST_F(NewElevationTest, AReportedErrorClosesTheWindowAndFreesTheTables) {
   EXPECT_EQ(P.RoofCounts(1, 1, 1), 1);
 }
 
-// The hidden-line pass's broad phase changes nothing: the sample's four faces, entity for
-// entity, are the same with it as when every segment meets every surface.
+// The hidden-line pass's broad phase changes nothing: the sample's four faces, and those of a
+// row of four samples (where houses stand beside and behind each other), entity for entity,
+// are the same with it as when every segment meets every surface.
 TEST_F(NewElevationTest, SampleFacesAreTheSameWithoutTheBroadPhase) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
+  int houses = 1;
   auto generate = [&](bool broad) {
     P.DrawingMode = plan::kModeElevation;
     P.DrawingCode = 0;
     EXPECT_TRUE(plan::DrawingLoad(P));
+    if (houses > 1) {
+      EXPECT_TRUE(house_row::BuildPlanRow(P, houses));
+    }
     ui.Answer(MsgResult::Yes);
     plan::ElevationSetup setup(P);
     setup.Run();
     common::gHiddenLineBroadPhase = broad;
+    common::gBroadPhaseMinFaces = 0;  // the sample's faces through the bins however few
     ui.Answer(MsgResult::No);
     plan::GenerateElevations(P);
     common::gHiddenLineBroadPhase = true;
+    common::gBroadPhaseMinFaces = common::kBroadPhaseMinFaces;
     std::vector<int16_t> faces;
     for (int f = 1; f <= 4; ++f) {
       const int n = P.EntityCount2D(f);
@@ -602,6 +610,10 @@ TEST_F(NewElevationTest, SampleFacesAreTheSameWithoutTheBroadPhase) {
   };
   const auto every = generate(false);
   EXPECT_EQ(generate(true), every);
+  houses = 4;
+  const auto everyInRow = generate(false);
+  EXPECT_GT(everyInRow.size(), every.size() * 2);
+  EXPECT_EQ(generate(true), everyInRow);
 }
 
 // The sample's four faces: saved as the elevation sheet, read back the same, saved again byte

@@ -60,9 +60,11 @@ class ExteriorBroadPhaseTest : public shell_test::ShellTest {
     P.FormGnew().Slider1[0]->setValue(angle);
     Run(plan::kExteriorFirstView);
     common::gHiddenLineBroadPhase = broad;
+    common::gBroadPhaseMinFaces = 0;  // small models through the bins too
     ui.Answer(tiles, QStringLiteral("瓦線を表示しますか？"), QStringLiteral("隠線消去"));
     Run(plan::kExteriorHiddenLines);
     common::gHiddenLineBroadPhase = true;
+    common::gBroadPhaseMinFaces = common::kBroadPhaseMinFaces;
     PassOutput out{exterior_test::ProjectedRows(P), {}, P.FormPSZ().Surface().Image().copy()};
     for (int f = 1; f <= P.ExteriorView.values.FaceLimit - 1; ++f)
       out.faceCounts.push_back(P.ExteriorView.EntityCount2D(1, f));
