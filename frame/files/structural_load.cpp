@@ -188,13 +188,22 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         ReadStructuralFile(P, g, kSaveColumn);
         break;
       case 7:
-      case 8:
+      case 8: {
+        const int kind = request == 7 ? kSaveElectrical : kSavePlumbing;
         ReadPlan(P, g);
         EmptyFloorTables(P, 6);
         EmptyProjectTables(P, 5);
         ShapeInstallations(P);
-        ReadStructuralFile(P, g, request == 7 ? kSaveElectrical : kSavePlumbing);
+        ReadStructuralFile(P, g, kind);
+        // These plans open their stored drawing without a question; a damaged one is never
+        // edited in part without a yes for a new drawing.
+        if (P.DamagedFiles.Met(StructuralFilePath(P, kind))) {
+          opened = Answer(P, request, true, request == 7 ? "電気設備図作成" : "給排水設備図作成",
+                          ShapeInstallations, kind);
+          P.DrawingCode = request;
+        }
         break;
+      }
       default:
         break;
     }

@@ -117,7 +117,8 @@ void LayoutFromSite(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   g.run([&] {
     SitePlanContent content;
-    if (ReadSitePlanFile(P, g, content, true)) {
+    // A damaged site plan (told and kept aside) gives no lines and no module to a layout.
+    if (ReadSitePlanFile(P, g, content, true) && !P.DamagedFiles.Met(SheetFilePath(P, ".M8"))) {
       P.ModuleMm = content.header[15];
       if (P.MDIHForm.Loaded()) P.MDIHForm().Label2[1]->setText(QString::number(P.ModuleMm));
       // Every slot of the body at its place: slot j of body record r is row (r - 1) * 25 + j.

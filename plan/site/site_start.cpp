@@ -138,7 +138,12 @@ void SiteStart(PlanProgram& P) {
     if (!loaded) return;
     ShapeSiteTables(S);
     SitePlanContent content;
-    if (ReadSitePlanFile(P, g, content, true)) TakeStoredRows(P, content);
+    const bool stored = ReadSitePlanFile(P, g, content, true);
+    // A damaged site plan is never edited in part: a new one, or the mode ends.
+    bool damaged = false;
+    loaded = NewDrawingOverDamaged(P, ".M8", "敷地図作成", damaged);
+    if (!loaded) return;
+    if (stored && !damaged) TakeStoredRows(P, content);
     for (int w = 1; w <= kSiteStateWords; ++w) S.SiteState(w) = 0;
     S.VertexPickTolerance() = kStartTolerance;
     ShapeDimensionTables(S);

@@ -103,6 +103,15 @@ bool StoredFileDamaged(const PlanProgram& P, const LoadKind& kind) {
   return P.DamagedFiles.Met(SheetFilePath(P, kind.extension));
 }
 
+}  // namespace
+
+bool NewDrawingOverDamaged(PlanProgram& P, const char* extension, const char* title, bool& damaged) {
+  damaged = P.DamagedFiles.Met(SheetFilePath(P, extension));
+  return !damaged || AskForNewDrawing(P, LoadKind{extension, title, 0, 0});
+}
+
+namespace {
+
 // Thrown out of a load whose stored drawing was damaged and the user would not have a new
 // one made over it: the mode ends, nothing is written.
 struct KeepDamagedDrawing {};

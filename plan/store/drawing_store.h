@@ -13,6 +13,11 @@ struct PlanProgram;
 // the mode then ends. The answer in DrawingCode then never says "stored drawing loaded".
 bool DrawingLoad(PlanProgram& P);
 
+// For a mode that reads its stored file itself after DrawingLoad: whether that read met the
+// file damaged (told and kept aside). If so, asks "新規作成しますか？" under `title`: false
+// when the user keeps the file, and the mode is to end without writing.
+bool NewDrawingOverDamaged(PlanProgram& P, const char* extension, const char* title, bool& damaged);
+
 // Returns false when the save was left after a reported error, so that the caller keeps the
 // drawing open.
 bool DrawingSave(PlanProgram& P);

@@ -320,10 +320,17 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
   Record h{};
   g.io([&] { h = file.Read(1); });
   for (int p = 0; p < kSitePositions; ++p) content.header[static_cast<size_t>(p)] = RecordInt(h, p);
+  // The site plan writes rows of kinds 1-7 (sides, marks, lengths, division lines and the
+  // building's lines, circles and roof lines) and blank slots: any other kind comes from a
+  // damaged file, which is kept aside and told before a save can write over it.
+  constexpr int32_t kLastSiteRowKind = 7;
+  bool foreignRow = false;
   for (int32_t r = 2; r <= records; ++r) {
     g.io([&] {
       const Record rec = file.Read(r);
       for (int s = 1; s <= kSlots; ++s) {
+        const int32_t kind = RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5));
+        foreignRow = foreignRow || kind < 0 || kind > kLastSiteRowKind;
         if (!keepEmptySlots && RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5)) <= 0) continue;
         std::array<int16_t, kFields> row{};
         for (int f = 1; f <= kFields; ++f)
@@ -333,6 +340,7 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
     });
   }
   g.io([&] { file.Close(); });
+  if (foreignRow) g.damaged(file.Path());
   return true;
 }
 

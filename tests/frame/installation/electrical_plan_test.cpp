@@ -233,3 +233,41 @@ TEST_F(ElectricalPlan, AFailedLoadGoesBackToIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored plan cut short is told and kept aside; "新規作成しますか？" then ends the plan with the
+// file as it is (No) or opens an empty plan over it (Yes).
+TEST_F(ElectricalPlan, ADamagedStoredPlanIsAskedAboutBeforeAnyEdit) {
+  Open();
+  Click(frame::kElectricalToolBoard, 0, {{100, 100}});
+  Save();
+  QByteArray cut = Bytes(K5());
+  ASSERT_GT(cut.size(), 300);
+  cut.truncate(300);
+  {
+    QFile f(K5());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(cut);
+  }
+  for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(answer == MsgResult::Yes ? "yes" : "no");
+    P.DamagedFiles.told.clear();
+    ui.Answer(MsgResult::OK);  // the damaged-file box
+    ui.Answer(answer, QStringLiteral("新規作成しますか？"));
+    main.Fmenu7_Click();
+    EXPECT_EQ(Bytes(K5()), cut);
+    EXPECT_EQ(Bytes(K5() + "~damaged"), cut);
+    QFile::remove(K5() + "~damaged");
+    if (answer == MsgResult::No) {
+      EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+      EXPECT_FALSE(P.ForkDenki.Loaded());
+    } else {
+      ASSERT_EQ(P.DrawingMode, frame::kModeElectrical);
+      EXPECT_TRUE(All().empty());
+      Abandon();
+    }
+  }
+}
+
+}  // namespace

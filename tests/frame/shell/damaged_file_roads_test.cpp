@@ -55,6 +55,8 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
       {"DATA/SAMPLE.K7", "小屋伏図作成", &M::Fmenu6_Click, 0},
       {"DATA/SAMPLE.K5", "電気設備図作成", &M::Fmenu7_Click, 0},
       {"DATA/SAMPLE.K6", "給排水設備図作成", &M::Fmenu8_Click, 0},
+      {"DATA/SAMPLE.M1", "基礎図作成", &M::Fmenu3_Click, 0},  // the plan under every drawing
+      {"DATA/SAMPLE.M1", "電気設備図作成", &M::Fmenu7_Click, 0},
       {"DATA/MPLNDAT.IDX", "基礎図作成", &M::Fmenu3_Click, 0},
       {"DATA/MPLNDAT.IDX", "ファイル名設定", &M::Fmenu1_Click, 0},
       {"KSIZE.K", "基本ピッチ・基礎サイズ設定", &M::Smenu2_Click, -1},

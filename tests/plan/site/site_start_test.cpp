@@ -36,16 +36,37 @@ TEST_F(SiteTest, NoStoredSiteIsAnEmptySiteAndStaysWithoutAFile) {
   EXPECT_EQ(PixelsOf(canvas, kBrown), 0);
 }
 
-TEST_F(SiteTest, AOneRecordFileIsToldAndKept) {
-  QFile f(SitePath());
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(QByteArray(256, '\0'));
-  f.close();
-  ui.Answer(MsgResult::OK);
-  OpenSite();
-  EXPECT_TRUE(QFile::exists(SitePath()));
-  EXPECT_TRUE(QFile::exists(SitePath() + "~damaged"));
-  EXPECT_EQ(AreaShown(), "0.00");
+// A site plan of one record, or with a row of a kind the site plan never writes, is told and
+// kept aside; "新規作成しますか？" then gives a new site (Yes) or ends the mode, nothing written.
+TEST_F(SiteTest, ADamagedFileIsToldKeptAndAskedAbout) {
+  QByteArray foreign(3 * 256, '\0');
+  foreign[256 + 8] = 9;  // row 1 of kind 9
+  for (const QByteArray& bytes : {QByteArray(256, '\0'), foreign}) {
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::to_string(bytes.size()) + (answer == MsgResult::Yes ? " yes" : " no"));
+      QFile::remove(SitePath() + "~damaged");
+      QFile f(SitePath());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(bytes);
+      f.close();
+      ui.Answer(MsgResult::OK);  // the damaged-file box
+      ui.Answer(answer);         // 新規作成しますか？
+      P.DamagedFiles.told.clear();
+      P.PitchIndex = 6;
+      M().Fmenu8_Click();
+      EXPECT_EQ(FileBytes(SitePath()), bytes);
+      EXPECT_EQ(FileBytes(SitePath() + "~damaged"), bytes);
+      if (answer == MsgResult::No) {
+        EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+        continue;
+      }
+      ASSERT_EQ(P.DrawingMode, plan::kModeSitePlan);
+      EXPECT_EQ(S().BoundaryVertexCount(), 0);
+      EXPECT_EQ(AreaShown(), "0.00");
+      ui.Answer(MsgResult::Yes);  // 作図内容を保存せず終了してよろしいですか？
+      M().Fmenu13_Click();
+    }
+  }
 }
 
 TEST_F(SiteTest, TwoVertexRowsGiveTheEmptySiteButKeepMarksAndBuilding) {
