@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "plan/detail/detail_generation.h"
+#include "plan/detail/detail_work.h"
 #include "plan/shell/canvas_views.h"
 #include "plan/shell/form_sakuz.h"
+#include "platform/picture_box.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/detail/detail_new_plan_fixture.h"
 
@@ -328,6 +330,57 @@ TEST_F(DetailBayWindowTest, AShutterBoxBeyondTheSheetEndsTheNewPlanOnce) {
   EXPECT_FALSE(P.FormHSsk.Loaded());
   for (const char* name : {"DMH.KIG", "DMH.HXS", "DMH.DMD"})
     EXPECT_FALSE(QFile::exists(P.ProgramFolder + name)) << name;
+}
+
+TEST_F(DetailBayWindowTest, ThePassesOwnRowsStopAtFiveThousandAFloorButAllAreDrawn) {
+  // The build's pass counts its own rows from 1 a floor. The worked outline with a wall in
+  // front, run straight on the pass: once freshly, once with floor 1 already holding 4999 rows
+  // of the pass. Its first row is the 5000th and written; the rest are drawn on the sheet only
+  // and the count stays at 5001. Floor 2, with the same outline and its own count, loses nothing.
+  OpenDetailSheets(P);
+  common::VbArray<int16_t> bay;
+  bay.ReDim(1, 8, 1, 5, 1, 3010);
+  int16_t bayCount[6] = {0, 1, 1, 1, 1, 1};
+  const int16_t outline[4][5] = {{1000, 0, 2000, 0, 318},
+                                 {1000, 0, 1000, 500, 301},
+                                 {1000, 500, 2000, 500, 301},
+                                 {2000, 500, 2000, 0, 301}};
+  for (int floor : {1, 2})
+    for (const auto& e : outline) {
+      const int n = bayCount[floor]++;
+      for (int k = 1; k <= 5; ++k) bay(k, floor, n) = e[k - 1];
+    }
+  detail::DetailWork w(P.ProgramFolder);
+  w.m = 96.0f / 1820;
+  w.H = 5040.0f / 1820;
+  const auto pass = [&](int16_t floor1Count) {
+    for (int f = 0; f < 5; ++f) P.FormHSnew().Picture1[f]->Canvas().Cls();
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    P.EntityCount2D(1) = floor1Count;
+    w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
+    detail::BuildBayWindowDetails(P, w, bay, bayCount);
+    QFile f(w.Path(detail::kLineWorkFile));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> rows = f.readAll().split('\n');
+    rows.removeLast();  // after the last line's end
+    return std::pair{rows, P.FormHSnew().Picture1[0]->Canvas().Image()};
+  };
+  const auto [fresh, freshSheet] = pass(1);
+  ASSERT_EQ(fresh.size(), 36);  // 18 rows on each floor
+  EXPECT_EQ(P.EntityCount2D(1), 19);
+  const auto [full, fullSheet] = pass(5000);
+  EXPECT_EQ(P.EntityCount2D(1), 5001);
+  EXPECT_EQ(P.EntityCount2D(2), 19);
+  // The first mark, (2000, -51)-(2028, -51), then floor 2's rows as before.
+  ASSERT_EQ(full.size(), 19);
+  EXPECT_EQ(full[0], QByteArray(" 1 , 2000 ,-51 , 2028 ,-51 , 1 \r"));
+  EXPECT_EQ(full.mid(1), fresh.mid(18));
+  EXPECT_EQ(fullSheet, freshSheet);
+  P.FormHSnew().Picture1[0]->Canvas().Cls();
+  EXPECT_NE(fullSheet, P.FormHSnew().Picture1[0]->Canvas().Image());  // not a blank sheet
+  w.Discard();
+  CloseDetailSheets(P);
 }
 
 }  // namespace

@@ -363,5 +363,81 @@ TEST_F(DetailGoldenTest, WallFinishBySides) {
   EXPECT_EQ(japanese.count("\r\n"), 2 + 2 + 6 + 9 + 6);
 }
 
+// F5: the rooms of the fixture house, walled round: a six-mat 和室 of 3 x 4 half modules at
+// (0, 0)-(1440, 1920), a closet stored lower right first at (1920, 960)-(1440, 0) and a void
+// (code 15) at (1440, 960)-(1920, 1920), the plan's own lines not taken over. The room marks come
+// out as one block, room by room in table order.
+TEST_F(DetailGoldenTest, TheRoomMarksOfASixMatRoomAClosetAndAVoid) {
+  AddWall(P, 1, 0, 0, 1920, 0);
+  AddWall(P, 1, 1920, 0, 1920, 1920);
+  AddWall(P, 1, 1920, 1920, 0, 1920);
+  AddWall(P, 1, 0, 1920, 0, 0);
+  AddWall(P, 1, 1440, 0, 1440, 1920);
+  AddWall(P, 1, 1440, 960, 1920, 960);
+  AddRoom(P, 1, 2, 0, 0, 1440, 1920);
+  AddRoom(P, 1, 1, 1920, 960, 1440, 0);
+  AddRoom(P, 1, 15, 1440, 960, 1920, 1920);
+  const WorkFiles files = Generate();
+  const QByteArray tatami =
+      // The 和室: nx = 144 \ 48 = 3, ny = 192 \ 48 = 4, the six-mat layout. ux = (144 - 2H) / 3
+      // = 46.1538, uy = (192 - 2H) / 4 = 46.6154, border q = 30 mm = 1.5824 units; the mats from
+      // the inner faces (round(0 + 10H), round(0 + 10H)) = (28, 28). Lines left end (upper end)
+      // first.
+      // A mat along x at (0, 0), 2ux by uy: its edges, borders q inside the long sides, its ends.
+      " 1 , 28 , 28 , 951 , 28 , 1 \r\n"
+      " 1 , 28 , 44 , 951 , 44 , 1 \r\n"
+      " 1 , 28 , 478 , 951 , 478 , 1 \r\n"
+      " 1 , 28 , 494 , 951 , 494 , 1 \r\n"
+      " 1 , 28 , 28 , 28 , 494 , 1 \r\n"
+      " 1 , 951 , 28 , 951 , 494 , 1 \r\n"
+      // Across at (0, uy), ux by 2uy: long sides, borders, then its top and bottom.
+      " 1 , 28 , 494 , 28 , 1426 , 1 \r\n"
+      " 1 , 44 , 494 , 44 , 1426 , 1 \r\n"
+      " 1 , 474 , 494 , 474 , 1426 , 1 \r\n"
+      " 1 , 490 , 494 , 490 , 1426 , 1 \r\n"
+      " 1 , 28 , 494 , 490 , 494 , 1 \r\n"
+      " 1 , 28 , 1426 , 490 , 1426 , 1 \r\n"
+      // Along at (0, 3uy), the bottom left mat.
+      " 1 , 28 , 1426 , 951 , 1426 , 1 \r\n"
+      " 1 , 28 , 1442 , 951 , 1442 , 1 \r\n"
+      " 1 , 28 , 1877 , 951 , 1877 , 1 \r\n"
+      " 1 , 28 , 1893 , 951 , 1893 , 1 \r\n"
+      " 1 , 28 , 1426 , 28 , 1893 , 1 \r\n"
+      " 1 , 951 , 1426 , 951 , 1893 , 1 \r\n"
+      // Across at (2ux, 0) and (2ux, 2uy): the right column, up to the partition's face 1413.
+      " 1 , 951 , 28 , 951 , 960 , 1 \r\n"
+      " 1 , 967 , 28 , 967 , 960 , 1 \r\n"
+      " 1 , 1397 , 28 , 1397 , 960 , 1 \r\n"
+      " 1 , 1413 , 28 , 1413 , 960 , 1 \r\n"
+      " 1 , 951 , 28 , 1413 , 28 , 1 \r\n"
+      " 1 , 951 , 960 , 1413 , 960 , 1 \r\n"
+      " 1 , 951 , 960 , 951 , 1893 , 1 \r\n"
+      " 1 , 967 , 960 , 967 , 1893 , 1 \r\n"
+      " 1 , 1397 , 960 , 1397 , 1893 , 1 \r\n"
+      " 1 , 1413 , 960 , 1413 , 1893 , 1 \r\n"
+      " 1 , 951 , 960 , 1413 , 960 , 1 \r\n"
+      " 1 , 951 , 1893 , 1413 , 1893 , 1 \r\n"
+      // Across at (ux, uy), the middle mat; shared edges are written by both mats.
+      " 1 , 490 , 494 , 490 , 1426 , 1 \r\n"
+      " 1 , 505 , 494 , 505 , 1426 , 1 \r\n"
+      " 1 , 935 , 494 , 935 , 1426 , 1 \r\n"
+      " 1 , 951 , 494 , 951 , 1426 , 1 \r\n"
+      " 1 , 490 , 494 , 951 , 494 , 1 \r\n"
+      " 1 , 490 , 1426 , 951 , 1426 , 1 \r\n"
+      // The closet, corners ordered to (1440, 0)-(1920, 960), k = H: 27.69 tenths inside,
+      // upper left to lower right, then lower left to upper right.
+      " 1 , 1468 , 28 , 1892 , 932 , 1 \r\n"
+      " 1 , 1468 , 932 , 1892 , 28 , 1 \r\n"
+      // The void, k = H + 30 mm = 4.3516 units: 43.52 tenths inside.
+      " 1 , 1484 , 1004 , 1876 , 1876 , 1 \r\n"
+      " 1 , 1484 , 1876 , 1876 , 1004 , 1 \r\n";
+  // The walls' own rows (their faces, studs and jambs) come before; the block stands whole,
+  // once, starting at a row of its own.
+  const qsizetype at = files.hxs.indexOf(tatami);
+  ASSERT_GE(at, 0) << files.hxs.constData();
+  EXPECT_EQ(files.hxs.count(tatami), 1);
+  EXPECT_EQ(files.hxs.at(at - 1), '\n');
+}
+
 }  // namespace
 }  // namespace plan::detail_test
