@@ -139,6 +139,23 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
     r = num % den;
   }
   const bool solid = pattern.on.empty();
+  if (solid && pl.lo == 0 && pl.hi == 0 && pl.marks == nullptr && pl.mode == vbCopyPen) {
+    // The plain line (solid, one pixel, copy pen): the same pixels as below, with the major
+    // axis already inside the picture and only the minor one to check.
+    const int64_t minorExtent = xMajor ? pl.h : pl.w;
+    const int64_t majorStride = xMajor ? 1 : pl.w, minorStride = xMajor ? pl.w : 1;
+    for (int64_t i = first; i <= last; ++i) {
+      const int64_t mn = minor0 + sMinor * q;
+      if (mn >= 0 && mn < minorExtent)
+        pl.bits[(major0 + i) * majorStride + mn * minorStride] = pl.pen;
+      r += 2 * dMinor;
+      if (r >= den) {
+        r -= den;
+        ++q;
+      }
+    }
+    return;
+  }
   for (int64_t i = first; i <= last; ++i) {
     if (solid || pattern.On(phase + (reverse ? n - i : i))) {
       const int64_t mj = major0 + i, mn = minor0 + sMinor * q;
@@ -153,6 +170,13 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
 }
 
 int64_t RoundPixel(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
+
+// The rounded pixel of a line end for the bounds of what the line drew, kept in a range
+// beyond any picture (the rasteriser cuts further ends to the same range first).
+int64_t LineInkFrom(double v) {
+  if (!std::isfinite(v)) return 0;
+  return RoundPixel(std::clamp(v, -2 * kLineClip, 2 * kLineClip));
+}
 
 // A line between unrounded pixel positions.
 void RasterLine(Plotter& pl, double x1, double y1, double x2, double y2, const Pattern& pattern) {
@@ -312,6 +336,19 @@ PixelSurface::PixelSurface(int pixelWidth, int pixelHeight) : Surface(pixelWidth
 
 void PixelSurface::Changed() {
   blank_ = false;
+  inkAll_ = true;
+  if (changed_) changed_();
+}
+
+void PixelSurface::ChangedWithin(int64_t l, int64_t t, int64_t r, int64_t b) {
+  if (blank_ || inkL_ > inkR_) {
+    if (blank_) inkAll_ = false;
+    inkL_ = l, inkT_ = t, inkR_ = r, inkB_ = b;
+  } else {
+    inkL_ = std::min(inkL_, l), inkT_ = std::min(inkT_, t);
+    inkR_ = std::max(inkR_, r), inkB_ = std::max(inkB_, b);
+  }
+  blank_ = false;
   if (changed_) changed_();
 }
 
@@ -337,11 +374,24 @@ uint32_t* PixelSurface::Marks(bool needed, uint32_t& generation) {
 void PixelSurface::DoClear() {
   // A picture nothing has drawn on since it was cleared to this colour is already clear: the
   // views clear twice around their questions, and a fill of the whole canvas is not free.
+  // After lines alone on a clear picture of the same colour, only the box they drew in is
+  // filled again.
   const auto ground = ColorToPixel(BackColor());
-  if (!blank_ || blankPixel_ != ground) image_.fill(ground);
+  if (!blank_ && !inkAll_ && blankPixel_ == ground) {
+    if (inkL_ <= inkR_) {
+      auto* bits = reinterpret_cast<uint32_t*>(image_.bits());
+      const int64_t w = image_.width();
+      for (int64_t y = inkT_; y <= inkB_; ++y)
+        std::fill(bits + y * w + inkL_, bits + y * w + inkR_ + 1, ground);
+    }
+  } else if (!blank_ || blankPixel_ != ground) {
+    image_.fill(ground);
+  }
   Changed();
   blank_ = true;
   blankPixel_ = ground;
+  inkAll_ = false;
+  inkL_ = 1, inkT_ = 1, inkR_ = 0, inkB_ = 0;
 }
 
 void PixelSurface::DoResize(int pixelWidth, int pixelHeight) {
@@ -352,6 +402,8 @@ void PixelSurface::DoResize(int pixelWidth, int pixelHeight) {
   Changed();
   blank_ = true;
   blankPixel_ = ground;
+  inkAll_ = false;
+  inkL_ = 1, inkT_ = 1, inkR_ = 0, inkB_ = 0;
 }
 
 void PixelSurface::DoLine(double x1, double y1, double x2, double y2, int32_t colour) {
@@ -359,9 +411,19 @@ void PixelSurface::DoLine(double x1, double y1, double x2, double y2, int32_t co
   Plotter pl = MakePlotter(image_, colour, DrawMode(), DrawWidth());
   pl.marks = Marks(!Idempotent(pl.mode), pl.gen);
   if (pl.w == 0) return;
-  RasterLine(pl, ToPixelX(x1), ToPixelY(y1), ToPixelX(x2), ToPixelY(y2),
-             MakePattern(DrawStyle(), DrawWidth()));
-  Changed();
+  const double px1 = ToPixelX(x1), py1 = ToPixelY(y1), px2 = ToPixelX(x2), py2 = ToPixelY(y2);
+  RasterLine(pl, px1, py1, px2, py2, MakePattern(DrawStyle(), DrawWidth()));
+  // Every pixel the line can touch lies between its rounded ends, widened by the pen (a far
+  // line is only cut shorter); a line wholly off the picture is an empty box.
+  const int64_t l = LineInkFrom(std::min(px1, px2)) + pl.lo;
+  const int64_t r = LineInkFrom(std::max(px1, px2)) + pl.hi;
+  const int64_t t = LineInkFrom(std::min(py1, py2)) + pl.lo;
+  const int64_t b = LineInkFrom(std::max(py1, py2)) + pl.hi;
+  if (!(std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2)))
+    return;
+  if (r < 0 || b < 0 || l >= pl.w || t >= pl.h) return;
+  ChangedWithin(std::max<int64_t>(l, 0), std::max<int64_t>(t, 0), std::min(r, pl.w - 1),
+                std::min(b, pl.h - 1));
 }
 
 void PixelSurface::DoBox(double x1, double y1, double x2, double y2, int32_t colour,

@@ -57,6 +57,8 @@ class PixelSurface : public Surface {
   // The marks for a call that needs them (else null), with its generation.
   uint32_t* Marks(bool needed, uint32_t& generation);
   void Changed();
+  // A line changed only the pixels in [l, r] x [t, b] (clamped to the picture).
+  void ChangedWithin(int64_t l, int64_t t, int64_t r, int64_t b);
   // The glyph pixels of one line of text, laid out once.
   struct TextInk {
     std::vector<std::pair<int16_t, int16_t>> pixels;  // from the text's top-left corner
@@ -76,6 +78,11 @@ class PixelSurface : public Surface {
   // True while the picture is all blankPixel_: cleared or made, nothing drawn since.
   bool blank_ = false;
   uint32_t blankPixel_ = 0;
+  // Since the picture was last all blankPixel_, only lines have drawn, all inside the box
+  // [inkL_, inkR_] x [inkT_, inkB_] (empty when inkL_ > inkR_): a clear to the same colour
+  // refills that box alone. Any other drawing call sets inkAll_.
+  bool inkAll_ = false;
+  int64_t inkL_ = 1, inkT_ = 1, inkR_ = 0, inkB_ = 0;
 };
 
 }  // namespace platform

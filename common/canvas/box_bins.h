@@ -44,8 +44,6 @@ class BoxBins {
   // Bins the boxes added so far: about one face a cell on each axis.
   void Build() {
     cells_.clear();
-    stamp_.assign(ids_.size(), 0);
-    query_ = 0;
     if (ids_.empty()) return;
     all_ = boxes_[0];
     for (const BinBox& b : boxes_) Extend(all_, b);
@@ -55,12 +53,7 @@ class BoxBins {
     cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
     cellH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
     cells_.assign(size_t(nx_) * nz_, {});
-    for (size_t i = 0; i < ids_.size(); ++i) {
-      const BinBox& b = boxes_[i];
-      for (int cz = CellZ(b.minZ); cz <= CellZ(b.maxZ); ++cz)
-        for (int cx = CellX(b.minX); cx <= CellX(b.maxX); ++cx)
-          cells_[size_t(cz) * nx_ + cx].push_back(static_cast<int>(i));
-    }
+    for (size_t i = 0; i < ids_.size(); ++i) Place(static_cast<int>(i));
   }
 
   // Adds a box after Build, found by the later queries as if it had been binned with the
@@ -74,30 +67,31 @@ class BoxBins {
     const int i = static_cast<int>(ids_.size());
     ids_.push_back(id);
     boxes_.push_back(box);
-    stamp_.push_back(0);
     Extend(reach_, box);
-    for (int cz = CellZ(box.minZ); cz <= CellZ(box.maxZ); ++cz)
-      for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
-        cells_[size_t(cz) * nx_ + cx].push_back(i);
+    Place(i);
   }
 
   // The ids of the boxes that meet q, ascending.
   void Query(const BinBox& q, std::vector<int>& out) {
+    Query(q, out, [](int) { return true; });
+  }
+
+  // The same, keeping only the ids keep(id) accepts: a pass's cheap test that rules a face
+  // out (a line wholly in front of it) runs before the sort.
+  template <class Keep>
+  void Query(const BinBox& q, std::vector<int>& out, Keep&& keep) {
     out.clear();
     if (ids_.empty() || !reach_.Meets(q)) return;
-    if (++query_ == 0) {
-      std::fill(stamp_.begin(), stamp_.end(), 0);
-      query_ = 1;
-    }
-    // Cells clamp to the grid, so the edge cells answer for everything beyond it.
+    // Cells clamp to the grid, so the edge cells answer for everything beyond it. A box met
+    // in several cells of the query is answered in the first of them on each axis: the
+    // cell where its own cells and the query's begin to overlap.
     const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
     const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
     for (int cz = z0; cz <= z1; ++cz)
       for (int cx = x0; cx <= x1; ++cx)
-        for (int i : cells_[size_t(cz) * nx_ + cx]) {
-          if (stamp_[i] == query_) continue;
-          stamp_[i] = query_;
-          if (boxes_[i].Meets(q)) out.push_back(ids_[i]);
+        for (const Entry& e : cells_[size_t(cz) * nx_ + cx]) {
+          if (std::max(e.cx, x0) != cx || std::max(e.cz, z0) != cz) continue;
+          if (e.box.Meets(q) && keep(e.id)) out.push_back(e.id);
         }
     std::sort(out.begin(), out.end());
   }
@@ -106,6 +100,14 @@ class BoxBins {
   static void Extend(BinBox& a, const BinBox& b) {
     a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
     a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
+  }
+  // Box i into every cell it covers, with its first cell on each axis.
+  void Place(int i) {
+    const BinBox& b = boxes_[size_t(i)];
+    const int cx0 = CellX(b.minX), cz0 = CellZ(b.minZ);
+    for (int cz = cz0; cz <= CellZ(b.maxZ); ++cz)
+      for (int cx = cx0; cx <= CellX(b.maxX); ++cx)
+        cells_[size_t(cz) * nx_ + cx].push_back({ids_[size_t(i)], cx0, cz0, b});
   }
   int CellX(int x) const {
     return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
@@ -116,9 +118,11 @@ class BoxBins {
 
   std::vector<int> ids_;
   std::vector<BinBox> boxes_;
-  std::vector<std::vector<int>> cells_;
-  std::vector<uint32_t> stamp_;
-  uint32_t query_ = 0;
+  struct Entry {
+    int id, cx, cz;  // cx, cz: the box's first cell
+    BinBox box;
+  };
+  std::vector<std::vector<Entry>> cells_;
   BinBox all_;    // the grid's frame, fixed by Build
   BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;
@@ -136,6 +140,12 @@ class FaceCandidates {
   }
   void AddBounds(int face, const BinBox& box) { bins_.Add(face, box); }
   void AddAlways(int face) { always_.push_back(face); }
+  // A face the pass has switched off for good (an edge-on face after its first test): later
+  // lines no longer meet it. Safe inside Cut: the line in hand keeps its query.
+  void Drop(int face) {
+    const auto it = std::lower_bound(always_.begin(), always_.end(), face);
+    if (it != always_.end() && *it == face) always_.erase(it);
+  }
   void Build() { bins_.Build(); }
 
   const std::vector<int>& Query(const BinBox& q) {

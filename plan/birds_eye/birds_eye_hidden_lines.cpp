@@ -356,6 +356,7 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
     cut = outcome == 0;
     if (outcome == 1) {
       V.PerspPolygonInfo(7, f) = 0;
+      faces.Drop(f);
     } else if (outcome == 0 && pieces.count == 0) {
       S(7, i) = 0;
       return true;

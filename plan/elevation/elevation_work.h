@@ -6,6 +6,7 @@
 // levels (ground 6150, smaller is higher).
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 #include "common/files/plan_tables.h"
@@ -152,6 +153,15 @@ class ElevationGenerator {
   void SetFloorLevels();
   // True when a room of the floor has its front edge nearer than the element's face segment.
   bool BehindARoom() const;
+  // A room's front edge in the face's frame, worked out at its first use on a floor: every
+  // wall of the floor meets the same rooms.
+  struct RoomSpan {
+    bool known = false, counts = false;
+    double x1 = 0, d1 = 0, x2 = 0, d2 = 0;
+  };
+  mutable std::vector<RoomSpan> RoomSpans;
+  bool RoomSpansKept = false;  // only while the wall pass runs: the rooms stay as they are
+  RoomSpan RoomSpanOf(int r) const;
   void StoreFrontWall(int16_t kindWord);
 
   // Wall surfaces under the roof.

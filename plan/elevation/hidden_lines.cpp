@@ -72,6 +72,14 @@ void ElevationGenerator::HideSegments() {
   const bool broad = common::gHiddenLineBroadPhase && outlined >= common::gBroadPhaseMinFaces;
   common::BoxBins bins;
   std::vector<int> always, found, candidates;
+  // The nearest depth of each binned surface, fixed once its plane is set up: a segment at
+  // that depth, or wholly in front of it, is one the surface cannot hide.
+  std::vector<double> nearest(size_t(std::max(surfaces, 1)), 0.0);
+  std::vector<char> binned(size_t(std::max(surfaces, 1)), 0);
+  auto inFront = [](double m, double d1, double d2) {
+    return (std::abs(d1 - m) <= kEdgeOnLimit && std::abs(d2 - m) <= kEdgeOnLimit) ||
+           (d1 < m && d2 < m);
+  };
   if (broad) {
     for (int p = 1; p <= surfaces - 1; ++p) {
       const int n = std::min<int>(F.Info(1, p), kElevationFaceVertices);
@@ -89,6 +97,8 @@ void ElevationGenerator::HideSegments() {
         b.maxZ = std::max<int>(b.maxZ, F.Outlines(3, p, k));
       }
       bins.Add(p, b);
+      nearest[size_t(p)] = F.MinDepth[p];
+      binned[size_t(p)] = 1;
     }
     bins.Build();
   }
@@ -102,19 +112,30 @@ void ElevationGenerator::HideSegments() {
       if (F.Segments(7, i) > kLastPlainClass) F.Segments(7, i) = kClassWallBand;
       bool cut = false;
       // True when surface p hides what is left of the segment.
+      // A surface without an outline answers nothing for the rest of the pass (no surface
+      // is added while it runs): the segments after this one no longer meet it.
+      auto drop = [&](int p) {
+        const auto held = std::lower_bound(always.begin(), always.end(), p);
+        if (held != always.end() && *held == p) always.erase(held);
+      };
       auto testSurface = [&](int p) {
         cut = false;
         if (F.Info(1, p) == 0) return false;
         SurfaceIndex = static_cast<int16_t>(p);
         if (F.D[p] == kPlaneNotComputed) {
           SurfacePlaneAndBounds(F.Info(1, p));
-          if (F.Info(1, p) == 0) return false;
+          if (F.Info(1, p) == 0) {
+            drop(p);
+            return false;
+          }
           // Set up now, a surface not seen edge-on keeps its plane and bounds for the rest of
           // the pass: later segments find it in the bins, by the bounds its depth test takes.
           const auto held = std::lower_bound(always.begin(), always.end(), p);
           if (broad && p < surfaces && F.D[p] != kPlaneNotComputed &&
               std::abs(F.B[p]) > kEdgeOnLimit && held != always.end() && *held == p) {
             bins.Insert(p, {F.MinX[p], F.MaxX[p], F.MinHeight[p], F.MaxHeight[p]});
+            nearest[size_t(p)] = F.MinDepth[p];
+            binned[size_t(p)] = 1;
             always.erase(held);
           }
         }
@@ -124,6 +145,7 @@ void ElevationGenerator::HideSegments() {
         if (ClipResult == 2) return false;
         if (ClipResult == 1) {
           F.Info(1, p) = 0;
+          drop(p);
           return false;
         }
         if (PieceCount == 0) {
@@ -153,15 +175,25 @@ void ElevationGenerator::HideSegments() {
       } else {
         common::BinBox q = SegmentBox(F, i);
         q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
-        bins.Query(q, found);
-        candidates.resize(found.size() + always.size());
-        std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
-        bool swept = false;
         double d1 = F.Segments(2, i), d2 = F.Segments(5, i);
-        for (int p : candidates) {
+        // The surfaces after `after` that the box can meet, less the binned ones the segment
+        // lies wholly in front of (their plane and nearest depth stay as the bins took them).
+        auto gather = [&](int after) {
+          bins.Query(q, found, [&](int p) {
+            return p > after && !inFront(nearest[size_t(p)], d1, d2);
+          });
+          const auto from = std::upper_bound(always.begin(), always.end(), after);
+          candidates.resize(found.size() + size_t(always.end() - from));
+          std::merge(found.begin(), found.end(), from, always.end(), candidates.begin());
+        };
+        gather(0);
+        bool swept = false;
+        for (size_t k = 0; k < candidates.size(); ++k) {
+          const int p = candidates[k];
           // A surface set up, not edge-on, whose nearest depth the segment lies wholly in
-          // front of would answer "in front" to it: skipped without the full test.
-          if (F.Info(1, p) != 0 && F.D[p] != kPlaneNotComputed &&
+          // front of would answer "in front" to it: skipped without the full test (the bins
+          // have already left out those of theirs).
+          if (!binned[size_t(p)] && F.Info(1, p) != 0 && F.D[p] != kPlaneNotComputed &&
               std::abs(F.B[p]) > kEdgeOnLimit) {
             const double m = F.MinDepth[p];
             if ((std::abs(d1 - m) <= kEdgeOnLimit && std::abs(d2 - m) <= kEdgeOnLimit) ||
@@ -179,7 +211,12 @@ void ElevationGenerator::HideSegments() {
             swept = true;
             break;
           }
-          d1 = F.Segments(2, i), d2 = F.Segments(5, i);
+          // The cut moved the segment's depths: the surfaces left are gathered again.
+          if (F.Segments(2, i) != d1 || F.Segments(5, i) != d2) {
+            d1 = F.Segments(2, i), d2 = F.Segments(5, i);
+            gather(p);
+            k = size_t(-1);
+          }
         }
         // Surfaces added after the bins were made are tested in turn.
         if (!hidden && !swept) hidden = testFrom(surfaces);

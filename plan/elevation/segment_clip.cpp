@@ -1,6 +1,7 @@
 // The clip of one segment by one surface of a face: first by the surface's plane (what lies
 // in front of it stays), then by its outline as seen in the face (what lies outside it stays).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/vb/vb_numeric.h"
@@ -22,6 +23,51 @@ bool Near(const FacePoint& a, const FacePoint& b, double tol) {
 
 // Zero within the tolerance.
 double Snap(double v, double tol) { return std::abs(v) <= tol ? 0 : v; }
+
+// A surface's outline as seen in the face: points 1 .. n + 1 (the last closes it), read from
+// the tables once for the clip and both of its end tests.
+struct OutlineView {
+  int n = 0;
+  std::array<double, kMostVertices + 2> x{}, h{};
+};
+
+OutlineView ReadOutline(const FaceWork& F, int p) {
+  OutlineView o;
+  o.n = std::min<int>(F.Info(1, p), kMostVertices);
+  for (int k = 1; k <= o.n + 1 && o.n >= 1; ++k) {
+    o.x[size_t(k)] = F.Outlines(1, p, k);
+    o.h[size_t(k)] = F.Outlines(3, p, k);
+  }
+  return o;
+}
+
+// 1 when the point lies inside the outline or on it (within tol), else 0.
+int16_t PointInOutline(const OutlineView& o, double px, double ph, double tol) {
+  std::array<double, 11> heights{};
+  int count = 0;
+  for (int k = 1; k <= o.n; ++k) {
+    const double ex1 = o.x[size_t(k)], eh1 = o.h[size_t(k)];
+    const double ex2 = o.x[size_t(k) + 1], eh2 = o.h[size_t(k) + 1];
+    if (std::abs(ex1 - ex2) <= tol) continue;
+    if ((std::abs(ex1 - px) <= tol && std::abs(eh1 - ph) <= tol) ||
+        (std::abs(ex2 - px) <= tol && std::abs(eh2 - ph) <= tol))
+      return 1;
+    const double u1 = Snap(ex1 - px, tol), u3 = Snap(ex2 - px, tol);
+    if (u1 * (ex1 - ex2) < 0 || u3 * (ex2 - ex1) < 0) continue;
+    const double e = (eh2 - eh1) / (ex2 - ex1) * (px - ex1) + eh1;
+    bool twice = false;
+    for (int j = 0; j < count; ++j) twice = twice || std::abs(heights[j] - e) <= tol;
+    if (!twice) heights[count++] = e;
+  }
+  int smaller = 0, larger = 0;
+  for (int j = 0; j < count; ++j) {
+    if (std::abs(ph - heights[j]) <= tol) return 1;
+    if (heights[j] < ph - tol) ++smaller;
+    if (heights[j] > ph + tol) ++larger;
+  }
+  if (larger == 0 || smaller == 0) return 0;
+  return (larger % 2 == 1 && smaller % 2 == 1) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -118,33 +164,7 @@ void ElevationGenerator::AddCollinearEdgeEnds(double ex1, double eh1, double ex2
 }
 
 int16_t ElevationGenerator::PointInSurfaceView(double px, double ph) const {
-  const int p = SurfaceIndex;
-  const double tol = ClipTolerance;
-  const int n = std::min<int>(F.Info(1, p), kMostVertices);
-  std::array<double, 11> heights{};
-  int count = 0;
-  for (int k = 1; k <= n; ++k) {
-    const double ex1 = F.Outlines(1, p, k), eh1 = F.Outlines(3, p, k);
-    const double ex2 = F.Outlines(1, p, k + 1), eh2 = F.Outlines(3, p, k + 1);
-    if (std::abs(ex1 - ex2) <= tol) continue;
-    if ((std::abs(ex1 - px) <= tol && std::abs(eh1 - ph) <= tol) ||
-        (std::abs(ex2 - px) <= tol && std::abs(eh2 - ph) <= tol))
-      return 1;
-    const double u1 = Snap(ex1 - px, tol), u3 = Snap(ex2 - px, tol);
-    if (u1 * (ex1 - ex2) < 0 || u3 * (ex2 - ex1) < 0) continue;
-    const double e = (eh2 - eh1) / (ex2 - ex1) * (px - ex1) + eh1;
-    bool twice = false;
-    for (int j = 0; j < count; ++j) twice = twice || std::abs(heights[j] - e) <= tol;
-    if (!twice) heights[count++] = e;
-  }
-  int smaller = 0, larger = 0;
-  for (int j = 0; j < count; ++j) {
-    if (std::abs(ph - heights[j]) <= tol) return 1;
-    if (heights[j] < ph - tol) ++smaller;
-    if (heights[j] > ph + tol) ++larger;
-  }
-  if (larger == 0 || smaller == 0) return 0;
-  return (larger % 2 == 1 && smaller % 2 == 1) ? 1 : 0;
+  return PointInOutline(ReadOutline(F, SurfaceIndex), px, ph, ClipTolerance);
 }
 
 void ElevationGenerator::ClipByOutline() {
@@ -153,13 +173,14 @@ void ElevationGenerator::ClipByOutline() {
   const double x1 = F.Segments(1, i), d1 = F.Segments(2, i), h1 = F.Segments(3, i);
   const double x2 = F.Segments(4, i), d2 = F.Segments(5, i), h2 = F.Segments(6, i);
   const double a = LineA, b = LineB, c = LineC;
-  const int n = std::min<int>(F.Info(1, p), kMostVertices);
+  const OutlineView outline = ReadOutline(F, p);
+  const int n = outline.n;
   CrossingCount = 0;
   const bool acrossX = std::abs(x1 - x2) > tol;
   if (acrossX || std::abs(h1 - h2) > tol) {
     for (int k = 1; k <= n; ++k) {
-      const double ex1 = F.Outlines(1, p, k), eh1 = F.Outlines(3, p, k);
-      const double ex2 = F.Outlines(1, p, k + 1), eh2 = F.Outlines(3, p, k + 1);
+      const double ex1 = outline.x[size_t(k)], eh1 = outline.h[size_t(k)];
+      const double ex2 = outline.x[size_t(k) + 1], eh2 = outline.h[size_t(k) + 1];
       const double a2 = eh2 - eh1, b2 = ex1 - ex2, c2 = a2 * ex1 + b2 * eh1;
       const double det = a * b2 - b * a2;
       const double nx = c * b2 - b * c2, nh = a * c2 - c * a2;
@@ -183,8 +204,8 @@ void ElevationGenerator::ClipByOutline() {
       AddCrossing(xi, hi);
     }
   }
-  const int16_t sIn = PointInSurfaceView(x1, h1);
-  const int16_t eIn = PointInSurfaceView(x2, h2);
+  const int16_t sIn = PointInOutline(outline, x1, h1, tol);
+  const int16_t eIn = PointInOutline(outline, x2, h2, tol);
   int m = CrossingCount;
   int count = 0;
   const auto startDepth = [&](double xs, double hs) {

@@ -70,40 +70,59 @@ void ElevationGenerator::SetFloorLevels() {
   FloorLineRounded = common::CInt(FloorLine);
 }
 
-bool ElevationGenerator::BehindARoom() const {
+ElevationGenerator::RoomSpan ElevationGenerator::RoomSpanOf(int r) const {
   const int f = FloorIndex;
   const auto& R = P.PlanRooms;
+  RoomSpan span;
+  const int16_t code = R(5, f, r);
+  if (code == 0 || code == kRoomPorch || code == kRoomVeranda ||
+      std::abs(code) > kRoomFourPointForm)
+    return span;
+  FaceEnd left{}, right{};
+  if (R(8, f, r) >= kThreePointRoom) {
+    int16_t ax = R(1, f, r), ad = R(2, f, r), bx = R(3, f, r), bd = R(4, f, r);
+    ToFaceFrame(ax, ad, bx, bd, 0);
+    int16_t tx = R(6, f, r), td = R(7, f, r), tx2 = tx, td2 = td;
+    ToFaceFrame(tx, td, tx2, td2, 0);
+    const FaceEnd a{ax, ad}, b{bx, bd}, t{tx, td};
+    left = a.x >= b.x ? b : a;
+    if (t.x < left.x) left = t;
+    right = a.x > b.x ? a : b;
+    if (t.x > right.x) right = t;
+  } else {
+    int16_t x1 = R(1, f, r), y1 = R(2, f, r), x2 = R(3, f, r), y2 = R(4, f, r);
+    switch (FaceNumber) {
+      case 1: y1 = y2; break;
+      case 2: x2 = x1; break;
+      case 3: y2 = y1; break;
+      default: x1 = x2; break;
+    }
+    ToFaceFrame(x1, y1, x2, y2, 0);
+    left = {x1, y1};
+    right = {x2, y2};
+  }
+  span.x1 = left.x, span.d1 = left.d, span.x2 = right.x, span.d2 = right.d;
+  span.counts = std::abs(span.x2 - span.x1) >= 1;
+  return span;
+}
+
+bool ElevationGenerator::BehindARoom() const {
+  const int f = FloorIndex;
   const double wx1 = ElementX1, wx2 = ElementX2;
   for (int r = 1; r <= P.PlanRoomCount(f) - 1 || r == 1; ++r) {
-    const int16_t code = R(5, f, r);
-    if (code == 0 || code == kRoomPorch || code == kRoomVeranda ||
-        std::abs(code) > kRoomFourPointForm)
-      continue;
-    FaceEnd left{}, right{};
-    if (R(8, f, r) >= kThreePointRoom) {
-      int16_t ax = R(1, f, r), ad = R(2, f, r), bx = R(3, f, r), bd = R(4, f, r);
-      ToFaceFrame(ax, ad, bx, bd, 0);
-      int16_t tx = R(6, f, r), td = R(7, f, r), tx2 = tx, td2 = td;
-      ToFaceFrame(tx, td, tx2, td2, 0);
-      const FaceEnd a{ax, ad}, b{bx, bd}, t{tx, td};
-      left = a.x >= b.x ? b : a;
-      if (t.x < left.x) left = t;
-      right = a.x > b.x ? a : b;
-      if (t.x > right.x) right = t;
-    } else {
-      int16_t x1 = R(1, f, r), y1 = R(2, f, r), x2 = R(3, f, r), y2 = R(4, f, r);
-      switch (FaceNumber) {
-        case 1: y1 = y2; break;
-        case 2: x2 = x1; break;
-        case 3: y2 = y1; break;
-        default: x1 = x2; break;
-      }
-      ToFaceFrame(x1, y1, x2, y2, 0);
-      left = {x1, y1};
-      right = {x2, y2};
+    RoomSpan fresh;
+    if (!RoomSpansKept) {
+      fresh = RoomSpanOf(r);
+    } else if (size_t(r) >= RoomSpans.size()) {
+      RoomSpans.resize(size_t(r) + 1);
     }
-    const double rx1 = left.x, rd1 = left.d, rx2 = right.x, rd2 = right.d;
-    if (std::abs(rx2 - rx1) < 1) continue;
+    RoomSpan& span = RoomSpansKept ? RoomSpans[size_t(r)] : fresh;
+    if (RoomSpansKept && !span.known) {
+      span = RoomSpanOf(r);
+      span.known = true;
+    }
+    if (!span.counts) continue;
+    const double rx1 = span.x1, rd1 = span.d1, rx2 = span.x2, rd2 = span.d2;
     const double tol = kRoomEdgeTolerance;
     const bool overlaps = (wx1 <= rx1 + tol && wx2 > rx1 + tol) ||
                           (rx1 + tol < wx1 && wx1 < rx2 - tol);
@@ -147,6 +166,12 @@ void ElevationGenerator::BuildWalls() {
     EdgePoints.ReDim(0, 3, 0, kEdgePointRows);
     FrontWallCount = 1;
     EdgePointCount = 1;
+    RoomSpans.clear();
+    RoomSpansKept = true;
+    struct Release {
+      bool& kept;
+      ~Release() { kept = false; }
+    } release{RoomSpansKept};
     for (int i = 1; i <= P.PlanElementCount(1, f) - 1 || i == 1; ++i) {
       const int16_t kindWord = E(5, f, i);
       if (kindWord < 1) continue;

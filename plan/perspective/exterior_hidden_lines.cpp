@@ -260,7 +260,7 @@ struct Gates {
 
 // One segment against face f; true when the face hides what is left of it.
 bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates, int s,
-                     int f) {
+                     int f, common::FaceCandidates* faces) {
   gates.cut = false;
   if (gates.Reject(W, s, f)) return false;
   gates.fresh = false;
@@ -271,6 +271,7 @@ bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gat
   TestSegmentAgainstFace(W, H);
   if (H.FaceTestResult == kFaceEdgeOn) {
     W.EntityCount2D(1, f) = 0;
+    if (faces != nullptr) faces->Drop(f);
   } else if (H.FaceTestResult == kSegmentClipped) {
     gates.cut = true;
     if (H.VisiblePieceCount == 0) {
@@ -283,9 +284,9 @@ bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gat
 }
 
 bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates,
-                          int s, int first) {
+                          common::FaceCandidates* faces, int s, int first) {
   for (int f = first; f <= W.values.FaceLimit - 1; ++f) {
-    if (TestAgainstFace(P, W, H, gates, s, f)) return true;
+    if (TestAgainstFace(P, W, H, gates, s, f, faces)) return true;
   }
   return false;
 }
@@ -294,11 +295,11 @@ bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates
                    common::FaceCandidates* faces, int s) {
   // A degenerate segment ends at the first face that has an outline: no bounds apply.
   if (faces == nullptr || DegenerateSegment(W, s))
-    return TestAgainstFacesFrom(P, W, H, gates, s, 1);
+    return TestAgainstFacesFrom(P, W, H, gates, faces, s, 1);
   const common::BinBox q = common::Widened(SegmentBox(W, s), kBinMargin);
   // A cut that left the segment a point, or outside the box, voids the query.
   return faces->Cut(
-      q, W.values.FaceLimit - 1, [&](int f) { return TestAgainstFace(P, W, H, gates, s, f); },
+      q, W.values.FaceLimit - 1, [&](int f) { return TestAgainstFace(P, W, H, gates, s, f, faces); },
       [&] { return !gates.cut || (!DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s))); });
 }
 
