@@ -439,5 +439,86 @@ TEST_F(DetailGoldenTest, TheRoomMarksOfASixMatRoomAClosetAndAVoid) {
   EXPECT_EQ(files.hxs.at(at - 1), '\n');
 }
 
+// F6: the columns of the fixture house, every kind, on no wall: a plain column standing outside,
+// a column stored turned by nothing (0, 10000) in a small 和室 (2 x 2 half modules: no mats),
+// the half columns 9 and 10, a square 120 mm, a round 150 mm, an RC 300 x 150 mm and an RC
+// round 150 mm column. The column marks come in table order; the casings follow as the last
+// stage, for the plain column alone (the turned one has its corners in the 和室, the other kinds
+// take none).
+TEST_F(DetailGoldenTest, TheColumnsOfEveryKindAndTheirCasings) {
+  AddColumn(P, 1, 0, 0);
+  AddElement(P, 1, common::kColumn, 2880, 0, 0, 10000, 105);
+  AddRoom(P, 1, 2, 2400, -480, 3360, 480);
+  AddColumn(P, 1, 0, 960, 105, 9);
+  AddColumn(P, 1, 960, 960, 105, 10);
+  AddElement(P, 1, 14, 0, 1920, 0, 0, 120, 120);
+  AddElement(P, 1, 15, 960, 1920, 0, 0, 150, 150);
+  AddElement(P, 1, 16, 1920, 960, 0, 0, 300, 150);
+  AddElement(P, 1, 17, 1920, 1920, 0, 0, 150, 150);
+  const WorkFiles files = Generate();
+  const QByteArray hxs =
+      // Plain, not turned: the square of side 2H (27.69 -> 28) as a rectangle row, then the
+      // diagonals (-H, -H)-(H, H) and (-H, H)-(H, -H), ends in order.
+      " 1 ,-28 ,-28 , 28 , 28 , 6 \r\n"
+      " 1 ,-28 ,-28 , 28 , 28 , 1 \r\n"
+      " 1 ,-28 , 28 , 28 ,-28 , 1 \r\n"
+      // Turned by (s, c) = (0, 1): the same square as six lines, P1-P2, P3-P4, P1-P3, P2-P4,
+      // P1-P4, P3-P2 about (2880, 0).
+      " 1 , 2852 ,-28 , 2908 ,-28 , 1 \r\n"
+      " 1 , 2852 , 28 , 2908 , 28 , 1 \r\n"
+      " 1 , 2852 ,-28 , 2852 , 28 , 1 \r\n"
+      " 1 , 2908 ,-28 , 2908 , 28 , 1 \r\n"
+      " 1 , 2852 ,-28 , 2908 , 28 , 1 \r\n"
+      " 1 , 2852 , 28 , 2908 ,-28 , 1 \r\n"
+      // Kind 9: 45 mm (23.74 -> 24) either side in x, H in y, with its diagonals.
+      " 1 ,-24 , 932 , 24 , 988 , 6 \r\n"
+      " 1 ,-24 , 932 , 24 , 988 , 1 \r\n"
+      " 1 ,-24 , 988 , 24 , 932 , 1 \r\n"
+      // Kind 10: H in x, 45 mm in y.
+      " 1 , 932 , 936 , 988 , 984 , 6 \r\n"
+      " 1 , 932 , 936 , 988 , 984 , 1 \r\n"
+      " 1 , 932 , 984 , 988 , 936 , 1 \r\n"
+      // Square 120 mm: W = D = 120 / 1820 x 48 = 3.1648 (31.65 -> 32), the inner one a tenth
+      // in (28.48 -> 28).
+      " 1 ,-32 , 1888 , 32 , 1952 , 6 \r\n"
+      " 1 ,-28 , 1892 , 28 , 1948 , 6 \r\n"
+      // Round 150 mm: W = 3.9560, radii 39.56 -> 40 and 35.60 -> 36, full circles.
+      " 1 , 960 , 1920 , 40 , 0 , 7285 \r\n"
+      " 1 , 960 , 1920 , 36 , 0 , 7285 \r\n"
+      // RC 300 x 150 mm: W = 7.9121, D = 3.9560; left 184.0879, right 199.9121, top 92.0440,
+      // bottom 99.9560, h = 7.9121 (below the width). The rectangle, then the hatching:
+      " 1 , 1841 , 920 , 1999 , 1000 , 6 \r\n"
+      // group 0: xs = left + 7, 10, 13; the first falls past the left side and stops there
+      // at ye = top + 7 (99.04); the next two reach the bottom at xs - h.
+      " 1 , 1841 , 990 , 1911 , 920 , 1 \r\n"
+      " 1 , 1862 , 1000 , 1941 , 920 , 1 \r\n"
+      " 1 , 1892 , 1000 , 1971 , 920 , 1 \r\n"
+      // group 1: xs = left + 19, 22 lie past the right side: they start there, at ye - (right
+      // - xe) = 95.22 and 98.22; the third's lower end (201.18) is past the right side: not
+      // drawn, and the hatching stops.
+      " 1 , 1952 , 1000 , 1999 , 952 , 1 \r\n"
+      " 1 , 1982 , 1000 , 1999 , 982 , 1 \r\n"
+      // RC round 150 mm: the outer circle only.
+      " 1 , 1920 , 1920 , 40 , 0 , 7285 \r\n"
+      // The plain column's casing: all four corners outside (class 0), no arm, so every face,
+      // d = 37 mm: first lines at H + 37 mm = 4.7209 (47) out and run on 37 mm past both
+      // corners, second lines at H + 45 mm = 5.1429 (51) run on 45 mm. Left face (above),
+      // forward (right), right (below), back (left); the first line before the second.
+      " 1 ,-47 ,-47 , 47 ,-47 , 1 \r\n"
+      " 1 ,-51 ,-51 , 51 ,-51 , 1 \r\n"
+      " 1 , 47 ,-47 , 47 , 47 , 1 \r\n"
+      " 1 , 51 ,-51 , 51 , 51 , 1 \r\n"
+      " 1 ,-47 , 47 , 47 , 47 , 1 \r\n"
+      " 1 ,-51 , 51 , 51 , 51 , 1 \r\n"
+      " 1 ,-47 ,-47 ,-47 , 47 , 1 \r\n"
+      " 1 ,-51 ,-51 ,-51 , 51 , 1 \r\n";
+  EXPECT_EQ(files.hxs, hxs);
+  EXPECT_EQ(files.kig, QByteArray());
+  EXPECT_EQ(files.dmd, QByteArray());
+  Build();
+  EXPECT_FALSE(AnyWorkFile());
+  EXPECT_EQ(P.EntityCount2D(1), 35);
+}
+
 }  // namespace
 }  // namespace plan::detail_test
