@@ -520,5 +520,73 @@ TEST_F(DetailGoldenTest, TheColumnsOfEveryKindAndTheirCasings) {
   EXPECT_EQ(P.EntityCount2D(1), 35);
 }
 
+// F7: a bay window with a fixed window in front: waist wall 318 (1000, 0)-(2000, 0), wall 301
+// down to (1000, 500), fixed window 306 across to (2000, 500), wall 301 back up. The build's
+// pass appends its rows to "DMH.HXS" after the generation's and reads the file back in row
+// order, so the drawing's last 29 items are the pass's rows. 70 mm = 36.92 tenths, 35 mm =
+// 18.46, 20 mm = 10.55.
+TEST_F(DetailGoldenTest, ABayWindowWithAFixedWindow) {
+  AddElement(P, 1, 318, 1000, 0, 2000, 0);
+  AddElement(P, 1, 301, 1000, 0, 1000, 500);
+  AddElement(P, 1, 306, 1000, 500, 2000, 500, 0, 900, 1800);
+  AddElement(P, 1, 301, 2000, 500, 2000, 0);
+  Generate();
+  Build();
+  QByteArray bay;
+  const int count = P.EntityCount2D(1) - 1;
+  ASSERT_GE(count, 29);
+  for (int i = count - 28; i <= count; ++i)
+    bay += Row({1, P.Entities2D(1, 1, i), P.Entities2D(1, 2, i), P.Entities2D(1, 3, i),
+                P.Entities2D(1, 4, i), P.Entities2D(1, 5, i)});
+  const QByteArray want =
+      // The opening marks from the unmoved outline: beyond the start of the last item (the
+      // waist wall again, from (2000, 0)) and beyond the end of the first (at (1000, 0)), 45 then
+      // 37 mm + H to the right, half a wall long.
+      " 1 , 2000 ,-51 , 2028 ,-51 , 1 \r\n"
+      " 1 , 2000 ,-47 , 2028 ,-47 , 1 \r\n"
+      " 1 , 972 ,-51 , 1000 ,-51 , 1 \r\n"
+      " 1 , 972 ,-47 , 1000 ,-47 , 1 \r\n"
+      // Moved by H - 35 mm and stubbed, the list is (1037, -27)-(1037, -46),
+      // (1037, -46)-(1037, 491), (1037, 491)-(1963, 491), (1963, 491)-(1963, -46),
+      // (1963, -46)-(1963, -27). The two front corners turn by 3pi/2: d = 70 mm tan(pi/4) =
+      // 36.92; both items are shortened by d there and the cut pieces drawn, item k's first.
+      " 1 , 1037 , 454 , 1037 , 491 , 1 \r\n"
+      " 1 , 1037 , 491 , 1074 , 491 , 1 \r\n"
+      " 1 , 1926 , 491 , 1963 , 491 , 1 \r\n"
+      " 1 , 1963 , 454 , 1963 , 491 , 1 \r\n"
+      // Each item's band 70 mm to its left, then the item. The first stub runs up: its left is
+      // -x (1037 - 36.92 -> 1000).
+      " 1 , 1000 ,-46 , 1000 ,-27 , 1 \r\n"
+      " 1 , 1037 ,-46 , 1037 ,-27 , 1 \r\n"
+      // The side down to the corner: left is +x (1073.92 -> 1074).
+      " 1 , 1074 ,-46 , 1074 , 454 , 1 \r\n"
+      " 1 , 1037 ,-46 , 1037 , 454 , 1 \r\n"
+      // The front along +x: band above (454.08 -> 454), ticks 20 mm in (1084.55 -> 1085,
+      // 1915.45 -> 1915).
+      " 1 , 1074 , 454 , 1926 , 454 , 1 \r\n"
+      " 1 , 1074 , 491 , 1926 , 491 , 1 \r\n"
+      " 1 , 1085 , 454 , 1085 , 491 , 1 \r\n"
+      " 1 , 1915 , 454 , 1915 , 491 , 1 \r\n"
+      // The fixed window: one leaf on the unrounded segment (1084.55, 472.54)-(1915.45,
+      // 472.54), half-width 10 mm (5.27: 467.26 -> 467, 477.81 -> 478), stile blocks 60 mm
+      // (31.65: 1116.20 -> 1116, 1883.80 -> 1884), the centre line at 472.54 -> 473.
+      " 1 , 1085 , 467 , 1116 , 467 , 1 \r\n"
+      " 1 , 1116 , 467 , 1116 , 478 , 1 \r\n"
+      " 1 , 1085 , 478 , 1116 , 478 , 1 \r\n"
+      " 1 , 1085 , 467 , 1085 , 478 , 1 \r\n"
+      " 1 , 1884 , 467 , 1915 , 467 , 1 \r\n"
+      " 1 , 1915 , 467 , 1915 , 478 , 1 \r\n"
+      " 1 , 1884 , 478 , 1915 , 478 , 1 \r\n"
+      " 1 , 1884 , 467 , 1884 , 478 , 1 \r\n"
+      " 1 , 1116 , 473 , 1884 , 473 , 1 \r\n"
+      // The side up from the corner: left is -x (1926.08 -> 1926), then the last stub, down:
+      // left is +x (1999.92 -> 2000).
+      " 1 , 1926 ,-46 , 1926 , 454 , 1 \r\n"
+      " 1 , 1963 ,-46 , 1963 , 454 , 1 \r\n"
+      " 1 , 2000 ,-46 , 2000 ,-27 , 1 \r\n"
+      " 1 , 1963 ,-46 , 1963 ,-27 , 1 \r\n";
+  EXPECT_EQ(bay, want);
+}
+
 }  // namespace
 }  // namespace plan::detail_test
