@@ -520,25 +520,14 @@ TEST_F(DetailGoldenTest, TheColumnsOfEveryKindAndTheirCasings) {
   EXPECT_EQ(P.EntityCount2D(1), 35);
 }
 
-// F7: a bay window with a fixed window in front: waist wall 318 (1000, 0)-(2000, 0), wall 301
-// down to (1000, 500), fixed window 306 across to (2000, 500), wall 301 back up. The build's
-// pass appends its rows to "DMH.HXS" after the generation's and reads the file back in row
-// order, so the drawing's last 29 items are the pass's rows. 70 mm = 36.92 tenths, 35 mm =
+// F7: the bay window of the fixture house: waist wall 318 (1000, 0)-(2000, 0), wall 301 down to
+// (1000, 500), the front element across to (2000, 500), wall 301 back up; the front a fixed
+// window, then a two-leaf sash of pattern 6 (shutter box at its start) at fitting height 900.
+// The build's pass appends its rows to "DMH.HXS" after the generation's and reads the file back
+// in row order, so the drawing's last items are the pass's rows. 70 mm = 36.92 tenths, 35 mm =
 // 18.46, 20 mm = 10.55.
-TEST_F(DetailGoldenTest, ABayWindowWithAFixedWindow) {
-  AddElement(P, 1, 318, 1000, 0, 2000, 0);
-  AddElement(P, 1, 301, 1000, 0, 1000, 500);
-  AddElement(P, 1, 306, 1000, 500, 2000, 500, 0, 900, 1800);
-  AddElement(P, 1, 301, 2000, 500, 2000, 0);
-  Generate();
-  Build();
-  QByteArray bay;
-  const int count = P.EntityCount2D(1) - 1;
-  ASSERT_GE(count, 29);
-  for (int i = count - 28; i <= count; ++i)
-    bay += Row({1, P.Entities2D(1, 1, i), P.Entities2D(1, 2, i), P.Entities2D(1, 3, i),
-                P.Entities2D(1, 4, i), P.Entities2D(1, 5, i)});
-  const QByteArray want =
+TEST_F(DetailGoldenTest, ABayWindowWithAFixedWindowOrASash) {
+  const QByteArray head =
       // The opening marks from the unmoved outline: beyond the start of the last item (the
       // waist wall again, from (2000, 0)) and beyond the end of the first (at (1000, 0)), 45 then
       // 37 mm + H to the right, half a wall long.
@@ -566,10 +555,20 @@ TEST_F(DetailGoldenTest, ABayWindowWithAFixedWindow) {
       " 1 , 1074 , 454 , 1926 , 454 , 1 \r\n"
       " 1 , 1074 , 491 , 1926 , 491 , 1 \r\n"
       " 1 , 1085 , 454 , 1085 , 491 , 1 \r\n"
-      " 1 , 1915 , 454 , 1915 , 491 , 1 \r\n"
-      // The fixed window: one leaf on the unrounded segment (1084.55, 472.54)-(1915.45,
-      // 472.54), half-width 10 mm (5.27: 467.26 -> 467, 477.81 -> 478), stile blocks 60 mm
-      // (31.65: 1116.20 -> 1116, 1883.80 -> 1884), the centre line at 472.54 -> 473.
+      " 1 , 1915 , 454 , 1915 , 491 , 1 \r\n";
+  const QByteArray tail =
+      // The side up from the corner: left is -x (1926.08 -> 1926), then the last stub, down:
+      // left is +x (1999.92 -> 2000).
+      " 1 , 1926 ,-46 , 1926 , 454 , 1 \r\n"
+      " 1 , 1963 ,-46 , 1963 , 454 , 1 \r\n"
+      " 1 , 2000 ,-46 , 2000 ,-27 , 1 \r\n"
+      " 1 , 1963 ,-46 , 1963 ,-27 , 1 \r\n";
+  // The fitting segment, unrounded: (1084.55, 472.54)-(1915.45, 472.54), L = 83.090 units,
+  // c 1, s 0; a frame point (a, b) lies at (1084.55 + 10 a, 472.54 + 10 b) tenths. A leaf's
+  // stile blocks are 60 mm (31.65 tenths) long; 10 mm is 5.27 tenths.
+  const QByteArray fixedWindow =
+      // One leaf 0 .. L on the axis, half-width 10 mm: 467.26 -> 467, 477.81 -> 478; blocks to
+      // 1116.20 -> 1116 and from 1883.80 -> 1884; the centre line at 472.54 -> 473.
       " 1 , 1085 , 467 , 1116 , 467 , 1 \r\n"
       " 1 , 1116 , 467 , 1116 , 478 , 1 \r\n"
       " 1 , 1085 , 478 , 1116 , 478 , 1 \r\n"
@@ -578,14 +577,87 @@ TEST_F(DetailGoldenTest, ABayWindowWithAFixedWindow) {
       " 1 , 1915 , 467 , 1915 , 478 , 1 \r\n"
       " 1 , 1884 , 478 , 1915 , 478 , 1 \r\n"
       " 1 , 1884 , 467 , 1884 , 478 , 1 \r\n"
-      " 1 , 1116 , 473 , 1884 , 473 , 1 \r\n"
-      // The side up from the corner: left is -x (1926.08 -> 1926), then the last stub, down:
-      // left is +x (1999.92 -> 2000).
-      " 1 , 1926 ,-46 , 1926 , 454 , 1 \r\n"
-      " 1 , 1963 ,-46 , 1963 , 454 , 1 \r\n"
-      " 1 , 2000 ,-46 , 2000 ,-27 , 1 \r\n"
-      " 1 , 1963 ,-46 , 1963 ,-27 , 1 \r\n";
-  EXPECT_EQ(bay, want);
+      " 1 , 1116 , 473 , 1884 , 473 , 1 \r\n";
+  const QByteArray sash =
+      // Code 6: no thousands digit, two leaves. The first 0 .. L/2 + 30 mm (1515.82 -> 1516)
+      // on -10 mm, half-width 10 mm: from 461.99 -> 462 to 472.54 -> 473, centre 467.
+      " 1 , 1085 , 462 , 1116 , 462 , 1 \r\n"
+      " 1 , 1116 , 462 , 1116 , 473 , 1 \r\n"
+      " 1 , 1085 , 473 , 1116 , 473 , 1 \r\n"
+      " 1 , 1085 , 462 , 1085 , 473 , 1 \r\n"
+      " 1 , 1484 , 462 , 1516 , 462 , 1 \r\n"
+      " 1 , 1516 , 462 , 1516 , 473 , 1 \r\n"
+      " 1 , 1484 , 473 , 1516 , 473 , 1 \r\n"
+      " 1 , 1484 , 462 , 1484 , 473 , 1 \r\n"
+      " 1 , 1116 , 467 , 1484 , 467 , 1 \r\n"
+      // The second L/2 - 30 mm (1484.18 -> 1484) .. L on +10 mm: 473 to 483.09 -> 483,
+      // centre 477.81 -> 478.
+      " 1 , 1484 , 473 , 1516 , 473 , 1 \r\n"
+      " 1 , 1516 , 473 , 1516 , 483 , 1 \r\n"
+      " 1 , 1484 , 483 , 1516 , 483 , 1 \r\n"
+      " 1 , 1484 , 473 , 1484 , 483 , 1 \r\n"
+      " 1 , 1884 , 473 , 1915 , 473 , 1 \r\n"
+      " 1 , 1915 , 473 , 1915 , 483 , 1 \r\n"
+      " 1 , 1884 , 483 , 1915 , 483 , 1 \r\n"
+      " 1 , 1884 , 473 , 1884 , 483 , 1 \r\n"
+      " 1 , 1516 , 478 , 1884 , 478 , 1 \r\n"
+      // The tick at L/2 (x 1500), 300 mm (158.24 tenths) either side: 314.30 -> 314 and
+      // 630.78 -> 631.
+      " 1 , 1500 , 314 , 1500 , 631 , 1 \r\n"
+      // Pattern 6 with a fitting height: the shutter box at the start, H 0, F 50 mm, E -48
+      // units. Along: 0 -> 1085, 8 mm - 48 -> 608.77 -> 609, -8 mm -> 1080.33 -> 1080, L + 30 mm
+      // -> 1931.27 -> 1931, -48 -> 604.55 -> 605, 45 mm - 48 -> 628.29 -> 628, 75 mm - 48 ->
+      // 644.11 -> 644, -30 mm -> 1068.73 -> 1069. Across: -58 mm -> 441.95 -> 442, -133 ->
+      // 402.38 -> 402, -96 -> 421.90 -> 422, -50 -> 446.17 -> 446, -141 -> 398.17 -> 398,
+      // -118.5 -> 410.03 -> 410, -73 -> 434.03 -> 434, -45 -> 448.80 -> 449, -37 -> 453.02 ->
+      // 453. The eighteen lines in order, the eleventh and twelfth dotted.
+      " 1 , 609 , 442 , 1085 , 442 , 1 \r\n"
+      " 1 , 609 , 402 , 609 , 442 , 1 \r\n"
+      " 1 , 609 , 402 , 1080 , 402 , 1 \r\n"
+      " 1 , 1080 , 402 , 1080 , 422 , 1 \r\n"
+      " 1 , 1080 , 422 , 1931 , 422 , 1 \r\n"
+      " 1 , 1931 , 422 , 1931 , 446 , 1 \r\n"
+      " 1 , 605 , 446 , 1931 , 446 , 1 \r\n"
+      " 1 , 605 , 398 , 605 , 446 , 1 \r\n"
+      " 1 , 605 , 398 , 1085 , 398 , 1 \r\n"
+      " 1 , 1085 , 398 , 1085 , 422 , 1 \r\n"
+      " 1 , 609 , 410 , 1080 , 410 , 2 \r\n"
+      " 1 , 609 , 434 , 1931 , 434 , 2 \r\n"
+      " 1 , 605 , 449 , 628 , 449 , 1 \r\n"
+      " 1 , 605 , 453 , 628 , 453 , 1 \r\n"
+      " 1 , 644 , 449 , 1069 , 449 , 1 \r\n"
+      " 1 , 644 , 453 , 1069 , 453 , 1 \r\n"
+      " 1 , 628 , 446 , 628 , 473 , 1 \r\n"
+      " 1 , 644 , 446 , 644 , 473 , 1 \r\n";
+  struct Case {
+    const char* what;
+    int16_t kind, code;
+    QByteArray fitting;
+  };
+  const Case cases[] = {{"fixed window", 306, 0, fixedWindow}, {"sash", 302, 6, sash}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddElement(P, 1, 318, 1000, 0, 2000, 0);
+    AddElement(P, 1, 301, 1000, 0, 1000, 500);
+    AddElement(P, 1, c.kind, 1000, 500, 2000, 500, c.code, 900, 1800);
+    AddElement(P, 1, 301, 2000, 500, 2000, 0);
+    Generate();
+    Build();
+    const QByteArray want = head + c.fitting + tail;
+    const int rows = static_cast<int>(want.count("\r\n"));
+    const int count = P.EntityCount2D(1) - 1;
+    ASSERT_GE(count, rows);
+    QByteArray bay;
+    for (int i = count - rows + 1; i <= count; ++i)
+      bay += Row({1, P.Entities2D(1, 1, i), P.Entities2D(1, 2, i), P.Entities2D(1, 3, i),
+                  P.Entities2D(1, 4, i), P.Entities2D(1, 5, i)});
+    EXPECT_EQ(bay, want);
+    work->Discard();
+    work.reset();
+    CloseDetailSheets(P);
+  }
 }
 
 }  // namespace
