@@ -439,5 +439,226 @@ TEST_F(DetailGoldenTest, TheRoomMarksOfASixMatRoomAClosetAndAVoid) {
   EXPECT_EQ(files.hxs.at(at - 1), '\n');
 }
 
+// F6: the columns of the fixture house, every kind, on no wall: a plain column standing outside,
+// a column stored turned by nothing (0, 10000) in a small 和室 (2 x 2 half modules: no mats),
+// the half columns 9 and 10, a square 120 mm, a round 150 mm, an RC 300 x 150 mm and an RC
+// round 150 mm column. The column marks come in table order; the casings follow as the last
+// stage, for the plain column alone (the turned one has its corners in the 和室, the other kinds
+// take none).
+TEST_F(DetailGoldenTest, TheColumnsOfEveryKindAndTheirCasings) {
+  AddColumn(P, 1, 0, 0);
+  AddElement(P, 1, common::kColumn, 2880, 0, 0, 10000, 105);
+  AddRoom(P, 1, 2, 2400, -480, 3360, 480);
+  AddColumn(P, 1, 0, 960, 105, 9);
+  AddColumn(P, 1, 960, 960, 105, 10);
+  AddElement(P, 1, 14, 0, 1920, 0, 0, 120, 120);
+  AddElement(P, 1, 15, 960, 1920, 0, 0, 150, 150);
+  AddElement(P, 1, 16, 1920, 960, 0, 0, 300, 150);
+  AddElement(P, 1, 17, 1920, 1920, 0, 0, 150, 150);
+  const WorkFiles files = Generate();
+  const QByteArray hxs =
+      // Plain, not turned: the square of side 2H (27.69 -> 28) as a rectangle row, then the
+      // diagonals (-H, -H)-(H, H) and (-H, H)-(H, -H), ends in order.
+      " 1 ,-28 ,-28 , 28 , 28 , 6 \r\n"
+      " 1 ,-28 ,-28 , 28 , 28 , 1 \r\n"
+      " 1 ,-28 , 28 , 28 ,-28 , 1 \r\n"
+      // Turned by (s, c) = (0, 1): the same square as six lines, P1-P2, P3-P4, P1-P3, P2-P4,
+      // P1-P4, P3-P2 about (2880, 0).
+      " 1 , 2852 ,-28 , 2908 ,-28 , 1 \r\n"
+      " 1 , 2852 , 28 , 2908 , 28 , 1 \r\n"
+      " 1 , 2852 ,-28 , 2852 , 28 , 1 \r\n"
+      " 1 , 2908 ,-28 , 2908 , 28 , 1 \r\n"
+      " 1 , 2852 ,-28 , 2908 , 28 , 1 \r\n"
+      " 1 , 2852 , 28 , 2908 ,-28 , 1 \r\n"
+      // Kind 9: 45 mm (23.74 -> 24) either side in x, H in y, with its diagonals.
+      " 1 ,-24 , 932 , 24 , 988 , 6 \r\n"
+      " 1 ,-24 , 932 , 24 , 988 , 1 \r\n"
+      " 1 ,-24 , 988 , 24 , 932 , 1 \r\n"
+      // Kind 10: H in x, 45 mm in y.
+      " 1 , 932 , 936 , 988 , 984 , 6 \r\n"
+      " 1 , 932 , 936 , 988 , 984 , 1 \r\n"
+      " 1 , 932 , 984 , 988 , 936 , 1 \r\n"
+      // Square 120 mm: W = D = 120 / 1820 x 48 = 3.1648 (31.65 -> 32), the inner one a tenth
+      // in (28.48 -> 28).
+      " 1 ,-32 , 1888 , 32 , 1952 , 6 \r\n"
+      " 1 ,-28 , 1892 , 28 , 1948 , 6 \r\n"
+      // Round 150 mm: W = 3.9560, radii 39.56 -> 40 and 35.60 -> 36, full circles.
+      " 1 , 960 , 1920 , 40 , 0 , 7285 \r\n"
+      " 1 , 960 , 1920 , 36 , 0 , 7285 \r\n"
+      // RC 300 x 150 mm: W = 7.9121, D = 3.9560; left 184.0879, right 199.9121, top 92.0440,
+      // bottom 99.9560, h = 7.9121 (below the width). The rectangle, then the hatching:
+      " 1 , 1841 , 920 , 1999 , 1000 , 6 \r\n"
+      // group 0: xs = left + 7, 10, 13; the first falls past the left side and stops there
+      // at ye = top + 7 (99.04); the next two reach the bottom at xs - h.
+      " 1 , 1841 , 990 , 1911 , 920 , 1 \r\n"
+      " 1 , 1862 , 1000 , 1941 , 920 , 1 \r\n"
+      " 1 , 1892 , 1000 , 1971 , 920 , 1 \r\n"
+      // group 1: xs = left + 19, 22 lie past the right side: they start there, at ye - (right
+      // - xe) = 95.22 and 98.22; the third's lower end (201.18) is past the right side: not
+      // drawn, and the hatching stops.
+      " 1 , 1952 , 1000 , 1999 , 952 , 1 \r\n"
+      " 1 , 1982 , 1000 , 1999 , 982 , 1 \r\n"
+      // RC round 150 mm: the outer circle only.
+      " 1 , 1920 , 1920 , 40 , 0 , 7285 \r\n"
+      // The plain column's casing: all four corners outside (class 0), no arm, so every face,
+      // d = 37 mm: first lines at H + 37 mm = 4.7209 (47) out and run on 37 mm past both
+      // corners, second lines at H + 45 mm = 5.1429 (51) run on 45 mm. Left face (above),
+      // forward (right), right (below), back (left); the first line before the second.
+      " 1 ,-47 ,-47 , 47 ,-47 , 1 \r\n"
+      " 1 ,-51 ,-51 , 51 ,-51 , 1 \r\n"
+      " 1 , 47 ,-47 , 47 , 47 , 1 \r\n"
+      " 1 , 51 ,-51 , 51 , 51 , 1 \r\n"
+      " 1 ,-47 , 47 , 47 , 47 , 1 \r\n"
+      " 1 ,-51 , 51 , 51 , 51 , 1 \r\n"
+      " 1 ,-47 ,-47 ,-47 , 47 , 1 \r\n"
+      " 1 ,-51 ,-51 ,-51 , 51 , 1 \r\n";
+  EXPECT_EQ(files.hxs, hxs);
+  EXPECT_EQ(files.kig, QByteArray());
+  EXPECT_EQ(files.dmd, QByteArray());
+  Build();
+  EXPECT_FALSE(AnyWorkFile());
+  EXPECT_EQ(P.EntityCount2D(1), 35);
+}
+
+// F7: the bay window of the fixture house: waist wall 318 (1000, 0)-(2000, 0), wall 301 down to
+// (1000, 500), the front element across to (2000, 500), wall 301 back up; the front a fixed
+// window, then a two-leaf sash of pattern 6 (shutter box at its start) at fitting height 900.
+// The build's pass appends its rows to "DMH.HXS" after the generation's and reads the file back
+// in row order, so the drawing's last items are the pass's rows. 70 mm = 36.92 tenths, 35 mm =
+// 18.46, 20 mm = 10.55.
+TEST_F(DetailGoldenTest, ABayWindowWithAFixedWindowOrASash) {
+  const QByteArray head =
+      // The opening marks from the unmoved outline: beyond the start of the last item (the
+      // waist wall again, from (2000, 0)) and beyond the end of the first (at (1000, 0)), 45 then
+      // 37 mm + H to the right, half a wall long.
+      " 1 , 2000 ,-51 , 2028 ,-51 , 1 \r\n"
+      " 1 , 2000 ,-47 , 2028 ,-47 , 1 \r\n"
+      " 1 , 972 ,-51 , 1000 ,-51 , 1 \r\n"
+      " 1 , 972 ,-47 , 1000 ,-47 , 1 \r\n"
+      // Moved by H - 35 mm and stubbed, the list is (1037, -27)-(1037, -46),
+      // (1037, -46)-(1037, 491), (1037, 491)-(1963, 491), (1963, 491)-(1963, -46),
+      // (1963, -46)-(1963, -27). The two front corners turn by 3pi/2: d = 70 mm tan(pi/4) =
+      // 36.92; both items are shortened by d there and the cut pieces drawn, item k's first.
+      " 1 , 1037 , 454 , 1037 , 491 , 1 \r\n"
+      " 1 , 1037 , 491 , 1074 , 491 , 1 \r\n"
+      " 1 , 1926 , 491 , 1963 , 491 , 1 \r\n"
+      " 1 , 1963 , 454 , 1963 , 491 , 1 \r\n"
+      // Each item's band 70 mm to its left, then the item. The first stub runs up: its left is
+      // -x (1037 - 36.92 -> 1000).
+      " 1 , 1000 ,-46 , 1000 ,-27 , 1 \r\n"
+      " 1 , 1037 ,-46 , 1037 ,-27 , 1 \r\n"
+      // The side down to the corner: left is +x (1073.92 -> 1074).
+      " 1 , 1074 ,-46 , 1074 , 454 , 1 \r\n"
+      " 1 , 1037 ,-46 , 1037 , 454 , 1 \r\n"
+      // The front along +x: band above (454.08 -> 454), ticks 20 mm in (1084.55 -> 1085,
+      // 1915.45 -> 1915).
+      " 1 , 1074 , 454 , 1926 , 454 , 1 \r\n"
+      " 1 , 1074 , 491 , 1926 , 491 , 1 \r\n"
+      " 1 , 1085 , 454 , 1085 , 491 , 1 \r\n"
+      " 1 , 1915 , 454 , 1915 , 491 , 1 \r\n";
+  const QByteArray tail =
+      // The side up from the corner: left is -x (1926.08 -> 1926), then the last stub, down:
+      // left is +x (1999.92 -> 2000).
+      " 1 , 1926 ,-46 , 1926 , 454 , 1 \r\n"
+      " 1 , 1963 ,-46 , 1963 , 454 , 1 \r\n"
+      " 1 , 2000 ,-46 , 2000 ,-27 , 1 \r\n"
+      " 1 , 1963 ,-46 , 1963 ,-27 , 1 \r\n";
+  // The fitting segment, unrounded: (1084.55, 472.54)-(1915.45, 472.54), L = 83.090 units,
+  // c 1, s 0; a frame point (a, b) lies at (1084.55 + 10 a, 472.54 + 10 b) tenths. A leaf's
+  // stile blocks are 60 mm (31.65 tenths) long; 10 mm is 5.27 tenths.
+  const QByteArray fixedWindow =
+      // One leaf 0 .. L on the axis, half-width 10 mm: 467.26 -> 467, 477.81 -> 478; blocks to
+      // 1116.20 -> 1116 and from 1883.80 -> 1884; the centre line at 472.54 -> 473.
+      " 1 , 1085 , 467 , 1116 , 467 , 1 \r\n"
+      " 1 , 1116 , 467 , 1116 , 478 , 1 \r\n"
+      " 1 , 1085 , 478 , 1116 , 478 , 1 \r\n"
+      " 1 , 1085 , 467 , 1085 , 478 , 1 \r\n"
+      " 1 , 1884 , 467 , 1915 , 467 , 1 \r\n"
+      " 1 , 1915 , 467 , 1915 , 478 , 1 \r\n"
+      " 1 , 1884 , 478 , 1915 , 478 , 1 \r\n"
+      " 1 , 1884 , 467 , 1884 , 478 , 1 \r\n"
+      " 1 , 1116 , 473 , 1884 , 473 , 1 \r\n";
+  const QByteArray sash =
+      // Code 6: no thousands digit, two leaves. The first 0 .. L/2 + 30 mm (1515.82 -> 1516)
+      // on -10 mm, half-width 10 mm: from 461.99 -> 462 to 472.54 -> 473, centre 467.
+      " 1 , 1085 , 462 , 1116 , 462 , 1 \r\n"
+      " 1 , 1116 , 462 , 1116 , 473 , 1 \r\n"
+      " 1 , 1085 , 473 , 1116 , 473 , 1 \r\n"
+      " 1 , 1085 , 462 , 1085 , 473 , 1 \r\n"
+      " 1 , 1484 , 462 , 1516 , 462 , 1 \r\n"
+      " 1 , 1516 , 462 , 1516 , 473 , 1 \r\n"
+      " 1 , 1484 , 473 , 1516 , 473 , 1 \r\n"
+      " 1 , 1484 , 462 , 1484 , 473 , 1 \r\n"
+      " 1 , 1116 , 467 , 1484 , 467 , 1 \r\n"
+      // The second L/2 - 30 mm (1484.18 -> 1484) .. L on +10 mm: 473 to 483.09 -> 483,
+      // centre 477.81 -> 478.
+      " 1 , 1484 , 473 , 1516 , 473 , 1 \r\n"
+      " 1 , 1516 , 473 , 1516 , 483 , 1 \r\n"
+      " 1 , 1484 , 483 , 1516 , 483 , 1 \r\n"
+      " 1 , 1484 , 473 , 1484 , 483 , 1 \r\n"
+      " 1 , 1884 , 473 , 1915 , 473 , 1 \r\n"
+      " 1 , 1915 , 473 , 1915 , 483 , 1 \r\n"
+      " 1 , 1884 , 483 , 1915 , 483 , 1 \r\n"
+      " 1 , 1884 , 473 , 1884 , 483 , 1 \r\n"
+      " 1 , 1516 , 478 , 1884 , 478 , 1 \r\n"
+      // The tick at L/2 (x 1500), 300 mm (158.24 tenths) either side: 314.30 -> 314 and
+      // 630.78 -> 631.
+      " 1 , 1500 , 314 , 1500 , 631 , 1 \r\n"
+      // Pattern 6 with a fitting height: the shutter box at the start, H 0, F 50 mm, E -48
+      // units. Along: 0 -> 1085, 8 mm - 48 -> 608.77 -> 609, -8 mm -> 1080.33 -> 1080, L + 30 mm
+      // -> 1931.27 -> 1931, -48 -> 604.55 -> 605, 45 mm - 48 -> 628.29 -> 628, 75 mm - 48 ->
+      // 644.11 -> 644, -30 mm -> 1068.73 -> 1069. Across: -58 mm -> 441.95 -> 442, -133 ->
+      // 402.38 -> 402, -96 -> 421.90 -> 422, -50 -> 446.17 -> 446, -141 -> 398.17 -> 398,
+      // -118.5 -> 410.03 -> 410, -73 -> 434.03 -> 434, -45 -> 448.80 -> 449, -37 -> 453.02 ->
+      // 453. The eighteen lines in order, the eleventh and twelfth dotted.
+      " 1 , 609 , 442 , 1085 , 442 , 1 \r\n"
+      " 1 , 609 , 402 , 609 , 442 , 1 \r\n"
+      " 1 , 609 , 402 , 1080 , 402 , 1 \r\n"
+      " 1 , 1080 , 402 , 1080 , 422 , 1 \r\n"
+      " 1 , 1080 , 422 , 1931 , 422 , 1 \r\n"
+      " 1 , 1931 , 422 , 1931 , 446 , 1 \r\n"
+      " 1 , 605 , 446 , 1931 , 446 , 1 \r\n"
+      " 1 , 605 , 398 , 605 , 446 , 1 \r\n"
+      " 1 , 605 , 398 , 1085 , 398 , 1 \r\n"
+      " 1 , 1085 , 398 , 1085 , 422 , 1 \r\n"
+      " 1 , 609 , 410 , 1080 , 410 , 2 \r\n"
+      " 1 , 609 , 434 , 1931 , 434 , 2 \r\n"
+      " 1 , 605 , 449 , 628 , 449 , 1 \r\n"
+      " 1 , 605 , 453 , 628 , 453 , 1 \r\n"
+      " 1 , 644 , 449 , 1069 , 449 , 1 \r\n"
+      " 1 , 644 , 453 , 1069 , 453 , 1 \r\n"
+      " 1 , 628 , 446 , 628 , 473 , 1 \r\n"
+      " 1 , 644 , 446 , 644 , 473 , 1 \r\n";
+  struct Case {
+    const char* what;
+    int16_t kind, code;
+    QByteArray fitting;
+  };
+  const Case cases[] = {{"fixed window", 306, 0, fixedWindow}, {"sash", 302, 6, sash}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    AddElement(P, 1, 318, 1000, 0, 2000, 0);
+    AddElement(P, 1, 301, 1000, 0, 1000, 500);
+    AddElement(P, 1, c.kind, 1000, 500, 2000, 500, c.code, 900, 1800);
+    AddElement(P, 1, 301, 2000, 500, 2000, 0);
+    Generate();
+    Build();
+    const QByteArray want = head + c.fitting + tail;
+    const int rows = static_cast<int>(want.count("\r\n"));
+    const int count = P.EntityCount2D(1) - 1;
+    ASSERT_GE(count, rows);
+    QByteArray bay;
+    for (int i = count - rows + 1; i <= count; ++i)
+      bay += Row({1, P.Entities2D(1, 1, i), P.Entities2D(1, 2, i), P.Entities2D(1, 3, i),
+                  P.Entities2D(1, 4, i), P.Entities2D(1, 5, i)});
+    EXPECT_EQ(bay, want);
+    work->Discard();
+    work.reset();
+    CloseDetailSheets(P);
+  }
+}
+
 }  // namespace
 }  // namespace plan::detail_test
