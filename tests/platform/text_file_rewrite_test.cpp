@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "platform/file_faults.h"
 #include "platform/text_file_rewrite.h"
 #include "platform/runtime_error.h"
@@ -70,6 +74,64 @@ TEST_F(TextFileRewriteTest, AProtectedFileIsRefusedAtTheOpenAndAFailedRenameCanB
   EXPECT_EQ(Bytes(path), old);
   out.Commit();
   EXPECT_EQ(Bytes(path), "new\r\n");
+}
+
+// The copy's lines gather in memory and reach the disk in large pieces, the last at the commit,
+// so a disk that fills up is met there or in the middle of the list: a real refusal of the
+// system (a file-size limit stands for the full disk) must keep the stored file as it was, and
+// the retried line or commit must go on from the very byte where the write stopped.
+TEST_F(TextFileRewriteTest, ADiskFullWhileTheGatheredLinesGoOutIsRetriedFromWhereItStopped) {
+  struct Case {
+    rlim_t limit;       // bytes the copy may reach before the disk is "full"
+    bool failsAtCommit; // otherwise a line fails, when a large piece goes out
+  };
+  const Case cases[] = {{30000, false}, {80000, true}};
+  QByteArray want;
+  const int lines = 2000;  // about 90 KB: one piece goes out on the way, the rest at the commit
+  for (int i = 1; i <= lines; ++i) want += QByteArray::number(i) + ",\"line " + QByteArray::number(i) + " of the list, made longer\"\r\n";
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  auto setLimit = [&](rlim_t bytes) {
+    rlimit r = saved;
+    r.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    const QByteArray before = Bytes(path);  // the second case starts from the first one's file
+    platform::TextFileRewrite out;
+    out.Open(path);
+    setLimit(c.limit);
+    int lineFaults = 0;
+    for (int i = 1; i <= lines; ++i) {
+      try {
+        out.File().WriteRecord({int32_t{i}, QString("line %1 of the list, made longer").arg(i)});
+      } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number, platform::err::DiskFull);
+        ++lineFaults;
+        EXPECT_EQ(Bytes(path), before);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);  // the user makes room, "再試行"
+        out.File().WriteRecord({int32_t{i}, QString("line %1 of the list, made longer").arg(i)});
+      }
+    }
+    EXPECT_EQ(lineFaults, c.failsAtCommit ? 0 : 1);
+    if (c.failsAtCommit) {
+      try {
+        out.Commit();
+        ADD_FAILURE() << "the commit went through past the limit";
+      } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number, platform::err::DiskFull);
+      }
+      EXPECT_EQ(Bytes(path), before);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    }
+    out.Commit();
+    EXPECT_EQ(Bytes(path), want);
+    EXPECT_EQ(Copies(), 0);
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, oldHandler);
 }
 
 }  // namespace
