@@ -171,7 +171,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridMod
 int FlexGrid::Rows() const { return cells_->Rows() + 1; }
 int FlexGrid::Cols() const { return cells_->Cols(); }
 
-void FlexGrid::SetFormatString(const QString& format) { cells_->SetColumns(format.split(QLatin1Char('|'))); }
+// Fewer columns keep the current cell inside the grid, as a cut of the rows does.
+void FlexGrid::SetFormatString(const QString& format) {
+  cells_->SetColumns(format.split(QLatin1Char('|')));
+  if (col_ >= Cols()) col_ = std::max(0, Cols() - 1);
+}
 
 void FlexGrid::SetColWidth(int col, int twips) { setColumnWidth(col, twips / kTwipsPerPixel); }
 

@@ -87,8 +87,10 @@ TEST(FlexGrid, AFormatOfOtherColumnsKeepsTheColumnsThatStay) {
   g.SetColAlignmentCode(0, 7);
   for (int r = 1; r <= 2; ++r)
     for (int c = 0; c < 3; ++c) g.SetTextMatrix(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+  g.SetCol(2);
   g.SetFormatString(QStringLiteral("p|q"));
   EXPECT_EQ(g.Cols(), 2);
+  EXPECT_EQ(g.Col(), 1);  // the current cell stays inside, as with a cut of the rows
   EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("21"));
   EXPECT_EQ(g.TextMatrix(1, 2), QString());  // gone with its column
   g.SetFormatString(QStringLiteral("p|q|r|s"));
