@@ -21,6 +21,7 @@
 #include "platform/common_dialog.h"
 #include "plan/shell/mdi_h_form.h"
 #include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/schedule/schedule_project_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 
 namespace {
@@ -31,17 +32,8 @@ using ralvik_test::AddWall;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using schedule_test::Bytes;
+using schedule_test::Put;
 
 // One row as the grid shows it: the nine cells joined by "|".
 struct Want {
@@ -85,17 +77,11 @@ const Want kF1[] = {
 };
 constexpr int kF1Rows = static_cast<int>(std::size(kF1));
 
-class FittingListTest : public shell_test::ShellTest {
+class FittingListTest : public schedule_test::ScheduleProjectTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    common::ShapePlanTables(P);
-    common::ResetPlanCounts(P);
-    common::SetDefaultBuildingSettings(P);
-    P.ModuleMm = 1820;
-    P.BuildingSettings(9) = 2;
-    P.ProjectName = "F1";
-    P.Folders(1) = dir.path() + "/DATA/";
+    ScheduleProjectTest::SetUp();
+    SetUpProject("F1", 2);
   }
   QString S3() const { return P.Folders(1) + "F1.S3"; }
   QString Library() const { return P.ProgramFolder + "MUTGDAT.X"; }

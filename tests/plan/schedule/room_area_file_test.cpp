@@ -16,36 +16,22 @@
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
 #include "tests/plan/schedule/room_area_fixture.h"
+#include "tests/plan/schedule/schedule_project_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using schedule_test::Bytes;
+using schedule_test::Put;
 
 // The label's bytes in CP932 as a user's editor shows them.
 QByteArray Sjis(const char* utf8) { return QByteArray::fromStdString(platform::ToCp932(QString::fromUtf8(utf8))); }
 
-class RoomAreaFileTest : public shell_test::ShellTest {
+class RoomAreaFileTest : public schedule_test::ScheduleProjectTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    common::ShapePlanTables(P);
-    common::ResetPlanCounts(P);
-    common::SetDefaultBuildingSettings(P);
-    P.ModuleMm = 1820;
-    P.BuildingSettings(9) = 1;
-    P.ProjectName = "R1";
-    P.Folders(1) = dir.path() + "/DATA/";
+    ScheduleProjectTest::SetUp();
+    SetUpProject("R1", 1);
   }
   QString S4() const { return P.Folders(1) + "R1.S4"; }
   QString SS() const { return P.Folders(1) + "R1.SS"; }
