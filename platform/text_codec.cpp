@@ -102,7 +102,9 @@ void AppendCp932(std::string& out, const QString& text) {
   constexpr size_t kRemembered = 4096;
   if (text.size() <= 64) {
     if (seen.size() >= kRemembered) seen.clear();
-    seen.emplace(text, std::move(bytes));
+    // The key owns its characters: a text over the caller's characters (fromRawData) would
+    // otherwise change in the table when the caller reuses them, and be found as another text.
+    seen.emplace(QString(text.constData(), text.size()), std::move(bytes));
   }
 }
 

@@ -65,5 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"a和", 2, "a "}, FixedCase{"ｱｲｳ", 2, "\xB1\xB2"},
                       FixedCase{"和", 0, ""}));
 
+// The conversions are remembered by the text (lists write the same names thousands of times):
+// whatever becomes of a text once converted, a later conversion is of the text as it is then.
+TEST(Cp932, ARememberedConversionIsOfTheTextAsItIsNow) {
+  // A text changed in place after its conversion.
+  QString mutated = QString::fromUtf8("和室A");
+  EXPECT_EQ(ToCp932(mutated), "\x98\x61\x8E\xBA" "A");
+  mutated[2] = QLatin1Char('B');
+  EXPECT_EQ(ToCp932(mutated), "\x98\x61\x8E\xBA" "B");
+  EXPECT_EQ(ToCp932(QString::fromUtf8("和室A")), "\x98\x61\x8E\xBA" "A");
+
+  // Texts over a caller's characters, which the caller reuses for text after text.
+  char16_t chars[] = u"室0000";
+  for (int i = 0; i < 2000; ++i) {
+    const std::string digits = std::to_string(10000 + i).substr(1);
+    for (int k = 0; k < 4; ++k) chars[1 + k] = static_cast<char16_t>(digits[static_cast<size_t>(k)]);
+    ASSERT_EQ(ToCp932(QString::fromRawData(reinterpret_cast<const QChar*>(chars), 5)), "\x8E\xBA" + digits) << i;
+  }
+
+  // Appending adds to what is there; many texts (past any number remembered) stay exact.
+  std::string out = "x";
+  AppendCp932(out, QString::fromUtf8("㎡"));
+  EXPECT_EQ(out, "x\x87\x75");
+  for (int i = 0; i < 10000; ++i) {
+    const QString t = QString::fromUtf8("室%1").arg(i);
+    ASSERT_EQ(ToCp932(t), "\x8E\xBA" + std::to_string(i)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace platform
