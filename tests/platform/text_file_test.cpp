@@ -68,6 +68,11 @@ TEST(TextFileFields, NumbersAreWrittenAsTheSystemShowsThem) {
       {1e15, "1E+15"},            {1234567.0f, "1234567"},
       {12345678.0f, "1.234568E+07"}, {0.0001, ".0001"},
       {0.000015, "1.5E-05"},      {QString::fromUtf8("ｱ"), "\"\xB1\""},
+      // either side of the most digits a whole number shows plainly
+      {int32_t{-2147483647 - 1}, "-2147483648"}, {-2.0, "-2"},
+      {9999999.0f, "9999999"},    {10000000.0f, "1E+07"},
+      {999999999999999.0, "999999999999999"}, {1e14, "100000000000000"},
+      {2.5e-5, "2.5E-05"},        {100.5f, "100.5"},
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(TextFile::FieldText(c.field), c.text) << c.text;
