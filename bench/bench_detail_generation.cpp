@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "bench/plan_canvas_setup.h"
 #include "common/files/plan_tables.h"
@@ -17,40 +18,69 @@
 
 namespace {
 
-void BM_DetailGenerateAndBuildSample(benchmark::State& state) {
+// A program in a scratch program folder with the plan canvas open, set for a new detailed plan
+// of `project`; closed again at the end of the benchmark.
+struct DetailBenchProgram {
+  QTemporaryDir scratch;
+  platform::ScriptedUi ui;
+  plan::PlanProgram P{ui};
+  explicit DetailBenchProgram(const QString& project) {
+    plan::SetStartupValues(P, scratch.path() + "/");
+    ralvik_bench::OpenPlanCanvas(P);
+    P.ProjectName = project;
+    P.DrawingMode = plan::kModeDetailedPlan;
+  }
+  ~DetailBenchProgram() {
+    P.QuitConfirmed = 1;
+    delete P.MDIHForm.get();
+  }
+};
+
+// The sample's plan loaded from the built data; false (the benchmark skipped) where it is not
+// built.
+bool LoadSample(benchmark::State& state, plan::PlanProgram& P) {
   const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
   if (!QFile::exists(folder + "SAMPLE.M1")) {
     state.SkipWithError("sample not built (target ralvik_sample_data)");
-    return;
+    return false;
   }
-  QTemporaryDir scratch;
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, scratch.path() + "/");
-  ralvik_bench::OpenPlanCanvas(P);
   P.Folders(1) = folder;
-  P.ProjectName = QStringLiteral("SAMPLE");
-  P.DrawingMode = plan::kModeDetailedPlan;
   P.DrawingCode = 0;
   plan::DrawingLoad(P);
+  return true;
+}
+
+// Every floor's rows counted from 1 again and the question answered No, as before each new plan.
+void EmptyFloors(DetailBenchProgram& b) {
+  b.P.EntityCount2D.ReDim(1, 5);
+  for (int f = 1; f <= 5; ++f) b.P.EntityCount2D(f) = 1;
+  b.ui.Answer(platform::MsgResult::No);
+}
+
+// The generation and the build timed; `prepare` (untimed) lays the plan before each.
+void MeasureGenerateAndBuild(benchmark::State& state, DetailBenchProgram& b,
+                             const std::function<void()>& prepare) {
   int rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    plan::OpenDetailSheets(P);
-    P.EntityCount2D.ReDim(1, 5);
-    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
-    ui.Answer(platform::MsgResult::No);
+    if (prepare) prepare();
+    plan::OpenDetailSheets(b.P);
+    EmptyFloors(b);
     state.ResumeTiming();
-    plan::detail::DetailWork w(P.ProgramFolder);
-    if (!plan::DetailGenerate(P, w) || !plan::DetailBuild(P, w)) {
+    plan::detail::DetailWork w(b.P.ProgramFolder);
+    if (!plan::DetailGenerate(b.P, w) || !plan::DetailBuild(b.P, w)) {
       state.SkipWithError("the new plan was not made");
       break;
     }
-    rows = P.EntityCount2D(1) - 1;
+    rows = b.P.EntityCount2D(1) - 1;
   }
   state.counters["floor 1 items"] = rows;
-  P.QuitConfirmed = 1;
-  delete P.MDIHForm.get();
+}
+
+void BM_DetailGenerateAndBuildSample(benchmark::State& state) {
+  DetailBenchProgram b(QStringLiteral("SAMPLE"));
+  if (!LoadSample(state, b.P)) return;
+  MeasureGenerateAndBuild(state, b, {});
 }
 BENCHMARK(BM_DetailGenerateAndBuildSample)->Unit(benchmark::kMillisecond);
 
@@ -112,74 +142,33 @@ void MakeBayWindowHouse(plan::PlanProgram& P) {
 }
 
 void BM_DetailGenerateAndBuildBayWindowHouse(benchmark::State& state) {
-  QTemporaryDir scratch;
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, scratch.path() + "/");
-  ralvik_bench::OpenPlanCanvas(P);
-  P.ProjectName = QStringLiteral("BAY");
-  P.DrawingMode = plan::kModeDetailedPlan;
-  int rows = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    MakeBayWindowHouse(P);
-    plan::OpenDetailSheets(P);
-    P.EntityCount2D.ReDim(1, 5);
-    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
-    ui.Answer(platform::MsgResult::No);
-    state.ResumeTiming();
-    plan::detail::DetailWork w(P.ProgramFolder);
-    if (!plan::DetailGenerate(P, w) || !plan::DetailBuild(P, w)) {
-      state.SkipWithError("the new plan was not made");
-      break;
-    }
-    rows = P.EntityCount2D(1) - 1;
-  }
-  state.counters["floor 1 items"] = rows;
-  P.QuitConfirmed = 1;
-  delete P.MDIHForm.get();
+  DetailBenchProgram b(QStringLiteral("BAY"));
+  MeasureGenerateAndBuild(state, b, [&] { MakeBayWindowHouse(b.P); });
 }
 BENCHMARK(BM_DetailGenerateAndBuildBayWindowHouse)->Unit(benchmark::kMillisecond);
 // The generation alone: every floor's rows drawn on the sheets and written to the work files,
 // which are then thrown away.
 void BM_DetailGenerateSample(benchmark::State& state) {
-  const QString folder = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-  if (!QFile::exists(folder + "SAMPLE.M1")) {
-    state.SkipWithError("sample not built (target ralvik_sample_data)");
-    return;
-  }
-  QTemporaryDir scratch;
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, scratch.path() + "/");
-  ralvik_bench::OpenPlanCanvas(P);
-  P.Folders(1) = folder;
-  P.ProjectName = QStringLiteral("SAMPLE");
-  P.DrawingMode = plan::kModeDetailedPlan;
-  P.DrawingCode = 0;
-  plan::DrawingLoad(P);
-  plan::OpenDetailSheets(P);
+  DetailBenchProgram b(QStringLiteral("SAMPLE"));
+  if (!LoadSample(state, b.P)) return;
+  plan::OpenDetailSheets(b.P);
   int rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    P.EntityCount2D.ReDim(1, 5);
-    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
-    ui.Answer(platform::MsgResult::No);
+    EmptyFloors(b);
     state.ResumeTiming();
-    plan::detail::DetailWork w(P.ProgramFolder);
-    if (!plan::DetailGenerate(P, w)) {
+    plan::detail::DetailWork w(b.P.ProgramFolder);
+    if (!plan::DetailGenerate(b.P, w)) {
       state.SkipWithError("the generation was left");
       break;
     }
-    rows = P.EntityCount2D(1) - 1;
+    rows = b.P.EntityCount2D(1) - 1;
     state.PauseTiming();
     w.Discard();
     state.ResumeTiming();
   }
   state.counters["floor 1 rows"] = rows;
-  plan::CloseDetailSheets(P);
-  P.QuitConfirmed = 1;
-  delete P.MDIHForm.get();
+  plan::CloseDetailSheets(b.P);
 }
 BENCHMARK(BM_DetailGenerateSample)->Unit(benchmark::kMillisecond);
 

@@ -383,5 +383,15 @@ TEST_F(DetailBayWindowTest, ThePassesOwnRowsStopAtFiveThousandAFloorButAllAreDra
   CloseDetailSheets(P);
 }
 
+// Tests that make several plans one after another rely on each starting from empty tables:
+// the next plan's first item at index 1, not after the emptied items of the last one.
+TEST_F(DetailNewPlanTest, EachPlanStartsFromEmptyTables) {
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddRoom(P, 1, 3, 0, 0, 960, 960);
+  ASSERT_FALSE(Generate().empty());
+  EXPECT_EQ(AddWall(P, 1, 0, 0, 960, 0), 1);
+  EXPECT_EQ(AddRoom(P, 1, 3, 0, 0, 960, 960), 1);
+}
+
 }  // namespace
 }  // namespace plan::detail_test

@@ -60,13 +60,7 @@ class DetailFittingTableTest : public DetailTest {
  protected:
   void SetUp() override {
     DetailTest::SetUp();
-    common::ShapePlanTables(P);
-    common::ResetPlanCounts(P);
-    common::SetDefaultBuildingSettings(P);
-    P.BuildingSettings(8) = 105;
-    P.BuildingSettings(9) = 1;
-    P.ModuleMm = 1820;
-    P.BuildingSettings(10) = 1820;
+    EmptyPlanAt1820(1);
   }
   void TearDown() override {
     CloseDetailSheets(P);
@@ -75,17 +69,12 @@ class DetailFittingTableTest : public DetailTest {
 
   // The handler of d.k entered with d's working values: the rows it writes, in order.
   std::vector<Item> Handler(const Door& d) {
-    OpenDetailSheets(P);
-    P.EntityCount2D.ReDim(1, 5);
-    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
-    P.CurrentFloor = 1;
     detail::DetailWork w(P.ProgramFolder);
+    StartWork(w);
     const QString path = w.Path(detail::kLineWorkFile);
-    w.lines.OpenOutput(path);
     w.m = d.m;
     w.H = d.H;
     w.m20 = 20 * d.m;
-    w.elements = P.PlanElements;
     w.x1 = d.x1;
     w.y1 = d.y1;
     w.x2 = d.x2;

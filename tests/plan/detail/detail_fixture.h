@@ -6,9 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/tool_state.h"
 #include "plan/detail/detail_mode.h"
 #include "plan/detail/detail_tools.h"
+#include "plan/detail/detail_work.h"
+#include "plan/detail/form_hsnew.h"
 #include "plan/shell/mode_forms.h"
 #include "plan/store/drawing_store.h"
 #include "tests/plan/shell/shell_fixture.h"
@@ -23,6 +26,33 @@ class DetailTest : public shell_test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ChooseProject();
+  }
+
+  // Empty plan tables of `floors` storeys at module 1820 and wall 105 mm, the counts at their
+  // first free index: the small plans the fixture builders write start from here.
+  void EmptyPlanAt1820(int16_t floors) {
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    common::SetDefaultBuildingSettings(P);
+    P.BuildingSettings(8) = 105;
+    P.BuildingSettings(9) = floors;
+    P.ModuleMm = 1820;
+    P.BuildingSettings(10) = 1820;
+  }
+
+  // The generation's state as its stages find it on floor 1 of a plan at module 1820: the
+  // sheets open, every floor's rows counted from 1, the line work file open, the working copy
+  // of the plan's elements taken and the wall faces shaped.
+  void StartWork(detail::DetailWork& w) {
+    OpenDetailSheets(P);
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    P.CurrentFloor = 1;
+    w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
+    w.m = 96.0f / 1820.0f;
+    w.H = 5040.0f / 1820.0f;
+    w.elements = P.PlanElements;
+    w.wallFaces.ReDim(1, 5, 1, 6020);
   }
 
   // Five empty floors as a load of request 16 shapes them.

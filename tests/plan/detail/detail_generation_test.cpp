@@ -30,12 +30,7 @@ class DetailGenerationTest : public DetailTest {
  protected:
   void SetUp() override {
     DetailTest::SetUp();
-    common::ShapePlanTables(P);
-    common::SetDefaultBuildingSettings(P);
-    P.BuildingSettings(8) = 105;
-    P.BuildingSettings(9) = 2;
-    P.ModuleMm = 1820;
-    P.BuildingSettings(10) = 1820;
+    EmptyPlanAt1820(2);
   }
   void WritePlan() {
     common::ContentBoxes boxes;
@@ -318,17 +313,9 @@ namespace {
 class DetailPreparationTest : public DetailGenerationTest {
  protected:
   detail::DetailWork& Prepare() {
-    OpenDetailSheets(P);
     work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
     detail::DetailWork& w = *work;
-    w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
-    P.EntityCount2D.ReDim(1, 5);
-    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
-    w.m = 96.0f / 1820.0f;
-    w.H = 5040.0f / 1820.0f;
-    w.elements = P.PlanElements;
-    w.wallFaces.ReDim(1, 5, 1, 6020);
-    P.CurrentFloor = 1;
+    StartWork(w);
     detail::ClassifyWallSides(P, w);
     detail::PrepareOpenings(P, w);
     return w;

@@ -41,13 +41,7 @@ class DetailGoldenTest : public DetailTest {
  protected:
   void SetUp() override {
     DetailTest::SetUp();
-    common::ShapePlanTables(P);
-    common::ResetPlanCounts(P);
-    common::SetDefaultBuildingSettings(P);
-    P.BuildingSettings(8) = 105;
-    P.BuildingSettings(9) = 2;
-    P.ModuleMm = 1820;
-    P.BuildingSettings(10) = 1820;
+    EmptyPlanAt1820(2);
   }
   void TearDown() override {
     if (work) work->Discard();

@@ -17,15 +17,7 @@ class DetailNewPlanTest : public DetailTest {
  protected:
   void SetUp() override {
     DetailTest::SetUp();
-    Reset();
-  }
-  void Reset() {
-    common::ShapePlanTables(P);
-    common::SetDefaultBuildingSettings(P);
-    P.BuildingSettings(8) = 105;
-    P.BuildingSettings(9) = 2;
-    P.ModuleMm = 1820;
-    P.BuildingSettings(10) = 1820;
+    EmptyPlanAt1820(2);
   }
   // Writes the plan, makes the new detailed plan without the plan's own lines, and returns the
   // rows of floor 1; the tables are empty again afterwards.
@@ -39,7 +31,7 @@ class DetailNewPlanTest : public DetailTest {
     M().Fmenu111_Click();
     std::vector<Item> rows = Items(1);
     CloseDetailSheets(P);
-    Reset();
+    EmptyPlanAt1820(2);
     return rows;
   }
   static int Count(const std::vector<Item>& rows, const Item& want) {

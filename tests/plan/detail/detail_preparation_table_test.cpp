@@ -43,16 +43,8 @@ class DetailPreparationTableTest : public DetailTest {
     common::ShapePlanTables(P);
     common::ResetPlanCounts(P);
     plan();
-    OpenDetailSheets(P);
     detail::DetailWork w(P.ProgramFolder);
-    w.lines.OpenOutput(w.Path(detail::kLineWorkFile));
-    P.EntityCount2D.ReDim(1, 5);
-    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
-    w.m = 96.0f / 1820.0f;
-    w.H = 5040.0f / 1820.0f;
-    w.elements = P.PlanElements;
-    w.wallFaces.ReDim(1, 5, 1, 6020);
-    P.CurrentFloor = 1;
+    StartWork(w);
     std::vector<Handed> seen;
     w.handlerProbe = [&](detail::DetailWork& at, int16_t) {
       seen.push_back({at.element, at.x1, at.y1, at.x2, at.y2, at.sigma, at.T1, at.T2});
