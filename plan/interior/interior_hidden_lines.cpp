@@ -61,9 +61,7 @@ bool ShortSegment(const InteriorViewWork& W, int i) {
 }
 
 common::BinBox SegmentBox(const InteriorViewWork& W, int i) {
-  const int x1 = W.PerspSegments(1, i), z1 = W.PerspSegments(3, i);
-  const int x2 = W.PerspSegments(4, i), z2 = W.PerspSegments(6, i);
-  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+  return common::SegmentRowBox(W.PerspSegments, i);
 }
 
 // The faces by their picture boxes. Faces the bounds say nothing of are met by every segment:
