@@ -169,12 +169,7 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
     for (int p = 1; p <= pieces.Count - 1; ++p) {
       const int at = W.ViewSettings(1, 1);
       if (at > W.PerspSegments.UBound(2)) break;
-      W.PerspSegments(1, at) = common::CInt(pieces.X1[p]);
-      W.PerspSegments(2, at) = common::CInt(pieces.Y1[p]);
-      W.PerspSegments(3, at) = common::CInt(pieces.Z1[p]);
-      W.PerspSegments(4, at) = common::CInt(pieces.X2[p]);
-      W.PerspSegments(5, at) = common::CInt(pieces.Y2[p]);
-      W.PerspSegments(6, at) = common::CInt(pieces.Z2[p]);
+      StorePieceInRow(W, pieces, p, at);
       W.PerspSegments(7, at) = W.PerspSegments(7, i);
       W.ViewSettings(1, 1) = static_cast<int16_t>(at + 1);
     }
