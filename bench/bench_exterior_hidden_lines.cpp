@@ -37,14 +37,14 @@ struct ModelTables {
   }
 };
 
-void BM_ExteriorHiddenLinesOfTheSample(benchmark::State& state) {
+// The sample read into a program with its main window (1024 x 768) and its exterior model
+// built; false (the bench skipped) when the sample project is not built.
+bool OpenSample(benchmark::State& state, plan::PlanProgram& P) {
   const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
   if (!QFile::exists(data + "SAMPLE.M1")) {
     state.SkipWithError("sample project not built");
-    return;
+    return false;
   }
-  platform::ScriptedUi ui;
-  plan::PlanProgram P(ui);
   plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
   auto* main = new plan::MDIHForm(P);
   P.MDIHForm.Adopt(main);
@@ -56,11 +56,23 @@ void BM_ExteriorHiddenLinesOfTheSample(benchmark::State& state) {
   if (!plan::DrawingLoad(P)) state.SkipWithError("load failed");
   P.ModuleMm = P.BuildingSettings(10);
   plan::ExteriorModelBuild(P);
-  if (P.DrawingCode != 1) state.SkipWithError("build failed");
+  return true;
+}
+
+// The exterior perspective's canvas and palette shown.
+void ShowExteriorView(plan::PlanProgram& P) {
   P.DrawingMode = plan::kModeExteriorPerspective;
   plan::ShowPerspectiveCanvas(P);
   P.FormPSZ().OnPrompt = [] {};
   plan::ShowPalette(P, P.FormGnew());
+}
+
+void BM_ExteriorHiddenLinesOfTheSample(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  if (!OpenSample(state, P)) return;
+  if (P.DrawingCode != 1) state.SkipWithError("build failed");
+  ShowExteriorView(P);
   ModelTables model;
   model.Take(P);
   int rows = 0;
@@ -83,27 +95,12 @@ void BM_ExteriorHiddenLinesOfTheSample(benchmark::State& state) {
 BENCHMARK(BM_ExteriorHiddenLinesOfTheSample)->Unit(benchmark::kMillisecond);
 
 // The hidden-line tool alone (projection and pass, the first view done outside the timing) on
-// a row of N sample houses (four across, then further lines behind); the second argument 0 tests every segment against every face, 1
-// goes through the broad phase (the same picture).
+// a row of N sample houses (four across, then further lines behind); the second argument 0
+// tests every segment against every face, 1 goes through the broad phase (the same picture).
 void BM_ExteriorHiddenLinesRow(benchmark::State& state) {
-  const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-  if (!QFile::exists(data + "SAMPLE.M1")) {
-    state.SkipWithError("sample project not built");
-    return;
-  }
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
-  plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
-  auto* main = new plan::MDIHForm(P);
-  P.MDIHForm.Adopt(main);
-  main->Form_Load();
-  main->resize(1024, 768);
-  P.Folders(1) = data;
-  P.ProjectName = "SAMPLE";
-  P.DrawingCode = 0;
-  if (!plan::DrawingLoad(P)) state.SkipWithError("load failed");
-  P.ModuleMm = P.BuildingSettings(10);
-  plan::ExteriorModelBuild(P);
+  if (!OpenSample(state, P)) return;
   // Rows the program's tables hold are built in them; longer ones in tables raised for them.
   const int n = int(state.range(0));
   if (!house_row::BuildRow(P, n) && !house_row::BuildRow(P, n, 2000, true)) {
@@ -111,10 +108,7 @@ void BM_ExteriorHiddenLinesRow(benchmark::State& state) {
     P.QuitConfirmed = 1;
     return;
   }
-  P.DrawingMode = plan::kModeExteriorPerspective;
-  plan::ShowPerspectiveCanvas(P);
-  P.FormPSZ().OnPrompt = [] {};
-  plan::ShowPalette(P, P.FormGnew());
+  ShowExteriorView(P);
   ModelTables model;
   model.Take(P);
   int rows = 0;

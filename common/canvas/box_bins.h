@@ -177,6 +177,14 @@ class FaceCandidates {
   std::vector<int> always_, found_, merged_;
 };
 
+// The box of the line in row i of a segment table whose fields 1, 3 and 4, 6 hold the (x, z)
+// of its two ends, as every hidden-line pass keeps them.
+template <class Table>
+BinBox SegmentRowBox(const Table& rows, int i) {
+  const int x1 = rows(1, i), z1 = rows(3, i), x2 = rows(4, i), z2 = rows(6, i);
+  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+}
+
 // A line's box widened by `margin` on every side: room for the rounding of its cut pieces.
 inline BinBox Widened(BinBox b, int margin) {
   b.minX -= margin, b.maxX += margin, b.minZ -= margin, b.maxZ += margin;

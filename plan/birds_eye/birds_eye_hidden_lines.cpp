@@ -249,9 +249,7 @@ bool PointRow(const BirdsEyeViewWork& V, int i) {
 }
 
 common::BinBox RowBox(const BirdsEyeViewWork& V, int i) {
-  const auto& S = V.PerspSegments;
-  return {std::min<int>(S(1, i), S(4, i)), std::max<int>(S(1, i), S(4, i)),
-          std::min<int>(S(3, i), S(6, i)), std::max<int>(S(3, i), S(6, i))};
+  return common::SegmentRowBox(V.PerspSegments, i);
 }
 
 // The faces by their picture boxes. A face seen edge-on is met by every row (the first row to

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "common/canvas/box_bins.h"
 
@@ -20,9 +19,7 @@ constexpr int kBinMargin = 2;
 constexpr double kEdgeOnLimit = 13;
 
 common::BinBox RowBox(const DevelopmentBuild& B, int s) {
-  const int x1 = B.FaceSegments(1, s), z1 = B.FaceSegments(3, s);
-  const int x2 = B.FaceSegments(4, s), z2 = B.FaceSegments(6, s);
-  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+  return common::SegmentRowBox(B.FaceSegments, s);
 }
 
 // Segment s against panel p; true when the panel hides what is left of it.
@@ -62,19 +59,18 @@ void RemoveHiddenLines(DevelopmentBuild& B) {
   int outlined = 0;
   for (int p = 1; p <= B.PanelCount - 1; ++p) outlined += B.PanelInfo(1, p) != 0;
   const bool broad = common::gHiddenLineBroadPhase && outlined >= common::gBroadPhaseMinFaces;
-  common::BoxBins bins;
-  std::vector<int> always, found, candidates;
+  common::FaceCandidates panels;
   if (broad) {
     for (int p = 1; p <= B.PanelCount - 1; ++p) {
       if (B.PanelInfo(1, p) == 0) continue;
       if (std::fabs(B.PanelPlaneB(p)) <= kEdgeOnLimit) {
-        always.push_back(p);
+        panels.AddAlways(p);
         continue;
       }
-      bins.Add(p, {B.PanelBounds(1, p), B.PanelBounds(2, p), B.PanelBounds(5, p),
-                   B.PanelBounds(6, p)});
+      panels.AddBounds(p, {B.PanelBounds(1, p), B.PanelBounds(2, p), B.PanelBounds(5, p),
+                           B.PanelBounds(6, p)});
     }
-    bins.Build();
+    panels.Build();
   }
   // Rows appended below meet only the panels that follow the one that cut them out, and then
   // none: the pass ends at the rows it found.
@@ -85,19 +81,10 @@ void RemoveHiddenLines(DevelopmentBuild& B) {
       TestPanelsFrom(B, s, 1);
       continue;
     }
-    common::BinBox q = RowBox(B, s);
-    q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
-    bins.Query(q, found);
-    candidates.resize(found.size() + always.size());
-    std::merge(found.begin(), found.end(), always.begin(), always.end(), candidates.begin());
-    for (int p : candidates) {
-      if (TestPanel(B, s, p)) break;
-      // A cut that left the segment outside the box voids the query.
-      if (!q.Holds(RowBox(B, s))) {
-        TestPanelsFrom(B, s, p + 1);
-        break;
-      }
-    }
+    // A cut that left the segment outside the box voids the query.
+    const common::BinBox q = common::Widened(RowBox(B, s), kBinMargin);
+    panels.Cut(q, B.PanelCount - 1, [&](int p) { return TestPanel(B, s, p); },
+               [&] { return q.Holds(RowBox(B, s)); });
   }
 }
 

@@ -31,9 +31,7 @@ constexpr int kBinMargin = 2;
 constexpr double kEdgeOnLimit = 13;
 
 common::BinBox SegmentBox(const FaceWork& F, int i) {
-  const int x1 = F.Segments(1, i), h1 = F.Segments(3, i);
-  const int x2 = F.Segments(4, i), h2 = F.Segments(6, i);
-  return {std::min(x1, x2), std::max(x1, x2), std::min(h1, h2), std::max(h1, h2)};
+  return common::SegmentRowBox(F.Segments, i);
 }
 
 }  // namespace
@@ -173,8 +171,7 @@ void ElevationGenerator::HideSegments() {
       if (!broad || !settled) {
         hidden = testFrom(1);
       } else {
-        common::BinBox q = SegmentBox(F, i);
-        q.minX -= kBinMargin, q.maxX += kBinMargin, q.minZ -= kBinMargin, q.maxZ += kBinMargin;
+        const common::BinBox q = common::Widened(SegmentBox(F, i), kBinMargin);
         double d1 = F.Segments(2, i), d2 = F.Segments(5, i);
         // The surfaces after `after` that the box can meet, less the binned ones the segment
         // lies wholly in front of (their plane and nearest depth stay as the bins took them).
@@ -194,12 +191,8 @@ void ElevationGenerator::HideSegments() {
           // front of would answer "in front" to it: skipped without the full test (the bins
           // have already left out those of theirs).
           if (!binned[size_t(p)] && F.Info(1, p) != 0 && F.D[p] != kPlaneNotComputed &&
-              std::abs(F.B[p]) > kEdgeOnLimit) {
-            const double m = F.MinDepth[p];
-            if ((std::abs(d1 - m) <= kEdgeOnLimit && std::abs(d2 - m) <= kEdgeOnLimit) ||
-                (d1 < m && d2 < m))
-              continue;
-          }
+              std::abs(F.B[p]) > kEdgeOnLimit && inFront(F.MinDepth[p], d1, d2))
+            continue;
           if (testSurface(p)) {
             hidden = true;
             break;

@@ -202,16 +202,17 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
     if (!joined) AddPiece(pieces, front[0], front[1], front[2], front[3], front[4], front[5]);
   }
 
-  if (pieces.Count > 0) {
-    const int k = pieces.Count;
-    W.PerspSegments(1, seg) = common::CInt(pieces.X1[k]);
-    W.PerspSegments(2, seg) = common::CInt(pieces.Y1[k]);
-    W.PerspSegments(3, seg) = common::CInt(pieces.Z1[k]);
-    W.PerspSegments(4, seg) = common::CInt(pieces.X2[k]);
-    W.PerspSegments(5, seg) = common::CInt(pieces.Y2[k]);
-    W.PerspSegments(6, seg) = common::CInt(pieces.Z2[k]);
-  }
+  if (pieces.Count > 0) StorePieceInRow(W, pieces, pieces.Count, seg);
   return pieces.Count;
+}
+
+void StorePieceInRow(InteriorViewWork& W, const VisiblePieces& pieces, int k, int row) {
+  W.PerspSegments(1, row) = common::CInt(pieces.X1[k]);
+  W.PerspSegments(2, row) = common::CInt(pieces.Y1[k]);
+  W.PerspSegments(3, row) = common::CInt(pieces.Z1[k]);
+  W.PerspSegments(4, row) = common::CInt(pieces.X2[k]);
+  W.PerspSegments(5, row) = common::CInt(pieces.Y2[k]);
+  W.PerspSegments(6, row) = common::CInt(pieces.Z2[k]);
 }
 
 }  // namespace plan::interior

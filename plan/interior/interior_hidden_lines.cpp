@@ -61,9 +61,7 @@ bool ShortSegment(const InteriorViewWork& W, int i) {
 }
 
 common::BinBox SegmentBox(const InteriorViewWork& W, int i) {
-  const int x1 = W.PerspSegments(1, i), z1 = W.PerspSegments(3, i);
-  const int x2 = W.PerspSegments(4, i), z2 = W.PerspSegments(6, i);
-  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+  return common::SegmentRowBox(W.PerspSegments, i);
 }
 
 // The faces by their picture boxes. Faces the bounds say nothing of are met by every segment:
@@ -171,12 +169,7 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
     for (int p = 1; p <= pieces.Count - 1; ++p) {
       const int at = W.ViewSettings(1, 1);
       if (at > W.PerspSegments.UBound(2)) break;
-      W.PerspSegments(1, at) = common::CInt(pieces.X1[p]);
-      W.PerspSegments(2, at) = common::CInt(pieces.Y1[p]);
-      W.PerspSegments(3, at) = common::CInt(pieces.Z1[p]);
-      W.PerspSegments(4, at) = common::CInt(pieces.X2[p]);
-      W.PerspSegments(5, at) = common::CInt(pieces.Y2[p]);
-      W.PerspSegments(6, at) = common::CInt(pieces.Z2[p]);
+      StorePieceInRow(W, pieces, p, at);
       W.PerspSegments(7, at) = W.PerspSegments(7, i);
       W.ViewSettings(1, 1) = static_cast<int16_t>(at + 1);
     }

@@ -32,6 +32,9 @@ struct VisiblePieces {
   int Count = 0;
 };
 
+// Piece k of `pieces` written, rounded, into the ends (fields 1-6) of segment row `row`.
+void StorePieceInRow(InteriorViewWork& W, const VisiblePieces& pieces, int k, int row);
+
 // How a segment meets a face's plane: 0 no cut, 1 start behind and end in front, 2 start in
 // front and end behind.
 enum SplitCase : int { kNoSplit = 0, kStartBehind = 1, kStartInFront = 2 };

@@ -173,9 +173,7 @@ bool DegenerateSegment(const ExteriorViewWork& W, int s) {
 }
 
 common::BinBox SegmentBox(const ExteriorViewWork& W, int s) {
-  const int x1 = W.RoofLines(1, s), z1 = W.RoofLines(3, s);
-  const int x2 = W.RoofLines(4, s), z2 = W.RoofLines(6, s);
-  return {std::min(x1, x2), std::max(x1, x2), std::min(z1, z2), std::max(z1, z2)};
+  return common::SegmentRowBox(W.RoofLines, s);
 }
 
 // The faces a segment is tested against: those whose bounds can meet it, and those the

@@ -485,5 +485,43 @@ TEST(SurfaceClear, EveryDrawingIsClearedAndRepeatedClearsAgree) {
   }
 }
 
+// A clear after lines alone refills only the box the lines drew in: every pixel a line can
+// touch must lie in it, with a wide pen at the picture's edges, ends far off the picture,
+// a mixing mode and a scale that runs right to left and bottom to top.
+TEST(SurfaceClear, LinesOfEveryKindLeaveNothingBehind) {
+  struct Case {
+    const char* name;
+    int width, style, mode;
+    bool flipped;
+    double x1, y1, x2, y2;
+  };
+  const std::vector<Case> cases = {
+      {"wide pen along the top edge", 5, 0, vbCopyPen, false, 0, 0, 39, 0},
+      {"wide pen down the right edge", 4, 0, vbCopyPen, false, 39, 0, 39, 19},
+      {"wide pen, one pixel", 7, 0, vbCopyPen, false, 20, 10, 20, 10},
+      {"wide pen just off the picture", 5, 0, vbCopyPen, false, -2, -2, 60, -2},
+      {"dashed, steep", 1, 1, vbCopyPen, false, 3, -5, 9, 30},
+      {"ends far off", 1, 0, vbCopyPen, false, -1e12, -3e11, 1e12, 4e11},
+      {"one end far off", 3, 0, vbCopyPen, false, 10, 10, 9e8, -7e8},
+      {"xor", 2, 0, vbXorPen, false, 1, 18, 38, 2},
+      {"flipped scale", 3, 0, vbCopyPen, true, 2, 3, 35, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PixelSurface s(40, 20);
+    if (c.flipped) s.Scale(40, 20, 0, 0);
+    s.SetBackColor(vbWhite);
+    s.Cls();
+    s.SetDrawWidth(c.width);
+    s.SetDrawStyle(c.style);
+    s.SetDrawMode(c.mode);
+    s.Line(c.x1, c.y1, c.x2, c.y2, vbBlack);
+    s.Line(5, 5, 6, 6, vbRed);
+    EXPECT_NE(s.Image(), Blank(40, 20, vbWhite)) << "the lines show";
+    s.Cls();
+    EXPECT_EQ(Differences(s.Image(), Blank(40, 20, vbWhite)), std::vector<QPoint>{});
+  }
+}
+
 }  // namespace
 }  // namespace platform

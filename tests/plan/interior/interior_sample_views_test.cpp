@@ -15,6 +15,7 @@
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
+#include "tests/plan/interior/interior_sample_fixture.h"
 #include "platform/pixel_surface.h"
 #include "platform/scripted_ui.h"
 
@@ -23,24 +24,8 @@ namespace {
 class InteriorSampleViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
-    ASSERT_TRUE(QFile::exists(data + "SAMPLE.M1"));
-    plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
-    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
-    P.Folders(1) = data;
-    P.ProjectName = "SAMPLE";
-    P.DrawingCode = 0;
-    ASSERT_TRUE(plan::DrawingLoad(P));
-    P.ModuleMm = P.BuildingSettings(10);
-    auto* main = new plan::MDIHForm(P);
-    P.MDIHForm.Adopt(main);
-    main->Form_Load();
-    main->resize(1024, 768);
-    P.DrawingMode = plan::kModeInteriorPerspective;
-    plan::ShowPerspectiveCanvas(P);
-    P.FormPSZ().OnPrompt = [] {};
-    P.CanvasIsPlan = 0;
-    P.CurrentFloor = 1;
+    ASSERT_TRUE(interior_test::SampleBuilt());
+    interior_test::OpenSampleInterior(P);
   }
   void TearDown() override { P.QuitConfirmed = 1; }
 
