@@ -166,6 +166,7 @@ class PainterTextSurface : public platform::PixelSurface {
       painter.drawText(QPoint(static_cast<int>(px), baseline), line);
       baseline += fm.height();
     }
+    Changed();
   }
   int LineAdvance(const QString& line) const override {
     return QFontMetrics(Font()).horizontalAdvance(line);

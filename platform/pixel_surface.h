@@ -50,13 +50,15 @@ class PixelSurface : public Surface {
   void DoPrint(const QString& text, double x, double y) override;
   void DoFloodFill(double x, double y, int32_t borderColour) override;
   int LineAdvance(const QString& line) const override;
+  // A drawing call changed pixels anywhere: the next clear fills the whole picture. A subclass
+  // that paints on Image() itself must call it.
+  void Changed();
 
  private:
   // A fresh mark for one drawing call (marks_ sized to the picture).
   uint32_t NextGeneration();
   // The marks for a call that needs them (else null), with its generation.
   uint32_t* Marks(bool needed, uint32_t& generation);
-  void Changed();
   // A line changed only the pixels in [l, r] x [t, b] (clamped to the picture).
   void ChangedWithin(int64_t l, int64_t t, int64_t r, int64_t b);
   // The glyph pixels of one line of text, laid out once.
