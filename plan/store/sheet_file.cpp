@@ -331,7 +331,7 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
       for (int s = 1; s <= kSlots; ++s) {
         const int32_t kind = RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5));
         foreignRow = foreignRow || kind < 0 || kind > kLastSiteRowKind;
-        if (!keepEmptySlots && RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5)) <= 0) continue;
+        if (!keepEmptySlots && kind <= 0) continue;
         std::array<int16_t, kFields> row{};
         for (int f = 1; f <= kFields; ++f)
           row[static_cast<size_t>(f - 1)] = RecordInt(rec, SlotPosition(kSheetFileRecord, s, f));
