@@ -1,6 +1,7 @@
 #include "common/settings/settings_file_access.h"
 
 #include "common/files/program_folder_files.h"
+#include "platform/damaged_file.h"
 #include "platform/file_system.h"
 #include "platform/record_file_rewrite.h"
 
@@ -31,7 +32,10 @@ QString SettingsKeptBytesSource(const QString& path) {
 void RewriteSettingsRecords(const QString& path,
                             const std::vector<std::pair<int32_t, platform::Record>>& records) {
   platform::RecordFileRewrite out;
-  if (SettingsKeptBytesSource(path).isEmpty() && platform::FileExists(path)) {
+  if (ProgramFolderFileDamaged(path)) {
+    // Its reader keeps it aside when it meets it; a registration that comes first must not
+    // be the end of its bytes. An equal copy kept already is not made again.
+    platform::KeepDamagedCopy(path);
     out.OpenEmpty(path);
   } else {
     out.Open(path);

@@ -24,9 +24,10 @@ std::vector<platform::Record> ReadSettingsRecords(const QString& path, int32_t a
 // then starts from an empty file rather than from bytes nobody can read.
 QString SettingsKeptBytesSource(const QString& path);
 
-// Writes the records (number, bytes) into a copy of the file (an empty copy when there is none, or when it is damaged),
-// then puts the copy in the file's place. Every other byte of the file stays as it was. Errors
-// are RecordFileRewrite's; after one the file is exactly as it was before.
+// Writes the records (number, bytes) into a copy of the file (an empty copy when there is none,
+// or when it is damaged: then it is kept aside first, platform/damaged_file.h), then puts the
+// copy in the file's place. Every other byte of the file stays as it was. Errors are
+// RecordFileRewrite's and the kept copy's; after one the file is exactly as it was before.
 void RewriteSettingsRecords(const QString& path,
                             const std::vector<std::pair<int32_t, platform::Record>>& records);
 

@@ -40,6 +40,13 @@ platform::Record RoofLinesHeaderRecord(int16_t bodyRecords, const RoofLinesSumma
 
 namespace {
 
+// The writer puts the body before the header that counts it: a count past the file, or none
+// at all, comes from a damaged file.
+bool BodyCountFits(const platform::Record& header, int32_t records) {
+  const int32_t body = common::RecordInt(header, kHeaderBodyRecords);
+  return body >= 1 && body <= records - 1;
+}
+
 // A stored roof-lines file that holds bytes its reader cannot take whole: a header without a
 // body, a piece of a record, or a body count outside the file.
 bool StoredRoofLinesDamaged(const QString& path) {
@@ -49,8 +56,7 @@ bool StoredRoofLinesDamaged(const QString& path) {
   if (info.size() < 2 * record || info.size() % record != 0) return true;
   platform::RecordFile file;
   if (!file.OpenExisting(path)) return false;  // unreadable: the writer's own error report
-  const int32_t body = common::RecordInt(file.Read(1), kHeaderBodyRecords);
-  return body < 1 || body > file.Records() - 1;
+  return !BodyCountFits(file.Read(1), file.Records());
 }
 
 }  // namespace
@@ -94,10 +100,8 @@ std::optional<RoofLinesFileContents> ReadRoofLinesFile(common::Guard& g, const Q
   g.io([&] { records = file.Records(); });
   RoofLinesFileContents c;
   g.io([&] { c.header = file.Read(1); });
-  // The writer puts the body before the header that counts it: a count past the file, or none
-  // at all, comes from a damaged file, which is kept aside and told; what it holds is read.
-  const int32_t body = common::RecordInt(c.header, kHeaderBodyRecords);
-  if (body < 1 || body > records - 1) g.damaged(path);
+  // A damaged file is kept aside and told; what it holds is read.
+  if (!BodyCountFits(c.header, records)) g.damaged(path);
   c.entries.reserve(static_cast<size_t>(records - 1) * kRoofLinesEntriesPerRecord);
   for (int32_t r = 2; r <= records; ++r) {
     platform::Record rec{};

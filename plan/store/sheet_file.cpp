@@ -316,10 +316,17 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
   RecordFile file;
   if (!common::OpenStoredDrawing(g, file, SheetFilePath(P, ".M8"))) return false;
   int32_t records = 0;
-  g.io([&] { records = file.Records(); });
+  int64_t length = 0;
+  g.io([&] {
+    records = file.Records();
+    length = file.Length();
+  });
   Record h{};
   g.io([&] { h = file.Read(1); });
   for (int p = 0; p < kSitePositions; ++p) content.header[static_cast<size_t>(p)] = RecordInt(h, p);
+  // Its header counts no rows: a piece of a record at the end is the one sign of a file cut
+  // short, whose lost rows a save would otherwise make final without a word.
+  const bool cut = length % static_cast<int64_t>(platform::kRecordLength) != 0;
   // The site plan writes rows of kinds 1-7 (sides, marks, lengths, division lines and the
   // building's lines, circles and roof lines) and blank slots: any other kind comes from a
   // damaged file, which is kept aside and told before a save can write over it.
@@ -331,7 +338,7 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
       for (int s = 1; s <= kSlots; ++s) {
         const int32_t kind = RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5));
         foreignRow = foreignRow || kind < 0 || kind > kLastSiteRowKind;
-        if (!keepEmptySlots && RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5)) <= 0) continue;
+        if (!keepEmptySlots && kind <= 0) continue;
         std::array<int16_t, kFields> row{};
         for (int f = 1; f <= kFields; ++f)
           row[static_cast<size_t>(f - 1)] = RecordInt(rec, SlotPosition(kSheetFileRecord, s, f));
@@ -340,7 +347,7 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
     });
   }
   g.io([&] { file.Close(); });
-  if (foreignRow) g.damaged(file.Path());
+  if (cut || foreignRow) g.damaged(file.Path());
   return true;
 }
 

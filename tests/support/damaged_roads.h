@@ -10,7 +10,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "platform/scripted_ui.h"
@@ -40,6 +43,27 @@ inline void CopyProgramFolder(const QString& from, const QString& to) {
     QFile::copy(path, target);
     QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
+}
+
+// Damages the file at `path` (a file of the scratch program folder `folder`) and returns every
+// file of the folder as it then stands; nothing when the damage leaves the file as it was (a
+// file of one record is not cut by 300 bytes).
+inline std::optional<std::map<QString, QByteArray>> DamageInFolder(const QString& folder, const QString& path,
+                                                                   Damage damage, std::mt19937& rng, int position) {
+  const QByteArray whole = FileBytes(path);
+  const QByteArray damaged = Damaged(whole, damage, rng, std::max(position, 0));
+  if (damaged == whole) return std::nullopt;
+  PutFileBytes(path, damaged);
+  return FolderBytes(folder);
+}
+
+// Points a program at the sample project of the scratch program folder, nothing told yet.
+template <class Program>
+void OpenSampleIn(Program& P, const QString& folder) {
+  P.ProgramFolder = folder + "/";
+  P.Folders(1) = folder + "/DATA/";
+  P.ProjectName = QStringLiteral("SAMPLE");
+  P.DamagedFiles.told.clear();
 }
 
 // A box that tells of a damaged file: the damaged-file box, or the index's own (kept aside and

@@ -2,7 +2,7 @@
 // is recognised (a piece of a record at the end, a kind or attribute no writer makes, a name
 // that is no CP932 text), a short file of whole records is not; a reader is told once, the
 // file kept aside byte for byte and read as missing; a registration over a damaged settings
-// file starts from nothing.
+// file keeps it aside and starts from nothing.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -107,6 +107,10 @@ TEST_F(ProgramFolderFileReaders, ARegistrationOverADamagedSettingsFileStartsFrom
   EXPECT_EQ(written[2], '\0');                         // nor between the values
   EXPECT_EQ(static_cast<uint8_t>(written[0]), 300 & 0xff);
   EXPECT_FALSE(common::ProgramFolderFileDamaged(path));
+  // No reader met the file first: the registration itself kept its bytes aside, once.
+  EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), bytes);
+  common::WritePitchSizeFields(path, fields);
+  EXPECT_FALSE(QFile::exists(path + "~damaged2"));
 }
 
 }  // namespace

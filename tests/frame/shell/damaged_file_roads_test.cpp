@@ -86,16 +86,10 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
         ralvik_test::CopyProgramFolder(built, folder);
         ralvik_test::PutFileBytes(folder + "/DATA/SAMPLE.S1", sheet);
         const QString path = folder + "/" + road.file;
-        const QByteArray whole = ralvik_test::FileBytes(path);
-        const QByteArray damaged = ralvik_test::Damaged(whole, damage, rng, std::max(road.position, 0));
-        if (damaged == whole) continue;  // a file of one record is not cut by 300 bytes
-        ralvik_test::PutFileBytes(path, damaged);
-        const auto before = ralvik_test::FolderBytes(folder);
+        const auto before = ralvik_test::DamageInFolder(folder, path, damage, rng, road.position);
+        if (!before) continue;
 
-        P.ProgramFolder = folder + "/";
-        P.Folders(1) = folder + "/DATA/";
-        P.ProjectName = QStringLiteral("SAMPLE");
-        P.DamagedFiles.told.clear();
+        ralvik_test::OpenSampleIn(P, folder);
         world.main->ZMset1();
         ui.Reset();
         ui.Answer(QStringLiteral("新規作成しますか？"), QString(), answer);
@@ -106,7 +100,7 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
         if (P.DrawingMode != frame::kModeIdle) world.main->Fmenu13_Click();
         EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
 
-        ralvik_test::ExpectNothingLost(before, ui.boxes, path);
+        ralvik_test::ExpectNothingLost(*before, ui.boxes, path);
         common::Guard g = P.MakeGuard();
         EXPECT_GE(common::FindProjectEntry(common::ReadProjectIndex(g, P.Folders(1)), "SAMPLE"), 0);
       }

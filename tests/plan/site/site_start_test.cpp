@@ -36,12 +36,16 @@ TEST_F(SiteTest, NoStoredSiteIsAnEmptySiteAndStaysWithoutAFile) {
   EXPECT_EQ(PixelsOf(canvas, kBrown), 0);
 }
 
-// A site plan of one record, or with a row of a kind the site plan never writes, is told and
-// kept aside; "新規作成しますか？" then gives a new site (Yes) or ends the mode, nothing written.
+// A site plan of one record, cut inside a record, or with a row of a kind the site plan never
+// writes, is told and kept aside; "新規作成しますか？" then gives a new site (Yes) or ends the
+// mode, nothing written.
 TEST_F(SiteTest, ADamagedFileIsToldKeptAndAskedAbout) {
   QByteArray foreign(3 * 256, '\0');
   foreign[256 + 8] = 9;  // row 1 of kind 9
-  for (const QByteArray& bytes : {QByteArray(256, '\0'), foreign}) {
+  // Cut short inside its fourth record: the rows read are all sides, the cut is all it shows.
+  QByteArray cut(3 * 256 + 100, '\0');
+  cut[256 + 8] = 1;
+  for (const QByteArray& bytes : {QByteArray(256, '\0'), foreign, cut}) {
     for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
       SCOPED_TRACE(std::to_string(bytes.size()) + (answer == MsgResult::Yes ? " yes" : " no"));
       QFile::remove(SitePath() + "~damaged");

@@ -164,16 +164,10 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
         ralvik_test::PutFileBytes(folder + "/DATA/SAMPLE.M9", TwoLineLayout());
         ralvik_test::PutFileBytes(folder + "/DATA/SAMPLE.M8", site);
         const QString path = folder + "/" + road.file;
-        const QByteArray whole = ralvik_test::FileBytes(path);
-        const QByteArray damaged = ralvik_test::Damaged(whole, damage, rng, std::max(road.position, 0));
-        if (damaged == whole) continue;  // a file of one record is not cut by 300 bytes
-        ralvik_test::PutFileBytes(path, damaged);
-        const auto before = ralvik_test::FolderBytes(folder);
+        const auto before = ralvik_test::DamageInFolder(folder, path, damage, rng, road.position);
+        if (!before) continue;
 
-        P.ProgramFolder = folder + "/";
-        P.Folders(1) = folder + "/DATA/";
-        P.ProjectName = QStringLiteral("SAMPLE");
-        P.DamagedFiles.told.clear();
+        ralvik_test::OpenSampleIn(P, folder);
         main->SetDrawingMenusEnabled(true);
         ui.Reset();
         ui.Answer(QStringLiteral("新規作成しますか？"), QString(), answer);
@@ -189,7 +183,7 @@ TEST(DamagedFileRoads, EveryFileEveryDamageEveryAnswerThroughTheMenus) {
         if (P.DrawingMode != plan::kModeIdle && main->Fmenu13->isEnabled()) main->Fmenu13_Click();
         EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
 
-        ralvik_test::ExpectNothingLost(before, ui.boxes, path);
+        ralvik_test::ExpectNothingLost(*before, ui.boxes, path);
         common::Guard g = P.MakeGuard();
         EXPECT_GE(common::FindProjectEntry(common::ReadProjectIndex(g, P.Folders(1)), "SAMPLE"), 0);
         if (P.DrawingMode != plan::kModeIdle) return;  // the next road would start inside this one
