@@ -198,8 +198,16 @@ bool HasProjectIndex(Guard& g, const QString& dataFolder) {
   int64_t length = 0;
   g.io([&] { length = platform::FileLength(path); });
   if (length >= static_cast<int64_t>(platform::kRecordLength)) return true;
-  // Without a whole record it lists nothing; bytes it holds are kept aside before it goes.
-  if (length > 0) g.io([&] { platform::KeepDamagedCopy(path); });
+  // Without a whole record it lists nothing; bytes it holds are kept aside before it goes, and
+  // stay where they are when no copy could be made (the failure answered with "ignore").
+  if (length > 0) {
+    bool kept = false;
+    g.io([&] {
+      platform::KeepDamagedCopy(path);
+      kept = true;
+    });
+    if (!kept) return false;
+  }
   g.io([&] { platform::DeleteFile(path); });
   return false;
 }

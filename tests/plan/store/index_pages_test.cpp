@@ -100,6 +100,26 @@ TEST_F(IndexPagesTest, NoIndexLeavesThePageAndCreatesNothing) {
   EXPECT_EQ(Listing(dir.path()), QStringList{"SHORT/MPLNDAT.IDX~damaged 100"});
 }
 
+// An index without a whole record goes only once its bytes are kept: where no copy can be made
+// (a dangling link holds the copy's name) and the failure is answered "ignore", it stays.
+TEST_F(IndexPagesTest, AShortIndexWhoseCopyCannotBeMadeStays) {
+  const QString folder = dir.path() + "/SHORT/";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QByteArray bytes(100, '1');
+  Touch(folder + "MPLNDAT.IDX", bytes);
+  ASSERT_TRUE(QFile::link(dir.path() + "/nowhere/x", folder + "MPLNDAT.IDX~damaged"));
+  std::vector<int32_t> reported;
+  common::Guard g([&](int32_t n) {
+    reported.push_back(n);
+    return static_cast<int16_t>(common::kGoOnWithNext);
+  });
+  EXPECT_FALSE(common::HasProjectIndex(g, folder));
+  EXPECT_EQ(reported.size(), 1u);
+  QFile f(folder + "MPLNDAT.IDX");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+}
+
 TEST_F(IndexPagesTest, ReleaseFreesTheFirstEntryOfTheName) {
   WriteIndex(data, {Entry("ABC"), Entry("AB", 3, 2, 910, "230101", {1, 2, 13}), Entry("X"),
                     Entry("AB", 1)});
