@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,13 @@ inline bool gHiddenLineBroadPhase = true;
 // the tests it saves. The identity tests set it to 0 to put small models through the bins.
 constexpr int kBroadPhaseMinFaces = 48;
 inline int gBroadPhaseMinFaces = kBroadPhaseMinFaces;
+
+// The boxes a query passes over, on its caller's word that those faces would change nothing
+// for the line nor for what its cuts leave of it: those whose key (a face's nearest depth)
+// lies above `keyAbove` and up to `keyUpTo`. The default passes over none.
+struct PassOver {
+  int keyAbove = INT_MAX, keyUpTo = INT_MAX;
+};
 
 // Closed bounds: two boxes that share only an edge still meet.
 struct BinBox {
@@ -35,41 +43,21 @@ class BoxBins {
   void Clear() {
     boxes_.clear();
     ids_.clear();
+    keys_.clear();
   }
-  void Add(int id, const BinBox& box) {
+  // `key` is for the queries that pass over a window of keys (a face's nearest depth).
+  void Add(int id, const BinBox& box, int key = 0) {
     ids_.push_back(id);
     boxes_.push_back(box);
+    keys_.push_back(key);
   }
 
   // Bins the boxes added so far: about one face a cell on each axis.
-  void Build() {
-    cells_.clear();
-    if (ids_.empty()) return;
-    all_ = boxes_[0];
-    for (const BinBox& b : boxes_) Extend(all_, b);
-    reach_ = all_;
-    const int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
-    nx_ = nz_ = side;
-    cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
-    cellH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
-    cells_.assign(size_t(nx_) * nz_, {});
-    for (size_t i = 0; i < ids_.size(); ++i) Place(static_cast<int>(i));
-  }
+  void Build();
 
   // Adds a box after Build, found by the later queries as if it had been binned with the
   // others (a box beyond the grid goes into its edge cells).
-  void Insert(int id, const BinBox& box) {
-    if (cells_.empty()) {
-      Add(id, box);
-      Build();
-      return;
-    }
-    const int i = static_cast<int>(ids_.size());
-    ids_.push_back(id);
-    boxes_.push_back(box);
-    Extend(reach_, box);
-    Place(i);
-  }
+  void Insert(int id, const BinBox& box, int key = 0);
 
   // The ids of the boxes that meet q, ascending.
   void Query(const BinBox& q, std::vector<int>& out) {
@@ -77,38 +65,36 @@ class BoxBins {
   }
 
   // The same, keeping only the ids keep(id) accepts: a pass's cheap test that rules a face
-  // out (a line wholly in front of it) runs before the sort.
+  // out (a line wholly in front of it) runs before the sort. The boxes `skip` passes over are
+  // left out as if keep had turned them down.
   template <class Keep>
-  void Query(const BinBox& q, std::vector<int>& out, Keep&& keep) {
-    out.clear();
-    if (ids_.empty() || !reach_.Meets(q)) return;
-    // Cells clamp to the grid, so the edge cells answer for everything beyond it. A box met
-    // in several cells of the query is answered in the first of them on each axis: the
-    // cell where its own cells and the query's begin to overlap.
-    const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
-    const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
-    for (int cz = z0; cz <= z1; ++cz)
-      for (int cx = x0; cx <= x1; ++cx)
-        for (const Entry& e : cells_[size_t(cz) * nx_ + cx]) {
-          if (std::max(e.cx, x0) != cx || std::max(e.cz, z0) != cz) continue;
-          if (e.box.Meets(q) && keep(e.id)) out.push_back(e.id);
-        }
+  void Query(const BinBox& q, std::vector<int>& out, Keep&& keep, PassOver skip = {}) {
+    Gather(q, skip, out);
+    out.erase(std::remove_if(out.begin(), out.end(), [&](int id) { return !keep(id); }),
+              out.end());
     std::sort(out.begin(), out.end());
   }
 
  private:
+  struct Entry {
+    int id, key;
+    BinBox box;
+  };
+  // A box is kept in every cell it covers, in one of four groups by where it begins: in the
+  // cell itself, lower in the same column, to the left in the same row, or both. A query
+  // answers a box in the first of its cells that the query covers on each axis, so beyond
+  // the query's first row and column only the boxes that begin in a cell need looking at.
+  struct Cell {
+    std::vector<Entry> here, below, left, both;
+  };
+  // The ids of the boxes that meet q, in no order, less those `skip` passes over.
+  void Gather(const BinBox& q, PassOver skip, std::vector<int>& out) const;
   static void Extend(BinBox& a, const BinBox& b) {
     a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
     a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
   }
-  // Box i into every cell it covers, with its first cell on each axis.
-  void Place(int i) {
-    const BinBox& b = boxes_[size_t(i)];
-    const int cx0 = CellX(b.minX), cz0 = CellZ(b.minZ);
-    for (int cz = cz0; cz <= CellZ(b.maxZ); ++cz)
-      for (int cx = cx0; cx <= CellX(b.maxX); ++cx)
-        cells_[size_t(cz) * nx_ + cx].push_back({ids_[size_t(i)], cx0, cz0, b});
-  }
+  // Box i into every cell it covers.
+  void Place(int i);
   int CellX(int x) const {
     return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
   }
@@ -118,11 +104,8 @@ class BoxBins {
 
   std::vector<int> ids_;
   std::vector<BinBox> boxes_;
-  struct Entry {
-    int id, cx, cz;  // cx, cz: the box's first cell
-    BinBox box;
-  };
-  std::vector<std::vector<Entry>> cells_;
+  std::vector<int> keys_;
+  std::vector<Cell> cells_;
   BinBox all_;    // the grid's frame, fixed by Build
   BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;
@@ -138,7 +121,7 @@ class FaceCandidates {
     bins_.Clear();
     always_.clear();
   }
-  void AddBounds(int face, const BinBox& box) { bins_.Add(face, box); }
+  void AddBounds(int face, const BinBox& box, int key = 0) { bins_.Add(face, box, key); }
   void AddAlways(int face) { always_.push_back(face); }
   // A face the pass has switched off for good (an edge-on face after its first test): later
   // lines no longer meet it. Safe inside Cut: the line in hand keeps its query.
@@ -148,8 +131,8 @@ class FaceCandidates {
   }
   void Build() { bins_.Build(); }
 
-  const std::vector<int>& Query(const BinBox& q) {
-    bins_.Query(q, found_);
+  const std::vector<int>& Query(const BinBox& q, PassOver skip = {}) {
+    bins_.Query(q, found_, [](int) { return true; }, skip);
     merged_.resize(found_.size() + always_.size());
     std::merge(found_.begin(), found_.end(), always_.begin(), always_.end(), merged_.begin());
     return merged_;
@@ -159,9 +142,10 @@ class FaceCandidates {
   // face f hides what is left of the line. Once held() says the cuts moved the line out of q
   // (or left it a point), the line goes on against every later face up to lastFace in turn,
   // exactly as the plain loop would. True when a face hid the line.
+  // The binned faces `skip` passes over are left out.
   template <class Test, class Held>
-  bool Cut(const BinBox& q, int lastFace, Test&& test, Held&& held) {
-    for (int f : Query(q)) {
+  bool Cut(const BinBox& q, int lastFace, Test&& test, Held&& held, PassOver skip = {}) {
+    for (int f : Query(q, skip)) {
       if (test(f)) return true;
       if (!held()) {
         for (int g = f + 1; g <= lastFace; ++g)

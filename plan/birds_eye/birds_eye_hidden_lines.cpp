@@ -5,10 +5,12 @@
 // its own: nothing here is shared with the exterior perspective's pass.
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 #include "common/canvas/box_bins.h"
+#include "common/canvas/outline_hull.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_view.h"
@@ -34,14 +36,30 @@ bool Odd(int n) { return std::abs(2 * static_cast<int>(std::trunc(n / 2.0)) - n)
 
 }  // namespace
 
-int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f) {
-  const BirdsEyeViewWork& V = P.BirdsEye;
-  const int n = V.PerspPolygonInfo(7, f);
+namespace {
+
+// A face's outline, corners 1 .. n + 1 (the last repeats the first), read once a test.
+struct Outline {
+  static constexpr int kMostCorners = 16;
+  float x[kMostCorners + 1], y[kMostCorners + 1];
+  int n = 0;
+};
+
+void ReadOutline(const BirdsEyeViewWork& V, int f, Outline& o) {
+  o.n = std::min<int>(V.PerspPolygonInfo(7, f), Outline::kMostCorners - 1);
+  for (int k = 1; k <= o.n + 1; ++k) {
+    o.x[k] = V.PerspPolygons(1, f, k);
+    o.y[k] = V.PerspPolygons(3, f, k);
+  }
+}
+
+int PointInOutline(const Outline& o, float mx, float my) {
+  const int n = o.n;
   float list[kOutline];
   int count = 0;
   for (int k = 1; k <= n; ++k) {
-    const float xk = V.PerspPolygons(1, f, k), yk = V.PerspPolygons(3, f, k);
-    const float xk1 = V.PerspPolygons(1, f, k + 1), yk1 = V.PerspPolygons(3, f, k + 1);
+    const float xk = o.x[k], yk = o.y[k];
+    const float xk1 = o.x[k + 1], yk1 = o.y[k + 1];
     if (std::abs(xk - xk1) <= 3) continue;
     if (!(std::min(xk, xk1) <= mx && mx <= std::max(xk, xk1))) continue;
     if ((std::abs(xk - mx) <= 3.0f && std::abs(yk - my) <= 3) ||
@@ -61,6 +79,14 @@ int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f) {
     else if (list[c] < my) ++smaller;
   }
   return greater >= 1 && smaller >= 1 && Odd(greater) && Odd(smaller) ? 1 : 0;
+}
+
+}  // namespace
+
+int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f) {
+  Outline o;
+  ReadOutline(P.BirdsEye, f, o);
+  return PointInOutline(o, mx, my);
 }
 
 void BirdsEyeFaceSetup(PlanProgram& P, int f) {
@@ -94,7 +120,6 @@ void BirdsEyeFaceSetup(PlanProgram& P, int f) {
 int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
   BirdsEyeViewWork& V = P.BirdsEye;
   auto& S = V.PerspSegments;
-  const auto& G = V.PerspPolygons;
   const auto& I = V.PerspPolygonInfo;
   out.count = 0;
   float x1 = S(1, i), w1 = S(2, i), y1 = S(3, i), x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
@@ -151,13 +176,15 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
     r = p * x1 + q * y1;
   }
   // 9. Crossings with the outline.
-  const int n = I(7, f);
+  Outline o;
+  ReadOutline(V, f, o);
+  const int n = o.n;
   float cxs[kCrossings], cys[kCrossings];
   int crossings = 0;
   const bool alongX = std::abs(x1 - x2) > kTol;
   if (!(std::abs(x1 - x2) <= kTol && std::abs(y1 - y2) <= kTol)) {
     for (int k = 1; k <= n; ++k) {
-      const float xk = G(1, f, k), yk = G(3, f, k), xk1 = G(1, f, k + 1), yk1 = G(3, f, k + 1);
+      const float xk = o.x[k], yk = o.y[k], xk1 = o.x[k + 1], yk1 = o.y[k + 1];
       const float ee = yk1 - yk, g = xk - xk1, h = ee * xk + g * yk;
       const float det = p * g - q * ee;
       if (std::abs(det) <= 10.0f) continue;
@@ -197,7 +224,7 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
   };
   if (crossings == 0) {
     // 10. Whole, unless its middle is inside.
-    if (BirdsEyePointInFace(P, (x1 + x2) / 2, (y1 + y2) / 2, f) != 1)
+    if (PointInOutline(o, (x1 + x2) / 2, (y1 + y2) / 2) != 1)
       addPiece(x1, w1, y1, x2, w2, y2);
   } else {
     // 11. Intervals between the crossings in order along the segment.
@@ -212,7 +239,7 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
       const float ax = k == 0 ? x1 : cxs[k - 1], ay = k == 0 ? y1 : cys[k - 1];
       const float bx = k == crossings ? x2 : cxs[k], by = k == crossings ? y2 : cys[k];
       if (std::abs(ax - bx) <= kTol && std::abs(ay - by) <= kTol) continue;
-      if (BirdsEyePointInFace(P, (ax + bx) / 2, (ay + by) / 2, f) == 1) continue;
+      if (PointInOutline(o, (ax + bx) / 2, (ay + by) / 2) == 1) continue;
       addPiece(ax, depthAt(ax, ay), ay, bx, depthAt(bx, by), by);
     }
   }
@@ -264,8 +291,10 @@ bool BuildCandidates(const BirdsEyeViewWork& V, common::FaceCandidates& faces) {
     if (std::abs(V.ScratchPoints(2, f)) <= 10.0f) {
       faces.AddAlways(f);
     } else {
-      faces.AddBounds(f, {V.PerspPolygonInfo(1, f), V.PerspPolygonInfo(2, f),
-                          V.PerspPolygonInfo(5, f), V.PerspPolygonInfo(6, f)});
+      faces.AddBounds(f,
+                      {V.PerspPolygonInfo(1, f), V.PerspPolygonInfo(2, f),
+                       V.PerspPolygonInfo(5, f), V.PerspPolygonInfo(6, f)},
+                      V.PerspPolygonInfo(3, f));
     }
   }
   faces.Build();
@@ -281,8 +310,15 @@ struct FaceGate {
   int16_t nearest = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 
+// A row clear of a face's outline hull by this much meets no edge of the outline and has its
+// middle outside: beyond the 3 around a corner or a crossing that the point test counts as
+// inside, the unit a plane split's rounding may move an end, and the single-precision
+// crossing arithmetic.
+constexpr double kHullMargin = 16;
+
 struct Gates {
   std::vector<FaceGate> faces;
+  common::OutlineHulls hulls;
   // The ends of row i, read again only after a full test (which may have cut the row).
   int i = 0;
   bool fresh = false;
@@ -294,6 +330,14 @@ struct Gates {
       const auto& I = V.PerspPolygonInfo;
       if (I(7, f) == 0 || std::abs(V.ScratchPoints(2, f)) <= 10.0f) continue;
       faces[f] = {true, I(3, f), I(1, f), I(2, f), I(5, f), I(6, f)};
+    }
+    hulls.Reset(static_cast<int>(faces.size()));
+    for (int f = 1; f < static_cast<int>(faces.size()); ++f) {
+      if (!faces[f].known) continue;
+      hulls.SetCorners(f, V.PerspPolygonInfo(7, f), [&](int k) {
+        return common::OutlineHulls::Point{double(V.PerspPolygons(1, f, k)),
+                                           double(V.PerspPolygons(3, f, k))};
+      });
     }
   }
   bool Reject(const BirdsEyeViewWork& V, int row, int f) {
@@ -311,8 +355,12 @@ struct Gates {
     if (w1 < g.nearest && w2 < g.nearest) return true;
     const int xmin = std::min(x1, x2), xmax = std::max(x1, x2);
     const int ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-    return (g.minX < xmin && g.maxX < xmin) || (g.minX > xmax && g.maxX > xmax) ||
-           (g.minY < ymin && g.maxY < ymin) || (g.minY > ymax && g.maxY > ymax);
+    if ((g.minX < xmin && g.maxX < xmin) || (g.minX > xmax && g.maxX > xmax) ||
+        (g.minY < ymin && g.maxY < ymin) || (g.minY > ymax && g.maxY > ymax))
+      return true;
+    // Clear of the outline, the full test would keep the row whole (a plane split joins
+    // again).
+    return hulls.Clear(f, x1, y1, x2, y2, kHullMargin);
   }
 };
 
@@ -378,9 +426,13 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
       for (int f = 1; f <= V.F - 1 && !removed; ++f) removed = test(i, f);
     } else {
       const common::BinBox q = common::Widened(RowBox(V, i), kBinMargin);
+      // The binned faces whose nearest depth lies beyond the row's farther end are behind
+      // it, and behind what its cuts leave of it (cuts keep a row between its depths).
+      const common::PassOver behind{std::max(S(2, i), S(5, i)), INT_MAX};
       removed = faces.Cut(
           q, V.F - 1, [&](int f) { return test(i, f); },
-          [&] { return !cut || (!PointRow(V, i) && q.Holds(RowBox(V, i))); });
+          [&] { return !cut || (!PointRow(V, i) && q.Holds(RowBox(V, i))); },
+          behind);
     }
     if (removed) continue;
     DrawRow(P, i);

@@ -4,12 +4,14 @@
 // that hides it, and each segment is drawn as soon as its faces are done.
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "common/canvas/box_bins.h"
+#include "common/canvas/outline_hull.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
 #include "plan/perspective/exterior_hidden_lines.h"
@@ -189,8 +191,10 @@ bool BuildCandidates(const ExteriorViewWork& W, common::FaceCandidates& faces) {
     if (W.PolygonBounds(4, f) == kUnusedPlane || std::fabs(W.PolygonBounds(2, f)) <= 10.0f) {
       faces.AddAlways(f);
     } else {
-      faces.AddBounds(f, {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
-                          W.EntityCount2D(10, f)});
+      faces.AddBounds(f,
+                      {W.EntityCount2D(5, f), W.EntityCount2D(6, f), W.EntityCount2D(9, f),
+                       W.EntityCount2D(10, f)},
+                      W.EntityCount2D(7, f));
     }
   }
   faces.Build();
@@ -218,12 +222,32 @@ std::vector<FaceGate> BuildGates(const ExteriorViewWork& W) {
   return gates;
 }
 
+// The outlines' hulls of the faces that have gates. A segment clear of a hull by this much
+// (tenths of a pixel) meets no edge and has its middle outside: beyond the 3 tenths around a
+// corner or a crossing that the point test counts as inside (4.3 across a corner), the unit a
+// plane split's rounding may move an end, and the last bits of the crossing arithmetic.
+constexpr double kHullMargin = 8;
+
+common::OutlineHulls BuildHulls(const ExteriorViewWork& W, const std::vector<FaceGate>& gates) {
+  common::OutlineHulls hulls;
+  hulls.Reset(static_cast<int>(gates.size()));
+  for (int f = 1; f < static_cast<int>(gates.size()); ++f) {
+    if (!gates[f].known) continue;
+    hulls.SetCorners(f, W.EntityCount2D(1, f), [&](int k) {
+      return common::OutlineHulls::Point{double(W.Entities2D(1, f, k)),
+                                         double(W.Entities2D(3, f, k))};
+    });
+  }
+  return hulls;
+}
+
 bool FitsInt16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
 // The faces' gates of a pass and the ends of the segment being tested, read again only after a
 // full test (which may have cut the segment).
 struct Gates {
   std::vector<FaceGate> faces;
+  common::OutlineHulls hulls;
   int s = 0;
   bool fresh = false;
   bool cut = false;  // the last test clipped the segment (only a clip moves its ends)
@@ -251,8 +275,14 @@ struct Gates {
       return true;
     const int minX = std::min(x1, x2), maxX = std::max(x1, x2);
     const int minZ = std::min(z1, z2), maxZ = std::max(z1, z2);
-    return (g.minX < minX && g.maxX < minX) || (maxX < g.minX && maxX < g.maxX) ||
-           (g.minZ < minZ && g.maxZ < minZ) || (maxZ < g.minZ && maxZ < g.maxZ);
+    if ((g.minX < minX && g.maxX < minX) || (maxX < g.minX && maxX < g.maxX) ||
+        (g.minZ < minZ && g.maxZ < minZ) || (maxZ < g.minZ && maxZ < g.maxZ))
+      return true;
+    // Clear of the outline, the full test would keep the segment whole (a plane split joins
+    // again); the middle it would test, of the segment or of a split part, must be the true
+    // one, not a sum wrapped at 16 bits.
+    return FitsInt16(2 * x1) && FitsInt16(2 * x2) && FitsInt16(2 * z1) && FitsInt16(2 * z2) &&
+           hulls.Clear(f, x1, z1, x2, z2, kHullMargin);
   }
 };
 
@@ -289,6 +319,19 @@ bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H
   return false;
 }
 
+// The binned faces that lie wholly behind segment s, as their gates would find: a nearest
+// depth beyond the segment's farther end, near enough for the gate's differences to stay in
+// 16 bits. Cuts keep the segment between the depths it had, so the faces left out stay
+// behind what is left of it.
+common::PassOver FacesBehind(const ExteriorViewWork& W, int s) {
+  const int x1 = W.RoofLines(1, s), d1 = W.RoofLines(2, s), z1 = W.RoofLines(3, s);
+  const int x2 = W.RoofLines(4, s), d2 = W.RoofLines(5, s), z2 = W.RoofLines(6, s);
+  if (!FitsInt16(x1 - x2) || !FitsInt16(d1 - d2) || !FitsInt16(z1 - z2)) return {};
+  // From a depth of 0 on, every key beyond the farther end is near enough.
+  const int near = std::min(d1, d2);
+  return {std::max(d1, d2), near >= 0 ? INT_MAX : near - INT16_MIN};
+}
+
 bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates& gates,
                    common::FaceCandidates* faces, int s) {
   // A degenerate segment ends at the first face that has an outline: no bounds apply.
@@ -298,7 +341,8 @@ bool SegmentHidden(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gates
   // A cut that left the segment a point, or outside the box, voids the query.
   return faces->Cut(
       q, W.values.FaceLimit - 1, [&](int f) { return TestAgainstFace(P, W, H, gates, s, f, faces); },
-      [&] { return !gates.cut || (!DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s))); });
+      [&] { return !gates.cut || (!DegenerateSegment(W, s) && q.Holds(SegmentBox(W, s))); },
+      FacesBehind(W, s));
 }
 
 }  // namespace
@@ -312,6 +356,7 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
   gates.faces = common::gHiddenLineBroadPhase
                     ? BuildGates(W)
                     : std::vector<FaceGate>(std::max(W.values.FaceLimit, int16_t{1}));
+  gates.hulls = BuildHulls(W, gates.faces);
   auto lastEvents = std::chrono::steady_clock::now();
   for (int s = 1; s <= P.LineCount - 1; ++s) {
     if (W.RoofLines(7, s) == 0) continue;

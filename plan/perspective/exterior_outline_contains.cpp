@@ -15,7 +15,7 @@ namespace plan {
 namespace {
 
 constexpr double kOnOutline = 3;
-constexpr int kMaxEdges = 10;
+constexpr int kMaxEdges = kFaceOutlineMaxEdges;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The cutting of one projected segment by one face of the exterior view: the split at the
 // face's plane and the clip against its outline on the picture, with the depth carried along
 // every piece so that later faces can test the pieces again.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_hidden_lines.h"
 #include "plan/perspective/exterior_view_work.h"
+#include "plan/perspective/face_outline_contains.h"
 
 namespace plan {
 
@@ -32,19 +34,35 @@ Ends SegmentEnds(const ExteriorViewWork& W, int s) {
           W.RoofLines(4, s), W.RoofLines(5, s), W.RoofLines(6, s)};
 }
 
-bool Inside(const ExteriorViewWork& W, HiddenLineWork& H, double x, double z) {
+// The outline of the face under test, vertices 1 .. n + 1, read once a clip.
+struct Outline {
+  static constexpr int kMostVertices = 16;
+  double x[kMostVertices + 1], z[kMostVertices + 1];
+  int n = 0;
+};
+
+void ReadOutline(const ExteriorViewWork& W, const HiddenLineWork& H, Outline& o) {
+  o.n = std::min(H.FaceVertexCount, Outline::kMostVertices - 1);
+  for (int k = 1; k <= o.n + 1; ++k) {
+    o.x[k] = W.Entities2D(1, H.TestFace, k);
+    o.z[k] = W.Entities2D(3, H.TestFace, k);
+  }
+}
+
+// The same answer as OutlineContainsPoint, from the outline read.
+bool Inside(const Outline& o, HiddenLineWork& H, double x, double z) {
   H.TestPointX = x;
   H.TestPointZ = z;
-  OutlineContainsPoint(W, H);
+  H.PointInside =
+      FaceOutlineContains(o.x, o.z, std::min(o.n, kFaceOutlineMaxEdges), x, z) ? 1 : 0;
   return H.PointInside == 1;
 }
 
 // The crossing of the segment's line with outline edge k, when it is a cut point.
-bool CutPointOnEdge(const ExteriorViewWork& W, const HiddenLineWork& H, const Ends& s, int k,
+bool CutPointOnEdge(const Outline& o, const HiddenLineWork& H, const Ends& s, int k,
                     double& xi, double& zi) {
-  const int f = H.TestFace;
-  const double ex1 = W.Entities2D(1, f, k), ez1 = W.Entities2D(3, f, k);
-  const double ex2 = W.Entities2D(1, f, k + 1), ez2 = W.Entities2D(3, f, k + 1);
+  const double ex1 = o.x[k], ez1 = o.z[k];
+  const double ex2 = o.x[k + 1], ez2 = o.z[k + 1];
   const double Ae = ez2 - ez1, Be = ex1 - ex2, Ce = Ae * ex1 + Be * ez1;
   const double A = H.SegmentLineA, B = H.SegmentLineB, C = H.SegmentLineC;
   const double det = A * Be - B * Ae;
@@ -79,11 +97,12 @@ bool CutPointOnEdge(const ExteriorViewWork& W, const HiddenLineWork& H, const En
   return true;
 }
 
-int FindCutPoints(ExteriorViewWork& W, const HiddenLineWork& H, const Ends& s) {
+int FindCutPoints(ExteriorViewWork& W, const HiddenLineWork& H, const Outline& o,
+                  const Ends& s) {
   int n = 0;
-  for (int k = 1; k <= H.FaceVertexCount; ++k) {
+  for (int k = 1; k <= o.n; ++k) {
     double xi = 0, zi = 0;
-    if (!CutPointOnEdge(W, H, s, k, xi, zi)) continue;
+    if (!CutPointOnEdge(o, H, s, k, xi, zi)) continue;
     bool duplicate = false;
     for (int m = 1; m <= n && !duplicate; ++m)
       duplicate = std::fabs(W.ScratchPoints(1, m) - xi) <= kTol &&
@@ -187,11 +206,13 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
   int count = 0;
   const bool tooShort =
       std::abs(Diff(s.x1, s.x2)) <= kTol && std::abs(Diff(s.z1, s.z2)) <= kTol;
-  const int n = tooShort ? 0 : FindCutPoints(W, H, s);
+  Outline outline;
+  ReadOutline(W, H, outline);
+  const int n = tooShort ? 0 : FindCutPoints(W, H, outline, s);
   if (n == 0) {
     const double mx = common::ToInt16(int64_t{s.x1} + s.x2) / 2.0;
     const double mz = common::ToInt16(int64_t{s.z1} + s.z2) / 2.0;
-    if (!Inside(W, H, mx, mz)) {
+    if (!Inside(outline, H, mx, mz)) {
       const double whole[6] = {double(s.x1), double(s.depth1), double(s.z1),
                                double(s.x2), double(s.depth2), double(s.z2)};
       StorePiece(H, ++count, whole);
@@ -203,7 +224,7 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
       const double bx = k <= n ? double(W.ScratchPoints(1, k)) : double(s.x2);
       const double bz = k <= n ? double(W.ScratchPoints(2, k)) : double(s.z2);
       const bool tiny = std::fabs(ax - bx) <= kTol && std::fabs(az - bz) <= kTol;
-      if (!tiny && !Inside(W, H, (ax + bx) / 2, (az + bz) / 2)) {
+      if (!tiny && !Inside(outline, H, (ax + bx) / 2, (az + bz) / 2)) {
         const int m = ++count;
         H.VisiblePieces[1][m] = ax;
         H.VisiblePieces[3][m] = az;

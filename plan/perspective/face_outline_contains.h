@@ -6,8 +6,11 @@
 
 namespace plan {
 
+// The most edges of an outline the rule looks at.
+constexpr int kFaceOutlineMaxEdges = 10;
+
 // The outline's vertices (x, z) 1 … n + 1 (index 0 unused; vertex n + 1 repeats vertex 1), at
-// most 10 edges.
+// most kFaceOutlineMaxEdges edges.
 bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, double pz);
 
 }  // namespace plan

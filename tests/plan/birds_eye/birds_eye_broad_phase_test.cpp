@@ -1,5 +1,7 @@
 // The broad phase of the bird's-eye hidden-line pass changes nothing: for the sample's first
-// floor and for a row of four copies of its model, from several eye points and eye heights,
+// floor, for a row of four copies of its model and for eight in two lines (the second behind
+// the first, where rows pass close to outlines in front of them and faces lie behind rows),
+// from several eye points and eye heights,
 // the picture rows, the faces left switched on and the canvas are the same with the bins as
 // with every row tested against every face.
 #include <QImage>
@@ -55,12 +57,34 @@ class BirdsEyeBroadPhaseTest : public shell_test::ShellTest {
     out.canvas = P.FormPSZ().Surface().Image().copy();
     return out;
   }
-  void ExpectSameFromSeveralEyes(const char* name) {
-    struct Eye {
-      int x, y, height;
-    };
-    const Eye eyes[] = {{3200, 3200, 0}, {1000, 500, 50}, {-3000, 2000, 100},
-                        {9000, -2000, 20}, {20000, 6000, 80}};
+  // The sample's first floor as the bird's-eye view's model; false without the sample.
+  bool OpenSample() {
+    if (!ChooseSampleProject()) return false;
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
+    P.DrawingMode = kModeBirdsEye;
+    BirdsEyeNew(P);
+    EXPECT_EQ(P.DrawingCode, 3);
+    return true;
+  }
+  // The model replaced by n copies of it, in tables of the rows and faces given.
+  bool Row(int n, int rows, int faces) {
+    int edgeEnd = P.ViewSettings(1, 1), faceEnd = P.ViewSettings(1, 2);
+    if (!house_row::BuildViewModelRow(P.Entities2D, edgeEnd, P.RoofLines, P.RoofTileLines,
+                                      faceEnd, n, rows, faces, 3))
+      return false;
+    P.ViewSettings(1, 1) = int16_t(edgeEnd);
+    P.ViewSettings(1, 2) = int16_t(faceEnd);
+    return true;
+  }
+  struct Eye {
+    int x, y, height;
+  };
+  void ExpectSameFromSeveralEyes(const char* name,
+                                 std::vector<Eye> eyes = {{3200, 3200, 0},
+                                                          {1000, 500, 50},
+                                                          {-3000, 2000, 100},
+                                                          {9000, -2000, 20},
+                                                          {20000, 6000, 80}}) {
     for (const Eye& e : eyes) {
       SCOPED_TRACE(testing::Message() << name << " eye " << e.x << "," << e.y << " height "
                                       << e.height);
@@ -77,22 +101,28 @@ class BirdsEyeBroadPhaseTest : public shell_test::ShellTest {
 };
 
 TEST_F(BirdsEyeBroadPhaseTest, TheSampleFloorAndARowOfFourAreDrawnTheSame) {
-  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
-  P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
-  P.DrawingMode = kModeBirdsEye;
-  BirdsEyeNew(P);
-  ASSERT_EQ(P.DrawingCode, 3);
+  if (!OpenSample()) GTEST_SKIP() << "sample project not built";
   P.CurrentTool = kBirdsEyeFirstView;
   BirdsEyeView(P);
   ExpectSameFromSeveralEyes("sample");
-
-  int edgeEnd = P.ViewSettings(1, 1), faceEnd = P.ViewSettings(1, 2);
-  ASSERT_TRUE(house_row::BuildViewModelRow(P.Entities2D, edgeEnd, P.RoofLines, P.RoofTileLines,
-                                           faceEnd, 4, birds_eye::kEdgeRows,
-                                           birds_eye::kFaceRows, 3));
-  P.ViewSettings(1, 1) = int16_t(edgeEnd);
-  P.ViewSettings(1, 2) = int16_t(faceEnd);
+  ASSERT_TRUE(Row(4, birds_eye::kEdgeRows, birds_eye::kFaceRows));
   ExpectSameFromSeveralEyes("row of four");
+}
+
+TEST_F(BirdsEyeBroadPhaseTest, TwoLinesOfFourAreDrawnTheSame) {
+  if (!OpenSample()) GTEST_SKIP() << "sample project not built";
+  // Tables raised for eight houses, as the benchmarks of longer rows raise them.
+  BirdsEyeViewWork& V = P.BirdsEye;
+  V.PictureRows = std::max(V.PictureRows, std::min(32000, birds_eye::kPictureRows * 8));
+  V.PictureFaces = std::max(V.PictureFaces, birds_eye::kPictureFaces * 8);
+  house_row::Grow(P.Entities2D, 0, 0, V.PictureRows);
+  house_row::Grow(P.RoofLines, V.PictureFaces, 0, 0);
+  house_row::Grow(P.RoofTileLines, 0, 0, V.PictureFaces);
+  ASSERT_TRUE(Row(8, V.PictureRows, V.PictureFaces));
+  P.CurrentTool = kBirdsEyeFirstView;
+  BirdsEyeView(P);
+  ExpectSameFromSeveralEyes("two lines of four", {{3200, 3200, 0}, {-3000, 2000, 100},
+                                                   {20000, 6000, 80}});
 }
 
 }  // namespace

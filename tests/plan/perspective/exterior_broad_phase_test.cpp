@@ -70,9 +70,10 @@ class ExteriorBroadPhaseTest : public shell_test::ShellTest {
       out.faceCounts.push_back(P.ExteriorView.EntityCount2D(1, f));
     return out;
   }
-  void ExpectSameFromAllRound(const char* name) {
+  void ExpectSameFromAllRound(const char* name,
+                              std::vector<int> angles = {1, 45, 120, 200, 210, 290, 333}) {
     const Model m = Take();
-    for (int angle : {1, 45, 120, 200, 210, 290, 333}) {
+    for (int angle : angles) {
       for (MsgResult tiles : {MsgResult::Yes, MsgResult::No}) {
         const PassOutput every = Pass(m, angle, tiles, false);
         const PassOutput broad = Pass(m, angle, tiles, true);
@@ -94,8 +95,10 @@ TEST_F(ExteriorBroadPhaseTest, TheGableHouseIsDrawnTheSame) {
   ExpectSameFromAllRound("gable");
 }
 
-// The sample house alone, and a row of four of it (where most faces lie far from most lines).
-TEST_F(ExteriorBroadPhaseTest, TheSampleAndARowOfFourAreDrawnTheSame) {
+// The sample house alone, a row of four of it (where most faces lie far from most lines) and
+// eight in two lines (where the second line stands behind the first: the lines of the houses
+// behind pass close to the outlines in front, and faces lie behind lines).
+TEST_F(ExteriorBroadPhaseTest, TheSampleAndRowsOfFourAndEightAreDrawnTheSame) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
   P.DrawingCode = 0;
   ASSERT_TRUE(plan::DrawingLoad(P));
@@ -103,9 +106,13 @@ TEST_F(ExteriorBroadPhaseTest, TheSampleAndARowOfFourAreDrawnTheSame) {
   plan::ExteriorModelBuild(P);
   ASSERT_EQ(P.DrawingCode, 1);
   Open();
+  const Model one = Take();
   ExpectSameFromAllRound("sample");
   ASSERT_TRUE(house_row::BuildRow(P, 4));
   ExpectSameFromAllRound("row of four");
+  Restore(one);
+  ASSERT_TRUE(house_row::BuildRow(P, 8) || house_row::BuildRow(P, 8, 2000, true));
+  ExpectSameFromAllRound("two lines of four", {45, 200, 290});
 }
 
 }  // namespace
