@@ -21,7 +21,7 @@ struct Project {
     P.ProjectName = QStringLiteral("BENCH");
     P.BuildingSettings(9) = 5;
     common::IndexRecordEntries entries;
-    entries[0].InUse = "1";
+    entries[0].InUse.assign(1, '1');
     entries[0].ProjectName = common::ProjectIndexKey(P.ProjectName);
     platform::RecordFile(common::ProjectIndexPath(P.Folders(1))).Write(1, common::EncodeIndexRecord(entries));
     ui.OnUnexpected([](const QString&) {});

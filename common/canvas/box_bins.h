@@ -133,6 +133,7 @@ class FaceCandidates {
 
   const std::vector<int>& Query(const BinBox& q, PassOver skip = {}) {
     bins_.Query(q, found_, [](int) { return true; }, skip);
+    if (always_.empty()) return found_;
     merged_.resize(found_.size() + always_.size());
     std::merge(found_.begin(), found_.end(), always_.begin(), always_.end(), merged_.begin());
     return merged_;

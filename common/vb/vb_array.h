@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -82,25 +83,36 @@ class VbArray {
     hi_[rank - 1] = hi[rank - 1];
   }
 
+  // The raise kept out of line, so that the checked accesses stay small enough to inline:
+  // they run in every inner loop of the system.
+  [[noreturn, gnu::cold, gnu::noinline]] static void OutOfRange() {
+    throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+  }
   int CheckDim(int dim) const {
-    if (dim < 1 || dim > rank_) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    if (dim < 1 || dim > rank_) OutOfRange();
     return dim - 1;
   }
+  // One unsigned compare: below the lower bound wraps to beyond the span.
   size_t Index(int d, int i) const {
-    if (i < lo_[d] || i > hi_[d]) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-    return static_cast<size_t>(i - lo_[d]);
+    const uint64_t at = static_cast<uint64_t>(int64_t{i} - lo_[d]);
+    if (at > static_cast<uint64_t>(int64_t{hi_[d]} - lo_[d])) [[unlikely]]
+      OutOfRange();
+    return static_cast<size_t>(at);
   }
   size_t Extent(int d) const { return static_cast<size_t>(hi_[d] - lo_[d] + 1); }
   size_t Offset1(int i) const {
-    if (rank_ != 1) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    if (rank_ != 1) [[unlikely]]
+      OutOfRange();
     return Index(0, i);
   }
   size_t Offset2(int i, int j) const {
-    if (rank_ != 2) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    if (rank_ != 2) [[unlikely]]
+      OutOfRange();
     return Index(0, i) + Extent(0) * Index(1, j);
   }
   size_t Offset3(int i, int j, int k) const {
-    if (rank_ != 3) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+    if (rank_ != 3) [[unlikely]]
+      OutOfRange();
     return Index(0, i) + Extent(0) * (Index(1, j) + Extent(1) * Index(2, k));
   }
 

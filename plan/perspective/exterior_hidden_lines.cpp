@@ -357,6 +357,28 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
                     ? BuildGates(W)
                     : std::vector<FaceGate>(std::max(W.values.FaceLimit, int16_t{1}));
   gates.hulls = BuildHulls(W, gates.faces);
+  // The outlines of the faces with gates stay as they are through the pass: read them once.
+  FaceOutlineStore outlines;
+  outlines.x.assign(1, 0);  // so that every face's slice begins inside the store
+  outlines.z.assign(1, 0);
+  outlines.first.assign(gates.faces.size(), 0);
+  outlines.corners.assign(gates.faces.size(), 0);
+  for (int f = 1; f < static_cast<int>(gates.faces.size()); ++f) {
+    const int n = W.EntityCount2D(1, f);
+    if (!gates.faces[size_t(f)].known || n + 1 > W.Entities2D.UBound(3)) continue;
+    outlines.first[size_t(f)] = static_cast<int>(outlines.x.size()) - 1;
+    outlines.corners[size_t(f)] = n;
+    for (int k = 1; k <= n + 1; ++k) {
+      outlines.x.push_back(W.Entities2D(1, f, k));
+      outlines.z.push_back(W.Entities2D(3, f, k));
+    }
+  }
+  H.Outlines = &outlines;
+  // The copy goes with the pass, however it ends.
+  struct Forget {
+    HiddenLineWork& H;
+    ~Forget() { H.Outlines = nullptr; }
+  } forget{H};
   auto lastEvents = std::chrono::steady_clock::now();
   for (int s = 1; s <= P.LineCount - 1; ++s) {
     if (W.RoofLines(7, s) == 0) continue;

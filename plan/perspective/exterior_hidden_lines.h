@@ -6,6 +6,7 @@
 // on to the next faces. Tolerances here (10 tenths in the pass, 3 in the outline test) are
 // this kernel's own and are not shared with the elevation's or development views' kernels.
 
+#include <vector>
 #include <cstdint>
 
 namespace platform {
@@ -32,8 +33,17 @@ enum FaceTestOutcome : int16_t {
   kFaceHidesNothing = 2,
 };
 
+// Faces' outlines read once a pass, for the faces whose outline stays as it is through it:
+// corners 1 .. n + 1 of face f at x[first[f] + k], z[first[f] + k] (k = 0 unused), n in
+// corners[f] (0: not kept, read from the view's tables).
+struct FaceOutlineStore {
+  std::vector<int> first, corners;
+  std::vector<double> x, z;
+};
+
 // The working state of one pass, shared by the per-face test, the split and the clip.
 struct HiddenLineWork {
+  const FaceOutlineStore* Outlines = nullptr;
   int16_t TileLinesHidden = 0;
   int TestSegment = 0;
   int TestFace = 0;

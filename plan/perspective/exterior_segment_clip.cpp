@@ -34,19 +34,33 @@ Ends SegmentEnds(const ExteriorViewWork& W, int s) {
           W.RoofLines(4, s), W.RoofLines(5, s), W.RoofLines(6, s)};
 }
 
-// The outline of the face under test, vertices 1 .. n + 1, read once a clip.
+// The outline of the face under test, vertices 1 .. n + 1: the pass's copy, or read from the
+// view's tables once a clip.
 struct Outline {
   static constexpr int kMostVertices = 16;
-  double x[kMostVertices + 1], z[kMostVertices + 1];
+  const double* x = nullptr;
+  const double* z = nullptr;
   int n = 0;
+  double readX[kMostVertices + 1], readZ[kMostVertices + 1];
 };
 
 void ReadOutline(const ExteriorViewWork& W, const HiddenLineWork& H, Outline& o) {
+  const int f = H.TestFace;
+  const FaceOutlineStore* kept = H.Outlines;
+  if (kept != nullptr && f < static_cast<int>(kept->corners.size()) &&
+      kept->corners[size_t(f)] != 0 && kept->corners[size_t(f)] == H.FaceVertexCount) {
+    o.n = H.FaceVertexCount;
+    o.x = kept->x.data() + kept->first[size_t(f)];
+    o.z = kept->z.data() + kept->first[size_t(f)];
+    return;
+  }
   o.n = std::min(H.FaceVertexCount, Outline::kMostVertices - 1);
   for (int k = 1; k <= o.n + 1; ++k) {
-    o.x[k] = W.Entities2D(1, H.TestFace, k);
-    o.z[k] = W.Entities2D(3, H.TestFace, k);
+    o.readX[k] = W.Entities2D(1, f, k);
+    o.readZ[k] = W.Entities2D(3, f, k);
   }
+  o.x = o.readX;
+  o.z = o.readZ;
 }
 
 // The same answer as OutlineContainsPoint, from the outline read.
