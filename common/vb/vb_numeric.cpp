@@ -80,21 +80,12 @@ std::string ShowUnsigned(double v, int precision) {
 
 }  // namespace
 
-int16_t CInt(double x) { return static_cast<int16_t>(RoundedInRange(x, -32768.0, 32767.0)); }
+void RaiseOverflow() { throw RuntimeError(err::Overflow); }
 
 int32_t CLng(double x) {
   return static_cast<int32_t>(RoundedInRange(x, -2147483648.0, 2147483647.0));
 }
 
-float CSng(double x) {
-  if (std::isnan(x) || std::fabs(x) > static_cast<double>(FLT_MAX)) throw RuntimeError(err::Overflow);
-  return static_cast<float>(x);
-}
-
-int16_t ToInt16(int64_t v) {
-  if (v < -32768 || v > 32767) throw RuntimeError(err::Overflow);
-  return static_cast<int16_t>(v);
-}
 
 int32_t ToInt32(int64_t v) {
   if (v < INT32_MIN || v > INT32_MAX) throw RuntimeError(err::Overflow);

@@ -5,18 +5,38 @@
 // Fix truncates. Single precision is float at every step. Nobody rounds ad hoc elsewhere.
 
 #include <QString>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 namespace common {
 
-// Round half to even into the 16-bit range; error 6 outside it (or for NaN).
-int16_t CInt(double x);
+// Raises error 6. Out of line, so that the conversions below stay small enough to inline:
+// they run in every inner loop of the system.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseOverflow();
+
+// Round half to even into the 16-bit range; error 6 outside it (or for NaN). The default
+// floating-point environment rounds to nearest even, and nothing in the program changes it.
+inline int16_t CInt(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r >= -32768.0 && r <= 32767.0)) [[unlikely]]
+    RaiseOverflow();
+  return static_cast<int16_t>(r);
+}
 // Round half to even into the 32-bit range; error 6 outside it.
 int32_t CLng(double x);
 // Double to single precision; error 6 when the value is too large for a single.
-float CSng(double x);
+inline float CSng(double x) {
+  if (std::isnan(x) || std::fabs(x) > static_cast<double>(FLT_MAX)) [[unlikely]]
+    RaiseOverflow();
+  return static_cast<float>(x);
+}
 // A whole number into a 16-bit store: error 6 instead of a silent wrap.
-int16_t ToInt16(int64_t v);
+inline int16_t ToInt16(int64_t v) {
+  if (v < -32768 || v > 32767) [[unlikely]]
+    RaiseOverflow();
+  return static_cast<int16_t>(v);
+}
 int32_t ToInt32(int64_t v);
 
 // Largest whole number not above x, and x with its fraction cut off.
