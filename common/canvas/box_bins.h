@@ -47,6 +47,8 @@ class BoxBins {
   }
   // `key` is for the queries that pass over a window of keys (a face's nearest depth).
   void Add(int id, const BinBox& box, int key = 0) {
+    minId_ = ids_.empty() ? id : std::min(minId_, id);
+    maxId_ = ids_.empty() ? id : std::max(maxId_, id);
     ids_.push_back(id);
     boxes_.push_back(box);
     keys_.push_back(key);
@@ -72,7 +74,7 @@ class BoxBins {
     Gather(q, skip, out);
     out.erase(std::remove_if(out.begin(), out.end(), [&](int id) { return !keep(id); }),
               out.end());
-    std::sort(out.begin(), out.end());
+    Sort(out);
   }
 
  private:
@@ -84,16 +86,25 @@ class BoxBins {
   // cell itself, lower in the same column, to the left in the same row, or both. A query
   // answers a box in the first of its cells that the query covers on each axis, so beyond
   // the query's first row and column only the boxes that begin in a cell need looking at.
+  // Built, every cell's four groups lie in one array (cell c's group g from start_[4c + g]
+  // to start_[4c + g + 1]); boxes inserted later go into cells of their own.
+  enum Group { kHere, kBelow, kLeft, kBoth, kGroups };
   struct Cell {
-    std::vector<Entry> here, below, left, both;
+    std::vector<Entry> groups[kGroups];
   };
+  Group GroupOf(int cx, int cz, int cx0, int cz0) const {
+    return cx == cx0 ? (cz == cz0 ? kHere : kBelow) : (cz == cz0 ? kLeft : kBoth);
+  }
+  // Ids in ascending order: a long answer (a line across many cells) through a bit for every
+  // id, a short one by the usual sort.
+  void Sort(std::vector<int>& ids);
   // The ids of the boxes that meet q, in no order, less those `skip` passes over.
   void Gather(const BinBox& q, PassOver skip, std::vector<int>& out) const;
   static void Extend(BinBox& a, const BinBox& b) {
     a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
     a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
   }
-  // Box i into every cell it covers.
+  // Box i, inserted after Build, into every cell it covers.
   void Place(int i);
   int CellX(int x) const {
     return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
@@ -105,7 +116,11 @@ class BoxBins {
   std::vector<int> ids_;
   std::vector<BinBox> boxes_;
   std::vector<int> keys_;
-  std::vector<Cell> cells_;
+  int minId_ = 0, maxId_ = -1;
+  std::vector<uint64_t> marks_;
+  std::vector<Entry> flat_;
+  std::vector<int> start_;
+  std::vector<Cell> late_;
   BinBox all_;    // the grid's frame, fixed by Build
   BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;

@@ -49,7 +49,7 @@ void OutlineHulls::Set(int f, const std::vector<Point>& outline) {
     const Point& p = hull_[i];
     const Point& q = hull_[(i + 1) % k];
     const double dx = q.x - p.x, dz = q.z - p.z, length = std::hypot(dx, dz);
-    edges_.push_back({p.x, p.z, dz / length, -dx / length});
+    edges_.push_back({float(p.x), float(p.z), float(dz / length), float(-dx / length)});
   }
   range.end = static_cast<int>(edges_.size());
 }

@@ -36,9 +36,11 @@ class OutlineHulls {
   bool Clear(int f, double x1, double z1, double x2, double z2, double margin) const;
 
  private:
+  // Single precision halves what a pass keeps for every face: its error, a few thousandths
+  // of a unit on 16-bit coordinates, is far inside the margins the passes give.
   struct Edge {
-    double x, z;    // the edge's start, a hull corner
-    double nx, nz;  // its outward unit normal
+    float x, z;    // the edge's start, a hull corner
+    float nx, nz;  // its outward unit normal
   };
   struct Range {
     int begin = 0, end = 0;

@@ -38,19 +38,33 @@ bool Odd(int n) { return std::abs(2 * static_cast<int>(std::trunc(n / 2.0)) - n)
 
 namespace {
 
-// A face's outline, corners 1 .. n + 1 (the last repeats the first), read once a test.
+// A face's outline, corners 1 .. n + 1 (the last repeats the first): the pass's copy, or read
+// from the view's tables once a test.
 struct Outline {
   static constexpr int kMostCorners = 16;
-  float x[kMostCorners + 1], y[kMostCorners + 1];
+  const float* x = nullptr;
+  const float* y = nullptr;
   int n = 0;
+  float readX[kMostCorners + 1], readY[kMostCorners + 1];
 };
 
-void ReadOutline(const BirdsEyeViewWork& V, int f, Outline& o) {
-  o.n = std::min<int>(V.PerspPolygonInfo(7, f), Outline::kMostCorners - 1);
-  for (int k = 1; k <= o.n + 1; ++k) {
-    o.x[k] = V.PerspPolygons(1, f, k);
-    o.y[k] = V.PerspPolygons(3, f, k);
+void ReadOutline(const BirdsEyeViewWork& V, int f, Outline& o,
+                 const FaceOutlineCopy* kept = nullptr) {
+  const int n = V.PerspPolygonInfo(7, f);
+  if (kept != nullptr && f < static_cast<int>(kept->corners.size()) && n != 0 &&
+      kept->corners[size_t(f)] == n) {
+    o.n = n;
+    o.x = kept->x.data() + kept->first[size_t(f)];
+    o.y = kept->y.data() + kept->first[size_t(f)];
+    return;
   }
+  o.n = std::min(n, Outline::kMostCorners - 1);
+  for (int k = 1; k <= o.n + 1; ++k) {
+    o.readX[k] = V.PerspPolygons(1, f, k);
+    o.readY[k] = V.PerspPolygons(3, f, k);
+  }
+  o.x = o.readX;
+  o.y = o.readY;
 }
 
 int PointInOutline(const Outline& o, float mx, float my) {
@@ -117,7 +131,8 @@ void BirdsEyeFaceSetup(PlanProgram& P, int f) {
   }
 }
 
-int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
+int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
+                     const FaceOutlineCopy* outlines) {
   BirdsEyeViewWork& V = P.BirdsEye;
   auto& S = V.PerspSegments;
   const auto& I = V.PerspPolygonInfo;
@@ -177,7 +192,7 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out) {
   }
   // 9. Crossings with the outline.
   Outline o;
-  ReadOutline(V, f, o);
+  ReadOutline(V, f, o, outlines);
   const int n = o.n;
   float cxs[kCrossings], cys[kCrossings];
   int crossings = 0;
@@ -390,6 +405,23 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
   // Without the broad phase the gates stay shut too: every face is tested in full.
   Gates gates;
   if (common::gHiddenLineBroadPhase) gates.Build(V);
+  // The outlines stay as they are through the pass (a face switched off is never read
+  // again): read them once, in one compact copy.
+  FaceOutlineCopy outlines;
+  outlines.x.assign(1, 0);  // so that every face's slice begins inside the copy
+  outlines.y.assign(1, 0);
+  outlines.first.assign(std::max(V.F, 1), 0);
+  outlines.corners.assign(std::max(V.F, 1), 0);
+  for (int f = 1; f <= V.F - 1; ++f) {
+    const int n = V.PerspPolygonInfo(7, f);
+    if (n == 0 || n + 1 > V.PerspPolygons.UBound(3)) continue;
+    outlines.first[size_t(f)] = static_cast<int>(outlines.x.size()) - 1;
+    outlines.corners[size_t(f)] = n;
+    for (int k = 1; k <= n + 1; ++k) {
+      outlines.x.push_back(V.PerspPolygons(1, f, k));
+      outlines.y.push_back(V.PerspPolygons(3, f, k));
+    }
+  }
   FacePieces pieces;
   bool cut = false;  // the last test may have moved the row's ends
   // Row i against face f; true when the face removed it.
@@ -398,7 +430,7 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
     if (V.PerspPolygonInfo(7, f) == 0) return false;
     if (gates.Reject(V, i, f)) return false;
     gates.fresh = false;
-    const int outcome = BirdsEyeFaceTest(P, i, f, pieces);
+    const int outcome = BirdsEyeFaceTest(P, i, f, pieces, &outlines);
     cut = outcome == 0;
     if (outcome == 1) {
       V.PerspPolygonInfo(7, f) = 0;
