@@ -40,10 +40,14 @@ struct BinBox {
 
 class BoxBins {
  public:
+  // Forgets every box and the grid: the next Build starts afresh.
   void Clear() {
     boxes_.clear();
     ids_.clear();
     keys_.clear();
+    flat_.clear();
+    start_.clear();
+    late_.clear();
   }
   // `key` is for the queries that pass over a window of keys (a face's nearest depth).
   void Add(int id, const BinBox& box, int key = 0) {

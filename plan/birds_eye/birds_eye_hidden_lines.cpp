@@ -339,7 +339,7 @@ struct Gates {
   bool fresh = false;
   int x1 = 0, w1 = 0, y1 = 0, x2 = 0, w2 = 0, y2 = 0;
 
-  void Build(const BirdsEyeViewWork& V) {
+  void Build(const BirdsEyeViewWork& V, const FaceOutlineCopy& outlines) {
     faces.assign(std::max(V.F, 1), {});
     for (int f = 1; f <= V.F - 1; ++f) {
       const auto& I = V.PerspPolygonInfo;
@@ -348,10 +348,11 @@ struct Gates {
     }
     hulls.Reset(static_cast<int>(faces.size()));
     for (int f = 1; f < static_cast<int>(faces.size()); ++f) {
-      if (!faces[f].known) continue;
-      hulls.SetCorners(f, V.PerspPolygonInfo(7, f), [&](int k) {
-        return common::OutlineHulls::Point{double(V.PerspPolygons(1, f, k)),
-                                           double(V.PerspPolygons(3, f, k))};
+      if (!faces[f].known || outlines.corners[size_t(f)] == 0) continue;
+      const int first = outlines.first[size_t(f)];
+      hulls.SetCorners(f, outlines.corners[size_t(f)], [&](int k) {
+        return common::OutlineHulls::Point{outlines.x[size_t(first + k)],
+                                           outlines.y[size_t(first + k)]};
       });
     }
   }
@@ -402,11 +403,8 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
 
   common::FaceCandidates faces;
   const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(V, faces);
-  // Without the broad phase the gates stay shut too: every face is tested in full.
-  Gates gates;
-  if (common::gHiddenLineBroadPhase) gates.Build(V);
   // The outlines stay as they are through the pass (a face switched off is never read
-  // again): read them once, in one compact copy.
+  // again): read them once, in one compact copy, for the hulls and the face tests.
   FaceOutlineCopy outlines;
   outlines.x.assign(1, 0);  // so that every face's slice begins inside the copy
   outlines.y.assign(1, 0);
@@ -422,6 +420,9 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
       outlines.y.push_back(V.PerspPolygons(3, f, k));
     }
   }
+  // Without the broad phase the gates stay shut too: every face is tested in full.
+  Gates gates;
+  if (common::gHiddenLineBroadPhase) gates.Build(V, outlines);
   FacePieces pieces;
   bool cut = false;  // the last test may have moved the row's ends
   // Row i against face f; true when the face removed it.

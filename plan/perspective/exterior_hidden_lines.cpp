@@ -228,14 +228,36 @@ std::vector<FaceGate> BuildGates(const ExteriorViewWork& W) {
 // plane split's rounding may move an end, and the last bits of the crossing arithmetic.
 constexpr double kHullMargin = 8;
 
-common::OutlineHulls BuildHulls(const ExteriorViewWork& W, const std::vector<FaceGate>& gates) {
-  common::OutlineHulls hulls;
-  hulls.Reset(static_cast<int>(gates.size()));
+// The outlines of the faces with gates stay as they are through the pass (their planes are
+// set up, their corner counts fixed): read once, for the hulls and for the clips.
+FaceOutlineStore ReadGatedOutlines(const ExteriorViewWork& W, const std::vector<FaceGate>& gates) {
+  FaceOutlineStore outlines;
+  outlines.x.assign(1, 0);  // so that every face's slice begins inside the store
+  outlines.z.assign(1, 0);
+  outlines.first.assign(gates.size(), 0);
+  outlines.corners.assign(gates.size(), 0);
   for (int f = 1; f < static_cast<int>(gates.size()); ++f) {
-    if (!gates[f].known) continue;
-    hulls.SetCorners(f, W.EntityCount2D(1, f), [&](int k) {
-      return common::OutlineHulls::Point{double(W.Entities2D(1, f, k)),
-                                         double(W.Entities2D(3, f, k))};
+    const int n = W.EntityCount2D(1, f);
+    if (!gates[size_t(f)].known) continue;
+    outlines.first[size_t(f)] = static_cast<int>(outlines.x.size()) - 1;
+    outlines.corners[size_t(f)] = n;
+    for (int k = 1; k <= n + 1; ++k) {
+      outlines.x.push_back(W.Entities2D(1, f, k));
+      outlines.z.push_back(W.Entities2D(3, f, k));
+    }
+  }
+  return outlines;
+}
+
+common::OutlineHulls HullsOf(const FaceOutlineStore& outlines) {
+  common::OutlineHulls hulls;
+  hulls.Reset(static_cast<int>(outlines.corners.size()));
+  for (size_t f = 1; f < outlines.corners.size(); ++f) {
+    if (outlines.corners[f] == 0) continue;
+    const int first = outlines.first[f];
+    hulls.SetCorners(static_cast<int>(f), outlines.corners[f], [&](int k) {
+      return common::OutlineHulls::Point{outlines.x[size_t(first + k)],
+                                         outlines.z[size_t(first + k)]};
     });
   }
   return hulls;
@@ -356,23 +378,8 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
   gates.faces = common::gHiddenLineBroadPhase
                     ? BuildGates(W)
                     : std::vector<FaceGate>(std::max(W.values.FaceLimit, int16_t{1}));
-  gates.hulls = BuildHulls(W, gates.faces);
-  // The outlines of the faces with gates stay as they are through the pass: read them once.
-  FaceOutlineStore outlines;
-  outlines.x.assign(1, 0);  // so that every face's slice begins inside the store
-  outlines.z.assign(1, 0);
-  outlines.first.assign(gates.faces.size(), 0);
-  outlines.corners.assign(gates.faces.size(), 0);
-  for (int f = 1; f < static_cast<int>(gates.faces.size()); ++f) {
-    const int n = W.EntityCount2D(1, f);
-    if (!gates.faces[size_t(f)].known || n + 1 > W.Entities2D.UBound(3)) continue;
-    outlines.first[size_t(f)] = static_cast<int>(outlines.x.size()) - 1;
-    outlines.corners[size_t(f)] = n;
-    for (int k = 1; k <= n + 1; ++k) {
-      outlines.x.push_back(W.Entities2D(1, f, k));
-      outlines.z.push_back(W.Entities2D(3, f, k));
-    }
-  }
+  const FaceOutlineStore outlines = ReadGatedOutlines(W, gates.faces);
+  gates.hulls = HullsOf(outlines);
   H.Outlines = &outlines;
   // The copy goes with the pass, however it ends.
   struct Forget {
