@@ -3,101 +3,118 @@
 namespace common {
 
 void BoxBins::Build() {
-  flat_.clear();
-  start_.clear();
-  late_.clear();
+  cells_.clear();
+  slots_.clear();
+  words_ = 0;
   if (ids_.empty()) return;
   all_ = boxes_[0];
   for (const BinBox& b : boxes_) Extend(all_, b);
   reach_ = all_;
-  const int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
+  Layout(size_t(int64_t{maxId_} - minId_) / 64 + 1);
+}
+
+void BoxBins::Layout(size_t words) {
+  sparse_ = words > kMostWords;
+  if (sparse_) {
+    words_ = 1;
+    cells_.clear();
+    slots_.clear();
+    return;
+  }
+  // About one face a cell, fewer where the cells' bits would pass kMostWords.
+  int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
+  while (side > 1 && size_t(side) * size_t(side) * words > kMostWords) side = side * 3 / 4;
   nx_ = nz_ = side;
   cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
   cellH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
-  // Counted first, then laid out: one array for all the cells, each group in adding order.
-  auto forEachCell = [&](size_t i, auto&& visit) {
-    const BinBox& b = boxes_[i];
-    const int cx0 = CellX(b.minX), cz0 = CellZ(b.minZ);
-    for (int cz = cz0; cz <= CellZ(b.maxZ); ++cz)
-      for (int cx = cx0; cx <= CellX(b.maxX); ++cx)
-        visit((size_t(cz) * nx_ + cx) * kGroups + GroupOf(cx, cz, cx0, cz0));
-  };
-  start_.assign(size_t(nx_) * nz_ * kGroups + 1, 0);
-  for (size_t i = 0; i < ids_.size(); ++i) forEachCell(i, [&](size_t slot) { ++start_[slot + 1]; });
-  for (size_t slot = 1; slot < start_.size(); ++slot) start_[slot] += start_[slot - 1];
-  flat_.resize(size_t(start_.back()));
-  std::vector<int> next(start_.begin(), start_.end() - 1);
-  for (size_t i = 0; i < ids_.size(); ++i)
-    forEachCell(i, [&](size_t slot) {
-      flat_[size_t(next[slot]++)] = {ids_[i], keys_[i], boxes_[i]};
-    });
+  words_ = words;
+  cells_.assign(size_t(nx_) * size_t(nz_) * words_, 0);
+  slots_.assign(words_ * 64, Slot{});
+  found_.assign(words_, 0);
+  hits_.assign(words_ * 64, 0);
+  std::vector<int> keys = keys_;
+  std::sort(keys.begin(), keys.end());
+  levelKeys_.clear();
+  for (int l = 1; l <= kLevels; ++l) {
+    const int key = keys[(keys.size() - 1) * size_t(l) / kLevels];
+    if (levelKeys_.empty() || key > levelKeys_.back()) levelKeys_.push_back(key);
+  }
+  levels_.assign(levelKeys_.size() * words_, 0);
+  for (size_t i = 0; i < ids_.size(); ++i) Place(ids_[i], boxes_[i], keys_[i]);
+}
+
+void BoxBins::Place(int id, const BinBox& box, int key) {
+  const size_t slot = size_t(int64_t{id} - minId_);
+  Slot& s = slots_[slot];
+  if (s.used) {
+    Extend(s.box, box);
+    s.key = std::min(s.key, key);
+  } else {
+    s = {box, key, true};
+  }
+  SetLevels(slot, key);
+  const uint64_t bit = uint64_t{1} << (slot % 64);
+  for (int cz = CellZ(box.minZ); cz <= CellZ(box.maxZ); ++cz)
+    for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
+      cells_[(size_t(cz) * size_t(nx_) + size_t(cx)) * words_ + slot / 64] |= bit;
 }
 
 void BoxBins::Insert(int id, const BinBox& box, int key) {
-  if (start_.empty()) {
+  if (words_ == 0) {
     Add(id, box, key);
     Build();
     return;
   }
-  const int i = static_cast<int>(ids_.size());
+  const int oldMin = minId_;
   Add(id, box, key);
   Extend(reach_, box);
-  Place(i);
-}
-
-void BoxBins::Place(int i) {
-  if (late_.empty()) late_.resize(size_t(nx_) * nz_);
-  const BinBox& b = boxes_[size_t(i)];
-  const Entry e{ids_[size_t(i)], keys_[size_t(i)], b};
-  const int cx0 = CellX(b.minX), cz0 = CellZ(b.minZ);
-  for (int cz = cz0; cz <= CellZ(b.maxZ); ++cz)
-    for (int cx = cx0; cx <= CellX(b.maxX); ++cx)
-      late_[size_t(cz) * nx_ + cx].groups[GroupOf(cx, cz, cx0, cz0)].push_back(e);
-}
-
-void BoxBins::Sort(std::vector<int>& ids) {
-  // Ids are a pass's face numbers: a few thousand at most, so a bit each costs little.
-  constexpr size_t kLong = 32;
-  if (ids.size() < kLong || minId_ < 0 || maxId_ > (1 << 20)) {
-    std::sort(ids.begin(), ids.end());
+  if (sparse_) return;
+  // An id beyond the bits' room lays the cells out again, with room to spare for more.
+  if (minId_ != oldMin || size_t(int64_t{maxId_} - minId_) / 64 >= words_) {
+    Layout(std::max(size_t(int64_t{maxId_} - minId_) / 64 + 1, 2 * words_));
     return;
   }
-  marks_.assign(size_t(maxId_) / 64 + 1, 0);
-  for (int id : ids) marks_[size_t(id) / 64] |= uint64_t{1} << (id % 64);
-  ids.clear();
-  for (size_t w = 0; w < marks_.size(); ++w)
-    for (uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1)
-      ids.push_back(static_cast<int>(w * 64 + size_t(__builtin_ctzll(bits))));
+  Place(id, box, key);
 }
 
-void BoxBins::Gather(const BinBox& q, PassOver skip, std::vector<int>& out) const {
-  out.clear();
-  if (ids_.empty() || !reach_.Meets(q)) return;
+void BoxBins::AllMeeting(const BinBox& q, PassOver skip, std::vector<int>& out) const {
+  for (size_t i = 0; i < ids_.size(); ++i)
+    if (boxes_[i].Meets(q) && !(keys_[i] > skip.keyAbove && keys_[i] <= skip.keyUpTo))
+      out.push_back(ids_[i]);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void BoxBins::SetLevels(size_t slot, int key) {
+  const uint64_t bit = uint64_t{1} << (slot % 64);
+  for (size_t l = size_t(std::lower_bound(levelKeys_.begin(), levelKeys_.end(), key) -
+                         levelKeys_.begin());
+       l < levelKeys_.size(); ++l)
+    levels_[l * words_ + slot / 64] |= bit;
+}
+
+bool BoxBins::Gather(const BinBox& q, PassOver skip) {
+  if (words_ == 0 || !reach_.Meets(q)) return false;
   // Cells clamp to the grid, so the edge cells answer for everything beyond it.
   const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
   const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
-  auto scan = [&](const Entry* e, const Entry* end) {
-    for (; e != end; ++e) {
-      if (e->key > skip.keyAbove && e->key <= skip.keyUpTo) continue;
-      if (e->box.Meets(q)) out.push_back(e->id);
-    }
-  };
-  auto scanGroup = [&](size_t cell, Group g) {
-    const size_t slot = cell * kGroups + g;
-    scan(flat_.data() + start_[slot], flat_.data() + start_[slot + 1]);
-    if (!late_.empty()) {
-      const std::vector<Entry>& more = late_[cell].groups[g];
-      scan(more.data(), more.data() + more.size());
-    }
-  };
+  std::fill(found_.begin(), found_.end(), 0);
+  uint64_t* const found = found_.data();
   for (int cz = z0; cz <= z1; ++cz)
     for (int cx = x0; cx <= x1; ++cx) {
-      const size_t cell = size_t(cz) * nx_ + cx;
-      scanGroup(cell, kHere);
-      if (cz == z0) scanGroup(cell, kBelow);
-      if (cx == x0) scanGroup(cell, kLeft);
-      if (cx == x0 && cz == z0) scanGroup(cell, kBoth);
+      const uint64_t* bits = cells_.data() + (size_t(cz) * size_t(nx_) + size_t(cx)) * words_;
+      for (size_t w = 0; w < words_; ++w) found[w] |= bits[w];
     }
+  // The faces whose key passes the line's far end by a level: behind it. (A window that
+  // ends below the deepest keys is left to the test of each face.)
+  if (skip.keyUpTo == INT_MAX) {
+    const auto level = std::lower_bound(levelKeys_.begin(), levelKeys_.end(), skip.keyAbove);
+    if (level != levelKeys_.end()) {
+      const uint64_t* near = levels_.data() + size_t(level - levelKeys_.begin()) * words_;
+      for (size_t w = 0; w < words_; ++w) found[w] &= near[w];
+    }
+  }
+  return true;
 }
 
 }  // namespace common

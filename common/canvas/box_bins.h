@@ -45,11 +45,15 @@ class BoxBins {
     boxes_.clear();
     ids_.clear();
     keys_.clear();
-    flat_.clear();
-    start_.clear();
-    late_.clear();
+    cells_.clear();
+    slots_.clear();
+    levels_.clear();
+    levelKeys_.clear();
+    words_ = 0;
+    sparse_ = false;
   }
-  // `key` is for the queries that pass over a window of keys (a face's nearest depth).
+  // `key` is for the queries that pass over a window of keys (a face's nearest depth). Ids
+  // are the faces' numbers, each added once.
   void Add(int id, const BinBox& box, int key = 0) {
     minId_ = ids_.empty() ? id : std::min(minId_, id);
     maxId_ = ids_.empty() ? id : std::max(maxId_, id);
@@ -71,45 +75,64 @@ class BoxBins {
   }
 
   // The same, keeping only the ids keep(id) accepts: a pass's cheap test that rules a face
-  // out (a line wholly in front of it) runs before the sort. The boxes `skip` passes over are
-  // left out as if keep had turned them down.
+  // out. The boxes `skip` passes over are left out as if keep had turned them down.
   template <class Keep>
   void Query(const BinBox& q, std::vector<int>& out, Keep&& keep, PassOver skip = {}) {
-    Gather(q, skip, out);
-    out.erase(std::remove_if(out.begin(), out.end(), [&](int id) { return !keep(id); }),
-              out.end());
-    Sort(out);
+    out.clear();
+    if (sparse_) {
+      AllMeeting(q, skip, out);
+      out.erase(std::remove_if(out.begin(), out.end(), [&](int id) { return !keep(id); }),
+                out.end());
+      return;
+    }
+    if (!Gather(q, skip)) return;
+    // Every candidate written, the next one over it unless it is kept: whether a face's box
+    // meets a line's is a toss-up that a branch would mispredict half the time.
+    int* at = hits_.data();
+    const Slot* const table = slots_.data();
+    for (size_t w = 0; w < words_; ++w)
+      for (uint64_t bits = found_[w]; bits != 0; bits &= bits - 1) {
+        const size_t slot = w * 64 + size_t(__builtin_ctzll(bits));
+        const Slot s = table[slot];
+        const int id = minId_ + static_cast<int>(slot);
+        const int in = int(s.box.maxX >= q.minX) & int(s.box.minX <= q.maxX) &
+                       int(s.box.maxZ >= q.minZ) & int(s.box.minZ <= q.maxZ) &
+                       (int(s.key <= skip.keyAbove) | int(s.key > skip.keyUpTo));
+        *at = id;
+        at += in & int(keep(id));
+      }
+    out.assign(hits_.data(), at);
   }
 
  private:
-  struct Entry {
-    int id, key;
+  // Every cell keeps a bit for each face whose box covers it, a face's bit at its id less the
+  // least id: a query ors the bits of the cells it covers, which answers every face once and
+  // in id order, with no sort.
+  struct Slot {
     BinBox box;
+    int key = 0;
+    bool used = false;
   };
-  // A box is kept in every cell it covers, in one of four groups by where it begins: in the
-  // cell itself, lower in the same column, to the left in the same row, or both. A query
-  // answers a box in the first of its cells that the query covers on each axis, so beyond
-  // the query's first row and column only the boxes that begin in a cell need looking at.
-  // Built, every cell's four groups lie in one array (cell c's group g from start_[4c + g]
-  // to start_[4c + g + 1]); boxes inserted later go into cells of their own.
-  enum Group { kHere, kBelow, kLeft, kBoth, kGroups };
-  struct Cell {
-    std::vector<Entry> groups[kGroups];
-  };
-  Group GroupOf(int cx, int cz, int cx0, int cz0) const {
-    return cx == cx0 ? (cz == cz0 ? kHere : kBelow) : (cz == cz0 ? kLeft : kBoth);
-  }
-  // Ids in ascending order: a long answer (a line across many cells) through a bit for every
-  // id, a short one by the usual sort.
-  void Sort(std::vector<int>& ids);
-  // The ids of the boxes that meet q, in no order, less those `skip` passes over.
-  void Gather(const BinBox& q, PassOver skip, std::vector<int>& out) const;
+  // The cells' bits stay within this many words: a model with very many faces gets coarser
+  // cells rather than a table that outgrows the caches.
+  static constexpr size_t kMostWords = size_t{1} << 18;
+  // Ors the bits of the cells under q into found_, less most of the faces `skip` passes
+  // over; false when q misses every box.
+  bool Gather(const BinBox& q, PassOver skip);
+  // Key levels: the bits of every face whose key is at most levelKeys_[l], from
+  // l * words_ in levels_, so that a query leaves out most of the faces behind a line before
+  // it looks at them one by one.
+  static constexpr int kLevels = 32;
+  void SetLevels(size_t slot, int key);
+  // Room for ids minId_ .. minId_ + 64 * words - 1, every box added so far set in its cells.
+  void Layout(size_t words);
+  // Ids spread too thinly for bits (no pass numbers its faces so): every box looked at.
+  void AllMeeting(const BinBox& q, PassOver skip, std::vector<int>& out) const;
+  void Place(int id, const BinBox& box, int key);
   static void Extend(BinBox& a, const BinBox& b) {
     a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
     a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
   }
-  // Box i, inserted after Build, into every cell it covers.
-  void Place(int i);
   int CellX(int x) const {
     return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
   }
@@ -121,10 +144,14 @@ class BoxBins {
   std::vector<BinBox> boxes_;
   std::vector<int> keys_;
   int minId_ = 0, maxId_ = -1;
-  std::vector<uint64_t> marks_;
-  std::vector<Entry> flat_;
-  std::vector<int> start_;
-  std::vector<Cell> late_;
+  size_t words_ = 0;               // bits of a cell, in 64-bit words; 0 before Build
+  bool sparse_ = false;
+  std::vector<uint64_t> cells_;    // cell c's bits from c * words_
+  std::vector<Slot> slots_;        // by id less minId_
+  std::vector<uint64_t> found_;
+  std::vector<int> hits_;          // room for every id
+  std::vector<int> levelKeys_;     // ascending
+  std::vector<uint64_t> levels_;
   BinBox all_;    // the grid's frame, fixed by Build
   BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;

@@ -5,6 +5,7 @@
 // the segment stays beyond the margin from every edge and outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -33,46 +34,59 @@ std::vector<int> Meeting(const std::vector<Binned>& boxes, const BinBox& q,
 }
 
 TEST(BoxBins, QueriesAnswerExactlyTheMeetingBoxesInIdOrder) {
-  std::mt19937 rng(7);
-  auto box = [&](int lo, int hi, int most) {
-    std::uniform_int_distribution<int> at(lo, hi), size(0, most);
-    const int x = at(rng), z = at(rng);
-    return BinBox{x, x + size(rng), z, z + size(rng)};
-  };
-  std::uniform_int_distribution<int> depth(-3000, 3000);
-  common::BoxBins bins;
-  std::vector<Binned> all;
-  // Ids added out of order: the answer is sorted by id, not by the order of adding.
-  for (int k = 0; k < 200; ++k) {
-    const int id = (k * 37) % 200 + 1;
-    all.push_back({id, box(-5000, 5000, 800), depth(rng)});
-    bins.Add(id, all.back().box, all.back().key);
-  }
-  bins.Build();
-  // Late boxes inside the grid, across its edge and wholly beyond it.
-  for (int k = 0; k < 30; ++k) {
-    const int id = 300 + k;
-    all.push_back({id,
-                   k % 3 == 0   ? box(-5000, 5000, 800)
-                   : k % 3 == 1 ? box(4500, 9000, 3000)
-                                : box(-20000, -12000, 500),
-                   depth(rng)});
-    bins.Insert(id, all.back().box, all.back().key);
-  }
-  std::vector<int> found;
-  for (int k = 0; k < 500; ++k) {
-    const BinBox q = box(-22000, 12000, k % 5 == 0 ? 20000 : 400);
-    bins.Query(q, found);
-    ASSERT_EQ(found, Meeting(all, q)) << "query " << k;
-    // Keys passed over: beyond a depth, and a window that ends below the deepest keys.
-    const int above = depth(rng);
-    for (const common::PassOver skip :
-         {common::PassOver{above, INT_MAX}, common::PassOver{above, above + 700}}) {
-      bins.Query(q, found, [](int) { return true; }, skip);
-      ASSERT_EQ(found, Meeting(all, q, skip)) << "query " << k << " above " << skip.keyAbove;
+  // Face numbers one after another, spread thinly over a wide range (many words of bits a
+  // cell, so a coarser grid), and too thinly for bits at all.
+  for (const int spread : {1, 997, 90001}) {
+    SCOPED_TRACE(spread);
+    std::mt19937 rng(7);
+    auto box = [&](int lo, int hi, int most) {
+      std::uniform_int_distribution<int> at(lo, hi), size(0, most);
+      const int x = at(rng), z = at(rng);
+      return BinBox{x, x + size(rng), z, z + size(rng)};
+    };
+    std::uniform_int_distribution<int> depth(-3000, 3000);
+    common::BoxBins bins;
+    std::vector<Binned> all;
+    // Ids added out of order: the answer is sorted by id, not by the order of adding.
+    for (int k = 0; k < 200; ++k) {
+      const int id = ((k * 37) % 200 + 1) * spread;
+      all.push_back({id, box(-5000, 5000, 800), depth(rng)});
+      bins.Add(id, all.back().box, all.back().key);
+    }
+    bins.Build();
+    // Late boxes inside the grid, across its edge and wholly beyond it; ids beyond the
+    // last and below the first.
+    for (int k = 0; k < 30; ++k) {
+      const int id = k % 10 == 9 ? -k * spread : (300 + k) * spread;
+      all.push_back({id,
+                     k % 3 == 0   ? box(-5000, 5000, 800)
+                     : k % 3 == 1 ? box(4500, 9000, 3000)
+                                  : box(-20000, -12000, 500),
+                     depth(rng)});
+      bins.Insert(id, all.back().box, all.back().key);
+    }
+    std::vector<int> found;
+    for (int k = 0; k < 500; ++k) {
+      const BinBox q = box(-22000, 12000, k % 5 == 0 ? 20000 : 400);
+      bins.Query(q, found);
+      ASSERT_EQ(found, Meeting(all, q)) << "query " << k;
+      // Keys passed over: beyond a depth, and a window that ends below the deepest keys.
+      const int above = depth(rng);
+      for (const common::PassOver skip :
+           {common::PassOver{above, INT_MAX}, common::PassOver{above, above + 700}}) {
+        bins.Query(q, found, [](int) { return true; }, skip);
+        ASSERT_EQ(found, Meeting(all, q, skip)) << "query " << k << " above " << skip.keyAbove;
+      }
+      // A pass's own test turns some down.
+      bins.Query(q, found, [](int id) { return id % 3 != 0; });
+      std::vector<int> kept = Meeting(all, q);
+      kept.erase(std::remove_if(kept.begin(), kept.end(), [](int id) { return id % 3 == 0; }),
+                 kept.end());
+      ASSERT_EQ(found, kept) << "query " << k;
     }
   }
   // Closed bounds: a box touching only at an edge or corner meets.
+  std::vector<int> found;
   common::BoxBins edge;
   edge.Add(1, {0, 10, 0, 10});
   edge.Build();
