@@ -98,21 +98,31 @@ bool BoxBins::Gather(const BinBox& q, PassOver skip) {
   // Cells clamp to the grid, so the edge cells answer for everything beyond it.
   const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
   const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
-  std::fill(found_.begin(), found_.end(), 0);
-  uint64_t* const found = found_.data();
-  for (int cz = z0; cz <= z1; ++cz)
-    for (int cx = x0; cx <= x1; ++cx) {
-      const uint64_t* bits = cells_.data() + (size_t(cz) * size_t(nx_) + size_t(cx)) * words_;
-      for (size_t w = 0; w < words_; ++w) found[w] |= bits[w];
-    }
+  const size_t words = words_;
+  uint64_t* __restrict const found = found_.data();
+  const uint64_t* __restrict const cells = cells_.data();
+  const uint64_t* first = cells + (size_t(z0) * size_t(nx_) + size_t(x0)) * words;
+  for (size_t w = 0; w < words; ++w) found[w] = first[w];
+  for (int cz = z0; cz <= z1; ++cz) {
+    // A row's cells lie one after another.
+    const uint64_t* bits = cells + (size_t(cz) * size_t(nx_) + size_t(x0)) * words;
+    for (int cx = x0; cx <= x1; ++cx, bits += words)
+      for (size_t w = 0; w < words; ++w) found[w] |= bits[w];
+  }
   // The faces whose key passes the line's far end by a level: behind it. (A window that
-  // ends below the deepest keys is left to the test of each face.)
-  if (skip.keyUpTo == INT_MAX) {
-    const auto level = std::lower_bound(levelKeys_.begin(), levelKeys_.end(), skip.keyAbove);
-    if (level != levelKeys_.end()) {
-      const uint64_t* near = levels_.data() + size_t(level - levelKeys_.begin()) * words_;
-      for (size_t w = 0; w < words_; ++w) found[w] &= near[w];
+  // ends below the deepest keys is left to the test of each face.) The level is found with
+  // no branch on the keys: the query's far end is a toss-up against them.
+  if (skip.keyUpTo == INT_MAX && !levelKeys_.empty() && skip.keyAbove <= levelKeys_.back()) {
+    const int* level = levelKeys_.data();
+    for (size_t n = levelKeys_.size(); n > 1;) {
+      const size_t half = n / 2;
+      level = level[half] < skip.keyAbove ? level + half : level;
+      n -= half;
     }
+    level += *level < skip.keyAbove;  // the first level at or beyond the far end
+    const uint64_t* __restrict near =
+        levels_.data() + size_t(level - levelKeys_.data()) * words;
+    for (size_t w = 0; w < words; ++w) found[w] &= near[w];
   }
   return true;
 }

@@ -41,6 +41,14 @@ class VbArray {
   T& operator()(int i, int j, int k) { return data_[Offset3(i, j, k)]; }
   const T& operator()(int i, int j, int k) const { return data_[Offset3(i, j, k)]; }
 
+  // Elements (first .. last, j) of a rank-2 table, which lie side by side (the first index
+  // runs fastest), checked once: for an inner loop that reads or writes a whole record. The
+  // pointer holds until the next ReDim or Erase.
+  T* Record(int first, int last, int j) { return data_.data() + RecordOffset(first, last, j); }
+  const T* Record(int first, int last, int j) const {
+    return data_.data() + RecordOffset(first, last, j);
+  }
+
   int Rank() const { return rank_; }
   // dim counts from 1, as in the system.
   int LBound(int dim = 1) const { return lo_[CheckDim(dim)]; }
@@ -109,6 +117,12 @@ class VbArray {
     if (rank_ != 2) [[unlikely]]
       OutOfRange();
     return Index(0, i) + Extent(0) * Index(1, j);
+  }
+  size_t RecordOffset(int first, int last, int j) const {
+    if (rank_ != 2 || last < first) [[unlikely]]
+      OutOfRange();
+    Index(0, last);
+    return Index(0, first) + Extent(0) * Index(1, j);
   }
   size_t Offset3(int i, int j, int k) const {
     if (rank_ != 3) [[unlikely]]

@@ -32,7 +32,7 @@ constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
 // Rounding of the cut pieces may move an end a unit; the query box allows for it.
 constexpr int kBinMargin = 2;
 
-bool Odd(int n) { return std::abs(2 * static_cast<int>(std::trunc(n / 2.0)) - n) >= 0.2; }
+bool Odd(int n) { return n % 2 != 0; }
 
 }  // namespace
 
@@ -134,28 +134,29 @@ void BirdsEyeFaceSetup(PlanProgram& P, int f) {
 int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
                      const FaceOutlineCopy* outlines) {
   BirdsEyeViewWork& V = P.BirdsEye;
-  auto& S = V.PerspSegments;
-  const auto& I = V.PerspPolygonInfo;
   out.count = 0;
-  float x1 = S(1, i), w1 = S(2, i), y1 = S(3, i), x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
+  // The row, which a plane split and the last piece below rewrite in place.
+  int16_t* const row = V.PerspSegments.Record(1, 6, i);
+  float x1 = row[0], w1 = row[1], y1 = row[2], x2 = row[3], w2 = row[4], y2 = row[5];
   // 1. A point segment is removed.
   if (std::abs(x1 - x2) <= kTol && std::abs(w1 - w2) <= kTol && std::abs(y1 - y2) <= kTol)
     return 0;
   // 2, 3. No front part yet; a face seen edge-on covers nothing.
   bool frontPending = false;
   float front[6] = {};
-  const float a = V.ScratchPoints(1, f), b = V.ScratchPoints(2, f), c = V.ScratchPoints(3, f),
-              d = V.ScratchPoints(4, f);
+  const float* const plane = V.ScratchPoints.Record(1, 4, f);
+  const float a = plane[0], b = plane[1], c = plane[2], d = plane[3];
   if (std::abs(b) <= 10.0f) return 1;
-  // 4. Nearer than the face's nearest point.
-  const float m = I(3, f);
+  // 4. Nearer than the face's nearest point. Fields 1 - 6: least and greatest x, depth, y.
+  const int16_t* const info = V.PerspPolygonInfo.Record(1, 6, f);
+  const float m = info[2];
   if (std::abs(w1 - m) <= kTol && std::abs(w2 - m) <= kTol) return 2;
   if (w1 < m && w2 < m) return 2;
   // 5. Outside the face's box.
   const float xmin = std::min(x1, x2), xmax = std::max(x1, x2);
   const float ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-  if ((I(1, f) < xmin && I(2, f) < xmin) || (I(1, f) > xmax && I(2, f) > xmax) ||
-      (I(5, f) < ymin && I(6, f) < ymin) || (I(5, f) > ymax && I(6, f) > ymax))
+  if ((info[0] < xmin && info[1] < xmin) || (info[0] > xmax && info[1] > xmax) ||
+      (info[4] < ymin && info[5] < ymin) || (info[4] > ymax && info[5] > ymax))
     return 2;
   // 6, 7. The ends against the plane.
   float p = y2 - y1, q = x1 - x2, r = p * x1 + q * y1;
@@ -173,17 +174,17 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     if (s == 1) {
       const float f6[6] = {x1, w1, y1, float(px), float(pw), float(py)};
       std::copy(f6, f6 + 6, front);
-      S(1, i) = CInt(px);
-      S(2, i) = CInt(pw);
-      S(3, i) = CInt(py);
-      x1 = S(1, i), w1 = S(2, i), y1 = S(3, i);
+      row[0] = CInt(px);
+      row[1] = CInt(pw);
+      row[2] = CInt(py);
+      x1 = row[0], w1 = row[1], y1 = row[2];
     } else {
       const float f6[6] = {float(px), float(pw), float(py), x2, w2, y2};
       std::copy(f6, f6 + 6, front);
-      S(4, i) = CInt(px);
-      S(5, i) = CInt(pw);
-      S(6, i) = CInt(py);
-      x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
+      row[3] = CInt(px);
+      row[4] = CInt(pw);
+      row[5] = CInt(py);
+      x2 = row[3], w2 = row[4], y2 = row[5];
     }
     frontPending = true;
     p = y2 - y1;
@@ -277,7 +278,7 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
   // 13. The last piece stays in the row.
   if (out.count >= 1) {
     const float* last = out.piece[out.count - 1];
-    for (int k = 0; k < 6; ++k) S(k + 1, i) = CInt(last[k]);
+    for (int k = 0; k < 6; ++k) row[k] = CInt(last[k]);
   }
   return 0;
 }
@@ -285,9 +286,9 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
 namespace {
 
 bool PointRow(const BirdsEyeViewWork& V, int i) {
-  const auto& S = V.PerspSegments;
-  return std::abs(S(1, i) - S(4, i)) <= kTol && std::abs(S(2, i) - S(5, i)) <= kTol &&
-         std::abs(S(3, i) - S(6, i)) <= kTol;
+  const int16_t* row = V.PerspSegments.Record(1, 6, i);
+  return std::abs(row[0] - row[3]) <= kTol && std::abs(row[1] - row[4]) <= kTol &&
+         std::abs(row[2] - row[5]) <= kTol;
 }
 
 common::BinBox RowBox(const BirdsEyeViewWork& V, int i) {
@@ -334,9 +335,6 @@ constexpr double kHullMargin = 16;
 struct Gates {
   std::vector<FaceGate> faces;
   common::OutlineHulls hulls;
-  // The ends of row i, read again only after a full test (which may have cut the row).
-  int i = 0;
-  bool fresh = false;
   int x1 = 0, w1 = 0, y1 = 0, x2 = 0, w2 = 0, y2 = 0;
 
   void Build(const BirdsEyeViewWork& V, const FaceOutlineCopy& outlines) {
@@ -359,20 +357,19 @@ struct Gates {
   bool Reject(const BirdsEyeViewWork& V, int row, int f) {
     if (f >= static_cast<int>(faces.size()) || !faces[f].known) return false;
     const FaceGate& g = faces[f];
-    if (!fresh || i != row) {
-      const auto& S = V.PerspSegments;
-      i = row;
-      x1 = S(1, i), w1 = S(2, i), y1 = S(3, i), x2 = S(4, i), w2 = S(5, i), y2 = S(6, i);
-      fresh = true;
-    }
+    // Read afresh every time: cheaper than the mispredicted question whether a test since
+    // has cut the row.
+    const int16_t* ends = V.PerspSegments.Record(1, 6, row);
+    x1 = ends[0], w1 = ends[1], y1 = ends[2], x2 = ends[3], w2 = ends[4], y2 = ends[5];
     if (std::abs(x1 - x2) <= kTol && std::abs(w1 - w2) <= kTol && std::abs(y1 - y2) <= kTol)
       return false;
     if (std::abs(w1 - g.nearest) <= kTol && std::abs(w2 - g.nearest) <= kTol) return true;
     if (w1 < g.nearest && w2 < g.nearest) return true;
     const int xmin = std::min(x1, x2), xmax = std::max(x1, x2);
     const int ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-    if ((g.minX < xmin && g.maxX < xmin) || (g.minX > xmax && g.maxX > xmax) ||
-        (g.minY < ymin && g.maxY < ymin) || (g.minY > ymax && g.maxY > ymax))
+    // Beside the box on any side, worked out whole: which side is a toss-up.
+    if ((int(g.minX < xmin) & int(g.maxX < xmin)) | (int(g.minX > xmax) & int(g.maxX > xmax)) |
+        (int(g.minY < ymin) & int(g.maxY < ymin)) | (int(g.minY > ymax) & int(g.maxY > ymax)))
       return true;
     // Clear of the outline, the full test would keep the row whole (a plane split joins
     // again).
@@ -430,7 +427,6 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
     cut = false;
     if (V.PerspPolygonInfo(7, f) == 0) return false;
     if (gates.Reject(V, i, f)) return false;
-    gates.fresh = false;
     const int outcome = BirdsEyeFaceTest(P, i, f, pieces, &outlines);
     cut = outcome == 0;
     if (outcome == 1) {
@@ -442,9 +438,9 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
     } else if (outcome == 0 && pieces.count > 1) {
       for (int k = 0; k < pieces.count - 1; ++k) {
         if (P.LineCount > V.PictureRows) break;
-        const int row = P.LineCount;
-        for (int c = 0; c < 6; ++c) S(c + 1, row) = CInt(pieces.piece[k][c]);
-        S(7, row) = S(7, i);
+        int16_t* added = S.Record(1, 7, P.LineCount);
+        for (int c = 0; c < 6; ++c) added[c] = CInt(pieces.piece[k][c]);
+        added[6] = S(7, i);
         ++P.LineCount;
       }
     }

@@ -55,9 +55,9 @@ void AppendPieces(PlanProgram& P, ExteriorViewWork& W, const HiddenLineWork& H) 
   const int16_t attribute = W.RoofLines(7, H.TestSegment);
   for (int m = 1; m <= H.VisiblePieceCount - 1; ++m) {
     if (P.LineCount > W.PictureRows - 1) return;
-    const int k = P.LineCount;
-    for (int f = 1; f <= 6; ++f) W.RoofLines(f, k) = CInt(H.VisiblePieces[f][m]);
-    W.RoofLines(7, k) = attribute;
+    int16_t* row = W.RoofLines.Record(1, 7, P.LineCount);
+    for (int f = 1; f <= 6; ++f) row[f - 1] = CInt(H.VisiblePieces[f][m]);
+    row[6] = attribute;
     P.LineCount = common::ToInt16(int64_t{P.LineCount} + 1);
   }
 }
@@ -86,9 +86,11 @@ void ProjectModelFaces(PlanProgram& P, ExteriorViewWork& W) {
 }
 
 void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
-  const int s = H.TestSegment, f = H.TestFace;
-  int16_t x1 = W.RoofLines(1, s), depth1 = W.RoofLines(2, s), z1 = W.RoofLines(3, s);
-  int16_t x2 = W.RoofLines(4, s), depth2 = W.RoofLines(5, s), z2 = W.RoofLines(6, s);
+  const int f = H.TestFace;
+  // The segment's row, which a plane split below rewrites in place.
+  const int16_t* row = W.RoofLines.Record(1, 6, H.TestSegment);
+  int16_t x1 = row[0], depth1 = row[1], z1 = row[2];
+  int16_t x2 = row[3], depth2 = row[4], z2 = row[5];
   if (std::abs(Diff(x1, x2)) <= kTol && std::abs(Diff(depth1, depth2)) <= kTol &&
       std::abs(Diff(z1, z2)) <= kTol) {
     H.FaceTestResult = kSegmentClipped;
@@ -98,14 +100,16 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
   H.FaceTestResult = kSegmentClipped;
   H.RemainderPending = 0;
   H.PlaneSplitCase = 0;
-  const float a = W.PolygonBounds(1, f), b = W.PolygonBounds(2, f);
-  const float c = W.PolygonBounds(3, f), d = W.PolygonBounds(4, f);
+  const float* plane = W.PolygonBounds.Record(1, 4, f);
+  const float a = plane[0], b = plane[1], c = plane[2], d = plane[3];
   if (std::fabs(b) <= 10.0f) {
     H.FaceTestResult = kFaceEdgeOn;
     return;
   }
   // A segment at the face's nearest depth, or wholly in front of it, is not hidden by it.
-  const int16_t nearest = W.EntityCount2D(7, f);
+  // Fields 5 - 10: x extent, nearest depth, farthest depth, z extent.
+  const int16_t* extent = W.EntityCount2D.Record(5, 10, f);
+  const int16_t nearest = extent[2];
   if ((std::abs(Diff(depth1, nearest)) <= kTol && std::abs(Diff(depth2, nearest)) <= kTol) ||
       (depth1 < nearest && depth2 < nearest)) {
     H.FaceTestResult = kFaceHidesNothing;
@@ -115,8 +119,8 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
   H.SegmentMaxX = std::max(x1, x2);
   H.SegmentMinZ = std::min(z1, z2);
   H.SegmentMaxZ = std::max(z1, z2);
-  const int16_t faceMinX = W.EntityCount2D(5, f), faceMaxX = W.EntityCount2D(6, f);
-  const int16_t faceMinZ = W.EntityCount2D(9, f), faceMaxZ = W.EntityCount2D(10, f);
+  const int16_t faceMinX = extent[0], faceMaxX = extent[1];
+  const int16_t faceMinZ = extent[4], faceMaxZ = extent[5];
   if ((faceMinX < H.SegmentMinX && faceMaxX < H.SegmentMinX) ||
       (H.SegmentMaxX < faceMinX && H.SegmentMaxX < faceMaxX) ||
       (faceMinZ < H.SegmentMinZ && faceMaxZ < H.SegmentMinZ) ||
@@ -125,8 +129,8 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
     return;
   }
   for (;;) {
-    x1 = W.RoofLines(1, s), z1 = W.RoofLines(3, s);
-    x2 = W.RoofLines(4, s), z2 = W.RoofLines(6, s);
+    x1 = row[0], z1 = row[2];
+    x2 = row[3], z2 = row[5];
     H.SegmentLineA = Diff(z2, z1);
     H.SegmentLineB = Diff(x1, x2);
     H.SegmentLineC = H.SegmentLineA * x1 + H.SegmentLineB * z1;
@@ -169,9 +173,9 @@ namespace {
 constexpr int kBinMargin = 2;
 
 bool DegenerateSegment(const ExteriorViewWork& W, int s) {
-  return std::abs(Diff(W.RoofLines(1, s), W.RoofLines(4, s))) <= kTol &&
-         std::abs(Diff(W.RoofLines(2, s), W.RoofLines(5, s))) <= kTol &&
-         std::abs(Diff(W.RoofLines(3, s), W.RoofLines(6, s))) <= kTol;
+  const int16_t* row = W.RoofLines.Record(1, 6, s);
+  return std::abs(Diff(row[0], row[3])) <= kTol && std::abs(Diff(row[1], row[4])) <= kTol &&
+         std::abs(Diff(row[2], row[5])) <= kTol;
 }
 
 common::BinBox SegmentBox(const ExteriorViewWork& W, int s) {
@@ -265,13 +269,10 @@ common::OutlineHulls HullsOf(const FaceOutlineStore& outlines) {
 
 bool FitsInt16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
-// The faces' gates of a pass and the ends of the segment being tested, read again only after a
-// full test (which may have cut the segment).
+// The faces' gates of a pass and the ends of the segment being tested.
 struct Gates {
   std::vector<FaceGate> faces;
   common::OutlineHulls hulls;
-  int s = 0;
-  bool fresh = false;
   bool cut = false;  // the last test clipped the segment (only a clip moves its ends)
   int x1 = 0, d1 = 0, z1 = 0, x2 = 0, d2 = 0, z2 = 0;
 
@@ -281,12 +282,10 @@ struct Gates {
   bool Reject(const ExteriorViewWork& W, int segment, int f) {
     const FaceGate& g = faces[f];
     if (!g.known) return false;
-    if (!fresh || s != segment) {
-      s = segment;
-      x1 = W.RoofLines(1, s), d1 = W.RoofLines(2, s), z1 = W.RoofLines(3, s);
-      x2 = W.RoofLines(4, s), d2 = W.RoofLines(5, s), z2 = W.RoofLines(6, s);
-      fresh = true;
-    }
+    // Read afresh every time: cheaper than the mispredicted question whether a test since
+    // has cut the segment.
+    const int16_t* row = W.RoofLines.Record(1, 6, segment);
+    x1 = row[0], d1 = row[1], z1 = row[2], x2 = row[3], d2 = row[4], z2 = row[5];
     if (!FitsInt16(x1 - x2) || !FitsInt16(d1 - d2) || !FitsInt16(z1 - z2) ||
         !FitsInt16(d1 - g.nearest) || !FitsInt16(d2 - g.nearest))
       return false;
@@ -297,8 +296,9 @@ struct Gates {
       return true;
     const int minX = std::min(x1, x2), maxX = std::max(x1, x2);
     const int minZ = std::min(z1, z2), maxZ = std::max(z1, z2);
-    if ((g.minX < minX && g.maxX < minX) || (maxX < g.minX && maxX < g.maxX) ||
-        (g.minZ < minZ && g.maxZ < minZ) || (maxZ < g.minZ && maxZ < g.maxZ))
+    // Beside the box on any side, worked out whole: which side is a toss-up.
+    if ((int(g.minX < minX) & int(g.maxX < minX)) | (int(maxX < g.minX) & int(maxX < g.maxX)) |
+        (int(g.minZ < minZ) & int(g.maxZ < minZ)) | (int(maxZ < g.minZ) & int(maxZ < g.maxZ)))
       return true;
     // Clear of the outline, the full test would keep the segment whole (a plane split joins
     // again); the middle it would test, of the segment or of a split part, must be the true
@@ -313,7 +313,6 @@ bool TestAgainstFace(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H, Gat
                      int f, common::FaceCandidates* faces) {
   gates.cut = false;
   if (gates.Reject(W, s, f)) return false;
-  gates.fresh = false;
   H.TestFace = f;
   H.FaceVertexCount = W.EntityCount2D(1, f);
   if (H.FaceVertexCount == 0) return false;
@@ -346,8 +345,8 @@ bool TestAgainstFacesFrom(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H
 // 16 bits. Cuts keep the segment between the depths it had, so the faces left out stay
 // behind what is left of it.
 common::PassOver FacesBehind(const ExteriorViewWork& W, int s) {
-  const int x1 = W.RoofLines(1, s), d1 = W.RoofLines(2, s), z1 = W.RoofLines(3, s);
-  const int x2 = W.RoofLines(4, s), d2 = W.RoofLines(5, s), z2 = W.RoofLines(6, s);
+  const int16_t* row = W.RoofLines.Record(1, 6, s);
+  const int x1 = row[0], d1 = row[1], z1 = row[2], x2 = row[3], d2 = row[4], z2 = row[5];
   if (!FitsInt16(x1 - x2) || !FitsInt16(d1 - d2) || !FitsInt16(z1 - z2)) return {};
   // From a depth of 0 on, every key beyond the farther end is near enough.
   const int near = std::min(d1, d2);

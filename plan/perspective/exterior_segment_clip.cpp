@@ -30,8 +30,20 @@ struct Ends {
 };
 
 Ends SegmentEnds(const ExteriorViewWork& W, int s) {
-  return {W.RoofLines(1, s), W.RoofLines(2, s), W.RoofLines(3, s),
-          W.RoofLines(4, s), W.RoofLines(5, s), W.RoofLines(6, s)};
+  const int16_t* row = W.RoofLines.Record(1, 6, s);
+  return {row[0], row[1], row[2], row[3], row[4], row[5]};
+}
+
+// The depth of the start (atEnd false) or end of piece m, along the segment with ends s.
+double PieceDepth(const Ends& s, const HiddenLineWork& H, int m, bool atEnd) {
+  const double px = H.VisiblePieces[atEnd ? 4 : 1][m];
+  const double pz = H.VisiblePieces[atEnd ? 6 : 3][m];
+  const double depthRise = Diff(s.depth2, s.depth1);
+  if (std::abs(Diff(s.x1, s.x2)) <= kTol) {
+    if (s.z1 == s.z2) return atEnd ? s.depth2 : s.depth1;
+    return depthRise / Diff(s.z2, s.z1) * (pz - s.z1) + s.depth1;
+  }
+  return depthRise / Diff(s.x2, s.x1) * (px - s.x1) + s.depth1;
 }
 
 // The outline of the face under test, vertices 1 .. n + 1: the pass's copy, or read from the
@@ -204,15 +216,7 @@ void SplitSegmentAtFacePlane(ExteriorViewWork& W, HiddenLineWork& H) {
 
 double InterpolatePieceDepth(const ExteriorViewWork& W, const HiddenLineWork& H, int m,
                              bool atEnd) {
-  const Ends s = SegmentEnds(W, H.TestSegment);
-  const double px = H.VisiblePieces[atEnd ? 4 : 1][m];
-  const double pz = H.VisiblePieces[atEnd ? 6 : 3][m];
-  const double depthRise = Diff(s.depth2, s.depth1);
-  if (std::abs(Diff(s.x1, s.x2)) <= kTol) {
-    if (s.z1 == s.z2) return atEnd ? s.depth2 : s.depth1;
-    return depthRise / Diff(s.z2, s.z1) * (pz - s.z1) + s.depth1;
-  }
-  return depthRise / Diff(s.x2, s.x1) * (px - s.x1) + s.depth1;
+  return PieceDepth(SegmentEnds(W, H.TestSegment), H, m, atEnd);
 }
 
 void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
@@ -242,19 +246,20 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
         const int m = ++count;
         H.VisiblePieces[1][m] = ax;
         H.VisiblePieces[3][m] = az;
-        H.VisiblePieces[2][m] = InterpolatePieceDepth(W, H, m, false);
+        H.VisiblePieces[2][m] = PieceDepth(s, H, m, false);
         H.VisiblePieces[4][m] = bx;
         H.VisiblePieces[6][m] = bz;
-        H.VisiblePieces[5][m] = InterpolatePieceDepth(W, H, m, true);
+        H.VisiblePieces[5][m] = PieceDepth(s, H, m, true);
       }
       ax = bx, az = bz;
     }
   }
   if (H.RemainderPending == 1) MergeRemainder(H, count);
   H.VisiblePieceCount = count;
-  if (count >= 1)
-    for (int f = 1; f <= 6; ++f)
-      W.RoofLines(f, H.TestSegment) = CInt(H.VisiblePieces[f][count]);
+  if (count >= 1) {
+    int16_t* row = W.RoofLines.Record(1, 6, H.TestSegment);
+    for (int f = 1; f <= 6; ++f) row[f - 1] = CInt(H.VisiblePieces[f][count]);
+  }
 }
 
 }  // namespace plan

@@ -36,6 +36,24 @@ TEST(VbArray, BoundsOfEveryDimensionAreChecked) {
   EXPECT_FALSE(a.Contains(1, 5, 3011));
 }
 
+TEST(VbArray, ARecordIsItsElementsSideBySideCheckedAtBothEnds) {
+  VbArray<int16_t> a;
+  a.ReDim(1, 7, 0, 4);
+  for (int f = 1; f <= 7; ++f) a(f, 3) = static_cast<int16_t>(10 * f);
+  int16_t* r = a.Record(2, 6, 3);
+  for (int f = 2; f <= 6; ++f) EXPECT_EQ(r[f - 2], 10 * f);
+  r[0] = -1;
+  EXPECT_EQ(a(2, 3), -1);
+  struct Range { int first, last, j; };
+  for (Range x : {Range{0, 7, 3}, Range{1, 8, 3}, Range{1, 7, 5}, Range{1, 7, -1},
+                  Range{5, 4, 3}})
+    EXPECT_EQ(ErrorOf([&] { (void)a.Record(x.first, x.last, x.j); }), 9)
+        << x.first << ".." << x.last << "," << x.j;
+  VbArray<int16_t> three;
+  three.ReDim(1, 2, 1, 2, 1, 2);
+  EXPECT_EQ(ErrorOf([&] { (void)three.Record(1, 2, 1); }), 9);
+}
+
 TEST(VbArray, ElementsAreDistinctInColumnMajorOrder) {
   VbArray<int> a;
   a.ReDim(1, 3, 1, 4, 1, 5);
