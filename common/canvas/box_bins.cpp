@@ -3,7 +3,8 @@
 namespace common {
 
 void BoxBins::Build() {
-  cells_.clear();
+  stripsX_.clear();
+  stripsZ_.clear();
   slots_.clear();
   words_ = 0;
   if (ids_.empty()) return;
@@ -17,20 +18,25 @@ void BoxBins::Layout(size_t words) {
   sparse_ = words > kMostWords;
   if (sparse_) {
     words_ = 1;
-    cells_.clear();
+    stripsX_.clear();
+    stripsZ_.clear();
     slots_.clear();
     return;
   }
-  // About one face a cell, fewer where the cells' bits would pass kMostWords.
-  int side = std::max(1, static_cast<int>(std::sqrt(double(ids_.size()))));
-  while (side > 1 && size_t(side) * size_t(side) * words > kMostWords) side = side * 3 / 4;
+  // Strips about half as wide as a face's share of the picture (finer ones cost more to or
+  // than they save), fewer where their bits would pass kMostWords.
+  int side = std::max(1, static_cast<int>(2 * std::sqrt(double(ids_.size()))));
+  side = static_cast<int>(
+      std::min<size_t>(size_t(side), std::max<size_t>(1, kMostWords / 2 / words)));
   nx_ = nz_ = side;
   cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
   cellH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
   words_ = words;
-  cells_.assign(size_t(nx_) * size_t(nz_) * words_, 0);
+  stripsX_.assign(size_t(nx_) * words_, 0);
+  stripsZ_.assign(size_t(nz_) * words_, 0);
   slots_.assign(words_ * 64, Slot{});
   found_.assign(words_, 0);
+  acrossZ_.assign(words_, 0);
   hits_.assign(words_ * 64, 0);
   std::vector<int> keys = keys_;
   std::sort(keys.begin(), keys.end());
@@ -54,9 +60,10 @@ void BoxBins::Place(int id, const BinBox& box, int key) {
   }
   SetLevels(slot, key);
   const uint64_t bit = uint64_t{1} << (slot % 64);
+  for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
+    stripsX_[size_t(cx) * words_ + slot / 64] |= bit;
   for (int cz = CellZ(box.minZ); cz <= CellZ(box.maxZ); ++cz)
-    for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
-      cells_[(size_t(cz) * size_t(nx_) + size_t(cx)) * words_ + slot / 64] |= bit;
+    stripsZ_[size_t(cz) * words_ + slot / 64] |= bit;
 }
 
 void BoxBins::Insert(int id, const BinBox& box, int key) {
@@ -100,15 +107,21 @@ bool BoxBins::Gather(const BinBox& q, PassOver skip) {
   const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
   const size_t words = words_;
   uint64_t* __restrict const found = found_.data();
-  const uint64_t* __restrict const cells = cells_.data();
-  const uint64_t* first = cells + (size_t(z0) * size_t(nx_) + size_t(x0)) * words;
-  for (size_t w = 0; w < words; ++w) found[w] = first[w];
-  for (int cz = z0; cz <= z1; ++cz) {
-    // A row's cells lie one after another.
-    const uint64_t* bits = cells + (size_t(cz) * size_t(nx_) + size_t(x0)) * words;
-    for (int cx = x0; cx <= x1; ++cx, bits += words)
-      for (size_t w = 0; w < words; ++w) found[w] |= bits[w];
+  uint64_t* __restrict const acrossZ = acrossZ_.data();
+  // A strip's bits lie together, and the strips of an axis one after another.
+  const uint64_t* strip = stripsX_.data() + size_t(x0) * words;
+  for (size_t w = 0; w < words; ++w) found[w] = strip[w];
+  for (int cx = x0 + 1; cx <= x1; ++cx) {
+    strip += words;
+    for (size_t w = 0; w < words; ++w) found[w] |= strip[w];
   }
+  strip = stripsZ_.data() + size_t(z0) * words;
+  for (size_t w = 0; w < words; ++w) acrossZ[w] = strip[w];
+  for (int cz = z0 + 1; cz <= z1; ++cz) {
+    strip += words;
+    for (size_t w = 0; w < words; ++w) acrossZ[w] |= strip[w];
+  }
+  for (size_t w = 0; w < words; ++w) found[w] &= acrossZ[w];
   // The faces whose key passes the line's far end by a level: behind it. (A window that
   // ends below the deepest keys is left to the test of each face.) The level is found with
   // no branch on the keys: the query's far end is a toss-up against them.

@@ -45,7 +45,8 @@ class BoxBins {
     boxes_.clear();
     ids_.clear();
     keys_.clear();
-    cells_.clear();
+    stripsX_.clear();
+    stripsZ_.clear();
     slots_.clear();
     levels_.clear();
     levelKeys_.clear();
@@ -105,26 +106,27 @@ class BoxBins {
   }
 
  private:
-  // Every cell keeps a bit for each face whose box covers it, a face's bit at its id less the
-  // least id: a query ors the bits of the cells it covers, which answers every face once and
-  // in id order, with no sort.
+  // Every strip of the picture, across x and across z, keeps a bit for each face whose box
+  // covers it, a face's bit at its id less the least id: a query ors the bits of the strips
+  // it covers on each axis and ands the two, which answers every face once and in id order,
+  // with no sort. Two axes of strips cost far less than a grid of cells as fine.
   struct Slot {
     BinBox box;
     int key = 0;
     bool used = false;
   };
-  // The cells' bits stay within this many words: a model with very many faces gets coarser
-  // cells rather than a table that outgrows the caches.
+  // The strips' bits stay within this many words: a model with very many faces gets coarser
+  // strips rather than a table that outgrows the caches.
   static constexpr size_t kMostWords = size_t{1} << 18;
-  // Ors the bits of the cells under q into found_, less most of the faces `skip` passes
-  // over; false when q misses every box.
+  // The bits of the faces whose strips meet q into found_, less most of the faces `skip`
+  // passes over; false when q misses every box.
   bool Gather(const BinBox& q, PassOver skip);
   // Key levels: the bits of every face whose key is at most levelKeys_[l], from
   // l * words_ in levels_, so that a query leaves out most of the faces behind a line before
   // it looks at them one by one.
   static constexpr int kLevels = 32;
   void SetLevels(size_t slot, int key);
-  // Room for ids minId_ .. minId_ + 64 * words - 1, every box added so far set in its cells.
+  // Room for ids minId_ .. minId_ + 64 * words - 1, every box added so far set in its strips.
   void Layout(size_t words);
   // Ids spread too thinly for bits (no pass numbers its faces so): every box looked at.
   void AllMeeting(const BinBox& q, PassOver skip, std::vector<int>& out) const;
@@ -146,9 +148,11 @@ class BoxBins {
   int minId_ = 0, maxId_ = -1;
   size_t words_ = 0;               // bits of a cell, in 64-bit words; 0 before Build
   bool sparse_ = false;
-  std::vector<uint64_t> cells_;    // cell c's bits from c * words_
+  // Strip k across x (of width cellW_) has its bits from k * words_ in stripsX_, and so
+  // across z: a box meets a query's strips when it meets them on both axes.
+  std::vector<uint64_t> stripsX_, stripsZ_;
   std::vector<Slot> slots_;        // by id less minId_
-  std::vector<uint64_t> found_;
+  std::vector<uint64_t> found_, acrossZ_;
   std::vector<int> hits_;          // room for every id
   std::vector<int> levelKeys_;     // ascending
   std::vector<uint64_t> levels_;
