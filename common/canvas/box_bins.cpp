@@ -100,6 +100,17 @@ void BoxBins::SetLevels(size_t slot, int key) {
     levels_[l * words_ + slot / 64] |= bit;
 }
 
+size_t BoxBins::LevelFrom(int key) const {
+  // Found with no branch on the keys: a line's far end is a toss-up against them.
+  const int* level = levelKeys_.data();
+  for (size_t n = levelKeys_.size(); n > 1;) {
+    const size_t half = n / 2;
+    level = level[half] < key ? level + half : level;
+    n -= half;
+  }
+  return size_t(level - levelKeys_.data()) + size_t(*level < key);
+}
+
 bool BoxBins::Gather(const BinBox& q, PassOver skip) {
   if (words_ == 0 || !reach_.Meets(q)) return false;
   // Cells clamp to the grid, so the edge cells answer for everything beyond it.
@@ -122,21 +133,22 @@ bool BoxBins::Gather(const BinBox& q, PassOver skip) {
     for (size_t w = 0; w < words; ++w) acrossZ[w] |= strip[w];
   }
   for (size_t w = 0; w < words; ++w) found[w] &= acrossZ[w];
-  // The faces whose key passes the line's far end by a level: behind it. (A window that
-  // ends below the deepest keys is left to the test of each face.) The level is found with
-  // no branch on the keys: the query's far end is a toss-up against them.
-  if (skip.keyUpTo == INT_MAX && !levelKeys_.empty() && skip.keyAbove <= levelKeys_.back()) {
-    const int* level = levelKeys_.data();
-    for (size_t n = levelKeys_.size(); n > 1;) {
-      const size_t half = n / 2;
-      level = level[half] < skip.keyAbove ? level + half : level;
-      n -= half;
-    }
-    level += *level < skip.keyAbove;  // the first level at or beyond the far end
-    const uint64_t* __restrict near =
-        levels_.data() + size_t(level - levelKeys_.data()) * words;
+  // The faces passed over, to within a level: those whose key lies beyond the line's far end
+  // by a level, and not beyond the window's end by one. What a level leaves in is left to
+  // the test of each face.
+  if (skip.keyAbove == INT_MAX || levelKeys_.empty() || skip.keyAbove > levelKeys_.back())
+    return true;
+  const uint64_t* __restrict near = levels_.data() + LevelFrom(skip.keyAbove) * words;
+  if (skip.keyUpTo == INT_MAX) {
     for (size_t w = 0; w < words; ++w) found[w] &= near[w];
+    return true;
   }
+  // Beyond the window: every face above the last level that the window's end reaches.
+  const size_t reached = skip.keyUpTo < levelKeys_.back() ? LevelFrom(skip.keyUpTo + 1)
+                                                          : levelKeys_.size();
+  if (reached == 0) return true;
+  const uint64_t* __restrict below = levels_.data() + (reached - 1) * words;
+  for (size_t w = 0; w < words; ++w) found[w] &= near[w] | ~below[w];
   return true;
 }
 

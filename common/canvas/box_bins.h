@@ -126,6 +126,8 @@ class BoxBins {
   // it looks at them one by one.
   static constexpr int kLevels = 32;
   void SetLevels(size_t slot, int key);
+  // The first level whose key is at least `key` (levelKeys_.size() when none is).
+  size_t LevelFrom(int key) const;
   // Room for ids minId_ .. minId_ + 64 * words - 1, every box added so far set in its strips.
   void Layout(size_t words);
   // Ids spread too thinly for bits (no pass numbers its faces so): every box looked at.
