@@ -456,8 +456,14 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
     } else {
       const common::BinBox q = common::Widened(RowBox(V, i), kBinMargin);
       // The binned faces whose nearest depth lies beyond the row's farther end are behind
-      // it, and behind what its cuts leave of it (cuts keep a row between its depths).
-      const common::PassOver behind{std::max(S(2, i), S(5, i)), INT_MAX};
+      // it, and behind what its cuts leave of it (cuts keep a row between its depths). A row
+      // about level (its ends within the tolerance) also passes over the faces whose nearest
+      // depth is within the tolerance of both ends: the gate turns those away too, and they
+      // stay so for every piece between the ends. In this view that is every face at the
+      // row's own height.
+      const int far = std::max(S(2, i), S(5, i)), near = std::min(S(2, i), S(5, i));
+      const int level = static_cast<int>(kTol);
+      const common::PassOver behind{far - near <= level ? far - level - 1 : far, INT_MAX};
       removed = faces.Cut(
           q, V.F - 1, [&](int f) { return test(i, f); },
           [&] { return !cut || (!PointRow(V, i) && q.Holds(RowBox(V, i))); },
