@@ -29,8 +29,8 @@ void BoxBins::Layout(size_t words) {
   side = static_cast<int>(
       std::min<size_t>(size_t(side), std::max<size_t>(1, kMostWords / 2 / words)));
   nx_ = nz_ = side;
-  cellW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
-  cellH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
+  stripW_ = std::max<int64_t>(1, (int64_t{all_.maxX} - all_.minX) / nx_ + 1);
+  stripH_ = std::max<int64_t>(1, (int64_t{all_.maxZ} - all_.minZ) / nz_ + 1);
   words_ = words;
   stripsX_.assign(size_t(nx_) * words_, 0);
   stripsZ_.assign(size_t(nz_) * words_, 0);
@@ -60,9 +60,9 @@ void BoxBins::Place(int id, const BinBox& box, int key) {
   }
   SetLevels(slot, key);
   const uint64_t bit = uint64_t{1} << (slot % 64);
-  for (int cx = CellX(box.minX); cx <= CellX(box.maxX); ++cx)
+  for (int cx = StripX(box.minX); cx <= StripX(box.maxX); ++cx)
     stripsX_[size_t(cx) * words_ + slot / 64] |= bit;
-  for (int cz = CellZ(box.minZ); cz <= CellZ(box.maxZ); ++cz)
+  for (int cz = StripZ(box.minZ); cz <= StripZ(box.maxZ); ++cz)
     stripsZ_[size_t(cz) * words_ + slot / 64] |= bit;
 }
 
@@ -76,7 +76,7 @@ void BoxBins::Insert(int id, const BinBox& box, int key) {
   Add(id, box, key);
   Extend(reach_, box);
   if (sparse_) return;
-  // An id beyond the bits' room lays the cells out again, with room to spare for more.
+  // An id beyond the bits' room lays the strips out again, with room to spare for more.
   if (minId_ != oldMin || size_t(int64_t{maxId_} - minId_) / 64 >= words_) {
     Layout(std::max(size_t(int64_t{maxId_} - minId_) / 64 + 1, 2 * words_));
     return;
@@ -113,9 +113,9 @@ size_t BoxBins::LevelFrom(int key) const {
 
 bool BoxBins::Gather(const BinBox& q, PassOver skip) {
   if (words_ == 0 || !reach_.Meets(q)) return false;
-  // Cells clamp to the grid, so the edge cells answer for everything beyond it.
-  const int x0 = CellX(q.minX), x1 = CellX(q.maxX);
-  const int z0 = CellZ(q.minZ), z1 = CellZ(q.maxZ);
+  // Strips clamp to the frame, so the edge strips answer for everything beyond it.
+  const int x0 = StripX(q.minX), x1 = StripX(q.maxX);
+  const int z0 = StripZ(q.minZ), z1 = StripZ(q.maxZ);
   const size_t words = words_;
   uint64_t* __restrict const found = found_.data();
   uint64_t* __restrict const acrossZ = acrossZ_.data();

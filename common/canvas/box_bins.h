@@ -1,6 +1,6 @@
 #pragma once
-// The broad phase of the hidden-line passes: the faces' projected bounds binned on a uniform
-// grid, so that a line is tested only against the faces whose bounds can meet its own. A query
+// The broad phase of the hidden-line passes: the faces' projected bounds binned in uniform
+// strips, so that a line is tested only against the faces whose bounds can meet its own. A query
 // answers the ids in ascending order, so a pass that cuts a line face by face keeps its order
 // for the faces it still tests.
 
@@ -40,7 +40,7 @@ struct BinBox {
 
 class BoxBins {
  public:
-  // Forgets every box and the grid: the next Build starts afresh.
+  // Forgets every box and the strips: the next Build starts afresh.
   void Clear() {
     boxes_.clear();
     ids_.clear();
@@ -63,11 +63,11 @@ class BoxBins {
     keys_.push_back(key);
   }
 
-  // Bins the boxes added so far: about one face a cell on each axis.
+  // Bins the boxes added so far.
   void Build();
 
   // Adds a box after Build, found by the later queries as if it had been binned with the
-  // others (a box beyond the grid goes into its edge cells).
+  // others (a box beyond the strips goes into the edge strips).
   void Insert(int id, const BinBox& box, int key = 0);
 
   // The ids of the boxes that meet q, ascending.
@@ -137,20 +137,20 @@ class BoxBins {
     a.minX = std::min(a.minX, b.minX), a.maxX = std::max(a.maxX, b.maxX);
     a.minZ = std::min(a.minZ, b.minZ), a.maxZ = std::max(a.maxZ, b.maxZ);
   }
-  int CellX(int x) const {
-    return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / cellW_), 0, nx_ - 1);
+  int StripX(int x) const {
+    return std::clamp(static_cast<int>((int64_t{x} - all_.minX) / stripW_), 0, nx_ - 1);
   }
-  int CellZ(int z) const {
-    return std::clamp(static_cast<int>((int64_t{z} - all_.minZ) / cellH_), 0, nz_ - 1);
+  int StripZ(int z) const {
+    return std::clamp(static_cast<int>((int64_t{z} - all_.minZ) / stripH_), 0, nz_ - 1);
   }
 
   std::vector<int> ids_;
   std::vector<BinBox> boxes_;
   std::vector<int> keys_;
   int minId_ = 0, maxId_ = -1;
-  size_t words_ = 0;               // bits of a cell, in 64-bit words; 0 before Build
+  size_t words_ = 0;               // bits of a strip, in 64-bit words; 0 before Build
   bool sparse_ = false;
-  // Strip k across x (of width cellW_) has its bits from k * words_ in stripsX_, and so
+  // Strip k across x (of width stripW_) has its bits from k * words_ in stripsX_, and so
   // across z: a box meets a query's strips when it meets them on both axes.
   std::vector<uint64_t> stripsX_, stripsZ_;
   std::vector<Slot> slots_;        // by id less minId_
@@ -158,10 +158,10 @@ class BoxBins {
   std::vector<int> hits_;          // room for every id
   std::vector<int> levelKeys_;     // ascending
   std::vector<uint64_t> levels_;
-  BinBox all_;    // the grid's frame, fixed by Build
+  BinBox all_;    // the strips' frame, fixed by Build
   BinBox reach_;  // every box, those inserted later too
   int nx_ = 1, nz_ = 1;
-  int64_t cellW_ = 1, cellH_ = 1;
+  int64_t stripW_ = 1, stripH_ = 1;
 };
 
 // The faces a line is tested against: those whose bounds can meet the line's box, merged in

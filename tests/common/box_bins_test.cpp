@@ -1,8 +1,8 @@
 // The broad phase's bins answer exactly the boxes that meet a query, in ascending id order,
-// boxes inserted after the grid was made (inside it or beyond it) included, less those whose
-// key a query passes over; the candidate cut tests faces in face order, going on face by face
-// once the line leaves its box; and a face's outline hull is clear of a segment only where
-// the segment stays beyond the margin from every edge and outside.
+// boxes inserted after the strips were made (inside them or beyond them) included, less those
+// whose key a query passes over; the candidate cut tests faces in face order, going on face
+// by face once the line leaves its box; and a face's outline hull is clear of a segment only
+// where the segment stays beyond the margin from every edge and outside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ std::vector<int> Meeting(const std::vector<Binned>& boxes, const BinBox& q,
 
 TEST(BoxBins, QueriesAnswerExactlyTheMeetingBoxesInIdOrder) {
   // Face numbers one after another, spread thinly over a wide range (many words of bits a
-  // cell, so a coarser grid), and too thinly for bits at all.
+  // strip, so coarser strips), and too thinly for bits at all.
   for (const int spread : {1, 997, 90001}) {
     SCOPED_TRACE(spread);
     std::mt19937 rng(7);
@@ -54,7 +54,7 @@ TEST(BoxBins, QueriesAnswerExactlyTheMeetingBoxesInIdOrder) {
       bins.Add(id, all.back().box, all.back().key);
     }
     bins.Build();
-    // Late boxes inside the grid, across its edge and wholly beyond it; ids beyond the
+    // Late boxes inside the frame, across its edge and wholly beyond it; ids beyond the
     // last and below the first.
     for (int k = 0; k < 30; ++k) {
       const int id = k % 10 == 9 ? -k * spread : (300 + k) * spread;
