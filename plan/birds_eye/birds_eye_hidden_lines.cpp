@@ -335,7 +335,6 @@ constexpr double kHullMargin = 16;
 struct Gates {
   std::vector<FaceGate> faces;
   common::OutlineHulls hulls;
-  int x1 = 0, w1 = 0, y1 = 0, x2 = 0, w2 = 0, y2 = 0;
 
   void Build(const BirdsEyeViewWork& V, const FaceOutlineCopy& outlines) {
     faces.assign(std::max(V.F, 1), {});
@@ -360,7 +359,8 @@ struct Gates {
     // Read afresh every time: cheaper than the mispredicted question whether a test since
     // has cut the row.
     const int16_t* ends = V.PerspSegments.Record(1, 6, row);
-    x1 = ends[0], w1 = ends[1], y1 = ends[2], x2 = ends[3], w2 = ends[4], y2 = ends[5];
+    const int x1 = ends[0], w1 = ends[1], y1 = ends[2], x2 = ends[3], w2 = ends[4],
+              y2 = ends[5];
     if (std::abs(x1 - x2) <= kTol && std::abs(w1 - w2) <= kTol && std::abs(y1 - y2) <= kTol)
       return false;
     if (std::abs(w1 - g.nearest) <= kTol && std::abs(w2 - g.nearest) <= kTol) return true;

@@ -269,12 +269,11 @@ common::OutlineHulls HullsOf(const FaceOutlineStore& outlines) {
 
 bool FitsInt16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
-// The faces' gates of a pass and the ends of the segment being tested.
+// The faces' gates of a pass.
 struct Gates {
   std::vector<FaceGate> faces;
   common::OutlineHulls hulls;
   bool cut = false;  // the last test clipped the segment (only a clip moves its ends)
-  int x1 = 0, d1 = 0, z1 = 0, x2 = 0, d2 = 0, z2 = 0;
 
   // True when the full test of segment s against known face f would answer "hides nothing".
   // Anything else (a point segment, a difference the full test would find out of range, a
@@ -285,7 +284,7 @@ struct Gates {
     // Read afresh every time: cheaper than the mispredicted question whether a test since
     // has cut the segment.
     const int16_t* row = W.RoofLines.Record(1, 6, segment);
-    x1 = row[0], d1 = row[1], z1 = row[2], x2 = row[3], d2 = row[4], z2 = row[5];
+    const int x1 = row[0], d1 = row[1], z1 = row[2], x2 = row[3], d2 = row[4], z2 = row[5];
     if (!FitsInt16(x1 - x2) || !FitsInt16(d1 - d2) || !FitsInt16(z1 - z2) ||
         !FitsInt16(d1 - g.nearest) || !FitsInt16(d2 - g.nearest))
       return false;
