@@ -5,9 +5,46 @@
 // of a face says the same only for lines beside the box; the hull also answers for the many
 // lines that pass a sloping face or a far house's wall inside its box.
 
+#include <cstddef>
 #include <vector>
 
 namespace common {
+
+// The projected outlines of a pass's faces, read once from the view's tables and kept side by
+// side: face f's corners 1 .. n + 1 (the last repeats the first) at X(f)[k], Z(f)[k]. The
+// tests that read an outline again and again read it here, one face in a few cache lines.
+template <class T>
+class OutlineSlices {
+ public:
+  // Forgets every outline and makes room for faces 0 .. faces - 1.
+  void Reset(int faces) {
+    x_.assign(1, T{});  // so that every face's slice begins inside the store
+    z_.assign(1, T{});
+    first_.assign(size_t(faces > 0 ? faces : 0), 0);
+    corners_.assign(first_.size(), 0);
+  }
+  // Face f's n corners, x(k) and z(k) giving corner k = 1 .. n + 1.
+  template <class X, class Z>
+  void Set(int f, int n, X&& x, Z&& z) {
+    first_[size_t(f)] = static_cast<int>(x_.size()) - 1;
+    corners_[size_t(f)] = n;
+    for (int k = 1; k <= n + 1; ++k) {
+      x_.push_back(static_cast<T>(x(k)));
+      z_.push_back(static_cast<T>(z(k)));
+    }
+  }
+  int Faces() const { return static_cast<int>(corners_.size()); }
+  // The corners kept of face f: 0 when none (also for a face beyond the room).
+  int Corners(int f) const {
+    return f >= 0 && f < Faces() ? corners_[size_t(f)] : 0;
+  }
+  const T* X(int f) const { return x_.data() + first_[size_t(f)]; }
+  const T* Z(int f) const { return z_.data() + first_[size_t(f)]; }
+
+ private:
+  std::vector<int> first_, corners_;
+  std::vector<T> x_, z_;
+};
 
 class OutlineHulls {
  public:
@@ -28,6 +65,13 @@ class OutlineHulls {
     outline_.clear();
     for (int k = 1; k <= n + 1; ++k) outline_.push_back(corner(k));
     Set(f, outline_);
+  }
+  // The same from a pass's copy of face f's outline.
+  template <class T>
+  void SetFrom(int f, const OutlineSlices<T>& outlines) {
+    const T* x = outlines.X(f);
+    const T* z = outlines.Z(f);
+    SetCorners(f, outlines.Corners(f), [&](int k) { return Point{double(x[k]), double(z[k])}; });
   }
   bool Has(int f) const;
   // True when the segment (x1, z1) - (x2, z2) stays farther than `margin` from face f's hull:

@@ -15,17 +15,6 @@ namespace err = platform::err;
 
 namespace {
 
-// Half-to-even rounding of a finite value; the default floating-point environment rounds to
-// nearest even, and nothing in the program changes it.
-double RoundHalfEven(double x) { return std::nearbyint(x); }
-
-double RoundedInRange(double x, double lo, double hi) {
-  if (!std::isfinite(x)) throw RuntimeError(err::Overflow);
-  const double r = RoundHalfEven(x);
-  if (r < lo || r > hi) throw RuntimeError(err::Overflow);
-  return r;
-}
-
 // The significant digits of |v| (count of them given) and the decimal exponent of the first.
 struct Digits {
   std::string mantissa;  // e.g. "15" for 1.5e3 (trailing zeros removed, at least one digit)
@@ -85,7 +74,6 @@ void RaiseOverflow() { throw RuntimeError(err::Overflow); }
 int32_t CLng(double x) {
   return static_cast<int32_t>(RoundedInRange(x, -2147483648.0, 2147483647.0));
 }
-
 
 int32_t ToInt32(int64_t v) {
   if (v < INT32_MIN || v > INT32_MAX) throw RuntimeError(err::Overflow);

@@ -15,13 +15,19 @@ namespace common {
 // they run in every inner loop of the system.
 [[noreturn, gnu::cold, gnu::noinline]] void RaiseOverflow();
 
-// Round half to even into the 16-bit range; error 6 outside it (or for NaN). The default
-// floating-point environment rounds to nearest even, and nothing in the program changes it.
-inline int16_t CInt(double x) {
+// x rounded half to even; error 6 unless that lies in [lo, hi] (also for NaN and the
+// infinities). The default floating-point environment rounds to nearest even, and nothing in
+// the program changes it.
+inline double RoundedInRange(double x, double lo, double hi) {
   const double r = std::nearbyint(x);
-  if (!(r >= -32768.0 && r <= 32767.0)) [[unlikely]]
+  if (!(r >= lo && r <= hi)) [[unlikely]]
     RaiseOverflow();
-  return static_cast<int16_t>(r);
+  return r;
+}
+
+// Round half to even into the 16-bit range; error 6 outside it (or for NaN).
+inline int16_t CInt(double x) {
+  return static_cast<int16_t>(RoundedInRange(x, -32768.0, 32767.0));
 }
 // Round half to even into the 32-bit range; error 6 outside it.
 int32_t CLng(double x);

@@ -51,11 +51,10 @@ struct Outline {
 void ReadOutline(const BirdsEyeViewWork& V, int f, Outline& o,
                  const FaceOutlineCopy* kept = nullptr) {
   const int n = V.PerspPolygonInfo(7, f);
-  if (kept != nullptr && f < static_cast<int>(kept->corners.size()) && n != 0 &&
-      kept->corners[size_t(f)] == n) {
+  if (kept != nullptr && n != 0 && kept->Corners(f) == n) {
     o.n = n;
-    o.x = kept->x.data() + kept->first[size_t(f)];
-    o.y = kept->y.data() + kept->first[size_t(f)];
+    o.x = kept->X(f);
+    o.y = kept->Z(f);
     return;
   }
   o.n = std::min(n, Outline::kMostCorners - 1);
@@ -344,14 +343,8 @@ struct Gates {
       faces[f] = {true, I(3, f), I(1, f), I(2, f), I(5, f), I(6, f)};
     }
     hulls.Reset(static_cast<int>(faces.size()));
-    for (int f = 1; f < static_cast<int>(faces.size()); ++f) {
-      if (!faces[f].known || outlines.corners[size_t(f)] == 0) continue;
-      const int first = outlines.first[size_t(f)];
-      hulls.SetCorners(f, outlines.corners[size_t(f)], [&](int k) {
-        return common::OutlineHulls::Point{outlines.x[size_t(first + k)],
-                                           outlines.y[size_t(first + k)]};
-      });
-    }
+    for (int f = 1; f < static_cast<int>(faces.size()); ++f)
+      if (faces[f].known && outlines.Corners(f) != 0) hulls.SetFrom(f, outlines);
   }
   bool Reject(const BirdsEyeViewWork& V, int row, int f) {
     if (f >= static_cast<int>(faces.size()) || !faces[f].known) return false;
@@ -403,19 +396,13 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
   // The outlines stay as they are through the pass (a face switched off is never read
   // again): read them once, in one compact copy, for the hulls and the face tests.
   FaceOutlineCopy outlines;
-  outlines.x.assign(1, 0);  // so that every face's slice begins inside the copy
-  outlines.y.assign(1, 0);
-  outlines.first.assign(std::max(V.F, 1), 0);
-  outlines.corners.assign(std::max(V.F, 1), 0);
+  outlines.Reset(std::max(V.F, 1));
   for (int f = 1; f <= V.F - 1; ++f) {
     const int n = V.PerspPolygonInfo(7, f);
     if (n == 0 || n + 1 > V.PerspPolygons.UBound(3)) continue;
-    outlines.first[size_t(f)] = static_cast<int>(outlines.x.size()) - 1;
-    outlines.corners[size_t(f)] = n;
-    for (int k = 1; k <= n + 1; ++k) {
-      outlines.x.push_back(V.PerspPolygons(1, f, k));
-      outlines.y.push_back(V.PerspPolygons(3, f, k));
-    }
+    outlines.Set(
+        f, n, [&](int k) { return V.PerspPolygons(1, f, k); },
+        [&](int k) { return V.PerspPolygons(3, f, k); });
   }
   // Without the broad phase the gates stay shut too: every face is tested in full.
   Gates gates;

@@ -1,10 +1,10 @@
 #pragma once
-
-#include <vector>
 // The bird's-eye view's projection and hidden-line pass, shared by the view procedure and its
 // tests. Every routine works on P.BirdsEye with the projection values in force.
 
 #include <cstdint>
+
+#include "common/canvas/outline_hull.h"
 
 namespace plan {
 
@@ -43,12 +43,9 @@ struct FacePieces {
   float piece[10][6];
   int count = 0;
 };
-// The faces' outlines of a pass in one compact copy, read once: corners 1 .. n + 1 of face f
-// at x[first[f] + k], y[first[f] + k] (k = 0 unused), n in corners[f] (0: not kept).
-struct FaceOutlineCopy {
-  std::vector<int> first, corners;
-  std::vector<float> x, y;
-};
+// The faces' outlines of a pass in one compact copy, read once (the picture's y as the
+// slices' z).
+using FaceOutlineCopy = common::OutlineSlices<float>;
 // With `outlines`, a face kept there is read from the copy.
 int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
                      const FaceOutlineCopy* outlines = nullptr);

@@ -236,34 +236,22 @@ constexpr double kHullMargin = 8;
 // set up, their corner counts fixed): read once, for the hulls and for the clips.
 FaceOutlineStore ReadGatedOutlines(const ExteriorViewWork& W, const std::vector<FaceGate>& gates) {
   FaceOutlineStore outlines;
-  outlines.x.assign(1, 0);  // so that every face's slice begins inside the store
-  outlines.z.assign(1, 0);
-  outlines.first.assign(gates.size(), 0);
-  outlines.corners.assign(gates.size(), 0);
+  outlines.Reset(static_cast<int>(gates.size()));
   for (int f = 1; f < static_cast<int>(gates.size()); ++f) {
     const int n = W.EntityCount2D(1, f);
     if (!gates[size_t(f)].known) continue;
-    outlines.first[size_t(f)] = static_cast<int>(outlines.x.size()) - 1;
-    outlines.corners[size_t(f)] = n;
-    for (int k = 1; k <= n + 1; ++k) {
-      outlines.x.push_back(W.Entities2D(1, f, k));
-      outlines.z.push_back(W.Entities2D(3, f, k));
-    }
+    outlines.Set(
+        f, n, [&](int k) { return W.Entities2D(1, f, k); },
+        [&](int k) { return W.Entities2D(3, f, k); });
   }
   return outlines;
 }
 
 common::OutlineHulls HullsOf(const FaceOutlineStore& outlines) {
   common::OutlineHulls hulls;
-  hulls.Reset(static_cast<int>(outlines.corners.size()));
-  for (size_t f = 1; f < outlines.corners.size(); ++f) {
-    if (outlines.corners[f] == 0) continue;
-    const int first = outlines.first[f];
-    hulls.SetCorners(static_cast<int>(f), outlines.corners[f], [&](int k) {
-      return common::OutlineHulls::Point{outlines.x[size_t(first + k)],
-                                         outlines.z[size_t(first + k)]};
-    });
-  }
+  hulls.Reset(outlines.Faces());
+  for (int f = 1; f < outlines.Faces(); ++f)
+    if (outlines.Corners(f) != 0) hulls.SetFrom(f, outlines);
   return hulls;
 }
 

@@ -6,8 +6,9 @@
 // on to the next faces. Tolerances here (10 tenths in the pass, 3 in the outline test) are
 // this kernel's own and are not shared with the elevation's or development views' kernels.
 
-#include <vector>
 #include <cstdint>
+
+#include "common/canvas/outline_hull.h"
 
 namespace platform {
 class Surface;
@@ -33,13 +34,9 @@ enum FaceTestOutcome : int16_t {
   kFaceHidesNothing = 2,
 };
 
-// Faces' outlines read once a pass, for the faces whose outline stays as it is through it:
-// corners 1 .. n + 1 of face f at x[first[f] + k], z[first[f] + k] (k = 0 unused), n in
-// corners[f] (0: not kept, read from the view's tables).
-struct FaceOutlineStore {
-  std::vector<int> first, corners;
-  std::vector<double> x, z;
-};
+// Faces' outlines read once a pass, for the faces whose outline stays as it is through it (a
+// face not kept is read from the view's tables).
+using FaceOutlineStore = common::OutlineSlices<double>;
 
 // The working state of one pass, shared by the per-face test, the split and the clip.
 struct HiddenLineWork {

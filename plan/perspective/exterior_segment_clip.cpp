@@ -59,11 +59,10 @@ struct Outline {
 void ReadOutline(const ExteriorViewWork& W, const HiddenLineWork& H, Outline& o) {
   const int f = H.TestFace;
   const FaceOutlineStore* kept = H.Outlines;
-  if (kept != nullptr && f < static_cast<int>(kept->corners.size()) &&
-      kept->corners[size_t(f)] != 0 && kept->corners[size_t(f)] == H.FaceVertexCount) {
+  if (kept != nullptr && kept->Corners(f) != 0 && kept->Corners(f) == H.FaceVertexCount) {
     o.n = H.FaceVertexCount;
-    o.x = kept->x.data() + kept->first[size_t(f)];
-    o.z = kept->z.data() + kept->first[size_t(f)];
+    o.x = kept->X(f);
+    o.z = kept->Z(f);
     return;
   }
   o.n = std::min(H.FaceVertexCount, Outline::kMostVertices - 1);

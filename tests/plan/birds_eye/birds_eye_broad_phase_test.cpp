@@ -1,9 +1,8 @@
 // The broad phase of the bird's-eye hidden-line pass changes nothing: for the sample's first
 // floor, for a row of four copies of its model and for eight in two lines (the second behind
 // the first, where rows pass close to outlines in front of them and faces lie behind rows),
-// from several eye points and eye heights,
-// the picture rows, the faces left switched on and the canvas are the same with the bins as
-// with every row tested against every face.
+// from several eye points and eye heights, the picture rows, the faces left switched on and
+// the canvas are the same with the bins as with every row tested against every face.
 #include <QImage>
 #include <QSlider>
 #include <array>
