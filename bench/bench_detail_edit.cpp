@@ -28,7 +28,7 @@ void OpenFloors(plan::PlanProgram& P) {
 }
 
 // Floor 1 with `count` items of every drawn kind spread over the canvas.
-void FillFloor(plan::PlanProgram& P, int count) {
+void FillDetailFloor(plan::PlanProgram& P, int count) {
   for (int n = 1; n <= count; ++n) {
     const auto x = static_cast<int16_t>(-8000 + (n % 80) * 300);
     const auto y = static_cast<int16_t>(-4000 + (n / 80) * 180);
@@ -55,7 +55,7 @@ void BM_DetailRedrawFullFloor(benchmark::State& state) {
   plan::PlanProgram P(ui);
   ralvik_bench::OpenPlanCanvas(P);
   OpenFloors(P);
-  FillFloor(P, 4999);
+  FillDetailFloor(P, 4999);
   P.PlanZoom = 2;
   for (auto _ : state) {
     plan::DetailRedraw(P);
@@ -70,7 +70,7 @@ void BM_DetailLineClick(benchmark::State& state) {
   plan::PlanProgram P(ui);
   plan::FormSakuz& f = ralvik_bench::OpenPlanCanvas(P);
   OpenFloors(P);
-  FillFloor(P, 4998);
+  FillDetailFloor(P, 4998);
   P.CurrentTool = plan::kDetailSolidLine;
   P.ToolPhase = common::kTwoPointLine;
   float x = -900;
@@ -94,7 +94,7 @@ void EraseOnFullFloor(benchmark::State& state, int16_t tool, int16_t phase) {
   plan::PlanProgram P(ui);
   ralvik_bench::OpenPlanCanvas(P);
   OpenFloors(P);
-  FillFloor(P, 4999);
+  FillDetailFloor(P, 4999);
   P.PlanZoom = 2;
   const common::VbArray<int16_t> full = P.Entities2D;
   P.CurrentTool = tool;

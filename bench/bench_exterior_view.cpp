@@ -88,10 +88,10 @@ void BuildHouse(plan::PlanProgram& P) {
   P.DrawingCode = 1;
 }
 
-struct View {
+struct ExteriorViewRun {
   platform::ScriptedUi ui;
   plan::PlanProgram P{ui};
-  View() {
+  ExteriorViewRun() {
     auto* main = new plan::MDIHForm(P);
     P.MDIHForm.Adopt(main);
     main->Form_Load();
@@ -102,11 +102,11 @@ struct View {
     plan::ShowPalette(P, P.FormGnew());
     BuildHouse(P);
   }
-  ~View() { P.QuitConfirmed = 1; }
+  ~ExteriorViewRun() { P.QuitConfirmed = 1; }
 };
 
 void BM_ExteriorFirstView(benchmark::State& state) {
-  View v;
+  ExteriorViewRun v;
   for (auto _ : state) {
     // A fresh model each time: the walls are appended again in the same slots.
     v.P.ViewSettings(1, 2) = 3;
@@ -120,7 +120,7 @@ void BM_ExteriorFirstView(benchmark::State& state) {
 BENCHMARK(BM_ExteriorFirstView)->Unit(benchmark::kMillisecond);
 
 void BM_ExteriorSliderRelease(benchmark::State& state) {
-  View v;
+  ExteriorViewRun v;
   v.P.CurrentTool = plan::kExteriorFirstView;
   plan::ExteriorPerspectiveView(v.P);
   int angle = 1;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kOutline[][2] = {{100, 148}, {196, 148}, {172, 124}, {124, 124}, {100, 148}};
+constexpr float kTidyOutline[][2] = {{100, 148}, {196, 148}, {172, 124}, {124, 124}, {100, 148}};
 
 struct RoofBench {
   platform::ScriptedUi ui;
@@ -57,8 +57,8 @@ struct RoofBench {
     P.ToolPhase = common::kKeptChain;
     P.ClickStep = 5;
     for (int i = 1; i <= 5; ++i) {
-      P.ClickX(i) = kOutline[i - 1][0] + dx;
-      P.ClickY(i) = kOutline[i - 1][1] + dy;
+      P.ClickX(i) = kTidyOutline[i - 1][0] + dx;
+      P.ClickY(i) = kTidyOutline[i - 1][1] + dy;
     }
     P.CursorX = 150 + dx;
     P.CursorY = 148 + dy;

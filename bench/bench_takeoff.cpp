@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Sample {
+struct TakeoffSample {
   bool Copy() {
     const QString built = QStringLiteral(RALVIK_BUILT_DATA);
     const QDir data(built + "DATA/");
@@ -40,7 +40,7 @@ struct Sample {
 };
 
 // The sample copied for one benchmark; false (the benchmark skipped) when it was not built.
-bool Prepare(Sample& s, benchmark::State& state) {
+bool Prepare(TakeoffSample& s, benchmark::State& state) {
   s.ui.OnUnexpected([](const QString&) {});
   if (s.Copy()) return true;
   state.SkipWithError("the sample project was not built");
@@ -48,7 +48,7 @@ bool Prepare(Sample& s, benchmark::State& state) {
 }
 
 void BM_TakeoffSpecSheetOfTheSample(benchmark::State& state) {
-  Sample s;
+  TakeoffSample s;
   if (!Prepare(s, state)) return;
   for (auto _ : state) {
     s.P.SavedClickY(4) = 2400;
@@ -60,7 +60,7 @@ BENCHMARK(BM_TakeoffSpecSheetOfTheSample)->Unit(benchmark::kMillisecond);
 // Every stage from the sheet to the result file read back as the result grid reads it (the
 // dialog and the windows left out). Goal: under 50 ms.
 void BM_TakeoffWholeOfTheSample(benchmark::State& state) {
-  Sample s;
+  TakeoffSample s;
   if (!Prepare(s, state)) return;
   size_t lines = 0;
   for (auto _ : state) {
@@ -81,7 +81,7 @@ BENCHMARK(BM_TakeoffWholeOfTheSample)->Unit(benchmark::kMillisecond);
 
 // The interior stage alone, on the loaded sample, each run appending to an emptied work file.
 void BM_TakeoffInteriorOfTheSample(benchmark::State& state) {
-  Sample s;
+  TakeoffSample s;
   if (!Prepare(s, state)) return;
   s.P.DrawingCode = 0;
   s.P.SavedClickY(4) = 2400;

@@ -5,12 +5,11 @@
 #include <QWidget>
 
 #include "common/forms/form_fonts.h"
+#include "common/forms/twips.h"
 
 namespace common {
 
 namespace {
-
-int Px(int twips) { return twips / 15; }
 
 QLabel* Caption(QWidget* parent, const char* text, int left, int top, int width, int height,
                 bool small) {

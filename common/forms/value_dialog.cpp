@@ -10,14 +10,9 @@
 
 #include "common/forms/event_entry.h"
 #include "common/forms/form_fonts.h"
+#include "common/forms/twips.h"
 
 namespace common {
-
-namespace {
-
-constexpr int Px(int twips) { return twips / 15; }
-
-}  // namespace
 
 ValueDialog::ValueDialog(QString& value, ErrorReporter report, QWidget* parent, int widthTwips,
                          int heightTwips)

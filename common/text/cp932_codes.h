@@ -7,6 +7,10 @@
 
 namespace common {
 
+// The two blanks, half and full width, as character codes.
+constexpr int kHalfWidthBlank = 0x20;
+constexpr int kFullWidthBlank = 0x8140;
+
 std::vector<int> Cp932CharacterCodes(const QString& text);
 
 }  // namespace common

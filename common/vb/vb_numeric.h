@@ -43,7 +43,13 @@ inline int16_t ToInt16(int64_t v) {
     RaiseOverflow();
   return static_cast<int16_t>(v);
 }
+// A sum or difference kept in a 16-bit store: formed wide, stored through the checked conversion.
+inline int16_t Sum16(int64_t a, int64_t b) { return ToInt16(a + b); }
+inline int16_t Diff16(int64_t a, int64_t b) { return ToInt16(a - b); }
 int32_t ToInt32(int64_t v);
+// A length in tenths of its unit, into a 16-bit store: ten times the single-precision value,
+// formed in double precision and rounded as CInt rounds.
+inline int16_t ToTenths(float v) { return CInt(static_cast<double>(v) * 10.0); }
 
 // Largest whole number not above x, and x with its fraction cut off.
 double Int(double x);

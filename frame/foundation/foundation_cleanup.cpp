@@ -14,7 +14,7 @@ namespace frame {
 namespace {
 
 constexpr float kNear = 30;
-constexpr float kCollinear = 0.05f;
+constexpr float kCleanupCollinear = 0.05f;
 
 bool IsPointSymbol(int16_t kind) { return kind >= 3 && kind <= 7; }
 
@@ -24,9 +24,9 @@ bool Collinear(const float A[4], const float B[4]) {
   const float dxB = B[2] - B[0], dyB = B[3] - B[1];
   const float cA = dyA * A[0] - dxA * A[1];
   const float cB = dyB * B[0] - dxB * B[1];
-  return std::abs(dxA * dyB - dyA * dxB) <= kCollinear &&
-         std::abs(dxA * cB - dxB * cA) <= kCollinear &&
-         std::abs(dyA * cB - dyB * cA) <= kCollinear;
+  return std::abs(dxA * dyB - dyA * dxB) <= kCleanupCollinear &&
+         std::abs(dxA * cB - dxB * cA) <= kCleanupCollinear &&
+         std::abs(dyA * cB - dyB * cA) <= kCleanupCollinear;
 }
 
 }  // namespace

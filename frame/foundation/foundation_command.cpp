@@ -44,19 +44,17 @@ struct Point {
   int16_t x = 0, y = 0;
 };
 
-int16_t Tenths(float v) { return common::CInt(static_cast<double>(v) * 10); }
-
 // Point A and point B of the click pattern, in tenths.
 std::pair<Point, Point> TakePoints(const FrameProgram& P) {
   switch (P.ToolPhase) {
     case common::kTwoPointLine:
     case common::kTwoPointRectangle:
     case common::kCircle:
-      return {{Tenths(P.ClickX(1)), Tenths(P.ClickY(1))}, {Tenths(P.CursorX), Tenths(P.CursorY)}};
+      return {{common::ToTenths(P.ClickX(1)), common::ToTenths(P.ClickY(1))}, {common::ToTenths(P.CursorX), common::ToTenths(P.CursorY)}};
     case common::kThreePoints:
-      return {{Tenths(P.ClickX(1)), Tenths(P.ClickY(1))},
-              {Tenths(P.ClickX(2)), Tenths(P.ClickY(2))}};
-    default: return {{Tenths(P.CursorX), Tenths(P.CursorY)}, {0, 0}};
+      return {{common::ToTenths(P.ClickX(1)), common::ToTenths(P.ClickY(1))},
+              {common::ToTenths(P.ClickX(2)), common::ToTenths(P.ClickY(2))}};
+    default: return {{common::ToTenths(P.CursorX), common::ToTenths(P.CursorY)}, {0, 0}};
   }
 }
 
@@ -116,12 +114,12 @@ void DimensionLine(FrameProgram& P, Point a, Point b) {
   StoreFoundationElement(P, a.x, a.y, b.x, b.y, kFoundationDimensionLine);
   Point at;
   if (!horizontal) {
-    const int16_t cx = Tenths(P.CursorX);
+    const int16_t cx = common::ToTenths(P.CursorX);
     StoreFoundationElement(P, a.x, a.y, cx, a.y, kFoundationDimensionLine);
     StoreFoundationElement(P, a.x, b.y, cx, b.y, kFoundationDimensionLine);
     at = {a.x, common::CInt((a.y + b.y) / 2.0)};
   } else {
-    const int16_t cy = Tenths(P.CursorY);
+    const int16_t cy = common::ToTenths(P.CursorY);
     StoreFoundationElement(P, a.x, a.y, a.x, cy, kFoundationDimensionLine);
     StoreFoundationElement(P, b.x, a.y, b.x, cy, kFoundationDimensionLine);
     at = {common::CInt((a.x + b.x) / 2.0), a.y};

@@ -8,13 +8,11 @@
 #include "frame/shell/program.h"
 #include "frame/shell/structural_primitives.h"
 #include "platform/pixel_surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
-
-constexpr int16_t kBlack = 0;
-constexpr int16_t kLineCyan = 3;
 
 void DrawVent(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (x1 == x2) {
@@ -64,14 +62,14 @@ void DrawFoundationElement(FrameProgram& P, platform::Surface& s) {
     case kFoundationSlabEdge:
     case kFoundationSlabFill:
     case kFoundationDimensionLine: PrimLine(s, a, b, c, d, kBlack); return;
-    case kFoundationSolidLine: PrimLine(s, a, b, c, d, kLineCyan); return;
+    case kFoundationSolidLine: PrimLine(s, a, b, c, d, kCyan); return;
     case kFoundationDashedLine:
       PrimDotLine(s, static_cast<float>(a), static_cast<float>(b), static_cast<float>(c),
-                  static_cast<float>(d), kLineCyan);
+                  static_cast<float>(d), kCyan);
       return;
     case kFoundationDashDotLine:
       PrimDashDotLine(s, static_cast<float>(a), static_cast<float>(b), static_cast<float>(c),
-                      static_cast<float>(d), kLineCyan);
+                      static_cast<float>(d), kCyan);
       return;
     case kFoundationDimensionFigure: DrawDimensionFigure(s, x1, y1, x2, y2); return;
     case kFoundationText: DrawTextCharacter(s, P.PlanZoom, x1, y1, 0, y2); return;

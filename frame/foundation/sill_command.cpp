@@ -26,21 +26,19 @@ struct Points {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-int16_t Tenths(float v) { return common::CInt(static_cast<double>(v) * 10); }
-
-Points TakePoints(const FrameProgram& P) {
+Points TakeSillPoints(const FrameProgram& P) {
   Points p;
   switch (P.ToolPhase) {
     case common::kTwoPointLine:
     case common::kTwoPointRectangle:
     case common::kCircle:
-      p = {Tenths(P.ClickX(1)), Tenths(P.ClickY(1)), Tenths(P.CursorX), Tenths(P.CursorY)};
+      p = {common::ToTenths(P.ClickX(1)), common::ToTenths(P.ClickY(1)), common::ToTenths(P.CursorX), common::ToTenths(P.CursorY)};
       break;
     case common::kThreePoints:
-      p = {Tenths(P.ClickX(1)), Tenths(P.ClickY(1)), Tenths(P.ClickX(2)), Tenths(P.ClickY(2))};
+      p = {common::ToTenths(P.ClickX(1)), common::ToTenths(P.ClickY(1)), common::ToTenths(P.ClickX(2)), common::ToTenths(P.ClickY(2))};
       break;
     default:
-      p = {Tenths(P.CursorX), Tenths(P.CursorY), 0, 0};
+      p = {common::ToTenths(P.CursorX), common::ToTenths(P.CursorY), 0, 0};
       break;
   }
   return p;
@@ -56,7 +54,7 @@ void Normalise(Points& p) {
 }
 
 // A dimension figure of n mm (n >= 0, 32 bits) at the anchor: only its last five digits stay.
-bool StoreFigure(FrameProgram& P, int16_t x, int16_t y, int16_t orientation, int32_t n) {
+bool StoreSillFigure(FrameProgram& P, int16_t x, int16_t y, int16_t orientation, int32_t n) {
   const int16_t code = static_cast<int16_t>(orientation * 10 + n % 10);
   const int16_t high = static_cast<int16_t>((n % 100000) / 10);
   return StoreSillElement(P, x, y, code, high, kSillDimensionFigure, false);
@@ -114,13 +112,13 @@ void DimensionLine(FrameProgram& P, Points p) {
   if (!StoreSillElement(P, p.x1, p.y1, p.x2, p.y2, kSillDimensionLine)) return;
   int16_t ax, ay;
   if (vertical) {
-    const int16_t c = Tenths(P.CursorX);
+    const int16_t c = common::ToTenths(P.CursorX);
     if (!StoreSillElement(P, p.x1, p.y1, c, p.y1, kSillDimensionLine)) return;
     if (!StoreSillElement(P, p.x1, p.y2, c, p.y2, kSillDimensionLine)) return;
     ax = p.x1;
     ay = common::CInt((p.y1 + p.y2) / 2.0);
   } else {
-    const int16_t c = Tenths(P.CursorY);
+    const int16_t c = common::ToTenths(P.CursorY);
     if (!StoreSillElement(P, p.x1, p.y1, p.x1, c, kSillDimensionLine)) return;
     if (!StoreSillElement(P, p.x2, p.y1, p.x2, c, kSillDimensionLine)) return;
     ax = common::CInt((p.x1 + p.x2) / 2.0);
@@ -128,7 +126,7 @@ void DimensionLine(FrameProgram& P, Points p) {
   }
   const int32_t n = common::ToInt32(
       static_cast<int64_t>(common::Fix(length / 48.0 * (P.ModuleMm / 2.0) / 10)));
-  StoreFigure(P, ax, ay, vertical ? 1 : 2, n);
+  StoreSillFigure(P, ax, ay, vertical ? 1 : 2, n);
 }
 
 void DimensionText(FrameProgram& P, const Points& p) {
@@ -143,7 +141,7 @@ void DimensionText(FrameProgram& P, const Points& p) {
   const int32_t n =
       common::ToInt32(static_cast<int64_t>(common::Fix(common::Val(P.DialogValue))));
   if (n <= 0) return;
-  StoreFigure(P, p.x1, p.y1, orientation, n);
+  StoreSillFigure(P, p.x1, p.y1, orientation, n);
 }
 
 void ClearAndRedrawSills(FrameProgram& P) {
@@ -275,7 +273,7 @@ void SillCommand(FrameProgram& P) {
   }
   g.run([&] {
     const int16_t tool = P.CurrentTool;
-    Points p = TakePoints(P);
+    Points p = TakeSillPoints(P);
     if (tool != kSillToolDimensionText && tool != kSillToolText && tool != kSillToolDeleteAtPoint)
       Normalise(p);
     switch (tool) {

@@ -18,7 +18,7 @@ constexpr int kEndAllowance = 32;   // mm
 constexpr int kLastSlot = 999;      // pieces are appended while SillCount is at most this
 constexpr int kDegenerate = 5;      // tenths: below this in x and in y a member is a point
 constexpr double kMeet = 30;        // tenths: sill ends this close meet
-constexpr double kCollinear = 0.05;
+constexpr double kDivisionCollinear = 0.05;
 constexpr int kAtEnd = 6;           // tenths: a point this close to an end is at that end
 
 constexpr int16_t kFirstPieceCode = 10011;
@@ -156,7 +156,7 @@ bool MergeSillPair(double A[4], double B[4]) {
   const double det = dxA * dyB - dyA * dxB;
   const double u = dxA * cB - dxB * cA;
   const double w = dyA * cB - dyB * cA;
-  if (!(std::abs(det) <= kCollinear && std::abs(u) <= kCollinear && std::abs(w) <= kCollinear))
+  if (!(std::abs(det) <= kDivisionCollinear && std::abs(u) <= kDivisionCollinear && std::abs(w) <= kDivisionCollinear))
     return false;
   const int axis = std::abs(A[0] - A[2]) > kMeet ? 0 : 1;
   int p1 = common::CInt(A[axis]), p2 = common::CInt(A[2 + axis]);

@@ -7,14 +7,13 @@
 #include "frame/shell/program.h"
 #include "frame/shell/structural_primitives.h"
 #include "platform/pixel_surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int16_t kBlack = 0;
 constexpr int16_t kSillGreen = 2;
-constexpr int16_t kLineCyan = 3;
 
 // The colour of the member and joist kinds drawn as one line; -1 for any other kind.
 int16_t LineColourOf(int16_t kind) {
@@ -24,7 +23,7 @@ int16_t LineColourOf(int16_t kind) {
     case kSillWesternJoist: return 12;
     case kSillJapaneseJoist: return 13;
     case kSillJoistLedger: return 9;
-    case kSillSolidLine: return kLineCyan;
+    case kSillSolidLine: return kCyan;
     case kSillDimensionLine: return kBlack;
     default: return -1;
   }
@@ -61,9 +60,9 @@ void DrawSillElement(FrameProgram& P, platform::Surface& s) {
   const int16_t kind = P.SillElements(5, i);
   switch (kind) {
     case kSillMember: DrawSill(s, x1, y1, x2, y2, P.SillElements(6, i)); return;
-    case kSillDashedLine: PrimDotLine(s, x1 / 10.0f, y1 / 10.0f, x2 / 10.0f, y2 / 10.0f, kLineCyan); return;
+    case kSillDashedLine: PrimDotLine(s, x1 / 10.0f, y1 / 10.0f, x2 / 10.0f, y2 / 10.0f, kCyan); return;
     case kSillDashDotLine:
-      PrimDashDotLine(s, x1 / 10.0f, y1 / 10.0f, x2 / 10.0f, y2 / 10.0f, kLineCyan);
+      PrimDashDotLine(s, x1 / 10.0f, y1 / 10.0f, x2 / 10.0f, y2 / 10.0f, kCyan);
       return;
     case kSillDimensionFigure: DrawDimensionFigure(s, x1, y1, x2, y2); return;
     case kSillText: DrawTextCharacter(s, P.PlanZoom, x1, y1, 0, y2); return;

@@ -13,7 +13,7 @@ namespace frame {
 
 namespace {
 
-constexpr int16_t kHalfModule = 480;   // tenths: sleeper spacing
+constexpr int16_t kSleeperSpacing = 480;   // tenths: sleeper spacing
 constexpr int16_t kSmallRoom = 580;    // a side at most this long: no sleepers
 constexpr int16_t kTwoModules = 1920;
 
@@ -52,17 +52,17 @@ bool FrameFloor(FrameProgram& P, int16_t code, int x1, int y1, int x2, int y2,
     else if (w > kTwoModules) vertical = true;
     else vertical = h > w;
     if (vertical) {
-      int x = x1 + kHalfModule;
+      int x = x1 + kSleeperSpacing;
       if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
-      while (x2 > x + kHalfModule) {
-        x += kHalfModule;
+      while (x2 > x + kSleeperSpacing) {
+        x += kSleeperSpacing;
         if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
       }
     } else {
-      int y = y1 + kHalfModule;
+      int y = y1 + kSleeperSpacing;
       if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
-      while (y2 > y + kHalfModule) {
-        y += kHalfModule;
+      while (y2 > y + kSleeperSpacing) {
+        y += kSleeperSpacing;
         if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
       }
     }

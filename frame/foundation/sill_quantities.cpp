@@ -117,8 +117,6 @@ struct Cutting {
 
 int StockColumn(int t) { return t == kJoistLedgerType ? kStockWesternJoist : t; }
 
-int16_t Add(int16_t row, int64_t v) { return common::ToInt16(row + v); }
-
 // A member's length in 0.1 m from its end points in tenths.
 int16_t MemberLength(const FrameProgram& P, int i) {
   const double dx = P.SillElements(3, i) - P.SillElements(1, i);
@@ -147,8 +145,8 @@ SillQuantityTable ComputeSillQuantities(const FrameProgram& P) {
         continue;
       }
       const int16_t L = MemberLength(P, i);
-      if (t == kStockSill) q[1] = Add(q[1], L);
-      if (t == kStockSleeper) q[4] = Add(q[4], L);
+      if (t == kStockSill) q[1] = common::Sum16(q[1], L);
+      if (t == kStockSleeper) q[4] = common::Sum16(q[4], L);
       if (t == kStockSill) {
         switch (P.SillElements(6, i) % 10) {
           case 1: ++c.pieces[kFirst]; break;
@@ -175,14 +173,14 @@ SillQuantityTable ComputeSillQuantities(const FrameProgram& P) {
         int n = c.pieces[kBraces];
         while (n > 0) {
           if (n % 3 == 0) {
-            q[10] = Add(q[10], int64_t{n / 3} * 10);
+            q[10] = common::Sum16(q[10], int64_t{n / 3} * 10);
             break;
           }
           if (n > 3) {
-            q[9] = Add(q[9], 10);
+            q[9] = common::Sum16(q[9], 10);
             n -= 4;
           } else {
-            q[10] = Add(q[10], 10);
+            q[10] = common::Sum16(q[10], 10);
             break;
           }
         }
@@ -206,11 +204,11 @@ SillQuantityTable ComputeSillQuantities(const FrameProgram& P) {
   const int S1 = common::CInt(P.WorkTable(1, kStockSleeper) / 100.0);
   if (S1 > 0) {
     while (c >= S1) {
-      q[7] = Add(q[7], 10);
+      q[7] = common::Sum16(q[7], 10);
       c -= S1;
     }
   }
-  if (c > 0) q[8] = Add(q[8], 10);
+  if (c > 0) q[8] = common::Sum16(q[8], 10);
   return q;
 }
 

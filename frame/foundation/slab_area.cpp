@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPolygonPoints = 50;
 constexpr int kCrossings = 200;
-constexpr int kSnap = 50;
+constexpr int kSlabSnap = 50;
 constexpr float kClose = 5;
 
 struct Crossing {
@@ -84,8 +84,8 @@ void AddSlabArea(FrameProgram& P) {
     int16_t x = common::CInt(static_cast<double>(P.ClickX(k)) * 10);
     int16_t y = common::CInt(static_cast<double>(P.ClickY(k)) * 10);
     // A click within 5 canvas units of the previous point's x or y takes it: square edges.
-    if (std::abs(xs(k - 1) - x) < kSnap) x = xs(k - 1);
-    if (std::abs(ys(k - 1) - y) < kSnap) y = ys(k - 1);
+    if (std::abs(xs(k - 1) - x) < kSlabSnap) x = xs(k - 1);
+    if (std::abs(ys(k - 1) - y) < kSlabSnap) y = ys(k - 1);
     xs(k) = x;
     ys(k) = y;
   }

@@ -21,15 +21,12 @@ namespace frame {
 
 namespace {
 
-constexpr int kColumnCapacity = 699;      // rows a floor holds; row 700 stays empty
 constexpr int kSheetRecordsNeeded = 8;     // a shorter .S1 sheet is thrown away
 constexpr int kSheetSpeciesRecord = 8;     // second list entry: the columns' species entry
 constexpr int kSheetSizeRecord = 10;       // first list entry: the columns' size entry
 constexpr int kTimberGrades = 14;         // ZAI01.K entries a species takes
-constexpr int kTextAdvance = 150;         // tenths between two characters
+constexpr int kColumnTextAdvance = 150;         // tenths between two characters
 constexpr int kWideTextAdvance = 300;
-constexpr int kHalfWidthBlank = 0x20;
-constexpr int kFullWidthBlank = 0x8140;
 constexpr int kDeletePick = 20;           // tenths either side of a column's point
 constexpr int kTextCell = 160;            // a character's cell, tenths
 
@@ -194,7 +191,7 @@ int16_t PendingCode(int tool) {
 void Place(FrameProgram& P, Point p, int16_t species) {
   const int f = P.CurrentFloor;
   Pending c{PendingCode(P.CurrentTool), species, 1};
-  if (Count(P, f) <= kColumnCapacity) {
+  if (Count(P, f) <= kColumnRowLimit) {
     int r = 0;
     for (int i = 1; i < Count(P, f) && !r; ++i)
       if (At(P, f, i, p) && Field(P, f, 3, i) != kColumnText) r = i;
@@ -229,11 +226,11 @@ void PlaceText(FrameProgram& P, Point p) {
   if (text.isEmpty()) return;
   int x = p.x;
   for (int code : common::Cp932CharacterCodes(text)) {
-    if (code == kHalfWidthBlank || code == kFullWidthBlank) continue;
+    if (code == common::kHalfWidthBlank || code == common::kFullWidthBlank) continue;
     const auto k = static_cast<int16_t>(static_cast<uint16_t>(code));
-    if (Count(P, P.CurrentFloor) < kColumnCapacity + 1)
+    if (Count(P, P.CurrentFloor) < kColumnRowLimit + 1)
       StoreRow(P, {common::ToInt16(x), p.y}, kColumnText, 0, k);
-    x += k >= 256 ? kWideTextAdvance : kTextAdvance;
+    x += k >= 256 ? kWideTextAdvance : kColumnTextAdvance;
   }
 }
 

@@ -15,8 +15,6 @@ namespace frame {
 
 namespace {
 
-constexpr int kFloors = 5;
-constexpr int kColumnCapacity = 699;
 constexpr int kSideTolerance = 20;    // tenths either side of a room side
 constexpr int kEndExclusion = 30;     // a column this near a side's end is its corner
 constexpr int kOpeningEnd = 30;       // a column this near an opening's end frames it
@@ -96,7 +94,7 @@ void PlanColumns(FrameProgram& P, int f, int16_t species, int16_t size) {
                                                                        : 0;
     if (code == 0) continue;
     const int row = P.ColumnCount(1, 1, f);
-    if (row > kColumnCapacity) continue;
+    if (row > kColumnRowLimit) continue;
     P.ColumnElements(f, 1, row) = P.PlanElements(1, f, n);
     P.ColumnElements(f, 2, row) = P.PlanElements(2, f, n);
     P.ColumnElements(f, 3, row) = code;
@@ -161,7 +159,7 @@ void GradeByOpenings(FrameProgram& P, int f) {
 }  // namespace
 
 void ColumnAutoLayout(FrameProgram& P, int16_t species, int16_t size) {
-  const int floors = std::clamp<int>(P.BuildingSettings(9), 1, kFloors);
+  const int floors = std::clamp<int>(P.BuildingSettings(9), 1, common::kFloors);
   for (int f = 1; f <= floors; ++f) PlanColumns(P, f, species, size);
   for (int f = 1; f <= floors; ++f) GradeBySides(P, f);
   for (int f = 1; f <= floors; ++f) GradeByOpenings(P, f);

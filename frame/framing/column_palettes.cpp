@@ -25,8 +25,6 @@ using M = MDIKForm;
 constexpr int kPaletteWidth = 1590;
 const char* const kSizeCaptions[5] = {"３．５寸", "４．０寸", "４．５寸", "５．０寸", "５．５寸"};
 
-int Px(int twips) { return common::TwipsToPixel(twips); }
-
 QColor Colour(int32_t vb) {  // the platform's 0x00BBGGRR
   return QColor(vb & 0xff, (vb >> 8) & 0xff, (vb >> 16) & 0xff);
 }
@@ -40,7 +38,7 @@ void SetBack(QWidget* w, const QColor& c) {
 }
 
 void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  w->setGeometry(common::TwipsToPixel(left), common::TwipsToPixel(top), common::TwipsToPixel(width), common::TwipsToPixel(height));
 }
 
 // A legend: a filled square with a letter, a bar, or a square framed by a circle or a square.

@@ -17,17 +17,16 @@ namespace frame {
 
 namespace {
 
-constexpr int kFloors = 5;
 constexpr int kColumnRows = 700;
 constexpr int16_t kColumnPlanRequest = 4;
 
 // Every floor empty in the column plan's own shape, when the load left another one.
 void ShapeColumnTables(FrameProgram& P) {
-  if (P.ColumnElements.Rank() == 3 && P.ColumnElements.UBound(1) >= kFloors &&
+  if (P.ColumnElements.Rank() == 3 && P.ColumnElements.UBound(1) >= common::kFloors &&
       P.ColumnElements.UBound(3) >= kColumnRows)
     return;
-  P.ColumnElements.ReDim(1, kFloors, 1, 5, 1, kColumnRows);
-  for (int f = 1; f <= kFloors; ++f) P.ColumnCount(1, 1, f) = 1;
+  P.ColumnElements.ReDim(1, common::kFloors, 1, 5, 1, kColumnRows);
+  for (int f = 1; f <= common::kFloors; ++f) P.ColumnCount(1, 1, f) = 1;
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace frame {
 
 struct FrameProgram;
 
+// The column rows a floor holds; row 700 stays empty.
+constexpr int kColumnRowLimit = 699;
+
 // Values of CurrentTool in the column plan besides the shared ones.
 enum ColumnTool : int16_t {
   kColumnToolFirstGradeRegular = 0,

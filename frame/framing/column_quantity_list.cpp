@@ -16,7 +16,6 @@ namespace frame {
 
 namespace {
 
-constexpr int kFloors = 5;
 constexpr int kNoSpecies = 11;
 constexpr int kSpeciesChars = 5;  // of the species text, made full-width
 constexpr int kHalfColumnSort = 6;
@@ -76,7 +75,7 @@ void ColumnQuantityList(FrameProgram& P) {
     // earlier drawing's lines as this one's.
     g.io([&] { out.OpenOutput(QuantityListFile(P)); });
     Counts counts{};
-    const int floors = std::min<int>(P.BuildingSettings(9), kFloors);
+    const int floors = std::min<int>(P.BuildingSettings(9), common::kFloors);
     for (int f = 1; f <= floors; ++f) {
       for (int n = 1; n < P.ColumnCount(1, 1, f); ++n) {
         const int k = P.ColumnElements(f, 3, n);
@@ -89,7 +88,7 @@ void ColumnQuantityList(FrameProgram& P) {
         });
       }
     }
-    for (int f = 1; f <= kFloors; ++f)
+    for (int f = 1; f <= common::kFloors; ++f)
       for (int s = 1; s <= kNoSpecies; ++s)
         for (int c = 1; c <= kThroughClass; ++c)
           for (int z = 1; z <= 9; ++z)

@@ -10,16 +10,12 @@
 #include "frame/shell/structural_primitives.h"
 #include "platform/pixel_surface.h"
 #include "platform/surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int16_t kBlack = 0;
-constexpr int16_t kGreen = 2;
-constexpr int16_t kLightCyan = 11;
-constexpr int16_t kLightMagenta = 13;
-constexpr int16_t kWhite = 15;
 constexpr int16_t kFirstSpeciesTool = 21;
 constexpr int16_t kLastSpeciesTool = 36;
 constexpr int16_t kZoomTool = 88;

@@ -18,37 +18,28 @@ constexpr int kStockTypes = 4;
 constexpr int16_t kFirstStockMm = 4000;
 constexpr int16_t kSecondStockMm = 3000;
 
-int16_t& Field(FrameProgram& P, int field, int n) {
-  return P.RoofFramingMembers(P.CurrentFloor, field, n);
-}
-int Count(FrameProgram& P) { return P.RoofFramingCount(P.CurrentFloor); }
-
 bool IsGirder(FrameProgram& P, int n, bool sized) {
-  return Field(P, 5, n) == kRoofGirder && (Field(P, 6, n) != 0) == sized;
-}
-
-RoofSegment SegmentOf(FrameProgram& P, int n) {
-  return {Field(P, 1, n), Field(P, 2, n), Field(P, 3, n), Field(P, 4, n)};
+  return MemberField(P, 5, n) == kRoofGirder && (MemberField(P, 6, n) != 0) == sized;
 }
 
 int DeletedBefore(FrameProgram& P, int n) {
   int d = 0;
   for (int k = 1; k < n; ++k)
-    if (Field(P, 5, k) == kRoofDeleted) ++d;
+    if (MemberField(P, 5, k) == kRoofDeleted) ++d;
   return d;
 }
 
 // Squeezes every member whose kind is not above 0 out of CurrentFloor, keeping the order.
 void PackFloor(FrameProgram& P) {
-  const int count = Count(P);
+  const int count = MemberCount(P);
   int k = 1;
   for (int i = 1; i < count; ++i) {
-    if (Field(P, 5, i) <= 0) continue;
+    if (MemberField(P, 5, i) <= 0) continue;
     if (k != i)
-      for (int f = 1; f <= 7; ++f) Field(P, f, k) = Field(P, f, i);
+      for (int f = 1; f <= 7; ++f) MemberField(P, f, k) = MemberField(P, f, i);
     ++k;
   }
-  for (int i = k; i < count; ++i) Field(P, 5, i) = kRoofDeleted;
+  for (int i = k; i < count; ++i) MemberField(P, 5, i) = kRoofDeleted;
   P.RoofFramingCount(P.CurrentFloor) = static_cast<int16_t>(k);
 }
 
@@ -57,31 +48,31 @@ void PackFloor(FrameProgram& P) {
 // packing on the way moves a and the girder down by the deleted rows before them. False when a
 // refusal is to stop the pass.
 bool CutAgainst(FrameProgram& P, int& a, OnFullFloor onFull, bool draw) {
-  for (int j = 1; j < Count(P); ++j) {
+  for (int j = 1; j < MemberCount(P); ++j) {
     if (!IsGirder(P, j, false)) continue;
-    const OverlapOutcome o = CollinearOverlapTest(SegmentOf(P, a), SegmentOf(P, j));
+    const OverlapOutcome o = CollinearOverlapTest(MemberSegment(P, a), MemberSegment(P, j));
     if (o.result == 0) {
-      Field(P, 5, j) = kRoofDeleted;
+      MemberField(P, 5, j) = kRoofDeleted;
       continue;
     }
     if (o.result == 3) continue;
     if (o.result == 2) {
       const int shiftA = DeletedBefore(P, a), shiftJ = DeletedBefore(P, j);
-      const int before = Count(P);
+      const int before = MemberCount(P);
       const RoofSegment& c = o.piece;
       if (!StoreRoofMemberOrdered(P, {c.x1, c.y1, c.x2, c.y2, kRoofGirder, 0, 0}, draw)) {
         if (onFull == OnFullFloor::kStop) return false;
         continue;
       }
-      if (Count(P) != before + 1) {
+      if (MemberCount(P) != before + 1) {
         a -= shiftA;
         j -= shiftJ;
       }
     }
-    Field(P, 1, j) = o.b.x1;
-    Field(P, 2, j) = o.b.y1;
-    Field(P, 3, j) = o.b.x2;
-    Field(P, 4, j) = o.b.y2;
+    MemberField(P, 1, j) = o.b.x1;
+    MemberField(P, 2, j) = o.b.y1;
+    MemberField(P, 3, j) = o.b.x2;
+    MemberField(P, 4, j) = o.b.y2;
   }
   return true;
 }
@@ -97,7 +88,7 @@ bool ResolveGirderOverlaps(FrameProgram& P, OnFullFloor onFull) {
     P.CurrentFloor = static_cast<int16_t>(f);
     const bool draw = f == shown;
     // The count is read anew at every test: pieces appended meanwhile are visited too.
-    for (int i = 1; i < Count(P); ++i) {
+    for (int i = 1; i < MemberCount(P); ++i) {
       if (!IsGirder(P, i, true)) continue;
       if (!CutAgainst(P, i, onFull, draw)) return false;
     }

@@ -21,9 +21,6 @@ constexpr int16_t kFirstLineTool = kRoofToolSolidLine;
 constexpr int kLineTypeTop = 3720;
 constexpr int kDefaultDepthEntry = 7;  // "300"
 
-int Px(int twips) { return common::TwipsToPixel(twips); }
-
-
 // The legends' strokes in twips: from, to, colour.
 struct Stroke {
   int x1, y1, x2, y2, colour;
@@ -59,8 +56,8 @@ RoofFramingPalette::RoofFramingPalette(FrameProgram& program, QWidget* parent)
                    {"削除（範囲）", kRoofToolDeleteRectangle, 2, 6120, 1575},
                    {"小屋束", kRoofToolStrut, 0, 3120, 855}},
                   kFirstLineTool, kLineTypeTop) {
-  Option1[5]->setFixedHeight(Px(255));
-  Option1[13]->setFixedHeight(Px(375));
+  Option1[5]->setFixedHeight(common::TwipsToPixel(255));
+  Option1[13]->setFixedHeight(common::TwipsToPixel(375));
   Frame1 = new QGroupBox(QStringLiteral("根太設定"), this);
   PlaceInTwips(Frame1, 120, 2160, 1455, 960);
   QPalette back = Frame1->palette();
@@ -108,13 +105,13 @@ void RoofFramingPalette::paintEvent(QPaintEvent* event) {
   ToolPalette::paintEvent(event);
   QPainter p(this);
   p.setPen(StandardColour(2));
-  p.drawRect(Px(960), Px(120), Px(495) - 1, Px(80));  // 桁: the band
+  p.drawRect(common::TwipsToPixel(960), common::TwipsToPixel(120), common::TwipsToPixel(495) - 1, common::TwipsToPixel(80));  // 桁: the band
   for (const Stroke& s : kLegendStrokes) {
     p.setPen(StandardColour(s.colour));
-    p.drawLine(Px(s.x1), Px(s.y1), Px(s.x2), Px(s.y2));
+    p.drawLine(common::TwipsToPixel(s.x1), common::TwipsToPixel(s.y1), common::TwipsToPixel(s.x2), common::TwipsToPixel(s.y2));
   }
   p.setPen(StandardColour(13));
-  p.drawEllipse(Px(1080), Px(3200), Px(200), Px(200));  // 小屋束
+  p.drawEllipse(common::TwipsToPixel(1080), common::TwipsToPixel(3200), common::TwipsToPixel(200), common::TwipsToPixel(200));  // 小屋束
 }
 
 RoofFramingPaletteSettings ReadRoofFramingPalette(FrameProgram& P) {

@@ -12,19 +12,12 @@
 #include "platform/runtime_error.h"
 #include "platform/pixel_surface.h"
 #include "platform/surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int16_t kBlack = 0;
-constexpr int16_t kGreen = 2;
-constexpr int16_t kCyan = 3;
-constexpr int16_t kDarkYellow = 6;
-constexpr int16_t kLightBlue = 9;
-constexpr int16_t kLightGreen = 10;
-constexpr int16_t kLightRed = 12;
-constexpr int16_t kLightMagenta = 13;
 constexpr int16_t kLightYellow = 14;
 constexpr int kLogBeamEndFlag = 10000;
 constexpr double kStrutRadius = 5;

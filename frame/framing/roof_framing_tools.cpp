@@ -26,9 +26,7 @@ constexpr int kShortestSpan = 80;            // tenths a girder-depth span must 
 constexpr int kAnyDepthEntry = 10;           // "任意" in the depth list
 constexpr int kLeastTypedDepth = 30;
 constexpr int kMostTypedDepth = 999;
-constexpr int kTextAdvance = 300;            // halved for every character the set has
-constexpr int kHalfWidthBlank = 0x20;
-constexpr int kFullWidthBlank = 0x8140;
+constexpr int kMemberTextAdvance = 300;            // halved for every character the set has
 constexpr int kAlongX = 2;                   // figure orientations
 constexpr int kAlongY = 1;
 
@@ -37,11 +35,9 @@ struct Points {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-int16_t Tenths(float v) { return common::CInt(static_cast<double>(v) * 10.0); }
-
 Points TakePoints(const FrameProgram& P) {
   const common::ClickedPoints c = common::ReadClickedPoints(P);
-  return {Tenths(c.x1), Tenths(c.y1), Tenths(c.x2), Tenths(c.y2)};
+  return {common::ToTenths(c.x1), common::ToTenths(c.y1), common::ToTenths(c.x2), common::ToTenths(c.y2)};
 }
 
 // Tools that keep the points as clicked: the log beam knows its direction by them, the others
@@ -49,15 +45,6 @@ Points TakePoints(const FrameProgram& P) {
 bool KeepsClickOrder(int tool) {
   return tool == kRoofToolLogBeam || tool == kRoofToolDimensionFigure || tool == kRoofToolText ||
          tool == kRoofToolDeleteOne || tool == kRoofToolStrut;
-}
-
-int16_t& Field(FrameProgram& P, int field, int n) {
-  return P.RoofFramingMembers(P.CurrentFloor, field, n);
-}
-int Count(FrameProgram& P) { return P.RoofFramingCount(P.CurrentFloor); }
-
-RoofSegment SegmentOf(FrameProgram& P, int n) {
-  return {Field(P, 1, n), Field(P, 2, n), Field(P, 3, n), Field(P, 4, n)};
 }
 
 RoofMember Line(const Points& p, int16_t kind) { return {p.x1, p.y1, p.x2, p.y2, kind, 0, 0}; }
@@ -113,13 +100,13 @@ bool PlaceDimensionLine(FrameProgram& P, Points p) {
   if (!StoreRoofMemberOrdered(P, Line(p, kRoofDimensionLine))) return false;
   int16_t ax, ay;
   if (horizontal) {
-    const int16_t t = Tenths(P.CursorY);
+    const int16_t t = common::ToTenths(P.CursorY);
     if (!StoreRoofMemberOrdered(P, {p.x1, p.y1, p.x1, t, kRoofDimensionLine, 0, 0})) return false;
     if (!StoreRoofMemberOrdered(P, {p.x2, p.y1, p.x2, t, kRoofDimensionLine, 0, 0})) return false;
     ax = common::CInt((p.x1 + p.x2) / 2.0);
     ay = p.y1;
   } else {
-    const int16_t t = Tenths(P.CursorX);
+    const int16_t t = common::ToTenths(P.CursorX);
     if (!StoreRoofMemberOrdered(P, {p.x1, p.y1, t, p.y1, kRoofDimensionLine, 0, 0})) return false;
     if (!StoreRoofMemberOrdered(P, {p.x1, p.y2, t, p.y2, kRoofDimensionLine, 0, 0})) return false;
     ax = p.x1;
@@ -147,12 +134,12 @@ bool PlaceText(FrameProgram& P, const Points& p) {
   if (P.DialogValue.isEmpty()) return true;
   int16_t x = p.x1;
   for (int code : common::Cp932CharacterCodes(P.DialogValue)) {
-    if (code == kHalfWidthBlank || code == kFullWidthBlank) continue;
+    if (code == common::kHalfWidthBlank || code == common::kFullWidthBlank) continue;
     const auto k = static_cast<int16_t>(static_cast<uint16_t>(code));
     if (!StoreRoofMember(P, {x, p.y1, 0, k, kRoofTextCharacter, 0, 0})) return false;
     // Two-byte codes are negative, so every character moves on by half the advance.
     const int w = k < 256 ? 2 : 1;
-    x = common::CInt(x + static_cast<double>(kTextAdvance) / w);
+    x = common::CInt(x + static_cast<double>(kMemberTextAdvance) / w);
   }
   return true;
 }
@@ -178,38 +165,38 @@ bool SetGirderDepth(FrameProgram& P, Points p) {
   PutInPointOrder(p.x1, p.y1, p.x2, p.y2);
   if (!(p.x2 - p.x1 > kShortestSpan || p.y2 - p.y1 > kShortestSpan)) return true;
   // The beams first, so that no girder is cut for a span a beam carries.
-  for (int n = 1; n < Count(P); ++n) {
-    const int16_t kind = Field(P, 5, n);
+  for (int n = 1; n < MemberCount(P); ++n) {
+    const int16_t kind = MemberField(P, 5, n);
     if (kind != kRoofLogBeam && kind != kRoofSupportingBeam) continue;
-    const RoofSegment b = SegmentOf(P, n);
+    const RoofSegment b = MemberSegment(P, n);
     if (PointOnRoofMember(p.x1, p.y1, b) && PointOnRoofMember(p.x2, p.y2, b)) {
-      Field(P, 6, n) = AskGirderDepth(P);
+      MemberField(P, 6, n) = AskGirderDepth(P);
       return true;
     }
   }
   const RoofSegment span{p.x1, p.y1, p.x2, p.y2};
-  for (int n = 1; n < Count(P); ++n) {
-    if (Field(P, 5, n) != kRoofGirder) continue;
-    const OverlapOutcome o = CollinearOverlapTest(span, SegmentOf(P, n));
+  for (int n = 1; n < MemberCount(P); ++n) {
+    if (MemberField(P, 5, n) != kRoofGirder) continue;
+    const OverlapOutcome o = CollinearOverlapTest(span, MemberSegment(P, n));
     if (o.result == 0) {
-      Field(P, 5, n) = kRoofDeleted;
+      MemberField(P, 5, n) = kRoofDeleted;
     } else if (o.result == 1 || o.result == 2) {
       if (o.result == 2) {
         // The far piece is appended before the girder is shortened: a full floor leaves the
         // girder whole. A packing on the way moves the girder down by the deleted rows before it.
         int deletedBefore = 0;
         for (int k = 1; k < n; ++k)
-          if (Field(P, 5, k) == kRoofDeleted) ++deletedBefore;
-        const int before = Count(P);
+          if (MemberField(P, 5, k) == kRoofDeleted) ++deletedBefore;
+        const int before = MemberCount(P);
         const RoofSegment& c = o.piece;
-        if (!StoreRoofMemberOrdered(P, {c.x1, c.y1, c.x2, c.y2, kRoofGirder, Field(P, 6, n), 0}))
+        if (!StoreRoofMemberOrdered(P, {c.x1, c.y1, c.x2, c.y2, kRoofGirder, MemberField(P, 6, n), 0}))
           return false;
-        if (Count(P) != before + 1) n -= deletedBefore;
+        if (MemberCount(P) != before + 1) n -= deletedBefore;
       }
-      Field(P, 1, n) = o.b.x1;
-      Field(P, 2, n) = o.b.y1;
-      Field(P, 3, n) = o.b.x2;
-      Field(P, 4, n) = o.b.y2;
+      MemberField(P, 1, n) = o.b.x1;
+      MemberField(P, 2, n) = o.b.y1;
+      MemberField(P, 3, n) = o.b.x2;
+      MemberField(P, 4, n) = o.b.y2;
     }
   }
   P.ui.Beep();
@@ -218,8 +205,8 @@ bool SetGirderDepth(FrameProgram& P, Points p) {
 }
 
 bool HitAtPoint(FrameProgram& P, int n, int px, int py) {
-  const int kind = Field(P, 5, n);
-  const int x1 = Field(P, 1, n), y1 = Field(P, 2, n), x2 = Field(P, 3, n), y2 = Field(P, 4, n);
+  const int kind = MemberField(P, 5, n);
+  const int x1 = MemberField(P, 1, n), y1 = MemberField(P, 2, n), x2 = MemberField(P, 3, n), y2 = MemberField(P, 4, n);
   if (kind == kRoofTextCharacter || kind == kRoofStrut)
     return x1 <= px && px <= x1 + 160 && y1 - 160 <= py && py <= y1;
   if (kind == kRoofDimensionFigure) {
@@ -234,8 +221,8 @@ bool HitAtPoint(FrameProgram& P, int n, int px, int py) {
 }
 
 bool InsideRectangle(FrameProgram& P, int n, const Points& r) {
-  const int kind = Field(P, 5, n);
-  const int x1 = Field(P, 1, n), y1 = Field(P, 2, n), x2 = Field(P, 3, n), y2 = Field(P, 4, n);
+  const int kind = MemberField(P, 5, n);
+  const int x1 = MemberField(P, 1, n), y1 = MemberField(P, 2, n), x2 = MemberField(P, 3, n), y2 = MemberField(P, 4, n);
   switch (kind) {
     case kRoofStrut: return r.x1 <= x1 && x1 <= r.x2 && r.y1 <= y1 && y1 <= r.y2;
     case kRoofDimensionFigure:
@@ -253,9 +240,9 @@ bool InsideRectangle(FrameProgram& P, int n, const Points& r) {
 // Deletes, one beep each, every live member `hit` takes, then clears the canvas and redraws.
 template <class Hit>
 void DeleteMembers(FrameProgram& P, Hit hit) {
-  for (int n = 1; n < Count(P); ++n) {
-    if (Field(P, 5, n) == kRoofDeleted || !hit(n)) continue;
-    Field(P, 5, n) = kRoofDeleted;
+  for (int n = 1; n < MemberCount(P); ++n) {
+    if (MemberField(P, 5, n) == kRoofDeleted || !hit(n)) continue;
+    MemberField(P, 5, n) = kRoofDeleted;
     P.ui.Beep();
   }
   P.ForkSakuz().DspInit();

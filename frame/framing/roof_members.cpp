@@ -15,13 +15,17 @@ namespace {
 constexpr int kOverlapTolerance = 9;   // tenths: ends this close count as one
 constexpr int kPointTolerance = 50;    // tenths: a point this close lies on a member
 
-int16_t& Field(FrameProgram& P, int field, int n) {
-  return P.RoofFramingMembers(P.CurrentFloor, field, n);
-}
-
 bool Near(int a, int b) { return std::abs(a - b) <= kOverlapTolerance; }
 
 }  // namespace
+
+int16_t& MemberField(FrameProgram& P, int field, int n) {
+  return P.RoofFramingMembers(P.CurrentFloor, field, n);
+}
+int MemberCount(FrameProgram& P) { return P.RoofFramingCount(P.CurrentFloor); }
+RoofSegment MemberSegment(FrameProgram& P, int n) {
+  return {MemberField(P, 1, n), MemberField(P, 2, n), MemberField(P, 3, n), MemberField(P, 4, n)};
+}
 
 void PutInPointOrder(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
   if (x1 > x2) {
@@ -35,18 +39,18 @@ bool CompactRoofMembers(FrameProgram& P) {
   const int c = P.RoofFramingCount(P.CurrentFloor);
   int j = 1;
   for (int i = 1; i < c; ++i) {
-    if (Field(P, 5, i) != kRoofDeleted) continue;
+    if (MemberField(P, 5, i) != kRoofDeleted) continue;
     // The first live member past i; every row between i and it is deleted too.
     if (j <= i) j = i + 1;
-    while (j < c && Field(P, 5, j) == kRoofDeleted) ++j;
+    while (j < c && MemberField(P, 5, j) == kRoofDeleted) ++j;
     if (j >= c) break;
-    for (int k = 1; k <= 7; ++k) Field(P, k, i) = Field(P, k, j);
-    Field(P, 5, j) = kRoofDeleted;
+    for (int k = 1; k <= 7; ++k) MemberField(P, k, i) = MemberField(P, k, j);
+    MemberField(P, 5, j) = kRoofDeleted;
   }
   // Every member that is not deleted counts, so that no member is cut off past the new count.
   int m = 0;
   for (int i = 1; i < c; ++i)
-    if (Field(P, 5, i) != kRoofDeleted) ++m;
+    if (MemberField(P, 5, i) != kRoofDeleted) ++m;
   P.RoofFramingCount(P.CurrentFloor) = static_cast<int16_t>(m + 1);
   return c - (m + 1) >= 1;
 }
@@ -61,7 +65,7 @@ int StoreRoofMember(FrameProgram& P, const RoofMember& m, bool draw) {
   }
   const int n = P.RoofFramingCount(P.CurrentFloor);
   const int16_t fields[7] = {m.x1, m.y1, m.x2, m.y2, m.kind, m.depth, m.endFlag};
-  for (int k = 0; k < 7; ++k) Field(P, k + 1, n) = fields[k];
+  for (int k = 0; k < 7; ++k) MemberField(P, k + 1, n) = fields[k];
   const KeepClickStep keep(P);
   P.ClickStep = static_cast<int16_t>(n);
   P.RoofFramingCount(P.CurrentFloor) = static_cast<int16_t>(n + 1);

@@ -54,4 +54,10 @@ OverlapOutcome CollinearOverlapTest(const RoofSegment& a, const RoofSegment& b);
 // its ends.
 bool PointOnRoofMember(int px, int py, const RoofSegment& b);
 
+// Field `field` of member n of the current floor's roof-framing plan, the floor's member count
+// and member n's ends.
+int16_t& MemberField(FrameProgram& P, int field, int n);
+int MemberCount(FrameProgram& P);
+RoofSegment MemberSegment(FrameProgram& P, int n);
+
 }  // namespace frame

@@ -8,14 +8,12 @@
 #include "frame/shell/structural_primitives.h"
 #include "platform/pixel_surface.h"
 #include "platform/surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int16_t kBlack = 0;
-constexpr int16_t kRed = 4;
-constexpr int16_t kDarkYellow = 6;
 constexpr float kStrutPointRadius = 8;
 
 void DrawEntry(platform::Surface& s, const RoofLinesEntry& e) {

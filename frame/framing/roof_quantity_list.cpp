@@ -237,12 +237,12 @@ void StoreKey(std::array<Item, kItems + 1>& items, int a, int b, double d, doubl
   }
 }
 
-struct Member {
+struct ListedMember {
   int x1, y1, x2, y2, kind, depth;
 };
 
-std::vector<Member> FloorMembers(FrameProgram& P, int f) {
-  std::vector<Member> out;
+std::vector<ListedMember> FloorMembers(FrameProgram& P, int f) {
+  std::vector<ListedMember> out;
   for (int n = 1; n < P.RoofFramingCount(f); ++n) {
     auto at = [&](int field) { return static_cast<int>(P.RoofFramingMembers(f, field, n)); };
     out.push_back({at(1), at(2), at(3), at(4), at(5), at(6)});
@@ -258,14 +258,14 @@ struct TakeOff {
 TakeOff TakeOffFloors(FrameProgram& P) {
   TakeOff t;
   const int floors = P.BuildingSettings(9);
-  std::vector<std::vector<Member>> members;
+  std::vector<std::vector<ListedMember>> members;
   for (int f = 1; f <= floors; ++f) members.push_back(FloorMembers(P, f));
   for (const auto& floor : members)
-    for (const Member& m : floor)
+    for (const ListedMember& m : floor)
       if (m.kind == kRoofStrut) ++t.struts;
 
   const double module = P.ModuleMm;
-  auto lengthOf = [](const Member& m) {
+  auto lengthOf = [](const ListedMember& m) {
     const double dx = m.x2 - m.x1, dy = m.y2 - m.y1;
     return std::nearbyint(std::sqrt(dx * dx + dy * dy));
   };
@@ -285,7 +285,7 @@ TakeOff TakeOffFloors(FrameProgram& P) {
         girders.push_back({floor[n].x1, floor[n].y1, floor[n].x2, floor[n].y2});
       }
       for (std::size_t n = 0; n < floor.size(); ++n) {
-        const Member& m = floor[n];
+        const ListedMember& m = floor[n];
         if (m.kind < 1 || m.kind > 8) continue;
         if (m.kind != pass && !(m.kind == kRoofSupportingBeam && pass == 1)) continue;
         const double L = lengthOf(m);

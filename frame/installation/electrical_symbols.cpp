@@ -5,14 +5,11 @@
 #include "frame/shell/program.h"
 #include "frame/shell/structural_primitives.h"
 #include "platform/pixel_surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
-
-constexpr int16_t kBlack = 0;
-constexpr int16_t kDarkYellow = 6;
-constexpr int16_t kYellow = 14;
 
 // Offsets from the symbol's point P, in canvas units.
 struct Offset {

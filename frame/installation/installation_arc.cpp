@@ -13,8 +13,6 @@ namespace frame {
 
 namespace {
 
-// The plans' own pi, in every angle of the tool.
-constexpr double kPi = 3.14159;
 constexpr double kSineZero = 1E-07;
 constexpr double kSineOne = 0.999999;
 constexpr double kLargestRadius = 30000;

@@ -5,6 +5,9 @@
 
 namespace frame {
 
+// The plans' own pi, in every angle of the arc tool.
+constexpr double kPi = 3.14159;
+
 // The arc through P1 = A, P2 = B and the cursor M, stored as centre, radius, start and
 // 1005 + end (thousandths of a radian, the end cut to a multiple of 10), drawn
 // counter-clockwise from start to end over M. A degenerate triple beeps and stores nothing

@@ -25,8 +25,6 @@ namespace frame {
 
 namespace {
 
-constexpr double kPi = 3.14159;
-
 int16_t& Field(FrameProgram& P, int field, int n) {
   return P.InstallationElements(P.CurrentFloor, field, n);
 }

@@ -11,13 +11,11 @@
 #include "frame/shell/underlay.h"
 #include "platform/pixel_surface.h"
 #include "platform/surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
-
-constexpr int16_t kBlack = 0;
-constexpr int16_t kCyan = 3;
 
 void DrawRow(FrameProgram& P, platform::Surface& s, const InstallationRow& r,
              void (*symbol)(platform::Surface&, const InstallationRow&)) {

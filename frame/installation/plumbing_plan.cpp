@@ -63,11 +63,11 @@ std::array<int16_t, 12> Tally(const FrameProgram& P) {
   return t;
 }
 
-struct ListItem {
+struct PlumbingListItem {
   const char* name;
   int16_t kind;
 };
-constexpr ListItem kListItems[] = {
+constexpr PlumbingListItem kPlumbingListItems[] = {
     {"給 水 口", kPlumbingWaterInlet},
     {"排 水 口", kPlumbingDrainOutlet},
     {"雑 排 桝", kPlumbingGreyWaterBasin},
@@ -83,7 +83,7 @@ void PlumbingQuantityList(FrameProgram& P) {
     RemoveDuplicateSymbols(P, 1, 4);
     const std::array<int16_t, 12> t = Tally(P);
     std::vector<InstallationListLine> lines;
-    for (const ListItem& item : kListItems) {
+    for (const PlumbingListItem& item : kPlumbingListItems) {
       const int16_t v = t[static_cast<std::size_t>(item.kind)];
       if (item.kind <= kPlumbingSewageBasin) {
         lines.push_back({QString::fromUtf8(item.name), int32_t{v}, QStringLiteral("ケ所")});

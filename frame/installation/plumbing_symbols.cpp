@@ -6,14 +6,11 @@
 #include "frame/shell/program.h"
 #include "frame/shell/structural_primitives.h"
 #include "platform/pixel_surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
-
-constexpr int16_t kBlack = 0;
-constexpr int16_t kCyan = 3;
-constexpr int16_t kLightCyan = 11;
 
 void DrawPlumbingFixture(platform::Surface& s, const InstallationRow& r) {
   const double x = r.x1 / 10.0, y = r.y1 / 10.0;

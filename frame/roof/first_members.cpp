@@ -6,6 +6,7 @@
 
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
+#include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
 
 namespace frame {
@@ -14,11 +15,9 @@ namespace {
 
 enum RoofFramingKind : int16_t { kBeam = 1, kWesternJoist = 4, kJapaneseJoist = 5 };
 
-constexpr int kRoomPorch = 6;
 constexpr int kRoomJapanese = 2;
 constexpr int kRoomStairs = 12;
 constexpr int kRoomVoid = 15;
-constexpr int kRoomVeranda = 18;
 constexpr int kRoomBayWindow = 19;
 
 void StoreMember(FrameProgram& P, int f, int x1, int y1, int x2, int y2, int16_t kind) {
@@ -44,7 +43,7 @@ void EdgeBeam(FrameProgram& P, int f, int x1, int y1, int x2, int y2) {
   if (f > 1) StoreMember(P, f - 1, x1, y1, x2, y2, kBeam);
 }
 
-bool Within(int v, int a, int b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+bool SpanHolds(int v, int a, int b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
 // Cross beams and joists of room r of floor f (f >= 2) into floor f - 1. A member that would
 // lie beyond the room's far side is not stored.
@@ -68,13 +67,13 @@ void RoomFraming(FrameProgram& P, const RoofLinesWork& W, int f, int r) {
     else alongY = dy > dx;
     if (alongY) {
       for (int x = X1 + 960;; x += 960) {
-        if (Within(x, X1, X2)) StoreMember(P, g, x, Y1, x, Y2, kBeam);
+        if (SpanHolds(x, X1, X2)) StoreMember(P, g, x, Y1, x, Y2, kBeam);
         if (!(X2 > x + 960)) break;
       }
       D = 1;
     } else {
       for (int y = Y1 + 960;; y += 960) {
-        if (Within(y, Y1, Y2)) StoreMember(P, g, X1, y, X2, y, kBeam);
+        if (SpanHolds(y, Y1, Y2)) StoreMember(P, g, X1, y, X2, y, kBeam);
         if (!(Y2 > y + 960)) break;
       }
       D = 2;
@@ -91,7 +90,7 @@ void RoomFraming(FrameProgram& P, const RoofLinesWork& W, int f, int r) {
     StoreMember(P, g, X1, Y2 - 10, X2, Y2 - 10, kind);
     const int a = Y1 + 10, b = Y2 - 10;
     for (int y = a + S;; y += S) {
-      if (Within(y, Y1, Y2)) StoreMember(P, g, X1, y, X2, y, kind);
+      if (SpanHolds(y, Y1, Y2)) StoreMember(P, g, X1, y, X2, y, kind);
       if (y >= b - S) break;
     }
   } else {
@@ -99,7 +98,7 @@ void RoomFraming(FrameProgram& P, const RoofLinesWork& W, int f, int r) {
     StoreMember(P, g, X2 - 10, Y1, X2 - 10, Y2, kind);
     const int a = X1 + 10, b = X2 - 10;
     for (int x = a + S;; x += S) {
-      if (Within(x, X1, X2)) StoreMember(P, g, x, Y1, x, Y2, kind);
+      if (SpanHolds(x, X1, X2)) StoreMember(P, g, x, Y1, x, Y2, kind);
       if (x >= b - S) break;
     }
   }

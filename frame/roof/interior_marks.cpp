@@ -17,10 +17,6 @@ namespace {
 constexpr double kProbeDistance = 80;
 constexpr double kStraightLimit = 30;  // closer than this in x (or y) is a vertical (horizontal) element
 
-constexpr int kRoomPorch = 6;
-constexpr int kRoomVeranda = 18;
-constexpr int kThreePointRoom = 10000;  // field 8 from here on: a room of three corners
-
 bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
 
 // Rooms count when they are real rooms: not deleted, no porch, no veranda, no four-point outline.

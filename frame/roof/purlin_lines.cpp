@@ -16,8 +16,6 @@ namespace frame {
 
 namespace {
 
-bool Between(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
-
 double Divide(double a, double b) {
   if (b == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
   return a / b;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/vb/vb_numeric.h"
+#include "frame/roof/roof_line_steps.h"
 #include "frame/roof/roof_lines.h"
 
 namespace frame {
@@ -26,8 +27,6 @@ void Coefficients(RoofLinesWork& W) {
   W.CrossNumX = W.Line1DX * W.Line2C - W.Line2DX * W.Line1C;
   W.CrossNumY = W.Line1DY * W.Line2C - W.Line2DY * W.Line1C;
 }
-
-bool Between(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
 // Whether the crossing lies within the span of a-b: along x when the piece runs more than the
 // tolerance in x, else along y.

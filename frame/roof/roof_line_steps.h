@@ -2,11 +2,15 @@
 // The routines that the line steps of a roof-line run (purlins, rafters, roof edges, strut
 // points) share or call one by one, so that a test can reach them without a whole run.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "frame/roof/roof_lines.h"
 
 namespace frame {
+
+// v lies between a and b, either way round, ends included.
+inline bool Between(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
 // Tolerances of the purlin and rafter steps (crossings, spans, ends) and of the roof-edge
 // and strut steps (heights and ends of edges, verges).

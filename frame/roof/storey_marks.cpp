@@ -18,13 +18,6 @@ namespace {
 constexpr double kLineTolerance = 0.03;  // exact for Integer coordinates
 constexpr int kEndTolerance = 9;
 
-constexpr int kRoomPorch = 6;
-constexpr int kRoomVeranda = 18;
-constexpr int kThreePointRoom = 10000;
-
-constexpr int16_t kHangingWall = 8;
-constexpr int16_t kWaistWall = 18;
-
 WallPiece LoadPiece(const RoofLinesWork& W, int f, int i) {
   return {W.FloorSegments(f, 1, i), W.FloorSegments(f, 2, i), W.FloorSegments(f, 3, i), W.FloorSegments(f, 4, i)};
 }

@@ -20,8 +20,6 @@ constexpr int kInitialPieces = 200;      // room made for a floor before its own
 constexpr double kNone = 30000;          // no height found yet
 constexpr double kHeightTolerance = 15;
 constexpr int kGroundY = 6150;           // no level lies below the ground line
-constexpr int16_t kHangingWall = 8;
-constexpr int16_t kWaistWall = 18;
 
 // The heights of one piece's ends and the faces they came from (0 = none).
 struct EndHeights {

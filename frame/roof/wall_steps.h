@@ -12,6 +12,14 @@ namespace frame {
 struct FrameProgram;
 struct RoofLinesWork;
 
+// The plan's codes the wall steps tell apart: rooms that are no storey (porch, veranda), the
+// room field from which on a room has three corners, and the walls that stop short of a storey.
+constexpr int kRoomPorch = 6;
+constexpr int kRoomVeranda = 18;
+constexpr int kThreePointRoom = 10000;
+constexpr int16_t kHangingWall = 8;
+constexpr int16_t kWaistWall = 18;
+
 // A straight wall piece, ends as stored (tenths of a canvas unit).
 struct WallPiece {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;

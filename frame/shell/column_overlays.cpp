@@ -4,13 +4,11 @@
 #include "frame/shell/structural_primitives.h"
 #include "frame/shell/underlay.h"
 #include "platform/pixel_surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
-
-constexpr int16_t kBlack = 0;
-constexpr int16_t kYellow = 6;
 
 // Column kinds the neighbouring-floor marks leave out or treat apart.
 constexpr int16_t kHorizontalHalfColumn = 7;
@@ -74,7 +72,7 @@ void ColumnOverlay(FrameProgram& P, platform::Surface& canvas) {
     if (common::IntDiv(common::Mod(k, 1000), 100) == 3) continue;
     const double x = P.PlanElements(1, floor, i) / 10.0;
     const double y = P.PlanElements(2, floor, i) / 10.0;
-    PrimFilledBox(canvas, x - 2, y - 2, x + 2, y + 2, kYellow);
+    PrimFilledBox(canvas, x - 2, y - 2, x + 2, y + 2, kDarkYellow);
   }
 }
 

@@ -9,19 +9,17 @@
 #include "frame/shell/underlay.h"
 #include "frame/shell/underlay_element_drawers.h"
 #include "platform/pixel_surface.h"
+#include "frame/shell/palette_colours.h"
 
 namespace frame {
 
 namespace {
 
-constexpr int16_t kBlack = 0;
 constexpr int16_t kGrey = 8;
-
-int16_t R(double v) { return common::CInt(v); }
 
 // A four-corner room keeps fields 2-8 as the coordinate plus 10000 tenths, signed or not:
 // the canvas coordinate of such a field, rounded.
-int Shifted(int16_t field) { return std::abs(static_cast<int>(R(field / 10.0))) - 1000; }
+int Shifted(int16_t field) { return std::abs(static_cast<int>(common::CInt(field / 10.0))) - 1000; }
 // The same without the rounding (the corner coordinates stored in fields 5 and 8).
 double ShiftedExact(int16_t field) { return (std::abs(static_cast<int>(field)) - 10000) / 10.0; }
 
@@ -50,18 +48,18 @@ void UnderlayDrawRoom(FrameProgram& P, platform::Surface& canvas) {
   auto f = [&](int field) { return P.PlanRooms(field, P.CurrentFloor, P.ClickStep); };
   // Rectangles and triangles carry their room code in field 5; only outlines are drawn.
   if (f(5) == 0 || std::abs(static_cast<int>(f(5))) <= 100) return;
-  PrimLine(canvas, R(f(1) / 10.0), Shifted(f(2)), Shifted(f(3)), Shifted(f(4)), kBlack);
+  PrimLine(canvas, common::CInt(f(1) / 10.0), Shifted(f(2)), Shifted(f(3)), Shifted(f(4)), kBlack);
   PrimLineTo(canvas, ShiftedExact(f(5)), Shifted(f(6)), kBlack);
   PrimLineTo(canvas, Shifted(f(7)), ShiftedExact(f(8)), kBlack);
-  PrimLineTo(canvas, R(f(1) / 10.0), Shifted(f(2)), kBlack);
+  PrimLineTo(canvas, common::CInt(f(1) / 10.0), Shifted(f(2)), kBlack);
 }
 
 void UnderlayDrawElement(FrameProgram& P, platform::Surface& canvas) {
   canvas.SetDrawMode(platform::vbCopyPen);
   auto f = [&](int field) { return P.PlanElements(field, P.CurrentFloor, P.ClickStep); };
   const double h = common::HalfWallThickness(P.ModuleMm, P.BuildingSettings(8));
-  const int16_t x1 = R(f(1) / 10.0), y1 = R(f(2) / 10.0);
-  const int16_t x2 = R(f(3) / 10.0), y2 = R(f(4) / 10.0);
+  const int16_t x1 = common::CInt(f(1) / 10.0), y1 = common::CInt(f(2) / 10.0);
+  const int16_t x2 = common::CInt(f(3) / 10.0), y2 = common::CInt(f(4) / 10.0);
   const int16_t field5 = f(5), field6 = f(6), field7 = f(7);
   // An element of a bay window (hundreds digit 3) in grey.
   const int16_t c = common::Mod(common::IntDiv(field5, 100), 10) == 3 ? kGrey : kBlack;

@@ -15,13 +15,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Nearest whole canvas unit, halves to even.
-int16_t R(double v) { return common::CInt(v); }
-
 // A whole-unit line between two points given in double precision.
 void RoundedLine(platform::Surface& s, double x1, double y1, double x2, double y2,
                  int16_t colour) {
-  PrimLine(s, R(x1), R(y1), R(x2), R(y2), colour);
+  PrimLine(s, common::CInt(x1), common::CInt(y1), common::CInt(x2), common::CInt(y2), colour);
 }
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
@@ -67,8 +64,8 @@ void AxisShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, in
     t = vertical ? 12 : -12;
   }
   auto line = [&](double p1, double q1, double p2, double q2, bool dotted) {
-    const int16_t ax = R(vertical ? q1 : p1), ay = R(vertical ? p1 : q1);
-    const int16_t bx = R(vertical ? q2 : p2), by = R(vertical ? p2 : q2);
+    const int16_t ax = common::CInt(vertical ? q1 : p1), ay = common::CInt(vertical ? p1 : q1);
+    const int16_t bx = common::CInt(vertical ? q2 : p2), by = common::CInt(vertical ? p2 : q2);
     if (dotted)
       PrimDotLine(s, ax, ay, bx, by, colour);
     else
@@ -99,13 +96,13 @@ void ObliqueShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
   const double root = std::sqrt(1 + k * k);
   const double hs = x1 < x2 ? -1 : 1;
   const double o = (v == 2 || v == 3) ? -12 : 12 * hs;
-  const double qx = R(bx + outward * 44 / root);
-  const double qy = R((qx - bx) * k + by);
-  const double ty = R(o / root);
-  const double nx = R(-k * ty);
+  const double qx = common::CInt(bx + outward * 44 / root);
+  const double qy = common::CInt((qx - bx) * k + by);
+  const double ty = common::CInt(o / root);
+  const double nx = common::CInt(-k * ty);
   RoundedLine(s, qx, qy, qx + nx, qy + ty, colour);
   RoundedLine(s, bx + nx, by + ty, qx + nx, qy + ty, colour);
-  PrimDotLine(s, R(bx + nx / 2), R(by + ty / 2), R(qx + nx / 2), R(qy + ty / 2), colour);
+  PrimDotLine(s, common::CInt(bx + nx / 2), common::CInt(by + ty / 2), common::CInt(qx + nx / 2), common::CInt(qy + ty / 2), colour);
 }
 
 // One swing-door leaf from E1 = (x1, y1) on the axis a of the whole opening: flag 1 hinged
@@ -134,7 +131,7 @@ void SwingLeaf(platform::Surface& s, const common::OpeningAxis& a, double x1, do
   if (start < 0) start += 2 * kPi;
   double end = start + kPi / 2;
   if (end > 2 * kPi) end -= 2 * kPi;
-  PrimArc(s, R(px(d2, r2)), R(py(d2, r2)), std::fabs(r1 - r2), start, end, colour);
+  PrimArc(s, common::CInt(px(d2, r2)), common::CInt(py(d2, r2)), std::fabs(r1 - r2), start, end, colour);
 }
 
 }  // namespace
@@ -161,7 +158,7 @@ void UnderlayDrawSlidingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16
   if (x1 != x2 && y1 != y2) {
     const common::OpeningAxis a(x1, y1, x2, y2);
     const double L = a.L;
-    PrimCircle(s, R((x1 + x2) / 2.0) + 8 * Sign(a.nx), (y1 + y2) / 2.0 + 8 * Sign(a.ny), 4,
+    PrimCircle(s, common::CInt((x1 + x2) / 2.0) + 8 * Sign(a.nx), (y1 + y2) / 2.0 + 8 * Sign(a.ny), 4,
                colour);
     RoundedLine(s, a.X(h), a.Y(h), a.X(L - h), a.Y(L - h), colour);
     for (int i = 1; i <= n - 1; ++i) {
@@ -171,7 +168,7 @@ void UnderlayDrawSlidingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16
   } else {
     const bool vertical = x1 == x2;
     const int length = vertical ? y2 - y1 : x2 - x1;
-    const int step = R(static_cast<double>(length) / n);
+    const int step = common::CInt(static_cast<double>(length) / n);
     for (int i = 1; i <= n - 1; ++i) {
       const int p = (vertical ? y1 : x1) + i * step;
       if (vertical)
@@ -196,12 +193,12 @@ void UnderlayDrawSlidingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16
 void UnderlayDrawColumn(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                         double h, int16_t lineColour, int16_t fillColour) {
   if (x2 == 0 && y2 == 0) {
-    PrimFilledBox(s, R(x1 - h), R(y1 - h), R(x1 + h), R(y1 + h), fillColour);
+    PrimFilledBox(s, common::CInt(x1 - h), common::CInt(y1 - h), common::CInt(x1 + h), common::CInt(y1 + h), fillColour);
     return;
   }
   const double a = x2 / 1000.0, b = y2 / 1000.0;
-  auto kx = [&](double p) { return R(x1 + h * p); };
-  auto ky = [&](double q) { return R(y1 + h * q); };
+  auto kx = [&](double p) { return common::CInt(x1 + h * p); };
+  auto ky = [&](double q) { return common::CInt(y1 + h * q); };
   const int16_t k1x = kx(a - b), k1y = ky(a + b);
   const int16_t k2x = kx(a + b), k2y = ky(b - a);
   const int16_t k3x = kx(b - a), k3y = ky(-a - b);
@@ -227,8 +224,8 @@ void UnderlayDrawSwingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16_t
   if (m >= 2) {
     SwingLeaf(s, a, x1, y1, a.L / 2, 0, sideDigit, h, colour);
     // The second leaf hangs from the middle of the opening.
-    x1 = R((x1 + x2) / 2.0);
-    y1 = R((y1 + y2) / 2.0);
+    x1 = common::CInt((x1 + x2) / 2.0);
+    y1 = common::CInt((y1 + y2) / 2.0);
     SwingLeaf(s, a, x1, y1, a.L / 2, 1, sideDigit, h, colour);
   } else {
     SwingLeaf(s, a, x1, y1, a.L, m, sideDigit, h, colour);
@@ -239,7 +236,7 @@ void UnderlayDrawShutter(platform::Surface& s, int16_t x1, int16_t y1, int16_t x
                          double h, int16_t colour) {
   const common::OpeningAxis a(x1, y1, x2, y2);
   if (a.Empty()) return;
-  PrimDashDotDotLine(s, R(a.X(h)), R(a.Y(h)), R(a.X(a.L - h)), R(a.Y(a.L - h)), colour);
+  PrimDashDotDotLine(s, common::CInt(a.X(h)), common::CInt(a.Y(h)), common::CInt(a.X(a.L - h)), common::CInt(a.Y(a.L - h)), colour);
 }
 
 void UnderlayDrawHangingWall(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
@@ -248,18 +245,18 @@ void UnderlayDrawHangingWall(platform::Surface& s, int16_t x1, int16_t y1, int16
   if (a.Empty()) return;
   // The left face first, then the right one.
   for (const double q : {-h, h}) {
-    PrimDotLine(s, R(a.X(h, q)), R(a.Y(h, q)), R(a.X(a.L - h, q)), R(a.Y(a.L - h, q)), colour);
+    PrimDotLine(s, common::CInt(a.X(h, q)), common::CInt(a.Y(h, q)), common::CInt(a.X(a.L - h, q)), common::CInt(a.Y(a.L - h, q)), colour);
   }
 }
 
 void UnderlayDrawHalfColumnVertical(platform::Surface& s, int16_t x, int16_t y, double h,
                                     int16_t colour) {
-  PrimFilledBox(s, R(x - 1), R(y - h), R(x + 1), R(y + h), colour);
+  PrimFilledBox(s, common::CInt(x - 1), common::CInt(y - h), common::CInt(x + 1), common::CInt(y + h), colour);
 }
 
 void UnderlayDrawHalfColumnHorizontal(platform::Surface& s, int16_t x, int16_t y, double h,
                                       int16_t colour) {
-  PrimFilledBox(s, R(x - h), R(y - 1), R(x + h), R(y + 1), colour);
+  PrimFilledBox(s, common::CInt(x - h), common::CInt(y - 1), common::CInt(x + h), common::CInt(y + 1), colour);
 }
 
 void UnderlayDrawFoldingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2,
@@ -271,9 +268,9 @@ void UnderlayDrawFoldingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16
   const double side = common::OpeningSideCode(field6) != 0 ? 1 : -1;
   const double L = a.L;
   const double F = common::OpeningEndCode(field6) == 1 ? L / 2 - 1.5 : 1.5;
-  const int16_t ax = R(a.X(F)), ay = R(a.Y(F));
-  const int16_t bx = R(a.X(F + L / 4, side * L / 4)), by = R(a.Y(F + L / 4, side * L / 4));
-  const int16_t cx = R(a.X(F + L / 2)), cy = R(a.Y(F + L / 2));
+  const int16_t ax = common::CInt(a.X(F)), ay = common::CInt(a.Y(F));
+  const int16_t bx = common::CInt(a.X(F + L / 4, side * L / 4)), by = common::CInt(a.Y(F + L / 4, side * L / 4));
+  const int16_t cx = common::CInt(a.X(F + L / 2)), cy = common::CInt(a.Y(F + L / 2));
   PrimLine(s, ax, ay, bx, by, colour);
   PrimLine(s, bx, by, cx, cy, colour);
 }
@@ -282,26 +279,26 @@ void UnderlayDrawHColumnVertical(platform::Surface& s, int16_t x, int16_t y, int
                                  int16_t field7, int16_t moduleMm, int16_t colour) {
   const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
   const double ta = 0.1 * a, tb = 0.1 * b;
-  PrimFilledBox(s, R(x - a), R(y - b), R(x + a), R(y - b + tb), colour);
-  PrimFilledBox(s, R(x - a), R(y + b), R(x + a), R(y + b - tb), colour);
-  PrimFilledBox(s, R(x - ta), R(y - b), R(x + ta), R(y + b), colour);
+  PrimFilledBox(s, common::CInt(x - a), common::CInt(y - b), common::CInt(x + a), common::CInt(y - b + tb), colour);
+  PrimFilledBox(s, common::CInt(x - a), common::CInt(y + b), common::CInt(x + a), common::CInt(y + b - tb), colour);
+  PrimFilledBox(s, common::CInt(x - ta), common::CInt(y - b), common::CInt(x + ta), common::CInt(y + b), colour);
 }
 
 void UnderlayDrawHColumnHorizontal(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
                                    int16_t field7, int16_t moduleMm, int16_t colour) {
   const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
   const double ta = 0.1 * a, tb = 0.1 * b;
-  PrimFilledBox(s, R(x - a), R(y - b), R(x - a + ta), R(y + b), colour);
-  PrimFilledBox(s, R(x + a), R(y - b), R(x + a - ta), R(y + b), colour);
-  PrimFilledBox(s, R(x - a), R(y - tb), R(x + a), R(y + tb), colour);
+  PrimFilledBox(s, common::CInt(x - a), common::CInt(y - b), common::CInt(x - a + ta), common::CInt(y + b), colour);
+  PrimFilledBox(s, common::CInt(x + a), common::CInt(y - b), common::CInt(x + a - ta), common::CInt(y + b), colour);
+  PrimFilledBox(s, common::CInt(x - a), common::CInt(y - tb), common::CInt(x + a), common::CInt(y + tb), colour);
 }
 
 void UnderlayDrawSquareColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
                               int16_t field7, int16_t moduleMm, int16_t colour) {
   const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
   const double ta = 0.1 * a, tb = 0.1 * b;
-  PrimBox(s, R(x - a), R(y - b), R(x + a), R(y + b), colour);
-  PrimBox(s, R(x - a + ta), R(y - b + tb), R(x + a - ta), R(y + b - tb), colour);
+  PrimBox(s, common::CInt(x - a), common::CInt(y - b), common::CInt(x + a), common::CInt(y + b), colour);
+  PrimBox(s, common::CInt(x - a + ta), common::CInt(y - b + tb), common::CInt(x + a - ta), common::CInt(y + b - tb), colour);
 }
 
 void UnderlayDrawRoundColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
@@ -314,7 +311,7 @@ void UnderlayDrawRoundColumn(platform::Surface& s, int16_t x, int16_t y, int16_t
 void UnderlayDrawRcColumn(platform::Surface& s, int16_t x, int16_t y, int16_t field6,
                           int16_t field7, int16_t moduleMm, int16_t colour) {
   const double a = HalfSize(field6, moduleMm), b = HalfSize(field7, moduleMm);
-  const int left = R(x - a), right = R(x + a), top = R(y - b), bottom = R(y + b);
+  const int left = common::CInt(x - a), right = common::CInt(x + a), top = common::CInt(y - b), bottom = common::CInt(y + b);
   PrimFilledBox(s, left, top, right, bottom, colour);
   const int H = std::abs(bottom - top);
   constexpr int16_t kHatch = 7;

@@ -16,7 +16,7 @@ constexpr int kSpeciesSlots = 11;
 constexpr int kLengthClasses = 3;
 constexpr int kSizeClasses = 9;
 constexpr int kGrades = 6;
-constexpr int kLargestSection = 300;
+constexpr int kLargestColumnSection = 300;
 
 struct ColumnTally {
   std::vector<int16_t> counts = std::vector<int16_t>(5 * kSpeciesSlots * kLengthClasses * kSizeClasses * kGrades, 0);
@@ -81,7 +81,7 @@ void WriteColumnGroup(TakeoffRun& R, int F, int species, int L, int Z, int G, in
   if (Z == 1) {
     width = R.MemberSections[1][6];
     depth = R.MemberSections[2][6];
-    if (width == 0 || depth == 0 || width > kLargestSection || depth > kLargestSection) width = depth = 105;
+    if (width == 0 || depth == 0 || width > kLargestColumnSection || depth > kLargestColumnSection) width = depth = 105;
   } else if (Z <= 5) {
     width = depth = kSides[Z];
   } else {

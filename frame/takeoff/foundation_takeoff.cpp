@@ -15,8 +15,6 @@ constexpr int kFoundationTotalsPosition = 10;  // the 11th integer of record 1
 
 // Int(q x 10) / 10 in single precision.
 float OneDecimal(float q) { return static_cast<float>(common::Int(q * 10.0f)) / 10.0f; }
-// A stored total (ten times the quantity) as the system divides 16-bit values: in single.
-float Tenth(int16_t total) { return static_cast<float>(total) / 10.0f; }
 
 }  // namespace
 

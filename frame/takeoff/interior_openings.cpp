@@ -13,11 +13,7 @@ namespace frame {
 
 namespace {
 
-constexpr int16_t kCloset = 1, kJapaneseRoom = 2, kKitchen = 4, kEntrance = 5, kPorch = 6, kVeranda = 7,
-                  kBath = 9, kAlcove = 11, kCorridor = 13, kAltarRoom = 14, kBalcony = 18;
 constexpr int kSideLightShape = 44;
-
-int16_t Add(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
 
 bool InPair(int16_t s1, int16_t s2, int16_t a, int16_t b) {
   return (s1 == a || s1 == b) && (s2 == a || s2 == b);
@@ -147,15 +143,15 @@ void ClassifyOpening(InteriorRun& R, int element) {
     const int16_t pieces = height > 1700 ? 1 : 2;
     const int w = OpeningWidth(P, length);
     auto& window = R.WindowOpeningTally[static_cast<size_t>(w)][static_cast<size_t>(cls)];
-    window = Add(window, pieces);
-    if (length > 1000) R.LongOpeningTally[static_cast<size_t>(cls + 1)] = Add(R.LongOpeningTally[static_cast<size_t>(cls + 1)], 1);
+    window = common::Sum16(window, pieces);
+    if (length > 1000) R.LongOpeningTally[static_cast<size_t>(cls + 1)] = common::Sum16(R.LongOpeningTally[static_cast<size_t>(cls + 1)], 1);
     if (cls == 5) {
-      R.CasingPieceTally[static_cast<size_t>(w)] = Add(R.CasingPieceTally[static_cast<size_t>(w)], pieces);
+      R.CasingPieceTally[static_cast<size_t>(w)] = common::Sum16(R.CasingPieceTally[static_cast<size_t>(w)], pieces);
       // Both sides as one length; a fitting height of 1-2 mm still gives a 1 cm piece.
       int v = std::max<int>(1, common::CInt(height / 10.0 * 2));
       int16_t count = 1;
       if (v > 400) v = 300, count = 2;
-      R.CasingPieceTally[static_cast<size_t>(v)] = Add(R.CasingPieceTally[static_cast<size_t>(v)], count);
+      R.CasingPieceTally[static_cast<size_t>(v)] = common::Sum16(R.CasingPieceTally[static_cast<size_t>(v)], count);
     }
     return;
   }
@@ -213,15 +209,15 @@ void ClassifyOpening(InteriorRun& R, int element) {
   if (tally) {
     if (stepP) pieces = kind == 2 ? static_cast<int16_t>(field(6) / 1000 % 10) : 1;
     if (shape <= 0 && field(7) == 0 && field(9) <= 0) {
-      R.OpeningTypeTally[static_cast<size_t>(type)] = Add(R.OpeningTypeTally[static_cast<size_t>(type)], pieces);
-      R.SwingDoorTally = Add(R.SwingDoorTally, plainDoor);
-      if (length > 1000) R.LongOpeningTally[static_cast<size_t>(cls + 1)] = Add(R.LongOpeningTally[static_cast<size_t>(cls + 1)], 1);
+      R.OpeningTypeTally[static_cast<size_t>(type)] = common::Sum16(R.OpeningTypeTally[static_cast<size_t>(type)], pieces);
+      R.SwingDoorTally = common::Sum16(R.SwingDoorTally, plainDoor);
+      if (length > 1000) R.LongOpeningTally[static_cast<size_t>(cls + 1)] = common::Sum16(R.LongOpeningTally[static_cast<size_t>(cls + 1)], 1);
     }
   }
   R.SideRoom1 = R.SideRoom2 = 0;
   const int w = OpeningWidth(P, length);
   auto& door = R.DoorOpeningTally[static_cast<size_t>(w)][static_cast<size_t>(cls)];
-  door = Add(door, 1);
+  door = common::Sum16(door, 1);
 }
 
 void ClassifyOpenings(InteriorRun& R) {
@@ -244,7 +240,7 @@ int16_t CutToStock(InteriorRun& R, int16_t length, int16_t pieces) {
   int32_t n = pieces;
   const auto S = [&](int k) { return int32_t{R.StockLengths[static_cast<size_t>(k)]}; };
   auto& tally = R.StockTally;
-  const auto put = [&](int k, int32_t count) { tally[static_cast<size_t>(k)] = Add(tally[static_cast<size_t>(k)], count); };
+  const auto put = [&](int k, int32_t count) { tally[static_cast<size_t>(k)] = common::Sum16(tally[static_cast<size_t>(k)], count); };
   // Several to one piece where they fit, the short stocks first.
   const auto several = [&](int k, int each) {
     if (each * L <= S(k)) put(k, n / each), n %= each;

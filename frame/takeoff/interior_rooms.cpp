@@ -15,12 +15,7 @@ namespace frame {
 
 namespace {
 
-constexpr int16_t kCloset = 1, kJapaneseRoom = 2, kPorch = 6, kVeranda = 7, kBath = 9, kAlcove = 11,
-                  kStairs = 12, kCorridor = 13, kAltarRoom = 14, kVoid = 15, kBoardRoom = 16, kBalcony = 18,
-                  kOther = 22;
 constexpr double kDefaultCeilingHeight = 2.4;
-
-int16_t Add(int16_t a, int64_t b) { return common::ToInt16(int64_t{a} + b); }
 
 // A room taken off with its group.
 struct Member {
@@ -111,13 +106,13 @@ struct FloorRooms {
     double rest = run;
     auto& pieces = R.CornicePieceCount;
     if (m.triangle || std::abs(F(r, 3) - F(r, 1)) > 1440 || std::abs(F(r, 4) - F(r, 2)) > 1440)
-      while (rest > 1440) pieces[1] = Add(pieces[1], 1), rest -= 1920;
-    while (rest > 960) pieces[2] = Add(pieces[2], 1), rest -= 1440;
+      while (rest > 1440) pieces[1] = common::Sum16(pieces[1], 1), rest -= 1920;
+    while (rest > 960) pieces[2] = common::Sum16(pieces[2], 1), rest -= 1440;
     if (rest > 480) {
-      pieces[3] = Add(pieces[3], 1);
+      pieces[3] = common::Sum16(pieces[3], 1);
       return;
     }
-    while (rest > 0) pieces[4] = Add(pieces[4], 1), rest -= 480;
+    while (rest > 0) pieces[4] = common::Sum16(pieces[4], 1), rest -= 480;
   }
 
   void MeasureRoomSurfaces(Member& m) {
@@ -134,8 +129,8 @@ struct FloorRooms {
         const double longSide = w > d ? w : d, shortSide = w > d ? d : w;
         // A closet shorter than a quarter module still counts in class 1.
         const int cls = std::clamp<int>(common::CInt(longSide / (P.ModuleMm / 2000.0)), 1, 4);
-        R.ClosetShelfCount[static_cast<size_t>(cls)] = Add(R.ClosetShelfCount[static_cast<size_t>(cls)], 1);
-        R.ClosetJoistCount = Add(R.ClosetJoistCount, common::CInt((longSide / 0.3 + 1) * shortSide));
+        R.ClosetShelfCount[static_cast<size_t>(cls)] = common::Sum16(R.ClosetShelfCount[static_cast<size_t>(cls)], 1);
+        R.ClosetJoistCount = common::Sum16(R.ClosetJoistCount, common::CInt((longSide / 0.3 + 1) * shortSide));
         R.ClosetArea += m.planArea;
       }
     }
@@ -314,19 +309,19 @@ void CountStuds(InteriorRun& R) {
       RoomsBesideOpening(R, x(1), x(2), x(3), x(4));
       const size_t cls = static_cast<size_t>(StudClass(R.SideRoom1, R.SideRoom2));
       if (x(5) % 100 == 1) {
-        R.StudCounts[cls] = Add(R.StudCounts[cls], n);
+        R.StudCounts[cls] = common::Sum16(R.StudCounts[cls], n);
         continue;
       }
       const int height = std::abs(x(7));
       if (height == 0) {
-        R.PendingOpeningStuds[cls] = Add(R.PendingOpeningStuds[cls], n);
+        R.PendingOpeningStuds[cls] = common::Sum16(R.PendingOpeningStuds[cls], n);
       } else if (height < 3000) {
         // The share of a 3000 mm wall the opening leaves; an opening as high or higher adds none.
-        R.StudCounts[cls] = Add(R.StudCounts[cls], common::CLng(n * (3000.0 - height) / 3000));
+        R.StudCounts[cls] = common::Sum16(R.StudCounts[cls], common::CLng(n * (3000.0 - height) / 3000));
       }
     }
   }
-  for (size_t k = 1; k <= 3; ++k) R.StudCounts[k] = Add(R.StudCounts[k], R.PendingOpeningStuds[k] / 3);
+  for (size_t k = 1; k <= 3; ++k) R.StudCounts[k] = common::Sum16(R.StudCounts[k], R.PendingOpeningStuds[k] / 3);
 }
 
 namespace {

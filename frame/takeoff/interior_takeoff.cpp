@@ -21,8 +21,6 @@ namespace frame {
 
 namespace {
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 constexpr int16_t kPorchCode = 6;
 
 }  // namespace
@@ -159,7 +157,6 @@ void PorchFloor(InteriorRun& R) {
   line.Quantity = total;
   R.WriteTakeoffLine();
 }
-
 
 // A failure anywhere leaves through the take-off's guard with the files closed by their owners;
 // the previous ".S2" is replaced only once the new one is whole.

@@ -18,6 +18,10 @@ namespace frame {
 
 struct FrameProgram;
 
+// The room kinds the interior stage tells apart (field 5 of a room).
+constexpr int16_t kCloset = 1, kJapaneseRoom = 2, kKitchen = 4, kEntrance = 5, kPorch = 6,
+                  kVeranda = 7, kBath = 9, kAlcove = 11, kStairs = 12, kCorridor = 13,
+                  kAltarRoom = 14, kVoid = 15, kBoardRoom = 16, kBalcony = 18, kOther = 22;
 constexpr int kInteriorMembers = 50;
 constexpr int kInteriorFloors = 5;
 // The default stock lengths in cm, [1] .. [5]; the interior also cuts 500 cm pieces.

@@ -82,7 +82,7 @@ std::array<SpecListEntry, kSpecListEntries + 1> ListEntries(const common::Member
 }
 
 // The room work table of one floor: entries from 1, with the floor's next-free number.
-struct FloorRooms {
+struct SheetFloorRooms {
   std::vector<SpecRoomEntry> entries;  // index 0 unused
   int next = 1;
   const SpecRoomEntry& At(int x) const {
@@ -96,13 +96,13 @@ bool Skipped(int code) {
          code == 22;
 }
 
-std::array<FloorRooms, kSpecFloors + 1> GatherRoomEntries(FrameProgram& P) {
-  std::array<FloorRooms, kSpecFloors + 1> rooms;
+std::array<SheetFloorRooms, kSpecFloors + 1> GatherRoomEntries(FrameProgram& P) {
+  std::array<SheetFloorRooms, kSpecFloors + 1> rooms;
   const int16_t ceiling = common::CInt(P.SavedClickY(4));
   const int floors = StructuralFloorsWritten(P);
   for (P.CurrentFloor = 1; P.CurrentFloor <= floors; ++P.CurrentFloor) {
     const int f = P.CurrentFloor;
-    FloorRooms& floor = rooms[static_cast<std::size_t>(f)];
+    SheetFloorRooms& floor = rooms[static_cast<std::size_t>(f)];
     floor.entries.assign(1, SpecRoomEntry{});
     for (int r = 1; r <= P.PlanRoomCount(f) - 1; ++r) {
       const int c = P.PlanRooms(5, f, r);
@@ -130,12 +130,12 @@ std::array<FloorRooms, kSpecFloors + 1> GatherRoomEntries(FrameProgram& P) {
 // Room records from 22 on, floor after floor, then the index record 21. Entries with a code
 // of 0 or below are passed over (k counts them).
 void WriteRoomRecords(FrameProgram& P, common::Guard& g, platform::RecordFile& file,
-                      const std::array<FloorRooms, kSpecFloors + 1>& rooms) {
+                      const std::array<SheetFloorRooms, kSpecFloors + 1>& rooms) {
   SpecNumbers index{};
   int E = 1;
   const int floors = StructuralFloorsWritten(P);
   for (P.CurrentFloor = 1; P.CurrentFloor <= floors; ++P.CurrentFloor) {
-    const FloorRooms& floor = rooms[static_cast<std::size_t>(P.CurrentFloor)];
+    const SheetFloorRooms& floor = rooms[static_cast<std::size_t>(P.CurrentFloor)];
     int j = 1, k = 0;
     for (;;) {
       SpecNumbers buffer{};

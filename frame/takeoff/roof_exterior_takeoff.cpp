@@ -21,8 +21,6 @@ namespace frame {
 
 namespace {
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // The stage has no error handling of its own: a failure goes to the take-off's guard as it is.
 // A damaged file is told as everywhere else, and kept aside.
 common::Guard PassingGuard(FrameProgram& P) {

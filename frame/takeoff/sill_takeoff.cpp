@@ -14,9 +14,7 @@ namespace {
 constexpr int kSillTotalsPosition = 18;  // the 19th integer of record 1
 constexpr int kSheetListRecordsNeeded = 7;
 constexpr int kDefaultSillCode = 141;
-constexpr int kLargestSection = 300;
-
-float Tenth(int16_t total) { return static_cast<float>(total) / 10.0f; }
+constexpr int kLargestSillSection = 300;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void SillTakeoff(TakeoffRun& R) {
 
   // Braces: the section in the order depth, width.
   int bw = M[2][2], bd = M[1][2];
-  if (bw > kLargestSection || bw == 0 || bd > kLargestSection || bd == 0) {
+  if (bw > kLargestSillSection || bw == 0 || bd > kLargestSillSection || bd == 0) {
     bw = 90;
     bd = 45;
   }

@@ -10,6 +10,9 @@
 
 namespace frame {
 
+// n half-width blanks: what a settings field holds when nothing was entered in it.
+inline QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
 struct FrameProgram;
 
 QString SpecSheetPath(const FrameProgram& P);

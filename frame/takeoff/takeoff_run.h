@@ -20,6 +20,9 @@ struct FrameProgram;
 constexpr int kTakeoffMembers = 50;
 constexpr double kTakeoffPi = 3.14159;
 
+// A stored total (ten times the quantity) as the system divides 16-bit values: in single.
+inline float Tenth(int16_t total) { return static_cast<float>(total) / 10.0f; }
+
 struct TakeoffRun {
   TakeoffRun(FrameProgram& program, common::Guard& guard);
 

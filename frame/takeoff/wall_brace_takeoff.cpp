@@ -12,7 +12,7 @@ namespace frame {
 
 namespace {
 
-constexpr int kTolerance = 20;
+constexpr int kBraceTolerance = 20;
 constexpr int kBraceLine = 8;
 constexpr int kSymbolBrace = 999;
 constexpr int kAlongX = 10000;
@@ -26,14 +26,14 @@ bool Between(double v, double a, double b) { return v >= std::min(a, b) && v <= 
 }  // namespace
 
 bool PointOnWall(const WallLine& w, int px, int py) {
-  if (std::abs(w.x2 - w.x1) <= kTolerance) {
-    return std::abs(w.x2 - px) <= kTolerance && std::abs(w.y1 - py) > kTolerance &&
-           std::abs(w.y2 - py) > kTolerance && Between(py, w.y1, w.y2);
+  if (std::abs(w.x2 - w.x1) <= kBraceTolerance) {
+    return std::abs(w.x2 - px) <= kBraceTolerance && std::abs(w.y1 - py) > kBraceTolerance &&
+           std::abs(w.y2 - py) > kBraceTolerance && Between(py, w.y1, w.y2);
   }
   const float y = static_cast<float>(w.y1) + static_cast<float>(w.y2 - w.y1) / static_cast<float>(w.x2 - w.x1) *
                                                  static_cast<float>(px - w.x1);
-  return std::fabs(y - static_cast<float>(py)) <= kTolerance && std::abs(w.x1 - px) > kTolerance &&
-         std::abs(w.x2 - px) > kTolerance && Between(px, w.x1, w.x2);
+  return std::fabs(y - static_cast<float>(py)) <= kBraceTolerance && std::abs(w.x1 - px) > kBraceTolerance &&
+         std::abs(w.x2 - px) > kBraceTolerance && Between(px, w.x1, w.x2);
 }
 
 double SnapBraceRatio(double r) {
@@ -59,7 +59,7 @@ SymbolBrace ClassifySymbolBrace(const WallLine& w, int16_t value, double pi) {
   const double dx = w.x2 - w.x1, dy = w.y2 - w.y1;
   b.W = std::sqrt(dx * dx + dy * dy);
   if (b.W == 0) return b;
-  const double theta = std::abs(w.x2 - w.x1) <= kTolerance ? pi / 2 : std::atan(dy / dx);
+  const double theta = std::abs(w.x2 - w.x1) <= kBraceTolerance ? pi / 2 : std::atan(dy / dx);
   const bool alongX = value >= kAlongX;
   const double divisor = alongX ? std::fabs(std::cos(theta)) : std::fabs(std::sin(theta));
   if (divisor < kLeastDivisor) return b;

@@ -19,7 +19,7 @@ using common::CInt;
 using common::ToInt16;
 
 namespace {
-constexpr double kPi = 3.14159;
+constexpr double kTurnPi = 3.14159;
 constexpr int kLineKindBase = 12;
 }  // namespace
 
@@ -54,9 +54,9 @@ RegisteredFurniture PrepareRegisteredFurniture(PlanProgram& P, const QString& ch
   f.angle = CInt(common::Val(angle));
   if (f.angle < 0 || f.angle > 270) f.angle = 0;
   if (f.angle != 0 || how.turnAtZero) {
-    const int16_t sn = CInt(std::sin(f.angle / 180.0 * kPi));
-    const int16_t cs = CInt(std::cos(f.angle / 180.0 * kPi));
-    const int16_t m = CInt(kPi / 2 * (f.angle / 90.0) * 1000);
+    const int16_t sn = CInt(std::sin(f.angle / 180.0 * kTurnPi));
+    const int16_t cs = CInt(std::cos(f.angle / 180.0 * kTurnPi));
+    const int16_t m = CInt(kTurnPi / 2 * (f.angle / 90.0) * 1000);
     f.ext = TurnLineSymbol(f.rows, sn, cs, m, 0, 0);
   }
   return f;

@@ -13,7 +13,6 @@ namespace plan::detail {
 
 namespace {
 
-constexpr float kPi = 3.14159f;
 constexpr double kLimit = 0.999999;
 constexpr double kLevel = 0.0000001;
 constexpr double kLargestRadius = 30000;

@@ -16,8 +16,6 @@ namespace plan::detail {
 
 namespace {
 
-constexpr int16_t kWall = 1, kSlidingDoor = 2, kFixedWindow = 6, kSwingDoor = 4;
-constexpr int16_t kSingleSlidingDoor = 5, kFoldingDoor = 11, kWaistWall = 18;
 constexpr int16_t kBayStub = 301;
 
 // An outline item: its points in outline order, the element's kind and code, the side sign and

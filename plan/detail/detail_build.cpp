@@ -15,8 +15,6 @@ namespace {
 
 using detail::DetailWork;
 
-constexpr int16_t kStoredDrawingOpened = 3;
-constexpr int kFloors = 5;
 constexpr int kBayWindowFields = 8;
 constexpr int kBayWindowRows = 3010;
 
@@ -27,8 +25,8 @@ void DeleteWorkFile(common::Guard& g, const QString& path) {
 // The bay-window elements, floor by floor in file order from row 1.
 void ReadBayWindowRows(common::Guard& g, DetailWork& w, common::VbArray<int16_t>& bay,
                        int16_t (&count)[6]) {
-  bay.ReDim(1, kBayWindowFields, 1, kFloors, 1, kBayWindowRows);
-  for (int f = 1; f <= kFloors; ++f) count[f] = 1;
+  bay.ReDim(1, kBayWindowFields, 1, common::kFloors, 1, kBayWindowRows);
+  for (int f = 1; f <= common::kFloors; ++f) count[f] = 1;
   platform::TextFile& file = w.bayWindows;
   const QString path = w.Path(detail::kBayWindowWorkFile);
   g.io([&] { file.OpenInput(path); });
@@ -54,7 +52,7 @@ void ReadDetailLineFile(PlanProgram& P, common::Guard& g, DetailWork& w, const c
     const int16_t floor = file.ReadInt16();
     int16_t fields[5];
     for (int16_t& v : fields) v = file.ReadInt16();
-    if (floor < 1 || floor > kFloors) continue;
+    if (floor < 1 || floor > common::kFloors) continue;
     const int n = P.EntityCount2D(floor);
     if (n > kDetailFloorCapacity) continue;
     for (int k = 1; k <= 5; ++k) P.Entities2D(floor, k, n) = fields[k - 1];
@@ -71,16 +69,16 @@ bool DetailBuild(PlanProgram& P, DetailWork& w) {
   w.guard = &g;
   const bool completed = g.run([&] {
     P.DrawingCode = kStoredDrawingOpened;
-    for (int f = 1; f <= kFloors; ++f) P.EntityCount2D(f) = 1;
+    for (int f = 1; f <= common::kFloors; ++f) P.EntityCount2D(f) = 1;
     w.symbols.Close();
     common::VbArray<int16_t> bay;
     int16_t bayCount[6] = {};
     ReadBayWindowRows(g, w, bay, bayCount);
     detail::BuildBayWindowDetails(P, w, bay, bayCount);
     w.lines.Close();
-    P.Entities2D.ReDim(1, kFloors, 1, 5, 1, kDetailFloorCapacity);
-    P.EntityCount2D.ReDim(1, kFloors);
-    for (int f = 1; f <= kFloors; ++f) P.EntityCount2D(f) = 1;
+    P.Entities2D.ReDim(1, common::kFloors, 1, 5, 1, kDetailFloorCapacity);
+    P.EntityCount2D.ReDim(1, common::kFloors);
+    for (int f = 1; f <= common::kFloors; ++f) P.EntityCount2D(f) = 1;
     ReadDetailLineFile(P, g, w, detail::kLineWorkFile);
     ReadDetailLineFile(P, g, w, detail::kSymbolWorkFile);
     // The new drawing's own view settings: the zoom the editor's first command sets, and the

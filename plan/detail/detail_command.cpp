@@ -27,16 +27,14 @@ struct CommandPoints {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-int16_t Tenths(float v) { return EditorTenths(v); }
-
 CommandPoints PointsOfClick(const PlanProgram& P) {
   switch (P.ToolPhase) {
     case common::kSingleClick:
-    case common::kSymbolPlacement: return {Tenths(P.CursorX), Tenths(P.CursorY), 0, 0};
+    case common::kSymbolPlacement: return {EditorTenths(P.CursorX), EditorTenths(P.CursorY), 0, 0};
     case common::kThreePoints:
-      return {Tenths(P.ClickX(1)), Tenths(P.ClickY(1)), Tenths(P.ClickX(2)), Tenths(P.ClickY(2))};
+      return {EditorTenths(P.ClickX(1)), EditorTenths(P.ClickY(1)), EditorTenths(P.ClickX(2)), EditorTenths(P.ClickY(2))};
     default:
-      return {Tenths(P.ClickX(1)), Tenths(P.ClickY(1)), Tenths(P.CursorX), Tenths(P.CursorY)};
+      return {EditorTenths(P.ClickX(1)), EditorTenths(P.ClickY(1)), EditorTenths(P.CursorX), EditorTenths(P.CursorY)};
   }
 }
 
@@ -73,7 +71,7 @@ void Rectangle(PlanProgram& P, CommandPoints p) {
 // The circle the rubber band showed: its radius, kept by the canvas in ClickX(2), is the larger
 // of the two distances from the centre, not the straight one.
 void Circle(PlanProgram& P, const CommandPoints& p) {
-  const int16_t radius = Tenths(P.ClickX(2));
+  const int16_t radius = EditorTenths(P.ClickX(2));
   AppendDetailItem(P, p.x1, p.y1, radius, 0, kEntityFullCircle);
   P.ClickX(2) = 0;
 }
@@ -81,7 +79,7 @@ void Circle(PlanProgram& P, const CommandPoints& p) {
 // The arc's points: the ends ordered left to right (top to bottom on a vertical), the chord and
 // the middle point's vector from the first end with y counted upward, and their lengths.
 void Arc(PlanProgram& P, CommandPoints p) {
-  const int16_t x3 = Tenths(P.CursorX), y3 = Tenths(P.CursorY);
+  const int16_t x3 = EditorTenths(P.CursorX), y3 = EditorTenths(P.CursorY);
   if (p.x2 < p.x1 || (p.x2 == p.x1 && p.y2 < p.y1)) {
     common::SwapIntegers(p.x1, p.x2);
     common::SwapIntegers(p.y1, p.y2);
@@ -122,8 +120,8 @@ void RunTool(PlanProgram& P, const CommandPoints& p) {
     case kDetailHatchFalling: detail::Hatching(P, p.x1, p.y1, p.x2, p.y2); break;
     case kDetailText: detail::DetailText(P, p.x1, p.y1); break;
     case kDetailDimensionLine:
-      detail::DetailDimensionLine(P, p.x1, p.y1, p.x2, p.y2, Tenths(P.CursorX),
-                                  Tenths(P.CursorY));
+      detail::DetailDimensionLine(P, p.x1, p.y1, p.x2, p.y2, EditorTenths(P.CursorX),
+                                  EditorTenths(P.CursorY));
       break;
     case kDetailDimensionText: detail::DetailDimensionText(P, p.x1, p.y1, p.x2, p.y2); break;
     case kDetailDeleteAtPoint: detail::DeleteAtPoint(P, p.x1, p.y1); break;

@@ -25,7 +25,6 @@ constexpr double kCellWidth = 13;
 constexpr float kDoubleView = 2;
 constexpr double kDoubleViewPoints = 9;
 
-int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
 
 // One character of a text: its lower left corner (x, y) tenths, n its place in a word taken over
 // from the plan (0 for the editor's own texts), code its Shift_JIS code.

@@ -15,7 +15,6 @@ namespace {
 
 using detail::DetailWork;
 
-constexpr int16_t kStoredDrawingOpened = 3;
 // Line kinds of the plan.
 constexpr int16_t kPlanCircleKinds = 1000;
 constexpr int16_t kPlanText = 9, kPlanFigure = 10, kPlanRectangle = 14;

@@ -13,7 +13,6 @@ namespace plan::detail {
 
 namespace {
 
-constexpr float kPi = 3.14159f;
 constexpr int32_t kCircleKinds = 1000;
 constexpr int16_t kRectangle = 6, kTiles = 7, kGenerated = 8, kGenerated2 = 9;
 constexpr int16_t kCharacter = 11, kFigure = 12;

@@ -18,9 +18,6 @@ namespace plan::detail {
 
 namespace {
 
-constexpr int16_t kSlidingDoor = 2, kColumn = 3, kSwingDoor = 4,
-                  kSingleSlidingDoor = 5, kFixedWindow = 6, kShutter = 7, kHangingWall = 8;
-constexpr int16_t kHalfColumnV = 9, kHalfColumnH = 10, kFoldingDoor = 11;
 constexpr float kHalfColumnMm = 45;
 
 // A coordinate in tenths moved by an offset in canvas units.
@@ -579,7 +576,7 @@ struct AcrossTerm {
   int8_t sign;
   Term t;
 };
-struct Item {
+struct StrokeItem {
   enum Kind : int8_t { Line, Dotted, Band, Panel, Leaf, Tick } kind;
   Term a1;
   AcrossTerm b1;  // for bands, panels and leaves: the centre
@@ -587,169 +584,169 @@ struct Item {
   AcrossTerm b2;  // for bands, panels and leaves: the half-width in mm
 };
 
-constexpr Item kVariantP[] = {
-    {Item::Line, {0, 1, 0}, {false, 1, {0, -1, 0}}, {1, -1, 0}, {false, 1, {0, -1, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 1, 0}}, {1, -1, 0}, {false, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {1, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, -1, 0}, {true, -1, {0, 0, 30}}, {1, -1, 0}, {true, -1, {0, 0, 30}}},
-    {Item::Line, {0.5, -1, 0}, {true, -1, {0, 0, 30}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {1, -1, 0}, {true, -1, {0, 0, 30}}, {1, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Dotted, {0, 1, 0}, {true, -1, {0, 0, 15}}, {0.5, -1, 0}, {true, -1, {0, 0, 15}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 8}}, {0.5, -1, 0}, {true, 1, {0, 0, 8}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 28}}, {0.5, -1, 0}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 36}}, {0.5, -1, 0}, {true, 1, {0, 0, 36}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 8}}, {0, 1, 0}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0, 1, 45}, {true, 1, {0, 0, 8}}, {0, 1, 45}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 28}}, {0, 1, 45}, {true, 1, {0, 0, 8}}},
-    {Item::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 8}}, {0.25, 0, -22.5}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0.25, 0, 22.5}, {true, 1, {0, 0, 8}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 28}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 8}}},
-    {Item::Line, {0.5, -1, -45}, {true, 1, {0, 0, 8}}, {0.5, -1, -45}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0.5, -1, -45}, {true, 1, {0, 0, 28}}, {0.5, -1, 0}, {true, 1, {0, 0, 8}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, -1, 0}, {true, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
+constexpr StrokeItem kVariantP[] = {
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, -1, 0}}, {1, -1, 0}, {false, 1, {0, -1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 1, 0}}, {1, -1, 0}, {false, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {1, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {true, -1, {0, 0, 30}}, {1, -1, 0}, {true, -1, {0, 0, 30}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {true, -1, {0, 0, 30}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {1, -1, 0}, {true, -1, {0, 0, 30}}, {1, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Dotted, {0, 1, 0}, {true, -1, {0, 0, 15}}, {0.5, -1, 0}, {true, -1, {0, 0, 15}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 8}}, {0.5, -1, 0}, {true, 1, {0, 0, 8}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 28}}, {0.5, -1, 0}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 36}}, {0.5, -1, 0}, {true, 1, {0, 0, 36}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 8}}, {0, 1, 0}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0, 1, 45}, {true, 1, {0, 0, 8}}, {0, 1, 45}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 28}}, {0, 1, 45}, {true, 1, {0, 0, 8}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 8}}, {0.25, 0, -22.5}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0.25, 0, 22.5}, {true, 1, {0, 0, 8}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 28}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 8}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {true, 1, {0, 0, 8}}, {0.5, -1, -45}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {true, 1, {0, 0, 28}}, {0.5, -1, 0}, {true, 1, {0, 0, 8}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {true, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
 };
-constexpr Item kVariantQ[] = {
-    {Item::Band, {0, 1, 0}, {true, -1, {0, 0.5, 25}}, {0, 1, 30}, {false, 1, {0, 0.5, 25}}},
-    {Item::Band, {0.5, 0, -15}, {true, -1, {0, 0.5, 0}}, {0.5, 0, 15}, {false, 1, {0, 0.5, 0}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {1, -1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 30}, {true, -1, {0, 1, 40}}, {1, -1, 0}, {true, -1, {0, 1, 40}}},
-    {Item::Panel, {0.5, 0, -25}, {true, -1, {0, 1, 15}}, {1, -1, 0}, {false, 1, {0, 0, 15}}},
-    {Item::Dotted, {0, 1, 30}, {true, -1, {0, 1, 15}}, {0.5, 0, -25}, {true, -1, {0, 1, 15}}},
-    {Item::Line, {0, 1, 30}, {true, -1, {0, 0, 40}}, {0.5, 0, -15}, {true, -1, {0, 0, 40}}},
-    {Item::Line, {0, 1, 30}, {true, -1, {0, 0, 20}}, {0.5, 0, -15}, {true, -1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0.5, -1, 0}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 28}}, {0.5, -1, 0}, {true, 1, {0, 0, 28}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0, 1, 0}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 45}, {false, 1, {0, 0, 0}}, {0, 1, 45}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0, 1, 45}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.25, 0, -22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, -22.5}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 20}}, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, -1, -45}, {false, 1, {0, 0, 0}}, {0.5, -1, -45}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0.5, -1, -45}, {true, 1, {0, 0, 20}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, -1, 0}, {true, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
+constexpr StrokeItem kVariantQ[] = {
+    {StrokeItem::Band, {0, 1, 0}, {true, -1, {0, 0.5, 25}}, {0, 1, 30}, {false, 1, {0, 0.5, 25}}},
+    {StrokeItem::Band, {0.5, 0, -15}, {true, -1, {0, 0.5, 0}}, {0.5, 0, 15}, {false, 1, {0, 0.5, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {1, -1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 30}, {true, -1, {0, 1, 40}}, {1, -1, 0}, {true, -1, {0, 1, 40}}},
+    {StrokeItem::Panel, {0.5, 0, -25}, {true, -1, {0, 1, 15}}, {1, -1, 0}, {false, 1, {0, 0, 15}}},
+    {StrokeItem::Dotted, {0, 1, 30}, {true, -1, {0, 1, 15}}, {0.5, 0, -25}, {true, -1, {0, 1, 15}}},
+    {StrokeItem::Line, {0, 1, 30}, {true, -1, {0, 0, 40}}, {0.5, 0, -15}, {true, -1, {0, 0, 40}}},
+    {StrokeItem::Line, {0, 1, 30}, {true, -1, {0, 0, 20}}, {0.5, 0, -15}, {true, -1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0.5, -1, 0}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 28}}, {0.5, -1, 0}, {true, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0, 1, 0}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 45}, {false, 1, {0, 0, 0}}, {0, 1, 45}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0, 1, 45}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, -22.5}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 20}}, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {false, 1, {0, 0, 0}}, {0.5, -1, -45}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {true, 1, {0, 0, 20}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {true, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
 };
-constexpr Item kVariantR[] = {
-    {Item::Band, {0, 1, 0}, {true, -1, {0, 0.5, 25}}, {0, 1, 30}, {false, 1, {0, 0.5, 25}}},
-    {Item::Band, {0.5, 0, -15}, {true, 1, {0, 1, -10}}, {0.5, 0, 15}, {false, 1, {0, 1, 10}}},
-    {Item::Band, {1, -1, -30}, {false, 1, {0, 0, 0}}, {1, -1, 0}, {false, 1, {0, 1, 50}}},
-    {Item::Line, {0, 1, 30}, {true, -1, {0, 1, 40}}, {1, -1, -30}, {true, -1, {0, 1, 40}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, -45}}, {0.5, 0, -15}, {true, 1, {0, 1, -45}}},
-    {Item::Line, {0.5, 0, 15}, {true, 1, {0, 1, -45}}, {1, -1, -30}, {true, 1, {0, 1, -45}}},
-    {Item::Panel, {0.5, 0, -25}, {true, -1, {0, 1, -15}}, {1, -1, -30}, {false, 1, {0, 0, 15}}},
-    {Item::Dotted, {0, 1, 30}, {true, -1, {0, 1, -15}}, {0.5, 0, -25}, {true, -1, {0, 1, -15}}},
-    {Item::Line, {0, 1, 30}, {true, -1, {0, 1, -40}}, {0.5, 0, -15}, {true, -1, {0, 1, -40}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {0.5, 0, -15}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 20}}, {0.5, 0, -15}, {true, 1, {0, 1, 20}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 40}}, {0.5, 0, -15}, {true, 1, {0, 1, 40}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, -45}}, {0, 1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 45}, {true, 1, {0, 1, -45}}, {0, 1, 45}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {0, 1, 45}, {true, 1, {0, 1, -45}}},
-    {Item::Line, {0.25, 0.5, -22.5}, {true, 1, {0, 1, -45}}, {0.25, 0.5, -22.5}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.25, 0.5, 22.5}, {true, 1, {0, 1, -45}}, {0.25, 0.5, 22.5}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.25, 0.5, -22.5}, {true, 1, {0, 1, 0}}, {0.25, 0.5, 22.5}, {true, 1, {0, 1, -45}}},
-    {Item::Line, {0.5, 0, -60}, {true, 1, {0, 1, -45}}, {0.5, 0, -60}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, 0, -60}, {true, 1, {0, 1, 0}}, {0.5, 0, -15}, {true, 1, {0, 1, -45}}},
-    {Item::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
+constexpr StrokeItem kVariantR[] = {
+    {StrokeItem::Band, {0, 1, 0}, {true, -1, {0, 0.5, 25}}, {0, 1, 30}, {false, 1, {0, 0.5, 25}}},
+    {StrokeItem::Band, {0.5, 0, -15}, {true, 1, {0, 1, -10}}, {0.5, 0, 15}, {false, 1, {0, 1, 10}}},
+    {StrokeItem::Band, {1, -1, -30}, {false, 1, {0, 0, 0}}, {1, -1, 0}, {false, 1, {0, 1, 50}}},
+    {StrokeItem::Line, {0, 1, 30}, {true, -1, {0, 1, 40}}, {1, -1, -30}, {true, -1, {0, 1, 40}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, -45}}, {0.5, 0, -15}, {true, 1, {0, 1, -45}}},
+    {StrokeItem::Line, {0.5, 0, 15}, {true, 1, {0, 1, -45}}, {1, -1, -30}, {true, 1, {0, 1, -45}}},
+    {StrokeItem::Panel, {0.5, 0, -25}, {true, -1, {0, 1, -15}}, {1, -1, -30}, {false, 1, {0, 0, 15}}},
+    {StrokeItem::Dotted, {0, 1, 30}, {true, -1, {0, 1, -15}}, {0.5, 0, -25}, {true, -1, {0, 1, -15}}},
+    {StrokeItem::Line, {0, 1, 30}, {true, -1, {0, 1, -40}}, {0.5, 0, -15}, {true, -1, {0, 1, -40}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {0.5, 0, -15}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 20}}, {0.5, 0, -15}, {true, 1, {0, 1, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 40}}, {0.5, 0, -15}, {true, 1, {0, 1, 40}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, -45}}, {0, 1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 45}, {true, 1, {0, 1, -45}}, {0, 1, 45}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {0, 1, 45}, {true, 1, {0, 1, -45}}},
+    {StrokeItem::Line, {0.25, 0.5, -22.5}, {true, 1, {0, 1, -45}}, {0.25, 0.5, -22.5}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.25, 0.5, 22.5}, {true, 1, {0, 1, -45}}, {0.25, 0.5, 22.5}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.25, 0.5, -22.5}, {true, 1, {0, 1, 0}}, {0.25, 0.5, 22.5}, {true, 1, {0, 1, -45}}},
+    {StrokeItem::Line, {0.5, 0, -60}, {true, 1, {0, 1, -45}}, {0.5, 0, -60}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, 0, -60}, {true, 1, {0, 1, 0}}, {0.5, 0, -15}, {true, 1, {0, 1, -45}}},
+    {StrokeItem::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
 };
-constexpr Item kVariantS[] = {
-    {Item::Band, {0.5, 0, -15}, {true, 1, {0, 1, 25}}, {0.5, 0, 15}, {false, 1, {0, 0, 25}}},
-    {Item::Line, {0, 1, 0}, {true, -1, {0, 1, 0}}, {1, -1, 0}, {true, -1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {1, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {1, -1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Panel, {0.5, -1, 0}, {true, -1, {0, 0, 15}}, {1, -1, 0}, {false, 1, {0, 0, 15}}},
-    {Item::Dotted, {0, 1, 0}, {true, -1, {0, 0, 15}}, {0.5, -1, 0}, {true, -1, {0, 0, 15}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0.5, -1, 0}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 20}}, {0.5, 0, -15}, {true, 1, {0, 1, 20}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 40}}, {0.5, 0, -15}, {true, 1, {0, 1, 40}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0, 1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 45}, {true, 1, {0, 0, 20}}, {0, 1, 45}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {0, 1, 45}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 20}}, {0.25, 0, -22.5}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.25, 0, 22.5}, {true, 1, {0, 0, 20}}, {0.25, 0, 22.5}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.25, 0, -22.5}, {true, 1, {0, 1, 0}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0.5, -1, -45}, {true, 1, {0, 0, 20}}, {0.5, -1, -45}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, -1, -45}, {true, 1, {0, 1, 0}}, {0.5, -1, 0}, {true, 1, {0, 0, 20}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {true, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, -1, 0}, {true, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
+constexpr StrokeItem kVariantS[] = {
+    {StrokeItem::Band, {0.5, 0, -15}, {true, 1, {0, 1, 25}}, {0.5, 0, 15}, {false, 1, {0, 0, 25}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, -1, {0, 1, 0}}, {1, -1, 0}, {true, -1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {1, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {1, -1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Panel, {0.5, -1, 0}, {true, -1, {0, 0, 15}}, {1, -1, 0}, {false, 1, {0, 0, 15}}},
+    {StrokeItem::Dotted, {0, 1, 0}, {true, -1, {0, 0, 15}}, {0.5, -1, 0}, {true, -1, {0, 0, 15}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0.5, -1, 0}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 20}}, {0.5, 0, -15}, {true, 1, {0, 1, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 40}}, {0.5, 0, -15}, {true, 1, {0, 1, 40}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 0, 20}}, {0, 1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 45}, {true, 1, {0, 0, 20}}, {0, 1, 45}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {true, 1, {0, 1, 0}}, {0, 1, 45}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {true, 1, {0, 0, 20}}, {0.25, 0, -22.5}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.25, 0, 22.5}, {true, 1, {0, 0, 20}}, {0.25, 0, 22.5}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {true, 1, {0, 1, 0}}, {0.25, 0, 22.5}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {true, 1, {0, 0, 20}}, {0.5, -1, -45}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {true, 1, {0, 1, 0}}, {0.5, -1, 0}, {true, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {true, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {true, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
 };
-constexpr Item kVariantT[] = {
-    {Item::Band, {0.5, 0, -15}, {false, 1, {0, -0.5, 0}}, {0.5, 0, 15}, {false, 1, {0, 0.5, 0}}},
-    {Item::Panel, {0, 1, 0}, {false, -1, {0, 1, 25}}, {1, -1, 0}, {false, 1, {0, 0, 25}}},
-    {Item::Leaf, {0.5, 0, -45}, {false, -1, {0, 1, 25}}, {1, -1, -10}, {false, 1, {0, 0, 15}}},
-    {Item::Dotted, {0, 1, 10}, {false, -1, {0, 1, 25}}, {0.5, 0, -45}, {false, -1, {0, 1, 25}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, -1, 8}}, {0.5, 0, -45}, {false, 1, {0, -1, 8}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, -1, 16}}, {0.5, 0, -45}, {false, 1, {0, -1, 16}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 28}}, {0.5, -1, 0}, {false, 1, {0, 0, 28}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 20}}, {0.5, -1, 0}, {false, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, 0, -45}, {false, 1, {0, -1, 0}}, {0.5, 0, -45}, {false, 1, {0, -1, 16}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0, 1, 0}, {false, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 45}, {false, 1, {0, 0, 0}}, {0, 1, 45}, {false, 1, {0, 0, 20}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, 20}}, {0, 1, 45}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.25, 0, -22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, -22.5}, {false, 1, {0, 0, 20}}},
-    {Item::Line, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, 22.5}, {false, 1, {0, 0, 20}}},
-    {Item::Line, {0.25, 0, -22.5}, {false, 1, {0, 0, 20}}, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, -1, -45}, {false, 1, {0, 0, 0}}, {0.5, -1, -45}, {false, 1, {0, 0, 20}}},
-    {Item::Line, {0.5, -1, -45}, {false, 1, {0, 0, 20}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {false, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, 1, 0}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
+constexpr StrokeItem kVariantT[] = {
+    {StrokeItem::Band, {0.5, 0, -15}, {false, 1, {0, -0.5, 0}}, {0.5, 0, 15}, {false, 1, {0, 0.5, 0}}},
+    {StrokeItem::Panel, {0, 1, 0}, {false, -1, {0, 1, 25}}, {1, -1, 0}, {false, 1, {0, 0, 25}}},
+    {StrokeItem::Leaf, {0.5, 0, -45}, {false, -1, {0, 1, 25}}, {1, -1, -10}, {false, 1, {0, 0, 15}}},
+    {StrokeItem::Dotted, {0, 1, 10}, {false, -1, {0, 1, 25}}, {0.5, 0, -45}, {false, -1, {0, 1, 25}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, -1, 8}}, {0.5, 0, -45}, {false, 1, {0, -1, 8}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, -1, 16}}, {0.5, 0, -45}, {false, 1, {0, -1, 16}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 28}}, {0.5, -1, 0}, {false, 1, {0, 0, 28}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 20}}, {0.5, -1, 0}, {false, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, 0, -45}, {false, 1, {0, -1, 0}}, {0.5, 0, -45}, {false, 1, {0, -1, 16}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 0}}, {0, 1, 0}, {false, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 45}, {false, 1, {0, 0, 0}}, {0, 1, 45}, {false, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, 20}}, {0, 1, 45}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, -22.5}, {false, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}, {0.25, 0, 22.5}, {false, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.25, 0, -22.5}, {false, 1, {0, 0, 20}}, {0.25, 0, 22.5}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {false, 1, {0, 0, 0}}, {0.5, -1, -45}, {false, 1, {0, 0, 20}}},
+    {StrokeItem::Line, {0.5, -1, -45}, {false, 1, {0, 0, 20}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, -1, 0}, {false, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, 1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, 1, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, 1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
 };
-constexpr Item kVariantU[] = {
-    {Item::Panel, {0, 1, 0}, {false, 1, {0, 0.5, 0}}, {1, -1, 0}, {false, 1, {0, 0.5, 0}}},
-    {Item::Leaf, {0.5, 1, -20}, {false, 1, {0, 0.5, 0}}, {1, -1, -10}, {false, 1, {0, 0, 15}}},
-    {Item::Dotted, {0, 1, 10}, {false, 1, {0, 0.5, 0}}, {0.5, 1, -20}, {false, 1, {0, 0.5, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, -1, 0}}, {0.5, 1, 0}, {false, 1, {0, -1, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, 0, -20}}, {0.5, -1, 0}, {false, 1, {0, 0, -20}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, -1, 0}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, 1, 0}, {false, 1, {0, -1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, -1, 0}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, -1, -45}}, {0.5, 1, 45}, {false, 1, {0, -1, -45}}},
-    {Item::Line, {0, 1, 0}, {false, 1, {0, -1, -37}}, {0.5, 1, 37}, {false, 1, {0, -1, -37}}},
-    {Item::Line, {0.5, 1, 45}, {false, 1, {0, -1, -45}}, {0.5, 1, 45}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {0.5, 1, 37}, {false, 1, {0, -1, -37}}, {0.5, 1, 37}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {1, -1, -45}, {false, 1, {0, -1, -45}}, {1, -1, 0}, {false, 1, {0, -1, -45}}},
-    {Item::Line, {1, -1, -37}, {false, 1, {0, -1, -37}}, {1, -1, 0}, {false, 1, {0, -1, -37}}},
-    {Item::Line, {1, -1, -45}, {false, 1, {0, -1, -45}}, {1, -1, -45}, {false, 1, {0, 0, 0}}},
-    {Item::Line, {1, -1, -37}, {false, 1, {0, -1, -37}}, {1, -1, -37}, {false, 1, {0, 0, 0}}},
-    {Item::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
+constexpr StrokeItem kVariantU[] = {
+    {StrokeItem::Panel, {0, 1, 0}, {false, 1, {0, 0.5, 0}}, {1, -1, 0}, {false, 1, {0, 0.5, 0}}},
+    {StrokeItem::Leaf, {0.5, 1, -20}, {false, 1, {0, 0.5, 0}}, {1, -1, -10}, {false, 1, {0, 0, 15}}},
+    {StrokeItem::Dotted, {0, 1, 10}, {false, 1, {0, 0.5, 0}}, {0.5, 1, -20}, {false, 1, {0, 0.5, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, -1, 0}}, {0.5, 1, 0}, {false, 1, {0, -1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, 0, -20}}, {0.5, -1, 0}, {false, 1, {0, 0, -20}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, -1, 0}}, {0.5, -1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, 1, 0}, {false, 1, {0, -1, 0}}, {0.5, 1, 0}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, -1, 0}, {false, 1, {0, 0, 0}}, {0.5, 1, 0}, {false, 1, {0, -1, 0}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, -1, -45}}, {0.5, 1, 45}, {false, 1, {0, -1, -45}}},
+    {StrokeItem::Line, {0, 1, 0}, {false, 1, {0, -1, -37}}, {0.5, 1, 37}, {false, 1, {0, -1, -37}}},
+    {StrokeItem::Line, {0.5, 1, 45}, {false, 1, {0, -1, -45}}, {0.5, 1, 45}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {0.5, 1, 37}, {false, 1, {0, -1, -37}}, {0.5, 1, 37}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {1, -1, -45}, {false, 1, {0, -1, -45}}, {1, -1, 0}, {false, 1, {0, -1, -45}}},
+    {StrokeItem::Line, {1, -1, -37}, {false, 1, {0, -1, -37}}, {1, -1, 0}, {false, 1, {0, -1, -37}}},
+    {StrokeItem::Line, {1, -1, -45}, {false, 1, {0, -1, -45}}, {1, -1, -45}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Line, {1, -1, -37}, {false, 1, {0, -1, -37}}, {1, -1, -37}, {false, 1, {0, 0, 0}}},
+    {StrokeItem::Tick, {0.75, -2, 0}, {false, 1, {0, 0, 0}}, {0, 0, 0}, {false, 1, {0, 0, 0}}},
 };
 
 
 template <size_t N>
-void EmitItems(PlanProgram& P, DetailWork& w, const Item (&items)[N]) {
+void EmitItems(PlanProgram& P, DetailWork& w, const StrokeItem (&items)[N]) {
   const float L = w.L, H = w.H, m = w.m, Hmm = w.H / w.m, sg = static_cast<float>(w.sigma);
   const auto along = [&](const Term& t) { return t.l * L + t.h * H + t.mm * m; };
   const auto across = [&](const AcrossTerm& b) {
     return static_cast<float>(b.sign) * (b.sigma ? sg : 1.0f) * along(b.t);
   };
-  for (const Item& it : items) {
+  for (const StrokeItem& it : items) {
     const float a1 = along(it.a1), a2 = along(it.a2), b1 = across(it.b1);
     const float wMm = it.b2.t.h * Hmm + it.b2.t.mm;
     switch (it.kind) {
-      case Item::Line: EmitFramePoints(P, w, a1, b1, a2, across(it.b2)); break;
-      case Item::Dotted:
+      case StrokeItem::Line: EmitFramePoints(P, w, a1, b1, a2, across(it.b2)); break;
+      case StrokeItem::Dotted:
         w.a1 = a1;
         w.b1 = b1;
         w.a2 = a2;
         EmitDottedAlongLine(P, w);
         break;
-      case Item::Band: EmitHatchedBand(P, w, a1, a2, b1, wMm); break;
-      case Item::Panel: EmitPanelRectangle(P, w, a1, a2, b1, wMm); break;
-      case Item::Leaf: EmitLeafWithStiles(P, w, a1, a2, b1, wMm); break;
-      case Item::Tick:
+      case StrokeItem::Band: EmitHatchedBand(P, w, a1, a2, b1, wMm); break;
+      case StrokeItem::Panel: EmitPanelRectangle(P, w, a1, a2, b1, wMm); break;
+      case StrokeItem::Leaf: EmitLeafWithStiles(P, w, a1, a2, b1, wMm); break;
+      case StrokeItem::Tick:
         w.a1 = a1;
         EmitAcrossTick(P, w);
         break;

@@ -10,6 +10,9 @@ namespace plan {
 
 struct PlanProgram;
 
+// DrawingCode after the load when the stored detailed plan was opened.
+constexpr int16_t kStoredDrawingOpened = 3;
+
 bool DetailGenerate(PlanProgram& P, detail::DetailWork& w);
 bool DetailBuild(PlanProgram& P, detail::DetailWork& w);
 

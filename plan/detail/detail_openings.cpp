@@ -11,16 +11,13 @@ namespace plan::detail {
 
 namespace {
 
-constexpr int16_t kSlidingDoor = 2, kColumn = 3, kSwingDoor = 4, kSingleSlidingDoor = 5;
-constexpr int16_t kHangingWall = 8, kHalfColumnV = 9, kHalfColumnH = 10, kFoldingDoor = 11;
-constexpr int16_t kWaistWall = 18;
 constexpr float kJambMm = 45, kExtensionMm = 30;
 
 bool IsColumn(int16_t k) {
   return k == kColumn || k == kHalfColumnV || k == kHalfColumnH || (k >= 12 && k <= 17);
 }
 
-int16_t Tenths(float v) { return common::CInt(static_cast<double>(v)); }
+int16_t RoundTenths(float v) { return common::CInt(static_cast<double>(v)); }
 
 // The treatment of one end: 2 extended into the opening it meets, 1 a jamb, 0 none. `toward`
 // is the angle toward the side whose class is 0 or 1, asked only when the two sides differ.
@@ -78,8 +75,8 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
       }
       const float H = w.H, m = w.m;
       const auto probe = [&](float b) {
-        const int16_t x = Tenths(static_cast<float>(w.x1) + 10.0f * ((w.L / 2) * w.c + b * w.s));
-        const int16_t y = Tenths(static_cast<float>(w.y1) + 10.0f * (b * w.c - (w.L / 2) * w.s));
+        const int16_t x = RoundTenths(static_cast<float>(w.x1) + 10.0f * ((w.L / 2) * w.c + b * w.s));
+        const int16_t y = RoundTenths(static_cast<float>(w.y1) + 10.0f * (b * w.c - (w.L / 2) * w.s));
         return RoomClassAtPoint(P, x, y);
       };
       w.leftClass = probe(-5);
@@ -121,7 +118,7 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
         }
         const float c = w.c, s = w.s;
         const auto move = [](int16_t& at, float by) {
-          at = Tenths(static_cast<float>(at) + 10.0f * by);
+          at = RoundTenths(static_cast<float>(at) + 10.0f * by);
         };
         if (w.T1 == 1) {
           move(w.x1, jamb * c);

@@ -11,7 +11,7 @@ namespace plan::detail {
 
 namespace {
 
-constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangle = 6;
+constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangleSegment = 6;
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void EmitDashDotLine(PlanProgram& P, DetailWork& w) {
 
 void EmitRectangle(PlanProgram& P, DetailWork& w) {
   FloorSheetBox(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kRectangle;
+  w.SegKind = kRectangleSegment;
   EmitDetailRow(P, w);
 }
 

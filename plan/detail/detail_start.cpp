@@ -23,9 +23,7 @@ namespace {
 
 constexpr int16_t kLoadDetailedPlan = 16;
 constexpr int16_t kLoadPlan = 0;
-constexpr int16_t kStoredDrawingOpened = 3;
 constexpr int kFloorField = 5;
-constexpr int kFloors = 5;
 
 // The window of the sheets and the tables a generation works in; false when it was left after
 // a reported error (the plan not loaded among others).
@@ -37,8 +35,8 @@ bool DetailSheetsInit(PlanProgram& P) {
     P.DrawingCode = kLoadPlan;
     planLoaded = DrawingLoad(P);
     if (!planLoaded) return;
-    P.EntityCount2D.ReDim(1, kFloors);
-    for (int f = 1; f <= kFloors; ++f) P.EntityCount2D(f) = 1;
+    P.EntityCount2D.ReDim(1, common::kFloors);
+    for (int f = 1; f <= common::kFloors; ++f) P.EntityCount2D(f) = 1;
     // The detailed plan does not use the roof plan the load brought.
     P.RoofLines.ReDim(1, 1, 1, 1, 1, 1);
     P.RoofTileLines.ReDim(1, 1, 1, 1, 1, 1);

@@ -33,6 +33,9 @@ enum DetailTool : int16_t {
 
 namespace detail {
 
+// The circle constant the editor's arcs and their hit test are drawn with.
+constexpr float kPi = 3.14159f;
+
 // The arc through start P1, end P2 and middle P3, from the first steps' chord vectors
 // a = P2 - P1 and b = P3 - P1 (y counted upward) and their rounded lengths d12, d13.
 struct ArcClicks {

@@ -10,7 +10,6 @@ namespace plan::detail {
 namespace {
 
 constexpr float kOuterMm = 45, kRoomMm = 22, kOutsideMm = 37;
-constexpr int16_t kOutsideFace = 2;
 
 bool TakesPart(int16_t kind) {
   const int k = kind % 100;

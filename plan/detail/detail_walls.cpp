@@ -9,10 +9,8 @@ namespace plan::detail {
 
 namespace {
 
-constexpr int16_t kWall = 1;
 constexpr float kStudMm = 45, kHalfStudMm = 22.5f;
 constexpr float kQuarterModule = 24;
-constexpr int16_t kRoomFace = 1, kOutsideFace = 2;
 
 // The finish code of a wall from the classes of its left and right sides.
 int16_t WallFinishCode(int16_t left, int16_t right) {

@@ -30,6 +30,13 @@ inline constexpr const char* kSymbolWorkFile = "DMH.KIG";
 inline constexpr const char* kLineWorkFile = "DMH.HXS";
 inline constexpr const char* kBayWindowWorkFile = "DMH.DMD";
 
+// The element kinds the generation tells apart (field 5 of a plan element, modulo 100).
+constexpr int16_t kWall = 1, kSlidingDoor = 2, kColumn = 3, kSwingDoor = 4, kSingleSlidingDoor = 5,
+                  kFixedWindow = 6, kShutter = 7, kHangingWall = 8, kHalfColumnV = 9,
+                  kHalfColumnH = 10, kFoldingDoor = 11, kWaistWall = 18;
+// The two faces of a wall: the one toward a room and the outside one.
+constexpr int16_t kRoomFace = 1, kOutsideFace = 2;
+
 // A row as the work files hold it: each integer with a blank (or its minus sign) before and a
 // blank after it, separated by ",".
 QString WorkFileRow(std::initializer_list<int16_t> fields);

@@ -10,10 +10,8 @@ namespace plan {
 
 namespace {
 
-constexpr int kFaceItems = 1500;
 constexpr int16_t kTopStart = -2970;
 constexpr int16_t kTopWanted = 480;
-constexpr int16_t kDevelopmentViewsOpen = 9;
 
 // The plan tables keep their shapes; the build leaves them empty with every count 1, so that
 // every later mode loads the plan afresh.

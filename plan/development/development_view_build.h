@@ -14,6 +14,14 @@ namespace plan {
 
 struct PlanProgram;
 
+// The items a face holds, the entries of a face's edge list, the DrawingCode of development
+// views being drawn, and the codes of the face's floor line and of a fitting's line.
+constexpr int kFaceItems = 1500;
+constexpr int kEdgeEntries = 100;
+constexpr int16_t kDevelopmentViewsOpen = 9;
+constexpr int16_t kFloorLine = 4230;
+constexpr int16_t kFittingLine = 10;
+
 // Builds and draws the four faces and leaves the plan tables empty with every count 1,
 // ViewSettings(1, 2) the module and DrawingCode 9. False when it was left after a reported
 // error: the faces built so far stay, the later steps are not done.

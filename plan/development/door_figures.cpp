@@ -10,8 +10,6 @@ namespace {
 
 constexpr int16_t kDoorTransomHeightMm = 2181;
 
-int16_t Nearest(double v) { return common::CInt(v); }
-
 }  // namespace
 
 void FaceDoorFrame(DevelopmentBuild& B) {
@@ -27,8 +25,8 @@ void FaceSingleSlidingDoor(DevelopmentBuild& B) {
   if (B.FaceNo == 1 || B.FaceNo == 2) h = 1 - h;
   const int a = B.WorkX1, b = B.WorkX2;
   const int16_t width = Diff16(b, a);
-  if (h == 0) B.WorkX1 = Nearest(width / 2.0 + a);
-  else B.WorkX2 = Nearest(b - width / 2.0);
+  if (h == 0) B.WorkX1 = common::CInt(width / 2.0 + a);
+  else B.WorkX2 = common::CInt(b - width / 2.0);
   FaceDoorFrame(B);
 }
 
@@ -45,7 +43,7 @@ void FaceDoubleDoor(DevelopmentBuild& B) {
   const int a = B.WorkX1, b = B.WorkX2, t = B.HalfWall;
   const int top = B.FrameTop, bottom = B.FrameBottom;
   AddRectangle(B, a, b, top, bottom);
-  const int m = Nearest(common::ToInt16(a + b) / 2.0);
+  const int m = common::CInt(common::ToInt16(a + b) / 2.0);
   AddRectangle(B, a + t, m - 5, top + 20, bottom - 20);
   AddRectangle(B, m + 5, b - 20, top + 20, bottom - 20);
   const int free = bottom - top - 100;
@@ -54,7 +52,7 @@ void FaceDoubleDoor(DevelopmentBuild& B) {
   const int leaves[2][2] = {{a + 50, m}, {m + 30, b - 20}};
   for (const auto& leaf : leaves) {
     const int L = leaf[0], R = leaf[1];
-    const int c = R - L > 100 ? Nearest((R + L) / 2.0 - 30) : R - 30;
+    const int c = R - L > 100 ? common::CInt((R + L) / 2.0 - 30) : R - 30;
     FaceDoorPanelColumn(B, common::ToInt16(L), common::ToInt16(c), rows, height);
     if (R - c > 60) FaceDoorPanelColumn(B, common::ToInt16(c + 30), common::ToInt16(R - 30), rows, height);
   }

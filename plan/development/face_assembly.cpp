@@ -14,9 +14,7 @@ namespace plan {
 namespace {
 
 constexpr int kLastTransferred = 1495;
-constexpr int kFaceItems = 1500;
 constexpr int kBand = 23;
-constexpr int kFittingLine = 10;
 constexpr double kFaceMiddle = 5600;
 
 void PutItem(PlanProgram& P, int n, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t kind) {

@@ -14,7 +14,6 @@ namespace plan {
 
 namespace {
 
-constexpr int16_t kFloorLine = 4230;
 constexpr int16_t kColumnEdge = 101;
 constexpr int16_t kWallEdge = 102;
 constexpr int16_t kHangingDepth = 450;

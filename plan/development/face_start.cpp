@@ -12,16 +12,12 @@ namespace plan {
 
 namespace {
 
-constexpr int16_t kFloorLine = 4230;
 constexpr int kWallRows = 100;
-constexpr int kEdgeEntries = 100;
 
 // Room codes the room test passes over: porch and veranda.
 bool RoomDecidesNothing(int16_t code) {
   return code == 0 || code == 6 || code == 18 || std::abs(code) > 100;
 }
-
-int16_t Nearest(double v) { return common::CInt(v); }
 
 // The side of room r the face shows, in face coordinates.
 void RoomSide(PlanProgram& P, int r, int16_t& sx1, int16_t& sy1, int16_t& sx2, int16_t& sy2) {
@@ -51,8 +47,8 @@ bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t 
       RoomSide(P, r, sx1, sy1, sx2, sy2);
       const bool overlaps = (sx1 + 4 < ex1 && ex1 < sx2 - 4) || (ex1 <= sx1 + 4 && ex2 > sx1 + 4);
       if (std::abs(Diff16(sx2, sx1)) >= 1 && overlaps) {
-        const int16_t mx = Nearest((ex1 + ex2) / 2.0);
-        const int16_t my = Nearest((ey1 + ey2) / 2.0);
+        const int16_t mx = common::CInt((ex1 + ex2) / 2.0);
+        const int16_t my = common::CInt((ey1 + ey2) / 2.0);
         const double sd = sy1 + static_cast<double>(Diff16(sy2, sy1)) / Diff16(sx2, sx1) *
                                     Diff16(mx, sx1);
         if (std::fabs(my - sd) > 4 && my > sd) return true;
@@ -65,7 +61,7 @@ bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t 
 }  // namespace
 
 int16_t CeilingLevel(int moduleMm) {
-  return Nearest((423 - 2400.0 / moduleMm * 96) * 10 + 20);
+  return common::CInt((423 - 2400.0 / moduleMm * 96) * 10 + 20);
 }
 
 void PlanPointToFace(const DevelopmentBuild& B, int16_t& x, int16_t& y) {

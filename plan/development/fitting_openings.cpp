@@ -12,8 +12,6 @@ namespace plan {
 
 namespace {
 
-constexpr int16_t kFloorLine = 4230;
-constexpr int16_t kFittingLine = 10;
 constexpr int16_t kHiddenPattern = 44;     // the partners of a composite fitting
 constexpr int16_t kCompositePattern = 80;  // 80-99: one shape over several elements
 constexpr int16_t kTransomHeightMm = 2182;

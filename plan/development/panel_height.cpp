@@ -12,7 +12,6 @@ namespace plan {
 namespace {
 
 constexpr int kNear = 3;
-constexpr int kEdgeEntries = 100;
 
 bool InFirstPanelBox(const DevelopmentBuild& B, int x, int y) {
   return B.PanelBounds(1, 1) <= x && x <= B.PanelBounds(2, 1) && B.PanelBounds(3, 1) <= y &&

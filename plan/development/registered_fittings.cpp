@@ -16,13 +16,10 @@ namespace plan {
 
 namespace {
 
-constexpr int16_t kFittingLine = 10;
 constexpr int16_t kPartnerPattern = 44;
 // The library must hold this many records before any shape is read from it.
 constexpr int32_t kShapeLibraryRecords = 5;
 constexpr int kOutlineRows = 150;
-
-int16_t Nearest(double v) { return common::CInt(v); }
 
 // 1 vertical, 2 horizontal, 3 oblique.
 int Orientation(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -61,9 +58,9 @@ void DrawRegisteredFitting(PlanProgram& P) {
   // out, and the rest of the face is built.
   if (width == 0 || height == 0) return;
   const int16_t cx =
-      Nearest(common::ToInt16(B.FittingOutline(1, 1) + B.FittingOutline(3, 1)) / 2.0);
+      common::CInt(common::ToInt16(B.FittingOutline(1, 1) + B.FittingOutline(3, 1)) / 2.0);
   const int16_t cy =
-      Nearest(common::ToInt16(B.FittingOutline(2, 1) + B.FittingOutline(4, 1)) / 2.0);
+      common::CInt(common::ToInt16(B.FittingOutline(2, 1) + B.FittingOutline(4, 1)) / 2.0);
   for (int r = 1; r <= rows; ++r) {
     B.FittingOutline(1, r) = Diff16(B.FittingOutline(1, r), cx);
     B.FittingOutline(3, r) = Diff16(B.FittingOutline(3, r), cx);
@@ -81,12 +78,12 @@ void DrawRegisteredFitting(PlanProgram& P) {
     const int16_t x1 = B.FittingOutline(1, r), y1 = B.FittingOutline(2, r);
     const int16_t x2 = B.FittingOutline(3, r), y2 = B.FittingOutline(4, r);
     if (y2 < frameTop) continue;  // wholly above the frame
-    B.SegX1 = Nearest(mx + x1 * sx);
-    B.SegDepth1 = Nearest(my + x1 * sy);
-    B.SegZ1 = Nearest(mz + sz * y1);
-    B.SegX2 = Nearest(mx + x2 * sx);
-    B.SegDepth2 = Nearest(my + x2 * sy);
-    B.SegZ2 = Nearest(mz + sz * y2);
+    B.SegX1 = common::CInt(mx + x1 * sx);
+    B.SegDepth1 = common::CInt(my + x1 * sy);
+    B.SegZ1 = common::CInt(mz + sz * y1);
+    B.SegX2 = common::CInt(mx + x2 * sx);
+    B.SegDepth2 = common::CInt(my + x2 * sy);
+    B.SegZ2 = common::CInt(mz + sz * y2);
     if (B.SegX1 > B.SegX2) {
       std::swap(B.SegX1, B.SegX2);
       std::swap(B.SegZ1, B.SegZ2);

@@ -26,7 +26,6 @@ constexpr int kElementFields = 9;
 constexpr int kRoomFields = 8;
 constexpr int16_t kColumn = 3;
 constexpr int16_t kWall = 1;
-constexpr int16_t kDevelopmentViewsOpen = 9;
 constexpr int kStatusField = 5;
 
 bool Pickable(int16_t code) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "common/canvas/plan_primitives.h"
+#include "common/vb/vb_numeric.h"
 
 namespace platform {
 class Surface;
@@ -20,6 +21,10 @@ namespace plan {
 
 using common::PrimArc;
 using common::PrimLine;
+
+// Whole canvas units, rounded as CInt rounds: from a real, and from tenths of a unit.
+inline int16_t R(double v) { return common::CInt(v); }
+inline int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
 
 // Solid line from the surface's current point (left by PrimLine or PrimLineTo) to (x, y).
 void PrimLineTo(platform::Surface& s, int16_t x, int16_t y, int16_t colour);

@@ -11,8 +11,6 @@ namespace plan {
 
 namespace {
 
-int16_t R(double v) { return common::CInt(v); }
-
 int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // The angles of the door swings are worked with this value of pi.

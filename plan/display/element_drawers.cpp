@@ -14,9 +14,6 @@ namespace plan {
 
 namespace {
 
-// Nearest whole canvas unit, halves to even, into the 16-bit primitives.
-int16_t R(double v) { return common::CInt(v); }
-
 // The plan canvas's element colours: black elements, bay windows QB 3, columns outlined in the
 // element colour and filled QB 6.
 constexpr ElementColours kPlanElementColours{

@@ -10,9 +10,6 @@ namespace plan {
 
 namespace {
 
-// Stored tenths to the nearest whole canvas unit, halves to even.
-int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
-
 constexpr int16_t kLineColour = 3;
 constexpr int16_t kDimensionLineColour = 0;
 constexpr int16_t kLine11Colour = 2;

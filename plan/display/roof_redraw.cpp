@@ -13,8 +13,6 @@ namespace plan {
 
 namespace {
 
-int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
-
 // The roof plan draws the plan's elements as the structure under the roof: walls and fittings
 // all QB 1 (bay windows and waist walls too, door axes included), every column QB 9 with the
 // kind-3 column filled QB 6.

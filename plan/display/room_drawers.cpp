@@ -12,8 +12,6 @@ namespace plan {
 
 namespace {
 
-int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
-
 constexpr int16_t kOutlineColour = 0;
 constexpr int16_t kRoomBorderColour = 8;
 constexpr int16_t kRoomBandColour = 7;

@@ -10,8 +10,6 @@ namespace plan {
 
 namespace {
 
-int16_t R(double v) { return common::CInt(v); }
-
 constexpr int16_t kHatchColour = 7;
 
 // Half a section's size in canvas units: mm / module x 48, in that order.

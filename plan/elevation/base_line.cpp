@@ -11,7 +11,6 @@ namespace plan {
 
 namespace {
 
-constexpr int kBaseSegmentRows = 200;
 constexpr int kBaseLineRows = 2000;
 // Ends within this, across and in depth, continue each other.
 constexpr int kJoining = 30;

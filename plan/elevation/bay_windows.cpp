@@ -13,7 +13,7 @@ namespace plan {
 namespace {
 
 // Plan ends closer than this, across and down, touch.
-constexpr int kTouching = 40;
+constexpr int kBayTouching = 40;
 constexpr double kFrameAbove = 30;
 constexpr double kFrameBelow = 50;
 constexpr double kNarrowest = 30;
@@ -23,7 +23,7 @@ struct PlanPoint {
 };
 
 bool Touch(PlanPoint a, PlanPoint b) {
-  return std::abs(a.x - b.x) < kTouching && std::abs(a.y - b.y) < kTouching;
+  return std::abs(a.x - b.x) < kBayTouching && std::abs(a.y - b.y) < kBayTouching;
 }
 
 // Bay columns of every kind show as one plumb line of the frame's height.

@@ -12,17 +12,13 @@ namespace plan {
 namespace {
 
 constexpr int kBayWindowFirst = 300;
-constexpr int16_t kPorchEdge = 19;
 // Two plan points within this of each other, across and down, touch.
-constexpr int kTouching = 45;
+constexpr int kCornerTouching = 45;
 // Slopes closer than this continue each other.
-constexpr float kSameSlope = 0.1f;
+constexpr float kCornerSameSlope = 0.1f;
 // A roof farther than this from the girder line does not cap a plumb line.
-constexpr double kFarthestRoof = 1200;
-constexpr double kLevelUnset = -6000;
-constexpr int kEdgePointRows = 100;
-
-enum Direction { kUpright = 1, kAcross = 2, kSlanted = 3 };
+constexpr double kCornerFarthestRoof = 1200;
+constexpr double kCornerLevelUnset = -6000;
 
 struct PlanEnds {
   int16_t x1, y1, x2, y2;
@@ -32,8 +28,8 @@ struct PlanEnds {
   }
 };
 
-bool Touch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
-  return std::abs(ax - bx) < kTouching && std::abs(ay - by) < kTouching;
+bool CornersTouch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
+  return std::abs(ax - bx) < kCornerTouching && std::abs(ay - by) < kCornerTouching;
 }
 
 // A plan point seen from the face, single precision.
@@ -62,7 +58,7 @@ void ElevationGenerator::DrawCornerLines() {
   const auto wanted = [&](const PlanEnds& j) {
     if (dir != kSlanted) return j.Direction() == dir ? 0 : 1;
     if (j.Direction() != kSlanted) return 1;
-    return std::abs(j.Slope() - slope) >= kSameSlope ? 1 : 0;
+    return std::abs(j.Slope() - slope) >= kCornerSameSlope ? 1 : 0;
   };
   int wantStart = 1, wantEnd = 1;
   for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
@@ -75,10 +71,10 @@ void ElevationGenerator::DrawCornerLines() {
       continue;
     }
     const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
-    if (Touch(cur.x1, cur.y1, other.x2, other.y2) || Touch(cur.x1, cur.y1, other.x1, other.y1)) {
+    if (CornersTouch(cur.x1, cur.y1, other.x2, other.y2) || CornersTouch(cur.x1, cur.y1, other.x1, other.y1)) {
       wantStart = wanted(other);
-    } else if (Touch(cur.x2, cur.y2, other.x1, other.y1) ||
-               Touch(cur.x2, cur.y2, other.x2, other.y2)) {
+    } else if (CornersTouch(cur.x2, cur.y2, other.x1, other.y1) ||
+               CornersTouch(cur.x2, cur.y2, other.x2, other.y2)) {
       wantEnd = wanted(other);
     }
   }
@@ -110,9 +106,9 @@ void ElevationGenerator::AddEdgeLine() {
   RoofLevelMode = 1;
   LevelStartX = x;
   LevelStartDepth = depth;
-  StartLevel = kLevelUnset;
+  StartLevel = kCornerLevelUnset;
   RoofLevelAbove();
-  const bool roofed = StartCount != 0 && std::abs(StartLevel - FloorTop) <= kFarthestRoof;
+  const bool roofed = StartCount != 0 && std::abs(StartLevel - FloorTop) <= kCornerFarthestRoof;
   ReqY1 = static_cast<float>(roofed ? StartLevel : FloorTop);
   // On from the depths of the appender's common path: the ends are in order already.
   PlaceRequestDepths();

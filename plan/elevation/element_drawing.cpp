@@ -12,7 +12,6 @@ namespace plan {
 
 namespace {
 
-constexpr int16_t kPorchEdge = 19;
 // A request shorter than this both across and up is not worth a line.
 constexpr float kShortestSegment = 10;
 // The head of a shutter case above the opening top, and its lower part.

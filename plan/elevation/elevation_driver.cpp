@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFaces = 4;
 constexpr int kFloorsShrunk = 5;
-constexpr int16_t kDefaultFloorCount = 3;
 constexpr int kEntitiesPerFace = 1500;
 // A roof line shorter than this in both x and height is not drawn.
 constexpr int kShortestRoofRow = 30;

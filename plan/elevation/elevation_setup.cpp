@@ -16,16 +16,12 @@ namespace {
 const QString kSetUpTitle = QStringLiteral("立面図新規作成");
 constexpr int16_t kFewestRoofRows = 5;  // four roof lines and the next free row
 constexpr int16_t kLevelTileLinesForMany = 10;
-constexpr int16_t kDefaultFloorCount = 3;
 constexpr double kEdgeElementBudget = 1500;
 
 constexpr int16_t kRoomBayWindow = 19;
-constexpr int16_t kRoomPorch = 6;
-constexpr int16_t kRoomVeranda = 18;
-constexpr int16_t kPorchEdge = 19;
 constexpr int16_t kVerandaEdge = 18;
 // Field 8 of a room from which the room pass takes it as three corners.
-constexpr int16_t kThreeCornerMarker = 1000;
+constexpr int16_t kSetupThreeCornerMarker = 1000;
 
 }  // namespace
 
@@ -91,7 +87,7 @@ void ElevationSetup::AppendPorchAndVerandaEdges() {
       const int16_t kind = code == kRoomPorch ? kPorchEdge : kVerandaEdge;
       const float x1 = P.PlanRooms(1, floor, r), y1 = P.PlanRooms(2, floor, r);
       const float x2 = P.PlanRooms(3, floor, r), y2 = P.PlanRooms(4, floor, r);
-      if (P.PlanRooms(8, floor, r) < kThreeCornerMarker) {
+      if (P.PlanRooms(8, floor, r) < kSetupThreeCornerMarker) {
         StoreRoomEdgeElement(floor, x1, y1, x2, y1, kind);
         StoreRoomEdgeElement(floor, x2, y1, x2, y2, kind);
         StoreRoomEdgeElement(floor, x1, y2, x2, y2, kind);

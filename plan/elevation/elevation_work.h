@@ -64,6 +64,24 @@ constexpr int16_t kClassWallBand = 102;
 // A plane not computed yet.
 constexpr double kPlaneNotComputed = -30000;
 
+// The most corners a face outline of the hidden-line pass has.
+constexpr int kMostVertices = 9;
+// The rows of the work lists of the wall pass: the edge points and the base-line segments.
+constexpr int kEdgePointRows = 100;
+constexpr int kBaseSegmentRows = 200;
+// Height levels of one module of height.
+constexpr double kLevelsPerModule = 960;
+// The plan's codes the generator tells apart: the porch edge element, the part of a registered
+// outline that a neighbour draws, and the rooms that never hide a wall (porch and veranda).
+constexpr int16_t kPorchEdge = 19;
+constexpr int16_t kOutlinePart = 44;
+constexpr int16_t kRoomPorch = 6;
+constexpr int16_t kRoomVeranda = 18;
+// The floors counted where the plan gives none.
+constexpr int16_t kDefaultFloorCount = 3;
+// How a plan line runs.
+enum LineDirection { kUpright = 1, kAcross = 2, kSlanted = 3 };
+
 
 // The work arrays of one face, created empty for every face.
 struct FacePiece;

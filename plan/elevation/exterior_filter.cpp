@@ -15,7 +15,7 @@ namespace {
 constexpr double kProbe = 50;
 constexpr double kStraightTolerance = 30;
 // Field 8 of a room from which the probe test takes it as three corners.
-constexpr int kThreeCornerMarker = 10000;
+constexpr int kFilterThreeCornerMarker = 10000;
 
 bool IsColumn(int kind) {
   return kind == common::kColumn || kind == common::kHalfColumnVertical ||
@@ -54,7 +54,7 @@ void ElevationSetup::FindRoomsAtProbes(int floor, double p1x, double p1y, double
   for (int r = 1; r <= P.PlanRoomCount(floor); ++r) {
     const int code = P.PlanRooms(5, floor, r);
     if (code == 0 || code == 6 || code == 18 || std::abs(code) > 100) continue;
-    if (P.PlanRooms(8, floor, r) < kThreeCornerMarker) {
+    if (P.PlanRooms(8, floor, r) < kFilterThreeCornerMarker) {
       auto inside = [&](double x, double y) {
         return P.PlanRooms(1, floor, r) <= x && x <= P.PlanRooms(3, floor, r) &&
                P.PlanRooms(2, floor, r) <= y && y <= P.PlanRooms(4, floor, r);

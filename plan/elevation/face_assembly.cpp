@@ -16,8 +16,8 @@ constexpr int kLastEntity = 1500;
 constexpr int kShortestLine = 5;
 constexpr int16_t kKindLine = 1;
 constexpr int16_t kKindFitting = 10;
-constexpr int kInset = 25;
-constexpr int kGroundLevel = 6150;
+constexpr int kFaceInset = 25;
+constexpr int kFaceGroundLevel = 6150;
 constexpr int kBandLines = 7;
 constexpr int kBandStep = 10;
 constexpr int kBandOverhang = 100;
@@ -72,12 +72,12 @@ void ElevationGenerator::AssembleFace() {
     const int16_t bottom = E(f, 4, j);
     E(f, 4, j) = levelHeight;
     if (n > kLastEntity) continue;
-    const int s = x == levelRight ? -kInset : kInset;
+    const int s = x == levelRight ? -kFaceInset : kFaceInset;
     store(x + s, levelHeight, x + s, bottom, kKindLine);
   }
   const bool preview = P.FormRnew.Loaded();
   for (int k = 0; k < kBandLines && n <= kLastEntity; ++k) {
-    const int y = kGroundLevel + kBandStep * k;
+    const int y = kFaceGroundLevel + kBandStep * k;
     if (preview)
       DrawElevationWindowLine(P, f, common::ToInt16(left - kBandOverhang), common::ToInt16(y),
                               common::ToInt16(right + kBandOverhang), common::ToInt16(y));

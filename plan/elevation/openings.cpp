@@ -12,16 +12,12 @@ namespace plan {
 
 namespace {
 
-// Height levels of one module of height.
-constexpr double kLevelsPerModule = 960;
 // What the elevation adds to the head height: the frame above the opening, in mm.
 constexpr int kHeadFrameMm = 120;
 // Openings smaller than this on the face are not drawn.
 constexpr double kSmallestOpening = 30;
-// A part of a registered outline that a neighbour draws.
-constexpr int16_t kOutlinePart = 44;
 constexpr int16_t kFirstJoinedOutline = 80;
-constexpr double kInset = 20;
+constexpr double kOpeningInset = 20;
 // A door this high in mm gets a panel above its leaf.
 constexpr int kTopPanelDoorMm = 2181;
 constexpr double kSlatPitch = 60;
@@ -66,8 +62,8 @@ void ElevationGenerator::DrawOpening() {
       std::abs(OpeningBottom - OpeningTop) < kSmallestOpening)
     return;
   if (PatternNumber == kOutlinePart) return;
-  DrawLeft += kInset;
-  DrawRight -= kInset;
+  DrawLeft += kOpeningInset;
+  DrawRight -= kOpeningInset;
   OpeningWidth = std::abs(DrawRight - DrawLeft);
   if (ElementHeight < 0) {
     DrawRegisteredOutline();
@@ -93,7 +89,7 @@ void ElevationGenerator::DrawOpening() {
       case common::kFoldingDoor:
       case common::kShutter:
         AddRectangle();
-        DrawLeft += kInset, OpeningTop += kInset, DrawRight -= kInset, OpeningBottom -= kInset;
+        DrawLeft += kOpeningInset, OpeningTop += kOpeningInset, DrawRight -= kOpeningInset, OpeningBottom -= kOpeningInset;
         AddRectangle();
         if (ElementKindWord % 100 == common::kShutter) AddShutterSlats();
         break;

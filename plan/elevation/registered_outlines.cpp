@@ -18,20 +18,17 @@ namespace {
 
 // The library is addressed by its five records a pattern; a shorter file gives no outline.
 constexpr int32_t kLeastLibraryRecords = 5;
-constexpr int16_t kOutlinePart = 44;
 // Plan ends closer than this, across and down, continue each other.
-constexpr int kTouching = 40;
-constexpr float kSameSlope = 0.05f;
+constexpr int kOutlineTouching = 40;
+constexpr float kOutlineSameSlope = 0.05f;
 constexpr double kBaseStub = 20;
-
-enum Direction { kUpright = 1, kAcross = 2, kSlanted = 3 };
 
 int DirectionOf(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return x1 == x2 ? kUpright : y1 == y2 ? kAcross : kSlanted;
 }
 
-bool Touch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
-  return std::abs(ax - bx) < kTouching && std::abs(ay - by) < kTouching;
+bool EndsTouch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
+  return std::abs(ax - bx) < kOutlineTouching && std::abs(ay - by) < kOutlineTouching;
 }
 
 // The rise over the run of a plan line, taken along its longer axis.
@@ -93,10 +90,10 @@ void ElevationGenerator::JoinOutlineParts(int16_t& x1, int16_t& y1, int16_t& x2,
     if (j == ElementRow || E(5, f, j) < 1 || E(6, f, j) % 100 != kOutlinePart) continue;
     const int16_t jx1 = E(1, f, j), jy1 = E(2, f, j), jx2 = E(3, f, j), jy2 = E(4, f, j);
     if (DirectionOf(jx1, jy1, jx2, jy2) != dir) continue;
-    if (dir == kSlanted && std::abs(slope - DirectionSlope(jx1, jy1, jx2, jy2)) >= kSameSlope)
+    if (dir == kSlanted && std::abs(slope - DirectionSlope(jx1, jy1, jx2, jy2)) >= kOutlineSameSlope)
       continue;
-    if (Touch(x1, y1, jx2, jy2)) x1 = jx1, y1 = jy1;
-    if (Touch(x2, y2, jx1, jy1)) x2 = jx2, y2 = jy2;
+    if (EndsTouch(x1, y1, jx2, jy2)) x1 = jx1, y1 = jy1;
+    if (EndsTouch(x2, y2, jx1, jy1)) x2 = jx2, y2 = jy2;
   }
 }
 

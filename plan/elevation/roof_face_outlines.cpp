@@ -12,14 +12,14 @@ namespace plan {
 
 namespace {
 
-constexpr int kJoinTolerance = 30;
+constexpr int kRoofJoinTolerance = 30;
 constexpr int kLastVertexSlot = 10;
 
 struct WalkLine {
   int16_t x1, y1, h1, x2, y2, h2;
 };
 
-bool Near(int16_t a, int16_t b) { return std::abs(common::ToInt16(a - b)) < kJoinTolerance; }
+bool Near(int16_t a, int16_t b) { return std::abs(common::ToInt16(a - b)) < kRoofJoinTolerance; }
 
 }  // namespace
 

@@ -12,7 +12,6 @@ namespace plan {
 namespace {
 
 constexpr double kDepthTolerance = 13;
-constexpr int kMostVertices = 9;
 constexpr int kMostPieces = 9;
 constexpr double kEmptySlot = 999999;
 

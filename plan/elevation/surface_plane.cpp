@@ -10,7 +10,6 @@ namespace plan {
 
 namespace {
 
-constexpr int kMostVertices = 9;
 // The plan point test's own tolerance, in tenths.
 constexpr double kPlanPointTolerance = 3;
 // A surface narrower than this in the face hides nothing worth a surface.

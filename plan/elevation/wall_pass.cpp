@@ -12,17 +12,10 @@ namespace plan {
 
 namespace {
 
-constexpr double kGroundLevel = 6150;
-// Height levels of one module of height.
-constexpr double kLevelsPerModule = 960;
+constexpr double kWallGroundLevel = 6150;
 // How far a wall may lie from a room's front edge and still count as on it.
 constexpr double kRoomEdgeTolerance = 4;
 constexpr int kFrontWallRows = 100;
-constexpr int kEdgePointRows = 100;
-constexpr int kBaseSegmentRows = 200;
-// Room codes that never hide a wall: porch and veranda; above 100 the four-point form.
-constexpr int16_t kRoomPorch = 6;
-constexpr int16_t kRoomVeranda = 18;
 constexpr int16_t kRoomFourPointForm = 100;
 constexpr int16_t kThreePointRoom = 1000;
 
@@ -57,12 +50,12 @@ void ElevationGenerator::SetFloorLevels() {
   const int f = FloorIndex;
   const double module = P.ModuleMm;
   const auto level = [&](int16_t girder) {
-    return kGroundLevel - common::ToInt16(girder + S(1)) / module * kLevelsPerModule;
+    return kWallGroundLevel - common::ToInt16(girder + S(1)) / module * kLevelsPerModule;
   };
   FloorTop = level(S(f + 1));
   if (f == 1) {
-    FloorBottom = kGroundLevel;
-    FloorLine = kGroundLevel - S(1) / module * kLevelsPerModule;
+    FloorBottom = kWallGroundLevel;
+    FloorLine = kWallGroundLevel - S(1) / module * kLevelsPerModule;
   } else {
     FloorBottom = level(S(f));
     FloorLine = FloorBottom;

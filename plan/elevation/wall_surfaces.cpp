@@ -15,10 +15,10 @@ namespace {
 // A wall top stops this far below the roof plane over it.
 constexpr double kBelowRoof = 30;
 // A roof farther than one module of height from the girder line is not the wall's roof.
-constexpr double kFarthestRoof = 960;
+constexpr double kWallFarthestRoof = 960;
 // Tops within this count as level; ends within this continue each other.
-constexpr int kJoinTolerance = 30;
-constexpr double kLevelUnset = -1000;
+constexpr int kWallJoinTolerance = 30;
+constexpr double kWallLevelUnset = -1000;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void ElevationGenerator::BuildWallSurfaces() {
   auto& W = FrontWalls;
   RoofLevelMode = 2;
   const auto top = [&](int16_t count, double level) {
-    if (count == 0 || std::abs(FloorTop - level) > kFarthestRoof) return common::CInt(FloorTop);
+    if (count == 0 || std::abs(FloorTop - level) > kWallFarthestRoof) return common::CInt(FloorTop);
     return common::CInt(level + kBelowRoof);
   };
   for (int k = 1; k <= FrontWallCount - 1; ++k) {
@@ -55,7 +55,7 @@ void ElevationGenerator::BuildWallSurfaces() {
       W(5, k) = 0;
       continue;
     }
-    StartLevel = EndLevel = kLevelUnset;
+    StartLevel = EndLevel = kWallLevelUnset;
     LevelStartX = W(1, k), LevelStartDepth = W(2, k);
     LevelEndX = W(3, k), LevelEndDepth = W(4, k);
     RoofLevelAbove();
@@ -64,18 +64,18 @@ void ElevationGenerator::BuildWallSurfaces() {
   }
   // Level walls at one depth that continue each other: row k grows over every row it meets.
   const auto level = [&](int r) {
-    return W(2, r) == W(4, r) && W(5, r) != 0 && std::abs(W(6, r) - W(7, r)) <= kJoinTolerance;
+    return W(2, r) == W(4, r) && W(5, r) != 0 && std::abs(W(6, r) - W(7, r)) <= kWallJoinTolerance;
   };
   for (int k = 1; k <= FrontWallCount - 2; ++k) {
     if (!level(k)) continue;
     for (int j = 1; j <= FrontWallCount - 1; ++j) {
       if (j == k || !level(j) || W(2, j) != W(2, k)) continue;
-      if (std::abs(W(1, k) - W(3, j)) < kJoinTolerance &&
-          std::abs(W(6, k) - W(7, j)) < kJoinTolerance) {
+      if (std::abs(W(1, k) - W(3, j)) < kWallJoinTolerance &&
+          std::abs(W(6, k) - W(7, j)) < kWallJoinTolerance) {
         W(1, k) = W(1, j);
         W(5, j) = 0;
-      } else if (std::abs(W(3, k) - W(1, j)) < kJoinTolerance &&
-                 std::abs(W(7, k) - W(6, j)) < kJoinTolerance) {
+      } else if (std::abs(W(3, k) - W(1, j)) < kWallJoinTolerance &&
+                 std::abs(W(7, k) - W(6, j)) < kWallJoinTolerance) {
         W(3, k) = W(3, j);
         W(5, j) = 0;
       }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int16_t kWaistWall = 18;
 constexpr int16_t kDefaultHeadMm = 1818;
-
-bool IsBayPart(int16_t field5) { return common::IntDiv(field5, 100) % 10 == 3; }
-
-bool IsColumnKind(int kind) {
-  return kind == 3 || kind == 9 || kind == 10 || (kind >= 12 && kind <= 17);
-}
 
 struct EndPoints {
   int16_t x1, y1, x2, y2;
@@ -63,7 +58,7 @@ bool BorrowHeights(PlanProgram& P, int i, EndPoints own) {
   };
   for (int j = 1;; ++j) {
     const int b = W.BayWindowElements(j);
-    if (b != 0 && j != i && IsBayPart(E(5, floor, b))) {
+    if (b != 0 && j != i && common::IsBayElement(E(5, floor, b))) {
       const EndPoints q = ElementEnds(P, floor, b);
       bool hit = true;
       if (near(q.x2, q.y2, sx, sy)) sx = q.x1, sy = q.y1;
@@ -97,7 +92,7 @@ void BayWindowPass(PlanProgram& P) {
     if (e != 0) {
       const int16_t field5 = E(5, floor, e);
       // Waist walls are left to the top boards.
-      if (IsBayPart(field5) && field5 % 100 != kWaistWall) {
+      if (common::IsBayElement(field5) && field5 % 100 != kWaistWall) {
         W.FittingHeight = E(7, floor, e);
         W.HeadHeight = HeadOf(P, floor, e);
         if ((W.FittingHeight != 0 && W.HeadHeight != 0) ||
@@ -153,7 +148,7 @@ struct Grower {
       bool took = false;
       for (int j = 1; !took; ++j) {
         const int b = W.BayWindowElements(j);
-        if (b != 0 && b != start && !IsColumnKind(E(5, floor, b) % 100)) {
+        if (b != 0 && b != start && !common::IsColumnKind(E(5, floor, b) % 100)) {
           const EndPoints e = ElementEnds(P, floor, b);
           if (near(float(e.x2), float(e.y2), openX, openY, 60)) {
             Take(b, j);

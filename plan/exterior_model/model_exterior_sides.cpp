@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
@@ -12,10 +13,6 @@ namespace plan {
 namespace {
 
 constexpr double kProbe = 80;
-
-bool IsColumnKind(int kind) {
-  return kind == 3 || kind == 9 || kind == 10 || (kind >= 12 && kind <= 17);
-}
 
 // The mark of a kind-2 sliding door (field 6 above its four lower digits); -1 for any other
 // element.
@@ -72,7 +69,7 @@ void ProbeSides(const PlanProgram& P, int floor, int e, int kind, int& a, int& b
   const double x1 = E(1, floor, e), y1 = E(2, floor, e), x2 = E(3, floor, e),
                y2 = E(4, floor, e);
   a = b = 0;
-  if (IsColumnKind(kind)) {
+  if (common::IsColumnKind(kind)) {
     TestProbes(P, floor, x1 - kProbe, y1, x1 + kProbe, y1, a, b);
     if (a == 0 && b == 0) TestProbes(P, floor, x1, y1 + kProbe, x1, y1 - kProbe, a, b);
     if (a == 1 || b == 1) a = b = 1;
@@ -103,8 +100,8 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
       if (k == j || E(5, floor, k) % 100 == 0 || SlidingMark(P, floor, k) >= 2) continue;
       const int kind = E(5, floor, k) % 100;
       const int kx1 = E(1, floor, k), ky1 = E(2, floor, k);
-      const int kx2 = IsColumnKind(kind) ? kx1 : E(3, floor, k);
-      const int ky2 = IsColumnKind(kind) ? ky1 : E(4, floor, k);
+      const int kx2 = common::IsColumnKind(kind) ? kx1 : E(3, floor, k);
+      const int ky2 = common::IsColumnKind(kind) ? ky1 : E(4, floor, k);
       if (std::abs(kx1 - jx2) < 60 && std::abs(ky1 - jy2) < 60) {
         E(3, floor, j) = static_cast<int16_t>(kx1);
         E(4, floor, j) = static_cast<int16_t>(ky1);
@@ -151,7 +148,7 @@ void ExteriorSides(PlanProgram& P) {
         E(5, floor, j) = 0;
         continue;
       }
-      if (IsColumnKind(kind)) continue;
+      if (common::IsColumnKind(kind)) continue;
       int16_t side = kSideNone;
       if (E(1, floor, j) == E(3, floor, j)) {
         if (a == 1) side = kSideLargerX;

@@ -8,6 +8,7 @@
 
 #include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
+#include "common/files/fitting_codes.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/model_fittings.h"
 #include "plan/shell/program.h"
@@ -16,7 +17,6 @@ namespace plan::fitting {
 
 namespace {
 
-constexpr int16_t kSideLightPattern = 44;
 constexpr int32_t kShapeLibraryLeastRecords = 5;
 constexpr float kJoinTolerance = 40;
 constexpr float kSlopeTolerance = 0.05f;
@@ -104,7 +104,7 @@ void JoinSideLights(PlanProgram& P) {
   const float m = own == 3 ? Slope(W.P1X, W.P1Y, W.P2X, W.P2Y) : 0.0f;
   const int last = std::max(1, P.PlanElementCount(1, floor) - 1);
   for (int e = 1; e <= last; ++e) {
-    if (e == W.ElementIndex || E(6, floor, e) % 100 != kSideLightPattern) continue;
+    if (e == W.ElementIndex || E(6, floor, e) % 100 != common::kSideLightPattern) continue;
     const double x1 = E(1, floor, e), y1 = E(2, floor, e), x2 = E(3, floor, e),
                  y2 = E(4, floor, e);
     if (Orientation(x1, y1, x2, y2) != own) continue;

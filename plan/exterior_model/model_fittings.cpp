@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/fitting_codes.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/exterior_model/model_fittings.h"
@@ -15,7 +16,6 @@ using namespace fitting;
 
 namespace {
 
-constexpr int16_t kSideLightPattern = 44;
 constexpr int16_t kFirstEntrancePattern = 80;
 constexpr int16_t kFrame = 20;  // tenths
 
@@ -123,7 +123,7 @@ void ModelFitting(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   SetOpeningHeights(P);
   // A side light is drawn by the entrance door it continues.
-  if (W.FittingPattern == kSideLightPattern) return;
+  if (W.FittingPattern == common::kSideLightPattern) return;
   // A fitting whose ends coincide has no direction to draw along: it yields nothing, and the
   // build goes on with the next element.
   if (W.Length == 0) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
@@ -20,8 +21,6 @@ namespace {
 bool IsPointKind(int kind) {
   return (kind >= 12 && kind <= 17) || kind == 3 || kind == 9 || kind == 10;
 }
-
-bool IsBayPart(int16_t field5) { return common::IntDiv(field5, 100) % 10 == 3; }
 
 void ExtendPlanExtent(ExteriorModelWork& W, double x1, double y1, double x2, double y2) {
   // Each end is compared with both bounds, so a single wall still spans its length.
@@ -54,7 +53,7 @@ void ModelFloorElements(PlanProgram& P, int floor) {
       W.P2Y = y2;
       ExtendPlanExtent(W, x1, y1, x2, y2);
       if (kind != 8 && kind <= 18) {
-        if (IsBayPart(field5)) {
+        if (common::IsBayElement(field5)) {
           if (W.BayWindowElementCount <= W.BayWindowElements.UBound(1))
             W.BayWindowElements(W.BayWindowElementCount) = static_cast<int16_t>(e);
           ++W.BayWindowElementCount;
@@ -64,7 +63,7 @@ void ModelFloorElements(PlanProgram& P, int floor) {
         }
       }
       W.SegmentSide = e <= W.ElementSide.UBound(2) ? W.ElementSide(floor, e) : int16_t{0};
-      if (!(IsBayPart(field5) && kind != 18)) {
+      if (!(common::IsBayElement(field5) && kind != 18)) {
         WallCornerEdges(P);
         W.KindCode = field5;
         W.Kind = static_cast<int16_t>(kind);
@@ -108,7 +107,7 @@ void WallCornerEdges(PlanProgram& P) {
   const int self = W.ElementIndex;
   const int16_t field5 = E(5, floor, self);
   const int kind = field5 % 100;
-  if (kind == 19 || (kind == 18 && !IsBayPart(field5))) return;
+  if (kind == 19 || (kind == 18 && !common::IsBayElement(field5))) return;
   const double x1 = W.P1X, y1 = W.P1Y, x2 = W.P2X, y2 = W.P2Y;
   auto orientation = [](double ax, double ay, double bx, double by) {
     return ax == bx ? 1 : ay == by ? 2 : 3;

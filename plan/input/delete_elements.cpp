@@ -22,12 +22,12 @@ constexpr ElementColours kEraseColours{kErase, kErase, kErase, kErase,
 // How far, measured vertically in tenths, a click may lie from a sloped element.
 constexpr double kSlopeTolerance = 20;
 
-bool Between(int v, int a, int b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+bool InRange(int v, int a, int b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
 bool HitByPoint(int16_t k, int x1, int y1, int x2, int y2, int px, int py) {
   if (IsOnePointKind(k)) return x1 == px && y1 == py;
-  if (!Between(px, x1, x2)) return false;
-  if (x1 == x2 || y1 == y2) return Between(py, y1, y2);
+  if (!InRange(px, x1, x2)) return false;
+  if (x1 == x2 || y1 == y2) return InRange(py, y1, y2);
   const double yy = y1 + static_cast<double>(y2 - y1) / std::abs(x2 - x1) * std::abs(px - x1);
   return yy - kSlopeTolerance < py && py < yy + kSlopeTolerance;
 }
@@ -53,8 +53,8 @@ bool DeleteElements(PlanProgram& P, DrawInputWork& w) {
     if (one) {
       hit = HitByPoint(k, x1, y1, x2, y2, W.X1, W.Y1);
     } else {
-      hit = Between(x1, xmin, xmax) && Between(y1, ymin, ymax);
-      if (!IsOnePointKind(k)) hit = hit && Between(x2, xmin, xmax) && Between(y2, ymin, ymax);
+      hit = InRange(x1, xmin, xmax) && InRange(y1, ymin, ymax);
+      if (!IsOnePointKind(k)) hit = hit && InRange(x2, xmin, xmax) && InRange(y2, ymin, ymax);
     }
     if (!hit) continue;
     // Painted over at the whole units the element was drawn at, so that no edge of it stays

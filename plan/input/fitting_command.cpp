@@ -25,7 +25,7 @@ namespace plan {
 
 namespace {
 
-const QString kTitle = QStringLiteral("建具設定");
+const QString kFittingTitle = QStringLiteral("建具設定");
 constexpr int16_t kHighlightColour = 13;
 constexpr int16_t kEraseColour = 15;
 constexpr int32_t kSlantTolerance = 10;  // one canvas unit
@@ -97,7 +97,7 @@ void ExteriorSequence(PlanProgram& P, platform::Surface& canvas, int i,
                                                           : QStringLiteral("◎玄関袖");
   const platform::MsgResult answer =
       P.ui.MsgBox(what + QStringLiteral("に設定します。"), platform::MsgButtons::OKCancel,
-                  platform::MsgIcon::None, 1, kTitle);
+                  platform::MsgIcon::None, 1, kFittingTitle);
   P.ClickStep = static_cast<int16_t>(i);
   FittingElementErase(P, canvas);
   if (answer == platform::MsgResult::OK) {
@@ -116,7 +116,7 @@ void ExteriorSequence(PlanProgram& P, platform::Surface& canvas, int i,
     }
     if (n == 0) {
       P.ui.MsgBox(QStringLiteral("※　附属品の内容を確認して下さい｡"), platform::MsgButtons::OK,
-                  platform::MsgIcon::None, 1, kTitle);
+                  platform::MsgIcon::None, 1, kFittingTitle);
     } else {
       field6 = WithPattern(field6, 1000, flag * 100 + n);
       P.PlanElements(7, floor, i) = common::CInt(v.height);
@@ -148,7 +148,7 @@ void InteriorSequence(PlanProgram& P, platform::Surface& canvas, int i, const Pa
   };
   const platform::MsgResult answer =
       P.ui.MsgBox(lines.join(QStringLiteral("\r\n")), platform::MsgButtons::OKCancel,
-                  platform::MsgIcon::None, 1, kTitle);
+                  platform::MsgIcon::None, 1, kFittingTitle);
   P.ClickStep = static_cast<int16_t>(i);
   FittingElementErase(P, canvas);
   if (answer != platform::MsgResult::Cancel) {
@@ -156,7 +156,7 @@ void InteriorSequence(PlanProgram& P, platform::Surface& canvas, int i, const Pa
     if (P.CurrentTool == kEntranceDoor) {
       const platform::MsgResult lower =
           P.ui.MsgBox(QStringLiteral("内法高を下げますか？"), platform::MsgButtons::YesNo,
-                      platform::MsgIcon::None, 1, kTitle);
+                      platform::MsgIcon::None, 1, kFittingTitle);
       const double lowering =
           lower == platform::MsgResult::No ? 0 : P.BuildingSettings(1) - 80.0;
       field6 = WithPattern(field6, 100, v.entrance + kEntranceDoorBase);

@@ -27,7 +27,6 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
 const QString kDefaultSize = QStringLiteral("100");
 constexpr int kBackspace = 8;
 

@@ -28,7 +28,6 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
 const QColor kSizeFrameBack(206, 255, 206);
 const QColor kAccessoryBack(206, 206, 255);
 const QColor kDimensionLine(255, 17, 166);
@@ -38,7 +37,6 @@ const QString kDefaultMm = QStringLiteral("1800");
 constexpr double kMmPerShaku = 303;
 constexpr double kShakuMin = 1, kShakuMax = 16.5, kShakuDefault = 5.9;
 constexpr double kMmMin = 300, kMmMax = 5000, kMmDefault = 1800;
-
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Px(left), Px(top), Px(width), Px(height));

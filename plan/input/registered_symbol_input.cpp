@@ -21,7 +21,7 @@ namespace plan {
 
 namespace {
 
-const QString kTitle = QStringLiteral("登録記号入力");
+const QString kSymbolInputTitle = QStringLiteral("登録記号入力");
 constexpr int16_t kSymbolLineKind = 19;
 constexpr int kSymbolLineLimit = 4500;  // a line goes in while the next free row is at most this
 constexpr int16_t kOtherSymbolItem = 999;
@@ -48,8 +48,6 @@ bool IsPointItem(const SymbolItem& item) {
   return k == common::kColumn || k == common::kHalfColumnVertical ||
          k == common::kHalfColumnHorizontal;
 }
-
-int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} - b); }
 
 // The whole units of a frame extent in tenths, halves to even.
 int16_t Units(int16_t a, int16_t b) { return common::CInt((int32_t{b} - a) / 10.0); }
@@ -86,11 +84,11 @@ void RotateSymbolItem(SymbolItem& item, bool isFrame, int16_t s, int16_t c) {
 
 // Moves an item by (-fx, -fy): its first point always, its second unless it is a point item.
 void Shift(SymbolItem& item, bool isFrame, int16_t fx, int16_t fy) {
-  item.x1 = Sub(item.x1, fx);
-  item.y1 = Sub(item.y1, fy);
+  item.x1 = common::Diff16(item.x1, fx);
+  item.y1 = common::Diff16(item.y1, fy);
   if (!isFrame && IsPointItem(item)) return;
-  item.x2 = Sub(item.x2, fx);
-  item.y2 = Sub(item.y2, fy);
+  item.x2 = common::Diff16(item.x2, fx);
+  item.y2 = common::Diff16(item.y2, fy);
 }
 
 void RotateRegisteredSymbol(RegisteredSymbol& sym) {
@@ -118,7 +116,7 @@ bool ReadRegisteredSymbol(PlanProgram& P, RegisteredSymbol& sym) {
   if (!sym.items.empty()) return true;
   P.ui.Beep();
   P.ui.MsgBox(QStringLiteral("内容が登録されていません｡"), platform::MsgButtons::OK,
-              platform::MsgIcon::None, 1, kTitle);
+              platform::MsgIcon::None, 1, kSymbolInputTitle);
   return false;
 }
 
@@ -172,7 +170,7 @@ bool ElementRoom(const PlanProgram& P) {
 // table full is left out without a word; the rest still goes in.
 void PlaceRegisteredSymbol(PlanProgram& P, const RegisteredSymbol& sym, int16_t ox, int16_t oy) {
   if (P.ui.MsgBox(QStringLiteral("選んだ記号を入れますか？"), platform::MsgButtons::YesNo,
-                  platform::MsgIcon::None, 1, kTitle) != platform::MsgResult::Yes)
+                  platform::MsgIcon::None, 1, kSymbolInputTitle) != platform::MsgResult::Yes)
     return;
   const int floor = P.CurrentFloor;
   platform::Surface& canvas = P.FormSakuz().Surface();

@@ -18,7 +18,6 @@ namespace {
 constexpr int16_t kDraftColour = 6;
 
 // Stored tenths to the whole canvas unit the primitives take.
-int16_t Whole(int16_t tenths) { return common::CInt(tenths / 10.0); }
 
 // A column size box as a whole number of mm: false (and the column refused) when the box is
 // empty or the value lies outside 10-999.

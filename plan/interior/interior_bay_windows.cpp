@@ -17,12 +17,8 @@ namespace {
 constexpr int kMeet = 40;
 constexpr int kAboveWindow = 30;
 constexpr int kBelowWindow = 50;
-constexpr int kContinuationPattern = 44;
-constexpr double kSameSlope = 0.05;
 
-int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
-
-bool Meets(double px, int16_t py, int16_t qx, int16_t qy) {
+bool BayEndMeets(double px, int16_t py, int16_t qx, int16_t qy) {
   return std::abs(px - qx) < kMeet && std::abs(int{py} - qy) < kMeet;
 }
 
@@ -45,13 +41,13 @@ bool BorrowHeights(PlanProgram& P, ModelWork& B, int e) {
     if (o == 0 || o == e || !IsBayElement(P.PlanElements(5, floor, o))) continue;
     const int16_t ox1 = P.PlanElements(1, floor, o), oy1 = P.PlanElements(2, floor, o);
     const int16_t ox2 = P.PlanElements(3, floor, o), oy2 = P.PlanElements(4, floor, o);
-    if (Meets(ax, ay, ox2, oy2)) {
+    if (BayEndMeets(ax, ay, ox2, oy2)) {
       ax = ox1, ay = oy1;
-    } else if (Meets(ax, ay, ox1, oy1)) {
+    } else if (BayEndMeets(ax, ay, ox1, oy1)) {
       bx = ox2, by = oy2;
-    } else if (Meets(bx, by, ox2, oy2)) {
+    } else if (BayEndMeets(bx, by, ox2, oy2)) {
       ax = ox1, ay = oy1;
-    } else if (Meets(bx, by, ox1, oy1)) {
+    } else if (BayEndMeets(bx, by, ox1, oy1)) {
       bx = ox2, by = oy2;
     } else {
       continue;
@@ -115,9 +111,9 @@ void BayElementShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
 }
 
 void BayWaistWallShape(PlanProgram&, InteriorViewWork& W, ModelWork& B) {
-  B.SegZ1 = Add(B.OpeningTopZ, -kAboveWindow);
+  B.SegZ1 = common::Sum16(B.OpeningTopZ, -kAboveWindow);
   ElementLevelLine(W, B);
-  B.SegZ1 = Add(B.OpeningBottomZ, kBelowWindow);
+  B.SegZ1 = common::Sum16(B.OpeningBottomZ, kBelowWindow);
   ElementLevelLine(W, B);
   WallShape(W, B);
 }

@@ -18,8 +18,6 @@ constexpr int kSlatPitch = 60;
 constexpr int kWidePaneLeaf = 260;
 constexpr int kSecondColumnRoom = 60;
 
-int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
-
 // The outline registers: S, E, T, B.
 struct Outline {
   float sx;
@@ -42,16 +40,16 @@ void Rect(InteriorViewWork& W, ModelWork& B, float sx, int16_t sy, int16_t ex, i
 
 // S + f and E - f, the outline's ends one frame step inward.
 float SPlusFx(const ModelWork& B) { return static_cast<float>(common::CInt(B.FaceV1X + static_cast<float>(B.FrameStepX))); }
-int16_t SPlusFy(const ModelWork& B) { return Add(B.FaceV1Y, B.FrameStepY); }
-int16_t EMinusFx(const ModelWork& B) { return Add(B.FaceV2X, -B.FrameStepX); }
-int16_t EMinusFy(const ModelWork& B) { return Add(B.FaceV2Y, -B.FrameStepY); }
+int16_t SPlusFy(const ModelWork& B) { return common::Sum16(B.FaceV1Y, B.FrameStepY); }
+int16_t EMinusFx(const ModelWork& B) { return common::Sum16(B.FaceV2X, -B.FrameStepX); }
+int16_t EMinusFy(const ModelWork& B) { return common::Sum16(B.FaceV2Y, -B.FrameStepY); }
 
 void MoveInward(ModelWork& B, int bottomBy) {
   const float sx = SPlusFx(B);
   const int16_t sy = SPlusFy(B), ex = EMinusFx(B), ey = EMinusFy(B);
   B.FaceV1X = sx, B.FaceV1Y = sy, B.FaceV2X = ex, B.FaceV2Y = ey;
-  B.OutlineTop = Add(B.OutlineTop, 20);
-  B.OutlineBottom = Add(B.OutlineBottom, -bottomBy);
+  B.OutlineTop = common::Sum16(B.OutlineTop, 20);
+  B.OutlineBottom = common::Sum16(B.OutlineBottom, -bottomBy);
 }
 
 void Step(ModelWork& B, int length) {
@@ -68,7 +66,7 @@ void DoorLeafShape(InteriorViewWork& W, ModelWork& B) {
   int16_t top = start.t;
   if (std::abs(int{B.FittingHeight}) >= kTransomFrom) {
     Rect(W, B, SPlusFx(B), SPlusFy(B), EMinusFx(B), EMinusFy(B), start.t + 20, start.t + 160);
-    top = Add(start.t, 200);
+    top = common::Sum16(start.t, 200);
     Put(B, {s0x, start.sy, start.ex, start.ey, top, start.b});
   }
   Rect(W, B, SPlusFx(B), SPlusFy(B), EMinusFx(B), EMinusFy(B), top + 20, start.b - 20);
@@ -97,7 +95,7 @@ void LeafPanes(InteriorViewWork& W, ModelWork& B, float cx, int16_t cy, int16_t 
   if (B.OpeningLength / 2.0 > kWidePaneLeaf) {
     Step(B, common::CInt(B.OpeningLength / 4.0));
     dx = common::CInt(cx + B.AlongX - 2.0 * fx);
-    dy = Add(Add(cy, B.AlongY), -2 * fy);
+    dy = common::Sum16(common::Sum16(cy, B.AlongY), -2 * fy);
   } else {
     dx = common::CInt(rx - 1.5 * fx);
     dy = common::CInt(ry - 1.5 * fy);
@@ -105,8 +103,8 @@ void LeafPanes(InteriorViewWork& W, ModelWork& B, float cx, int16_t cy, int16_t 
   StackedPanes(W, B, cx, cy, dx, dy, n, p);
   const double gx = double(dx) - rx, gy = double(dy) - ry;
   if (std::sqrt(gx * gx + gy * gy) > kSecondColumnRoom) {
-    const float c2x = static_cast<float>(Add(dx, fx));
-    const int16_t c2y = Add(dy, fy);
+    const float c2x = static_cast<float>(common::Sum16(dx, fx));
+    const int16_t c2y = common::Sum16(dy, fy);
     StackedPanes(W, B, c2x, c2y, common::CInt(rx - 1.5 * fx), common::CInt(ry - 1.5 * fy), n, p);
   }
 }
@@ -117,18 +115,18 @@ void DoubleDoorShape(InteriorViewWork& W, ModelWork& B) {
   const int fx = B.FrameStepX, fy = B.FrameStepY;
   AddOutlineRectangle(W, B);
   Step(B, common::CInt(B.OpeningLength / 2.0));
-  const int16_t mx = Add(s0x, B.AlongX), my = Add(s0y, B.AlongY);
+  const int16_t mx = common::Sum16(s0x, B.AlongX), my = common::Sum16(s0y, B.AlongY);
   const int top = start.t + 20, bottom = start.b - 20;
   Rect(W, B, SPlusFx(B), SPlusFy(B), common::CInt(mx - fx / 2.0), common::CInt(my - fy / 2.0), top,
        bottom);
-  Rect(W, B, static_cast<float>(Add(mx, fx)), Add(my, fy), Add(start.ex, -fx), Add(start.ey, -fy),
+  Rect(W, B, static_cast<float>(common::Sum16(mx, fx)), common::Sum16(my, fy), common::Sum16(start.ex, -fx), common::Sum16(start.ey, -fy),
        top, bottom);
   B.OutlineTop = common::ToInt16(top);
   B.OutlineBottom = common::ToInt16(bottom);
   const int H = bottom - top;
   const int n = H - 60 > 480 ? 8 : H - 60 > 360 ? 6 : H - 60 > 240 ? 4 : 2;
   const int p = common::IntDiv(H - (20 * n + 60), n);
-  LeafPanes(W, B, static_cast<float>(Add(s0x, 2 * fx)), Add(s0y, 2 * fy), mx, my, n, p);
+  LeafPanes(W, B, static_cast<float>(common::Sum16(s0x, 2 * fx)), common::Sum16(s0y, 2 * fy), mx, my, n, p);
   B.OutlineTop = common::ToInt16(top);
   LeafPanes(W, B, static_cast<float>(mx + 1.8f * static_cast<float>(fx)), common::CInt(my + 1.8 * fy),
             common::CInt(start.ex - fx / 2.0), common::CInt(start.ey - fy / 2.0), n, p);
@@ -155,10 +153,10 @@ void SingleSlidingDoorShape(InteriorViewWork& W, ModelWork& B) {
   Step(B, common::CInt(B.OpeningLength / 2.0));
   if (LeafCode(B) == 0) {
     B.FaceV1X = static_cast<float>(common::CInt(B.FaceV1X + static_cast<float>(B.AlongX)));
-    B.FaceV1Y = Add(B.FaceV1Y, B.AlongY);
+    B.FaceV1Y = common::Sum16(B.FaceV1Y, B.AlongY);
   } else {
-    B.FaceV2X = Add(B.FaceV2X, -B.AlongX);
-    B.FaceV2Y = Add(B.FaceV2Y, -B.AlongY);
+    B.FaceV2X = common::Sum16(B.FaceV2X, -B.AlongX);
+    B.FaceV2Y = common::Sum16(B.FaceV2Y, -B.AlongY);
   }
   DoorLeafShape(W, B);
   B.FittingHeight = kSingleSlidingHeight;

@@ -36,8 +36,6 @@ namespace {
 
 constexpr double kTolerance = 20;
 
-double Abs(double v) { return v < 0 ? -v : v; }
-
 void AddPiece(VisiblePieces& p, double x1, double y1, double z1, double x2, double y2, double z2) {
   if (p.Count >= VisiblePieces::kCapacity) return;
   const int k = ++p.Count;

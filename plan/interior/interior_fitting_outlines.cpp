@@ -17,9 +17,6 @@ namespace {
 // The generated drawings read a shape only from a library holding at least five records.
 constexpr int32_t kLibraryRecords = 5;
 
-int16_t Diff(int a, int b) { return common::ToInt16(int64_t{a} - b); }
-int16_t Sum(int a, int b) { return common::ToInt16(int64_t{a} + b); }
-
 }  // namespace
 
 void FittingOutlineToModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
@@ -29,23 +26,23 @@ void FittingOutlineToModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
       common::ReadFittingShape(common::ProgramFile(P, common::kFittingShapeLibraryFile), s, kLibraryRecords);
   if (outline.empty()) return;
   const common::FittingShapeSegment frame = outline[0];
-  const int16_t width = Diff(frame.x2, frame.x1), height = Diff(frame.y2, frame.y1);
-  const int16_t cx = common::CInt(Sum(frame.x1, frame.x2) / 2.0);
-  const int16_t cy = common::CInt(Sum(frame.y1, frame.y2) / 2.0);
+  const int16_t width = common::Diff16(frame.x2, frame.x1), height = common::Diff16(frame.y2, frame.y1);
+  const int16_t cx = common::CInt(common::Sum16(frame.x1, frame.x2) / 2.0);
+  const int16_t cy = common::CInt(common::Sum16(frame.y1, frame.y2) / 2.0);
   for (common::FittingShapeSegment& g : outline) {
-    g.x1 = Diff(g.x1, cx), g.x2 = Diff(g.x2, cx);
-    g.y1 = Diff(g.y1, cy), g.y2 = Diff(g.y2, cy);
-    if (B.OutlineMirrorFlag == 1) g.x1 = Diff(0, g.x1), g.x2 = Diff(0, g.x2);
+    g.x1 = common::Diff16(g.x1, cx), g.x2 = common::Diff16(g.x2, cx);
+    g.y1 = common::Diff16(g.y1, cy), g.y2 = common::Diff16(g.y2, cy);
+    if (B.OutlineMirrorFlag == 1) g.x1 = common::Diff16(0, g.x1), g.x2 = common::Diff16(0, g.x2);
   }
   B.OutlineMirrorFlag = 0;
   // A frame without width or height gives no scale: the fitting is left without its drawing.
   if (width == 0 || height == 0) return;
   const double sx = double(B.OpeningLength) / width;
   const int16_t mx = common::CInt((B.FaceV1X + static_cast<float>(B.FaceV2X)) / 2.0f);
-  const int16_t my = common::CInt(Sum(B.FaceV1Y, B.FaceV2Y) / 2.0);
+  const int16_t my = common::CInt(common::Sum16(B.FaceV1Y, B.FaceV2Y) / 2.0);
   const double ax = sx * B.ElemDX / B.ElemLength, ay = sx * B.ElemDY / B.ElemLength;
-  const double sz = double(Diff(B.OpeningBottomZ, B.OpeningTopZ)) / height;
-  const int16_t mz = common::CInt(Sum(B.OpeningBottomZ, B.OpeningTopZ) / 2.0);
+  const double sz = double(common::Diff16(B.OpeningBottomZ, B.OpeningTopZ)) / height;
+  const int16_t mz = common::CInt(common::Sum16(B.OpeningBottomZ, B.OpeningTopZ) / 2.0);
   const int16_t frameTop = outline[0].y1;
   for (size_t n = 1; n < outline.size(); ++n) {
     const common::FittingShapeSegment& g = outline[n];

@@ -23,7 +23,6 @@ constexpr float kNoPlane = -30000;
 constexpr int kPlaneMarkColumns = 200;
 
 int Abs(int v) { return v < 0 ? -v : v; }
-double Abs(double v) { return v < 0 ? -v : v; }
 
 // Projects the corners of face f; a face reaching to or behind the eye's depth, or projecting
 // beyond the picture's 16-bit range, takes no part instead of ending the run.

@@ -20,7 +20,6 @@ namespace plan::interior {
 
 namespace {
 
-constexpr int kFloorZ = 6150;
 constexpr int16_t kModelBuilt = 3;
 constexpr int kMinFloors = 3;
 constexpr int kStartHitDistance = 30000;

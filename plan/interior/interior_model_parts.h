@@ -12,6 +12,13 @@ struct InteriorViewWork;
 
 namespace plan::interior {
 
+// The height value of the floor; 960 tenths are one module.
+constexpr int kFloorZ = 6150;
+// The pattern of a fitting that continues its neighbour's shape.
+constexpr int kContinuationPattern = 44;
+// Slopes closer than this are one direction.
+constexpr double kSameSlope = 0.05;
+
 struct ModelWork;
 
 // The whole build on the given canvas (preview lines; may be null), without the canvas switch

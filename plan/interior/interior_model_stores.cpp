@@ -13,8 +13,6 @@ namespace plan::interior {
 
 namespace {
 
-constexpr int32_t kBlack = 0;
-
 // The preview of one stored end: its picture x and z, or false at the eye's own depth.
 bool PreviewEnd(const ModelWork& B, int16_t x, int16_t y, int16_t z, int16_t& X, int16_t& Z) {
   const int16_t depth = common::ToInt16(int64_t{y} - B.EyeY);
@@ -75,7 +73,7 @@ void StoreViewSegment(InteriorViewWork& W, ModelWork& B) {
     return;
   }
   B.Canvas->Line(common::ToInt16(int64_t{X1} + B.PictureShiftX) / 10.0f, Z1 / 10.0f - 150,
-                 common::ToInt16(int64_t{X2} + B.PictureShiftX) / 10.0f, Z2 / 10.0f - 150, kBlack);
+                 common::ToInt16(int64_t{X2} + B.PictureShiftX) / 10.0f, Z2 / 10.0f - 150, platform::vbBlack);
 }
 
 void StoreLevelLine(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,

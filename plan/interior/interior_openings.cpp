@@ -15,22 +15,19 @@ namespace {
 
 constexpr int16_t kDefaultFittingHeight = 1787;
 constexpr int16_t kDefaultHeadHeight = 1818;
-constexpr int kContinuationPattern = 44;
 constexpr int kCompositePattern = 80;
 constexpr int16_t kFloorPiecesAbove = 1750;
 constexpr int kScreenJoin = 30;
 constexpr int kInnerScreen = 10000;
 
-int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
-
 }  // namespace
 
 void OpeningHeights(const PlanProgram& P, ModelWork& B) {
   B.FittingPattern = static_cast<int16_t>(common::Mod(B.ElemParam, 100));
-  B.OpeningTopZ = Add(B.FloorZ, -common::CInt((std::abs(int{B.HeadHeight}) + 30) /
+  B.OpeningTopZ = common::Sum16(B.FloorZ, -common::CInt((std::abs(int{B.HeadHeight}) + 30) /
                                               double(P.ModuleMm) * 960));
   B.OpeningBottomZ =
-      Add(B.OpeningTopZ, common::CInt(std::abs(int{B.FittingHeight}) / double(P.ModuleMm) * 960));
+      common::Sum16(B.OpeningTopZ, common::CInt(std::abs(int{B.FittingHeight}) / double(P.ModuleMm) * 960));
 }
 
 namespace {
@@ -67,15 +64,15 @@ bool ScreenJoined(const PlanProgram& P, const ModelWork& B) {
 void FittingFrameLines(InteriorViewWork& W, ModelWork& B) {
   const int16_t x1 = B.ElemX1, y1 = B.ElemY1, x2 = B.ElemX2, y2 = B.ElemY2;
   StoreLevelLine(W, B, x1, y1, x2, y2, B.CeilingZ);
-  StoreLevelLine(W, B, x1, y1, x2, y2, Add(B.CeilingZ, 10));
+  StoreLevelLine(W, B, x1, y1, x2, y2, common::Sum16(B.CeilingZ, 10));
   if (B.FittingHeight > kFloorPiecesAbove) {
-    for (const int16_t z : {B.FloorZ, Add(B.FloorZ, -20)}) {
-      StoreLevelLine(W, B, x1, y1, Add(x1, B.InsetAlongX), Add(y1, B.InsetAlongY), z);
-      StoreLevelLine(W, B, x2, y2, Add(x2, -B.InsetAlongX), Add(y2, -B.InsetAlongY), z);
+    for (const int16_t z : {B.FloorZ, common::Sum16(B.FloorZ, -20)}) {
+      StoreLevelLine(W, B, x1, y1, common::Sum16(x1, B.InsetAlongX), common::Sum16(y1, B.InsetAlongY), z);
+      StoreLevelLine(W, B, x2, y2, common::Sum16(x2, -B.InsetAlongX), common::Sum16(y2, -B.InsetAlongY), z);
     }
   } else {
     StoreLevelLine(W, B, x1, y1, x2, y2, B.FloorZ);
-    StoreLevelLine(W, B, x1, y1, x2, y2, Add(B.FloorZ, -20));
+    StoreLevelLine(W, B, x1, y1, x2, y2, common::Sum16(B.FloorZ, -20));
   }
 }
 
@@ -85,9 +82,9 @@ void SetOpeningOutline(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t
   B.AlongLength = B.WallInset;
   ElementAlongVector(B);
   B.FaceV1X = static_cast<float>(x1 + B.AlongX);
-  B.FaceV1Y = Add(y1, B.AlongY);
-  B.FaceV2X = Add(x2, -B.AlongX);
-  B.FaceV2Y = Add(y2, -B.AlongY);
+  B.FaceV1Y = common::Sum16(y1, B.AlongY);
+  B.FaceV2X = common::Sum16(x2, -B.AlongX);
+  B.FaceV2Y = common::Sum16(y2, -B.AlongY);
   const double dy = double(B.FaceV2Y) - B.FaceV1Y, dx = double(B.FaceV2X) - B.FaceV1X;
   B.OpeningLength = common::CInt(std::sqrt(dy * dy + dx * dx));
 }
@@ -132,7 +129,5 @@ void FittingShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   }
   FittingFrameLines(W, B);
 }
-
-
 
 }  // namespace plan::interior

@@ -39,9 +39,6 @@ constexpr int kShortestSight = 40;
 // Picture lines shorter than this on both axes are not handed over.
 constexpr int kShortestLine = 5;
 
-int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
-int16_t Sum(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} + b); }
-
 platform::Surface& PerspectiveSurface(PlanProgram& P) { return P.FormPSZ().Surface(); }
 
 // The palette's two sliders, read at every call, into the call's values. Without a palette (a
@@ -89,8 +86,8 @@ void ViewpointAndRedraw(PlanProgram& P, InteriorViewWork& W) {
     W.PointY1 = common::CInt(P.ClickY(1) * 10.0);
     W.PointX2 = common::CInt(P.CursorX * 10.0);
     W.PointY2 = common::CInt(P.CursorY * 10.0);
-    if (std::abs(Diff(W.PointX2, W.PointX1)) < kShortestSight &&
-        std::abs(Diff(W.PointY2, W.PointY1)) < kShortestSight) {
+    if (std::abs(common::Diff16(W.PointX2, W.PointX1)) < kShortestSight &&
+        std::abs(common::Diff16(W.PointY2, W.PointY1)) < kShortestSight) {
       EnableWindows(P);
       return;
     }
@@ -147,15 +144,15 @@ void EmptyRoomModel(PlanProgram& P, InteriorViewWork& W) {
 bool PictureRow(const InteriorViewWork& W, int i, int16_t row[5]) {
   const common::VbArray<int16_t>& S = W.PerspSegments;
   if (S(7, i) == 0) return false;
-  if (std::abs(Diff(S(1, i), S(4, i))) < kShortestLine &&
-      std::abs(Diff(S(3, i), S(6, i))) < kShortestLine) {
+  if (std::abs(common::Diff16(S(1, i), S(4, i))) < kShortestLine &&
+      std::abs(common::Diff16(S(3, i), S(6, i))) < kShortestLine) {
     return false;
   }
   const int16_t eyeX = W.ViewParams(1, kEyeX);
-  row[0] = Diff(Sum(S(1, i), kPictureCentre), eyeX);
-  row[1] = Diff(S(3, i), kPictureTop);
-  row[2] = Diff(Sum(S(4, i), kPictureCentre), eyeX);
-  row[3] = Diff(S(6, i), kPictureTop);
+  row[0] = common::Diff16(common::Sum16(S(1, i), kPictureCentre), eyeX);
+  row[1] = common::Diff16(S(3, i), kPictureTop);
+  row[2] = common::Diff16(common::Sum16(S(4, i), kPictureCentre), eyeX);
+  row[3] = common::Diff16(S(6, i), kPictureTop);
   row[4] = 1;
   if (row[0] > row[2]) {
     common::SwapIntegers(row[0], row[2]);

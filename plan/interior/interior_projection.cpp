@@ -15,10 +15,6 @@ namespace {
 constexpr int kMaxMagnification = 60;
 constexpr int kFloorLine = 6150;
 constexpr int kEyeStep = 11;
-constexpr int32_t kBlack = 0;
-
-int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
-int16_t Sum(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} + b); }
 
 }  // namespace
 
@@ -33,16 +29,16 @@ int16_t EyeLevelOf(int slider) { return common::ToInt16(kFloorLine - int64_t{kEy
 
 int16_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t rightX,
                int16_t rightY) {
-  const double dx = Diff(leftX, rightX), dy = Diff(leftY, rightY);
+  const double dx = common::Diff16(leftX, rightX), dy = common::Diff16(leftY, rightY);
   const double h = std::sqrt(dx * dx + dy * dy) / 2;
-  const double mx = Sum(leftX, rightX) / 2.0 - eyeX;
-  const double my = Sum(leftY, rightY) / 2.0 - eyeY;
+  const double mx = common::Sum16(leftX, rightX) / 2.0 - eyeX;
+  const double my = common::Sum16(leftY, rightY) / 2.0 - eyeY;
   const double m = std::sqrt(mx * mx + my * my);
   return common::CInt(h + m + eyeY);
 }
 
 double PictureYOf(int16_t magnification, int16_t farY, int16_t eyeY) {
-  return 2 * (magnification / 50.0) * Diff(farY, eyeY) + eyeY;
+  return 2 * (magnification / 50.0) * common::Diff16(farY, eyeY) + eyeY;
 }
 
 void PicturePlaneSetup(InteriorViewWork& W) {
@@ -54,19 +50,19 @@ void PicturePlaneSetup(InteriorViewWork& W) {
 
 ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z) {
   const int16_t eyeX = W.ViewParams(1, kEyeX), eyeY = W.ViewParams(1, kEyeY);
-  const int16_t depth = Diff(y, eyeY);
+  const int16_t depth = common::Diff16(y, eyeY);
   // Doubles do not trap a division by zero; the system's division does.
   if (depth == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
   const double ratio = (W.PictureY - eyeY) / depth;
   ProjectedPoint p;
-  p.x = common::CInt(Diff(x, eyeX) * ratio + eyeX);
+  p.x = common::CInt(common::Diff16(x, eyeX) * ratio + eyeX);
   p.d = common::CInt(((y - W.PictureY) / 5) * ratio + eyeY);
-  p.z = common::CInt(Diff(z, W.EyeLevel) * ratio + W.EyeLevel);
+  p.z = common::CInt(common::Diff16(z, W.EyeLevel) * ratio + W.EyeLevel);
   return p;
 }
 
 float CanvasX(const InteriorViewWork& W, int16_t xp) {
-  return static_cast<float>(Diff(Sum(xp, kPictureCentre), W.ViewParams(1, kEyeX)) / 10.0);
+  return static_cast<float>(common::Diff16(common::Sum16(xp, kPictureCentre), W.ViewParams(1, kEyeX)) / 10.0);
 }
 
 float CanvasY(int16_t zp) { return static_cast<float>(zp / 10.0 - 150); }
@@ -93,7 +89,7 @@ void WireView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canvas) {
     W.PerspSegments(4, n) = b.x;
     W.PerspSegments(5, n) = b.d;
     W.PerspSegments(6, n) = b.z;
-    canvas.Line(CanvasX(W, a.x), CanvasY(a.z), CanvasX(W, b.x), CanvasY(b.z), kBlack);
+    canvas.Line(CanvasX(W, a.x), CanvasY(a.z), CanvasX(W, b.x), CanvasY(b.z), platform::vbBlack);
   }
 }
 

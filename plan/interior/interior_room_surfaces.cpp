@@ -12,7 +12,6 @@ namespace plan::interior {
 
 namespace {
 
-constexpr int16_t kFloorZ = 6150;
 constexpr int kRise = 96;          // one rise of a stair, a tenth of a module
 constexpr int kTreadFront = 30;    // the tread's front edge lies this much lower
 constexpr int16_t kJapaneseRoom = 2;

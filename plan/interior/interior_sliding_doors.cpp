@@ -17,20 +17,18 @@ constexpr int kBandGap = 20;
 constexpr int kTopRail = 20;
 constexpr int kBottomRail = 35;
 
-struct Step {
+struct LeafStep {
   int x = 0, y = 0;
 };
 struct Pt {
   int16_t x, y;
 };
 
-int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
-
 // S + the steps: x summed in single precision from S's x, then rounded; y in 16 bits.
-Pt FromS(const ModelWork& B, std::initializer_list<Step> steps) {
+Pt FromS(const ModelWork& B, std::initializer_list<LeafStep> steps) {
   float x = B.FaceV1X;
   int64_t y = B.FaceV1Y;
-  for (const Step& s : steps) {
+  for (const LeafStep& s : steps) {
     x += static_cast<float>(s.x);
     y += s.y;
   }
@@ -38,18 +36,18 @@ Pt FromS(const ModelWork& B, std::initializer_list<Step> steps) {
 }
 
 // S + a half step + the others, each coordinate rounded after its sum.
-Pt FromSHalf(const ModelWork& B, Step half, std::initializer_list<Step> steps) {
+Pt FromSHalf(const ModelWork& B, LeafStep half, std::initializer_list<LeafStep> steps) {
   double x = B.FaceV1X + half.x / 2.0;
   double y = half.y / 2.0 + B.FaceV1Y;
-  for (const Step& s : steps) x += s.x, y += s.y;
+  for (const LeafStep& s : steps) x += s.x, y += s.y;
   return {common::CInt(x), common::CInt(y)};
 }
 
 Pt EMinusF(const ModelWork& B) {
-  return {Add(B.FaceV2X, -B.FrameStepX), Add(B.FaceV2Y, -B.FrameStepY)};
+  return {common::Sum16(B.FaceV2X, -B.FrameStepX), common::Sum16(B.FaceV2Y, -B.FrameStepY)};
 }
 
-Step Neg(Step s) { return {-s.x, -s.y}; }
+LeafStep Neg(LeafStep s) { return {-s.x, -s.y}; }
 
 void Level(InteriorViewWork& W, ModelWork& B, Pt p, Pt q, int z) {
   StoreLevelLine(W, B, p.x, p.y, q.x, q.y, z);
@@ -59,7 +57,7 @@ void Vertical(InteriorViewWork& W, ModelWork& B, Pt p, int z1, int z2) {
   StoreVerticalLine(W, B, p.x, p.y, z1, z2);
 }
 
-Step Along(ModelWork& B, int length) {
+LeafStep Along(ModelWork& B, int length) {
   B.AlongLength = common::ToInt16(length);
   ElementAlongVector(B);
   return {B.AlongX, B.AlongY};
@@ -70,14 +68,14 @@ void SlidingPanelPattern(InteriorViewWork& W, ModelWork& B) {
   const int leaves = digit == 3 ? 3 : digit == 4 ? 4 : 2;
   const int T = B.OutlineTop, Bz = B.OutlineBottom;
   const int top = T + kTopRail, bottom = Bz - kBottomRail;
-  const Step f{B.FrameStepX, B.FrameStepY};
+  const LeafStep f{B.FrameStepX, B.FrameStepY};
   const Pt e = EMinusF(B);
   AddOutlineRectangle(W, B);
   Vertical(W, B, FromS(B, {f}), top, bottom);
   Vertical(W, B, e, top, bottom);
   if (leaves == 3) {
-    const Step t = Along(B, common::CInt(B.OpeningLength / 3.0));
-    const Step t2{2 * t.x, 2 * t.y};
+    const LeafStep t = Along(B, common::CInt(B.OpeningLength / 3.0));
+    const LeafStep t2{2 * t.x, 2 * t.y};
     Vertical(W, B, FromS(B, {t2}), T, Bz);
     Vertical(W, B, FromS(B, {t2, f}), bottom, top);
     Vertical(W, B, FromS(B, {t}), Bz, T);
@@ -90,7 +88,7 @@ void SlidingPanelPattern(InteriorViewWork& W, ModelWork& B) {
     Level(W, B, FromS(B, {t2, f}), e, top);
     return;
   }
-  const Step h = Along(B, common::CInt(B.OpeningLength / 2.0));
+  const LeafStep h = Along(B, common::CInt(B.OpeningLength / 2.0));
   Vertical(W, B, FromS(B, {h}), Bz, T);
   Vertical(W, B, FromS(B, {h, f}), bottom, top);
   if (leaves == 2) {
@@ -100,7 +98,7 @@ void SlidingPanelPattern(InteriorViewWork& W, ModelWork& B) {
     Level(W, B, e, FromS(B, {h, f}), bottom);
     return;
   }
-  const Step q{common::CInt(1.5 * h.x), common::CInt(1.5 * h.y)};
+  const LeafStep q{common::CInt(1.5 * h.x), common::CInt(1.5 * h.y)};
   const Pt m = FromSHalf(B, h, {});
   const Pt mMinusF = FromSHalf(B, h, {Neg(f)});
   Vertical(W, B, FromS(B, {q, f}), T, Bz);
@@ -130,15 +128,15 @@ void AddOutlineRectangle(InteriorViewWork& W, ModelWork& B) {
 }
 
 void SlidingDoorShape(InteriorViewWork& W, ModelWork& B) {
-  const Step f = Along(B, 20);
+  const LeafStep f = Along(B, 20);
   B.FrameStepX = common::ToInt16(f.x);
   B.FrameStepY = common::ToInt16(f.y);
   AddOutlineRectangle(W, B);
   if (std::abs(int{B.FittingHeight}) == kTwoBandHeight) {
     const int16_t bottom = B.OutlineBottom;
-    B.OutlineBottom = Add(B.OutlineTop, kUpperBand);
+    B.OutlineBottom = common::Sum16(B.OutlineTop, kUpperBand);
     SlidingPanelPattern(W, B);
-    B.OutlineTop = Add(B.OutlineBottom, kBandGap);
+    B.OutlineTop = common::Sum16(B.OutlineBottom, kBandGap);
     B.OutlineBottom = bottom;
   }
   SlidingPanelPattern(W, B);

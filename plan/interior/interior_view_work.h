@@ -23,6 +23,9 @@ constexpr int kRoomFaces = 400;
 constexpr int16_t kMagnificationSliderStart = 50;
 constexpr int16_t kEyeSliderStart = 75;
 
+// The magnitude of a real, as the hidden-line tests take it (a negative zero stays negative).
+inline double Abs(double v) { return v < 0 ? -v : v; }
+
 // Elements of ViewParams(1, n).
 enum ViewParam : int {
   kEyeX = 1,

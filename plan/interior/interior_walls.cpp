@@ -20,14 +20,11 @@ namespace {
 constexpr int kJoin = 30;
 // Wall ends touch within this on both axes.
 constexpr int kTouch = 40;
-constexpr double kSameSlope = 0.05;
 constexpr int16_t kHangingDepth = 450;
-
-int16_t Add(int a, int b) { return common::ToInt16(int64_t{a} + b); }
 
 void ColumnBox(InteriorViewWork& W, ModelWork& B) {
   const int16_t x = B.ShapeX1, y = B.ShapeY1, a = B.WallInset, b = B.BoxHalfY;
-  const int16_t xl = Add(x, -a), xr = Add(x, a), yt = Add(y, -b), yb = Add(y, b);
+  const int16_t xl = common::Sum16(x, -a), xr = common::Sum16(x, a), yt = common::Sum16(y, -b), yb = common::Sum16(y, b);
   const int16_t corners[4][2] = {{xl, yt}, {xl, yb}, {xr, yb}, {xr, yt}};
   for (const auto& c : corners) StoreVerticalLine(W, B, c[0], c[1], B.CeilingZ, B.FloorZ);
   for (const int16_t z : {B.CeilingZ, B.FloorZ}) {
@@ -80,10 +77,10 @@ void WallShape(InteriorViewWork& W, ModelWork& B) {
 }
 
 void HangingWallShape(InteriorViewWork& W, ModelWork& B) {
-  const int16_t x1 = Add(B.ShapeX1, B.InsetAlongX), y1 = Add(B.ShapeY1, B.InsetAlongY);
-  const int16_t x2 = Add(B.ShapeX2, -B.InsetAlongX), y2 = Add(B.ShapeY2, -B.InsetAlongY);
-  for (const int dz : {0, 10, 450, 470}) StoreLevelLine(W, B, x1, y1, x2, y2, Add(B.CeilingZ, dz));
-  const int16_t bottom = Add(B.CeilingZ, kHangingDepth);
+  const int16_t x1 = common::Sum16(B.ShapeX1, B.InsetAlongX), y1 = common::Sum16(B.ShapeY1, B.InsetAlongY);
+  const int16_t x2 = common::Sum16(B.ShapeX2, -B.InsetAlongX), y2 = common::Sum16(B.ShapeY2, -B.InsetAlongY);
+  for (const int dz : {0, 10, 450, 470}) StoreLevelLine(W, B, x1, y1, x2, y2, common::Sum16(B.CeilingZ, dz));
+  const int16_t bottom = common::Sum16(B.CeilingZ, kHangingDepth);
   StorePlanFace(W, B, B.ShapeX1, B.ShapeY1, B.ShapeX2, B.ShapeY2, B.CeilingZ, bottom);
 }
 
@@ -114,14 +111,14 @@ void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   const int16_t top = common::CInt(B.FloorZ - 1100 / 1000.0 * 48 * 10);
   int16_t ox, oy;
   WallOffsetVector(B.EndX1, B.EndY1, B.EndX2, B.EndY2, B.WallInset, ox, oy);
-  B.ShapeX1 = Add(B.ShapeX1, B.InsetAlongX);
-  B.ShapeY1 = Add(B.ShapeY1, B.InsetAlongY);
-  B.ShapeX2 = Add(B.ShapeX2, -B.InsetAlongX);
-  B.ShapeY2 = Add(B.ShapeY2, -B.InsetAlongY);
-  const int16_t ax = Add(B.ShapeX1, ox), ay = Add(B.ShapeY1, oy);  // P1 + o
-  const int16_t bx = Add(B.ShapeX1, -ox), by = Add(B.ShapeY1, -oy);  // P1 - o
-  const int16_t cx = Add(B.ShapeX2, ox), cy = Add(B.ShapeY2, oy);  // P2 + o
-  const int16_t dx = Add(B.ShapeX2, -ox), dy = Add(B.ShapeY2, -oy);  // P2 - o
+  B.ShapeX1 = common::Sum16(B.ShapeX1, B.InsetAlongX);
+  B.ShapeY1 = common::Sum16(B.ShapeY1, B.InsetAlongY);
+  B.ShapeX2 = common::Sum16(B.ShapeX2, -B.InsetAlongX);
+  B.ShapeY2 = common::Sum16(B.ShapeY2, -B.InsetAlongY);
+  const int16_t ax = common::Sum16(B.ShapeX1, ox), ay = common::Sum16(B.ShapeY1, oy);  // P1 + o
+  const int16_t bx = common::Sum16(B.ShapeX1, -ox), by = common::Sum16(B.ShapeY1, -oy);  // P1 - o
+  const int16_t cx = common::Sum16(B.ShapeX2, ox), cy = common::Sum16(B.ShapeY2, oy);  // P2 + o
+  const int16_t dx = common::Sum16(B.ShapeX2, -ox), dy = common::Sum16(B.ShapeY2, -oy);  // P2 - o
   for (const int16_t z : {B.FloorZ, top}) {
     StoreLevelLine(W, B, ax, ay, cx, cy, z);
     StoreLevelLine(W, B, bx, by, dx, dy, z);

@@ -38,10 +38,6 @@ constexpr int kBoxTop[4] = {360, 360, 1560, 1560};
 constexpr int kButtonTop[4] = {1200, 1200, 2400, 2400};
 const char* const kRotationCaptions[4] = {"０度", "９０度", "１８０度", "２７０度"};
 
-QString ListItem(int n, const QString& name) {
-  return common::Format(n, QStringLiteral("00")) + name;
-}
-
 }  // namespace
 
 std::optional<PickerCaller> SymbolPickerCaller(PlanProgram& P) {

@@ -25,10 +25,6 @@ constexpr int16_t kFrameColour = 5;
 
 bool ListsFittings(const PlanProgram& P) { return P.DrawingMode == kModeFittings; }
 
-QString ListItem(int n, const QString& name) {
-  return common::Format(n, QStringLiteral("00")) + name;
-}
-
 // One entry of the preview: two points and, for patterns, the kind.
 struct PreviewLine {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0;

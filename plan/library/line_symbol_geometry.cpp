@@ -14,8 +14,6 @@ using common::ToInt16;
 constexpr int32_t kFullTurn = 6283;
 constexpr int16_t kArcBase = 1005;
 
-int16_t Sub(int16_t a, int16_t b) { return ToInt16(int32_t{a} - b); }
-
 // Only a line's heights belong to its ends; a box has its top and bottom whatever its corners.
 bool HeightsFollowEnds(const LineSymbolEntry& e) {
   return e.attribute == common::kSymbolLine || e.attribute == common::kSymbolHiddenLine;
@@ -38,7 +36,7 @@ void OrderEnds(LineSymbolEntry& e) {
 }
 
 void TurnPoint(int16_t& x, int16_t& y, int16_t sn, int16_t cs, int16_t cx, int16_t cy) {
-  const int32_t dx = Sub(x, cx), dy = Sub(y, cy);
+  const int32_t dx = common::Diff16(x, cx), dy = common::Diff16(y, cy);
   y = ToInt16(dy * cs - dx * sn);
   x = ToInt16(dx * cs + dy * sn);
 }
@@ -75,11 +73,11 @@ SymbolExtent RebaseLineSymbol(LineSymbolRows& rows) {
   const SymbolExtent ext{CInt((int32_t{rows[0].x2} - bx) / 10.0),
                          CInt((int32_t{rows[0].y2} - by) / 10.0)};
   for (LineSymbolEntry& e : rows) {
-    e.x1 = Sub(e.x1, bx);
-    e.y1 = Sub(e.y1, by);
+    e.x1 = common::Diff16(e.x1, bx);
+    e.y1 = common::Diff16(e.y1, by);
     if (!e.IsCircle()) {
-      e.x2 = Sub(e.x2, bx);
-      e.y2 = Sub(e.y2, by);
+      e.x2 = common::Diff16(e.x2, bx);
+      e.y2 = common::Diff16(e.y2, by);
     }
   }
   return ext;
@@ -108,23 +106,23 @@ SymbolExtent TurnLineSymbol(LineSymbolRows& rows, int16_t sn, int16_t cs, int16_
   const int16_t ox = frame.x1, oy = frame.y1;
   const SymbolExtent ext{CInt((int32_t{frame.x2} - ox) / 10.0),
                          CInt((int32_t{frame.y2} - oy) / 10.0)};
-  frame.x1 = Sub(frame.x1, ox);
-  frame.x2 = Sub(frame.x2, ox);
-  frame.y1 = Sub(frame.y1, oy);
-  frame.y2 = Sub(frame.y2, oy);
+  frame.x1 = common::Diff16(frame.x1, ox);
+  frame.x2 = common::Diff16(frame.x2, ox);
+  frame.y1 = common::Diff16(frame.y1, oy);
+  frame.y2 = common::Diff16(frame.y2, oy);
   for (size_t i = 1; i < rows.size(); ++i) {
     LineSymbolEntry& e = rows[i];
     if (!e.IsCircle()) {
       TurnSymbolEntry(e, sn, cs, cx, cy);
-      e.x1 = Sub(e.x1, ox);
-      e.x2 = Sub(e.x2, ox);
-      e.y1 = Sub(e.y1, oy);
-      e.y2 = Sub(e.y2, oy);
+      e.x1 = common::Diff16(e.x1, ox);
+      e.x2 = common::Diff16(e.x2, ox);
+      e.y1 = common::Diff16(e.y1, oy);
+      e.y2 = common::Diff16(e.y2, oy);
       continue;
     }
     TurnPoint(e.x1, e.y1, sn, cs, cx, cy);
-    e.x1 = Sub(e.x1, ox);
-    e.y1 = Sub(e.y1, oy);
+    e.x1 = common::Diff16(e.x1, ox);
+    e.y1 = common::Diff16(e.y1, oy);
     if (common::Mod(e.y2, 10) == 4) continue;  // a full circle keeps its code
     int32_t a1 = int32_t{e.x2} + ar;
     int32_t a2 = int32_t{e.y2} - kArcBase + ar;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include "common/vb/vb_numeric.h"
 #include "plan/shell/form_fonts.h"
 #include "plan/shell/palette_form.h"
 #include "plan/shell/program.h"
@@ -26,6 +27,10 @@ PickerDialog::PickerDialog(PlanProgram& program, QWidget* parent, const QString&
 void PickerDialog::ShowModal() {
   if (std::optional<PickerCaller> caller = Caller()) Text1->setText(caller->nameLabel->text());
   P.ui.ShowModal(*this);
+}
+
+QString PickerDialog::ListItem(int n, const QString& name) {
+  return common::Format(n, QStringLiteral("00")) + name;
 }
 
 void PickerDialog::CentreOnScreen() {

@@ -35,6 +35,8 @@ class PickerDialog : public QWidget {
   PickerDialog(PlanProgram& P, QWidget* parent, const QString& caption, int widthTwips,
                int heightTwips);
   void CentreOnScreen();
+  // A list entry: the number in two digits, then the name.
+  static QString ListItem(int n, const QString& name);
   // Hides the dialog and unloads it.
   void Close();
   void closeEvent(QCloseEvent* e) override;

@@ -25,7 +25,7 @@ using common::CInt;
 using common::PlanSymbolEntry;
 using common::ToInt16;
 
-constexpr int16_t kFrameColour = 14;
+constexpr int16_t kPreviewFrameColour = 14;
 constexpr int16_t kBayWindowColour = 3;
 constexpr int16_t kDoorAxisColour = 6;
 constexpr int16_t kHalfColumnColour = 5;
@@ -41,9 +41,6 @@ bool IsPointKind(int16_t kind) {
          k == common::kHalfColumnHorizontal;
 }
 
-int16_t Sub(int16_t a, int16_t b) { return ToInt16(int32_t{a} - b); }
-int16_t R(double v) { return CInt(v); }
-
 void ScaleBox(platform::Surface& s, PreviewExtent ext) {
   const double m = ext.w > ext.h ? ext.w : ext.h;
   s.Scale(-20, -15, m + 20, m + 15);
@@ -55,11 +52,11 @@ PreviewExtent MoveToFrame(std::vector<PlanSymbolEntry>& rows) {
                           CInt((int32_t{rows[0].y2} - oy) / 10.0)};
   for (size_t i = 0; i < rows.size(); ++i) {
     PlanSymbolEntry& e = rows[i];
-    e.x1 = Sub(e.x1, ox);
-    e.y1 = Sub(e.y1, oy);
+    e.x1 = common::Diff16(e.x1, ox);
+    e.y1 = common::Diff16(e.y1, oy);
     if (i == 0 || !IsPointKind(e.kind)) {
-      e.x2 = Sub(e.x2, ox);
-      e.y2 = Sub(e.y2, oy);
+      e.x2 = common::Diff16(e.x2, ox);
+      e.y2 = common::Diff16(e.y2, oy);
     }
   }
   return ext;
@@ -69,7 +66,7 @@ void DrawPlanSymbol(PlanProgram& P, platform::Surface& s, const std::vector<Plan
                     PreviewExtent ext) {
   ScaleBox(s, ext);
   s.Box(rows[0].x1 / 10.0, rows[0].y1 / 10.0, rows[0].x2 / 10.0, rows[0].y2 / 10.0,
-        platform::QBColor(kFrameColour));
+        platform::QBColor(kPreviewFrameColour));
   const double h = common::HalfWallThickness(P.ModuleMm, P.BuildingSettings(8));
   for (size_t i = 1; i < rows.size(); ++i) {
     s.SetDrawMode(platform::vbCopyPen);
@@ -87,7 +84,7 @@ using LineRows = LineSymbolRows;
 void DrawLineSymbol(platform::Surface& s, const LineRows& rows, SymbolExtent ext) {
   ScaleBox(s, {ext.w, ext.h});
   const common::LineSymbolEntry& f = rows[0];
-  s.Box(f.x1 / 10.0, f.y1 / 10.0, f.x2 / 10.0, f.y2 / 10.0, platform::QBColor(kFrameColour));
+  s.Box(f.x1 / 10.0, f.y1 / 10.0, f.x2 / 10.0, f.y2 / 10.0, platform::QBColor(kPreviewFrameColour));
   const int32_t colour = platform::RGB(7, 0, 0);
   for (size_t i = 1; i < rows.size(); ++i) {
     const common::LineSymbolEntry& e = rows[i];

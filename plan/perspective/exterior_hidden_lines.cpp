@@ -28,15 +28,11 @@ namespace {
 
 using common::CInt;
 
-constexpr double kTol = kHiddenLineTolerance;
-constexpr int16_t kTileLine = 15;
 // Pending events are handled at most this often while the pass draws: each handling repaints
 // the whole canvas, and a repaint per segment would cost more than the pass itself.
 constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
 
 static_assert(kLastAppendColumn == kProjectedRows - 1);
-
-int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
 
 // The depth of the face plane under picture point (x, z), from single-precision products.
 double PlaneDepth(float a, float b, float c, float d, int16_t x, int16_t z) {
@@ -91,8 +87,8 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
   const int16_t* row = W.RoofLines.Record(1, 6, H.TestSegment);
   int16_t x1 = row[0], depth1 = row[1], z1 = row[2];
   int16_t x2 = row[3], depth2 = row[4], z2 = row[5];
-  if (std::abs(Diff(x1, x2)) <= kTol && std::abs(Diff(depth1, depth2)) <= kTol &&
-      std::abs(Diff(z1, z2)) <= kTol) {
+  if (std::abs(common::Diff16(x1, x2)) <= kHiddenLineTolerance && std::abs(common::Diff16(depth1, depth2)) <= kHiddenLineTolerance &&
+      std::abs(common::Diff16(z1, z2)) <= kHiddenLineTolerance) {
     H.FaceTestResult = kSegmentClipped;
     H.VisiblePieceCount = 0;
     return;
@@ -110,7 +106,7 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
   // Fields 5 - 10: x extent, nearest depth, farthest depth, z extent.
   const int16_t* extent = W.EntityCount2D.Record(5, 10, f);
   const int16_t nearest = extent[2];
-  if ((std::abs(Diff(depth1, nearest)) <= kTol && std::abs(Diff(depth2, nearest)) <= kTol) ||
+  if ((std::abs(common::Diff16(depth1, nearest)) <= kHiddenLineTolerance && std::abs(common::Diff16(depth2, nearest)) <= kHiddenLineTolerance) ||
       (depth1 < nearest && depth2 < nearest)) {
     H.FaceTestResult = kFaceHidesNothing;
     return;
@@ -131,8 +127,8 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
   for (;;) {
     x1 = row[0], z1 = row[2];
     x2 = row[3], z2 = row[5];
-    H.SegmentLineA = Diff(z2, z1);
-    H.SegmentLineB = Diff(x1, x2);
+    H.SegmentLineA = common::Diff16(z2, z1);
+    H.SegmentLineB = common::Diff16(x1, x2);
     H.SegmentLineC = H.SegmentLineA * x1 + H.SegmentLineB * z1;
     if (H.PlaneSplitCase != 0) {
       ClipSegmentToFaceOutline(W, H);
@@ -141,22 +137,22 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
     // Offsets of the two ends from the plane: positive in front of it, nearer the eye.
     const float e1 = common::CSng(PlaneDepth(a, b, c, d, x1, z1) - depth1);
     const float e2 = common::CSng(PlaneDepth(a, b, c, d, x2, z2) - depth2);
-    if (std::fabs(e1) <= kTol) {
-      if (std::fabs(e2) > kTol && e2 < 0) {
+    if (std::fabs(e1) <= kHiddenLineTolerance) {
+      if (std::fabs(e2) > kHiddenLineTolerance && e2 < 0) {
         ClipSegmentToFaceOutline(W, H);
         return;
       }
       H.FaceTestResult = kFaceHidesNothing;
       return;
     }
-    if (e1 > kTol) {
-      if (std::fabs(e2) <= kTol || e2 > 0) {
+    if (e1 > kHiddenLineTolerance) {
+      if (std::fabs(e2) <= kHiddenLineTolerance || e2 > 0) {
         H.FaceTestResult = kFaceHidesNothing;
         return;
       }
       H.PlaneSplitCase = 2;
     } else {
-      if (std::fabs(e2) <= kTol || e2 < 0) {
+      if (std::fabs(e2) <= kHiddenLineTolerance || e2 < 0) {
         ClipSegmentToFaceOutline(W, H);
         return;
       }
@@ -174,8 +170,8 @@ constexpr int kBinMargin = 2;
 
 bool DegenerateSegment(const ExteriorViewWork& W, int s) {
   const int16_t* row = W.RoofLines.Record(1, 6, s);
-  return std::abs(Diff(row[0], row[3])) <= kTol && std::abs(Diff(row[1], row[4])) <= kTol &&
-         std::abs(Diff(row[2], row[5])) <= kTol;
+  return std::abs(common::Diff16(row[0], row[3])) <= kHiddenLineTolerance && std::abs(common::Diff16(row[1], row[4])) <= kHiddenLineTolerance &&
+         std::abs(common::Diff16(row[2], row[5])) <= kHiddenLineTolerance;
 }
 
 common::BinBox SegmentBox(const ExteriorViewWork& W, int s) {
@@ -276,9 +272,9 @@ struct Gates {
     if (!FitsInt16(x1 - x2) || !FitsInt16(d1 - d2) || !FitsInt16(z1 - z2) ||
         !FitsInt16(d1 - g.nearest) || !FitsInt16(d2 - g.nearest))
       return false;
-    if (std::abs(x1 - x2) <= kTol && std::abs(d1 - d2) <= kTol && std::abs(z1 - z2) <= kTol)
+    if (std::abs(x1 - x2) <= kHiddenLineTolerance && std::abs(d1 - d2) <= kHiddenLineTolerance && std::abs(z1 - z2) <= kHiddenLineTolerance)
       return false;
-    if ((std::abs(d1 - g.nearest) <= kTol && std::abs(d2 - g.nearest) <= kTol) ||
+    if ((std::abs(d1 - g.nearest) <= kHiddenLineTolerance && std::abs(d2 - g.nearest) <= kHiddenLineTolerance) ||
         (d1 < g.nearest && d2 < g.nearest))
       return true;
     const int minX = std::min(x1, x2), maxX = std::max(x1, x2);

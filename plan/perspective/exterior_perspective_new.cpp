@@ -14,7 +14,6 @@
 namespace plan {
 
 namespace {
-constexpr int kModuleField = 1;
 }  // namespace
 
 void ExteriorPerspectiveNew(PlanProgram& P) {
@@ -41,7 +40,7 @@ void ExteriorPerspectiveNew(PlanProgram& P) {
       P.DrawingCode = 4;
     }
     P.ModuleMm = P.BuildingSettings(10);
-    P.MDIHForm().Label2[kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
+    P.MDIHForm().Label2[MDIHForm::kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
     // The large 2-D entity table is released; the build shapes the tables it uses itself.
     P.Entities2D.ReDim(0, 4, 0, 5, 0, 2);
   });

@@ -31,13 +31,12 @@ constexpr int16_t kExteriorPictureKind = 4;
 constexpr int kPictureOffset = 4000;
 // Rows shorter than this on both axes are not handed over.
 constexpr int kShortestRow = 5;
-constexpr int kModuleField = 1;
 
 void ReadFrameValues(PlanProgram& P, ExteriorViewWork& W) {
   ExteriorViewValues& v = W.values;
   v.FaceLimit = P.ViewSettings(1, 2);
   P.ModuleMm = P.BuildingSettings(10);
-  P.MDIHForm().Label2[kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
+  P.MDIHForm().Label2[MDIHForm::kModuleField]->setText(common::CStr(int64_t{P.ModuleMm}));
   const FormGnew& palette = P.FormGnew();
   v.ViewAngle = palette.SliderValue(0);
   v.Magnification = palette.SliderValue(1) * 6.0 / 10;

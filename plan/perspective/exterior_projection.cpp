@@ -17,7 +17,6 @@ using common::CInt;
 
 // The system's π, also for its quarter and half turns.
 constexpr double kPi = 3.14159;
-constexpr int16_t kTileLine = 15;
 
 // Turns end (x field, y field) of row k in place: y first, both rounded into the table.
 void TurnEnd(ExteriorViewWork& W, int k, int xField, int yField) {

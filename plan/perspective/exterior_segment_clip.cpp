@@ -18,12 +18,8 @@ namespace {
 using common::CInt;
 using common::CSng;
 
-constexpr double kTol = kHiddenLineTolerance;
 // A crossing this close to the segment's extent still counts as within it.
 constexpr double kExtentSlack = 1;
-
-// a - b of two stored values, as the 16-bit arithmetic of the system forms it.
-int16_t Diff(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
 
 struct Ends {
   int16_t x1, depth1, z1, x2, depth2, z2;
@@ -38,12 +34,12 @@ Ends SegmentEnds(const ExteriorViewWork& W, int s) {
 double PieceDepth(const Ends& s, const HiddenLineWork& H, int m, bool atEnd) {
   const double px = H.VisiblePieces[atEnd ? 4 : 1][m];
   const double pz = H.VisiblePieces[atEnd ? 6 : 3][m];
-  const double depthRise = Diff(s.depth2, s.depth1);
-  if (std::abs(Diff(s.x1, s.x2)) <= kTol) {
+  const double depthRise = common::Diff16(s.depth2, s.depth1);
+  if (std::abs(common::Diff16(s.x1, s.x2)) <= kHiddenLineTolerance) {
     if (s.z1 == s.z2) return atEnd ? s.depth2 : s.depth1;
-    return depthRise / Diff(s.z2, s.z1) * (pz - s.z1) + s.depth1;
+    return depthRise / common::Diff16(s.z2, s.z1) * (pz - s.z1) + s.depth1;
   }
-  return depthRise / Diff(s.x2, s.x1) * (px - s.x1) + s.depth1;
+  return depthRise / common::Diff16(s.x2, s.x1) * (px - s.x1) + s.depth1;
 }
 
 // The outline of the face under test, vertices 1 .. n + 1: the pass's copy, or read from the
@@ -91,7 +87,7 @@ bool CutPointOnEdge(const Outline& o, const HiddenLineWork& H, const Ends& s, in
   const double Ae = ez2 - ez1, Be = ex1 - ex2, Ce = Ae * ex1 + Be * ez1;
   const double A = H.SegmentLineA, B = H.SegmentLineB, C = H.SegmentLineC;
   const double det = A * Be - B * Ae;
-  if (std::fabs(det) <= kTol) return false;
+  if (std::fabs(det) <= kHiddenLineTolerance) return false;
   xi = (C * Be - B * Ce) / det;
   zi = (A * Ce - C * Ae) / det;
   // Within the segment's extent, as it stood before any split, give or take one tenth.
@@ -101,21 +97,21 @@ bool CutPointOnEdge(const Outline& o, const HiddenLineWork& H, const Ends& s, in
   };
   if (outside(xi, H.SegmentMinX, H.SegmentMaxX) || outside(zi, H.SegmentMinZ, H.SegmentMaxZ))
     return false;
-  if ((std::fabs(xi - s.x1) <= kTol && std::fabs(zi - s.z1) <= kTol) ||
-      (std::fabs(xi - s.x2) <= kTol && std::fabs(zi - s.z2) <= kTol))
+  if ((std::fabs(xi - s.x1) <= kHiddenLineTolerance && std::fabs(zi - s.z1) <= kHiddenLineTolerance) ||
+      (std::fabs(xi - s.x2) <= kHiddenLineTolerance && std::fabs(zi - s.z2) <= kHiddenLineTolerance))
     return false;
   // On the edge, away from its vertices: a crossing at a vertex cuts on neither edge.
   double ue1 = ex1, ue2 = ex2, ui = xi;
-  if (std::fabs(ex1 - ex2) <= kTol) {
-    if (std::fabs(ez1 - ez2) <= kTol) return false;
+  if (std::fabs(ex1 - ex2) <= kHiddenLineTolerance) {
+    if (std::fabs(ez1 - ez2) <= kHiddenLineTolerance) return false;
     ue1 = ez1, ue2 = ez2, ui = zi;
   }
-  if (std::fabs(ue1 - ui) <= kTol || std::fabs(ue2 - ui) <= kTol) return false;
+  if (std::fabs(ue1 - ui) <= kHiddenLineTolerance || std::fabs(ue2 - ui) <= kHiddenLineTolerance) return false;
   if ((ue1 - ui) * (ue1 - ue2) < 0 || (ue2 - ui) * (ue2 - ue1) < 0) return false;
   // On the segment.
   double s1 = s.x1, s2 = s.x2, si = xi;
-  if (std::abs(Diff(s.x1, s.x2)) <= kTol) {
-    if (std::abs(Diff(s.z1, s.z2)) <= kTol) return false;
+  if (std::abs(common::Diff16(s.x1, s.x2)) <= kHiddenLineTolerance) {
+    if (std::abs(common::Diff16(s.z1, s.z2)) <= kHiddenLineTolerance) return false;
     s1 = s.z1, s2 = s.z2, si = zi;
   }
   if ((s1 - si) * (s1 - s2) < 0 || (s2 - si) * (s2 - s1) < 0) return false;
@@ -130,8 +126,8 @@ int FindCutPoints(ExteriorViewWork& W, const HiddenLineWork& H, const Outline& o
     if (!CutPointOnEdge(o, H, s, k, xi, zi)) continue;
     bool duplicate = false;
     for (int m = 1; m <= n && !duplicate; ++m)
-      duplicate = std::fabs(W.ScratchPoints(1, m) - xi) <= kTol &&
-                  std::fabs(W.ScratchPoints(2, m) - zi) <= kTol;
+      duplicate = std::fabs(W.ScratchPoints(1, m) - xi) <= kHiddenLineTolerance &&
+                  std::fabs(W.ScratchPoints(2, m) - zi) <= kHiddenLineTolerance;
     if (duplicate) continue;
     ++n;
     W.ScratchPoints(1, n) = CSng(xi);
@@ -143,7 +139,7 @@ int FindCutPoints(ExteriorViewWork& W, const HiddenLineWork& H, const Outline& o
 // Cut points 1..n by their distance from the segment's start, an exchange sort that swaps
 // only on a strictly smaller distance.
 void SortCutPoints(ExteriorViewWork& W, const Ends& s, int n) {
-  const bool alongZ = std::abs(Diff(s.x1, s.x2)) <= kTol;
+  const bool alongZ = std::abs(common::Diff16(s.x1, s.x2)) <= kHiddenLineTolerance;
   auto distance = [&](int i) -> float {
     return alongZ ? std::fabs(W.ScratchPoints(2, i) - float(s.z1))
                   : std::fabs(W.ScratchPoints(1, i) - float(s.x1));
@@ -165,7 +161,7 @@ void MergeRemainder(HiddenLineWork& H, int& count) {
   const double* r = H.PlaneRemainder;
   auto near = [](const double* a, const double* b) {
     for (int k = 0; k < 3; ++k)
-      if (std::fabs(a[k] - b[k]) > kTol) return false;
+      if (std::fabs(a[k] - b[k]) > kHiddenLineTolerance) return false;
     return true;
   };
   for (int m = 1; m <= count && H.RemainderPending == 1; ++m) {
@@ -191,7 +187,7 @@ void MergeRemainder(HiddenLineWork& H, int& count) {
 void SplitSegmentAtFacePlane(ExteriorViewWork& W, HiddenLineWork& H) {
   const int s = H.TestSegment, f = H.TestFace;
   const Ends e = SegmentEnds(W, s);
-  const int16_t dx = Diff(e.x2, e.x1), dd = Diff(e.depth2, e.depth1), dz = Diff(e.z2, e.z1);
+  const int16_t dx = common::Diff16(e.x2, e.x1), dd = common::Diff16(e.depth2, e.depth1), dz = common::Diff16(e.z2, e.z1);
   const float a = W.PolygonBounds(1, f), b = W.PolygonBounds(2, f);
   const float c = W.PolygonBounds(3, f), d = W.PolygonBounds(4, f);
   const float numerator = d - a * float(e.x1) - b * float(e.depth1) - c * float(e.z1);
@@ -222,7 +218,7 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
   const Ends s = SegmentEnds(W, H.TestSegment);
   int count = 0;
   const bool tooShort =
-      std::abs(Diff(s.x1, s.x2)) <= kTol && std::abs(Diff(s.z1, s.z2)) <= kTol;
+      std::abs(common::Diff16(s.x1, s.x2)) <= kHiddenLineTolerance && std::abs(common::Diff16(s.z1, s.z2)) <= kHiddenLineTolerance;
   Outline outline;
   ReadOutline(W, H, outline);
   const int n = tooShort ? 0 : FindCutPoints(W, H, outline, s);
@@ -240,7 +236,7 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
     for (int k = 1; k <= n + 1; ++k) {
       const double bx = k <= n ? double(W.ScratchPoints(1, k)) : double(s.x2);
       const double bz = k <= n ? double(W.ScratchPoints(2, k)) : double(s.z2);
-      const bool tiny = std::fabs(ax - bx) <= kTol && std::fabs(az - bz) <= kTol;
+      const bool tiny = std::fabs(ax - bx) <= kHiddenLineTolerance && std::fabs(az - bz) <= kHiddenLineTolerance;
       if (!tiny && !Inside(outline, H, (ax + bx) / 2, (az + bz) / 2)) {
         const int m = ++count;
         H.VisiblePieces[1][m] = ax;

@@ -19,6 +19,8 @@ constexpr int kMarkedFaceSlots = 200;
 constexpr float kUnusedPlane = -30000.0f;
 // The ground line of the height values; 960 tenths are one module.
 constexpr int kGroundLine = 6150;
+// The class of a roof tile line among the projected rows.
+constexpr int16_t kTileLine = 15;
 
 // What the view reads from the palette on every call.
 struct ExteriorViewValues {

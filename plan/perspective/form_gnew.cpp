@@ -21,8 +21,6 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
-
 struct SliderSpec {
   const char* caption;
   int top;

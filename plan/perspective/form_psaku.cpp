@@ -19,8 +19,6 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
-
 // The tool and click pattern of options 0-5 (option 4 arms its tool through the pattern load).
 struct OptionTool {
   int16_t tool;

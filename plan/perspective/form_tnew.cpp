@@ -24,9 +24,7 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
-
-struct SliderSpec {
+struct TnewSlider {
   const char* caption;
   int top;
   int minimum, maximum, start;
@@ -35,11 +33,11 @@ struct SliderSpec {
 };
 // The magnification from 1 to 100 and the eye height from 50 to 100 keep the eye above every
 // level of a floor.
-constexpr SliderSpec kSliders[2] = {{"倍率", 3600, 1, 100, 50, "小", "大"},
+constexpr TnewSlider kTnewSliders[2] = {{"倍率", 3600, 1, 100, 50, "小", "大"},
                                     {"視点高", 4560, 50, 100, 75, "低", "高"}};
 
 // The option's tool and click pattern; the eye position takes two points in mode 9.
-constexpr int16_t kOptionTools[4] = {3, 4, 9, 6};
+constexpr int16_t kTnewOptionTools[4] = {3, 4, 9, 6};
 constexpr int16_t kOptionPhases[4] = {0, 2, 5, 2};
 
 }  // namespace
@@ -80,7 +78,7 @@ FormTnew::FormTnew(PlanProgram& program, QWidget* parent)
   QFont frameFont = FormFont(PGothic(), 9);
   frameFont.setBold(true);
   for (int i = 0; i < 2; ++i) {
-    const SliderSpec& s = kSliders[i];
+    const TnewSlider& s = kTnewSliders[i];
     Frame1[i] = new QGroupBox(QString::fromUtf8(s.caption), this);
     Frame1[i]->setFont(frameFont);
     Frame1[i]->setGeometry(0, Px(s.top), Px(1580), Px(855));
@@ -148,9 +146,9 @@ void FormTnew::Option1_Click(int index) {
   if (P.CurrentTool == common::kZoomWindowTool) common::RestoreToolState(P);
   if (P.CanvasIsPlan == 0) PerspectiveCanvasSwap(P);
   if (index != 2) {
-    if (P.CurrentTool == kOptionTools[index]) return;
+    if (P.CurrentTool == kTnewOptionTools[index]) return;
     CanvasCroff(P);
-    P.CurrentTool = kOptionTools[index];
+    P.CurrentTool = kTnewOptionTools[index];
     P.ClickStep = 0;
     P.ToolPhase = index == 0 && P.DrawingMode != kModeBirdsEye ? 1 : kOptionPhases[index];
     return;

@@ -9,6 +9,7 @@
 
 #include "common/vb/vb_numeric.h"
 #include "plan/display/plan_redraw.h"
+#include "plan/rooms/stored_item_codes.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -18,12 +19,6 @@ const AreaCutRules kFaceCutRules{true, true, true, false};
 
 namespace {
 
-constexpr int16_t kTextKind = 9;
-constexpr int16_t kFirstPointKind = 8;
-constexpr int16_t kDimensionLine = 4;
-constexpr int16_t kDimensionFigure = 10;
-constexpr int16_t kFirstArcKind = 1000;
-constexpr int kOutlineOffset = 10000;
 // A line starting this close to where it enters the area keeps its far part only; one whose
 // ends lie this close together gets no far piece.
 constexpr int kEntryNear = 10;

@@ -26,7 +26,6 @@ namespace plan {
 
 namespace {
 
-const QColor kPaletteBack(222, 222, 222);
 const QColor kEntryBack(206, 255, 206);
 const QColor kStairsBack(206, 206, 255);
 constexpr int kStairsKinds = 6;

@@ -6,25 +6,20 @@
 #include "plan/rooms/room_mode.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/shell/program.h"
+#include "plan/shell/tool_prompt.h"
 
 namespace plan {
 
 namespace {
 
-struct PromptRow {
-  const char* object;
-  // The point asked for after 0, 1 and 2 or more clicks.
-  const char* point[3];
-};
-
-constexpr PromptRow kDelete{"削除する領域の対角の", {"始点", "終点", "終点"}};
+constexpr PromptRow kRoomDeleteRow{"削除する領域の対角の", {"始点", "終点", "終点"}};
 constexpr PromptRow kNumber{"室番設定する部屋", {"", "", ""}};
 constexpr PromptRow kStairs{"階段", {"の昇降口の始点", "の昇降口の終点", "領域の対角の３点目"}};
 constexpr PromptRow kThreePointRoom{"室名設定領域の", {"１点目", "２点目", "３点目"}};
 constexpr PromptRow kDiagonalRoom{"室名設定領域の", {"対角の始点", "対角の終点", "対角の終点"}};
 
 const PromptRow& RowFor(int16_t tool, int16_t phase) {
-  if (tool == kRoomDeleteTool) return kDelete;
+  if (tool == kRoomDeleteTool) return kRoomDeleteRow;
   if (tool == kSetRoomNumberTool) return kNumber;
   if (tool >= kFirstStairsTool && tool <= kLastStairsTool) return kStairs;
   return phase == 3 ? kThreePointRoom : kDiagonalRoom;
@@ -33,10 +28,7 @@ const PromptRow& RowFor(int16_t tool, int16_t phase) {
 }  // namespace
 
 void RoomPrompt(PlanProgram& P) {
-  const PromptRow& row = RowFor(P.CurrentTool, P.ToolPhase);
-  const int step = P.ClickStep < 0 ? 0 : (P.ClickStep > 2 ? 2 : P.ClickStep);
-  P.MDIHForm().Msg->setText(QString::fromUtf8(row.object) + QString::fromUtf8(row.point[step]) +
-                            QStringLiteral("を指示して下さい。"));
+  WriteToolPrompt(P, &RowFor(P.CurrentTool, P.ToolPhase), QStringLiteral("を指示して下さい。"));
 }
 
 }  // namespace plan

@@ -11,6 +11,7 @@
 #include "common/vb/vb_numeric.h"
 #include "plan/rooms/form_heya.h"
 #include "plan/rooms/room_command.h"
+#include "plan/rooms/stored_item_codes.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 
@@ -19,8 +20,6 @@ namespace plan {
 namespace {
 
 constexpr int16_t kStairsCode = 12;
-// An outline corner is stored + this, so that every field of a tread reads above 100.
-constexpr int kOutlineOffset = 10000;
 constexpr int kMaxStraightTreads = 25;
 // Entrance and third point closer than this on both axes make no flight.
 constexpr int kSmallestFlight = 240;

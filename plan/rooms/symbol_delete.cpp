@@ -6,16 +6,13 @@
 
 #include "common/vb/vb_numeric.h"
 #include "plan/display/plan_redraw.h"
+#include "plan/rooms/stored_item_codes.h"
 #include "plan/shell/program.h"
 
 namespace plan {
 
 namespace {
 
-constexpr int16_t kFirstPointKind = 8;
-constexpr int16_t kTextKind = 9;
-constexpr int16_t kFigureKind = 10;
-constexpr int16_t kFirstArcKind = 1000;
 // How near a click must come to a line or an arc's chord, and the slack of a segment's x-range.
 constexpr double kNear = 15;
 constexpr int kXSlack = 5;
@@ -73,7 +70,7 @@ bool LineItemHitAt(const PlanProgram& P, int row, int16_t px, int16_t py) {
              py < Plus(it.y1, 30);
     case kTextKind:
       return it.x1 <= px && px <= Plus(it.x1, 150) && Plus(it.y1, -150) <= py && py <= it.y1;
-    case kFigureKind:
+    case kDimensionFigure:
       if (Turned(it)) {
         return Plus(it.x1, -160) <= px && px <= it.x1 && Plus(it.y1, -200) < py &&
                py < Plus(it.y1, 200);
@@ -96,7 +93,7 @@ bool LineItemInside(const PlanProgram& P, int row, const CutArea& a) {
     case kTextKind:
       return Plus(it.x1, -150) >= a.L && Plus(it.x1, 150) <= a.R && Plus(it.y1, -150) >= a.T &&
              Plus(it.y1, 150) <= a.B;
-    case kFigureKind:
+    case kDimensionFigure:
       if (Turned(it)) {
         return Plus(it.x1, -160) >= a.L && it.x1 <= a.R && Plus(it.y1, -200) >= a.T &&
                Plus(it.y1, 200) <= a.B;

@@ -10,8 +10,6 @@ namespace plan {
 
 namespace {
 
-int16_t Add(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
-int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} - b); }
 int16_t Times(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} * b); }
 
 bool StoreHatchLine(PlanProgram& P, SymbolWork& w, int16_t x1, int16_t y1, int16_t x2,
@@ -34,21 +32,21 @@ bool Hatching(PlanProgram& P, SymbolWork& w) {
   if (s <= 0) return true;
   const int16_t h = common::ToInt16(std::abs(int32_t{w.y2} - w.y1));
 
-  for (int16_t k = 1;; k = Add(k, 1)) {
+  for (int16_t k = 1;; k = common::Sum16(k, 1)) {
     // Formed in 32 bits: the steps of a diagonal hatching reach the box's width and height
     // together, beyond 16 bits in a large box whose every coordinate still fits. Only the
     // ends are 16-bit values.
     const int32_t step = int32_t{k} * s;
     switch (tool) {
       case kHatchHorizontal: {
-        const int16_t y = Add(w.y1, step);
-        if (!(y < Sub(w.y2, s))) return true;
+        const int16_t y = common::Sum16(w.y1, step);
+        if (!(y < common::Diff16(w.y2, s))) return true;
         if (!StoreHatchLine(P, w, w.x1, y, w.x2, y)) return false;
         break;
       }
       case kHatchVertical: {
-        const int16_t x = Add(w.x1, step);
-        if (!(x < Sub(w.x2, s))) return true;
+        const int16_t x = common::Sum16(w.x1, step);
+        if (!(x < common::Diff16(w.x2, s))) return true;
         if (!StoreHatchLine(P, w, x, w.y1, x, w.y2)) return false;
         break;
       }
@@ -58,15 +56,15 @@ bool Hatching(PlanProgram& P, SymbolWork& w) {
         // edge where it lies beyond. `down` is the way y goes from the first end's edge.
         const bool rising = tool == kHatchRising;
         const int16_t down = rising ? 1 : -1;
-        int16_t a = Add(w.x1, step), aY = rising ? w.y1 : w.y2;
-        int16_t b = Sub(a, h), bY = rising ? w.y2 : Sub(w.y2, h);
+        int16_t a = common::Sum16(w.x1, step), aY = rising ? w.y1 : w.y2;
+        int16_t b = common::Diff16(a, h), bY = rising ? w.y2 : common::Diff16(w.y2, h);
         if (b < w.x1) {
           b = w.x1;
-          bY = Add(aY, Times(down, Sub(a, w.x1)));
+          bY = common::Sum16(aY, Times(down, common::Diff16(a, w.x1)));
         }
         if (a > w.x2) {
           a = w.x2;
-          aY = Sub(bY, Times(down, Sub(w.x2, b)));
+          aY = common::Diff16(bY, Times(down, common::Diff16(w.x2, b)));
         }
         if (!(b < w.x2)) return true;
         if (!StoreHatchLine(P, w, a, aY, b, bY)) return false;

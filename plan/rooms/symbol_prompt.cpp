@@ -16,9 +16,9 @@ constexpr PromptRow kCircle{"円の", {"中心点", "外周点", "外周点"}};
 constexpr PromptRow kArc{"円弧の", {"始点", "終点", "中間点"}};
 constexpr PromptRow kHatch{"ハッチングする矩形の", {"始点", "終点", "終点"}};
 constexpr PromptRow kText{"文字を表示する位置の左下端", {"", "", ""}};
-constexpr PromptRow kDimensionLine{"", {"寸法線の始点", "寸法線の終点", "引出線を延ばす位置"}};
+constexpr PromptRow kDimensionLineRow{"", {"寸法線の始点", "寸法線の終点", "引出線を延ばす位置"}};
 constexpr PromptRow kFigure{"寸法を表示する", {"位置の中心の下端", "方向", "方向"}};
-constexpr PromptRow kDelete{"削除する記号", {"", "", ""}};
+constexpr PromptRow kDeleteRow{"削除する記号", {"", "", ""}};
 constexpr PromptRow kDeleteRange{"削除する領域の対角の", {"始点", "終点", "終点"}};
 constexpr PromptRow kCut{"切り取りする領域の対角の", {"始点", "終点", "終点"}};
 
@@ -35,9 +35,9 @@ const PromptRow* RowFor(int16_t tool) {
     case kHatchRising:
     case kHatchFalling: return &kHatch;
     case kTextTool: return &kText;
-    case kDimensionLineTool: return &kDimensionLine;
+    case kDimensionLineTool: return &kDimensionLineRow;
     case kDimensionFigureTool: return &kFigure;
-    case kDeleteSymbolTool: return &kDelete;
+    case kDeleteSymbolTool: return &kDeleteRow;
     case kDeleteSymbolRange: return &kDeleteRange;
     case kCutFaceTool: return &kCut;
     default: return nullptr;  // the registered symbols, the zoom window

@@ -24,10 +24,8 @@ constexpr int16_t kHorizontalFigure = 2;
 constexpr unsigned char kBlank = 0x20;
 constexpr int kFullWidthBlank = 0x8140;
 
-int16_t Add(int16_t a, int b) { return common::ToInt16(int64_t{a} + b); }
-int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int64_t{a} - b); }
 // (a + b) / 2 as the system forms it: the 16-bit sum, then halved and rounded.
-int16_t Middle(int16_t a, int16_t b) { return common::CInt(Add(a, b) / 2.0); }
+int16_t Middle(int16_t a, int16_t b) { return common::CInt(common::Sum16(a, b) / 2.0); }
 
 bool StoreLine(PlanProgram& P, SymbolWork& w, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                int16_t kind) {
@@ -93,7 +91,7 @@ bool SymbolText(PlanProgram& P, SymbolWork& w) {
     if (code == kBlank || code == kFullWidthBlank) continue;
     w.item = {x, w.y1, 0, static_cast<int16_t>(static_cast<uint16_t>(code)), kTextCharacterKind};
     if (!StoreSymbolLine(P, w)) return false;
-    x = Add(x, kCharacterPitch);
+    x = common::Sum16(x, kCharacterPitch);
   }
   return true;
 }
@@ -101,7 +99,7 @@ bool SymbolText(PlanProgram& P, SymbolWork& w) {
 bool DimensionLine(PlanProgram& P, SymbolWork& w) {
   OrderSymbolPoints(w);
   const bool horizontal = w.x1 != w.x2;
-  const int16_t length = horizontal ? Sub(w.x2, w.x1) : Sub(w.y2, w.y1);
+  const int16_t length = horizontal ? common::Diff16(w.x2, w.x1) : common::Diff16(w.y2, w.y1);
   const int16_t orientation = horizontal ? kHorizontalFigure : kVerticalFigure;
   if (!StoreCircle(P, w, w.x1, w.y1, kDimensionDotRadius)) return false;
   if (!StoreCircle(P, w, w.x2, w.y2, kDimensionDotRadius)) return false;

@@ -18,9 +18,6 @@ constexpr double kSineZero = 1E-07;
 constexpr double kSineOne = 0.999999;
 constexpr double kLargestRadius = 30000;
 
-int16_t Sub(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} - b); }
-int16_t Add(int16_t a, int16_t b) { return common::ToInt16(int32_t{a} + b); }
-
 // The angle of a sine in radians, with the system's clamp near the poles.
 double ArcSine(double s, double pi) {
   if (s > kSineOne) return pi / 2;
@@ -79,8 +76,8 @@ bool ThreePointArcItem(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16
     common::SwapIntegers(y1, y2);
   }
   // Differences counted upward.
-  const float ax = Sub(x2, x1), ay = Sub(y1, y2);
-  const float px = Sub(x3, x1), py = Sub(y1, y3);
+  const float ax = common::Diff16(x2, x1), ay = common::Diff16(y1, y2);
+  const float px = common::Diff16(x3, x1), py = common::Diff16(y1, y3);
   const double chord = Length(ax, ay);
   const double reach = Length(px, py);
   if (chord < 1 || reach < 1) return Refuse(P);
@@ -90,7 +87,7 @@ bool ThreePointArcItem(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16
   int16_t B = ArcSineDegrees(s3, pi);
   if (px < 0 && py < 0) B = common::ToInt16(-180 - B);
   if (px < 0 && py > 0) B = common::ToInt16(180 - B);
-  const int16_t D = Sub(A, B);
+  const int16_t D = common::Diff16(A, B);
   if (D > 90 || D < -90) return Refuse(P);
 
   // P3 in the chord's frame: u along the chord from P1, v off it (positive below).
@@ -113,16 +110,16 @@ bool ThreePointArcItem(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16
     const double d = rounding.roundCentreDistance ? common::CInt(exact) : exact;
     const double kd = static_cast<double>(k) / d;
     const int16_t E = std::fabs(kd) < kSineZero ? 0 : ArcSineDegrees(kd, pi);
-    const int16_t F = Add(E, A);
+    const int16_t F = common::Sum16(E, A);
     h = common::CInt(d * std::cos(F * pi / 180));
     k = common::CInt(d * std::sin(F * pi / 180));
   }
-  const int16_t cx = Add(x1, h), cy = Sub(y1, k);
+  const int16_t cx = common::Sum16(x1, h), cy = common::Diff16(y1, k);
 
   const bool whole = rounding.roundPointDistance;
-  float start = AngleAbout(Sub(x1, cx), Sub(y1, cy), pi, whole);
-  float end = AngleAbout(Sub(x2, cx), Sub(y2, cy), pi, whole);
-  const float through = AngleAbout(Sub(x3, cx), Sub(y3, cy), pi, whole);
+  float start = AngleAbout(common::Diff16(x1, cx), common::Diff16(y1, cy), pi, whole);
+  float end = AngleAbout(common::Diff16(x2, cx), common::Diff16(y2, cy), pi, whole);
+  const float through = AngleAbout(common::Diff16(x3, cx), common::Diff16(y3, cy), pi, whole);
   // The item is drawn counter-clockwise from the end to the start: that sweep must pass the
   // third point, else the ends change places.
   if (!common::OnSweep(through, end, start)) std::swap(start, end);

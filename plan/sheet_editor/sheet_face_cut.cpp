@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kNearEnd = 10;
 
-struct Area {
+struct FaceCutArea {
   int left, top, right, bottom;
   bool Holds(double x, double y) const {
     return left <= x && x <= right && top <= y && y <= bottom;
@@ -47,7 +47,7 @@ struct Crossings {
   }
 };
 
-bool StaysInside(const PlanProgram& P, int face, int n, const Area& a) {
+bool StaysInside(const PlanProgram& P, int face, int n, const FaceCutArea& a) {
   const int x1 = P.Entities2D(face, 1, n), y1 = P.Entities2D(face, 2, n);
   const int x2 = P.Entities2D(face, 3, n), y2 = P.Entities2D(face, 4, n);
   const int kind = P.Entities2D(face, 5, n);
@@ -80,7 +80,7 @@ bool IsLineKind(int kind) {
          kind != kEntityTextCharacter && kind != kEntityDimensionFigure;
 }
 
-Crossings CrossingsOf(int x1, int y1, int x2, int y2, const Area& a) {
+Crossings CrossingsOf(int x1, int y1, int x2, int y2, const FaceCutArea& a) {
   Crossings c;
   const int ylo = std::min(y1, y2), yhi = std::max(y1, y2);
   const auto onLine = [&](double x, double y) { return x1 <= x && x <= x2 && ylo <= y && y <= yhi; };
@@ -113,7 +113,7 @@ Crossings CrossingsOf(int x1, int y1, int x2, int y2, const Area& a) {
 
 // Cuts line n back to the area's border. Storing the second piece of a split may end the
 // command on a full face, with this line already cut back.
-void CutLine(PlanProgram& P, int face, int n, const Area& a) {
+void CutLine(PlanProgram& P, int face, int n, const FaceCutArea& a) {
   const int16_t x1 = P.Entities2D(face, 1, n), y1 = P.Entities2D(face, 2, n);
   const int16_t x2 = P.Entities2D(face, 3, n), y2 = P.Entities2D(face, 4, n);
   const int16_t kind = P.Entities2D(face, 5, n);
@@ -149,7 +149,7 @@ void CutLine(PlanProgram& P, int face, int n, const Area& a) {
 }  // namespace
 
 void FaceCut(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  const Area a{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  const FaceCutArea a{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   const int face = P.CurrentFloor;
   // The count is read anew each time: the second pieces of split lines are visited too.
   for (int n = 1; n < P.EntityCount2D(face); ++n) {

@@ -20,7 +20,7 @@ constexpr int16_t kLightMagenta = 13;
 constexpr int32_t kLowestBottom = 10470;
 constexpr int32_t kHighestClick = -3450;
 
-int32_t Nearest(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t NearestWhole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 void KeepFrame(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (y2 < y1) common::SwapIntegers(y1, y2);
@@ -34,8 +34,8 @@ void KeepFrame(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void MoveFrame(PlanProgram& P, int16_t clickY) {
-  const int32_t left = Nearest(P.ClickX(1)), top = Nearest(P.ClickY(1));
-  const int32_t right = Nearest(P.ClickX(2)), bottom = Nearest(P.ClickY(2));
+  const int32_t left = NearestWhole(P.ClickX(1)), top = NearestWhole(P.ClickY(1));
+  const int32_t right = NearestWhole(P.ClickX(2)), bottom = NearestWhole(P.ClickY(2));
   const int32_t dY = clickY - top;
   P.ToolPhase = common::kTwoPointRectangle;
   if (!(bottom + dY < kLowestBottom && clickY > kHighestClick)) return P.ui.Beep();

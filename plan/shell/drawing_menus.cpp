@@ -34,8 +34,6 @@ namespace plan {
 
 namespace {
 
-bool IsPlanSubMode(int16_t mode) { return mode >= kModePlanInput && mode <= kModeRoof; }
-
 void StartPlanSubMode(PlanProgram& P, int16_t mode) {
   if (P.DrawingMode > kModeRoof && P.DrawingMode < kModeIdle) {
     P.ui.Beep();

@@ -17,8 +17,6 @@ namespace plan {
 
 namespace {
 
-bool IsPlanSubMode(int16_t mode) { return mode >= kModePlanInput && mode <= kModeRoof; }
-
 // The floor moves act in the plan sub-modes, the room pick of the development views, the
 // bird's-eye view, the interior perspective and the plan detail.
 bool FloorMovesAct(int16_t mode) {

@@ -10,7 +10,6 @@
 namespace plan {
 
 namespace {
-const QColor kPaletteBack(222, 222, 222);
 const QColor kHatchBack(206, 206, 255);
 const QColor kShapeBack(206, 255, 206);
 }  // namespace

@@ -84,6 +84,7 @@ class MDIHForm : public QMainWindow {
   QWidget* Picture1 = nullptr;  // prompt line
   // Status fields: (0) project, (1) module, (2)-(4) X, Y and T in mm, (5) floor or face.
   std::array<QLabel*, 6> Label2{};
+  static constexpr int kModuleField = 1;
   // Captions of the status bar: (1) "ﾓｼﾞｭｰﾙ", (2) (4) (6) (8) "mm", (3) "X", (5) "Y",
   // (7) "T", (9) "ﾋﾟｯﾁ".
   std::array<QLabel*, 10> Label1{};

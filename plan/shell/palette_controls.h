@@ -22,6 +22,8 @@ struct PlanProgram;
 
 // Fills the widget's background (and its buttons' faces) with the colour.
 void SetBack(QWidget* w, const QColor& colour);
+// The light grey of the palettes and their option buttons.
+inline const QColor kPaletteBack(222, 222, 222);
 
 // A caption at (left, top) of width x height twips; captions stand at the top of their label,
 // as the forms' labels draw them.

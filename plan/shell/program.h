@@ -74,6 +74,9 @@ enum DrawingModeCode : int16_t {
   kModeIdle = 99,
 };
 
+// The plan sub-modes switch among each other and keep the plan in memory.
+constexpr bool IsPlanSubMode(int16_t mode) { return mode >= kModePlanInput && mode <= kModeRoof; }
+
 struct PlanProgram : common::PlanTables, common::ToolState {
   explicit PlanProgram(platform::Ui& ui);
   PlanProgram(const PlanProgram&) = delete;

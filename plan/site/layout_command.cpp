@@ -25,23 +25,20 @@ namespace {
 constexpr int16_t kLeastModule = 1600;
 constexpr int16_t kDefaultModule = 1820;
 constexpr int16_t kTickRadius = 20;
-constexpr double kPi = 3.14159;
-
-int16_t Tenths(float v) { return common::CInt(v * 10.0); }
 
 LayoutPoints PointsOfClick(const PlanProgram& P) {
   LayoutPoints p;
   switch (P.ToolPhase) {
     case common::kSingleClick:
-      p.x1 = Tenths(P.CursorX), p.y1 = Tenths(P.CursorY);
+      p.x1 = common::ToTenths(P.CursorX), p.y1 = common::ToTenths(P.CursorY);
       break;
     case common::kThreePoints:
-      p.x1 = Tenths(P.ClickX(1)), p.y1 = Tenths(P.ClickY(1));
-      p.x2 = Tenths(P.ClickX(2)), p.y2 = Tenths(P.ClickY(2));
+      p.x1 = common::ToTenths(P.ClickX(1)), p.y1 = common::ToTenths(P.ClickY(1));
+      p.x2 = common::ToTenths(P.ClickX(2)), p.y2 = common::ToTenths(P.ClickY(2));
       break;
     default:
-      p.x1 = Tenths(P.ClickX(1)), p.y1 = Tenths(P.ClickY(1));
-      p.x2 = Tenths(P.CursorX), p.y2 = Tenths(P.CursorY);
+      p.x1 = common::ToTenths(P.ClickX(1)), p.y1 = common::ToTenths(P.ClickY(1));
+      p.x2 = common::ToTenths(P.CursorX), p.y2 = common::ToTenths(P.CursorY);
       break;
   }
   return p;
@@ -145,12 +142,12 @@ void DimensionLine(PlanProgram& P, const LayoutPoints& p) {
   StoreOrderedLayoutItem(P, p.x1, p.y1, p.x2, p.y2, kEntitySolidLine);
   int16_t fx, fy;
   if (!horizontal) {
-    const int16_t e = Tenths(P.CursorX);
+    const int16_t e = common::ToTenths(P.CursorX);
     StoreOrderedLayoutItem(P, p.x1, p.y1, e, p.y1, kEntitySolidLine);
     StoreOrderedLayoutItem(P, p.x1, p.y2, e, p.y2, kEntitySolidLine);
     fx = p.x1, fy = common::CInt((double(p.y1) + p.y2) / 2);
   } else {
-    const int16_t e = Tenths(P.CursorY);
+    const int16_t e = common::ToTenths(P.CursorY);
     StoreOrderedLayoutItem(P, p.x1, p.y1, p.x1, e, kEntitySolidLine);
     StoreOrderedLayoutItem(P, p.x2, p.y1, p.x2, e, kEntitySolidLine);
     fx = common::CInt((double(p.x1) + p.x2) / 2), fy = p.y1;
@@ -179,13 +176,13 @@ void RunTool(PlanProgram& P, LayoutPoints p) {
       StoreOrderedLayoutItem(P, p.x1, p.y1, p.x1, p.y2, kEntitySolidLine);
       break;
     case kLayoutCircle:
-      StoreLayoutItem(P, p.x1, p.y1, Tenths(P.ClickX(2)), 0, kEntityFullCircle);
+      StoreLayoutItem(P, p.x1, p.y1, common::ToTenths(P.ClickX(2)), 0, kEntityFullCircle);
       P.ClickX(2) = 0;
       break;
     case kLayoutArc: {
       std::array<int16_t, 5> item{};
       // Exact distances from the centre, unlike the symbol mode's.
-      if (ThreePointArcItem(P, p.x1, p.y1, p.x2, p.y2, Tenths(P.CursorX), Tenths(P.CursorY), kPi,
+      if (ThreePointArcItem(P, p.x1, p.y1, p.x2, p.y2, common::ToTenths(P.CursorX), common::ToTenths(P.CursorY), kLayoutPi,
                             ArcRounding{false, false}, item)) {
         StoreLayoutItem(P, item[0], item[1], item[2], item[3], item[4]);
       }

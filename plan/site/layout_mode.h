@@ -30,6 +30,8 @@ enum LayoutTool : int16_t {
 
 // Items 1-1499 of the layout; EntityCount2D(1) = 1500 means full.
 constexpr int kLayoutCapacity = 1500;
+// The circle constant the layout plan turns and draws with.
+constexpr double kLayoutPi = 3.14159;
 
 // Called after the palette and the cleared plan canvas are shown: loads the stored layout or
 // builds a new one from the saved site plan, and draws it. A start left after a reported error

@@ -22,7 +22,6 @@ namespace plan {
 
 namespace {
 
-constexpr double kPi = 3.14159;
 constexpr double kMarkRadius = 450;
 constexpr double kRayLength = 45000;
 
@@ -80,16 +79,16 @@ void ConvertOrientationMark(PlanProgram& P, int16_t tx, int16_t ty, int16_t hx, 
   const double dx = common::CInt(double(tx) - hx), dy = common::CInt(double(ty) - hy);
   double a;
   if (std::abs(dx) > 10) {
-    a = (dx < 0 ? kPi : 0) + std::atan(dy / dx);
-    if (dx > 0 && dy < 0) a += 2 * kPi;
+    a = (dx < 0 ? kLayoutPi : 0) + std::atan(dy / dx);
+    if (dx > 0 && dy < 0) a += 2 * kLayoutPi;
   } else {
-    a = dy > 0 ? kPi / 2 : 3 * kPi / 2;
+    a = dy > 0 ? kLayoutPi / 2 : 3 * kLayoutPi / 2;
   }
-  double rays[2] = {a + 15 * kPi / 180, a - 15 * kPi / 180};
+  double rays[2] = {a + 15 * kLayoutPi / 180, a - 15 * kLayoutPi / 180};
   std::optional<Pt> q[2];
   for (int i = 0; i < 2; ++i) {
-    if (rays[i] > 2 * kPi) rays[i] -= 2 * kPi;
-    if (rays[i] < 0) rays[i] += 2 * kPi;
+    if (rays[i] > 2 * kLayoutPi) rays[i] -= 2 * kLayoutPi;
+    if (rays[i] < 0) rays[i] += 2 * kLayoutPi;
     const Pt far{h.x + kRayLength * std::cos(rays[i]), h.y + kRayLength * std::sin(rays[i])};
     q[i] = MarkCirclePoint(h, far, c);
     if (q[i]) q[i] = Pt{double(common::CInt(q[i]->x)), double(common::CInt(q[i]->y))};
@@ -109,7 +108,6 @@ void ConvertOrientationMark(PlanProgram& P, int16_t tx, int16_t ty, int16_t hx, 
   AppendLayoutLine(P, hx, hy, u1.first, u1.second, kEntitySolidLine);
   AppendLayoutLine(P, u1.first, u1.second, u2.first, u2.second, kEntitySolidLine);
 }
-
 
 }  // namespace
 

@@ -27,25 +27,25 @@ constexpr int32_t kTakenSide = 7;
 constexpr int kSideColour = 11;
 constexpr int kAskedSideColour = 12;
 
-struct Pt {
+struct BoundaryPt {
   int16_t x = 0, y = 0;
 };
 
-Pt ClickedPoint(const PlanProgram& P, int k) {
+BoundaryPt ClickedPoint(const PlanProgram& P, int k) {
   return {common::CInt(P.ClickX(k) * 10.0), common::CInt(P.ClickY(k) * 10.0)};
 }
 
-Pt Vertex(SiteTables& S, int v) { return {S.BoundaryVertices(1, v), S.BoundaryVertices(2, v)}; }
-void SetVertex(SiteTables& S, int v, Pt p) {
+BoundaryPt Vertex(SiteTables& S, int v) { return {S.BoundaryVertices(1, v), S.BoundaryVertices(2, v)}; }
+void SetVertex(SiteTables& S, int v, BoundaryPt p) {
   S.BoundaryVertices(1, v) = p.x;
   S.BoundaryVertices(2, v) = p.y;
 }
 
 // Whether the new side from the last vertex (m - 1) to p crosses or runs along a stored side.
-int CheckNewSide(SiteTables& S, int m, Pt p) {
-  const Pt L = Vertex(S, m - 1);
+int CheckNewSide(SiteTables& S, int m, BoundaryPt p) {
+  const BoundaryPt L = Vertex(S, m - 1);
   for (int j = 2; j <= m - 1; ++j) {
-    const Pt a1 = Vertex(S, j - 1), a2 = Vertex(S, j);
+    const BoundaryPt a1 = Vertex(S, j - 1), a2 = Vertex(S, j);
     const int r = SegmentsCross(a1.x, a1.y, a2.x, a2.y, L.x, L.y, p.x, p.y);
     if (r == 1 || r == 2) return r;
   }
@@ -90,7 +90,7 @@ void TakeSideLengths(PlanProgram& P, SiteCall& c, int n) {
     ComputeSiteArea(P, c);
     if (c.AreaSign != -1) {
       for (int i = 2; i <= n / 2 + 1; ++i) {
-        const Pt a = Vertex(S, i), b = Vertex(S, n - i + 2);
+        const BoundaryPt a = Vertex(S, i), b = Vertex(S, n - i + 2);
         SetVertex(S, i, b);
         SetVertex(S, n - i + 2, a);
       }
@@ -118,10 +118,10 @@ bool BoundaryEntry(PlanProgram& P, SiteCall& c) {
   m = 2;
   bool closed = false;
   for (int k = 2; k <= P.ClickStep; ++k) {
-    const Pt p = ClickedPoint(P, k);
+    const BoundaryPt p = ClickedPoint(P, k);
     closed = false;
     if (m >= 3 && CheckNewSide(S, m, p) == 1) continue;
-    const Pt first = Vertex(S, 1);
+    const BoundaryPt first = Vertex(S, 1);
     if (std::abs(int32_t{first.x} - p.x) < kCloseDistance && std::abs(int32_t{first.y} - p.y) < kCloseDistance) {
       SetVertex(S, m, first);
       DrawSiteSide(P, m - 1, kTakenSide);

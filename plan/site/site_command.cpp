@@ -19,18 +19,16 @@ namespace {
 
 constexpr int16_t kSaveTool = 16;
 
-int16_t Tenths(float v) { return common::CInt(v * 10.0); }
-
 SiteCall PrepareCall(const PlanProgram& P) {
   SiteCall c;
   if (P.ToolPhase == 0) {
-    c.X1 = Tenths(P.CursorX);
-    c.Y1 = Tenths(P.CursorY);
+    c.X1 = common::ToTenths(P.CursorX);
+    c.Y1 = common::ToTenths(P.CursorY);
   } else {
-    c.X1 = Tenths(P.ClickX(1));
-    c.Y1 = Tenths(P.ClickY(1));
-    c.X2 = Tenths(P.CursorX);
-    c.Y2 = Tenths(P.CursorY);
+    c.X1 = common::ToTenths(P.ClickX(1));
+    c.Y1 = common::ToTenths(P.ClickY(1));
+    c.X2 = common::ToTenths(P.CursorX);
+    c.Y2 = common::ToTenths(P.CursorY);
   }
   return c;
 }

@@ -37,7 +37,7 @@ std::array<int16_t, 2> StoredLength(const PlanProgram& P, float tenths) {
 }
 
 // An area's whole part and hundredths, the hundredths cut or to the nearest.
-std::array<int16_t, 2> StoredArea(float area, bool nearest) {
+std::array<int16_t, 2> StoredAreaFields(float area, bool nearest) {
   const float whole = std::floor(area);
   const float hundredths = (area - whole) * 100.0f;
   return {common::ToInt16(static_cast<int64_t>(whole)),
@@ -100,9 +100,9 @@ bool SavePreparationSection(PlanProgram& P) {
   const int16_t lineCount = common::ToInt16(base + 1);
 
   if (S.SiteFigures(4) == 0) S.SiteFigures(4) = P.FloorArea(1);
-  const auto computed = StoredArea(S.SiteFigures(2), false);
-  const auto given = StoredArea(S.SiteFigures(1), false);
-  const auto building = StoredArea(S.SiteFigures(4), true);
+  const auto computed = StoredAreaFields(S.SiteFigures(2), false);
+  const auto given = StoredAreaFields(S.SiteFigures(1), false);
+  const auto building = StoredAreaFields(S.SiteFigures(4), true);
   const std::array<int16_t, 16> header{
       boundary.minX, boundary.maxX, boundary.minY, boundary.maxY, computed[0], computed[1],
       given[0],      given[1],      common::CInt(S.SiteFigures(5)), building[0], building[1],

@@ -13,6 +13,7 @@
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "tests/support/damaged_bytes.h"
+#include "tests/support/no_reports.h"
 
 namespace {
 
@@ -66,13 +67,6 @@ void ExpectRecords(const std::vector<Record>& actual, const std::vector<Record>&
       EXPECT_EQ(actual[r][b], expected[r][b]) << "record " << r + 1 << " byte " << b;
 }
 
-common::Guard NoReports() {
-  return common::Guard([](int32_t n) {
-    ADD_FAILURE() << "unexpected report of error " << n;
-    return int16_t{0};
-  });
-}
-
 class PlanFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,7 +78,7 @@ class PlanFileTest : public ::testing::Test {
   QString M1() const { return T.Folders(1) + "GOLD.M1"; }
   QString M2() const { return T.Folders(1) + "GOLD.M2"; }
   void Write() {
-    common::Guard g = NoReports();
+    common::Guard g = ralvik_test::NoReports();
     ASSERT_TRUE(g.run([&] { common::WritePlanFile(T, g, boxes); }));
   }
   QTemporaryDir dir;
@@ -266,7 +260,7 @@ TEST_F(PlanFileTest, FloorAreaThatRoundsUpReadsBackWhole) {
   PlanTables R;
   R.Folders(1) = T.Folders(1);
   R.ProjectName = "GOLD";
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   ASSERT_TRUE(g.run([&] { common::ReadPlanFile(R, g); }));
   EXPECT_FLOAT_EQ(R.FloorArea(1), 46.0f);
 }
@@ -297,7 +291,7 @@ TEST_F(PlanFileTest, BlockRecordCountsAtTheEdges) {
     P.ProjectName = QString("E%1").arg(c.items * 10 + c.deadAt);
     for (int i = 1; i <= c.items; ++i) Element(P, 1, {i * 10, 0, i * 10 + 5, 0, i == c.deadAt ? 0 : 1});
     common::ContentBoxes b;
-    common::Guard g = NoReports();
+    common::Guard g = ralvik_test::NoReports();
     ASSERT_TRUE(g.run([&] { common::WritePlanFile(P, g, b); }));
     const std::vector<Record> recs = FileRecords(common::PlanFilePath(P));
     const int end = recs[0][0] | (recs[0][1] << 8);
@@ -380,7 +374,7 @@ TEST_F(PlanFileTest, RoofPlanByteForByte) {
   roof(T.RoofLines, 1, {0, 480, 4200, 960, 480, 4200, 3, 1, 4200});
   roof(T.RoofTileLines, 2, {10, 20, 0, 30, 40, 0, 1, 1, 0});
   T.RoofCounts(1, 1, 3) = 4;
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   ASSERT_TRUE(g.run([&] { common::WriteRoofPlanFile(T, 1.25f, g); }));
 
   std::vector<Record> e(3, Record{});
@@ -407,7 +401,7 @@ TEST_F(PlanFileTest, RoofBlockRecordCounts) {
       P.RoofLines(1, 7, i) = 3;
       P.RoofCounts(1, 1, 1) = static_cast<int16_t>(i + 1);
     }
-    common::Guard g = NoReports();
+    common::Guard g = ralvik_test::NoReports();
     ASSERT_TRUE(g.run([&] { common::WriteRoofPlanFile(P, c.zoom, g); }));
     const std::vector<Record> recs = FileRecords(common::RoofPlanFilePath(P));
     EXPECT_EQ(recs[0][2], 1 + c.records) << c.live;
@@ -430,7 +424,7 @@ TEST_F(PlanFileTest, RoofReadPutsItemsAtTheirPlaceAndRepairsTheHeader) {
     f.Write(3, Record{});
   }
   float zoom = 9;
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   ASSERT_TRUE(g.run([&] { common::ReadRoofPlanFile(T, zoom, g); }));
   EXPECT_EQ(zoom, 0.5f);
   EXPECT_EQ(T.RoofCounts(1, 1, 3), 1);
@@ -573,7 +567,7 @@ TEST_F(PlanFileTest, HeaderSettingsRepairedOnRead) {
       f.Write(1, h);
       f.Write(2, Record{});
     }
-    common::Guard g = NoReports();
+    common::Guard g = ralvik_test::NoReports();
     ASSERT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
     EXPECT_EQ(T.ModuleMm, c.wantModule) << c.module;
     EXPECT_EQ(T.BuildingSettings(9), c.wantFloors) << c.floors;
@@ -619,7 +613,7 @@ TEST_F(PlanFileTest, MoreFloorsThanTheFileHoldsStoreTheFloorsWritten) {
   common::SetDefaultBuildingSettings(R);
   R.Folders(1) = T.Folders(1);
   R.ProjectName = T.ProjectName;
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   ASSERT_TRUE(g.run([&] { common::ReadPlanFile(R, g); }));
   EXPECT_EQ(R.BuildingSettings(9), 5);
   for (int f = 1; f <= 5; ++f) {

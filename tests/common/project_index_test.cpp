@@ -1,6 +1,7 @@
 // The project index "MPLNDAT.IDX" byte for byte: entering, finding, compacting and flagging
 // projects the way a save does it.
 #include "common/files/project_index.h"
+#include "tests/support/no_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@ namespace {
 
 using common::IndexSaveFacts;
 using common::ProjectIndexEntry;
-
-common::Guard NoReports() {
-  return common::Guard([](int32_t n) {
-    ADD_FAILURE() << "unexpected report of error " << n;
-    return int16_t{0};
-  });
-}
 
 const QDate kDate(2024, 4, 1);
 
@@ -58,7 +52,7 @@ class ProjectIndexTest : public ::testing::Test {
   }
   // One recorded save of the project under a flag position, as a save of that drawing does.
   void Save(const QString& name, int flag, uint8_t floors = 2) {
-    common::Guard g = NoReports();
+    common::Guard g = ralvik_test::NoReports();
     ASSERT_TRUE(g.run([&] {
       common::IndexWorkingList list = common::ReadIndexWorkingList(g, folder);
       common::RecordIndexSave(list, name, IndexSaveFacts{flag, floors, 1, 1820, kDate});
@@ -120,7 +114,7 @@ TEST_F(ProjectIndexTest, IncompleteLastRecordIsIgnoredAndOverwritten) {
   std::string six;
   for (const char* name : {"P1", "P2", "P3", "P4", "P5", "P6"}) six += UsedEntry(name, 2, "240401", "1");
   SetBytes(six + std::string(4, '\0') + std::string(100, 'x'));
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   std::vector<ProjectIndexEntry> entries;
   ASSERT_TRUE(g.run([&] { entries = common::ReadProjectIndex(g, folder); }));
   EXPECT_EQ(entries.size(), 6u);
@@ -136,7 +130,7 @@ TEST_F(ProjectIndexTest, FindsTheFirstEntryInUseByItsSixCharacters) {
   freedAB[0] = '0';
   SetBytes(Record(freedAB, UsedEntry("ab", 2, "230101", "1"), UsedEntry("AB", 2, "230101", "1"),
                   UsedEntry("ABCDEF", 2, "230101", "1"), f, f));
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   std::vector<ProjectIndexEntry> entries;
   ASSERT_TRUE(g.run([&] { entries = common::ReadProjectIndex(g, folder); }));
   EXPECT_EQ(common::FindProjectEntry(entries, "AB"), 2);
@@ -170,7 +164,7 @@ TEST_F(ProjectIndexTest, EveryFieldAtItsOffset) {
   old[11] = '\x03';
   const std::string f = FreeEntry();
   SetBytes(Record(old, f, f, f, f, f));
-  common::Guard g = NoReports();
+  common::Guard g = ralvik_test::NoReports();
   ASSERT_TRUE(g.run([&] {
     common::IndexWorkingList list = common::ReadIndexWorkingList(g, folder);
     common::RecordIndexSave(list, "K7", IndexSaveFacts{20, 5, 6, 910, QDate(2031, 12, 9)});

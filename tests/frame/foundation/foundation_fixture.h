@@ -3,6 +3,7 @@
 // load gives it, with helpers that click tools and read the table back.
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "frame/foundation/foundation_plan.h"
@@ -22,6 +23,9 @@ inline std::ostream& operator<<(std::ostream& o, const Element& e) {
   return o << "(" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ") k" << e.kind;
 }
 using Elements = std::vector<Element>;
+
+// Two quantities side by side, so that a failure shows both.
+inline std::pair<int, int> Two(int a, int b) { return {a, b}; }
 
 class FoundationTest : public frame_test::FrameTest {
  protected:

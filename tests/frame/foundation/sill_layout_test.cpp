@@ -12,22 +12,23 @@
 #include "platform/text_codec.h"
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/temp_folder_test.h"
+#include "tests/frame/foundation/foundation_fixture.h"
 
 namespace {
 
-std::pair<int, int> Two(int a, int b) { return {a, b}; }
+using foundation_test::Two;
 
-struct Element {
+struct SillMember {
   int x1, y1, x2, y2;
-  bool operator==(const Element&) const = default;
-  bool operator<(const Element& o) const {
+  bool operator==(const SillMember&) const = default;
+  bool operator<(const SillMember& o) const {
     return std::tie(x1, y1, x2, y2) < std::tie(o.x1, o.y1, o.x2, o.y2);
   }
 };
-std::ostream& operator<<(std::ostream& o, const Element& e) {
+std::ostream& operator<<(std::ostream& o, const SillMember& e) {
   return o << "(" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ")";
 }
-using Elements = std::vector<Element>;
+using SillMembers = std::vector<SillMember>;
 
 class SillLayoutTest : public frame_test::FrameTest {
  protected:
@@ -71,8 +72,8 @@ class SillLayoutTest : public frame_test::FrameTest {
     P.CurrentTool = frame::kToolFirstLayout;
     EXPECT_TRUE(frame::SillAutoLayout(P));
   }
-  Elements Of(int kind) {
-    Elements out;
+  SillMembers Of(int kind) {
+    SillMembers out;
     for (int i = 1; i < P.SillCount; ++i)
       if (P.SillElements(5, i) == kind)
         out.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
@@ -82,12 +83,12 @@ class SillLayoutTest : public frame_test::FrameTest {
   }
   std::vector<int> Xs(int kind) {
     std::vector<int> xs;
-    for (const Element& e : Of(kind)) xs.push_back(e.x1);
+    for (const SillMember& e : Of(kind)) xs.push_back(e.x1);
     return xs;
   }
   std::vector<int> Ys(int kind) {
     std::vector<int> ys;
-    for (const Element& e : Of(kind)) ys.push_back(e.y1);
+    for (const SillMember& e : Of(kind)) ys.push_back(e.y1);
     std::sort(ys.begin(), ys.end());
     return ys;
   }
@@ -97,13 +98,13 @@ class SillLayoutTest : public frame_test::FrameTest {
 TEST_F(SillLayoutTest, AJapaneseRoomGetsSillsSleepersAndJoists) {
   Room(2, 0, 0, 1920, 2880);
   Layout();
-  EXPECT_EQ(Of(1), (Elements{{0, 0, 0, 2880}, {0, 0, 1920, 0}, {0, 2880, 1920, 2880},
+  EXPECT_EQ(Of(1), (SillMembers{{0, 0, 0, 2880}, {0, 0, 1920, 0}, {0, 2880, 1920, 2880},
                              {1920, 0, 1920, 2880}}));
   // w = 1920: horizontal sleepers; the joists (step 237 for 450 mm) run vertically.
   EXPECT_EQ(Ys(2), (std::vector<int>{480, 960, 1440, 1920, 2400}));
-  EXPECT_EQ(Of(2).front(), (Element{0, 480, 1920, 480}));
+  EXPECT_EQ(Of(2).front(), (SillMember{0, 480, 1920, 480}));
   EXPECT_EQ(Xs(5), (std::vector<int>{10, 247, 484, 721, 958, 1195, 1432, 1669, 1906, 1910}));
-  EXPECT_EQ(Of(5).front(), (Element{10, 0, 10, 2880}));
+  EXPECT_EQ(Of(5).front(), (SillMember{10, 0, 10, 2880}));
   EXPECT_TRUE(Of(4).empty());
 }
 
@@ -128,11 +129,11 @@ TEST_F(SillLayoutTest, SleeperDirectionsAndSmallRooms) {
     Layout();
     EXPECT_EQ(Of(1).size(), 4u) << c.what;
     EXPECT_EQ(c.verticalSleepers ? Xs(2) : Ys(2), c.sleepers) << c.what;
-    for (const Element& s : Of(2))
+    for (const SillMember& s : Of(2))
       EXPECT_EQ(c.verticalSleepers, s.x1 == s.x2) << c.what;
-    const Elements joists = Of(4);
+    const SillMembers joists = Of(4);
     EXPECT_EQ(joists.empty(), c.code == 9) << c.what;
-    for (const Element& j : joists) EXPECT_EQ(c.verticalJoists, j.x1 == j.x2) << c.what;
+    for (const SillMember& j : joists) EXPECT_EQ(c.verticalJoists, j.x1 == j.x2) << c.what;
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(SillLayoutTest, OnlyFootingsAndPlainRoomsGiveSills) {
   Footing(2, 0, 4000, 960, 4000);
   Room(3, 0, 5000, 960, 5480, 480, 6000, 10000);  // a triangle
   Layout();
-  EXPECT_EQ(Of(1), (Elements{{0, 3000, 960, 3000}, {0, 5000, 480, 6000}, {0, 5000, 960, 5480},
+  EXPECT_EQ(Of(1), (SillMembers{{0, 3000, 960, 3000}, {0, 5000, 480, 6000}, {0, 5000, 960, 5480},
                              {480, 6000, 960, 5480}}));
   EXPECT_EQ(P.SillCount, 5);
 }
@@ -152,7 +153,7 @@ TEST_F(SillLayoutTest, RoomsSharingAWallGiveOneSillThere) {
   Room(1, 0, 0, 1920, 1920);
   Room(1, 1920, 0, 3840, 1920);
   Layout();
-  EXPECT_EQ(Of(1), (Elements{{0, 0, 0, 1920}, {0, 0, 3840, 0}, {0, 1920, 3840, 1920},
+  EXPECT_EQ(Of(1), (SillMembers{{0, 0, 0, 1920}, {0, 0, 3840, 0}, {0, 1920, 3840, 1920},
                              {1920, 0, 1920, 1920}, {3840, 0, 3840, 1920}}));
 }
 
@@ -308,9 +309,9 @@ TEST_F(SillLayoutTest, AJoistPitchThatRoundsToNoStepLaysNoJoists) {
   EXPECT_TRUE(Of(4).empty());
   EXPECT_TRUE(Of(5).empty());
   EXPECT_FALSE(Of(2).empty());  // the sleepers are laid
-  Elements all;
+  SillMembers all;
   for (int kind = 1; kind <= 20; ++kind)
-    for (const Element& e : Of(kind)) all.push_back(e);
+    for (const SillMember& e : Of(kind)) all.push_back(e);
   std::sort(all.begin(), all.end());
   EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
   EXPECT_LT(P.SillCount, 40);

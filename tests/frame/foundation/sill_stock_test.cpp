@@ -11,10 +11,11 @@
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/error_of.h"
 #include "tests/support/temp_folder_test.h"
+#include "tests/frame/foundation/foundation_fixture.h"
 
 namespace {
 
-std::pair<int, int> Two(int a, int b) { return {a, b}; }
+using foundation_test::Two;
 
 using platform::MsgResult;
 

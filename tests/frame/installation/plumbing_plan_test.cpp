@@ -21,7 +21,7 @@ using frame_test::Row;
 using frame_test::Rows;
 using platform::MsgResult;
 
-const QString kFull = QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡");
+const QString kPlumbingFull = QStringLiteral("データの最大容量に達しました｡保存して終って下さい｡");
 
 QByteArray Cp932(const char* text) {
   return QByteArray::fromStdString(platform::ToCp932(QString::fromUtf8(text)));
@@ -84,7 +84,7 @@ TEST_F(PlumbingCommand, CapacityOfAFloor) {
   FillTo(698);
   Click(frame::kPlumbingToolSewageBasin, 0, {{100, 100}});
   EXPECT_EQ(At(699), (Row{100, 100, 0, 0, 4}));
-  ui.Answer(MsgResult::OK, kFull, QStringLiteral("確認"));
+  ui.Answer(MsgResult::OK, kPlumbingFull, QStringLiteral("確認"));
   EXPECT_EQ(Click(frame::kPlumbingToolWaterPipe, 1, {{0, 0}, {960, 0}}), 1);
   EXPECT_EQ(ui.boxes().back().icon, platform::MsgIcon::Exclamation);
   EXPECT_EQ(P.InstallationCount(1), 700);
@@ -92,7 +92,7 @@ TEST_F(PlumbingCommand, CapacityOfAFloor) {
   P.InstallationCount(1) = 1;
   FillTo(697);
   TypeText(QStringLiteral("給水ABC"));
-  ui.Answer(MsgResult::OK, kFull);
+  ui.Answer(MsgResult::OK, kPlumbingFull);
   Click(frame::kInstallationToolText, 0, {{100, 100}});
   EXPECT_EQ(P.InstallationCount(1), 700);
   EXPECT_EQ(At(699), (Row{250, 100, 0, 0x9085 - 0x10000, 16}));

@@ -26,7 +26,7 @@ namespace {
 
 using platform::MsgResult;
 
-const QString kRidgeQuestion = QStringLiteral("屋根の棟にのし瓦をのせますか？");
+const QString kRidgeTileQuestion = QStringLiteral("屋根の棟にのし瓦をのせますか？");
 
 // Levels of the roof: eaves 3500 mm and ridge 4046 mm above ground at module 1820.
 constexpr int kEaves = 4304;
@@ -148,7 +148,7 @@ TEST_F(NewElevationTest, E1HandsOverTheCountsWorkedOutByHand) {
                        Case{MsgResult::No, {14, 2, 42, 3}, 84}}) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     SaveProjectE1(8);
-    ui.Answer(c.answer, kRidgeQuestion);
+    ui.Answer(c.answer, kRidgeTileQuestion);
     PrepareOnly();
     EXPECT_EQ(P.DrawingCode, 1);
     EXPECT_EQ(Handed(), c.handed);
@@ -191,7 +191,7 @@ TEST_F(NewElevationTest, FailedPlanLoadStopsWithoutAMessageOfItsOwn) {
 TEST_F(NewElevationTest, SampleSegmentsAndPolygonsInFaceOneView) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   PrepareOnly();
   ASSERT_GT(P.ViewSettings(1, 2), 0);
   ASSERT_GT(P.ViewSettings(1, 3), 1);
@@ -217,7 +217,7 @@ TEST_F(NewElevationTest, SampleSegmentsAndPolygonsInFaceOneView) {
 // pass (the ground only).
 TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
   SaveProjectE1(8);
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
   TakeHandOver(G, 3);
@@ -252,7 +252,7 @@ TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
 // the face moves right by 5600 - (760 + 3160) / 2 = 3640 when it is assembled.
 TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   SaveProjectE1(8);
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
   TakeHandOver(G, 1);
@@ -405,7 +405,7 @@ TEST_F(NewElevationTest, E2CoverageKeepsWithinTheTablesAndPlacesEveryPart) {
                            common::FittingShapeLibraryRecords(
                                {{12, QStringLiteral("E2"), {{0, 0, 100, 200}, {50, 0, 50, 200},
                                                              {0, 200, 100, 200}}}}));
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   PrepareOnly();
   plan::ElevationGenerator G(P);
   TakeHandOver(G, 2);
@@ -477,7 +477,7 @@ TEST_F(NewElevationTest, TheQuestionHandsTheFacesToTheEditorOrEndsTheMode) {
     SaveProjectE1(8);
     P.PlanZoom = c.zoom;
     P.CurrentFloor = 1;
-    ui.Answer(MsgResult::Yes, kRidgeQuestion);
+    ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
     ui.Answer(c.answer, QStringLiteral("修正作業へ移りますか？"), QStringLiteral("立面図作成"));
     StartNewElevation();
     EXPECT_EQ(P.DrawingCode, c.code);
@@ -515,7 +515,7 @@ TEST_F(NewElevationTest, TheEditorAfterANewElevationShowsItsCanvasWithFaceOne) {
   SaveProjectE1(8);
   P.CurrentFloor = 1;
   M().show();
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   ui.Answer(MsgResult::Yes, QStringLiteral("修正作業へ移りますか？"), QStringLiteral("立面図作成"));
   StartNewElevation();
   ASSERT_EQ(P.DrawingCode, 1);
@@ -557,7 +557,7 @@ TEST_F(NewElevationTest, TheEditorAfterANewElevationShowsItsCanvasWithFaceOne) {
 
 TEST_F(NewElevationTest, AReportedErrorClosesTheWindowAndFreesTheTables) {
   SaveProjectE1(8);
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   P.DrawingMode = plan::kModeElevation;
   P.DrawingCode = 2;
   plan::DrawingLoad(P);
@@ -621,7 +621,7 @@ TEST_F(NewElevationTest, SampleFacesAreTheSameWithoutTheBroadPhase) {
 TEST_F(NewElevationTest, SampleFacesSurviveTheSheetFile) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample not built";
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
-  ui.Answer(MsgResult::Yes, kRidgeQuestion);
+  ui.Answer(MsgResult::Yes, kRidgeTileQuestion);
   ui.Answer(MsgResult::No, QStringLiteral("修正作業へ移りますか？"));
   StartNewElevation();
   ASSERT_EQ(P.DrawingMode, plan::kModeIdle);

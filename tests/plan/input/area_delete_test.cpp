@@ -19,9 +19,7 @@ using input_test::Row;
 
 namespace {
 
-struct Pt {
-  float x, y;
-};
+using input_test::Pt;
 
 class FloorAreaTool : public PlanInputTest {
  protected:

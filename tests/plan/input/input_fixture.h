@@ -15,6 +15,11 @@
 
 namespace input_test {
 
+// A canvas point.
+struct Pt {
+  float x, y;
+};
+
 constexpr int16_t kFreePitch = 6;
 
 // Fields 1-7 of a plan element.

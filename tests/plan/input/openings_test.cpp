@@ -15,9 +15,7 @@ namespace {
 
 class Openings : public PlanInputTest {};
 
-struct Pt {
-  float x, y;
-};
+using input_test::Pt;
 
 // Horizontal at y 50 from x 100 to 200; vertical at x 100 from y 20 to 80; oblique from
 // (30, 80) up to (90, 20).

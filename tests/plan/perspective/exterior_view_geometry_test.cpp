@@ -28,7 +28,7 @@ void ShapeFaces(ExteriorViewWork& W) {
   W.PolygonBounds.ReDim(1, 4, 1, 400);
 }
 
-void SetFace(ExteriorViewWork& W, int f, const std::vector<V>& vertices) {
+void SetFaceVertices(ExteriorViewWork& W, int f, const std::vector<V>& vertices) {
   for (size_t v = 0; v < vertices.size(); ++v)
     for (int k = 0; k < 3; ++k) W.Entities2D(k + 1, f, int(v) + 1) = int16_t(vertices[v][k]);
   W.EntityCount2D(1, f) = int16_t(vertices.size());
@@ -109,7 +109,7 @@ TEST_F(ExteriorGeometryTest, FacePlanesFromTheFirstThreeVerticesThatSpanOne) {
   for (const PlaneCase& c : cases) {
     SCOPED_TRACE(c.what);
     ShapeFaces(W);
-    SetFace(W, 1, c.vertices);
+    SetFaceVertices(W, 1, c.vertices);
     W.values.FaceLimit = 2;
     plan::ComputeFacePlanes(W);
     EXPECT_EQ(W.EntityCount2D(1, 1), c.n);
@@ -133,7 +133,7 @@ TEST_F(ExteriorGeometryTest, FaceLimitMarksSlotsUpTo200AndFacesWithoutOutlineKee
   ShapeFaces(W);
   for (int k = 1; k <= 4; ++k) W.PolygonBounds(k, 5) = float(k);
   for (int f = 1; f <= 260; ++f) W.PolygonBounds(4, f + 0) = f == 5 ? 4 : 7;
-  SetFace(W, 249, {{0, 0, 10}, {100, 0, 10}, {0, 100, 20}});
+  SetFaceVertices(W, 249, {{0, 0, 10}, {100, 0, 10}, {0, 100, 20}});
   W.values.FaceLimit = 250;
   plan::ComputeFacePlanes(W);
   EXPECT_EQ(W.PolygonBounds(4, 249), 100000);
@@ -172,7 +172,7 @@ TEST_F(ExteriorGeometryTest, RoofHeightIsTheLowestRoofContainingThePoint) {
 
 TEST_F(ExteriorGeometryTest, AVerticalRoofPlaneAnswersTheFallback) {
   ShapeFaces(W);
-  SetFace(W, 1, {{0, 50, 100}, {1000, 50, 100}, {1000, 50, 200}});
+  SetFaceVertices(W, 1, {{0, 50, 100}, {1000, 50, 100}, {1000, 50, 200}});
   W.values.FaceLimit = 2;
   plan::ComputeFacePlanes(W);
   ASSERT_EQ(W.PolygonBounds(3, 1), 0);
@@ -226,7 +226,7 @@ TEST_F(ExteriorGeometryTest, WallHeightsByFloorAndFoundation) {
   gable_model::AddPiece(P, 1, 0, 0, 500, 0, 1);
   gable_model::AddPiece(P, 2, 0, 0, 500, 0, 1);
   ShapeFaces(W);
-  SetFace(W, 1, {{-100, -100, 2000}, {900, -100, 2000}, {900, 100, 2000}, {-100, 100, 2000}});
+  SetFaceVertices(W, 1, {{-100, -100, 2000}, {900, -100, 2000}, {900, 100, 2000}, {-100, 100, 2000}});
   W.values.FaceLimit = 2;
   plan::ComputeFacePlanes(W);
   P.ViewSettings(1, 5) = 2;

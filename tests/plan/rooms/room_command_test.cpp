@@ -19,7 +19,7 @@ using rooms_test::RoomsTest;
 namespace {
 
 const QString kOverlap = QStringLiteral("設定領域が重なっていますのでやり直して下さい｡");
-const QString kFull = QStringLiteral("データの最大容量に達しましたのて一度保存して終って下さい｡");
+const QString kRoomsFull = QStringLiteral("データの最大容量に達しましたのて一度保存して終って下さい｡");
 const QString kTitle = QStringLiteral("室名設定");
 
 class RoomCommandTest : public RoomsTest {};
@@ -160,7 +160,7 @@ TEST_F(RoomCommandTest, TheThousandthRoomIsStoredAndTheNextRefusedDeletedSlotsCo
   Diagonal(0, 0, 960, 960);
   ASSERT_EQ(Rooms(), 1000);
   EXPECT_EQ(Room(1000), (Row{0, 0, 960, 960, 6, 0, 0, 0}));
-  ui.Answer(MsgResult::OK, kFull, kTitle);
+  ui.Answer(MsgResult::OK, kRoomsFull, kTitle);
   Diagonal(960, 0, 1920, 960);
   EXPECT_EQ(Rooms(), 1000);
   EXPECT_EQ(P.PlanRooms(5, 1, 1001), 0);

@@ -17,7 +17,7 @@ using ralvik_test::ExpectFigures;
 namespace plan {
 namespace {
 
-struct Item {
+struct DrawnItem {
   int16_t f1, f2, f3, f4, kind;
 };
 
@@ -29,7 +29,7 @@ class DrawEntity2DTest : public ralvik_test::ScriptedUiTest {
   }
 
   // Puts the item at 7 of face 3 and draws it as the editor does.
-  void Draw(const Item& e, float zoom = 0) {
+  void Draw(const DrawnItem& e, float zoom = 0) {
     P.CurrentFloor = 3;
     P.ClickStep = 7;
     P.PlanZoom = zoom;
@@ -44,7 +44,7 @@ class DrawEntity2DTest : public ralvik_test::ScriptedUiTest {
 };
 
 struct KindCase {
-  Item item;
+  DrawnItem item;
   std::vector<Drawn> want;
 };
 

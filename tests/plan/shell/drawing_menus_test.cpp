@@ -26,8 +26,7 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-const Names kZMset1Enabled = {"Fmenu1", "Fmenu2", "Fmenu3", "Fmenu4",  "Fmenu5",  "Fmenu6",
-                              "Fmenu7", "Fmenu8", "Fmenu9", "Fmenu15", "Fmenu11", "Fmenu14"};
+using shell_test::kZMset1Enabled;
 
 class DrawingMenus : public shell_test::ShellTest {
  protected:

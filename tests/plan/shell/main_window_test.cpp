@@ -31,8 +31,7 @@ namespace {
 
 class MainWindow : public shell_test::ShellTest {};
 
-const Names kZMset1Enabled = {"Fmenu1", "Fmenu2", "Fmenu3", "Fmenu4",  "Fmenu5",  "Fmenu6",
-                              "Fmenu7", "Fmenu8", "Fmenu9", "Fmenu15", "Fmenu11", "Fmenu14"};
+using shell_test::kZMset1Enabled;
 
 // The captions of a menu in their order, "-" for a separator line.
 QStringList Captions(const QMenu* menu) {

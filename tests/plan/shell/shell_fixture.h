@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,11 @@
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace shell_test {
+
+// The file-level menu items that are enabled while no drawing is open.
+inline const std::vector<std::string> kZMset1Enabled = {
+    "Fmenu1", "Fmenu2", "Fmenu3", "Fmenu4",  "Fmenu5",  "Fmenu6",
+    "Fmenu7", "Fmenu8", "Fmenu9", "Fmenu15", "Fmenu11", "Fmenu14"};
 
 // Whether the user can choose the item: enabled, and so is the submenu it sits in.
 inline bool Usable(const QAction* item) {

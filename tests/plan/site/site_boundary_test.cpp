@@ -12,7 +12,7 @@ namespace {
 using platform::MsgResult;
 using Points = std::vector<std::pair<int, int>>;
 
-float Tenths(double mm) { return static_cast<float>(mm / 1820 * 960); }
+using site_test::Tenths;
 
 class AreaTest : public SiteTest {
  protected:

@@ -21,6 +21,9 @@
 
 namespace site_test {
 
+// A length in mm as canvas tenths of the 1820 mm module (960 tenths).
+inline float Tenths(double mm) { return static_cast<float>(mm / 1820 * 960); }
+
 using Row = std::array<int16_t, 5>;
 
 class SiteTest : public shell_test::ShellTest {

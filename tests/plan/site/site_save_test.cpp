@@ -12,7 +12,7 @@ namespace {
 
 using platform::MsgResult;
 
-float Tenths(double mm) { return static_cast<float>(mm / 1820 * 960); }
+using site_test::Tenths;
 
 // A record of 25 slots of 5 little-endian 16-bit values and 6 filler bytes.
 QByteArray RecordBytes(const std::vector<int16_t>& values) {

@@ -11,7 +11,7 @@ namespace {
 using platform::MsgResult;
 using Points = std::vector<std::pair<int, int>>;
 
-float Tenths(double mm) { return static_cast<float>(mm / 1820 * 960); }
+using site_test::Tenths;
 
 double Distance(std::pair<int, int> a, std::pair<int, int> b) {
   return std::hypot(a.first - b.first, a.second - b.second);
