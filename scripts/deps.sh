@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
 set -euo pipefail
-packages=(cmake g++ make lld pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make ninja-build lld pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
