@@ -134,7 +134,10 @@ void SiteStart(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   const bool ran = g.run([&] {
     P.DrawingCode = 0;
-    loaded = DrawingLoad(P);
+    // The site is its own drawing: over a damaged plan or roof plan (told, kept aside and left
+    // empty by the load) it opens all the same, and the building import finds nothing of it.
+    DamagedPlanFiles damagedPlan;
+    loaded = DrawingLoad(P, &damagedPlan) || damagedPlan.Any();
     if (!loaded) return;
     ShapeSiteTables(S);
     SitePlanContent content;
