@@ -33,7 +33,9 @@ bool DetailSheetsInit(PlanProgram& P) {
   const bool completed = g.run([&] {
     OpenDetailSheets(P);
     P.DrawingCode = kLoadPlan;
-    planLoaded = DrawingLoad(P);
+    // The roof plan is released unread below: only a damaged plan ends the generation.
+    DamagedPlanFiles damaged;
+    planLoaded = DrawingLoad(P, &damaged) || (damaged.roof && !damaged.plan);
     if (!planLoaded) return;
     P.EntityCount2D.ReDim(1, common::kFloors);
     for (int f = 1; f <= common::kFloors; ++f) P.EntityCount2D(f) = 1;
@@ -44,8 +46,8 @@ bool DetailSheetsInit(PlanProgram& P) {
   return completed && planLoaded;
 }
 
-// A new detailed plan that was left after a reported error: its windows go without a question,
-// the 2D tables and the menus go back to idle and the mode ends.
+// A new detailed plan that was left after a reported error, or a start that made none: its
+// windows go without a question, the 2D tables and the menus go back to idle and the mode ends.
 void EndUnmadeDetailedPlan(PlanProgram& P) {
   P.QuitConfirmed = 1;
   CloseDetailSheets(P);
@@ -69,7 +71,12 @@ void DetailStart(PlanProgram& P) {
     return;
   }
   P.DrawingCode = kLoadDetailedPlan;
-  DrawingLoad(P);
+  // A load left after an error, or "いいえ" over a damaged stored detailed plan: the mode ends
+  // with the file as it was, and no new one is made to be saved over it.
+  if (!DrawingLoad(P)) {
+    EndUnmadeDetailedPlan(P);
+    return;
+  }
   if (P.DrawingCode == kStoredDrawingOpened) {
     DetailShow(P);
     return;

@@ -9,7 +9,9 @@ struct PlanProgram;
 // plan tables and counters afresh, DrawingCode 0, the project's plan and roof plan loaded
 // through DrawingLoad; ends with CurrentFloor 1 and ClickStep 0. The caller sets the wanted
 // sub-mode afterwards. False when the load was left after a reported error: the plan in
-// memory is then not the stored one and must not be edited (a save would overwrite it).
+// memory is then not the stored one and must not be edited (a save would overwrite it). Over a
+// damaged plan or roof plan the user is asked "新規作成しますか？": false for "いいえ"; "はい" goes
+// on with that file's drawing empty.
 bool PlanInputStart(PlanProgram& P);
 
 // Writes the prompt for CurrentTool and ClickStep into the main window's prompt line.

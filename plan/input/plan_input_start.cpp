@@ -39,7 +39,11 @@ bool PlanInputStart(PlanProgram& P) {
     P.LineCount = 1;
 
     P.DrawingCode = 0;
-    loaded = DrawingLoad(P);
+    DamagedPlanFiles damaged;
+    loaded = DrawingLoad(P, &damaged);
+    // Over a damaged plan or roof plan (told, kept aside, emptied by the load) the plan opens
+    // only for a new drawing in its place; otherwise the mode ends with every file as it was.
+    if (!loaded && damaged.Any()) loaded = NewPlanOverDamaged(P);
     P.CurrentFloor = 1;
     P.ClickStep = 0;
     P.ClickY(2) = 0;

@@ -56,8 +56,9 @@ void TakeStoredRows(PlanProgram& P, const SitePlanContent& content) {
   S.SiteFigures(4) = StoredArea(h[9], h[10]);
 }
 
-// Rows over the tables by kind, up to the first empty row. What the tables cannot hold (a file
-// the site plan never writes) is left out.
+// Rows over the tables by kind, up to the first empty row. A stored file with more rows than
+// the tables hold is told damaged by its reader and never distributed; the bounds below only
+// keep every index inside its table.
 void DistributeRows(PlanProgram& P) {
   SiteTables& S = P.Site;
   const int last = std::min<int>(S.SiteRowCount, kSiteRowSlots);
@@ -134,7 +135,10 @@ void SiteStart(PlanProgram& P) {
   common::Guard g = P.MakeGuard();
   const bool ran = g.run([&] {
     P.DrawingCode = 0;
-    loaded = DrawingLoad(P);
+    // The site is its own drawing: over a damaged plan or roof plan (told, kept aside and left
+    // empty by the load) it opens all the same, and the building import finds nothing of it.
+    DamagedPlanFiles damagedPlan;
+    loaded = DrawingLoad(P, &damagedPlan) || damagedPlan.Any();
     if (!loaded) return;
     ShapeSiteTables(S);
     SitePlanContent content;

@@ -8,16 +8,20 @@
 #include <cstdint>
 
 #include "common/vb/vb_array.h"
+#include "plan/store/sheet_file.h"
 
 namespace plan {
 
+// The stored site plan's reader tells a file with more rows than these tables take as damaged
+// (plan/store/sheet_file.h): the tables are shaped from the same numbers.
 constexpr int kSiteStateWords = 15;
-constexpr int kSiteVertexSlots = 100;     // vertices and their closing copy
-constexpr int kSiteMarkSlots = 10;
-constexpr int kSiteRowSlots = 5000;
-constexpr int kBuildingItemSlots = 1100;
+constexpr int kSiteVertexSlots = kSiteSideRows + 1;  // vertices and their closing copy
+constexpr int kSiteMarkSlots = kSiteMarkRows;
+constexpr int kSiteRowSlots = kSiteRowPlaces;
+constexpr int kBuildingItemSlots = kSiteBuildingRows;
 constexpr int kSiteFigureSlots = 7;
-constexpr int kDivisionLineSlots = 100;
+constexpr int kDivisionLineSlots = kSiteDivisionRows;  // division lines; side lengths alike
+static_assert(kSiteLengthRows == kDivisionLineSlots, "side lengths share the lengths table");
 
 // Field 5 of a stored site row.
 enum SiteRowKind : int16_t {

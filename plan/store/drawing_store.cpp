@@ -110,6 +110,8 @@ bool NewDrawingOverDamaged(PlanProgram& P, const char* extension, const char* ti
   return !damaged || AskForNewDrawing(P, LoadKind{extension, title, 0, 0});
 }
 
+bool NewPlanOverDamaged(PlanProgram& P) { return AskForNewDrawing(P, LoadKind{".M1", "平面図作成", 0, 0}); }
+
 namespace {
 
 // Thrown out of a load whose stored drawing was damaged and the user would not have a new
@@ -126,6 +128,37 @@ void TrimProjectName(QString& name) {
   qsizetype last = name.size() - 1;
   while (last >= 0 && name[last] == QLatin1Char(' ')) --last;
   if (last >= 0 && last < name.size() - 1) name.truncate(last + 1);
+}
+
+// What a plan read takes from the header besides the items: a damaged plan gives none of it.
+struct PlanHeaderValues {
+  int16_t module = 0;
+  common::VbArray<int16_t> settings;
+};
+
+PlanHeaderValues HeaderValuesOf(const PlanProgram& P) { return {P.ModuleMm, P.BuildingSettings}; }
+
+// The plan and the roof plan files the load met damaged.
+DamagedPlanFiles DamagedPlanFilesMet(const PlanProgram& P) {
+  return {P.DamagedFiles.Met(common::PlanFilePath(P)), P.DamagedFiles.Met(common::RoofPlanFilePath(P))};
+}
+
+// A damaged file's drawing as if the project had none: the plan empty with the module and the
+// building settings as they were before the read; the roof plan empty in the shapes its read
+// gave the tables, with the smallest zoom.
+void EmptyDamagedPlanFiles(PlanProgram& P, const DamagedPlanFiles& damaged, PlanHeaderValues& before) {
+  if (damaged.plan) {
+    common::ShapePlanTables(P);
+    common::ResetPlanCounts(P);
+    P.ModuleMm = before.module;
+    P.BuildingSettings = std::move(before.settings);
+  }
+  if (damaged.roof) {
+    P.RoofLines.Fill(0);
+    P.RoofTileLines.Fill(0);
+    for (int k = 1; k <= 3; ++k) P.RoofCounts(1, 1, k) = 1;
+    P.PerspectiveZoom = 0.5f;
+  }
 }
 
 // The plan and the roof plan of the project, with the work tables a roof read empties.
@@ -272,11 +305,12 @@ void LoadRequest(PlanProgram& P, common::Guard& g, int16_t request, const LoadKi
 
 }  // namespace
 
-bool DrawingLoad(PlanProgram& P) {
+bool DrawingLoad(PlanProgram& P, DamagedPlanFiles* damaged) {
   common::Guard g = P.MakeGuard();
   const int16_t request = P.DrawingCode;
   const LoadKind* kind = LoadKindOf(request);
   P.DamagedFiles.BeginLoad();
+  PlanHeaderValues before = HeaderValuesOf(P);
   bool kept = false;
   const bool completed = g.run([&] {
     try {
@@ -288,7 +322,11 @@ bool DrawingLoad(PlanProgram& P) {
   // A load left after a reported error has a half-read drawing in the tables: it must never be
   // opened as the stored one, or its save would overwrite the good file.
   if ((!completed || kept) && kind != nullptr) P.DrawingCode = kind->newAnswer;
-  return completed && !kept;
+  // Nor is a plan read in part, whatever the caller does with the answer.
+  const DamagedPlanFiles planFiles = DamagedPlanFilesMet(P);
+  EmptyDamagedPlanFiles(P, planFiles, before);
+  if (damaged) *damaged = completed && !kept ? planFiles : DamagedPlanFiles{};
+  return completed && !kept && !planFiles.Any();
 }
 
 bool DrawingSave(PlanProgram& P) {

@@ -8,10 +8,29 @@ namespace plan {
 
 struct PlanProgram;
 
+// Which of the plan files a load met damaged (told and kept aside): the plan (".M1") and the
+// roof plan (".M2"). Only a load that ran to its end says so.
+struct DamagedPlanFiles {
+  bool plan = false;
+  bool roof = false;
+  bool Any() const { return plan || roof; }
+};
+
 // Returns false when the load was left after a reported error, or when the kind's stored file
 // was damaged (told and kept aside) and the user would not have a new drawing made over it;
 // the mode then ends. The answer in DrawingCode then never says "stored drawing loaded".
-bool DrawingLoad(PlanProgram& P);
+// Also false when the plan or the roof plan it read was damaged: what could be read of that
+// file is never left in the tables as the project's drawing. The damaged file's tables are
+// emptied as for a project without it (a damaged plan leaves the module and the building
+// settings as they were before the load), the whole one stays loaded, and `damaged` (when
+// given) says which file it was.
+bool DrawingLoad(PlanProgram& P, DamagedPlanFiles* damaged = nullptr);
+
+// For the plan modes, after a load that met the plan or the roof plan damaged: asks
+// "新規作成しますか？" as over any damaged drawing; true when the user would have a new one (the
+// damaged file's drawing begins empty), false when the mode is to end with the files as they
+// were.
+bool NewPlanOverDamaged(PlanProgram& P);
 
 // For a mode that reads its stored file itself after DrawingLoad: whether that read met the
 // file damaged (told and kept aside). If so, asks "新規作成しますか？" under `title`: false

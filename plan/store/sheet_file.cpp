@@ -332,12 +332,23 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
   // damaged file, which is kept aside and told before a save can write over it.
   constexpr int32_t kLastSiteRowKind = 7;
   bool foreignRow = false;
+  // Rows of each kind (the building's three together) and the place of the last row in the
+  // body: more than the site tables take is no site plan's either. Left out, the rows past
+  // them would be lost to the next save without a word.
+  constexpr std::array<int32_t, 5> kKindCapacity = {kSiteSideRows, kSiteMarkRows, kSiteLengthRows,
+                                                     kSiteDivisionRows, kSiteBuildingRows};
+  std::array<int32_t, kKindCapacity.size()> ofKind{};
+  int32_t lastPlace = 0;
   for (int32_t r = 2; r <= records; ++r) {
     g.io([&] {
       const Record rec = file.Read(r);
       for (int s = 1; s <= kSlots; ++s) {
         const int32_t kind = RecordInt(rec, SlotPosition(kSheetFileRecord, s, 5));
         foreignRow = foreignRow || kind < 0 || kind > kLastSiteRowKind;
+        if (kind > 0 && kind <= kLastSiteRowKind) {
+          ++ofKind[static_cast<size_t>(std::min<int32_t>(kind, kKindCapacity.size()) - 1)];
+          lastPlace = (r - 2) * kSlots + s;
+        }
         if (!keepEmptySlots && kind <= 0) continue;
         std::array<int16_t, kFields> row{};
         for (int f = 1; f <= kFields; ++f)
@@ -347,7 +358,9 @@ bool ReadSitePlanFile(const PlanProgram& P, Guard& g, SitePlanContent& content,
     });
   }
   g.io([&] { file.Close(); });
-  if (cut || foreignRow) g.damaged(file.Path());
+  bool overCapacity = lastPlace > kSiteRowPlaces;
+  for (size_t k = 0; k < ofKind.size(); ++k) overCapacity = overCapacity || ofKind[k] > kKindCapacity[k];
+  if (cut || foreignRow || overCapacity) g.damaged(file.Path());
   return true;
 }
 

@@ -78,6 +78,17 @@ bool ReadSheetFile(PlanProgram& P, common::Guard& g, const char* extension);
 // last row taken; Entities2D goes back to its idle shape. True when a stored picture was found.
 bool ReadLinePictureFile(PlanProgram& P, common::Guard& g, const char* extension);
 
+// What the site plan's tables take of the rows of ".M8", by kind: sides (the boundary's
+// vertices, which share their table with the closing copy), orientation marks, side lengths,
+// division lines and the building's lines, circles and roof lines together; and rows in all,
+// by their place in the body. The site plan never writes more.
+constexpr int kSiteSideRows = 99;
+constexpr int kSiteMarkRows = 10;
+constexpr int kSiteLengthRows = 100;
+constexpr int kSiteDivisionRows = 100;
+constexpr int kSiteBuildingRows = 1100;
+constexpr int kSiteRowPlaces = 5000;
+
 // What ".M8" holds: the 16 header positions of the site table and the live rows of the body,
 // in file order, from record 2 to the end of the file; with keepEmptySlots every slot of the
 // body, so that slot j of record r + 1 is row (r - 1) * 25 + j.
@@ -85,7 +96,9 @@ struct SitePlanContent {
   std::array<int16_t, 16> header{};
   std::vector<std::array<int16_t, 5>> rows;
 };
-// False when the project has no site plan (missing or too short, as every drawing file).
+// False when the project has no site plan (missing or too short, as every drawing file). A file
+// cut inside a record, with a row of a kind the site plan never writes or with more rows than
+// its tables take is damaged (told and kept aside); its content is what it holds.
 bool ReadSitePlanFile(const PlanProgram& P, common::Guard& g, SitePlanContent& content,
                       bool keepEmptySlots = false);
 

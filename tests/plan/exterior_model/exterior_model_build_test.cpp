@@ -267,8 +267,9 @@ TEST_F(ExteriorSetUpTest, AfterABuildThePlanInputLoadsTheStoredPlanAgain) {
 namespace {
 
 // A plan whose header counts more records than the file holds is damaged: told once and kept
-// aside, and the set-up goes on with what the plan holds (the box house is all there).
-TEST_F(ExteriorSetUpTest, ADamagedPlanIsToldKeptAndTheSetUpGoesOn) {
+// aside, and the set-up builds nothing from what could be read of it (the model would be saved
+// as the house's picture).
+TEST_F(ExteriorSetUpTest, ADamagedPlanIsToldKeptAndNothingIsBuiltFromIt) {
   StoreProject([](PlanProgram& Q) { ralvik_test::AddBoxHouse(Q); });
   const QString m1 = P.Folders(1) + "HOUSE.M1";
   {
@@ -280,9 +281,10 @@ TEST_F(ExteriorSetUpTest, ADamagedPlanIsToldKeptAndTheSetUpGoesOn) {
   ui.Answer(MsgResult::OK,
             QStringLiteral("HOUSE.M1 は壊れているため読み込めません｡\r\n元のファイルは HOUSE.M1~damaged として残しました｡"));
   ExteriorPerspectiveNew(P);
-  EXPECT_EQ(P.DrawingCode, 4);
+  EXPECT_EQ(P.DrawingCode, 0);
   EXPECT_EQ(ui.boxes().size(), boxes + 1);
   EXPECT_TRUE(QFile::exists(m1 + "~damaged"));
+  EXPECT_EQ(P.PlanElementCount(1, 1), 1);  // nothing of the damaged plan is held
 }
 
 }  // namespace

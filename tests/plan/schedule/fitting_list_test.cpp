@@ -418,6 +418,62 @@ TEST_F(FittingExportTest, AWriteFaultKeepsBothEarlierFiles) {
   EXPECT_EQ(QDir(P.Folders(1)).entryList({"*.tmp"}, QDir::Files).size(), 0);
 }
 
+// A full disk on the first, a middle or the last line of either file, or on putting either in
+// place, answered "キャンセル" or "再試行" (the space freed): each file is the old one or the whole
+// new one, never a mix. "キャンセル" ends the export where it stands: the list written before a
+// fault of the room file stays whole, the room file is not begun after a fault of the list.
+TEST_F(FittingExportTest, AFaultOnAnyLineLeavesEachFileOldOrWholeNew) {
+  WriteLibrary();
+  AddF1();
+  ralvik_test::AddRoom(P, 1, 3, 0, 0, 4800, 2880);
+  ralvik_test::AddRoom(P, 2, 3, 0, 0, 2880, 2880);
+  QByteArray newTG, newRM;
+  Open([&](plan::FormHirosu& f) {
+    ui.Save(TG());
+    f.Command4_Click();
+    newTG = Bytes(TG());
+    newRM = Bytes(RM());
+  });
+  const int tg = static_cast<int>(newTG.count("\r\n")), rm = static_cast<int>(newRM.count("\r\n"));
+  ASSERT_EQ(tg, 1 + kF1Rows);
+  ASSERT_GE(rm, 4);
+  struct Fault {
+    const char* where;
+    int line;     // the text write that fails (from 1), or 0
+    int replace;  // the replacing step that fails (1 the list, 2 the room file), or 0
+    bool roomFile;
+  };
+  const Fault faults[] = {{"the list's heading", 1, 0, false},
+                          {"a middle line of the list", 1 + tg / 2, 0, false},
+                          {"the list's last line", tg, 0, false},
+                          {"putting the list in place", 0, 1, false},
+                          {"the room file's heading", tg + 1, 0, true},
+                          {"a middle line of the room file", tg + 1 + rm / 2, 0, true},
+                          {"the room file's last line", tg + rm, 0, true},
+                          {"putting the room file in place", 0, 2, true}};
+  for (const Fault& fault : faults) {
+    for (platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Retry}) {
+      SCOPED_TRACE(std::string(fault.where) + (answer == platform::MsgResult::Retry ? ", retry" : ", cancel"));
+      Put(TG(), "old list\r\n");
+      Put(RM(), "old rooms\r\n");
+      Open([&](plan::FormHirosu& f) {
+        platform::FileFaults disk;
+        if (fault.line > 0) disk.FailTextWrite(fault.line, platform::err::DiskFull);
+        if (fault.replace > 0) disk.FailReplace(fault.replace, platform::err::DiskFull);
+        ui.Save(TG());
+        ui.Answer(answer, U("ディスクの空き容量が不足しています｡\r\n"), U("エラー確認"));
+        f.Command4_Click();
+        ui.ExpectScriptUsedUp();
+        EXPECT_EQ(disk.Raised(), 1);
+      });
+      const bool retried = answer == platform::MsgResult::Retry;
+      EXPECT_EQ(Bytes(TG()), retried || fault.roomFile ? newTG : QByteArray("old list\r\n"));
+      EXPECT_EQ(Bytes(RM()), retried ? newRM : QByteArray("old rooms\r\n"));
+      EXPECT_EQ(QDir(P.Folders(1)).entryList({"*.tmp"}, QDir::Files).size(), 0);
+    }
+  }
+}
+
 // ---- "印　　刷" and "ﾌﾟﾘﾝﾀ選択" ----
 
 class FittingPrintTest : public FittingListTest {

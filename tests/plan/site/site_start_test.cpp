@@ -2,7 +2,9 @@
 // site drawn; a start that cannot read its file ends the site plan.
 #include <QDir>
 #include <QImage>
+#include <functional>
 
+#include "common/files/damaged_files.h"
 #include "plan/site/site_command.h"
 #include "tests/plan/site/site_fixture.h"
 
@@ -70,6 +72,72 @@ TEST_F(SiteTest, ADamagedFileIsToldKeptAndAskedAbout) {
       ui.Answer(MsgResult::Yes);  // 作図内容を保存せず終了してよろしいですか？
       M().Fmenu13_Click();
     }
+  }
+}
+
+// A site plan holding more rows of a kind than the site tables take (the site plan never writes
+// such a file) is damaged: told, kept aside and asked about, never opened with rows left out;
+// "いいえ" keeps the file as it was. Up to the tables' capacity every row is taken.
+TEST_F(SiteTest, RowsBeyondTheTablesAreADamagedFile) {
+  const std::vector<Row> square = {{0, 0, 4800, 0, 1}, {4800, 0, 4800, 4800, 1}, {4800, 4800, 0, 4800, 1}, {0, 4800, 0, 0, 1}};
+  auto with = [&square](int n, Row row, bool sides = false) {
+    std::vector<Row> rows = sides ? std::vector<Row>{} : square;
+    for (int i = 0; i < n; ++i) {
+      if (sides) row = {static_cast<int16_t>(10 * i), static_cast<int16_t>(i % 2 * 10), 0, 0, 1};
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  const Row mark{100, 900, 100, 500, 2}, length{3, 500, 0, 0, 3}, division{1, 3, 6, 0, 4}, building{10, 10, 90, 90, 5};
+  const struct {
+    const char* what;
+    std::vector<Row> rows;
+    bool damaged;
+    std::function<int(plan::SiteTables&)> count;
+    int stored;
+  } cases[] = {
+      {"10 marks", with(10, mark), false, [](plan::SiteTables& T) { return int{T.OrientationMarkCount()}; }, 10},
+      {"11 marks", with(11, mark), true, {}, 0},
+      {"99 sides", with(99, {}, true), false, [](plan::SiteTables& T) { return int{T.BoundaryVertexCount()}; }, 99},
+      {"100 sides", with(100, {}, true), true, {}, 0},
+      {"100 lengths", with(100, length), false, [](plan::SiteTables& T) { return int{T.SideLengthRowsRead()}; }, 100},
+      {"101 lengths", with(101, length), true, {}, 0},
+      {"100 division lines", with(100, division), false, [](plan::SiteTables& T) { return int{T.DivisionLineCount()}; }, 100},
+      {"101 division lines", with(101, division), true, {}, 0},
+      {"1100 building rows", with(1100, building), false, [](plan::SiteTables& T) { return int{T.BuildingItemCount()}; }, 1100},
+      {"1101 building rows", with(1101, building), true, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreSiteBytes(c.rows);
+    const QByteArray bytes = FileBytes(SitePath());
+    QFile::remove(SitePath() + "~damaged");
+    P.DamagedFiles.told.clear();
+    P.PitchIndex = 6;
+    const size_t boxes = ui.boxes().size();
+    if (c.damaged) {
+      ui.Answer(MsgResult::OK, common::DamagedFileMessage(SitePath(), SitePath() + "~damaged"));
+      ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("敷地図作成"));
+    }
+    M().Fmenu8_Click();
+    ui.ExpectScriptUsedUp();
+    EXPECT_EQ(FileBytes(SitePath()), bytes);
+    if (c.damaged) {
+      EXPECT_EQ(FileBytes(SitePath() + "~damaged"), bytes);
+      EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+      if (P.DrawingMode != plan::kModeIdle) {  // the next case starts from idle all the same
+        ui.Answer(MsgResult::Yes);
+        M().Fmenu13_Click();
+        ui.TakePending();
+      }
+      continue;
+    }
+    EXPECT_EQ(ui.boxes().size(), boxes);
+    ASSERT_EQ(P.DrawingMode, plan::kModeSitePlan);
+    EXPECT_EQ(c.count(S()), c.stored);
+    EXPECT_FALSE(QFile::exists(SitePath() + "~damaged"));
+    ui.Answer(MsgResult::Yes);  // 作図内容を保存せず終了してよろしいですか？
+    M().Fmenu13_Click();
   }
 }
 

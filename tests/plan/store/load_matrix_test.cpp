@@ -54,7 +54,9 @@ class LoadTest : public HouseProjectTest {
       Q.LineList.ReDim(1, kind == 7 ? 6 : 5, 1, 5000);
       for (int i = 1; i <= 30; ++i) {
         for (int f = 1; f <= 4; ++f) Q.LineList(f, i) = static_cast<int16_t>(i * f);
-        Q.LineList(5, i) = static_cast<int16_t>(i == 7 ? 0 : 1 + i % 2);
+        // Flags 1 and 2; a site plan's rows are sides and building lines (kinds 1 and 5), as
+        // many as its tables take.
+        Q.LineList(5, i) = static_cast<int16_t>(i == 7 ? 0 : kind == 7 ? 1 + i % 2 * 4 : 1 + i % 2);
       }
       Q.LineCount = 31;
       if (kind == 7) {
