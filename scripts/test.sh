@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers and runs every test.
+# Installs what is missing, builds everything with the sanitizers and runs every test. Arguments
+# go to ctest: `scripts/test.sh -R test_plan_detail` builds everything and runs one test program.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -20,7 +21,7 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 rm -rf test-results
-ctest --output-on-failure -j "$jobs" --timeout 600
+ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
 # ctest counts test programs; each program wrote its own tests and their results.
 cat test-results/*.xml | awk '
   /<testsuites / {
