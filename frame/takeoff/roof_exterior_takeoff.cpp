@@ -36,7 +36,8 @@ int16_t AddCount(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b);
 
 }  // namespace
 
-RoofExteriorRun::RoofExteriorRun(FrameProgram& program) : P(program), RoofLines(kRoofExteriorLineLimit + 1) {}
+RoofExteriorRun::RoofExteriorRun(FrameProgram& program)
+    : P(program), g(program.MakeGuard()), RoofLines(kRoofExteriorLineLimit + 1) {}
 
 StockPieces RoofExteriorRun::PieceCount(double length) const {
   StockPieces p{};
@@ -158,7 +159,8 @@ void LoadRoofExteriorMembers(RoofExteriorRun& R) {
 void LoadRoofLines(RoofExteriorRun& R) {
   common::Guard g = PassingGuard(R.P);
   const auto file = ReadRoofLinesFile(g, R.P.Folders(1) + R.P.ProjectName + QStringLiteral(".K7"));
-  if (!file) return;
+  // A damaged file was told and kept aside; it counts as none, not as the part of it that reads.
+  if (!file || file->damaged) return;
   for (size_t p = 0; p < R.Header.size(); ++p) R.Header[p] = common::RecordInt(file->header, static_cast<int>(p));
   for (size_t i = 0; i < file->entries.size(); ++i) {
     const RoofLinesEntry& e = file->entries[i];
@@ -181,13 +183,16 @@ void TakeoffRoofExterior(FrameProgram& P) {
   RoofExteriorRun R(P);
   LoadRoofExteriorMembers(R);
   R.Timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
-  R.Work.OpenAppend(TakeoffWorkPath(P));
+  R.g.io([&] { R.Work.OpenAppend(TakeoffWorkPath(P)); });
+  // Lines gather and go to disk in pieces: a write that stopped part-way goes on where it
+  // stopped when it is retried, never writing a line twice.
+  R.Work.BufferWrites();
   LoadRoofLines(R);
   LoadSheetValues(R);
   RoofFramingMembers(R);
   RoofingAndEaves(R);
   ExteriorItems(R);
-  R.Work.Close();
+  R.g.io([&] { R.Work.Close(); });
 }
 
 }  // namespace frame
