@@ -1,21 +1,32 @@
 // The take-off "数量自動集計" of the built sample in a scratch program folder, through the real
-// start dialog, with one of the files it reads damaged as a crash, a full disk or a foreign tool
-// leaves it: the roof lines, the foundation plan, the electrical plan and the last result, each
-// as random bytes, cut to a third and cut to 300 bytes, on every road of the dialog ("集計開始",
-// "中　　止", and "既存内容" before either). After every road each file that held bytes is as it
-// was, or it was told once and its kept copy equals its damaged bytes; a result written after a
-// damaged file was read was told, and is the result of the project without that file.
+// start dialog and the main window's menu.
+//
+// With one of the files it reads damaged as a crash, a full disk or a foreign tool leaves it
+// (the roof lines, the foundation plan, the electrical plan and the last result, each as random
+// bytes, cut to a third and cut to 300 bytes), on every road of the dialog ("集計開始",
+// "中　　止", and "既存内容" before either): each file that held bytes is as it was, or it was
+// told once and its kept copy equals its damaged bytes; a result written after a damaged file
+// was read was told, and is the result of the project without that file.
+//
+// With the disk full at a line of the work file or of the result (the first, the middle and
+// the last line of each stage): "再試行" finishes the take-off as if nothing had happened,
+// "キャンセル" ends it with the previous result as it was.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <random>
 
 #include "common/files/damaged_files.h"
+#include "frame/files/structural_files.h"
 #include "frame/takeoff/fork_ygsu.h"
 #include "frame/takeoff/takeoff_files.h"
 #include "frame/takeoff/takeoff_windows.h"
+#include "frame/takeoff/takeoff.h"
+#include "platform/file_faults.h"
 #include "platform/flex_grid.h"
+#include "platform/runtime_error.h"
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/damaged_roads.h"
 
@@ -39,7 +50,7 @@ const char* RoadName(Road r) {
 bool Starts(Road r) { return r == Road::Start || r == Road::ExistingThenStart; }
 bool ShowsExisting(Road r) { return r == Road::ExistingThenStart || r == Road::ExistingThenCancel; }
 
-class TakeoffDamagedFiles : public frame_test::FrameTest {
+class TakeoffSampleRoads : public frame_test::FrameTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scratch.isValid());
@@ -55,12 +66,27 @@ class TakeoffDamagedFiles : public frame_test::FrameTest {
   }
   QString Data(const char* name) const { return folder + "/DATA/" + name; }
 
+  // The result window's rows as the user reads them, then closed.
+  std::function<void(frame::ForkHirosu&)> ReadGrid(std::vector<QStringList>& rows) {
+    return [&rows](frame::ForkHirosu& r) {
+      rows.clear();
+      for (int i = 0; i < r.MSFlexGrid1->Rows(); ++i) {
+        QStringList row;
+        for (int c = 0; c < r.MSFlexGrid1->Cols(); ++c) row << r.MSFlexGrid1->TextMatrix(i, c);
+        rows.push_back(row);
+      }
+      r.Command1_Click();
+    };
+  }
+
   // "集計開始" on a folder whose files all read: the result file's bytes.
-  QByteArray CleanRun() {
+  QByteArray CleanRun(std::vector<QStringList>* grid = nullptr) {
+    std::vector<QStringList> rows;
     ui.Modal<frame::ForkYGsu>([](frame::ForkYGsu& f) { f.Command1_Click(); });
-    ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& f) { f.Command1_Click(); });
+    ui.Modal<frame::ForkHirosu>(ReadGrid(rows));
     main.Fmenu21_Click();
     EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+    if (grid) *grid = rows;
     return ralvik_test::FileBytes(Data("SAMPLE.S2"));
   }
 
@@ -69,7 +95,7 @@ class TakeoffDamagedFiles : public frame_test::FrameTest {
   QString folder;
 };
 
-TEST_F(TakeoffDamagedFiles, EveryFileEveryDamageEveryRoadKeepsOrTellsAndNeverTakesOffADamagedFile) {
+TEST_F(TakeoffSampleRoads, EveryFileEveryDamageEveryRoadKeepsOrTellsAndNeverTakesOffADamagedFile) {
   if (!QFile::exists(built + "DATA/SAMPLE.K7") || !QFile::exists(built + "ZAISET.K"))
     GTEST_SKIP() << "the sample project and the settings are built by ralvik_sample_data";
 
@@ -154,6 +180,71 @@ TEST_F(TakeoffDamagedFiles, EveryFileEveryDamageEveryRoadKeepsOrTellsAndNeverTak
           EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), damaged);
         }
         EXPECT_FALSE(QFile::exists(Data("SAMPLE.SS")));
+      }
+    }
+  }
+}
+
+TEST_F(TakeoffSampleRoads, ADiskFullAtAnyLineOfAnyStageIsRetriedToTheCleanResultOrCancelledToTheOldOne) {
+  if (!QFile::exists(built + "DATA/SAMPLE.K7") || !QFile::exists(built + "ZAISET.K"))
+    GTEST_SKIP() << "the sample project and the settings are built by ralvik_sample_data";
+  Fresh({});
+  std::vector<QStringList> cleanGrid;
+  const QByteArray clean = CleanRun(&cleanGrid);
+  ASSERT_GT(cleanGrid.size(), 10u);
+
+  // The lines each stage writes, counted on the stages themselves: the work file's lines of
+  // the structural, the roof and exterior and the interior stage, then the result's lines.
+  Fresh({});
+  std::vector<int> ends{0};
+  {
+    platform::FileFaults counter;
+    ASSERT_TRUE(frame::CheckTakeoffFiles(P));
+    ASSERT_TRUE(frame::SpecSheetBuild(P));
+    P.DrawingCode = 0;
+    ASSERT_TRUE(frame::LoadStructuralDrawing(P));
+    frame::TakeoffStructure(P);
+    ends.push_back(counter.TextWrites());
+    frame::TakeoffRoofExterior(P);
+    ends.push_back(counter.TextWrites());
+    frame::TakeoffInterior(P);
+    const int resultLines = static_cast<int>(ralvik_test::FileBytes(Data("SAMPLE.S2")).count("\r\n"));
+    ends.push_back(counter.TextWrites() - resultLines);
+    ends.push_back(counter.TextWrites());
+  }
+  ASSERT_EQ(ralvik_test::FileBytes(Data("SAMPLE.S2")), clean);
+
+  const QByteArray old = "6,\"old\",\"\",\"\",1,\"x\"\r\n";
+  const char* const stages[] = {"structure", "roof and exterior", "interior", "result"};
+  for (size_t stage = 0; stage + 1 < ends.size(); ++stage) {
+    const int first = ends[stage] + 1, last = ends[stage + 1];
+    ASSERT_GE(last, first) << stages[stage] << " wrote no line";
+    for (int line : {first, (first + last) / 2, last}) {
+      for (MsgResult answer : {MsgResult::Retry, MsgResult::Cancel}) {
+        SCOPED_TRACE(std::string(stages[stage]) + ", line " + std::to_string(line) + ", " +
+                     platform::ResultName(answer).toStdString());
+        Fresh(old);
+        std::vector<QStringList> grid;
+        const size_t shown = ui.boxes().size();
+        ui.Modal<frame::ForkYGsu>([](frame::ForkYGsu& f) { f.Command1_Click(); });
+        ui.Answer(answer, QStringLiteral("ディスクの空き容量が不足しています｡\r\n"), QStringLiteral("エラー確認"));
+        if (answer == MsgResult::Retry) ui.Modal<frame::ForkHirosu>(ReadGrid(grid));
+        {
+          platform::FileFaults faults;
+          faults.FailTextWrite(line, platform::err::DiskFull);
+          main.Fmenu21_Click();
+          EXPECT_EQ(faults.Raised(), 1);
+        }
+        ui.ExpectScriptUsedUp();
+        EXPECT_EQ(ui.boxes().size(), shown + 1);  // one report of the one failure
+        EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+        EXPECT_FALSE(QFile::exists(Data("SAMPLE.SS")));
+        if (answer == MsgResult::Retry) {
+          EXPECT_EQ(grid, cleanGrid);
+          EXPECT_EQ(ralvik_test::FileBytes(Data("SAMPLE.S2")), clean);
+        } else {
+          EXPECT_EQ(ralvik_test::FileBytes(Data("SAMPLE.S2")), old);
+        }
       }
     }
   }
