@@ -265,6 +265,9 @@ void ShowTakeoffStart(FrameProgram& P) {
   dialog.Form_Load();
   if (dialog.Closed()) return;
   P.ui.ShowModal(dialog);
+  // Only its buttons close the dialog; gone any other way (its "集計開始" having failed and
+  // been reported), it answers as cancelled: no take-off runs after an unfinished start.
+  if (!dialog.Closed()) P.DrawingMode = kModeTakeoff;
 }
 
 }  // namespace frame

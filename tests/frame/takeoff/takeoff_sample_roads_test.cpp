@@ -250,4 +250,33 @@ TEST_F(TakeoffSampleRoads, ADiskFullAtAnyLineOfAnyStageIsRetriedToTheCleanResult
   }
 }
 
+// A data folder that may not be written: "集計開始" is refused once, with one report, and
+// nothing runs after it, whether the user then cancels or the window goes otherwise.
+TEST_F(TakeoffSampleRoads, AReadOnlyDataFolderIsReportedOnceAndRunsNothing) {
+  if (!QFile::exists(built + "DATA/SAMPLE.K7") || !QFile::exists(built + "ZAISET.K"))
+    GTEST_SKIP() << "the sample project and the settings are built by ralvik_sample_data";
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "中止 after the report" : "the window closed after the report");
+    const QByteArray old = "6,\"old\",\"\",\"\",1,\"x\"\r\n";
+    Fresh(old);
+    const auto before = ralvik_test::FolderBytes(folder);
+    const size_t shown = ui.boxes().size();
+    {
+      platform::FileFaults faults;
+      for (const char* name : {"SAMPLE.K7", "SAMPLE.S1", "SAMPLE.SS", "SAMPLE.S2"}) faults.Protect(Data(name));
+      ui.Modal<frame::ForkYGsu>([&](frame::ForkYGsu& f) {
+        ui.Answer(MsgResult::Cancel, QStringLiteral("書き込みできません｡\r\n"), QStringLiteral("エラー確認"));
+        f.Command1_Click();
+        EXPECT_FALSE(f.Closed());  // the dialog stays for another try
+        cancel ? f.Command2_Click() : f.hide();
+      });
+      main.Fmenu21_Click();
+    }
+    ui.ExpectScriptUsedUp();
+    EXPECT_EQ(ui.boxes().size(), shown + 1);
+    EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+    EXPECT_EQ(ralvik_test::FolderBytes(folder), before);
+  }
+}
+
 }  // namespace
