@@ -148,8 +148,11 @@ void WriteTakeoffResult(FrameProgram& P, common::Guard& g) {
       if (c >= 0 && c < kCategories) byCategory[static_cast<std::size_t>(c)].push_back(line);
     }
   }
+  // A stored result its reader cannot take is kept aside and told before it is replaced.
+  const QString result = TakeoffResultPath(P);
+  if (TakeoffLinesDamaged(result)) g.damaged(result);
   platform::TextFileRewrite out;
-  g.io([&] { out.Open(TakeoffResultPath(P)); });
+  g.io([&] { out.Open(result); });
   for (const auto& lines : byCategory)
     for (const QString& line : lines) g.io([&] { out.File().WriteLine(line); });
   g.io([&] { out.Commit(); });
