@@ -13,6 +13,7 @@
 // "キャンセル" ends it with the previous result as it was.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -141,6 +142,11 @@ TEST_F(TakeoffSampleRoads, EveryFileEveryDamageEveryRoadKeepsOrTellsAndNeverTake
         // before a take-off replaces it; the drawings before the take-off writes anything.
         if (roofLines) ui.Answer(MsgResult::OK, told, QStringLiteral("ファイル確認"));
         ui.Modal<frame::ForkYGsu>([&](frame::ForkYGsu& f) {
+          // Areas of roof lines that did not read are neither shown nor taken.
+          for (QLineEdit* area : f.Text1) {
+            EXPECT_EQ(area->isEnabled(), !roofLines);
+            EXPECT_EQ(area->text().isEmpty(), roofLines);
+          }
           if (ShowsExisting(road)) {
             if (result) {
               ui.Answer(MsgResult::OK, told, QStringLiteral("ファイル確認"));
