@@ -73,6 +73,12 @@ SpecNumbers DecodeSpecNumberRecord(const platform::Record& r) {
   return v;
 }
 
+bool SpecSheetCutShort(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && info.size() > 0 &&
+         info.size() / static_cast<qint64>(platform::kRecordLength) < kSpecSheetLeastRecords;
+}
+
 SpecSheet SpecSheet::Read(const QString& path) {
   std::vector<platform::Record> records;
   platform::RecordFile f;

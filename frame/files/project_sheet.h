@@ -49,6 +49,11 @@ constexpr int kSpecRoomsPerRecord = 10;
 constexpr int kSpecNumberValues = 120;
 constexpr int kSpecFloors = 5;
 
+// The records a sheet holds from its start to its list entries; a sheet that holds bytes but
+// fewer whole records was cut short. A missing or empty file is no sheet.
+constexpr int kSpecSheetLeastRecords = 8;
+bool SpecSheetCutShort(const QString& path);
+
 constexpr int SpecItemRecordOf(int n) { return kSpecFirstItemRecord + (n - 1) / kSpecItemsPerRecord; }
 constexpr int SpecListRecordOf(int n) { return kSpecFirstListRecord + (n - 1) / kSheetEntriesPerRecord; }
 constexpr int SpecOptionRecordOf(int n) { return kSpecFirstOptionRecord + (n - 1) / kSheetEntriesPerRecord; }

@@ -11,6 +11,12 @@ struct FrameProgram;
 // when the project has no entry in use in the index or the load was left after a reported
 // error: the caller then opens no drawing.
 bool LoadStructuralDrawing(FrameProgram& P);
+// A stored drawing (kind 2-7 of a save request) read as its own mode reads it, for a reader that
+// takes only a part of it (the take-off): missing or empty, whole, or damaged (told once and
+// kept aside by the mode's reader; never rewritten). The program's tables are as they were
+// afterwards. A failure the user answers with leaving goes up as every file statement's.
+enum class StoredDrawing { Absent, Whole, Damaged };
+StoredDrawing CheckStructuralFile(FrameProgram& P, int kind);
 // Writes the drawing of the request in DrawingCode (kind x 100) and its index entry; true, and
 // DrawingSaved 1, only when both were written to their end.
 bool SaveStructuralDrawing(FrameProgram& P);

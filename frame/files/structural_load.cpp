@@ -1,6 +1,7 @@
 // LoadStructuralDrawing: every drawing mode and the take-off start from an empty program and
 // read the project afresh: the index entry, the plan, the requested drawing and, for the sill
 // and roof-framing plans, the drawing shown underneath.
+#include "common/files/damaged_files.h"
 #include "common/files/plan_file.h"
 #include "common/files/project_index.h"
 #include "common/files/project_index_repair.h"
@@ -8,6 +9,7 @@
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
+#include "platform/file_system.h"
 
 namespace frame {
 
@@ -209,6 +211,74 @@ bool LoadStructuralDrawing(FrameProgram& P) {
     }
   });
   return ran && entered && opened;
+}
+
+namespace {
+
+// The structural tables a check reads into, put back as they were when it ends (also when it
+// is left).
+struct KeptTables {
+  explicit KeptTables(FrameProgram& program)
+      : P(program),
+        foundation(P.FoundationElements),
+        sill(P.SillElements),
+        columns(P.ColumnElements),
+        roofFraming(P.RoofFramingMembers),
+        installations(P.InstallationElements),
+        columnCount(P.ColumnCount),
+        roofFramingCount(P.RoofFramingCount),
+        installationCount(P.InstallationCount),
+        headerValues(P.StructureHeaderValues),
+        foundationCount(P.FoundationCount),
+        sillCount(P.SillCount),
+        floor(P.CurrentFloor) {}
+  ~KeptTables() {
+    P.FoundationElements = std::move(foundation);
+    P.SillElements = std::move(sill);
+    P.ColumnElements = std::move(columns);
+    P.RoofFramingMembers = std::move(roofFraming);
+    P.InstallationElements = std::move(installations);
+    P.ColumnCount = std::move(columnCount);
+    P.RoofFramingCount = std::move(roofFramingCount);
+    P.InstallationCount = std::move(installationCount);
+    P.StructureHeaderValues = std::move(headerValues);
+    P.FoundationCount = foundationCount;
+    P.SillCount = sillCount;
+    P.CurrentFloor = floor;
+  }
+  KeptTables(const KeptTables&) = delete;
+  KeptTables& operator=(const KeptTables&) = delete;
+
+  FrameProgram& P;
+  common::VbArray<int16_t> foundation, sill, columns, roofFraming, installations;
+  common::VbArray<int16_t> columnCount, roofFramingCount, installationCount;
+  common::VbArray<float> headerValues;
+  float foundationCount;
+  int16_t sillCount;
+  int16_t floor;
+};
+
+}  // namespace
+
+StoredDrawing CheckStructuralFile(FrameProgram& P, int kind) {
+  if (!IsStructuralSaveKind(kind)) return StoredDrawing::Absent;
+  const KeptTables kept(P);
+  bool damaged = false;
+  common::Guard g([&P](int32_t number) { return P.Report(number); },
+                  [&](const QString& path, const QString& copy) {
+                    damaged = true;
+                    common::TellDamagedFile(P.ui, P.DamagedFiles, path, copy);
+                  });
+  switch (kind) {
+    case kSaveFoundation: ShapeFoundation(P); break;
+    case kSaveSill: ShapeSill(P); break;
+    case kSaveColumn: ShapeColumns(P); break;
+    case kSaveRoofFraming: ShapeRoofFraming(P); break;
+    default: ShapeInstallations(P); break;
+  }
+  ReadStructuralFile(P, g, kind);
+  if (damaged) return StoredDrawing::Damaged;
+  return platform::FileExists(StructuralFilePath(P, kind)) ? StoredDrawing::Whole : StoredDrawing::Absent;
 }
 
 }  // namespace frame

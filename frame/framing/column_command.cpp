@@ -21,7 +21,6 @@ namespace frame {
 
 namespace {
 
-constexpr int kSheetRecordsNeeded = 8;     // a shorter .S1 sheet is thrown away
 constexpr int kSheetSpeciesRecord = 8;     // second list entry: the columns' species entry
 constexpr int kSheetSizeRecord = 10;       // first list entry: the columns' size entry
 constexpr int kTimberGrades = 14;         // ZAI01.K entries a species takes
@@ -46,7 +45,7 @@ Defaults SetUp(FrameProgram& P) {
   {
     platform::RecordFile f;
     if (QFileInfo::exists(sheet) && f.OpenExisting(sheet)) {
-      if (f.Records() >= kSheetRecordsNeeded) {
+      if (f.Records() >= kSpecSheetLeastRecords) {
         species = EntryToNumber(
             SheetListValue(f.Read(kSheetSpeciesRecord), 1));
         size = EntryToNumber(SheetListValue(f.Read(kSheetSizeRecord), 0));

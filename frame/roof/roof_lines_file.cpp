@@ -47,13 +47,16 @@ bool BodyCountFits(const platform::Record& header, int32_t records) {
   return body >= 1 && body <= records - 1;
 }
 
+// A file whose length is no whole number of records was cut or grown by something else.
+bool WholeRecords(int64_t length) { return length % static_cast<int64_t>(platform::kRecordLength) == 0; }
+
 // A stored roof-lines file that holds bytes its reader cannot take whole: a header without a
 // body, a piece of a record, or a body count outside the file.
 bool StoredRoofLinesDamaged(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists() || info.size() == 0) return false;
   const auto record = static_cast<qint64>(platform::kRecordLength);
-  if (info.size() < 2 * record || info.size() % record != 0) return true;
+  if (info.size() < 2 * record || !WholeRecords(info.size())) return true;
   platform::RecordFile file;
   if (!file.OpenExisting(path)) return false;  // unreadable: the writer's own error report
   return !BodyCountFits(file.Read(1), file.Records());
@@ -97,11 +100,16 @@ std::optional<RoofLinesFileContents> ReadRoofLinesFile(common::Guard& g, const Q
   platform::RecordFile file;
   if (!common::OpenStoredDrawing(g, file, path)) return std::nullopt;
   int32_t records = 0;
-  g.io([&] { records = file.Records(); });
+  int64_t length = 0;
+  g.io([&] {
+    records = file.Records();
+    length = file.Length();
+  });
   RoofLinesFileContents c;
   g.io([&] { c.header = file.Read(1); });
   // A damaged file is kept aside and told; what it holds is read.
-  if (!BodyCountFits(c.header, records)) g.damaged(path);
+  c.damaged = !BodyCountFits(c.header, records) || !WholeRecords(length);
+  if (c.damaged) g.damaged(path);
   c.entries.reserve(static_cast<size_t>(records - 1) * kRoofLinesEntriesPerRecord);
   for (int32_t r = 2; r <= records; ++r) {
     platform::Record rec{};

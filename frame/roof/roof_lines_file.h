@@ -92,12 +92,17 @@ int16_t WriteRoofLinesFile(common::Guard& g, const QString& path,
 
 struct RoofLinesFileContents {
   platform::Record header{};
+  // The file did not fit its format (told and kept aside); `header` and `entries` are what it
+  // holds, for the readers that show what they can. The take-off takes such a file for none.
+  bool damaged = false;
   // Every entry slot of records 2 .. N (N = the file's records), in order, empty ones included.
   std::vector<RoofLinesEntry> entries;
 };
 
-// Reads the file. A missing file, or one of fewer than 2 records, is absent: nullopt, and the
-// short file is deleted (a missing one is not made). Statements run under `g`.
+// Reads the file. A missing or empty file is absent: nullopt (an empty one is deleted, a
+// missing one is not made). One that holds bytes but not a header with its body (fewer than 2
+// records, a piece of a record, a body count outside the file) is damaged: told and kept aside
+// through `g`, never deleted; nullopt when it holds no body record. Statements run under `g`.
 std::optional<RoofLinesFileContents> ReadRoofLinesFile(common::Guard& g, const QString& path);
 
 // Field 8 of an entry taken to its floor (the units digit).

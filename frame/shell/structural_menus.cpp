@@ -167,6 +167,7 @@ void MDIKForm::Fmenu13_Click() {
 void MDIKForm::Fmenu21_Click() {
   if (P.DrawingMode != kModeIdle) return;
   bool progressShown = false;
+  bool finished = false;
   common::Guard g = P.MakeGuard();
   g.run([&] {
     TakeoffStartDialog();
@@ -175,15 +176,18 @@ void MDIKForm::Fmenu21_Click() {
     // no stage.
     if (P.DrawingMode != kModeFoundation) {
       P.DrawingMode = kModeIdle;
+      finished = true;
       return;
     }
+    // Every file the stages read is read once before anything is written: a damaged one is
+    // told and kept aside while all is as it was. A plan that cannot be loaded runs nothing.
+    if (!CheckTakeoffFiles(P)) return;
     ShowTakeoffProgress(P);
     progressShown = true;
     P.ui.DoEvents();
     P.DrawingMode = kModeTakeoff;
     P.DrawingCode = 0;
-    SpecSheetBuild(P);
-    LoadStructuralDrawing(P);
+    if (!SpecSheetBuild(P) || !LoadStructuralDrawing(P)) return;
     const struct {
       const char* label;
       void (*stage)(FrameProgram&);
@@ -199,11 +203,14 @@ void MDIKForm::Fmenu21_Click() {
     progressShown = false;
     ShowTakeoffResult(P);
     P.DrawingMode = kModeIdle;
+    finished = true;
   });
-  // A take-off left after a reported error goes back to idle, never stays in mode 0.
-  if (g.left()) {
+  // A take-off left after a reported error goes back to idle, never stays in mode 0; its work
+  // file goes (the previous result stays as it was: it is replaced only at the end).
+  if (!finished) {
     if (progressShown) CloseTakeoffProgress(P);
     P.DrawingMode = kModeIdle;
+    DropTakeoffWork(P);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <limits>
+#include <optional>
 
 #include "common/files/drawing_records.h"
 #include "common/forms/event_entry.h"
@@ -133,10 +134,21 @@ void ForkYGsu::Form_Load() {
     Close();
     return;
   }
-  platform::RecordFile f;
-  f.OpenExisting(path);
-  const platform::Record h = f.Read(1);
-  f.Close();
+  // The roof lines' own reader: a file it cannot read whole is told and kept aside, its areas
+  // are not shown, and "集計開始" leaves it as it is; the take-off then goes on without the roof
+  // lines.
+  std::optional<RoofLinesFileContents> file;
+  common::Guard g = P.MakeGuard();
+  if (!g.run([&] { file = ReadRoofLinesFile(g, path); })) {
+    // The damaged file could not be kept aside: nothing is read, nothing runs.
+    P.DrawingMode = kModeIdle;
+    Close();
+    return;
+  }
+  RoofLinesRead = file && !file->damaged;
+  for (QLineEdit* field : Text1) field->setEnabled(RoofLinesRead);
+  if (!RoofLinesRead) file.reset();
+  const platform::Record h = file ? file->header : platform::Record{};
   RoofAreaTotal = common::RecordInt(h, kHeaderRoofArea);
   WallAreaTotal = common::RecordInt(h, kHeaderWallArea);
   for (int k = 0; k < 4; ++k) RoofAreaParts[k] = std::max<int16_t>(0, common::RecordInt(h, kHeaderRoofAreaParts + k));
@@ -155,8 +167,8 @@ void ForkYGsu::Form_Load() {
   };
   settle(RoofAreaTotal, RoofAreaParts);
   settle(WallAreaTotal, WallAreaParts);
-  Text1[0]->setText(AreaText(RoofAreaParts[0]));
-  Text1[1]->setText(AreaText(WallAreaParts[0]));
+  Text1[0]->setText(RoofLinesRead ? AreaText(RoofAreaParts[0]) : QString());
+  Text1[1]->setText(RoofLinesRead ? AreaText(WallAreaParts[0]) : QString());
   Combo1[0]->setCurrentIndex(0);
   Combo1[1]->setCurrentIndex(0);
   Combo1[2]->setCurrentIndex(0);
@@ -215,8 +227,8 @@ void ForkYGsu::Text2_LostFocus() {
 
 void ForkYGsu::Command1_Click() {
   common::Guard g = P.MakeGuard();
-  bool committed = false;
-  g.run([&] {
+  bool committed = !RoofLinesRead;  // areas that were never read are not written back
+  if (RoofLinesRead) g.run([&] {
     platform::RecordFileRewrite out;
     g.io([&] { out.Open(RoofLinesPath()); });
     platform::Record h = out.File().Read(1);
@@ -253,6 +265,9 @@ void ShowTakeoffStart(FrameProgram& P) {
   dialog.Form_Load();
   if (dialog.Closed()) return;
   P.ui.ShowModal(dialog);
+  // Only its buttons close the dialog; gone any other way (its "集計開始" having failed and
+  // been reported), it answers as cancelled: no take-off runs after an unfinished start.
+  if (!dialog.Closed()) P.DrawingMode = kModeTakeoff;
 }
 
 }  // namespace frame

@@ -50,6 +50,8 @@ class ForkYGsu : public TakeoffDialog {
   int16_t RoofAreaTotal = 0;
   std::array<int16_t, 3> WallAreaParts{};
   int16_t WallAreaTotal = 0;
+  // The roof lines were read whole: their areas are shown and written back.
+  bool RoofLinesRead = false;
 
 
  protected:

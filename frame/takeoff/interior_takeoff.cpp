@@ -25,7 +25,7 @@ constexpr int16_t kPorchCode = 6;
 
 }  // namespace
 
-InteriorRun::InteriorRun(FrameProgram& program) : P(program) {}
+InteriorRun::InteriorRun(FrameProgram& program) : P(program), g(program.MakeGuard()) {}
 
 void InteriorRun::WriteTakeoffLine() {
   if (LineGroup == 0 || LineEnabled == 0) return;
@@ -75,7 +75,8 @@ void StartInterior(InteriorRun& R) {
   P.SillCount = 1;
   LoadInteriorMembers(R);
   R.Timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
-  R.Work.OpenAppend(TakeoffWorkPath(P));
+  R.g.io([&] { R.Work.OpenAppend(TakeoffWorkPath(P)); });
+  R.Work.BufferWrites();  // as the other stages: a retried write goes on where it stopped
   R.LineGroup = 8;
   const SpecSheet sheet = SpecSheet::Read(SpecSheetPath(P));
   if (sheet.Records() >= 7)
@@ -176,7 +177,7 @@ void TakeoffInterior(FrameProgram& P) {
     PorchFloor(R);
     CountStuds(R);
     TakeoffRoomTrims(R);
-    R.Work.Close();
+    R.g.io([&] { R.Work.Close(); });
   }
   common::Guard g = P.MakeGuard();
   WriteTakeoffResult(P, g);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/settings/timber_name_file.h"
+#include "common/vb/guarded.h"
 #include "frame/files/project_sheet.h"
 #include "frame/takeoff/takeoff_line.h"
 #include "platform/text_file.h"
@@ -31,10 +32,12 @@ struct InteriorRun {
   explicit InteriorRun(FrameProgram& program);
 
   FrameProgram& P;
+  // The stage's file statements: a failing write is reported, and retried or left.
+  common::Guard g;
   platform::TextFile Work;
   // The current line: category, name, grade, size, quantity and unit live in the
   // writer's fields and keep what the last writer left; group and enabling value beside them.
-  TakeoffLineWriter Lines{Work, kFinishLumpSum};
+  TakeoffLineWriter Lines{Work, kFinishLumpSum, g};
   int16_t LineGroup = 0;
   int16_t LineEnabled = 0;
 

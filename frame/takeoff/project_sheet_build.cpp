@@ -170,16 +170,21 @@ void WriteRoomRecords(FrameProgram& P, common::Guard& g, platform::RecordFile& f
 
 }  // namespace
 
-void SpecSheetBuild(FrameProgram& P) {
+bool SpecSheetBuild(FrameProgram& P) {
   common::Guard g = P.MakeGuard();
   const QString path = SpecSheetPath(P);
   P.DrawingCode = 0;
-  LoadStructuralDrawing(P);
+  // A plan that could not be loaded (reported there) makes no sheet.
+  if (!LoadStructuralDrawing(P)) return false;
   const common::MemberSettings members =
       common::ReadMemberSettings(common::ProgramFile(P, common::kMemberSettingFile));
 
+  // A stored sheet cut short is kept aside and told before the new one replaces it; the new
+  // one is made from nothing rather than over its bytes.
+  const bool cutShort = SpecSheetCutShort(path);
+  if (cutShort) g.damaged(path);
   platform::RecordFileRewrite out;
-  g.io([&] { out.Open(path); });
+  g.io([&] { cutShort ? out.OpenEmpty(path) : out.Open(path); });
   platform::RecordFile& file = out.File();
   const platform::Record header = EncodeSpecHeaderRecord();
   for (int r = 1; r <= 2; ++r) g.io([&] { file.Write(r, header); });
@@ -208,6 +213,7 @@ void SpecSheetBuild(FrameProgram& P) {
   for (int r = kSpecFirstOptionRecord; r <= kSpecLastOptionRecord; ++r)
     g.io([&] { file.Write(r, options); });
   g.io([&] { out.Commit(); });
+  return true;
 }
 
 }  // namespace frame

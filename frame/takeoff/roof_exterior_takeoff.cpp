@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/files/damaged_files.h"
 #include "common/files/drawing_records.h"
 #include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
@@ -15,26 +14,17 @@
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
 #include "frame/takeoff/takeoff_files.h"
-#include "platform/runtime_error.h"
 
 namespace frame {
 
 namespace {
 
-// The stage has no error handling of its own: a failure goes to the take-off's guard as it is.
-// A damaged file is told as everywhere else, and kept aside.
-common::Guard PassingGuard(FrameProgram& P) {
-  return common::Guard([](int32_t number) -> int16_t { throw platform::RuntimeError(number); },
-                       [&P](const QString& path, const QString& kept) {
-                         common::TellDamagedFile(P.ui, P.DamagedFiles, path, kept);
-                       });
-}
-
 int16_t AddCount(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
 
 }  // namespace
 
-RoofExteriorRun::RoofExteriorRun(FrameProgram& program) : P(program), RoofLines(kRoofExteriorLineLimit + 1) {}
+RoofExteriorRun::RoofExteriorRun(FrameProgram& program)
+    : P(program), g(program.MakeGuard()), RoofLines(kRoofExteriorLineLimit + 1) {}
 
 StockPieces RoofExteriorRun::PieceCount(double length) const {
   StockPieces p{};
@@ -154,9 +144,10 @@ void LoadRoofExteriorMembers(RoofExteriorRun& R) {
 }
 
 void LoadRoofLines(RoofExteriorRun& R) {
-  common::Guard g = PassingGuard(R.P);
-  const auto file = ReadRoofLinesFile(g, R.P.Folders(1) + R.P.ProjectName + QStringLiteral(".K7"));
-  if (!file) return;
+  // Its statements are the stage's own: a failing read is reported and may be retried.
+  const auto file = ReadRoofLinesFile(R.g, R.P.Folders(1) + R.P.ProjectName + QStringLiteral(".K7"));
+  // A damaged file was told and kept aside; it counts as none, not as the part of it that reads.
+  if (!file || file->damaged) return;
   for (size_t p = 0; p < R.Header.size(); ++p) R.Header[p] = common::RecordInt(file->header, static_cast<int>(p));
   for (size_t i = 0; i < file->entries.size(); ++i) {
     const RoofLinesEntry& e = file->entries[i];
@@ -179,13 +170,16 @@ void TakeoffRoofExterior(FrameProgram& P) {
   RoofExteriorRun R(P);
   LoadRoofExteriorMembers(R);
   R.Timber = common::TimberNameTable::Read(common::ProgramFile(P, common::kTimberNameFile));
-  R.Work.OpenAppend(TakeoffWorkPath(P));
+  R.g.io([&] { R.Work.OpenAppend(TakeoffWorkPath(P)); });
+  // Lines gather and go to disk in pieces: a write that stopped part-way goes on where it
+  // stopped when it is retried, never writing a line twice.
+  R.Work.BufferWrites();
   LoadRoofLines(R);
   LoadSheetValues(R);
   RoofFramingMembers(R);
   RoofingAndEaves(R);
   ExteriorItems(R);
-  R.Work.Close();
+  R.g.io([&] { R.Work.Close(); });
 }
 
 }  // namespace frame

@@ -38,8 +38,10 @@ struct RoofExteriorRun {
   explicit RoofExteriorRun(FrameProgram& program);
 
   FrameProgram& P;
+  // The stage's file statements: a failing write is reported, and retried or left.
+  common::Guard g;
   platform::TextFile Work;
-  TakeoffLineWriter Lines{Work, kFinishLumpSum};
+  TakeoffLineWriter Lines{Work, kFinishLumpSum, g};
 
   // Members 1-45 as the stage takes them.
   std::array<QString, kRoofExteriorMembers + 1> Species;

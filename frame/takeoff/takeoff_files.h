@@ -29,9 +29,18 @@ struct TakeoffLine {
   QString Unit;
 };
 
-// The lines of a take-off file, six fields a line, to its end. False for a missing file or
-// one that cannot be read as lines of six fields; `lines` then holds what was read before.
+// True when the take-off file at `path` holds bytes its line writer does not make: a line that
+// is not a category, three quoted texts, a quantity and a quoted unit, or a last line cut
+// before its CR LF. A missing or empty file is no take-off, not a damaged one.
+bool TakeoffLinesDamaged(const QString& path);
+
+// The lines of a take-off file, six fields a line, to its end. False, with no line, for a
+// missing file or a damaged one.
 bool ReadTakeoffLines(const QString& path, std::vector<TakeoffLine>& lines);
+
+// The stored result ".S2" before it is shown or replaced: false when it is damaged, then
+// told (once for its bytes) and kept aside byte for byte; it stays where it is.
+bool CheckTakeoffResult(FrameProgram& P);
 
 // The result file from the work file: the lines of categories 0 to 9 in that order, each
 // category in the order written, other categories dropped; then the work file is deleted.

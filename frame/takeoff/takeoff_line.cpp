@@ -1,5 +1,6 @@
 #include "frame/takeoff/takeoff_line.h"
 
+#include "common/vb/guarded.h"
 #include "common/vb/vb_numeric.h"
 #include "platform/text_file.h"
 
@@ -37,8 +38,8 @@ QString MemberSize(int32_t width, int32_t depth, const QString& lengthText) {
   return three(width) + QStringLiteral("×") + three(depth) + QStringLiteral("×") + lengthText;
 }
 
-TakeoffLineWriter::TakeoffLineWriter(platform::TextFile& file, const QString& lumpSum)
-    : file_(file), units_(TakeoffUnitTable(lumpSum)) {}
+TakeoffLineWriter::TakeoffLineWriter(platform::TextFile& file, const QString& lumpSum, common::Guard& g)
+    : file_(file), g_(g), units_(TakeoffUnitTable(lumpSum)) {}
 
 void TakeoffLineWriter::WriteTakeoffLine() {
   Line.Quantity = CutToHundredths(Line.Quantity);
@@ -46,8 +47,9 @@ void TakeoffLineWriter::WriteTakeoffLine() {
   if (Line.Unit < 1 || Line.Unit > kTakeoffUnits) Line.Unit = kUnitBlank;
   const platform::TextField quantity =
       std::visit([](auto v) -> platform::TextField { return v; }, Line.Quantity);
-  file_.WriteRecord({int32_t{Line.Category}, Line.Name, Line.Grade, Line.Size, quantity,
-                     units_[Line.Unit]});
+  g_.io([&] {
+    file_.WriteRecord({int32_t{Line.Category}, Line.Name, Line.Grade, Line.Size, quantity, units_[Line.Unit]});
+  });
   ++written_;
 }
 

@@ -13,6 +13,10 @@ namespace platform {
 class TextFile;
 }
 
+namespace common {
+class Guard;
+}
+
 namespace frame {
 
 // The quantity with its numeric type: a count, a single or a double. The cut to hundredths is
@@ -71,7 +75,9 @@ QString MemberSize(int32_t width, int32_t depth, const QString& lengthText);
 
 class TakeoffLineWriter {
  public:
-  TakeoffLineWriter(platform::TextFile& file, const QString& lumpSum);
+  // Each line is one file statement under `g`: a failing write is reported and retried,
+  // skipped or left as the answer says.
+  TakeoffLineWriter(platform::TextFile& file, const QString& lumpSum, common::Guard& g);
 
   TakeoffLineFields Line;
 
@@ -86,6 +92,7 @@ class TakeoffLineWriter {
 
  private:
   platform::TextFile& file_;
+  common::Guard& g_;
   std::array<QString, kTakeoffUnits + 1> units_;
   int written_ = 0;
 };

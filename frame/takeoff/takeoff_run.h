@@ -32,7 +32,7 @@ struct TakeoffRun {
   FrameProgram& P;
   common::Guard& g;
   platform::TextFile Work;  // the work file, open for appending from the foundation stage on
-  TakeoffLineWriter Lines{Work, kStructureLumpSum};
+  TakeoffLineWriter Lines{Work, kStructureLumpSum, g};
 
   int FloorCount = 3;
   double Pi = kTakeoffPi;

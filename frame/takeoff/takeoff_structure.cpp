@@ -4,6 +4,8 @@
 #include "common/files/program_folder_files.h"
 #include "common/settings/member_setting_file.h"
 #include "frame/files/project_sheet.h"
+#include "frame/files/structural_drawing_files.h"
+#include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
 #include "frame/takeoff/takeoff_files.h"
@@ -67,7 +69,15 @@ void TakeoffRun::Stage(const char* caption) {
 }
 
 bool TakeoffRun::OpenDrawing(platform::RecordFile& file, const char* extension) {
-  return common::OpenStoredDrawing(g, file, P.Folders(1) + P.ProjectName + QString::fromLatin1(extension));
+  // The drawing's own reader decides: a file it could not read whole was told and kept
+  // aside, and is taken off as a drawing that is not there.
+  const QString path = P.Folders(1) + P.ProjectName + QString::fromLatin1(extension);
+  for (int kind = kSaveFoundation; kind <= kSavePlumbing; ++kind) {
+    if (StructuralFilePath(P, kind) != path) continue;
+    if (CheckStructuralFile(P, kind) != StoredDrawing::Whole) return false;
+    break;
+  }
+  return common::OpenStoredDrawing(g, file, path);
 }
 
 void TakeoffRun::ReadFloorBlocks(const char* extension, BlockShape shape,
@@ -117,6 +127,9 @@ void RunStructuralTakeoff(FrameProgram& P, const std::function<void(const QStrin
   // A new, empty work file, whatever an earlier take-off left.
   const QString work = TakeoffWorkPath(P);
   g.io([&] { R.Work.OpenOutput(work); });
+  // Lines gather and go to disk in pieces: a write that stopped part-way goes on where it
+  // stopped when it is retried, never writing a line twice.
+  R.Work.BufferWrites();
   for (int f = 1; f <= 5; ++f) {
     P.ColumnCount(1, 1, f) = 1;
     P.RoofFramingCount(f) = 1;

@@ -123,9 +123,9 @@ void ForkHirosu::Form_Load() {
              {700, platform::GridAlign::Right},
              {600, platform::GridAlign::Centre}},
             3);
-  // A result that cannot be read shows the empty design rows.
+  // A result that cannot be read shows the empty design rows, never a part of it.
   std::vector<TakeoffLine> lines;
-  if (!ReadTakeoffLines(TakeoffResultPath(P), lines) && lines.empty()) return;
+  if (!ReadTakeoffLines(TakeoffResultPath(P), lines)) return;
   g.SetRows(static_cast<int>(lines.size()) + 1);
   for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
     const TakeoffLine& l = lines[static_cast<size_t>(i - 1)];
@@ -140,7 +140,13 @@ void ForkHirosu::Form_Load() {
 
 void ForkHirosu::Command1_Click() { Close(); }
 
-void ShowTakeoffResult(FrameProgram& P) { ShowModalForm<ForkHirosu>(P); }
+void ShowTakeoffResult(FrameProgram& P) {
+  // A result its reader cannot take is told and kept aside instead of shown in part.
+  common::Guard g = P.MakeGuard();
+  bool whole = false;
+  g.run([&] { whole = CheckTakeoffResult(P); });
+  if (whole) ShowModalForm<ForkHirosu>(P);
+}
 
 // ---- ForkSuryo ----
 

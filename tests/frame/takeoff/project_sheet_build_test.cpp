@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "common/files/damaged_files.h"
 #include "frame/files/project_sheet.h"
 #include "frame/takeoff/takeoff.h"
 #include "platform/file_faults.h"
@@ -309,6 +310,37 @@ TEST_F(SpecSheet, AWriteFaultKeepsTheStoredSheetAndRetryCompletesIt) {
     EXPECT_TRUE(Build());
   }
   EXPECT_EQ(Sheet().Rooms(1).size(), 4u);
+}
+
+// A stored sheet cut short (bytes, but fewer records than its list entries need) is kept aside
+// and told once before the new one replaces it, and the new one is made from nothing: the same
+// sheet as where none was stored. A plan that cannot be loaded makes no sheet.
+TEST_F(SpecSheet, ASheetCutShortIsKeptAndToldAndTheNewOneOwesItNothing) {
+  WriteMemberSettings(kMembers);
+  Rooms(1, 2);
+  SavePlan(2);
+  Choose(0, 0, 0, 2400);
+  ASSERT_TRUE(Build());
+  const std::string fresh = Bytes(frame::SpecSheetPath(P));
+  const std::string cut(300, '\x11');
+  const QString path = frame::SpecSheetPath(P);
+  ralvik_test::WriteWholeFile(path, cut);
+  ui.Answer(MsgResult::OK, common::DamagedFileMessage(path, path + "~damaged"), QStringLiteral("ファイル確認"));
+  Choose(0, 0, 0, 2400);
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(Bytes(path + "~damaged"), cut);
+  EXPECT_EQ(Bytes(path), fresh);
+
+  // A project the index does not list: told there, and the stored sheet stays as it is.
+  P.ProjectName = QStringLiteral("NONE");
+  ralvik_test::WriteWholeFile(frame::SpecSheetPath(P), cut);
+  ui.Answer(MsgResult::OK);
+  Choose(0, 0, 0, 2400);
+  bool built = true;
+  common::Guard g = P.MakeGuard();
+  ASSERT_TRUE(g.run([&] { built = frame::SpecSheetBuild(P); }));
+  EXPECT_FALSE(built);
+  EXPECT_EQ(Bytes(frame::SpecSheetPath(P)), cut);
 }
 
 }  // namespace

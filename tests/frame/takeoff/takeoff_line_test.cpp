@@ -29,6 +29,11 @@ std::string Cp932Lines(std::initializer_list<const char*> lines) {
 
 class TakeoffLineTest : public ralvik_test::TempFolderTest {
  protected:
+  // Nothing fails here: a report would be a fault of the test.
+  common::Guard g{[](int32_t n) -> int16_t {
+    ADD_FAILURE() << "error " << n;
+    return 0;
+  }};
   // Writes one line a step through one writer (the fields kept between steps) and returns
   // the file's bytes.
   struct Step {
@@ -38,7 +43,7 @@ class TakeoffLineTest : public ralvik_test::TempFolderTest {
   std::string Run(const std::vector<Step>& steps, const QString& lumpSum = frame::kStructureLumpSum) {
     platform::TextFile f;
     f.OpenOutput(PathOf("T.SS"));
-    frame::TakeoffLineWriter w(f, lumpSum);
+    frame::TakeoffLineWriter w(f, lumpSum, g);
     w.Line.Category = 6;
     w.Line.Name = QStringLiteral("布基礎");
     for (const Step& s : steps) {
@@ -95,7 +100,7 @@ TEST_F(TakeoffLineTest, AUnitOutsideTheTableBecomesTheBlankAndStaysSo) {
 TEST_F(TakeoffLineTest, ALineNotWrittenKeepsTheCutQuantity) {
   platform::TextFile f;
   f.OpenOutput(PathOf("T.SS"));
-  frame::TakeoffLineWriter w(f, frame::kStructureLumpSum);
+  frame::TakeoffLineWriter w(f, frame::kStructureLumpSum, g);
   w.Line.Quantity = 0.004;
   w.WriteTakeoffLine();
   EXPECT_EQ(std::get<double>(w.Line.Quantity), 0.0);
@@ -109,7 +114,7 @@ TEST_F(TakeoffLineTest, AMemberLineShapesItsSizeAndEmptiesTheGradeText) {
 
   platform::TextFile f;
   f.OpenOutput(PathOf("T.SS"));
-  frame::TakeoffLineWriter w(f, frame::kStructureLumpSum);
+  frame::TakeoffLineWriter w(f, frame::kStructureLumpSum, g);
   w.Line.Category = 7;
   w.Line.Quantity = int32_t{8};
   w.Line.Unit = frame::kUnitStick;

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "common/files/damaged_files.h"
 #include "frame/takeoff/takeoff_files.h"
 #include "platform/file_faults.h"
 #include "platform/runtime_error.h"
@@ -100,6 +101,53 @@ TEST_F(TakeoffResult, AFailingLineWriteIsRaisedAtTheNthLine) {
   f.WriteLine(QStringLiteral("3"));
   f.Close();
   EXPECT_EQ(Bytes(Path("T.TXT")), "1\r\n3\r\n");
+}
+
+// Only lines the line writer makes are a result: every quantity form it writes reads; a line
+// cut short, a line without its CR LF, fields out of place or foreign bytes are a damaged file,
+// of which nothing is read, and which is kept aside and told before a take-off replaces it.
+TEST_F(TakeoffResult, OnlyLinesTheWriterMakesReadAndADamagedResultIsKeptBeforeItIsReplaced) {
+  const std::string line = Sj("7,\"土台:米松\",\"特1\",\"105×105× 4\",12,\"本\"\r\n");
+  struct Case {
+    std::string bytes;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {line + Sj("0,\"a\",\"\",\"\",12.5,\"㎡\"\r\n"), false},
+      {Sj("0,\"a\",\"\",\"\",.25,\"㎡\"\r\n1,\"b\",\"\",\"\",0.5,\"\"\r\n"), false},
+      {Sj("9,\"c\",\"\",\"\",1E+16,\"ｍ\"\r\n9,\"d\",\"\",\"\",1.5E-05,\"ｍ\"\r\n"), false},
+      {"", false},
+      {line.substr(0, line.size() - 2), true},      // no line end
+      {line.substr(0, line.size() / 2), true},      // cut inside the size
+      {line + line.substr(0, 20), true},            // a second line cut short
+      {Sj("7,土台,\"\",\"\",1,\"本\"\r\n"), true},   // a bare text
+      {Sj("7,\"土台\",\"\",\"\",,\"本\"\r\n"), true},  // no quantity
+      {Sj("7,\"土台\",\"\",\"\",1,\"本\",\"\"\r\n"), true},  // a seventh field
+      {Sj("x,\"土台\",\"\",\"\",1,\"本\"\r\n"), true},
+      {std::string("\x7f\x7f\x93\x22\x2c\r\n", 7), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const QString result = frame::TakeoffResultPath(P);
+    QFile::remove(result);
+    QFile::remove(result + "~damaged");
+    ralvik_test::WriteWholeFile(result, c.bytes);
+    std::vector<frame::TakeoffLine> lines;
+    EXPECT_EQ(frame::TakeoffLinesDamaged(result), c.damaged);
+    EXPECT_EQ(frame::ReadTakeoffLines(result, lines), !c.damaged);
+    if (c.damaged) {
+      EXPECT_TRUE(lines.empty());
+      P.DamagedFiles.told.clear();
+      ui.Answer(MsgResult::OK, common::DamagedFileMessage(result, result + "~damaged"), QStringLiteral("ファイル確認"));
+    }
+    Work(Sj("7,\"新\",\"\",\"\",1,\"本\"\r\n"));
+    ASSERT_TRUE(Write());
+    EXPECT_EQ(Bytes(result), Sj("7,\"新\",\"\",\"\",1,\"本\"\r\n"));
+    EXPECT_EQ(QFile::exists(result + "~damaged"), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(Bytes(result + "~damaged"), c.bytes);
+    }
+  }
 }
 
 }  // namespace
