@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "bench/roof_framing_beams.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/takeoff.h"
@@ -105,9 +106,10 @@ BENCHMARK(BM_TakeoffInteriorOfTheSample)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A roof-framing plan of 3000 sized beams on one floor: the joint allowance tests every beam
-// against every other (quadratic, as the take-off has it).
-void BM_TakeoffRoofFramingOf3000Beams(benchmark::State& state) {
+// The structural take-off of a project whose roof-framing plan holds 3000 members on one
+// floor (bench/roof_framing_beams.h): the joint allowance of every sized beam looks for the
+// beams it meets among the other beams of its floor. Goal: under 50 ms each.
+void RunRoofFramingTakeoff(benchmark::State& state, const std::vector<roof_beams::Member>& members) {
   QTemporaryDir dir;
   platform::ScriptedUi ui;
   ui.OnUnexpected([](const QString&) {});
@@ -116,19 +118,7 @@ void BM_TakeoffRoofFramingOf3000Beams(benchmark::State& state) {
   P.Folders(1) = dir.path() + "/";
   P.ProjectName = QStringLiteral("BENCH");
   P.BuildingSettings(9) = 1;
-  constexpr int kBeams = 3000;
-  constexpr int kRecords = (kBeams + 17) / 18;
-  std::string k4(static_cast<size_t>(256 * (kRecords + 1)), '\0');
-  const auto put = [&](size_t at, int v) {
-    k4[at] = static_cast<char>(static_cast<uint16_t>(v) & 0xff);
-    k4[at + 1] = static_cast<char>(static_cast<uint16_t>(v) >> 8);
-  };
-  put(0, kRecords + 1);
-  for (int i = 0; i < kBeams; ++i) {
-    const int x = (i % 60) * 480, y = (i / 60) * 480;
-    const int fields[7] = {x, y, x + 480, y, 1, 1 + i % 10, 0};
-    for (int k = 0; k < 7; ++k) put(256 * static_cast<size_t>(1 + i / 18) + 2 * static_cast<size_t>(7 * (i % 18) + k), fields[k]);
-  }
+  const std::string k4 = roof_beams::K4Bytes({members});
   for (auto _ : state) {
     QFile f(dir.path() + "/BENCH.K4");
     f.open(QIODevice::WriteOnly);
@@ -137,6 +127,19 @@ void BM_TakeoffRoofFramingOf3000Beams(benchmark::State& state) {
     frame::TakeoffStructure(P);
   }
 }
-BENCHMARK(BM_TakeoffRoofFramingOf3000Beams)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 3000 beams of one module in rows of 60, each continuing the one before it.
+void BM_TakeoffRoofFramingOf3000Beams(benchmark::State& state) {
+  RunRoofFramingTakeoff(state, roof_beams::GridBeams(3000));
+}
+BENCHMARK(BM_TakeoffRoofFramingOf3000Beams)->Unit(benchmark::kMillisecond);
+
+// 3000 members of every sort: beams along the grid, continued, butting, at corners, hips,
+// duplicates, steep beams, stubs, beams on lines through the origin, short and long beams, and
+// the other kinds.
+void BM_TakeoffRoofFramingOf3000MixedMembers(benchmark::State& state) {
+  RunRoofFramingTakeoff(state, roof_beams::MixedBeams(3000, 1));
+}
+BENCHMARK(BM_TakeoffRoofFramingOf3000MixedMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

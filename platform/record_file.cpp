@@ -20,6 +20,8 @@ namespace {
 
 constexpr int32_t kBadRecordLength = 59;
 constexpr int32_t kBadRecordNumber = 63;
+// What a read ahead brings along: 256 records.
+constexpr size_t kAheadBytes = 256 * kRecordLength;
 
 off_t RecordOffset(int32_t r) {
   if (r < 1) throw RuntimeError(kBadRecordNumber);
@@ -35,7 +37,13 @@ RecordFile::~RecordFile() {
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       writable_(std::exchange(other.writable_, false)),
-      path_(std::move(other.path_)) {}
+      path_(std::move(other.path_)),
+      held_(std::exchange(other.held_, false)),
+      heldDirty_(std::exchange(other.heldDirty_, false)),
+      heldBytes_(std::move(other.heldBytes_)),
+      readAhead_(std::exchange(other.readAhead_, false)),
+      aheadAt_(std::exchange(other.aheadAt_, -1)),
+      ahead_(std::move(other.ahead_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -43,6 +51,12 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     writable_ = std::exchange(other.writable_, false);
     path_ = std::move(other.path_);
+    held_ = std::exchange(other.held_, false);
+    heldDirty_ = std::exchange(other.heldDirty_, false);
+    heldBytes_ = std::move(other.heldBytes_);
+    readAhead_ = std::exchange(other.readAhead_, false);
+    aheadAt_ = std::exchange(other.aheadAt_, -1);
+    ahead_ = std::move(other.ahead_);
   }
   return *this;
 }
@@ -53,6 +67,7 @@ bool RecordFile::OpenExisting(const QString& path) { return OpenFile(path, false
 
 bool RecordFile::OpenFile(const QString& path, bool create) {
   if (fd_ >= 0) Close();
+  Forget();
   if (path.isEmpty()) throw RuntimeError(err::BadFileNameOrNumber);
   const QByteArray name = NativePath(path);
   int fd = -1;
@@ -90,9 +105,46 @@ bool RecordFile::OpenFile(const QString& path, bool create) {
 
 void RecordFile::Close() {
   if (fd_ < 0) return;
+  if (held_ && heldDirty_) WriteHeld();
+  Forget();
   const int fd = std::exchange(fd_, -1);
   writable_ = false;
   if (::close(fd) != 0 && errno == EIO) throw RuntimeError(err::DeviceIo);
+}
+
+void RecordFile::Discard() noexcept {
+  Forget();
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  writable_ = false;
+}
+
+void RecordFile::Forget() {
+  held_ = heldDirty_ = false;
+  heldBytes_ = {};
+  readAhead_ = false;
+  aheadAt_ = -1;
+  ahead_ = {};
+}
+
+void RecordFile::HoldInMemory(std::vector<uint8_t> bytes) {
+  RequireOpen();
+  heldBytes_ = std::move(bytes);
+  held_ = true;
+  heldDirty_ = true;  // the disk holds none of it yet
+  aheadAt_ = -1;
+}
+
+void RecordFile::WriteHeld() {
+  size_t done = 0;
+  while (done < heldBytes_.size()) {
+    const ssize_t n = ::pwrite(fd_, heldBytes_.data() + done, heldBytes_.size() - done, static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw RuntimeError(FileErrorNumber(errno, FileAction::Write));
+    }
+    done += static_cast<size_t>(n);
+  }
+  heldDirty_ = false;
 }
 
 void RecordFile::RequireOpen() const {
@@ -101,6 +153,7 @@ void RecordFile::RequireOpen() const {
 
 int64_t RecordFile::Length() const {
   RequireOpen();
+  if (held_) return static_cast<int64_t>(heldBytes_.size());
   struct stat st {};
   if (::fstat(fd_, &st) != 0) throw RuntimeError(FileErrorNumber(errno, FileAction::Read));
   return static_cast<int64_t>(st.st_size);
@@ -114,6 +167,38 @@ Record RecordFile::Read(int32_t r) const {
   const off_t offset = RecordOffset(r);
   RequireOpen();
   Record rec{};
+  // What the held bytes or the read-ahead window `from` (starting at `at`) hold of the record.
+  const auto take = [&](const std::vector<uint8_t>& from, int64_t at) {
+    const int64_t begin = offset - at;
+    const int64_t n = std::min<int64_t>(static_cast<int64_t>(kRecordLength), static_cast<int64_t>(from.size()) - begin);
+    if (n > 0) std::copy_n(from.begin() + begin, n, rec.begin());
+  };
+  if (held_) {
+    take(heldBytes_, 0);
+    return rec;
+  }
+  if (readAhead_) {
+    const bool inside = aheadAt_ >= 0 && offset >= aheadAt_ &&
+                        offset + static_cast<int64_t>(kRecordLength) <= aheadAt_ + static_cast<int64_t>(ahead_.size());
+    if (!inside) {
+      aheadAt_ = -1;
+      ahead_.resize(kAheadBytes);
+      size_t got = 0;
+      while (got < kAheadBytes) {
+        const ssize_t n = ::pread(fd_, ahead_.data() + got, kAheadBytes - got, offset + static_cast<off_t>(got));
+        if (n == 0) break;  // end of file
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          throw RuntimeError(FileErrorNumber(errno, FileAction::Read));
+        }
+        got += static_cast<size_t>(n);
+      }
+      ahead_.resize(got);
+      aheadAt_ = offset;
+    }
+    take(ahead_, aheadAt_);
+    return rec;
+  }
   size_t done = 0;
   while (done < kRecordLength) {
     const ssize_t n = ::pread(fd_, rec.data() + done, kRecordLength - done,
@@ -142,6 +227,14 @@ void RecordFile::Write(int32_t r, const Record& bytes) {
     writable_ = true;
   }
   if (const int32_t fault = FileFaults::OnRecordWrite()) throw RuntimeError(fault);
+  if (held_) {
+    const auto end = static_cast<size_t>(offset) + kRecordLength;
+    if (heldBytes_.size() < end) heldBytes_.resize(end, 0);  // the gap reads as zero records
+    std::copy(bytes.begin(), bytes.end(), heldBytes_.begin() + offset);
+    heldDirty_ = true;
+    return;
+  }
+  aheadAt_ = -1;  // what was read ahead may be out of date now
   size_t done = 0;
   while (done < kRecordLength) {
     const ssize_t n = ::pwrite(fd_, bytes.data() + done, kRecordLength - done,
@@ -157,6 +250,7 @@ void RecordFile::Write(int32_t r, const Record& bytes) {
 void RecordFile::Flush() {
   RequireOpen();
   if (!writable_) return;
+  if (held_ && heldDirty_) WriteHeld();
   if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS)
     throw RuntimeError(FileErrorNumber(errno, FileAction::Write));
 }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -55,13 +56,38 @@ class RecordFile {
   // Puts what was written on the disk (57 device error, 61 disk full).
   void Flush();
 
+  // From here on the file's records are `bytes`, held in memory: reads and writes go there, and
+  // Flush (or Close) writes them all, from the file's first byte, before it puts them on the
+  // disk. For a file written record by record and read back as it is written (a rewrite's
+  // copy, which starts empty on the disk): one write instead of one a record. A write still
+  // meets the faults of the test double where it is made.
+  // The file on the disk must hold nothing yet. What is held and not yet written is dropped
+  // when the file is destroyed.
+  void HoldInMemory(std::vector<uint8_t> bytes);
+  // Closes a file held in memory without writing what it holds (a copy that is given up).
+  void Discard() noexcept;
+  // A reader that goes through the file from its start: each read from the disk brings the
+  // records after it along, and the next reads are answered from them. A write through this
+  // file forgets them.
+  void ReadAhead() { readAhead_ = true; }
+
  private:
   void RequireOpen() const;
   bool OpenFile(const QString& path, bool create);
+  void WriteHeld();
+  void Forget();
 
   int fd_ = -1;
   bool writable_ = false;
   QString path_;
+  // Held in memory: the file's bytes, and whether they differ from what is on the disk.
+  bool held_ = false;
+  bool heldDirty_ = false;
+  std::vector<uint8_t> heldBytes_;
+  // Read ahead: the bytes from offset aheadAt_ on (none when aheadAt_ < 0).
+  bool readAhead_ = false;
+  mutable int64_t aheadAt_ = -1;
+  mutable std::vector<uint8_t> ahead_;
 };
 
 // Puts fields into a record one after the other from a position (0 = first byte).

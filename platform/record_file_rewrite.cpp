@@ -48,25 +48,20 @@ void RemoveStaleCopies(const QString& path) {
   for (const QByteArray& name : stale) ::unlink((NativePath(folder) + name).constData());
 }
 
-// Copies every byte of `in` to `out`; the errno of the failure, 0 when all went over.
-int CopyBytes(int in, int out) {
-  std::vector<char> buffer(1 << 17);
+// Every byte of `in` into `bytes`; the errno of the failure, 0 when all were read.
+int ReadAllBytes(int in, std::vector<uint8_t>& bytes) {
+  struct stat st {};
+  bytes.clear();
+  if (::fstat(in, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buffer[1 << 16];
   for (;;) {
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n == 0) return 0;
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
-    ssize_t done = 0;
-    while (done < n) {
-      const ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      done += w;
-    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
   }
 }
 
@@ -128,9 +123,12 @@ void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
     throw RuntimeError(FileErrorNumber(e, FileAction::Open));
   }
   copyPath_ = copyPath;  // from here on, leaving removes it
+  // The copy's records are held in memory, starting as the stored file's bytes, and go to the
+  // disk in one write when the rewrite is committed.
+  std::vector<uint8_t> bytes;
   int failure = 0;
   if (in >= 0) {
-    if (copyBytes) failure = CopyBytes(in, out);
+    if (copyBytes) failure = ReadAllBytes(in, bytes);
     // The stored file's owner and permissions go over to the file that replaces it (the owner
     // only where the process may give it away).
     if (failure == 0) {
@@ -148,6 +146,7 @@ void RecordFileRewrite::OpenCopy(const QString& path, bool copyBytes) {
   }
   try {
     copy_.Open(copyPath_);
+    copy_.HoldInMemory(std::move(bytes));
   } catch (...) {
     Abandon();
     throw;
@@ -172,11 +171,7 @@ void RecordFileRewrite::Commit() {
 }
 
 void RecordFileRewrite::Abandon() noexcept {
-  try {
-    copy_.Close();
-  } catch (...) {
-    // The copy goes all the same.
-  }
+  copy_.Discard();  // what it holds is never written: the copy goes
   if (!copyPath_.isEmpty()) {
     ::unlink(NativePath(copyPath_).constData());
     copyPath_.clear();

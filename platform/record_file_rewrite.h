@@ -16,6 +16,8 @@
 // "無視" only skips that statement, as in place: a skipped record write keeps the copy's old
 // record, and the rest of the procedure still replaces the stored file at its end.
 //
+// The copy's records are held in memory (RecordFile::HoldInMemory) and go to the disk in one
+// write when the rewrite is committed: the stored file is read once, the new one written once.
 // The copy is "<file name>~<process id>.tmp" in the same folder; no reader opens such a name.
 // A copy that a killed process left behind is removed by the next rewrite of the same file.
 
@@ -49,8 +51,9 @@ class RecordFileRewrite {
   const QString& Path() const { return path_; }
   const QString& CopyPath() const { return copyPath_; }
 
-  // Puts the copy on disk and renames it over the stored file in one step. On a failure (57,
-  // 61, 70) the copy stays, so the statement can be run again; 52 when nothing is open.
+  // Writes the copy and puts it on disk, then renames it over the stored file in one step. On
+  // a failure (57, 61, 70) the copy stays, so the statement can be run again; 52 when nothing
+  // is open.
   void Commit();
   bool Committed() const { return committed_; }
 

@@ -1,6 +1,7 @@
 #include "common/files/drawing_records.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -12,23 +13,16 @@ using platform::Record;
 using platform::RecordFile;
 using platform::RuntimeError;
 
-int16_t RecordInt(const Record& r, int position) {
-  const auto at = static_cast<size_t>(position) * 2;
-  if (position < 0 || at + 1 >= r.size()) throw RuntimeError(platform::err::SubscriptOutOfRange);
-  return static_cast<int16_t>(static_cast<uint16_t>(r[at] | (r[at + 1] << 8)));
-}
-
-void SetRecordInt(Record& r, int position, int16_t value) {
-  const auto at = static_cast<size_t>(position) * 2;
-  if (position < 0 || at + 1 >= r.size()) throw RuntimeError(platform::err::SubscriptOutOfRange);
-  const auto u = static_cast<uint16_t>(value);
-  r[at] = static_cast<uint8_t>(u);
-  r[at + 1] = static_cast<uint8_t>(u >> 8);
-}
+void RecordPositionOutOfRange() { throw RuntimeError(platform::err::SubscriptOutOfRange); }
 
 int32_t WriteRecordBlock(Guard& g, RecordFile& file, RecordShape shape, int32_t base,
                          int32_t limit, const BlockItemSource& item, uint8_t filler) {
-  std::vector<int16_t> fields(static_cast<size_t>(shape.fieldsPerSlot));
+  // The slots lie within the record (every shape's do): checked once, then put field by field.
+  const auto fieldsPerSlot = static_cast<size_t>(shape.fieldsPerSlot);
+  std::array<int16_t, platform::kRecordLength / 2> fields{};
+  if (2 * static_cast<size_t>(shape.slotsPerRecord) * fieldsPerSlot > platform::kRecordLength)
+    RecordPositionOutOfRange();
+  const std::span<int16_t> slot(fields.data(), fieldsPerSlot);
   int32_t i = 1;  // record within the block
   int32_t k = 0;  // dead items passed so far
   for (;;) {
@@ -38,10 +32,14 @@ int32_t WriteRecordBlock(Guard& g, RecordFile& file, RecordShape shape, int32_t 
       bool filled = false;
       for (;;) {
         const int32_t x = (i - 1) * shape.slotsPerRecord + s + k;
-        std::fill(fields.begin(), fields.end(), int16_t{0});
-        if (item(x, fields)) {
-          for (int f = 1; f <= shape.fieldsPerSlot; ++f)
-            SetRecordInt(rec, SlotPosition(shape, s, f), fields[static_cast<size_t>(f - 1)]);
+        std::fill(slot.begin(), slot.end(), int16_t{0});
+        if (item(x, slot)) {
+          uint8_t* at = rec.data() + 2 * static_cast<size_t>(SlotPosition(shape, s, 1));
+          for (const int16_t v : slot) {
+            const auto u = static_cast<uint16_t>(v);
+            *at++ = static_cast<uint8_t>(u);
+            *at++ = static_cast<uint8_t>(u >> 8);
+          }
           filled = true;
           break;
         }
@@ -89,7 +87,10 @@ bool OpenStoredDrawing(Guard& g, RecordFile& file, const QString& path) {
   if (!there || !file.IsOpen()) return false;
   int64_t length = 0;
   g.io([&] { length = file.Length(); });
-  if (length >= 2 * static_cast<int64_t>(platform::kRecordLength)) return true;
+  if (length >= 2 * static_cast<int64_t>(platform::kRecordLength)) {
+    file.ReadAhead();  // its readers go through it from the header on
+    return true;
+  }
   g.io([&] { file.Close(); });
   if (length == 0) {
     // What an open for random access leaves behind holds nothing to lose.

@@ -28,9 +28,23 @@ constexpr RecordShape kSheetFileRecord{25, 5};
 constexpr RecordShape kSizeFileRecord{20, 6};
 constexpr RecordShape kMemberFileRecord{18, 7};
 
-// Integer position p (from 0) of a record: bytes 2p, 2p + 1, little-endian.
-int16_t RecordInt(const platform::Record& r, int position);
-void SetRecordInt(platform::Record& r, int position, int16_t value);
+// Integer position p (from 0) of a record: bytes 2p, 2p + 1, little-endian. A position
+// outside the record raises 9.
+[[noreturn]] void RecordPositionOutOfRange();
+inline int16_t RecordInt(const platform::Record& r, int position) {
+  const auto at = static_cast<size_t>(position) * 2;
+  if (position < 0 || at + 1 >= r.size()) [[unlikely]]
+    RecordPositionOutOfRange();
+  return static_cast<int16_t>(static_cast<uint16_t>(r[at] | (r[at + 1] << 8)));
+}
+inline void SetRecordInt(platform::Record& r, int position, int16_t value) {
+  const auto at = static_cast<size_t>(position) * 2;
+  if (position < 0 || at + 1 >= r.size()) [[unlikely]]
+    RecordPositionOutOfRange();
+  const auto u = static_cast<uint16_t>(value);
+  r[at] = static_cast<uint8_t>(u);
+  r[at + 1] = static_cast<uint8_t>(u >> 8);
+}
 // Field f (1-based) of slot s (1-based).
 inline int SlotPosition(RecordShape shape, int slot, int field) {
   return (slot - 1) * shape.fieldsPerSlot + (field - 1);

@@ -1,5 +1,7 @@
 #include "common/files/plan_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/text/jis.h"
@@ -29,7 +31,10 @@ BlockItemSource PlanItems(const VbArray<int16_t>& table, int floor, int fields, 
   return [&table, floor, fields, count, kindField, live](int32_t x, std::span<int16_t> out) {
     if (x < 1 || x >= count || !table.Contains(1, floor, x)) return false;
     if (!live(table(kindField, floor, x))) return false;
-    for (int f = 1; f <= fields; ++f) out[static_cast<size_t>(f - 1)] = table(f, floor, x);
+    // The fields of an item lie side by side (the first index runs fastest): both ends checked.
+    (void)table(fields, floor, x);
+    const int16_t* item = &table(1, floor, x);
+    for (int f = 0; f < fields; ++f) out[static_cast<size_t>(f)] = item[f];
     return true;
   };
 }
@@ -52,16 +57,21 @@ void ReadHeader(Guard& g, const RecordFile& file, Record& header) {
 // consistent table.
 void TakePlanRecord(const Record& rec, VbArray<int16_t>& table, int floor, int fields,
                     int16_t& count, bool convertText) {
-  int live = 0;
-  for (int s = 1; s <= kDrawingFileRecord.slotsPerRecord; ++s)
-    if (RecordInt(rec, SlotPosition(kDrawingFileRecord, s, 5)) != 0) ++live;
+  constexpr RecordShape shape = kDrawingFileRecord;
+  std::array<const uint8_t*, shape.slotsPerRecord> liveSlots{};  // their first bytes
+  size_t live = 0;
+  for (int s = 1; s <= shape.slotsPerRecord; ++s)
+    if (RecordInt(rec, SlotPosition(shape, s, 5)) != 0)
+      liveSlots[live++] = rec.data() + 2 * SlotPosition(shape, s, 1);
   if (live == 0) return;
-  if (count + live - 1 > table.UBound(3)) throw RuntimeError(platform::err::LoadError);
-  for (int s = 1; s <= kDrawingFileRecord.slotsPerRecord; ++s) {
-    if (RecordInt(rec, SlotPosition(kDrawingFileRecord, s, 5)) == 0) continue;
-    for (int f = 1; f <= fields; ++f)
-      table(f, floor, count) = RecordInt(rec, SlotPosition(kDrawingFileRecord, s, f));
-    if (convertText && table(5, floor, count) == 9) JisToShiftJis(table(4, floor, count));
+  if (count + static_cast<int>(live) - 1 > table.UBound(3)) throw RuntimeError(platform::err::LoadError);
+  for (size_t n = 0; n < live; ++n) {
+    // The fields of an item lie side by side (the first index runs fastest): both ends checked.
+    (void)table(fields, floor, count);
+    int16_t* item = &table(1, floor, count);
+    for (int f = 0; f < fields; ++f)
+      item[f] = static_cast<int16_t>(static_cast<uint16_t>(liveSlots[n][2 * f] | (liveSlots[n][2 * f + 1] << 8)));
+    if (convertText && item[4] == 9) JisToShiftJis(item[3]);
     ++count;
   }
 }

@@ -1,8 +1,10 @@
 // The joint allowance of a roof beam: 20 cm for every end that continues another beam in a
 // straight line and does not also butt into a beam's side; the raise to stock; the cutting of
 // joists from stock and the packing of roof braces.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "common/vb/vb_numeric.h"
 #include "frame/takeoff/roof_framing_takeoff.h"
@@ -18,6 +20,15 @@ constexpr int kShortPiece = 9;
 constexpr int kOffcutClasses = 10;
 
 bool Near(int a, int b) { return std::abs(a - b) <= kTolerance; }
+
+// How far from a partner's box an end of a beam can lie and still meet it, when neither beam
+// meets partners anywhere. An end that meets a partner at an angle lies within the tolerance of
+// the partner's ends or of the partner itself. Two parallel beams join only when the lines they
+// lie on are at most 20 * sqrt(2) apart and an end of each lies within 20 of the other's along
+// the axis of comparison, which for these beams is the longer side (at least 1 / sqrt(2) of a
+// unit along the beam): the two ends are then at most 40 + 40 * sqrt(2), about 97, apart on
+// either axis.
+constexpr int kReach = 100;
 
 }  // namespace
 
@@ -163,6 +174,95 @@ BeamJoint BeamPairTest(const BeamLine& A, const BeamLine& B) {
   if (std::abs(aHigh - bLow) <= kTolerance) return {lowEnd == 1 ? 2 : 1, 1};
   if (std::abs(aLow - bHigh) <= kTolerance) return {lowEnd, 1};
   return {};
+}
+
+BeamJoints::Shape BeamJoints::ShapeOf(const BeamLine& b) {
+  const int64_t dx = int64_t{b.x2} - b.x1, dy = int64_t{b.y2} - b.y1;
+  const int64_t ax = std::llabs(dx), ay = std::llabs(dy);
+  Shape s;
+  // A beam of no length lies on every line through its point; a stub along x is compared along
+  // y, which says nothing of x, and a beam crossing it meets it anywhere along x: both meet
+  // partners anywhere, and are met by them.
+  s.anywhere = dy == 0 && ax <= kTolerance;
+  // Two beams that are not quite parallel still count as parallel, and then "lie on one line"
+  // when their lines cross near the origin: then |c * det| <= 20 * (|dx| + |dy|) for each, so
+  // each line passes within 20 * (|dx| + |dy|) / |d| (at most 29) of the origin.
+  const int64_t c = dy * b.x1 - dx * b.y1;
+  s.nearOrigin = std::llabs(c) <= kTolerance * (ax + ay);
+  s.crosswise = ax <= kTolerance ? ay < ax : ax < ay;
+  if (dx != 0 || dy != 0) {
+    const int64_t g = std::gcd(ax, ay);
+    int64_t ux = dx / g, uy = dy / g;
+    if (ux < 0 || (ux == 0 && uy < 0)) ux = -ux, uy = -uy;
+    s.direction = (static_cast<uint64_t>(ux + 65536) << 32) | static_cast<uint64_t>(uy + 65536);
+  }
+  return s;
+}
+
+void BeamJoints::Build(std::vector<std::pair<int, BeamLine>> beams) {
+  beams_ = std::move(beams);
+  shapes_.clear();
+  indexOf_.clear();
+  anywhere_.clear();
+  nearOrigin_.clear();
+  parallel_.clear();
+  bins_.Clear();
+  for (size_t i = 0; i < beams_.size(); ++i) {
+    const auto& [member, b] = beams_[i];
+    if (member >= static_cast<int>(indexOf_.size())) indexOf_.resize(static_cast<size_t>(member) + 1, -1);
+    indexOf_[static_cast<size_t>(member)] = static_cast<int>(i);
+    const Shape s = ShapeOf(b);
+    shapes_.push_back(s);
+    if (s.anywhere) anywhere_.push_back(member);
+    else
+      bins_.Add(member, common::Widened({std::min(b.x1, b.x2), std::max(b.x1, b.x2), std::min(b.y1, b.y2),
+                                         std::max(b.y1, b.y2)},
+                                        kReach));
+    if (s.nearOrigin) nearOrigin_.push_back(member);
+    if (!s.anywhere) parallel_.emplace_back(s.direction, member);
+  }
+  std::sort(parallel_.begin(), parallel_.end());
+  bins_.Build();
+  seen_.assign(beams_.size(), 0);
+  stamp_ = 0;
+}
+
+void BeamJoints::Test(const BeamLine& a, int member, size_t j, BeamEndFlags& flags) const {
+  if (beams_[j].first == member) return;
+  const BeamJoint found = BeamPairTest(a, beams_[j].second);
+  if (found.end != 0) flags[static_cast<size_t>(found.end)][static_cast<size_t>(found.code)] = true;
+}
+
+BeamEndFlags BeamJoints::Find(int member) {
+  BeamEndFlags flags{};
+  const size_t i = static_cast<size_t>(indexOf_.at(static_cast<size_t>(member)));
+  const BeamLine& a = beams_[i].second;
+  const Shape& s = shapes_[i];
+  if (s.anywhere) {
+    for (size_t j = 0; j < beams_.size(); ++j) Test(a, member, j, flags);
+    return flags;
+  }
+  // Each partner once: what it reports does not depend on the order the partners come in.
+  ++stamp_;
+  const auto test = [&](int partner) {
+    const auto j = static_cast<size_t>(indexOf_[static_cast<size_t>(partner)]);
+    if (seen_[j] == stamp_) return;
+    seen_[j] = stamp_;
+    Test(a, member, j, flags);
+  };
+  for (const auto& [x, y] : {std::pair<int, int>{a.x1, a.y1}, std::pair<int, int>{a.x2, a.y2}}) {
+    bins_.Query({x, x, y, y}, found_);
+    for (int partner : found_) test(partner);
+  }
+  for (int partner : anywhere_) test(partner);
+  if (s.nearOrigin)
+    for (int partner : nearOrigin_) test(partner);
+  if (s.crosswise) {
+    const auto same = std::equal_range(parallel_.begin(), parallel_.end(), std::pair<uint64_t, int>{s.direction, 0},
+                                       [](const auto& p, const auto& q) { return p.first < q.first; });
+    for (auto it = same.first; it != same.second; ++it) test(it->second);
+  }
+  return flags;
 }
 
 }  // namespace frame

@@ -1,7 +1,10 @@
 // The roof-framing stage: the roof-framing plan of every floor read from ".K4", beams with
 // their joint allowance, log beams, roof braces and joists cut from stock, and the joists of
 // the first floor from the sill plan's counts.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/files/drawing_records.h"
 #include "common/vb/vb_numeric.h"
@@ -70,18 +73,21 @@ BeamLine LineOf(const FrameProgram& P, int f, int m) {
           P.RoofFramingMembers(f, 4, m)};
 }
 
-int16_t BeamJointAllowance(const FrameProgram& P, int f, int A, int16_t L, const StockSet& s) {
-  if (P.RoofFramingMembers(f, 6, A) == 0) return L;
-  bool flag[3][4] = {};
-  const BeamLine a = LineOf(P, f, A);
+// The beams (kind 1) of floor f, with their member numbers, in member order, up to the row
+// of the count itself as the allowance has always looked.
+std::vector<std::pair<int, BeamLine>> FloorBeams(const FrameProgram& P, int f) {
+  std::vector<std::pair<int, BeamLine>> beams;
   const int last = std::min<int>(P.RoofFramingCount(f), kMembers);
-  for (int j = 1; j <= last; ++j) {
-    if (j == A || P.RoofFramingMembers(f, 5, j) != 1) continue;
-    const BeamJoint found = BeamPairTest(a, LineOf(P, f, j));
-    if (found.end != 0) flag[found.end][found.code] = true;
-  }
+  for (int j = 1; j <= last; ++j)
+    if (P.RoofFramingMembers(f, 5, j) == 1) beams.emplace_back(j, LineOf(P, f, j));
+  return beams;
+}
+
+int16_t BeamJointAllowance(const FrameProgram& P, BeamJoints& joints, int f, int A, int16_t L, const StockSet& s) {
+  if (P.RoofFramingMembers(f, 6, A) == 0) return L;
+  const BeamEndFlags flag = joints.Find(A);
   int length = L;
-  for (int end = 1; end <= 2; ++end)
+  for (size_t end = 1; end <= 2; ++end)
     if (!flag[end][3] && flag[end][1]) length += 20;
   const int16_t allowed = common::ToInt16(length);
   if (allowed > s.a) return allowed;
@@ -118,9 +124,11 @@ void RoofFramingTakeoff(TakeoffRun& R) {
     // Working units: cm for beams and braces, dm for joists (the stock lengths are cm).
     JoistCutter cut;
     cut.s = g >= 4 ? WorkingStock(st[0], st[1], 10.0f) : WorkingStock(st[0], st[1], 1.0f);
+    BeamJoints joints;
     for (P.CurrentFloor = 1; P.CurrentFloor <= R.FloorCount; ++P.CurrentFloor) {
       const int f = P.CurrentFloor;
       const int count = std::min<int>(P.RoofFramingCount(f), kMembers);
+      if (g == 1) joints.Build(FloorBeams(P, f));
       for (int m = 1; m <= count; ++m) {
         const int kind = P.RoofFramingMembers(f, 5, m);
         if (kind < 1 || kind > 8) continue;
@@ -140,7 +148,7 @@ void RoofFramingTakeoff(TakeoffRun& R) {
             CountInRows(T, kLogFirst, kLogLast, section, cm);
             continue;
           }
-          cm = kind == 1 ? BeamJointAllowance(P, f, m, cm, cut.s) : RaiseToStock(cm, cut.s);
+          cm = kind == 1 ? BeamJointAllowance(P, joints, f, m, cm, cut.s) : RaiseToStock(cm, cut.s);
           if (section == 0) T(kUnsized, 3) = common::CInt(static_cast<float>(cm) / 10.0f + static_cast<float>(T(kUnsized, 3)));
           else CountInRows(T, kBeamFirst, kBeamLast, section, cm);
         } else {

@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "common/canvas/box_bins.h"
 
 namespace frame {
 
@@ -47,5 +51,46 @@ struct BeamJoint {
   int code = 0;
 };
 BeamJoint BeamPairTest(const BeamLine& A, const BeamLine& B);
+
+// What the other beams of a floor report at the ends of one beam: flag[end][code], ends 1 and
+// 2, codes 1-3 (index 0 unused).
+using BeamEndFlags = std::array<std::array<bool, 4>, 3>;
+
+// The joints of the beams of one floor: for each beam, what every other beam of the floor
+// reports at its ends, found by testing only the partners that can report anything. Most
+// beams meet partners only near their ends: an end that continues a partner, meets it or butts
+// into it lies within a few tenths of the partner's box. The others are tested as the plain loop
+// tested them: a beam of no length or a stub along x no longer than the tolerance against every
+// beam, and every beam against it; a beam whose line passes within a few tenths of the origin
+// against every other such beam; a beam compared along its shorter side (a steep beam compared
+// along x, a short one along y) against every beam parallel to it.
+class BeamJoints {
+ public:
+  // The beams (kind 1) of the floor with their member numbers, in member order.
+  void Build(std::vector<std::pair<int, BeamLine>> beams);
+  // What the other beams report at the ends of beam `member`, one of those built.
+  BeamEndFlags Find(int member);
+
+ private:
+  struct Shape {
+    bool anywhere = false;    // no length, or a stub along x: meets partners anywhere
+    bool nearOrigin = false;  // its line passes within a few tenths of the origin
+    bool crosswise = false;   // compared along its shorter side
+    uint64_t direction = 0;   // the same for every beam parallel to it
+  };
+  static Shape ShapeOf(const BeamLine& b);
+  // What beam j (by its place) reports at the ends of `a`, beam `member`, into `flags`.
+  void Test(const BeamLine& a, int member, size_t j, BeamEndFlags& flags) const;
+
+  std::vector<std::pair<int, BeamLine>> beams_;
+  std::vector<Shape> shapes_;
+  std::vector<int> indexOf_;                        // by member number; -1 for no beam
+  std::vector<int> anywhere_, nearOrigin_;          // member numbers, ascending
+  std::vector<std::pair<uint64_t, int>> parallel_;  // (direction, member), sorted
+  common::BoxBins bins_;                            // every other beam, its box widened
+  std::vector<int> found_;
+  std::vector<int> seen_;  // by beam: the last Find that tested it
+  int stamp_ = 0;
+};
 
 }  // namespace frame

@@ -9,6 +9,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/file_faults.h"
 #include "platform/file_system.h"
@@ -85,6 +86,63 @@ TEST_F(RecordFileTest, WritingPastTheEndExtendsWithZeroRecords) {
   EXPECT_EQ(f.Records(), 3);
   EXPECT_EQ(f.Read(3), rec);
   EXPECT_EQ(Contents(path).substr(0, 512), std::string(512, '\0'));
+}
+
+// A reader that reads ahead and a file held in memory answer every read as the plain file
+// does, before and after writes through them: reads in and out of order, across what one read
+// ahead brings along, past the end and of a record the end cuts short.
+TEST_F(RecordFileTest, ReadingAheadAndHoldingInMemoryReadAsThePlainFile) {
+  const int length = 700 * 256 + 100;
+  const QString plainPath = MakeFile("P.DAT", length);
+  const QString aheadPath = MakeFile("A.DAT", length);
+  const std::string bytes = Contents(plainPath);
+  RecordFile plain(plainPath), ahead(aheadPath), held(PathOf("H.DAT"));
+  ahead.ReadAhead();
+  held.HoldInMemory(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  const int32_t order[] = {1, 2, 3, 255, 256, 257, 258, 600, 2, 700, 701, 702, 900, 512, 1};
+  Record written;
+  written.fill(0x5A);
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int32_t r : order) {
+      EXPECT_EQ(ahead.Read(r), plain.Read(r)) << "pass " << pass << ", record " << r;
+      EXPECT_EQ(held.Read(r), plain.Read(r)) << "pass " << pass << ", record " << r;
+    }
+    EXPECT_EQ(ahead.Length(), plain.Length());
+    EXPECT_EQ(held.Length(), plain.Length());
+    for (RecordFile* f : {&plain, &ahead, &held}) {
+      f->Write(2, written);    // among the records read ahead last
+      f->Write(257, written);
+      f->Write(800, written);  // past the end
+    }
+  }
+  held.Close();  // writes what it holds
+  ahead.Close();
+  plain.Close();
+  EXPECT_EQ(Contents(PathOf("H.DAT")), Contents(plainPath));
+  EXPECT_EQ(Contents(aheadPath), Contents(plainPath));
+}
+
+// Held in memory, a write still fails where the fault is set and changes nothing then; what is
+// held goes to the disk only when it is written out, and never when the file is given up.
+TEST_F(RecordFileTest, AFileHeldInMemoryMeetsTheWriteFaultsAndWritesOnlyWhenAsked) {
+  Record one, two;
+  one.fill(1);
+  two.fill(2);
+  RecordFile f(PathOf("H.DAT"));
+  f.HoldInMemory({});
+  FileFaults faults;
+  faults.FailRecordWrite(2, err::DiskFull);
+  f.Write(1, one);
+  EXPECT_EQ(ErrorOf([&] { f.Write(2, two); }), err::DiskFull);
+  EXPECT_EQ(f.Records(), 1);
+  f.Write(2, two);
+  EXPECT_EQ(f.Read(2), two);
+  EXPECT_EQ(FileLength(PathOf("H.DAT")), 0);
+  f.Flush();
+  EXPECT_EQ(Contents(PathOf("H.DAT")), std::string(256, '\x01') + std::string(256, '\x02'));
+  f.Write(1, two);
+  f.Discard();
+  EXPECT_EQ(Contents(PathOf("H.DAT")).substr(0, 256), std::string(256, '\x01'));
 }
 
 TEST_F(RecordFileTest, RecordNumbersStartAtOne) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "bench/roof_framing_beams.h"
 #include "frame/takeoff/roof_framing_takeoff.h"
 #include "frame/takeoff/takeoff_run.h"
 #include "frame/takeoff/wall_braces.h"
@@ -40,6 +41,84 @@ TEST(BeamPairTest, WhatEachPartnerFindsAtAnEndOfTheBeam) {
     const BeamJoint j = frame::BeamPairTest(c.A, c.B);
     EXPECT_EQ(j.end, c.end);
     EXPECT_EQ(j.code, c.code);
+  }
+}
+
+// What every other beam reports at a beam's ends, gathered over every partner in turn: the
+// answer the joints of a floor must give, however they find the partners.
+frame::BeamEndFlags EveryPartner(const std::vector<std::pair<int, BeamLine>>& beams, int member) {
+  frame::BeamEndFlags flags{};
+  BeamLine a{};
+  for (const auto& [m, b] : beams)
+    if (m == member) a = b;
+  for (const auto& [m, b] : beams) {
+    if (m == member) continue;
+    const BeamJoint j = frame::BeamPairTest(a, b);
+    if (j.end != 0) flags[static_cast<size_t>(j.end)][static_cast<size_t>(j.code)] = true;
+  }
+  return flags;
+}
+
+// Checks every beam of `lines` (members 3, 5, 7 ...); the number of beams that found anything.
+int ExpectJointsOfEveryBeam(const std::vector<BeamLine>& lines) {
+  std::vector<std::pair<int, BeamLine>> beams;
+  for (size_t i = 0; i < lines.size(); ++i) beams.emplace_back(3 + 2 * static_cast<int>(i), lines[i]);
+  frame::BeamJoints joints;
+  joints.Build(beams);
+  int found = 0;
+  for (const auto& [m, b] : beams) {
+    const frame::BeamEndFlags want = EveryPartner(beams, m);
+    EXPECT_EQ(joints.Find(m), want) << "member " << m << " (" << b.x1 << ", " << b.y1 << ") - (" << b.x2 << ", " << b.y2 << ")";
+    if (want != frame::BeamEndFlags{}) ++found;
+  }
+  return found;
+}
+
+TEST(BeamJoints, TheBeamsThatMeetPartnersFarAwayStillFindThem) {
+  const struct {
+    const char* what;
+    std::vector<BeamLine> beams;
+  } cases[] = {
+      // Not quite parallel, both lines through the origin: they "lie on one line" and the end
+      // of the first continues the second, 3000 apart.
+      {"lines through the origin", {{3000, 0, 3050, 0}, {3060, 3060, 3100, 3100}}},
+      // A beam of no length is compared along y only, and every beam lies on its "line".
+      {"no length", {{5000, 5000, 5000, 5000}, {100, 5010, 900, 5010}, {7000, 9000, 7000, 4990}}},
+      // A stub along x no longer than the tolerance is a whole line along x for a crossing beam.
+      {"a stub is a line", {{8000, 1000, 8000, 3000}, {100, 3010, 115, 3010}}},
+      {"a stub compared along y", {{500, 700, 510, 700}, {9000, 700, 9500, 700}, {-4000, 700, -3000, 700}}},
+      // Steep, compared along x: a beam further on along its line continues it.
+      {"steep beams on one line", {{1000, 0, 1030, 3000}, {1040, 4000, 1070, 7000}, {1070, 7000, 1100, 10000}}},
+      // Parallel on lines 14 apart: "one line" for beams so short, and the end that continues
+      // lies 40 along x from the partner's box.
+      {"short parallel beams", {{2000, 1000, 2001, 1001}, {2041, 1021, 2042, 1022}}},
+      // Near the tolerance of a partner's box, on every side.
+      {"ends about a box",
+       {{0, 0, 960, 0}, {980, 15, 1920, 15}, {-21, -20, -21, -960}, {480, 20, 480, 900}, {981, 0, 2000, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_GT(ExpectJointsOfEveryBeam(c.beams), 0);
+  }
+}
+
+TEST(BeamJoints, LargePlansFindWhatEveryOtherBeamWouldReport) {
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    std::vector<BeamLine> mixed, crowded;
+    for (const roof_beams::Member& m : roof_beams::MixedBeams(700, seed))
+      if (m[4] == 1) mixed.push_back({m[0], m[1], m[2], m[3]});
+    EXPECT_GT(ExpectJointsOfEveryBeam(mixed), 100);
+    // Short beams crowded round the origin on a lattice of 10, of every length from none up.
+    roof_beams::Dice d(seed);
+    for (int i = 0; i < 300; ++i) {
+      const int x = 10 * d.In(-15, 15), y = 10 * d.In(-15, 15);
+      const int dx = 10 * d.In(-6, 6);
+      const int dy = d.In(0, 3) == 0 ? 0 : 10 * d.In(-6, 6);
+      crowded.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + dx),
+                         static_cast<int16_t>(y + dy)});
+    }
+    EXPECT_GT(ExpectJointsOfEveryBeam(crowded), 100);
   }
 }
 
