@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QString>
-#include <algorithm>
-#include <functional>
 
 #include "common/forms/value_field.h"
 #include "platform/scripted_ui.h"
