@@ -9,7 +9,7 @@ QString Ui::AskSaveFile(const QString&, const QString&, const QString&, const QS
   return QString();
 }
 
-bool Ui::ChoosePrinter(QString&) { return false; }
+bool Ui::ChoosePrinter(QString&, const QString&) { return false; }
 
 void CommonDialog::ShowSave() {
   const QString chosen = ui_.AskSaveFile(DialogTitle, InitDir, FileName, Filter);
@@ -26,7 +26,7 @@ namespace platform {
 
 void CommonDialog::ShowPrinter() {
   QString name = PrinterName;
-  if (!ui_.ChoosePrinter(name)) {
+  if (!ui_.ChoosePrinter(name, PrintFileName)) {
     if (CancelError) throw RuntimeError{kCancelError};
     return;
   }

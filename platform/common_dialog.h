@@ -31,6 +31,8 @@ class CommonDialog {
   // The printer the lists print on: empty for the system's default, "pdf:" & path for a PDF
   // file. ShowPrinter replaces it.
   QString PrinterName;
+  // The file the printer dialog proposes for printing to a file.
+  QString PrintFileName;
 
   // The save dialog: FileName becomes the chosen path. Cancel leaves FileName as it was and
   // raises kCancelError when CancelError is set.

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -239,7 +242,7 @@ QString QtUi::AskSaveFile(const QString& title, const QString& initDir, const QS
 namespace platform {
 
 // Qt's printer dialog; printing to a file is remembered as "pdf:" & the file.
-bool QtUi::ChoosePrinter(QString& printerName) {
+bool QtUi::ChoosePrinter(QString& printerName, const QString& printFile) {
   QPrinter printer;
   if (printerName.startsWith(QLatin1String("pdf:"))) {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -247,7 +250,15 @@ bool QtUi::ChoosePrinter(QString& printerName) {
   } else if (!printerName.isEmpty()) {
     printer.setPrinterName(printerName);
   }
+  // The dialog names its file after the document, in the home folder; the proposed file
+  // stands in its file box instead, the printer chosen before staying chosen.
+  if (!printFile.isEmpty()) printer.setDocName(QFileInfo(printFile).completeBaseName());
   QPrintDialog dialog(&printer, QApplication::activeWindow());
+  if (!printFile.isEmpty() && !printerName.startsWith(QLatin1String("pdf:"))) {
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      file->setText(QDir::toNativeSeparators(printFile));
+    }
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   printerName = printer.outputFormat() == QPrinter::PdfFormat
                     ? QStringLiteral("pdf:") + printer.outputFileName()

@@ -27,7 +27,7 @@ class QtUi : public Ui {
   void ShowModal(QWidget& form) override;
   QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
                       const QString& filter) override;
-  bool ChoosePrinter(QString& printerName) override;
+  bool ChoosePrinter(QString& printerName, const QString& printFile) override;
 
   // The picture Pointer::Own shows (an arrow until one is given).
   void SetOwnPointer(const QCursor& cursor) { own_ = cursor; }

@@ -86,9 +86,10 @@ ScriptedUi& ScriptedUi::ChoosePrinterAnswer(std::optional<QString> printer) {
   return *this;
 }
 
-bool ScriptedUi::ChoosePrinter(QString& printerName) {
+bool ScriptedUi::ChoosePrinter(QString& printerName, const QString& printFile) {
   events_ << QStringLiteral("printer");
   ++printerDialogs_;
+  printFiles_ << printFile;
   if (script_.empty() || script_.front().kind != Step::Kind::Printer) {
     Unexpected(QStringLiteral("unexpected printer dialog"));
     return false;

@@ -68,6 +68,8 @@ class ScriptedUi : public Ui {
   // The next printer dialog is confirmed with `printer` (std::nullopt: Cancel).
   ScriptedUi& ChoosePrinterAnswer(std::optional<QString> printer);
   int printerDialogs() const { return printerDialogs_; }
+  // The files the printer dialogs proposed for printing to a file, in order.
+  const QStringList& printFiles() const { return printFiles_; }
   // The save dialogs as the program set them up: title, folder, proposed name and filter,
   // joined by "|".
   const QStringList& saves() const { return saves_; }
@@ -102,7 +104,7 @@ class ScriptedUi : public Ui {
   void ShowModal(QWidget& form) override;
   QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
                       const QString& filter) override;
-  bool ChoosePrinter(QString& printerName) override;
+  bool ChoosePrinter(QString& printerName, const QString& printFile) override;
 
  private:
   struct Step {
@@ -122,6 +124,7 @@ class ScriptedUi : public Ui {
   QStringList modals_;
   QStringList saves_;
   int printerDialogs_ = 0;
+  QStringList printFiles_;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;
   std::function<void()> onDoEvents_;

@@ -34,8 +34,9 @@ class Ui {
   virtual QString AskSaveFile(const QString& title, const QString& initDir,
                               const QString& fileName, const QString& filter);
   // The printer dialog: true with `printerName` set to the confirmed printer; false for
-  // Cancel. A Ui that shows no dialogs cancels.
-  virtual bool ChoosePrinter(QString& printerName);
+  // Cancel. `printFile` is the file printing to a file proposes. A Ui that shows no dialogs
+  // cancels.
+  virtual bool ChoosePrinter(QString& printerName, const QString& printFile);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "common/forms/project_dialog_controls.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -121,6 +122,16 @@ QLabel* BorderedLabel(QWidget* parent, Qt::Alignment align) {
   label->setAlignment(align);
   label->setAutoFillBackground(true);
   return label;
+}
+
+void FitCellFont(QLabel* cell, const QString& widest) {
+  QFont font = cell->font();
+  const int room = cell->contentsRect().width() - 2 * cell->margin() - 2;
+  // A quarter point at a time, as the forms' sizes go; never below six points.
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  cell->setFont(font);
 }
 
 void SetBackground(QWidget* w, const QColor& colour) {

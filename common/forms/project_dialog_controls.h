@@ -56,6 +56,9 @@ void ShowFolder(QLineEdit* box, const QString& folder);
 
 // A bordered cell of a project page, painted with its own background.
 QLabel* BorderedLabel(QWidget* parent, Qt::Alignment align);
+// Makes the cell's font as large as its own size allows, at most, for `widest` to stand whole
+// inside its border with a pixel to spare on either side ("2010mm" in a module cell).
+void FitCellFont(QLabel* cell, const QString& widest);
 void SetBackground(QWidget* w, const QColor& colour);
 // A drawing column's heading stands upright, one character a line.
 QString Upright(const QString& caption);

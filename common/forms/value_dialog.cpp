@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,18 +10,21 @@
 #include "common/forms/event_entry.h"
 #include "common/forms/form_fonts.h"
 #include "common/forms/twips.h"
+#include "common/forms/value_field.h"
 
 namespace common {
 
-ValueDialog::ValueDialog(QString& value, ErrorReporter report, QWidget* parent, int widthTwips,
-                         int heightTwips)
+ValueDialog::ValueDialog(QString& value, ErrorReporter report, platform::Ui& ui, QWidget* parent,
+                         int widthTwips, int heightTwips)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       Value(value),
       events_{std::move(report)} {
   setFixedSize(Px(widthTwips), Px(heightTwips));
   Text1 = new QLineEdit(this);
-  Text1->installEventFilter(this);
+  new ValueField(Text1, ui, [this](int& keyAscii) {
+    RunEvent(events_, [&] { Text1_KeyPress(keyAscii); });
+  });
   Command1 = new QPushButton(this);
   Command2 = new QPushButton(this);
   // Enter presses the OK button once it has the focus, and only then.
@@ -64,28 +66,9 @@ void ValueDialog::Command2_Click() {
 // The form closes only through its two buttons.
 void ValueDialog::closeEvent(QCloseEvent* e) { e->ignore(); }
 
-bool ValueDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Text1 || event->type() != QEvent::KeyPress) {
-    return QWidget::eventFilter(watched, event);
-  }
-  auto* key = static_cast<QKeyEvent*>(event);
-  int code = 0;
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    code = 13;
-  } else if (key->key() == Qt::Key_Backspace) {
-    code = 8;
-  } else if (!key->text().isEmpty()) {
-    code = key->text().at(0).unicode();
-  } else {
-    return false;  // keys without a character (arrows, Delete ...) work as usual
-  }
-  int filtered = code;
-  RunEvent(events_, [&] { Text1_KeyPress(filtered); });
-  return filtered == 0;
-}
-
-TextDialogForm::TextDialogForm(QString& value, ErrorReporter report, QWidget* parent)
-    : ValueDialog(value, std::move(report), parent, 2745, 1425) {
+TextDialogForm::TextDialogForm(QString& value, ErrorReporter report, platform::Ui& ui,
+                               QWidget* parent)
+    : ValueDialog(value, std::move(report), ui, parent, 2745, 1425) {
   setWindowTitle(QStringLiteral("文字入力"));
   Label1 = new QLabel(QStringLiteral("文字を入力して下さい。"), this);
   Label1->setGeometry(Px(240), Px(120), Px(2415), Px(255));
@@ -102,8 +85,9 @@ void TextDialogForm::Form_Load() {
   Text1->setText(Value);
 }
 
-DimensionDialogForm::DimensionDialogForm(QString& value, ErrorReporter report, QWidget* parent)
-    : ValueDialog(value, std::move(report), parent, 2055, 915) {
+DimensionDialogForm::DimensionDialogForm(QString& value, ErrorReporter report,
+                                         platform::Ui& ui, QWidget* parent)
+    : ValueDialog(value, std::move(report), ui, parent, 2055, 915) {
   setWindowTitle(QStringLiteral("寸法入力"));
   Label1 = new QLabel(QStringLiteral("寸法"), this);
   Label1->setGeometry(Px(120), Px(150), Px(495), Px(230));

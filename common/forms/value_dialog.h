@@ -1,7 +1,8 @@
 #pragma once
 // The small dialogs both programs ask one value with: a fixed window without control box that
-// closes only through its two buttons, a text box filtered key by key, Enter moving the focus
-// to the OK button, and the answer written into the program's DialogValue ("" on cancel).
+// closes only through its two buttons, a value field (common/forms/value_field.h) filtered key
+// by key, Enter moving the focus to the OK button, and the answer written into the program's
+// DialogValue ("" on cancel).
 // The text dialog and the dimension dialog have the same layout in both programs.
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include "common/forms/event_entry.h"
 #include "common/vb/guarded.h"
+#include "platform/ui.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,9 +32,10 @@ class ValueDialog : public QWidget {
   void Command2_Click();
 
  protected:
-  // value: the program's DialogValue; report: its error report for the dialog's events.
-  ValueDialog(QString& value, ErrorReporter report, QWidget* parent, int widthTwips,
-              int heightTwips);
+  // value: the program's DialogValue; report: its error report for the dialog's events; ui: its
+  // Ui, which beeps at a refused key.
+  ValueDialog(QString& value, ErrorReporter report, platform::Ui& ui, QWidget* parent,
+              int widthTwips, int heightTwips);
   // Whether a typed character other than Enter reaches the box.
   virtual bool Accepts(int keyAscii) const = 0;
   // What the dialog's end does besides hiding it.
@@ -40,7 +43,6 @@ class ValueDialog : public QWidget {
   // Centres the form horizontally; vertically too unless a top is given (twips).
   void Place(int topTwips = -1);
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QString& Value;
   EventReporter events_;
@@ -55,7 +57,7 @@ class TextDialogForm : public ValueDialog {
   QLabel* Label1 = nullptr;  // "文字を入力して下さい。"
 
  protected:
-  TextDialogForm(QString& value, ErrorReporter report, QWidget* parent);
+  TextDialogForm(QString& value, ErrorReporter report, platform::Ui& ui, QWidget* parent);
   bool Accepts(int keyAscii) const override { return true; }
 };
 
@@ -69,7 +71,7 @@ class DimensionDialogForm : public ValueDialog {
   QLabel* Label2 = nullptr;  // "mm"
 
  protected:
-  DimensionDialogForm(QString& value, ErrorReporter report, QWidget* parent);
+  DimensionDialogForm(QString& value, ErrorReporter report, platform::Ui& ui, QWidget* parent);
   // Digits and backspace.
   bool Accepts(int keyAscii) const override {
     return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8;

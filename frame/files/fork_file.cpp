@@ -176,6 +176,8 @@ ForkFile::ForkFile(FrameProgram& program)
       cell->setGeometry(Px(c.left), Px(840 + 240 * r), Px(c.width), Px(255));
       cell->setFont(common::FormFont(
           c.cells == &ForkFile::Label2 ? common::Gothic() : common::PGothic(), 8.25));
+      // The module reads whole, its first digit clear of the border.
+      if (c.cells == &ForkFile::Label5) common::FitCellFont(cell, QStringLiteral("2010mm"));
       (this->*c.cells)[static_cast<size_t>(r)] = cell;
     }
   }

@@ -1,12 +1,12 @@
 #include "frame/foundation/foundation_palettes.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLayoutItem>
 
 #include "common/canvas/canvas_form.h"
 #include "common/forms/event_entry.h"
+#include "common/forms/value_field.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
@@ -145,6 +145,7 @@ SillPalette::SillPalette(FrameProgram& program, QWidget* parent)
   Text1->setMaxLength(4);
   PlaceInTwips(Text1, 520, 240, 495, 270);
   Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& k) { Text1_KeyPress(k); });
   auto* label1 = new QLabel(QStringLiteral("mm"), Frame1);
   PlaceInTwips(label1, 1080, 360, 255, 195);
   label1->adjustSize();
@@ -164,10 +165,7 @@ void SillPalette::Text1_KeyPress(int& keyAscii) { FilterSpacingKey(keyAscii); }
 void SillPalette::Text1_LostFocus() { CheckJoistSpacing(P, *Text1); }
 
 bool SillPalette::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 &&
-      RouteSpacingBoxEvent(P, event, [this](int& k) { Text1_KeyPress(k); },
-                           [this] { Text1_LostFocus(); }))
-    return true;
+  if (watched == Text1) RouteSpacingBoxEvent(P, event, [this] { Text1_LostFocus(); });
   return ToolPalette::eventFilter(watched, event);
 }
 

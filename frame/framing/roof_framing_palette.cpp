@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "common/canvas/canvas_form.h"
+#include "common/forms/value_field.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/shell/joist_spacing_box.h"
 #include "frame/shell/mdi_k_form.h"
@@ -70,6 +71,7 @@ RoofFramingPalette::RoofFramingPalette(FrameProgram& program, QWidget* parent)
   Text1->setMaxLength(4);
   PlaceInTwips(Text1, 520, 240, 495, 270);
   Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& k) { Text1_KeyPress(k); });
   auto* label1 = new QLabel(QStringLiteral("mm"), Frame1);
   label1->setAlignment(Qt::AlignCenter);
   PlaceInTwips(label1, 1040, 240, 335, 270);
@@ -94,10 +96,7 @@ void RoofFramingPalette::Text1_KeyPress(int& keyAscii) { FilterSpacingKey(keyAsc
 void RoofFramingPalette::Text1_LostFocus() { CheckJoistSpacing(P, *Text1); }
 
 bool RoofFramingPalette::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 &&
-      RouteSpacingBoxEvent(P, event, [this](int& k) { Text1_KeyPress(k); },
-                           [this] { Text1_LostFocus(); }))
-    return true;
+  if (watched == Text1) RouteSpacingBoxEvent(P, event, [this] { Text1_LostFocus(); });
   return ToolPalette::eventFilter(watched, event);
 }
 

@@ -1,7 +1,6 @@
 #include "frame/shell/joist_spacing_box.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "common/forms/event_entry.h"
@@ -38,18 +37,8 @@ void CheckJoistSpacing(FrameProgram& P, QLineEdit& box) {
   box.setText(QString::number(common::CInt(common::Val(box.text()))));
 }
 
-bool RouteSpacingBoxEvent(FrameProgram& P, QEvent* event, const std::function<void(int&)>& keyPress,
-                          const std::function<void()>& lostFocus) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    int code = key->key() == Qt::Key_Backspace ? 8 : (text.size() == 1 ? text[0].unicode() : -1);
-    if (code < 0) return false;  // arrows, Tab and the like move as usual
-    common::RunEvent(P, [&] { keyPress(code); });
-    return code == 0;
-  }
+void RouteSpacingBoxEvent(FrameProgram& P, QEvent* event, const std::function<void()>& lostFocus) {
   if (event->type() == QEvent::FocusOut) common::RunEvent(P, [&] { lostFocus(); });
-  return false;
 }
 
 }  // namespace frame

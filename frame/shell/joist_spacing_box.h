@@ -17,15 +17,13 @@ struct FrameProgram;
 bool JoistSpacingInRange(const QString& text);
 // The refusal of a spacing out of range: a beep and the message under "入力確認".
 void RefuseJoistSpacing(FrameProgram& P);
-// KeyPress: digits and Backspace (8) pass; any other key is dropped (keyAscii 0), silently.
+// KeyPress: digits and Backspace (8) pass; any other key is dropped (keyAscii 0).
 void FilterSpacingKey(int& keyAscii);
 // LostFocus: the number the text begins with, made whole; below 30 or above 999 a beep,
 // "根太間隔は 30～999mm の範囲で入れて下さい。" under "入力確認", "300" and the focus back;
 // otherwise the number written without leading zeros.
 void CheckJoistSpacing(FrameProgram& P, QLineEdit& box);
-// Routes a key press and a focus loss of the box to the form's handlers; true when the key was
-// dropped.
-bool RouteSpacingBoxEvent(FrameProgram& P, QEvent* event, const std::function<void(int&)>& keyPress,
-                          const std::function<void()>& lostFocus);
+// Routes a focus loss of the box to the form's handler.
+void RouteSpacingBoxEvent(FrameProgram& P, QEvent* event, const std::function<void()>& lostFocus);
 
 }  // namespace frame

@@ -48,12 +48,14 @@ void Ask(FrameProgram& P, QWidget* alsoDisabled = nullptr,
 }  // namespace
 
 ForkMojin::ForkMojin(FrameProgram& program, QWidget* parent)
-    : common::TextDialogForm(program.DialogValue, DialogReporter(program), parent), P(program) {}
+    : common::TextDialogForm(program.DialogValue, DialogReporter(program), program.ui, parent),
+      P(program) {}
 
 void ForkMojin::Form_Unload() { P.SillCount = 1; }
 
 ForkSojin::ForkSojin(FrameProgram& program, QWidget* parent)
-    : common::DimensionDialogForm(program.DialogValue, DialogReporter(program), parent),
+    : common::DimensionDialogForm(program.DialogValue, DialogReporter(program), program.ui,
+                                  parent),
       P(program) {
   common::ConnectEvent(P, Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
 }

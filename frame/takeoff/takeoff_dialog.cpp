@@ -8,6 +8,7 @@
 
 #include "common/forms/event_entry.h"
 #include "common/forms/form_fonts.h"
+#include "common/forms/value_field.h"
 #include "frame/shell/program.h"
 
 namespace frame {
@@ -75,8 +76,9 @@ void TakeoffDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void TakeoffDialog::Watch(QLineEdit* field, int chars) {
-  field->setProperty("typedChars", chars);
   field->installEventFilter(this);
+  common::WatchValueField(
+      P, field, [this, field](int& code) { code = FieldKey(field, code); }, chars);
 }
 
 void TakeoffDialog::WatchClicks(QLabel* label) { label->installEventFilter(this); }
@@ -89,19 +91,6 @@ bool TakeoffDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* field = qobject_cast<QLineEdit*>(watched);
   if (field == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(event);
-      int code = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13
-                 : k->key() == Qt::Key_Backspace                     ? 8
-                 : k->text().isEmpty()                               ? -1
-                                                                     : k->text().at(0).unicode();
-      if (code < 0) break;  // cursor keys and the like
-      const int limit = field->property("typedChars").toInt();
-      if (code >= 32 && limit > 0 && field->text().size() - field->selectedText().size() >= limit) return true;
-      common::RunEvent(P, [&] { code = FieldKey(field, code); });
-      if (code == 0) return true;
-      break;
-    }
     case QEvent::FocusIn:
       common::RunEvent(P, [&] { FieldEntered(field); });
       break;

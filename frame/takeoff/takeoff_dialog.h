@@ -36,8 +36,9 @@ class TakeoffDialog : public QWidget {
   virtual void FieldEntered(QLineEdit*) {}
   virtual int FieldKey(QLineEdit*, int code) { return code; }
   virtual void LabelClicked(QLabel*) {}
-  // Watches a field's focus and keys; `chars` limits what the user types (a text the window
-  // puts there is shown whole), 0 for no limit.
+  // Watches a field's focus and makes it a value field (common/forms/value_field.h) whose keys
+  // go to FieldKey; `chars` limits what the user types (a text the window puts there is shown
+  // whole), 0 for no limit.
   void Watch(QLineEdit* field, int chars);
   void WatchClicks(QLabel* label);
   FrameProgram& P;

@@ -115,6 +115,7 @@ FormHSsk::FormHSsk(PlanProgram& program, QWidget* parent)
   Text1->setMaxLength(3);
   Text1->setFont(FormFont(PGothic(), 8.25));
   Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
   Label2 = MakeLabel(Frame1, QStringLiteral("mm"), 1050, 1155, 330, 225);
 
   const char* captions[6] = {"文字入力",     "寸法線入力",   "寸法文字入力",
@@ -259,9 +260,9 @@ bool FormHSsk::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == Text1) {
-    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); }, [this](int) { Text1_LostFocus(); },
-                              [this](int, int& KeyAscii) { Text1_KeyPress(KeyAscii); }};
-    if (FilterTextBoxEvent(P, watched, event, {Text1}, text1)) return true;
+    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); },
+                              [this](int) { Text1_LostFocus(); }};
+    FilterTextBoxEvent(P, watched, event, {Text1}, text1);
   }
   return PaletteForm::eventFilter(watched, event);
 }

@@ -103,6 +103,7 @@ FormHeim::FormHeim(PlanProgram& program, QWidget* parent)
     Text1[i]->setAlignment(Qt::AlignRight);
     Text1[i]->setMaxLength(3);
     Text1[i]->installEventFilter(this);
+    common::WatchValueField(P, Text1[i], [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); });
     Label5[i] = MakeLabel(this, QStringLiteral("mm"), 1260, unitTop[i], 330, 225);
   }
 
@@ -356,15 +357,10 @@ bool FormHeim::eventFilter(QObject* watched, QEvent* event) {
   }
   for (int i = 0; i < 2; ++i) {
     if (watched != Text1[i]) continue;
-    BoxEvent e = ReadBoxEvent(event);
-    switch (e.kind) {
-      case BoxEvent::Kind::GotFocus: RunEvent(P, [this, i] { Text1_GotFocus(i); }); break;
-      case BoxEvent::Kind::LostFocus: RunEvent(P, [this, i] { Text1_LostFocus(i); }); break;
-      case BoxEvent::Kind::KeyPress:
-        RunEvent(P, [this, i, &e] { Text1_KeyPress(i, e.keyAscii); });
-        if (e.keyAscii == 0) return true;
-        break;
-      case BoxEvent::Kind::None: break;
+    switch (ReadBoxEvent(event)) {
+      case BoxEvent::GotFocus: RunEvent(P, [this, i] { Text1_GotFocus(i); }); break;
+      case BoxEvent::LostFocus: RunEvent(P, [this, i] { Text1_LostFocus(i); }); break;
+      case BoxEvent::None: break;
     }
   }
   return PaletteForm::eventFilter(watched, event);

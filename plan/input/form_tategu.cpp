@@ -120,6 +120,8 @@ FormTategu::FormTategu(PlanProgram& program, QWidget* parent)
   for (int r = 0; r < 2; ++r) {
     Text1[r]->installEventFilter(this);
     Text2[r]->installEventFilter(this);
+    common::WatchValueField(P, Text1[r], [this, r](int& KeyAscii) { Text1_KeyPress(r, KeyAscii); });
+    common::WatchValueField(P, Text2[r], [this, r](int& KeyAscii) { Text2_KeyPress(r, KeyAscii); });
   }
   for (int i = 0; i < 4; ++i) {
     // A button that becomes selected, by the user or by the program, runs its Click; so does
@@ -277,21 +279,14 @@ bool FormTategu::eventFilter(QObject* watched, QEvent* event) {
   for (int r = 0; r < 2; ++r) {
     for (const bool shaku : {true, false}) {
       if (watched != (shaku ? Text1[r] : Text2[r])) continue;
-      BoxEvent e = ReadBoxEvent(event);
-      switch (e.kind) {
-        case BoxEvent::Kind::GotFocus:
+      switch (ReadBoxEvent(event)) {
+        case BoxEvent::GotFocus:
           RunEvent(P, [=, this] { shaku ? Text1_GotFocus(r) : Text2_GotFocus(r); });
           break;
-        case BoxEvent::Kind::LostFocus:
+        case BoxEvent::LostFocus:
           RunEvent(P, [=, this] { shaku ? Text1_LostFocus(r) : Text2_LostFocus(r); });
           break;
-        case BoxEvent::Kind::KeyPress:
-          RunEvent(P, [=, this, &e] {
-            shaku ? Text1_KeyPress(r, e.keyAscii) : Text2_KeyPress(r, e.keyAscii);
-          });
-          if (e.keyAscii == 0) return true;
-          break;
-        case BoxEvent::Kind::None:
+        case BoxEvent::None:
           break;
       }
     }

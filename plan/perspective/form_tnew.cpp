@@ -65,10 +65,9 @@ FormTnew::FormTnew(PlanProgram& program, QWidget* parent)
   Text1->setGeometry(Px(720), Px(1760), Px(495), Px(270));
   Text2 = new QLineEdit(QStringLiteral("0"), this);
   Text2->setGeometry(Px(720), Px(2120), Px(495), Px(270));
-  for (QLineEdit* t : {Text1, Text2}) {
-    t->setAlignment(Qt::AlignRight);
-    t->installEventFilter(this);
-  }
+  for (QLineEdit* t : {Text1, Text2}) t->setAlignment(Qt::AlignRight);
+  common::WatchValueField(P, Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
+  common::WatchValueField(P, Text2, [this](int& KeyAscii) { Text2_KeyPress(KeyAscii); });
   Label3 = MakeLabel(this, QString(), 120, 2880, 975, 255);
   Label3->setFrameShape(QFrame::Box);
   Label3->setAutoFillBackground(true);
@@ -200,12 +199,8 @@ bool FormTnew::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  // The height boxes have no focus handlers of their own.
-  const TextBoxEvents handlers{[](int) {}, [](int) {}, [this](int index, int& KeyAscii) {
-                                 if (index == 0) Text1_KeyPress(KeyAscii);
-                                 else Text2_KeyPress(KeyAscii);
-                               }};
-  if (FilterTextBoxEvent(P, watched, event, {Text1, Text2}, handlers)) return true;
+  // The height boxes have no focus handlers of their own; their keys go through their value
+  // fields.
   return PaletteForm::eventFilter(watched, event);
 }
 

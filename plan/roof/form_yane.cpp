@@ -164,7 +164,10 @@ FormYane::FormYane(PlanProgram& program, QWidget* parent)
     });
   }
   ConnectEvent(P, Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
-  for (QLineEdit* t : Text1) t->installEventFilter(this);
+  for (int i = 0; i < static_cast<int>(Text1.size()); ++i) {
+    Text1[i]->installEventFilter(this);
+    common::WatchValueField(P, Text1[i], [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); });
+  }
   // Until the form is loaded the heights read as the current floor's girder height.
   const QString girder =
       common::Format(P.BuildingSettings(P.CurrentFloor + 1), QStringLiteral("####0"));
@@ -262,9 +265,8 @@ void FormYane::Text1_LostFocus(int index) {
 
 bool FormYane::eventFilter(QObject* watched, QEvent* event) {
   const TextBoxEvents handlers{[this](int i) { Text1_GotFocus(i); },
-                               [this](int i) { Text1_LostFocus(i); },
-                               [this](int i, int& key) { Text1_KeyPress(i, key); }};
-  if (FilterTextBoxEvent(P, watched, event, {Text1.begin(), Text1.end()}, handlers)) return true;
+                               [this](int i) { Text1_LostFocus(i); }};
+  FilterTextBoxEvent(P, watched, event, {Text1.begin(), Text1.end()}, handlers);
   return PaletteForm::eventFilter(watched, event);
 }
 

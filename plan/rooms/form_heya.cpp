@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -136,7 +135,7 @@ FormHeya::FormHeya(PlanProgram& program, QWidget* parent)
   Text1 = new QLineEdit(QStringLiteral("1"), this);
   Place(Text1, 840, 1560, 390, 300);
   Text1->setAlignment(Qt::AlignRight);
-  Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
   Label1 = new QLabel(QStringLiteral("段目"), this);
   Place(Label1, 1260, 1610, 330, 240);
 
@@ -275,17 +274,6 @@ void FormHeya::Option4_Click(int index) {
 void FormHeya::Text1_KeyPress(int& KeyAscii) {
   const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
   if (!digit && KeyAscii != kKeyBackspace) KeyAscii = 0;
-}
-
-bool FormHeya::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    int code = KeyAsciiOf(*static_cast<QKeyEvent*>(event));
-    if (code >= 0) {
-      RunEvent(P, [this, &code] { Text1_KeyPress(code); });
-      if (code == 0) return true;
-    }
-  }
-  return PaletteForm::eventFilter(watched, event);
 }
 
 }  // namespace plan

@@ -49,9 +49,6 @@ class FormHeya : public PaletteForm {
   // The room tool of Combo1 by the input choice of Frame1; nothing when it is already chosen.
   void ApplyRoomTool();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Erases the canvas's cursor and rubber band before a new tool.
   void EraseCursor();

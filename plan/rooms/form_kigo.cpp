@@ -78,6 +78,7 @@ FormKigo::FormKigo(PlanProgram& program, QWidget* parent)
   Text1->setMaxLength(3);
   Text1->setFont(FormFont(PGothic(), 8.25));
   Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
   Label2 = MakeLabel(Frame1, QStringLiteral("mm"), 1065, 1035, 375, 225);
 
   Label3 = MakeLabel(this, QString(), 120, 5685, 1350, 255);
@@ -235,9 +236,9 @@ bool FormKigo::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Text1) {
-    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); }, [this](int) { Text1_LostFocus(); },
-                              [this](int, int& KeyAscii) { Text1_KeyPress(KeyAscii); }};
-    if (FilterTextBoxEvent(P, watched, event, {Text1}, text1)) return true;
+    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); },
+                              [this](int) { Text1_LostFocus(); }};
+    FilterTextBoxEvent(P, watched, event, {Text1}, text1);
   }
   return PaletteForm::eventFilter(watched, event);
 }

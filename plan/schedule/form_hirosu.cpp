@@ -519,6 +519,8 @@ void FormHirosu::Command3_Click() {
   dlg.PrinterDefault = true;
   dlg.Flags = 64;
   dlg.CancelError = true;
+  // Printing to a file proposes the list's file beside the project's CSV export.
+  dlg.PrintFileName = P.Folders(1) + P.ProjectName + "TG.pdf";
   try {
     dlg.ShowPrinter();
   } catch (const platform::RuntimeError& e) {

@@ -83,6 +83,7 @@ FormRitu::FormRitu(PlanProgram& program, QWidget* parent)
   Text1->setAlignment(Qt::AlignRight);
   Text1->setFont(FormFont(PGothic(), 8.25));
   Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
   Label2 = MakeLabel(Frame1, QStringLiteral("mm"), 1065, 990, 375, 225);
 
   Label3 = MakeLabel(this, QString(), 120, 5790, 1350, 225);
@@ -211,9 +212,9 @@ bool FormRitu::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Text1) {
-    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); }, [this](int) { Text1_LostFocus(); },
-                              [this](int, int& KeyAscii) { Text1_KeyPress(KeyAscii); }};
-    if (FilterTextBoxEvent(P, watched, event, {Text1}, text1)) return true;
+    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); },
+                              [this](int) { Text1_LostFocus(); }};
+    FilterTextBoxEvent(P, watched, event, {Text1}, text1);
   }
   return PaletteForm::eventFilter(watched, event);
 }

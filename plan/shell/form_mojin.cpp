@@ -5,6 +5,6 @@
 namespace plan {
 
 FormMojin::FormMojin(PlanProgram& P, QWidget* parent)
-    : common::TextDialogForm(P.DialogValue, DialogReporter(P), parent) {}
+    : common::TextDialogForm(P.DialogValue, DialogReporter(P), P.ui, parent) {}
 
 }  // namespace plan

@@ -5,6 +5,6 @@
 namespace plan {
 
 FormSojin::FormSojin(PlanProgram& P, QWidget* parent)
-    : common::DimensionDialogForm(P.DialogValue, DialogReporter(P), parent) {}
+    : common::DimensionDialogForm(P.DialogValue, DialogReporter(P), P.ui, parent) {}
 
 }  // namespace plan

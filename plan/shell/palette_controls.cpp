@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
@@ -53,36 +52,26 @@ void UnselectOption(QRadioButton* o) {
 BoxEvent ReadBoxEvent(const QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (IsWindowFocusChange(*static_cast<const QFocusEvent*>(event))) return {};
-      return {BoxEvent::Kind::GotFocus};
+      if (IsWindowFocusChange(*static_cast<const QFocusEvent*>(event))) return BoxEvent::None;
+      return BoxEvent::GotFocus;
     case QEvent::FocusOut:
-      if (IsWindowFocusChange(*static_cast<const QFocusEvent*>(event))) return {};
-      return {BoxEvent::Kind::LostFocus};
-    case QEvent::KeyPress: {
-      const int code = KeyAsciiOf(*static_cast<const QKeyEvent*>(event));
-      if (code < 0) return {};
-      return {BoxEvent::Kind::KeyPress, code};
-    }
-    default: return {};
+      if (IsWindowFocusChange(*static_cast<const QFocusEvent*>(event))) return BoxEvent::None;
+      return BoxEvent::LostFocus;
+    default: return BoxEvent::None;
   }
 }
 
-bool FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
+void FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
                         const std::vector<QLineEdit*>& boxes, const TextBoxEvents& handlers) {
   for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
     if (watched != boxes[static_cast<size_t>(i)]) continue;
-    BoxEvent e = ReadBoxEvent(event);
-    switch (e.kind) {
-      case BoxEvent::Kind::GotFocus: RunEvent(P, [&handlers, i] { handlers.gotFocus(i); }); break;
-      case BoxEvent::Kind::LostFocus: RunEvent(P, [&handlers, i] { handlers.lostFocus(i); }); break;
-      case BoxEvent::Kind::KeyPress:
-        RunEvent(P, [&handlers, i, &e] { handlers.keyPress(i, e.keyAscii); });
-        return e.keyAscii == 0;
-      case BoxEvent::Kind::None: break;
+    switch (ReadBoxEvent(event)) {
+      case BoxEvent::GotFocus: RunEvent(P, [&handlers, i] { handlers.gotFocus(i); }); break;
+      case BoxEvent::LostFocus: RunEvent(P, [&handlers, i] { handlers.lostFocus(i); }); break;
+      case BoxEvent::None: break;
     }
-    return false;
+    return;
   }
-  return false;
 }
 
 }  // namespace plan

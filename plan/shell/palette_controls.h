@@ -1,13 +1,16 @@
 #pragma once
 // Small pieces the tool palettes share: their background colours, captions placed in twips,
 // the canvas erase with its ClickStep rule, option buttons the program unselects, and the
-// keys and focus changes of their number boxes as the palettes' handlers see them.
+// focus changes of their number boxes as the palettes' handlers see them (their keys go through
+// the value field, common/forms/value_field.h).
 
 #include <QColor>
 #include <QString>
 #include <Qt>
 #include <functional>
 #include <vector>
+
+#include "common/forms/value_field.h"
 
 class QEvent;
 class QLabel;
@@ -38,23 +41,18 @@ void CanvasCroff(PlanProgram& P);
 void UnselectOption(QRadioButton* option);
 
 // What a number box's event means to its handlers.
-struct BoxEvent {
-  enum class Kind { None, GotFocus, LostFocus, KeyPress } kind = Kind::None;
-  int keyAscii = 0;  // KeyPress: the character typed (8 backspace, 1-26 Ctrl+letter)
-};
+enum class BoxEvent { None, GotFocus, LostFocus };
 // Focus that comes and goes with the whole window (another program, a menu) is not the box's
-// own; keys that type no character (moving, editing) pass unseen.
+// own.
 BoxEvent ReadBoxEvent(const QEvent* event);
 
-// The GotFocus, LostFocus and KeyPress events of a palette's text boxes, taken from its event
-// filter; each handler runs as an event entry point, and a KeyAscii set to 0 discards the key.
+// The GotFocus and LostFocus events of a palette's text boxes, taken from its event filter;
+// each handler runs as an event entry point.
 struct TextBoxEvents {
   std::function<void(int index)> gotFocus;
   std::function<void(int index)> lostFocus;
-  std::function<void(int index, int& KeyAscii)> keyPress;
 };
-// True when the event was a key the handler discarded.
-bool FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
+void FilterTextBoxEvent(PlanProgram& P, QObject* watched, QEvent* event,
                         const std::vector<QLineEdit*>& boxes, const TextBoxEvents& handlers);
 
 }  // namespace plan

@@ -9,8 +9,8 @@ common::ErrorReporter DialogReporter(PlanProgram& P) {
 }
 
 ValueDialog::ValueDialog(PlanProgram& program, QWidget* parent, int widthTwips, int heightTwips)
-    : common::ValueDialog(program.DialogValue, DialogReporter(program), parent, widthTwips,
-                          heightTwips),
+    : common::ValueDialog(program.DialogValue, DialogReporter(program), program.ui, parent,
+                          widthTwips, heightTwips),
       P(program) {}
 
 }  // namespace plan

@@ -61,6 +61,7 @@ FormHaich::FormHaich(PlanProgram& program, QWidget* parent)
   Text1->setMaxLength(3);
   Text1->setFont(FormFont(PGothic(), 8.25));
   Text1->installEventFilter(this);
+  common::WatchValueField(P, Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
   Label2 = MakeLabel(Frame1, QStringLiteral("mm"), 1065, 990, 375, 225);
 
   for (int i = 0; i < 8; ++i) {
@@ -143,18 +144,18 @@ void FormHaich::Text1_KeyPress(int& KeyAscii) { KeepDigitKeys(KeyAscii); }
 
 void FormHaich::Text1_LostFocus() {
   double v = common::Val(Text1->text());
-  if (!HatchSpacingMm(v)) {
-    P.ui.Beep();
-    Text1->setFocus();
-  }
+  const bool outside = !HatchSpacingMm(v);
+  if (outside) P.ui.Beep();
+  // The value first: the focus coming back selects it.
   Text1->setText(common::Format(v, QStringLiteral("###")));
+  if (outside) Text1->setFocus();
 }
 
 bool FormHaich::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1) {
-    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); }, [this](int) { Text1_LostFocus(); },
-                              [this](int, int& KeyAscii) { Text1_KeyPress(KeyAscii); }};
-    if (FilterTextBoxEvent(P, watched, event, {Text1}, text1)) return true;
+    const TextBoxEvents text1{[this](int) { Text1_GotFocus(); },
+                              [this](int) { Text1_LostFocus(); }};
+    FilterTextBoxEvent(P, watched, event, {Text1}, text1);
   }
   return PaletteForm::eventFilter(watched, event);
 }

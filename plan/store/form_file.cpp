@@ -116,6 +116,8 @@ FormFile::FormFile(PlanProgram& program, QWidget* parent)
       // the cells take a size smaller to show "1820mm" and the date whole. A name is six
       // half-width characters: in the fixed-pitch face even "WWWWWW" fits its cell.
       cell->setFont(FormFont(c.cells == &FormFile::Label2 ? Gothic() : PGothic(), 8.25));
+      // The module reads whole, its first digit clear of the border.
+      if (c.cells == &FormFile::Label5) common::FitCellFont(cell, QStringLiteral("2010mm"));
       (this->*c.cells)[static_cast<size_t>(r)] = cell;
     }
   }

@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/files/project_index_repair.h"
 #include "common/forms/project_dialog_controls.h"
+#include "common/forms/value_field.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/event_entry.h"
 #include "plan/shell/form_fonts.h"
@@ -168,23 +168,13 @@ FormKihon::FormKihon(PlanProgram& program, QWidget* parent)
   ConnectEvent(P, Dir1, &DirList::released, this, [this] { Dir1_MouseUp(); });
   ConnectEvent(P, Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
 
-  // A pasted or dropped text keeps only what the field's key filter would have let through.
-  auto filterEdits = [this](QLineEdit* f, std::function<void(int&)> keyPress) {
-    connect(f, &QLineEdit::textEdited, this, [f, keyPress](const QString& text) {
-      QString kept;
-      for (QChar c : text) {
-        int code = c.unicode();
-        keyPress(code);
-        if (code != 0 && code != kBackspace) kept += QChar(code);
-      }
-      if (kept != text) f->setText(kept.left(f->maxLength()));
-    });
-  };
-  filterEdits(Text1, [this](int& k) { Text1_KeyPress(k); });
-  filterEdits(Text2, [this](int& k) { Text2_KeyPress(k); });
-  filterEdits(Text3, [this](int& k) { Text3_KeyPress(k); });
-  filterEdits(Text4, [this](int& k) { Text4_KeyPress(k); });
-  for (int i = 0; i < 5; ++i) filterEdits(Text5[i], [this, i](int& k) { Text5_KeyPress(i, k); });
+  // Typed and pasted text keeps only what the field's key filter lets through.
+  common::WatchValueField(P, Text1, [this](int& k) { Text1_KeyPress(k); });
+  common::WatchValueField(P, Text2, [this](int& k) { Text2_KeyPress(k); });
+  common::WatchValueField(P, Text3, [this](int& k) { Text3_KeyPress(k); });
+  common::WatchValueField(P, Text4, [this](int& k) { Text4_KeyPress(k); });
+  for (int i = 0; i < 5; ++i)
+    common::WatchValueField(P, Text5[i], [this, i](int& k) { Text5_KeyPress(i, k); });
 }
 
 void FormKihon::Place() { CentreOnScreen(*this); }
@@ -436,37 +426,6 @@ void FormKihon::Control_GotFocus(QWidget* control) {
 bool FormKihon::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* field = qobject_cast<QLineEdit*>(watched);
-      if (!field || field == Text6) break;
-      auto* key = static_cast<QKeyEvent*>(event);
-      int code = 0;
-      if (key->key() == Qt::Key_Backspace) {
-        code = kBackspace;
-      } else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 0x20) {
-        code = key->text().at(0).unicode();
-      } else {
-        // Keys without a character (arrows, Delete ...) and the control keys (Tab moving the
-        // focus, the clipboard's Ctrl keys, whose text is filtered as it arrives) work as usual.
-        break;
-      }
-      const int typed = code;
-      RunEvent(P, [&] {
-        if (field == Text1) Text1_KeyPress(code);
-        else if (field == Text2) Text2_KeyPress(code);
-        else if (field == Text3) Text3_KeyPress(code);
-        else if (field == Text4) Text4_KeyPress(code);
-        else
-          for (int i = 0; i < 5; ++i)
-            if (field == Text5[i]) Text5_KeyPress(i, code);
-      });
-      if (code == 0) return true;
-      if (code != typed) {
-        field->insert(QString(QChar(code)));
-        return true;
-      }
-      break;
-    }
     case QEvent::MouseButtonPress:
       if (watched == Text6) RunEvent(P, [this] { Text6_Click(); });
       break;

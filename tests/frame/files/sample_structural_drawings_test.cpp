@@ -88,6 +88,11 @@ TEST_F(SampleStructuralDrawings, TheProjectDialogShowsTheSample) {
   EXPECT_EQ(f.Label9[0]->text(), "★");   // 基礎図
   EXPECT_EQ(f.Label10[0]->text(), "★");  // 土台伏
   EXPECT_EQ(f.Label16[0]->text(), "★");  // elevations and development views
+  // The module whole, its first digit a pixel clear of the cell's border.
+  const QLabel* module = f.Label5[0];
+  EXPECT_EQ(module->text(), "1820mm");
+  EXPECT_LE(QFontMetrics(module->font()).horizontalAdvance(QStringLiteral("2010mm")) + 2,
+            module->contentsRect().width());
   const QByteArray shots = qgetenv("RALVIK_FRAME_SHOTS");
   if (!shots.isEmpty()) {
     QDir().mkpath(QString::fromLocal8Bit(shots));

@@ -48,8 +48,10 @@ TEST_F(SampleTakeoff, TheSampleIsTakenOffFromItsStoredDrawings) {
     QFile::copy(frame::SpecSheetPath(P), QString::fromLocal8Bit(dump) + ".S1");
   }
   EXPECT_TRUE(result.contains(QStringLiteral("\"仮設電気\"")));
-  // The interior stage: the sample's exterior fittings and the trims round its openings.
-  EXPECT_TRUE(result.contains(QStringLiteral("4,\"外部建具1F:引違0枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"")));
+  // The interior stage: the sample's fittings, each sliding one with its two leaves, and the
+  // trims round its openings.
+  EXPECT_TRUE(result.contains(QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"")));
+  EXPECT_FALSE(result.contains(QStringLiteral("0枚")));
   EXPECT_TRUE(result.contains(QStringLiteral("\n5,\"鴨居:")));
 }
 

@@ -173,24 +173,33 @@ TEST_F(Palette, SizeBoxesTakeOnlyDigits) {
   EXPECT_EQ(key, '7');
 }
 
-// Control keys reach KeyPress as their control characters, so they are discarded like every
-// other key: pasting, cutting or undoing by keyboard leaves the box as it was.
-TEST_F(Palette, SizeBoxesDiscardControlKeys) {
+// The editing keys are the box's own: pasting keeps only the digits (one beep for what it left
+// out), cutting cuts. The other control keys reach KeyPress as their control characters and
+// are discarded there, silently.
+TEST_F(Palette, SizeBoxesPasteDigitsAndDiscardOtherControlKeys) {
   FormHeim& h = P.FormHeim();
   Pick(2, 5);
-  QApplication::clipboard()->setText(QStringLiteral("3"));
+  QApplication::clipboard()->setText(QStringLiteral("3x"));
   h.Text1[0]->setText("12");
   h.Text1[0]->end(false);
+  const int before = ui.beeps();
   QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
   QApplication::sendEvent(h.Text1[0], &paste);
-  EXPECT_EQ(h.Text1[0]->text(), "12");
+  EXPECT_EQ(h.Text1[0]->text(), "123");
+  EXPECT_EQ(ui.beeps(), before + 1);
+
+  QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+  QApplication::sendEvent(h.Text1[0], &undo);
+  EXPECT_EQ(h.Text1[0]->text(), "123");
+  EXPECT_EQ(ui.beeps(), before + 1);
 
   h.Text1[0]->selectAll();
   QKeyEvent cut(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
   QApplication::sendEvent(h.Text1[0], &cut);
-  EXPECT_EQ(h.Text1[0]->text(), "12");
+  EXPECT_EQ(h.Text1[0]->text(), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), "123");
 
-  int key = 22;  // Ctrl+V
+  int key = 26;  // Ctrl+Z
   h.Text1_KeyPress(0, key);
   EXPECT_EQ(key, 0);
 }

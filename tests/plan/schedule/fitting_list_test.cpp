@@ -637,6 +637,8 @@ TEST_F(FittingPrintTest, ThePrinterChoice) {
   });
   EXPECT_TRUE(ui.boxes().size() == 1u);
   EXPECT_EQ(ui.printerDialogs(), 2);
+  // Printing to a file proposes the project's folder and name.
+  EXPECT_EQ(ui.printFiles(), QStringList(2, P.Folders(1) + "F1TG.pdf"));
 }
 
 TEST_F(FittingPrintTest, F1ToAPdfFile) {

@@ -68,6 +68,9 @@ TEST_F(DialogLayout, ProjectDialogShowsItsCellsWholeAndTheFolderFromItsBeginning
   EXPECT_EQ(f.Text1->cursorPosition(), 0);
   EXPECT_FALSE(FitOf(f.Text1).Fits());  // so the box has to show the beginning
   EXPECT_EQ(f.Label5[0]->text(), "2010mm");
+  // ... a pixel clear of the cell's border on either side.
+  EXPECT_LE(QFontMetrics(f.Label5[0]->font()).horizontalAdvance(f.Label5[0]->text()) + 2,
+            f.Label5[0]->contentsRect().width());
   const QStringList cut = CutTexts(&f, {f.Drive1, f.Text1});
   EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 

@@ -1,0 +1,56 @@
+// Every value box of RalvikFrame, dialogs and palettes alike: typing over the value it opens
+// with replaces it, Ctrl+A selects it, refused keys and a full box beep once
+// (tests/support/value_box_cases.h).
+#include <QLineEdit>
+
+#include "frame/foundation/foundation_palettes.h"
+#include "frame/framing/roof_framing_palette.h"
+#include "frame/shell/text_dialogs.h"
+#include "frame/takeoff/fork_ygsu.h"
+#include "frame/takeoff/settings_dialogs.h"
+#include "frame_fixture.h"
+#include "tests/support/value_box_cases.h"
+
+using namespace frame;
+using ralvik_test::Arrival;
+using ralvik_test::ValueBox;
+
+namespace {
+
+class FrameValueBoxes : public frame_test::FrameTest {};
+
+TEST_F(FrameValueBoxes, TypingReplacesTheValueInEveryDialog) {
+  ForkMojin mojin(P);
+  ForkSojin sojin(P);
+  ForkKpit pitches(P);
+  ForkZaishu names(P);
+  ForkZaiset members(P);
+  ForkYGsu start(P);
+  const auto dialog = [](const QString& name, QLineEdit* box, bool letters) {
+    return ValueBox{name, box, letters, Arrival::WithItsWindow};
+  };
+  std::vector<ValueBox> boxes = {dialog("文字入力", mojin.Text1, true),
+                                 dialog("寸法入力", sojin.Text1, false),
+                                 dialog("屋根面積", start.Text1[0], true),
+                                 dialog("外壁面積", start.Text1[1], true),
+                                 dialog("基準天井高", start.Text2, true)};
+  for (int i = 0; i < 12; ++i)
+    boxes.push_back(dialog(QStringLiteral("基本ピッチ %1").arg(i), pitches.Text1[i], false));
+  for (int i = 0; i < 44; ++i)
+    boxes.push_back(dialog(QStringLiteral("材種名 %1").arg(i), names.Text1[i], true));
+  for (int i = 0; i < ForkZaiset::kRows; ++i) {
+    boxes.push_back(dialog(QStringLiteral("寸法 %1 (1)").arg(i), members.Text1[i], true));
+    boxes.push_back(dialog(QStringLiteral("寸法 %1 (2)").arg(i), members.Text2[i], true));
+  }
+  for (const ValueBox& b : boxes) ralvik_test::ExpectTypingReplacesTheValue(b, ui);
+}
+
+TEST_F(FrameValueBoxes, TypingReplacesTheValueInEveryPalette) {
+  SillPalette sill(P, &main);
+  RoofFramingPalette roof(P, &main);
+  const ValueBox boxes[] = {{"土台伏 根太間隔", sill.Text1, false, Arrival::ByAClick},
+                            {"小屋伏 根太間隔", roof.Text1, false, Arrival::ByAClick}};
+  for (const ValueBox& b : boxes) ralvik_test::ExpectTypingReplacesTheValue(b, ui);
+}
+
+}  // namespace
