@@ -6,6 +6,7 @@
 // vertex counts in RoofTileLines(1, 1, face); the next-free counts in ViewSettings(1, 1), (1, 2).
 
 #include <cstdint>
+#include <functional>
 
 #include "common/vb/vb_array.h"
 
@@ -33,11 +34,21 @@ struct WallEnds {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+struct BirdsEyeModelWork;
+
+// Every edge and face the stages hand to the stores, shown before the stores' capacity is
+// tested (the edge's ends normalised, heights as h): a seam through which a test sees the
+// whole model of a floor that makes more than the tables hold.
+struct ModelProbe {
+  std::function<void(const BirdsEyeModelWork&)> edge, face;
+};
+
 // Made afresh by every build: its working values start at zero. A value a stage moves stays
 // moved for the next stage (above all w, which the first joint changes for the rest).
 struct BirdsEyeModelWork {
   explicit BirdsEyeModelWork(PlanProgram& program) : P(program) {}
   PlanProgram& P;
+  const ModelProbe* probe = nullptr;
 
   // The stores' operands: ends and face vertices in picture form, as general numbers.
   double x1 = 0, y1 = 0, h1 = 0, x2 = 0, y2 = 0, h2 = 0;
@@ -76,6 +87,9 @@ struct BirdsEyeModelWork {
   int16_t Kind = 0;
   double edx = 0, edy = 0, eL = 0, eox = 0, eoy = 0;
 };
+
+// The build with every offered edge and face shown to `probe` as well.
+void BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe);
 
 // a / b as the system divides: error 11 for a zero divisor, 6 for 0 / 0.
 double Divide(double a, double b);

@@ -45,6 +45,7 @@ void DetailWork::Write(platform::TextFile& file, const QString& row) {
 }
 
 void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+  if (w.rowProbe) w.rowProbe(w);
   const int floor = P.CurrentFloor;
   const int16_t n = P.EntityCount2D(floor);
   if (n > kDetailFloorCapacity) return;

@@ -93,6 +93,9 @@ struct DetailWork {
   // (kind mod 100 as k), with the working values as the handler would see them: a seam through
   // which the preparation can be watched on its own.
   std::function<void(DetailWork&, int16_t k)> handlerProbe;
+  // When set, shown every item the output steps offer, before the floor's capacity is tested:
+  // a seam through which a test sees the whole of a floor that makes more than 5000 rows.
+  std::function<void(const DetailWork&)> rowProbe;
 };
 
 // ---- the frame steps ----
