@@ -152,4 +152,51 @@ bool BoxBins::Gather(const BinBox& q, PassOver skip) {
   return true;
 }
 
+void PointBins::Build() {
+  std::sort(points_.begin(), points_.end(), [](const Point& a, const Point& b) {
+    return a.cell != b.cell ? a.cell < b.cell : a.id < b.id;
+  });
+  cells_.clear();
+  for (int i = 0; i < static_cast<int>(points_.size()); ++i) {
+    if (cells_.empty() || cells_.back().key != points_[size_t(i)].cell)
+      cells_.push_back({points_[size_t(i)].cell, i, i});
+    cells_.back().to = i + 1;
+  }
+  size_t size = 16;
+  while (size < 2 * cells_.size()) size *= 2;
+  table_.assign(size, 0);
+  for (size_t c = 0; c < cells_.size(); ++c) {
+    size_t slot = Slot(cells_[c].key);
+    while (table_[slot] != 0) slot = (slot + 1) & (size - 1);
+    table_[slot] = static_cast<int>(c) + 1;
+  }
+}
+
+const PointBins::Cell* PointBins::Find(int64_t key) const {
+  for (size_t slot = Slot(key);; slot = (slot + 1) & (table_.size() - 1)) {
+    const int c = table_[slot];
+    if (c == 0) return nullptr;
+    if (cells_[size_t(c - 1)].key == key) return &cells_[size_t(c - 1)];
+  }
+}
+
+void PointBins::Query(const BinBox& q, std::vector<int>& out) const {
+  out.clear();
+  if (table_.empty() || q.minX > q.maxX || q.minZ > q.maxZ) return;
+  int cells = 0;
+  for (int cx = q.minX >> kCellBits; cx <= q.maxX >> kCellBits; ++cx)
+    for (int cz = q.minZ >> kCellBits; cz <= q.maxZ >> kCellBits; ++cz) {
+      const Cell* cell = Find(CellKey(cx, cz));
+      if (!cell) continue;
+      ++cells;
+      for (int i = cell->from; i < cell->to; ++i) {
+        const Point& p = points_[size_t(i)];
+        if (p.x >= q.minX && p.x <= q.maxX && p.y >= q.minZ && p.y <= q.maxZ) out.push_back(p.id);
+      }
+    }
+  // One cell answers its ids in order already; several are merged.
+  if (cells > 1) std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
 }  // namespace common
