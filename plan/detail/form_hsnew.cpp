@@ -20,9 +20,26 @@ constexpr int16_t kWhite = 15;
 // Tenths as the sheets take them: divided, never rounded.
 double Units(int16_t tenths) { return tenths / 10.0; }
 
+// Whether a line lies wholly beyond one side of the picture, by more than its pen reaches: it
+// puts no pixel there. A plan larger than the sheet's view draws most of its lines off it.
+bool OffSheet(const platform::Surface& s, double x1, double y1, double x2, double y2) {
+  const double reach = 2.0 + s.DrawWidth();
+  const double px1 = s.ToPixelX(x1), px2 = s.ToPixelX(x2);
+  const double py1 = s.ToPixelY(y1), py2 = s.ToPixelY(y2);
+  const double w = s.PixelWidth(), h = s.PixelHeight();
+  return (px1 < -reach && px2 < -reach) || (px1 > w + reach && px2 > w + reach) ||
+         (py1 < -reach && py2 < -reach) || (py1 > h + reach && py2 > h + reach);
+}
+
 void SheetLine(platform::Surface& s, int style, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   s.SetDrawMode(platform::vbCopyPen);
   s.SetDrawStyle(style);
+  if (OffSheet(s, Units(x1), Units(y1), Units(x2), Units(y2))) {
+    // Passed over, with the current point where the line would leave it.
+    s.SetCurrentX(Units(x2));
+    s.SetCurrentY(Units(y2));
+    return;
+  }
   s.Line(Units(x1), Units(y1), Units(x2), Units(y2), platform::QBColor(kBlack));
 }
 

@@ -148,7 +148,8 @@ TEST_F(DetailGenerationTest, AWorkFileThatCannotBeWrittenEndsTheNewPlanCleanly) 
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }();
   platform::FileFaults faults;
-  faults.FailTextWrite(2, platform::err::DiskFull);
+  // The rows go down in pieces: the plan's two lines are the symbol file's one piece.
+  faults.FailTextWrite(1, platform::err::DiskFull);
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
   ui.Answer(MsgResult::Yes, QStringLiteral("記号取り込みしますか？"));
   ui.Answer(MsgResult::Cancel);  // the disk is full: "中止"

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "bench/full_plan_project.h"
 #include "plan/detail/detail_generation.h"
 #include "plan/detail/form_hsnew.h"
+#include "platform/file_faults.h"
 #include "tests/plan/detail/detail_fixture.h"
 
 namespace plan::detail_test {
@@ -57,15 +59,17 @@ class DetailIdentityTest : public DetailTest {
     DetailTest::TearDown();
   }
 
-  // A new detailed plan of the plan in the tables, the question answered No, generated and
-  // built as the start runs them; every offered item goes into `offered`.
-  void Make() {
+  // A new detailed plan of the plan in the tables, the question answered No (then the error
+  // reports with `reports`), generated and built as the start runs them; every offered item
+  // goes into `offered`.
+  void Make(std::initializer_list<MsgResult> reports = {}) {
     P.DrawingMode = kModeDetailedPlan;
     OpenDetailSheets(P);
     P.EntityCount2D.ReDim(1, 5);
     for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
     ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
               QStringLiteral("平面詳細図新規作成"));
+    for (const MsgResult r : reports) ui.Answer(r);
     work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
     work->rowProbe = [&](const detail::DetailWork& w) {
       for (int16_t v : {P.CurrentFloor, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind})
@@ -118,6 +122,18 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   EXPECT_EQ(first[1000], (Item{23068, 12028, 23091, 11988, 1}));
   EXPECT_EQ(first.back(), (Item{17252, -9852, 17308, -9852, 1}));
   EXPECT_EQ(last[4321], (Item{-8668, -9372, -8612, -9348, 1}));
+}
+
+// The rows go to disk in pieces: a piece the disk refuses is written again on "再試行", and
+// the drawing is the same as above.
+TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
+  full_plan::FillFullProject(P);
+  platform::FileFaults faults;
+  faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second piece
+  Make({MsgResult::Retry});
+  EXPECT_EQ(faults.Raised(), 1);
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
+                              0x3ed7503a8f6894e0ull, 1817646}));
 }
 
 }  // namespace
