@@ -195,6 +195,7 @@ void birds_eye::BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe) {
     W->probe = &probe;
     StoreyTopOf(*W);
     if (P.BuildingSettings(9) < 3) P.BuildingSettings(9) = 3;
+    IndexElements(*W);
     WallOutlines(*W);
     ElementLoop(*W);
     LevelAreas(*W);

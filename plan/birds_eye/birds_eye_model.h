@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "common/canvas/box_bins.h"
 #include "common/vb/vb_array.h"
 
 namespace plan {
@@ -23,6 +25,7 @@ constexpr int kJointChainSize = 10;
 constexpr int kCornerListSize = 499;
 constexpr int kRunListLast = 500;
 constexpr int kBayListSize = 99;
+constexpr int kSideLight = 44;  // field 6 mod 100 of an entrance door's side light
 // Heights are worked in picture form: the floor line is 6150, smaller is higher.
 constexpr double kFloorLine = 6150;
 
@@ -66,14 +69,23 @@ struct BirdsEyeModelWork {
   int ChainCount = 0;
   Point2 JointPoints[kJointChainSize + 1];
   int JointPointCount = 0;
-  Point2 CornerList[kCornerListSize + 1];
-  int CornerCount = 0;
+  // The corners whose vertical edge is stored, the first kCornerListSize of them, as
+  // x << 32 | y (they are whole tenths), ascending: a corner is looked up, not walked to.
+  std::vector<int64_t> CornerList;
 
   // Runs of linear elements: x1, y1, x2, y2, element (0 = absorbed), rows 1..499.
   int16_t RunList[kRunListLast + 1][5] = {};
   int RunCount = 1;
   int16_t BayList[kBayListSize + 1] = {};
   int BayCount = 1;
+
+  // The floor's element ends (IndexElements) and the wall list's starts and ends (made with
+  // the list), indexed once a build: a search for what meets a point looks only at what stands
+  // near it and meets it in the order the walk of the table or list would. The entrance
+  // doors' side lights, in element order.
+  common::PointBins ElementEndBins, WallStartBins, WallEndBins;
+  std::vector<int> SideLights;
+  std::vector<int> Found, FoundToo;  // a search's candidates
 
   // Wall thickness T, offset t, half-width w of the offset points, round(2t).
   double T = 0, t = 0, w = 0;
@@ -110,6 +122,8 @@ void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, doub
                   Point2& q1, Point2& q2);
 
 // Stages.
+// Indexes the ends of CurrentFloor's elements and lists its side lights, before the stages.
+void IndexElements(BirdsEyeModelWork& W);
 void WallOutlines(BirdsEyeModelWork& W);
 void CollectLinearElement(BirdsEyeModelWork& W);
 void BuildRunFaces(BirdsEyeModelWork& W);
