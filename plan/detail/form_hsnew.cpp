@@ -22,11 +22,13 @@ double Units(int16_t tenths) { return tenths / 10.0; }
 
 // Whether a line lies wholly beyond one side of the picture, by more than its pen reaches: it
 // puts no pixel there. A plan larger than the sheet's view draws most of its lines off it.
+// The pixels are the surface's own (ToPixelX, ToPixelY), to within far less than the margin.
 bool OffSheet(const platform::Surface& s, double x1, double y1, double x2, double y2) {
   const double reach = 2.0 + s.DrawWidth();
-  const double px1 = s.ToPixelX(x1), px2 = s.ToPixelX(x2);
-  const double py1 = s.ToPixelY(y1), py2 = s.ToPixelY(y2);
   const double w = s.PixelWidth(), h = s.PixelHeight();
+  const double kx = w / s.ScaleWidth(), ky = h / s.ScaleHeight();
+  const double px1 = (x1 - s.ScaleLeft()) * kx, px2 = (x2 - s.ScaleLeft()) * kx;
+  const double py1 = (y1 - s.ScaleTop()) * ky, py2 = (y2 - s.ScaleTop()) * ky;
   return (px1 < -reach && px2 < -reach) || (px1 > w + reach && px2 > w + reach) ||
          (py1 < -reach && py2 < -reach) || (py1 > h + reach && py2 > h + reach);
 }
