@@ -1,5 +1,7 @@
 #include "common/canvas/box_bins.h"
 
+#include <utility>
+
 namespace common {
 
 void BoxBins::Build() {
@@ -153,22 +155,38 @@ bool BoxBins::Gather(const BinBox& q, PassOver skip) {
 }
 
 void PointBins::Build() {
-  std::sort(points_.begin(), points_.end(), [](const Point& a, const Point& b) {
-    return a.cell != b.cell ? a.cell < b.cell : a.id < b.id;
-  });
-  cells_.clear();
-  for (int i = 0; i < static_cast<int>(points_.size()); ++i) {
-    if (cells_.empty() || cells_.back().key != points_[size_t(i)].cell)
-      cells_.push_back({points_[size_t(i)].cell, i, i});
-    cells_.back().to = i + 1;
-  }
+  // The cells in the order their first points came, each point counted into its cell; then
+  // the points laid out cell by cell, each cell's in the order added (ids ascending unless
+  // they were added out of order, and then sorted).
   size_t size = 16;
-  while (size < 2 * cells_.size()) size *= 2;
+  while (size < 2 * points_.size()) size *= 2;
   table_.assign(size, 0);
-  for (size_t c = 0; c < cells_.size(); ++c) {
-    size_t slot = Slot(cells_[c].key);
-    while (table_[slot] != 0) slot = (slot + 1) & (size - 1);
-    table_[slot] = static_cast<int>(c) + 1;
+  cells_.clear();
+  std::vector<int> cellOf(points_.size());
+  for (size_t i = 0; i < points_.size(); ++i) {
+    size_t slot = Slot(points_[i].cell);
+    while (table_[slot] != 0 && cells_[size_t(table_[slot] - 1)].key != points_[i].cell)
+      slot = (slot + 1) & (size - 1);
+    if (table_[slot] == 0) {
+      cells_.push_back({points_[i].cell, 0, 0});
+      table_[slot] = static_cast<int>(cells_.size());
+    }
+    cellOf[i] = table_[slot] - 1;
+    ++cells_[size_t(cellOf[i])].to;
+  }
+  int from = 0;
+  for (Cell& c : cells_) {
+    c.from = from;
+    from += c.to;
+    c.to = c.from;
+  }
+  std::vector<Point> laid(points_.size());
+  for (size_t i = 0; i < points_.size(); ++i) laid[size_t(cells_[size_t(cellOf[i])].to++)] = points_[i];
+  points_ = std::move(laid);
+  const auto byId = [](const Point& a, const Point& b) { return a.id < b.id; };
+  for (const Cell& c : cells_) {
+    const auto first = points_.begin() + c.from, last = points_.begin() + c.to;
+    if (!std::is_sorted(first, last, byId)) std::stable_sort(first, last, byId);
   }
 }
 

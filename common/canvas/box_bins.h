@@ -228,7 +228,7 @@ class PointBins {
   }
   // One point of item `id`; an item may have several.
   void Add(int id, int x, int y) { points_.push_back({CellOf(x, y), x, y, id}); }
-  // Sorts the points by cell: the queries from here on.
+  // Lays the points out by cell: the queries from here on.
   void Build();
   // The ids of the items with a point inside q (closed bounds, y as z), ascending, each once.
   void Query(const BinBox& q, std::vector<int>& out) const;
@@ -258,7 +258,7 @@ class PointBins {
            (table_.size() - 1);
   }
   const Cell* Find(int64_t key) const;
-  std::vector<Point> points_;  // by cell, then id, once built
+  std::vector<Point> points_;  // cell by cell, by id within a cell, once built
   std::vector<Cell> cells_;    // the cells that hold points
   std::vector<int> table_;     // cells_ index + 1 by slot, 0 for none; empty before Build
 };
