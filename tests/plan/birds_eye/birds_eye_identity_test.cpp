@@ -108,6 +108,7 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
+    if (floor == 1) SavePicture(P, "full_project_floor_1");
   }
   EXPECT_EQ(Edges()[1234], (Edge{-27396, -1582, -10044, -27396, 0, -10044, 1}));
 }

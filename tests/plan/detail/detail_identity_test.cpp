@@ -18,6 +18,9 @@
 #include "bench/full_plan_project.h"
 #include "plan/detail/detail_generation.h"
 #include "plan/detail/form_hsnew.h"
+#include "plan/shell/form_sakuz.h"
+#include "platform/picture_box.h"
+#include "platform/pixel_surface.h"
 #include "platform/file_faults.h"
 #include "tests/plan/detail/detail_fixture.h"
 
@@ -76,8 +79,18 @@ class DetailIdentityTest : public DetailTest {
         offered.Add(v);
     };
     ASSERT_TRUE(DetailGenerate(P, *work));
+    Shoot("sheet", P.FormHSnew().Picture1[0]->Canvas().Image());
     ASSERT_TRUE(DetailBuild(P, *work));
+    Shoot("editor", P.FormSakuz().Surface().Image());
   }
+  // With RALVIK_INPUT_SHOTS naming a folder, the picture is kept there for a look.
+  void Shoot(const char* what, const QImage& image) {
+    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+    if (folder.isEmpty()) return;
+    image.save(QString::fromLocal8Bit(folder) + "/detail_identity_" + shotName + "_" + what +
+               ".png");
+  }
+  QString shotName = QStringLiteral("plan");
 
   // The rows of the five floors as the build left them, floor by floor, and what was offered.
   Figures Made() {
@@ -104,6 +117,7 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "the sample has not been built";
   P.DrawingCode = 0;
   ASSERT_TRUE(DrawingLoad(P));
+  shotName = QStringLiteral("sample");
   Make();
   EXPECT_EQ(Made(), (Figures{{747, 599, 0, 0, 0}, 0xcfab7335fe4858d2ull, 0x7b55e646f4f9364eull,
                               8076}));
@@ -115,6 +129,7 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
 
 TEST_F(DetailIdentityTest, AFullProjectsRows) {
   full_plan::FillFullProject(P);
+  shotName = QStringLiteral("full_project");
   Make();
   EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
                               0x3ed7503a8f6894e0ull, 1817646}));
