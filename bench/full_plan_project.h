@@ -93,7 +93,9 @@ inline std::vector<Fields> FloorElements(int floor) {
           rest.push_back({x0, y0 + 160, x0, y0 + 800, 5, turn % 2 ? 10000 : 0, 1800, 1800});
           break;
         case 6: rest.push_back({x0 + 240, y0, x0 + 1200, y0, 7, 0, 1800, 2000}); break;
-        case 7: rest.push_back({x0, y0 + 120, x0, y0 + 840, 11, 1000 * (turn % 2), 2000, 2000}); break;
+        case 7:
+          rest.push_back({x0, y0 + 120, x0, y0 + 840, 11, 1000 * (turn % 2), 2000, 2000});
+          break;
         case 8: rest.push_back({x0 + 240, y0, x0 + 1200, y0, 8, 0, 400, 2000}); break;
         case 9: rest.push_back({x0 + 240, y0 + 480, x0 + 1200, y0 + 480, 18}); break;
         case 10: rest.push_back({x0 + 240, y0 + 720, x0 + 720, y0 + 720, 19}); break;

@@ -181,7 +181,8 @@ void PointBins::Build() {
     c.to = c.from;
   }
   std::vector<Point> laid(points_.size());
-  for (size_t i = 0; i < points_.size(); ++i) laid[size_t(cells_[size_t(cellOf[i])].to++)] = points_[i];
+  for (size_t i = 0; i < points_.size(); ++i)
+    laid[size_t(cells_[size_t(cellOf[i])].to++)] = points_[i];
   points_ = std::move(laid);
   const auto byId = [](const Point& a, const Point& b) { return a.id < b.id; };
   for (const Cell& c : cells_) {

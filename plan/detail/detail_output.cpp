@@ -18,19 +18,22 @@ constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangle = 6;
 }  // namespace
 
 void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) {
-  char row[16 * 9 + 2];  // up to nine fields of ",-32768 " and the line end
+  // Room for ",-32768 " a field and the line end, cut to what the row takes.
+  const size_t start = out.size();
+  out.resize(start + 8 * fields.size() + 2);
+  char* const row = out.data() + start;
   char* at = row;
   for (const int16_t v : fields) {
     if (at != row) *at++ = ',';
     // Print's form of a number: its sign place (a blank or "-"), the digits and a blank.
     *at++ = v < 0 ? '-' : ' ';
     const int32_t magnitude = v < 0 ? -static_cast<int32_t>(v) : v;
-    at = std::to_chars(at, at + 6, magnitude).ptr;
+    at = std::to_chars(at, at + 5, magnitude).ptr;
     *at++ = ' ';
   }
   *at++ = '\r';
   *at++ = '\n';
-  out.append(row, static_cast<size_t>(at - row));
+  out.resize(static_cast<size_t>(at - out.data()));
 }
 
 QString WorkFileRow(std::initializer_list<int16_t> fields) {
@@ -39,9 +42,17 @@ QString WorkFileRow(std::initializer_list<int16_t> fields) {
   return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size() - 2));
 }
 
+namespace {
+
+// Gathered rows as one text to write: the last line end is the one the write adds.
+QString RowsText(const std::string& rows) {
+  return QString::fromLatin1(rows.data(), static_cast<qsizetype>(rows.size() - 2));
+}
+
+}  // namespace
+
 void WorkRowFile::Close() {
-  // The last line end is the one the line's write adds.
-  if (!rows.empty()) text.WriteLine(QString::fromLatin1(rows.data(), static_cast<qsizetype>(rows.size() - 2)));
+  if (!rows.empty()) text.WriteLine(RowsText(rows));
   rows.clear();
   text.Close();
 }
@@ -67,8 +78,7 @@ void DetailWork::Write(platform::TextFile& file, const QString& row) {
 void DetailWork::PutRows(WorkRowFile& file) {
   if (file.rows.empty()) return;
   // A piece that cannot be written and is passed over is lost, as a row would be.
-  Write(file.text,
-        QString::fromLatin1(file.rows.data(), static_cast<qsizetype>(file.rows.size() - 2)));
+  Write(file.text, RowsText(file.rows));
   file.rows.clear();
 }
 
