@@ -1,10 +1,13 @@
 // The bird's-eye model of the sample's first floor, built from the plan in memory as a new
-// bird's-eye view and the floor moves build it (goal: under 3 ms of the view's 10), and of a
-// full floor of 3000 elements (walls, columns and windows in rows), for the figure.
+// bird's-eye view and the floor moves build it (goal: under 3 ms of the view's 10); of a full
+// floor of 3000 elements (walls, columns and windows in rows, 2799 edges and 399 faces; goal:
+// under 10 ms); and of the first floor of the full project (every kind of element, rooms and
+// lines at the tables' limits), for the figure.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 
+#include "bench/full_plan_project.h"
 #include "common/files/plan_file.h"
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/shell/program.h"
@@ -40,19 +43,32 @@ void BM_BirdsEyeModelOfAFullFloor(benchmark::State& state) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
   plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
-  for (int k = 0; k < 3000; ++k) {
-    const int i = P.PlanElementCount(1, 1);
-    const int x = (k % 60) * 500, y = (k / 60) * 600;
-    const int16_t kind = k % 3 == 0 ? 1 : k % 3 == 1 ? 3 : 6;
-    const int16_t f[9] = {int16_t(x), int16_t(y), int16_t(x + 400), int16_t(y), kind, 0, 900,
-                          1800, 0};
-    for (int n = 1; n <= 9; ++n) P.PlanElements(n, 1, i) = f[n - 1];
-    P.PlanElementCount(1, 1) = static_cast<int16_t>(i + 1);
-  }
+  full_plan::FillWallColumnWindowRows(P);
   for (auto _ : state) plan::BirdsEyeModelBuild(P);
   state.counters["edges"] = P.ViewSettings(1, 1) - 1;
   state.counters["faces"] = P.ViewSettings(1, 2) - 1;
 }
 BENCHMARK(BM_BirdsEyeModelOfAFullFloor)->Unit(benchmark::kMillisecond);
+
+void BM_BirdsEyeModelOfAFullProjectFloor(benchmark::State& state) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P(ui);
+  plan::SetStartupValues(P, QStringLiteral("/nonexistent/"));
+  P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+  full_plan::FillFullProject(P);
+  P.CurrentFloor = 1;
+  // The bay-window stage writes the heights it finds into the plan: the same plan each time.
+  const common::VbArray<int16_t> elements = P.PlanElements;
+  for (auto _ : state) {
+    state.PauseTiming();
+    P.PlanElements = elements;
+    state.ResumeTiming();
+    plan::BirdsEyeModelBuild(P);
+    if (P.DrawingCode != 3) state.SkipWithError("build failed");
+  }
+  state.counters["edges"] = P.ViewSettings(1, 1) - 1;
+  state.counters["faces"] = P.ViewSettings(1, 2) - 1;
+}
+BENCHMARK(BM_BirdsEyeModelOfAFullProjectFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,17 @@
 // A new detailed plan of the sample house with its walls, doors, windows, columns and rooms: the
 // generation (sheets drawn, work files written in a scratch program folder) and the build (files
 // read back, the editor opened and drawn), the question answered No; and the generation alone.
-// Goal: under 10 ms.
+// Goal: under 10 ms. The same of a full project (five floors of 3000 elements, 4500 lines and
+// 1000 rooms; goal: under 20 ms) and of rows of 1, 2, 4, 8 and 16 sample houses (goal: from
+// 4 to 16 houses at most x2.2 a doubling).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
+#include "bench/full_plan_project.h"
+#include "bench/house_row.h"
 #include "bench/plan_canvas_setup.h"
 #include "common/files/plan_tables.h"
 #include "plan/detail/detail_generation.h"
@@ -57,13 +61,14 @@ void EmptyFloors(DetailBenchProgram& b) {
   b.ui.Answer(platform::MsgResult::No);
 }
 
-// The generation and the build timed; `prepare` (untimed) lays the plan before each.
+// The generation and the build timed; `prepare` (untimed) lays the plan before each, false
+// when it cannot (the benchmark is then skipped).
 void MeasureGenerateAndBuild(benchmark::State& state, DetailBenchProgram& b,
-                             const std::function<void()>& prepare) {
+                             const std::function<bool()>& prepare) {
   int rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (prepare) prepare();
+    if (prepare && !prepare()) break;
     plan::OpenDetailSheets(b.P);
     EmptyFloors(b);
     state.ResumeTiming();
@@ -143,9 +148,40 @@ void MakeBayWindowHouse(plan::PlanProgram& P) {
 
 void BM_DetailGenerateAndBuildBayWindowHouse(benchmark::State& state) {
   DetailBenchProgram b(QStringLiteral("BAY"));
-  MeasureGenerateAndBuild(state, b, [&] { MakeBayWindowHouse(b.P); });
+  MeasureGenerateAndBuild(state, b, [&] {
+    MakeBayWindowHouse(b.P);
+    return true;
+  });
 }
 BENCHMARK(BM_DetailGenerateAndBuildBayWindowHouse)->Unit(benchmark::kMillisecond);
+
+// Every floor makes far more than its 5000 rows: those beyond are drawn on the sheet and
+// dropped, as the generation does.
+void BM_DetailGenerateAndBuildFullProject(benchmark::State& state) {
+  DetailBenchProgram b(QStringLiteral("FULL"));
+  MeasureGenerateAndBuild(state, b, [&] {
+    full_plan::FillFullProject(b.P);
+    return true;
+  });
+}
+BENCHMARK(BM_DetailGenerateAndBuildFullProject)->Unit(benchmark::kMillisecond);
+
+// The sample's plan copied n times, four houses across and further lines behind.
+void BM_DetailGenerateAndBuildSampleRow(benchmark::State& state) {
+  DetailBenchProgram b(QStringLiteral("SAMPLE"));
+  const int n = static_cast<int>(state.range(0));
+  MeasureGenerateAndBuild(state, b, [&] {
+    if (!LoadSample(state, b.P)) return false;
+    if (house_row::BuildPlanRow(b.P, n)) return true;
+    state.SkipWithError("the row does not fit the plan tables");
+    return false;
+  });
+  state.counters["houses"] = n;
+}
+BENCHMARK(BM_DetailGenerateAndBuildSampleRow)
+    ->RangeMultiplier(2)
+    ->Range(1, 16)
+    ->Unit(benchmark::kMillisecond);
 // The generation alone: every floor's rows drawn on the sheets and written to the work files,
 // which are then thrown away.
 void BM_DetailGenerateSample(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "common/canvas/box_bins.h"
 
+#include <utility>
+
 namespace common {
 
 void BoxBins::Build() {
@@ -150,6 +152,70 @@ bool BoxBins::Gather(const BinBox& q, PassOver skip) {
   const uint64_t* __restrict below = levels_.data() + (reached - 1) * words;
   for (size_t w = 0; w < words; ++w) found[w] &= near[w] | ~below[w];
   return true;
+}
+
+void PointBins::Build() {
+  // The cells in the order their first points came, each point counted into its cell; then
+  // the points laid out cell by cell, each cell's in the order added (ids ascending unless
+  // they were added out of order, and then sorted).
+  size_t size = 16;
+  while (size < 2 * points_.size()) size *= 2;
+  table_.assign(size, 0);
+  cells_.clear();
+  std::vector<int> cellOf(points_.size());
+  for (size_t i = 0; i < points_.size(); ++i) {
+    size_t slot = Slot(points_[i].cell);
+    while (table_[slot] != 0 && cells_[size_t(table_[slot] - 1)].key != points_[i].cell)
+      slot = (slot + 1) & (size - 1);
+    if (table_[slot] == 0) {
+      cells_.push_back({points_[i].cell, 0, 0});
+      table_[slot] = static_cast<int>(cells_.size());
+    }
+    cellOf[i] = table_[slot] - 1;
+    ++cells_[size_t(cellOf[i])].to;
+  }
+  int from = 0;
+  for (Cell& c : cells_) {
+    c.from = from;
+    from += c.to;
+    c.to = c.from;
+  }
+  std::vector<Point> laid(points_.size());
+  for (size_t i = 0; i < points_.size(); ++i)
+    laid[size_t(cells_[size_t(cellOf[i])].to++)] = points_[i];
+  points_ = std::move(laid);
+  const auto byId = [](const Point& a, const Point& b) { return a.id < b.id; };
+  for (const Cell& c : cells_) {
+    const auto first = points_.begin() + c.from, last = points_.begin() + c.to;
+    if (!std::is_sorted(first, last, byId)) std::stable_sort(first, last, byId);
+  }
+}
+
+const PointBins::Cell* PointBins::Find(int64_t key) const {
+  for (size_t slot = Slot(key);; slot = (slot + 1) & (table_.size() - 1)) {
+    const int c = table_[slot];
+    if (c == 0) return nullptr;
+    if (cells_[size_t(c - 1)].key == key) return &cells_[size_t(c - 1)];
+  }
+}
+
+void PointBins::Query(const BinBox& q, std::vector<int>& out) const {
+  out.clear();
+  if (table_.empty() || q.minX > q.maxX || q.minZ > q.maxZ) return;
+  int cells = 0;
+  for (int cx = q.minX >> kCellBits; cx <= q.maxX >> kCellBits; ++cx)
+    for (int cz = q.minZ >> kCellBits; cz <= q.maxZ >> kCellBits; ++cz) {
+      const Cell* cell = Find(CellKey(cx, cz));
+      if (!cell) continue;
+      ++cells;
+      for (int i = cell->from; i < cell->to; ++i) {
+        const Point& p = points_[size_t(i)];
+        if (p.x >= q.minX && p.x <= q.maxX && p.y >= q.minZ && p.y <= q.maxZ) out.push_back(p.id);
+      }
+    }
+  // One cell answers its ids in order already; several are merged.
+  if (cells > 1) std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 }  // namespace common

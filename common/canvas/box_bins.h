@@ -214,6 +214,55 @@ class FaceCandidates {
   std::vector<int> always_, found_, merged_;
 };
 
+// The broad phase for points: the ends of a floor's elements (or a wall list's) in square
+// cells, so that a search for what stands at a point, or near it, looks only at the points of
+// the cells its box covers instead of walking the whole floor. A query answers each item once
+// and in ascending id order, however many of its points lie in the box: a search that keeps
+// the first or the last match in table order finds the one the whole walk finds.
+class PointBins {
+ public:
+  void Clear() {
+    points_.clear();
+    cells_.clear();
+    table_.clear();
+  }
+  // One point of item `id`; an item may have several.
+  void Add(int id, int x, int y) { points_.push_back({CellOf(x, y), x, y, id}); }
+  // Lays the points out by cell: the queries from here on.
+  void Build();
+  // The ids of the items with a point inside q (closed bounds, y as z), ascending, each once.
+  void Query(const BinBox& q, std::vector<int>& out) const;
+  // The ids of the items with a point exactly at (x, y), ascending.
+  void At(int x, int y, std::vector<int>& out) const { Query({x, x, y, y}, out); }
+
+ private:
+  // Cells of 64: the boxes the searches ask (up to 40 either way) cover at most 3 x 3.
+  static constexpr int kCellBits = 6;
+  struct Point {
+    int64_t cell;
+    int x, y, id;
+  };
+  // The points of one cell: points_[from, to).
+  struct Cell {
+    int64_t key;
+    int from, to;
+  };
+  static int64_t CellKey(int cx, int cy) {
+    return static_cast<int64_t>(static_cast<uint64_t>(int64_t{cx}) << 32) |
+           static_cast<uint32_t>(cy);
+  }
+  static int64_t CellOf(int x, int y) { return CellKey(x >> kCellBits, y >> kCellBits); }
+  // The slot of a cell's key in table_ (open addressing, a power of two long).
+  size_t Slot(int64_t key) const {
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) &
+           (table_.size() - 1);
+  }
+  const Cell* Find(int64_t key) const;
+  std::vector<Point> points_;  // cell by cell, by id within a cell, once built
+  std::vector<Cell> cells_;    // the cells that hold points
+  std::vector<int> table_;     // cells_ index + 1 by slot, 0 for none; empty before Build
+};
+
 // The box of the line in row i of a segment table whose fields 1, 3 and 4, 6 hold the (x, z)
 // of its two ends, as every hidden-line pass keeps them.
 template <class Table>

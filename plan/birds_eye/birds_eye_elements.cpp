@@ -52,12 +52,11 @@ void StoreColumnBox(BirdsEyeModelWork& W, double hx, double hy) {
   Face(W, b, W.StoreyTop, d, W.StoreyTop, d, kFloorLine, b, kFloorLine);
 }
 
-bool AtWallEnd(const BirdsEyeModelWork& W) {
-  for (int k = 1; k <= W.WallCount; ++k) {
-    const WallEnds& e = W.WallList[k];
-    if ((e.x1 == W.ex1 && e.y1 == W.ey1) || (e.x2 == W.ex1 && e.y2 == W.ey1)) return true;
-  }
-  return false;
+bool AtWallEnd(BirdsEyeModelWork& W) {
+  W.WallStartBins.At(W.ex1, W.ey1, W.Found);
+  if (!W.Found.empty()) return true;
+  W.WallEndBins.At(W.ex1, W.ey1, W.Found);
+  return !W.Found.empty();
 }
 
 void LowWall(BirdsEyeModelWork& W) {
@@ -123,6 +122,19 @@ void DispatchElement(BirdsEyeModelWork& W) {
     case 19: LowWall(W); break;
     default: break;
   }
+}
+
+void IndexElements(BirdsEyeModelWork& W) {
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  W.ElementEndBins.Clear();
+  W.SideLights.clear();
+  for (int i = 1; i <= P.PlanElementCount(1, floor) - 1; ++i) {
+    W.ElementEndBins.Add(i, P.PlanElements(1, floor, i), P.PlanElements(2, floor, i));
+    W.ElementEndBins.Add(i, P.PlanElements(3, floor, i), P.PlanElements(4, floor, i));
+    if (P.PlanElements(6, floor, i) % 100 == kSideLight) W.SideLights.push_back(i);
+  }
+  W.ElementEndBins.Build();
 }
 
 void ElementLoop(BirdsEyeModelWork& W) {

@@ -2,6 +2,7 @@
 // frames, leaves, panels, transoms and slats from a few fixed offsets, or the outline of a
 // registered fitting or entrance door from the fitting-shape library; then the wall around
 // the opening and the faces that hide the wall above it.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -21,7 +22,6 @@ using common::IntDiv;
 
 namespace {
 
-constexpr int kSideLight = 44;
 constexpr int32_t kShapeLibraryLeastRecords = 5;
 
 Point2 operator+(Point2 a, Point2 b) { return {a.x + b.x, a.y + b.y}; }
@@ -215,8 +215,8 @@ void JoinSideLights(BirdsEyeModelWork& W, Fitting& F) {
   const int floor = P.CurrentFloor;
   double own = 0;
   const int kind = Orientation(F.b.x - F.a.x, F.b.y - F.a.y, own);
-  for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
-    if (j == W.Element || P.PlanElements(6, floor, j) % 100 != kSideLight) continue;
+  for (const int j : W.SideLights) {
+    if (j == W.Element) continue;
     const double x1 = P.PlanElements(1, floor, j), y1 = P.PlanElements(2, floor, j);
     const double x2 = P.PlanElements(3, floor, j), y2 = P.PlanElements(4, floor, j);
     double slope = 0;
@@ -267,7 +267,17 @@ void SetApartSlidingDoor(BirdsEyeModelWork& W, const Fitting& F) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   bool touched = false;
-  for (int j = 1; j <= P.PlanElementCount(1, floor) - 1 && !touched; ++j) {
+  // The elements with an end within 9 of the door's ends, in element order (a column's end
+  // is its centre, which the index holds as its first point).
+  const int ax = static_cast<int>(F.a.x), ay = static_cast<int>(F.a.y);
+  const int bx = static_cast<int>(F.b.x), by = static_cast<int>(F.b.y);
+  W.ElementEndBins.Query({ax - 9, ax + 9, ay - 9, ay + 9}, W.Found);
+  W.ElementEndBins.Query({bx - 9, bx + 9, by - 9, by + 9}, W.FoundToo);
+  W.Found.insert(W.Found.end(), W.FoundToo.begin(), W.FoundToo.end());
+  std::sort(W.Found.begin(), W.Found.end());
+  W.Found.erase(std::unique(W.Found.begin(), W.Found.end()), W.Found.end());
+  for (const int j : W.Found) {
+    if (touched) break;
     if (j == W.Element || P.PlanElements(5, floor, j) < 1) continue;
     const double x1 = P.PlanElements(1, floor, j), y1 = P.PlanElements(2, floor, j);
     double x2 = P.PlanElements(3, floor, j), y2 = P.PlanElements(4, floor, j);

@@ -34,6 +34,7 @@ void StoreSegment(BirdsEyeModelWork& W) {
     std::swap(W.y1, W.y2);
     std::swap(W.h1, W.h2);
   }
+  if (W.probe && W.probe->edge) W.probe->edge(W);
   if (W.SegmentCount > kEdgeRows - 1) return;
   auto& E = W.P.Entities2D;
   const int n = W.SegmentCount;
@@ -55,6 +56,7 @@ void StoreVerticalSegment(BirdsEyeModelWork& W) {
 }
 
 void StoreFace(BirdsEyeModelWork& W) {
+  if (W.probe && W.probe->face) W.probe->face(W);
   if (W.FaceCount >= kFaceRows) return;
   const int f = W.FaceCount;
   // Rounded first, so that a vertex out of range leaves no half-written face.
@@ -173,7 +175,9 @@ void Refuse(PlanProgram& P) {
 }  // namespace
 }  // namespace birds_eye
 
-void BirdsEyeModelBuild(PlanProgram& P) {
+void BirdsEyeModelBuild(PlanProgram& P) { birds_eye::BirdsEyeModelBuild(P, {}); }
+
+void birds_eye::BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe) {
   using namespace birds_eye;
   common::Guard g = P.MakeGuard();
   bool handed = false;
@@ -188,8 +192,10 @@ void BirdsEyeModelBuild(PlanProgram& P) {
       return;
     }
     auto W = std::make_unique<BirdsEyeModelWork>(P);
+    W->probe = &probe;
     StoreyTopOf(*W);
     if (P.BuildingSettings(9) < 3) P.BuildingSettings(9) = 3;
+    IndexElements(*W);
     WallOutlines(*W);
     ElementLoop(*W);
     LevelAreas(*W);

@@ -6,7 +6,10 @@
 // vertex counts in RoofTileLines(1, 1, face); the next-free counts in ViewSettings(1, 1), (1, 2).
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+#include "common/canvas/box_bins.h"
 #include "common/vb/vb_array.h"
 
 namespace plan {
@@ -22,6 +25,7 @@ constexpr int kJointChainSize = 10;
 constexpr int kCornerListSize = 499;
 constexpr int kRunListLast = 500;
 constexpr int kBayListSize = 99;
+constexpr int kSideLight = 44;  // field 6 mod 100 of an entrance door's side light
 // Heights are worked in picture form: the floor line is 6150, smaller is higher.
 constexpr double kFloorLine = 6150;
 
@@ -33,11 +37,21 @@ struct WallEnds {
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+struct BirdsEyeModelWork;
+
+// Every edge and face the stages hand to the stores, shown before the stores' capacity is
+// tested (the edge's ends normalised, heights as h): a seam through which a test sees the
+// whole model of a floor that makes more than the tables hold.
+struct ModelProbe {
+  std::function<void(const BirdsEyeModelWork&)> edge, face;
+};
+
 // Made afresh by every build: its working values start at zero. A value a stage moves stays
 // moved for the next stage (above all w, which the first joint changes for the rest).
 struct BirdsEyeModelWork {
   explicit BirdsEyeModelWork(PlanProgram& program) : P(program) {}
   PlanProgram& P;
+  const ModelProbe* probe = nullptr;
 
   // The stores' operands: ends and face vertices in picture form, as general numbers.
   double x1 = 0, y1 = 0, h1 = 0, x2 = 0, y2 = 0, h2 = 0;
@@ -55,14 +69,23 @@ struct BirdsEyeModelWork {
   int ChainCount = 0;
   Point2 JointPoints[kJointChainSize + 1];
   int JointPointCount = 0;
-  Point2 CornerList[kCornerListSize + 1];
-  int CornerCount = 0;
+  // The corners whose vertical edge is stored, the first kCornerListSize of them, as
+  // x << 32 | y (they are whole tenths), ascending: a corner is looked up, not walked to.
+  std::vector<int64_t> CornerList;
 
   // Runs of linear elements: x1, y1, x2, y2, element (0 = absorbed), rows 1..499.
   int16_t RunList[kRunListLast + 1][5] = {};
   int RunCount = 1;
   int16_t BayList[kBayListSize + 1] = {};
   int BayCount = 1;
+
+  // The floor's element ends (IndexElements) and the wall list's starts and ends (made with
+  // the list), indexed once a build: a search for what meets a point looks only at what stands
+  // near it and meets it in the order the walk of the table or list would. The entrance
+  // doors' side lights, in element order.
+  common::PointBins ElementEndBins, WallStartBins, WallEndBins;
+  std::vector<int> SideLights;
+  std::vector<int> Found, FoundToo;  // a search's candidates
 
   // Wall thickness T, offset t, half-width w of the offset points, round(2t).
   double T = 0, t = 0, w = 0;
@@ -76,6 +99,9 @@ struct BirdsEyeModelWork {
   int16_t Kind = 0;
   double edx = 0, edy = 0, eL = 0, eox = 0, eoy = 0;
 };
+
+// The build with every offered edge and face shown to `probe` as well.
+void BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe);
 
 // a / b as the system divides: error 11 for a zero divisor, 6 for 0 / 0.
 double Divide(double a, double b);
@@ -96,6 +122,8 @@ void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, doub
                   Point2& q1, Point2& q2);
 
 // Stages.
+// Indexes the ends of CurrentFloor's elements and lists its side lights, before the stages.
+void IndexElements(BirdsEyeModelWork& W);
 void WallOutlines(BirdsEyeModelWork& W);
 void CollectLinearElement(BirdsEyeModelWork& W);
 void BuildRunFaces(BirdsEyeModelWork& W);

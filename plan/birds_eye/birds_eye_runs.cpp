@@ -1,8 +1,11 @@
 // Runs of walls and openings: collinear linear elements that touch end to end become one run,
 // and every run gets a hiding face on its centre line and a top face as wide as the wall.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
@@ -31,16 +34,116 @@ bool Near(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
   return std::abs(ax - bx) < 30 && std::abs(ay - by) < 30;
 }
 
+// The runs' ends in square cells of 32 (a join reaches 29 either way, so three cells each way
+// hold every end it can reach), each end a node in its cell's list, moved when a join moves
+// it: a run asks only the runs with an end near its own.
+class RunEnds {
+ public:
+  explicit RunEnds(int rows)
+      : x_(size_t(2 * rows), 0), y_(x_), next_(size_t(2 * rows), -1), prev_(next_),
+        cell_(next_) {
+    size_t size = 64;
+    while (size < size_t(8 * rows)) size *= 2;
+    keys_.assign(size, 0);
+    heads_.assign(size, kFree);
+  }
+  // End 0 (start) or 1 of row r now stands at (x, y).
+  void Place(int r, int end, int x, int y) {
+    const int node = 2 * r + end;
+    if (cell_[size_t(node)] >= 0) Unlink(node);
+    x_[size_t(node)] = x, y_[size_t(node)] = y;
+    const int slot = Take(Key(x >> kBits, y >> kBits));
+    next_[size_t(node)] = heads_[size_t(slot)];
+    prev_[size_t(node)] = -1;
+    if (heads_[size_t(slot)] >= 0) prev_[size_t(heads_[size_t(slot)])] = node;
+    heads_[size_t(slot)] = node;
+    cell_[size_t(node)] = slot;
+  }
+  // Calls near(r) for every row r with an end less than 30 from (x, y) across x and across y
+  // (once for each such end).
+  template <class Near>
+  void Around(int x, int y, Near&& near) const {
+    for (int cx = (x - 29) >> kBits; cx <= (x + 29) >> kBits; ++cx)
+      for (int cy = (y - 29) >> kBits; cy <= (y + 29) >> kBits; ++cy) {
+        const int slot = Find(Key(cx, cy));
+        if (slot < 0) continue;
+        for (int node = heads_[size_t(slot)]; node >= 0; node = next_[size_t(node)])
+          if (std::abs(x_[size_t(node)] - x) < 30 && std::abs(y_[size_t(node)] - y) < 30)
+            near(node / 2);
+      }
+  }
+
+ private:
+  static constexpr int kBits = 5;
+  static constexpr int kFree = -2;  // a slot no cell has taken; -1 an empty list
+  static int64_t Key(int cx, int cy) {
+    return static_cast<int64_t>(static_cast<uint64_t>(int64_t{cx}) << 32) |
+           static_cast<uint32_t>(cy);
+  }
+  // The cell's slot (open addressing), or the free slot where it would go.
+  size_t Probe(int64_t key) const {
+    const size_t mask = keys_.size() - 1;
+    size_t slot = size_t((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (heads_[slot] != kFree && keys_[slot] != key) slot = (slot + 1) & mask;
+    return slot;
+  }
+  // The slot of the cell, -1 when no end has stood in it.
+  int Find(int64_t key) const {
+    const size_t slot = Probe(key);
+    return heads_[slot] == kFree ? -1 : int(slot);
+  }
+  int Take(int64_t key) {
+    const size_t slot = Probe(key);
+    if (heads_[slot] == kFree) keys_[slot] = key, heads_[slot] = -1;
+    return int(slot);
+  }
+  void Unlink(int node) {
+    const int before = prev_[size_t(node)], after = next_[size_t(node)];
+    if (before >= 0) next_[size_t(before)] = after;
+    else heads_[size_t(cell_[size_t(node)])] = after;
+    if (after >= 0) prev_[size_t(after)] = before;
+  }
+  std::vector<int> x_, y_, next_, prev_, cell_;  // by node: 2 x row + end
+  std::vector<int64_t> keys_;                     // by slot
+  std::vector<int> heads_;                        // by slot: the cell's first node
+};
+
+// Each row in turn takes over, from the last row down, every row of its orientation and slope
+// that touches one of its ends as they stand: the rows tested are those with an end near one
+// of its ends, taken from the last down as the walk of every row would meet them.
 void JoinRuns(BirdsEyeModelWork& W) {
-  for (int a = 1; a <= W.RunCount - 1; ++a) {
+  const int rows = W.RunCount - 1;
+  RunEnds ends(rows + 1);
+  for (int r = 1; r <= rows; ++r) {
+    ends.Place(r, 0, W.RunList[r][0], W.RunList[r][1]);
+    ends.Place(r, 1, W.RunList[r][2], W.RunList[r][3]);
+  }
+  std::vector<int> seen(size_t(rows + 1), 0), next;  // next: a heap, the greatest row on top
+  for (int a = 1; a <= rows; ++a) {
     int16_t(&A)[5] = W.RunList[a];
     if (A[4] == 0) continue;
     const double dx = A[2] - A[0], dy = A[3] - A[1];
     const bool vertical = dx == 0;
     const double slope = vertical ? 0 : dy / dx;
-    for (int b = W.RunCount - 1; b >= 1; --b) {
+    // The rows below `below` with an end near (x, y), each once.
+    const auto gather = [&](int x, int y, int below) {
+      ends.Around(x, y, [&](int b) {
+        if (b >= below || b == a || seen[size_t(b)] == a) return;
+        seen[size_t(b)] = a;
+        next.push_back(b);
+        std::push_heap(next.begin(), next.end());
+      });
+    };
+    next.clear();
+    gather(A[0], A[1], rows + 1);
+    gather(A[2], A[3], rows + 1);
+    bool moved = false;
+    while (!next.empty()) {
+      std::pop_heap(next.begin(), next.end());
+      const int b = next.back();
+      next.pop_back();
       int16_t(&B)[5] = W.RunList[b];
-      if (b == a || B[4] == 0) continue;
+      if (B[4] == 0) continue;
       if ((B[0] == B[2]) != vertical) continue;
       int touch = 0;
       if (Near(A[0], A[1], B[2], B[3])) touch = 1;
@@ -56,6 +159,14 @@ void JoinRuns(BirdsEyeModelWork& W) {
         default: A[2] = B[0]; A[3] = B[1]; break;
       }
       B[4] = 0;
+      moved = true;
+      // The moved end reaches rows the walk meets further down.
+      if (touch <= 2) gather(A[0], A[1], b);
+      else gather(A[2], A[3], b);
+    }
+    if (moved) {
+      ends.Place(a, 0, A[0], A[1]);
+      ends.Place(a, 1, A[2], A[3]);
     }
   }
 }

@@ -1,6 +1,7 @@
 // Wall outlines of the bird's-eye model: every wall's two long sides at the storey top and on
 // the floor line, free ends capped (or, against a door or window, only the jambs), and where
 // walls meet, the corner points of the joint with one vertical edge at each.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -79,13 +80,13 @@ bool IntersectLines(Point2 a1, Point2 a2, Point2 b1, Point2 b2, Point2& x) {
 Point2 Start(const WallEnds& e) { return {double(e.x1), double(e.y1)}; }
 Point2 End(const WallEnds& e) { return {double(e.x2), double(e.y2)}; }
 
+// The walls starting at P in list order, then those ending there.
 void FindJoinedWalls(BirdsEyeModelWork& W, int inHand, Point2 p) {
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int k = 1; k <= W.WallCount; ++k) {
-      const WallEnds& e = W.WallList[k];
-      const Point2 q = pass == 0 ? Start(e) : End(e);
-      if (q.x != p.x || q.y != p.y || k == inHand) continue;
-      if (W.ChainCount < kJointChainSize) W.JointChain[++W.ChainCount] = e;
+  for (const common::PointBins* ends : {&W.WallStartBins, &W.WallEndBins}) {
+    ends->At(static_cast<int>(p.x), static_cast<int>(p.y), W.Found);
+    for (const int k : W.Found) {
+      if (k == inHand) continue;
+      if (W.ChainCount < kJointChainSize) W.JointChain[++W.ChainCount] = W.WallList[k];
     }
   }
 }
@@ -138,11 +139,14 @@ void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
   }
 }
 
+// Joint corners are rounded to whole tenths.
 void StoreCorner(BirdsEyeModelWork& W, Point2 c) {
-  for (int k = 0; k < W.CornerCount; ++k)
-    if (W.CornerList[k].x == c.x && W.CornerList[k].y == c.y) return;
+  const int64_t key = static_cast<int64_t>(static_cast<uint64_t>(int64_t{CInt(c.x)}) << 32) |
+                      static_cast<uint32_t>(CInt(c.y));
+  const auto at = std::lower_bound(W.CornerList.begin(), W.CornerList.end(), key);
+  if (at != W.CornerList.end() && *at == key) return;
   Vertical(W, c, W.StoreyTop, kFloorLine);
-  if (W.CornerCount < kCornerListSize) W.CornerList[W.CornerCount++] = c;
+  if (W.CornerList.size() < kCornerListSize) W.CornerList.insert(at, key);
 }
 
 struct WallInHand {
@@ -156,7 +160,11 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   int found = 0;
-  for (int j = 1; j <= P.PlanElementCount(1, floor) - 1 && found == 0; ++j) {
+  // The elements with an end within 19 across x and 29 across y of P, in element order.
+  const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+  W.ElementEndBins.Query({px - 19, px + 19, py - 29, py + 29}, W.Found);
+  for (const int j : W.Found) {
+    if (found != 0) break;
     auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
     const int k = P.PlanElements(5, floor, j) % 100;
     if (!(k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12)) continue;
@@ -248,11 +256,19 @@ void WallOutlines(BirdsEyeModelWork& W) {
     if (e.x1 == e.x2 && e.y1 == e.y2) continue;
     W.WallList[++W.WallCount] = e;
   }
+  W.WallStartBins.Clear();
+  W.WallEndBins.Clear();
+  for (int k = 1; k <= W.WallCount; ++k) {
+    W.WallStartBins.Add(k, W.WallList[k].x1, W.WallList[k].y1);
+    W.WallEndBins.Add(k, W.WallList[k].x2, W.WallList[k].y2);
+  }
+  W.WallStartBins.Build();
+  W.WallEndBins.Build();
   W.T = common::Int(96.0 / P.ModuleMm * P.BuildingSettings(8) * 10);
   W.t = W.T / 1.5;
   W.DoubleOffset = CInt(2 * W.t);
   W.w = W.t;
-  W.CornerCount = 0;
+  W.CornerList.clear();
 
   for (int index = 1; index <= W.WallCount; ++index) {
     WallInHand wall;

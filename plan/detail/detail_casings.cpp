@@ -64,7 +64,7 @@ void DetailColumnCasings(PlanProgram& P, DetailWork& w) {
     for (int k = 0; k < 4; ++k) {
       const int16_t px = common::CInt(static_cast<double>(w.x1 + 10 * (ca[k] * c + cb[k] * s)));
       const int16_t py = common::CInt(static_cast<double>(w.y1 + 10 * (cb[k] * c - ca[k] * s)));
-      q[k] = RoomClassAtPoint(P, px, py);
+      q[k] = RoomClassAtPoint(P, w, px, py);
     }
     if ((q[0] > 1 && q[1] > 1) || (q[2] > 1 && q[3] > 1)) continue;
     const float cx = w.x1, cy = w.y1;
@@ -74,7 +74,9 @@ void DetailColumnCasings(PlanProgram& P, DetailWork& w) {
         DirectionAngle(w, cx, cy, cx + kArmReach * s, cy + kArmReach * c),
         DirectionAngle(w, cx, cy, cx - kArmReach * c, cy + kArmReach * s)};
     int armType[4] = {0, 0, 0, 0}, armFlag[4] = {0, 0, 0, 0};
-    for (int j = 1; j <= count - 1; ++j) {
+    // The elements with an end at the column's centre, in table order.
+    w.ends.At(w.x1, w.y1, w.atPoint);
+    for (const int j : w.atPoint) {
       const int k = at(j, 5) % 100;
       if (!IsCasedKind(k)) continue;
       float angle = 0;

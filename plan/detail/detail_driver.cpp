@@ -103,6 +103,7 @@ void TreatFloor(PlanProgram& P, DetailWork& w) {
   // Two faces an element at most.
   w.wallFaces.ReDim(1, 5, 1, 2 * P.PlanElements.UBound(3));
   w.wallFaceCount = 0;
+  detail::IndexFloor(P, w);
   detail::ClassifyWallSides(P, w);
   detail::PrepareOpenings(P, w);
   DetailRoomMarks(P, w);
@@ -140,6 +141,9 @@ bool DetailGenerate(PlanProgram& P, DetailWork& w) {
       w.symbolPass = 0;
     }
     for (P.CurrentFloor = 1; P.CurrentFloor <= floors; ++P.CurrentFloor) TreatFloor(P, w);
+    // The symbol and line files stay open for the build, with every row written.
+    w.PutRows(w.symbols);
+    w.PutRows(w.lines);
     w.bayWindows.Close();
     P.DrawingCode = kStoredDrawingOpened;
   });

@@ -2,6 +2,7 @@
 // into plan rows, face lines, bands and leaves, the state of an element's ends, the room class
 // at a point, the wall leaving a point at an angle, and the direction of a vector. Frame
 // values are singles; every plan coordinate is rounded half to even as it leaves.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,6 +72,11 @@ bool PassesAt(float ax, float ay, float bx, float by, float cx, float cy, float 
 bool Outside3(float p, float a, float b, float c) {
   return (p < a && p < b && p < c) || (p > a && p > b && p > c);
 }
+
+constexpr int16_t kTriangleRoom = 10000;
+
+// The rooms a point's class is looked up in: codes 1 to 22 but the porch and the veranda.
+bool IsClassedRoom(int16_t code) { return !(code > 22 || code < 1 || code == 6 || code == 18); }
 
 }  // namespace
 
@@ -189,61 +195,65 @@ void EmitPanelRectangle(PlanProgram& P, DetailWork& w, float a1, float a2, float
   EmitFramePoints(P, w, a1, lo, a1, hi);
 }
 
-void FindEndJoints(PlanProgram& P, DetailWork& w) {
+void IndexFloor(const PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
-  if (count <= 1) return;
-  const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
-  const auto touches = [&](int i, int first, int16_t x, int16_t y) {
-    return at(i, first) == x && at(i, first + 1) == y;
-  };
-  // Walls, columns and waist walls.
-  for (int i = 1; i < count && !(w.startState == 1 && w.endState == 1); ++i) {
-    if (i == w.element) continue;
-    const int k = at(i, 5) % 100;
-    if (k != 1 && k != 3 && k != 18) continue;
-    if (w.startState == 0 && touches(i, 1, w.x1, w.y1)) w.startState = 1;
-    if (w.endState == 0 && touches(i, 1, w.x2, w.y2)) w.endState = 1;
-    if (k == 3) continue;
-    if (w.startState == 0 && touches(i, 3, w.x1, w.y1)) w.startState = 1;
-    if (w.endState == 0 && touches(i, 3, w.x2, w.y2)) w.endState = 1;
+  w.ends.Clear();
+  for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
+    w.ends.Add(i, w.elements(1, floor, i), w.elements(2, floor, i));
+    w.ends.Add(i, w.elements(3, floor, i), w.elements(4, floor, i));
   }
-  if (w.startState == 1 && w.endState == 1) return;
-  // The other columns, by their first point.
-  for (int i = 1; i < count && !(w.startState == 1 && w.endState == 1); ++i) {
-    const int k = at(i, 5) % 100;
-    if (k != 9 && k != 10 && (k < 12 || k > 17)) continue;
-    if (touches(i, 1, w.x1, w.y1)) w.startState = 1;
-    if (touches(i, 1, w.x2, w.y2)) w.endState = 1;
+  w.ends.Build();
+  w.rooms.Clear();
+  for (int r = 1; r <= P.PlanRoomCount(floor) - 1; ++r) {
+    if (!IsClassedRoom(P.PlanRooms(5, floor, r))) continue;
+    const auto f = [&](int field) { return static_cast<int>(P.PlanRooms(field, floor, r)); };
+    common::BinBox box{std::min(f(1), f(3)), std::max(f(1), f(3)), std::min(f(2), f(4)),
+                       std::max(f(2), f(4))};
+    if (f(8) >= kTriangleRoom) {
+      box.minX = std::min(box.minX, f(6)), box.maxX = std::max(box.maxX, f(6));
+      box.minZ = std::min(box.minZ, f(7)), box.maxZ = std::max(box.maxZ, f(7));
+    }
+    w.rooms.Add(r, box);
   }
-  if (w.startState == 1 && w.endState == 1) return;
-  // Ends that meet nothing so far: 0 where another opening meets them, else 1.
-  if (w.startState == 0) w.startState = 2;
-  if (w.endState == 0) w.endState = 2;
-  for (int i = 1; i < count && (w.startState == 2 || w.endState == 2); ++i) {
-    if (i == w.element) continue;
-    const int k = at(i, 5) % 100;
-    if (k != 2 && (k < 4 || k > 8) && k != 11) continue;
-    if (w.startState == 2 && (touches(i, 1, w.x1, w.y1) || touches(i, 3, w.x1, w.y1)))
-      w.startState = 0;
-    if (w.endState == 2 && (touches(i, 1, w.x2, w.y2) || touches(i, 3, w.x2, w.y2)))
-      w.endState = 0;
-  }
-  if (w.startState == 2) w.startState = 1;
-  if (w.endState == 2) w.endState = 1;
+  w.rooms.Build();
 }
 
-int16_t RoomClassAtPoint(const PlanProgram& P, int16_t px, int16_t py) {
+void FindEndJoints(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanRoomCount(floor);
+  if (P.PlanElementCount(1, floor) <= 1) return;
+  const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
+  // 1 when a wall, column or waist wall (or a column of the other kinds, by its first point)
+  // meets the end, else 0 when another opening meets it, else 1.
+  const auto state = [&](int16_t x, int16_t y) -> int16_t {
+    bool joint = false, opening = false;
+    w.ends.At(x, y, w.atPoint);
+    for (const int i : w.atPoint) {
+      const int k = at(i, 5) % 100;
+      const bool first = at(i, 1) == x && at(i, 2) == y;
+      const bool second = at(i, 3) == x && at(i, 4) == y;
+      const bool other = i != w.element;
+      if (other && (k == 1 || k == 3 || k == 18) && (first || (k != 3 && second))) joint = true;
+      if ((k == 9 || k == 10 || (k >= 12 && k <= 17)) && first) joint = true;
+      if (other && (k == 2 || (k >= 4 && k <= 8) || k == 11) && (first || second))
+        opening = true;
+    }
+    return joint || !opening ? 1 : 0;
+  };
+  if (w.startState == 0) w.startState = state(w.x1, w.y1);
+  if (w.endState == 0) w.endState = state(w.x2, w.y2);
+}
+
+int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_t py) {
+  const int floor = P.CurrentFloor;
   int code = 0;
-  for (int r = 1; r <= count - 1; ++r) {
+  w.rooms.Query({px, px, py, py}, w.roomsAtPoint);
+  for (const int r : w.roomsAtPoint) {
     const int16_t c5 = P.PlanRooms(5, floor, r);
-    if (c5 > 22 || c5 < 1 || c5 == 6 || c5 == 18) continue;
+    if (!IsClassedRoom(c5)) continue;
     int32_t rx1 = P.PlanRooms(1, floor, r), ry1 = P.PlanRooms(2, floor, r);
     int32_t rx2 = P.PlanRooms(3, floor, r), ry2 = P.PlanRooms(4, floor, r);
     bool inside;
-    if (P.PlanRooms(8, floor, r) < 10000) {
+    if (P.PlanRooms(8, floor, r) < kTriangleRoom) {
       if (rx1 > rx2) std::swap(rx1, rx2);
       if (ry1 > ry2) std::swap(ry1, ry2);
       inside = px >= rx1 && px <= rx2 && py >= ry1 && py <= ry2;
@@ -262,11 +272,11 @@ int16_t RoomClassAtPoint(const PlanProgram& P, int16_t px, int16_t py) {
   return ClassOfRoomCode(code);
 }
 
-bool FindWallAtAngle(const PlanProgram& P, const DetailWork& w, float px, float py, float t) {
+bool FindWallAtAngle(const PlanProgram& P, DetailWork& w, float px, float py, float t) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
   const int16_t x = common::CInt(px), y = common::CInt(py);
-  for (int i = 1; i < count; ++i) {
+  w.ends.At(x, y, w.atPoint);
+  for (const int i : w.atPoint) {
     const int k = w.elements(5, floor, i) % 100;
     if (k != 1 && k != 5 && k != 18) continue;
     const float ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);

@@ -21,7 +21,7 @@ int16_t RoundTenths(float v) { return common::CInt(static_cast<double>(v)); }
 
 // The treatment of one end: 2 extended into the opening it meets, 1 a jamb, 0 none. `toward`
 // is the angle toward the side whose class is 0 or 1, asked only when the two sides differ.
-int16_t EndTreatment(const PlanProgram& P, const DetailWork& w, int16_t state, float px, float py,
+int16_t EndTreatment(const PlanProgram& P, DetailWork& w, int16_t state, float px, float py,
                      float qx, float qy, float leftTurn, float rightTurn) {
   if (state == 0) return 2;
   if (w.leftClass == 0 && w.rightClass == 0) return 0;
@@ -77,7 +77,7 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
       const auto probe = [&](float b) {
         const int16_t x = RoundTenths(static_cast<float>(w.x1) + 10.0f * ((w.L / 2) * w.c + b * w.s));
         const int16_t y = RoundTenths(static_cast<float>(w.y1) + 10.0f * (b * w.c - (w.L / 2) * w.s));
-        return RoomClassAtPoint(P, x, y);
+        return RoomClassAtPoint(P, w, x, y);
       };
       w.leftClass = probe(-5);
       w.rightClass = probe(5);

@@ -1,5 +1,7 @@
 // The generation's output: every item drawn on its floor's sheet and written as one row of a
 // work file, within the floor's 5000 items.
+#include <charconv>
+
 #include "common/vb/tool_state.h"
 #include "plan/detail/detail_mode.h"
 #include "plan/detail/detail_work.h"
@@ -15,21 +17,50 @@ constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangleSegment = 6;
 
 }  // namespace
 
-QString WorkFileRow(std::initializer_list<int16_t> fields) {
-  QString row;
-  bool first = true;
+void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) {
+  // Room for ",-32768 " a field and the line end, cut to what the row takes.
+  const size_t start = out.size();
+  out.resize(start + 8 * fields.size() + 2);
+  char* const row = out.data() + start;
+  char* at = row;
   for (const int16_t v : fields) {
-    if (!first) row += QLatin1Char(',');
-    first = false;
+    if (at != row) *at++ = ',';
     // Print's form of a number: its sign place (a blank or "-"), the digits and a blank.
-    row += (v < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
-           QString::number(v < 0 ? -static_cast<int32_t>(v) : v) + QLatin1Char(' ');
+    *at++ = v < 0 ? '-' : ' ';
+    const int32_t magnitude = v < 0 ? -static_cast<int32_t>(v) : v;
+    at = std::to_chars(at, at + 5, magnitude).ptr;
+    *at++ = ' ';
   }
-  return row;
+  *at++ = '\r';
+  *at++ = '\n';
+  out.resize(static_cast<size_t>(at - out.data()));
+}
+
+QString WorkFileRow(std::initializer_list<int16_t> fields) {
+  std::string row;
+  AppendWorkFileRow(row, fields);
+  return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size() - 2));
+}
+
+namespace {
+
+// Gathered rows as one text to write: the last line end is the one the write adds.
+QString RowsText(const std::string& rows) {
+  return QString::fromLatin1(rows.data(), static_cast<qsizetype>(rows.size() - 2));
+}
+
+}  // namespace
+
+void WorkRowFile::Close() {
+  if (!rows.empty()) text.WriteLine(RowsText(rows));
+  rows.clear();
+  text.Close();
 }
 
 void DetailWork::Discard() {
-  for (platform::TextFile* f : {&symbols, &lines, &bayWindows}) f->Close();
+  symbols.rows.clear();
+  lines.rows.clear();
+  for (platform::TextFile* f : {&symbols.text, &lines.text, &bayWindows}) f->Close();
   for (const char* name : {kSymbolWorkFile, kLineWorkFile, kBayWindowWorkFile}) {
     const QString path = Path(name);
     if (platform::FileExists(path)) platform::DeleteFile(path);
@@ -44,7 +75,15 @@ void DetailWork::Write(platform::TextFile& file, const QString& row) {
   }
 }
 
+void DetailWork::PutRows(WorkRowFile& file) {
+  if (file.rows.empty()) return;
+  // A piece that cannot be written and is passed over is lost, as a row would be.
+  Write(file.text, RowsText(file.rows));
+  file.rows.clear();
+}
+
 void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+  if (w.rowProbe) w.rowProbe(w);
   const int floor = P.CurrentFloor;
   const int16_t n = P.EntityCount2D(floor);
   if (n > kDetailFloorCapacity) return;
@@ -57,8 +96,9 @@ void EmitDetailRow(PlanProgram& P, DetailWork& w) {
     }
     if (a == c && b > d) common::SwapIntegers(b, d);
   }
-  platform::TextFile& file = w.symbolPass == 1 ? w.symbols : w.lines;
-  w.Write(file, WorkFileRow({P.CurrentFloor, a, b, c, d, w.SegKind}));
+  WorkRowFile& file = w.symbolPass == 1 ? w.symbols : w.lines;
+  AppendWorkFileRow(file.rows, {P.CurrentFloor, a, b, c, d, w.SegKind});
+  if (file.rows.size() >= WorkRowFile::kPiece) w.PutRows(file);
 }
 
 void EmitSolidLine(PlanProgram& P, DetailWork& w) {

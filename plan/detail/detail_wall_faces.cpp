@@ -1,6 +1,9 @@
 // The finish lines beyond the wall faces that border ordinary rooms (22 and 45 mm) or the
 // outside (37 and 45 mm): how each face's ends meet the walls and openings there decides
 // whether the lines stop short, stop at the end or run on, and whether they turn round it.
+#include <algorithm>
+#include <vector>
+
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
 #include "plan/shell/program.h"
@@ -56,7 +59,15 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
   const float B = DirectionAngle(w, w.x2, w.y2, w.x1, w.y1);
   float bestS = twoPi, bestE = 0;
   Neighbour ns, ne;
-  for (int i = 1; i < count; ++i) {
+  // Only the elements with an end at one of the face's ends can be a neighbour: those, in
+  // table order, as the walk of the floor meets them.
+  std::vector<int>& found = w.atPoint;
+  w.ends.At(w.x1, w.y1, found);
+  w.ends.At(w.x2, w.y2, w.atOtherPoint);
+  found.insert(found.end(), w.atOtherPoint.begin(), w.atOtherPoint.end());
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  for (const int i : found) {
     const int16_t kind = w.elements(5, floor, i);
     if (!TakesPart(kind)) continue;
     const int16_t ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);

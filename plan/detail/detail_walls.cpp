@@ -89,9 +89,9 @@ void ClassifyWallSides(PlanProgram& P, DetailWork& w) {
     if (!MeasureElementAxis(w)) continue;
     int16_t x, y;
     FramePoint(w, w.L / 2, -w.H, x, y);
-    w.leftClass = RoomClassAtPoint(P, x, y);
+    w.leftClass = RoomClassAtPoint(P, w, x, y);
     FramePoint(w, w.L / 2, w.H, x, y);
-    w.rightClass = RoomClassAtPoint(P, x, y);
+    w.rightClass = RoomClassAtPoint(P, w, x, y);
     w.elements(6, floor, i) = w.leftClass;
     w.elements(7, floor, i) = w.rightClass;
     w.f6 = w.leftClass;

@@ -15,7 +15,10 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "common/canvas/box_bins.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_array.h"
 #include "platform/text_file.h"
@@ -40,6 +43,25 @@ constexpr int16_t kRoomFace = 1, kOutsideFace = 2;
 // A row as the work files hold it: each integer with a blank (or its minus sign) before and a
 // blank after it, separated by ",".
 QString WorkFileRow(std::initializer_list<int16_t> fields);
+// The same row, with its line end, added to `out`.
+void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields);
+
+// The symbol or the line work file: the rows gather here in the order they are made and go
+// to disk a piece at a time (DetailWork::PutRows), the same bytes a row a line would make, so
+// that a floor of thousands of rows costs a few writes and not one each.
+struct WorkRowFile {
+  // Gathered rows are put down from this size on.
+  static constexpr size_t kPiece = 1 << 16;
+  void OpenOutput(const QString& path) {
+    rows.clear();
+    text.OpenOutput(path);
+  }
+  // What is gathered is written first.
+  void Close();
+
+  platform::TextFile text;  // written through, and read back by the build
+  std::string rows;         // made, not yet written: ASCII, each with its CR LF
+};
 
 struct DetailWork {
   explicit DetailWork(const QString& programFolder) : folder(programFolder) {}
@@ -49,13 +71,15 @@ struct DetailWork {
   void Discard();
   // Writes one row as a file statement of the procedure running (retry, skip or leave).
   void Write(platform::TextFile& file, const QString& row);
+  // Writes the rows gathered for the file, as one file statement of the procedure running.
+  void PutRows(WorkRowFile& file);
 
   // The guard of the procedure running, for its file statements.
   common::Guard* guard = nullptr;
 
   QString folder;
-  platform::TextFile symbols;     // file 1 of the generation: "DMH.KIG"
-  platform::TextFile lines;       // file 2: "DMH.HXS"
+  WorkRowFile symbols;            // file 1 of the generation: "DMH.KIG"
+  WorkRowFile lines;              // file 2: "DMH.HXS"
   platform::TextFile bayWindows;  // file 3: "DMH.DMD"
 
   // ---- the generation's working values ----
@@ -96,10 +120,20 @@ struct DetailWork {
   common::VbArray<int16_t> wallFaces;
   int wallFaceCount = 0;
 
+  // The floor in hand, indexed once a floor (IndexFloor): the ends of its elements and the
+  // bounds of its rooms, so that what meets a point is found without walking the whole floor.
+  // The searches keep the walk's table order and ask each candidate what the walk asked.
+  common::PointBins ends;
+  common::BoxBins rooms;
+  std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
+
   // When set, called in place of the handler of every element the opening preparation hands on
   // (kind mod 100 as k), with the working values as the handler would see them: a seam through
   // which the preparation can be watched on its own.
   std::function<void(DetailWork&, int16_t k)> handlerProbe;
+  // When set, shown every item the output steps offer, before the floor's capacity is tested:
+  // a seam through which a test sees the whole of a floor that makes more than 5000 rows.
+  std::function<void(const DetailWork&)> rowProbe;
 };
 
 // ---- the frame steps ----
@@ -123,10 +157,14 @@ void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2
 // The two end states of the current element (1: a wall, column, waist wall or nothing there;
 // 0: only another opening).
 void FindEndJoints(PlanProgram& P, DetailWork& w);
+// Indexes the ends of CurrentFloor's elements (the working copy) and the bounds of its rooms
+// for the searches below; once a floor, before its stages. A waist wall the preparation turns
+// round keeps its two ends, so the index holds for the whole floor.
+void IndexFloor(const PlanProgram& P, DetailWork& w);
 // Room class 0-3 of the room of CurrentFloor holding the point (tenths).
-int16_t RoomClassAtPoint(const PlanProgram& P, int16_t px, int16_t py);
+int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_t py);
 // Whether a wall (or single sliding door, or waist wall) leaves the point at angle t.
-bool FindWallAtAngle(const PlanProgram& P, const DetailWork& w, float px, float py, float t);
+bool FindWallAtAngle(const PlanProgram& P, DetailWork& w, float px, float py, float t);
 // The direction from P to Q in [0, 2 pi), counter-clockwise with y counted upward.
 float DirectionAngle(const DetailWork& w, float px, float py, float qx, float qy);
 void EmitLeafWithStiles(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);

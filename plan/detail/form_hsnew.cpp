@@ -20,9 +20,33 @@ constexpr int16_t kWhite = 15;
 // Tenths as the sheets take them: divided, never rounded.
 double Units(int16_t tenths) { return tenths / 10.0; }
 
+// Whether a line (ends in tenths) lies wholly beyond one side of the picture, by more than its
+// pen reaches: it puts no pixel there. A plan larger than the sheet's view draws most of its
+// lines off it. The pixel x is (x - ScaleLeft) x PixelWidth / ScaleWidth, compared here
+// multiplied out (the margin is pixels more than the products' rounding); a scale that runs
+// backwards is not judged.
+bool OffSheet(const platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const double sw = s.ScaleWidth(), sh = s.ScaleHeight();
+  if (!(sw > 0 && sh > 0)) return false;
+  const double reach = 2.0 + s.DrawWidth();
+  const double w = s.PixelWidth(), h = s.PixelHeight();
+  const double ax = (x1 * 0.1 - s.ScaleLeft()) * w, bx = (x2 * 0.1 - s.ScaleLeft()) * w;
+  const double ay = (y1 * 0.1 - s.ScaleTop()) * h, by = (y2 * 0.1 - s.ScaleTop()) * h;
+  const double left = -reach * sw, right = (w + reach) * sw;
+  const double top = -reach * sh, bottom = (h + reach) * sh;
+  return (ax < left && bx < left) || (ax > right && bx > right) || (ay < top && by < top) ||
+         (ay > bottom && by > bottom);
+}
+
 void SheetLine(platform::Surface& s, int style, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   s.SetDrawMode(platform::vbCopyPen);
   s.SetDrawStyle(style);
+  if (OffSheet(s, x1, y1, x2, y2)) {
+    // Passed over, with the current point where the line would leave it.
+    s.SetCurrentX(Units(x2));
+    s.SetCurrentY(Units(y2));
+    return;
+  }
   s.Line(Units(x1), Units(y1), Units(x2), Units(y2), platform::QBColor(kBlack));
 }
 

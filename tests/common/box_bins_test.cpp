@@ -202,4 +202,55 @@ TEST(OutlineHulls, ClearOnlyWhereTheSegmentStaysBeyondTheMarginOutside) {
   }
 }
 
+// The point bins answer exactly the items with a point in the box, each once and in
+// ascending id order: items of two points (both in the box, or one), points on cell edges and
+// either side of zero, boxes from a single point to several cells wide, ids added out of order.
+TEST(PointBins, QueriesAnswerEachItemWithAPointInTheBoxOnceInIdOrder) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> at(-700, 700), reach(0, 90), pick(0, 3);
+  struct Item {
+    int id, x1, y1, x2, y2;
+  };
+  std::vector<Item> items;
+  common::PointBins bins;
+  for (int k = 0; k < 600; ++k) {
+    const int id = (k * 211) % 600 + 1;
+    Item it{id, at(rng), at(rng), 0, 0};
+    // The second point: the same, a neighbour across a cell edge, or anywhere.
+    switch (pick(rng)) {
+      case 0: it.x2 = it.x1, it.y2 = it.y1; break;
+      case 1: it.x2 = (it.x1 | 63) + 1, it.y2 = it.y1; break;
+      default: it.x2 = at(rng), it.y2 = at(rng); break;
+    }
+    items.push_back(it);
+    bins.Add(it.id, it.x1, it.y1);
+    bins.Add(it.id, it.x2, it.y2);
+  }
+  std::vector<int> got;
+  bins.At(0, 0, got);
+  EXPECT_TRUE(got.empty()) << "queries before Build answer nothing";
+  bins.Build();
+  const auto in = [](const BinBox& q, int x, int y) {
+    return x >= q.minX && x <= q.maxX && y >= q.minZ && y <= q.maxZ;
+  };
+  std::vector<BinBox> queries = {{-64, -64, 0, 0}, {-1, 0, -1, 0}, {63, 64, -65, -63}};
+  for (const Item& it : items) queries.push_back({it.x2, it.x2, it.y2, it.y2});
+  for (int k = 0; k < 400; ++k) {
+    const int x = at(rng), y = at(rng), rx = reach(rng), ry = reach(rng);
+    queries.push_back({x - rx, x + rx, y - ry, y + ry});
+  }
+  for (const BinBox& q : queries) {
+    std::vector<int> want;
+    for (const Item& it : items)
+      if (in(q, it.x1, it.y1) || in(q, it.x2, it.y2)) want.push_back(it.id);
+    std::sort(want.begin(), want.end());
+    bins.Query(q, got);
+    ASSERT_EQ(got, want) << q.minX << ".." << q.maxX << " x " << q.minZ << ".." << q.maxZ;
+  }
+  bins.Clear();
+  bins.Build();
+  bins.At(items[0].x1, items[0].y1, got);
+  EXPECT_TRUE(got.empty());
+}
+
 }  // namespace

@@ -136,6 +136,25 @@ TEST_F(ModelBuild, RunsJoinCollinearTouchingElementsOnly) {
   }
 }
 
+// Runs join in row order, each row taking, from the last row down, those that touch its ends
+// as they stand when they are met: the first wall takes the third (29 beyond its end) and
+// reaches 1920, too late for the fourth (20 beyond that, met before); the fourth then takes
+// the first, by the end it reached. The far second wall stays a run of its own, so the runs
+// left are the second and the fourth, in that order.
+TEST_F(ModelBuild, ARunTakesTheRowsItMeetsAsItsEndsStandThen) {
+  AddWall(P, 1, 0, 0, 960, 0);
+  AddWall(P, 1, 5000, 0, 6000, 0);
+  AddWall(P, 1, 989, 0, 1920, 0);
+  AddWall(P, 1, 1940, 0, 2880, 0);
+  Build();
+  ASSERT_EQ(FaceCount(), 4);
+  // Each run's hiding face from t = 36.67 before its start to t beyond its end.
+  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{4963, kTop, 0}));
+  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{6037, kTop, 0}));
+  EXPECT_EQ(Faces()[2][0], (std::array<int16_t, 3>{-37, kTop, 0}));
+  EXPECT_EQ(Faces()[2][1], (std::array<int16_t, 3>{2917, kTop, 0}));
+}
+
 TEST_F(ModelBuild, AWallAWindowAndAWallMakeOneRunOfFiveModules) {
   AddWall(P, 1, 0, 0, 1920, 0);
   AddOpening(P, 1, common::kFixedWindow, 1920, 0, 2880, 0, 0, 900, 1800);

@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "common/files/plan_file.h"
 #include "common/files/plan_tables.h"
@@ -148,7 +150,8 @@ TEST_F(DetailGenerationTest, AWorkFileThatCannotBeWrittenEndsTheNewPlanCleanly) 
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }();
   platform::FileFaults faults;
-  faults.FailTextWrite(2, platform::err::DiskFull);
+  // The rows go down in pieces: the plan's two lines are the symbol file's one piece.
+  faults.FailTextWrite(1, platform::err::DiskFull);
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
   ui.Answer(MsgResult::Yes, QStringLiteral("記号取り込みしますか？"));
   ui.Answer(MsgResult::Cancel);  // the disk is full: "中止"
@@ -162,6 +165,51 @@ TEST_F(DetailGenerationTest, AWorkFileThatCannotBeWrittenEndsTheNewPlanCleanly) 
   QFile f(HsPath());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), stored);
+}
+
+// A floor sheet passes over the lines that lie wholly beyond one side of it: what it shows is
+// what drawing every line shows, for lines of every style ending just inside, on and just
+// beyond each edge and corner, far beyond, and crossing the sheet from side to side.
+TEST(DetailSheet, LinesOffTheSheetLeaveThePictureAsDrawingThemWould) {
+  std::mt19937 rng(3);
+  // The sheet's view in tenths, (-5680, -3690)-(16400, 10700), at 110.4 tenths a pixel
+  // across and 110.7 down.
+  const int left = -5680, top = -3690, right = 16400, bottom = 10700;
+  std::uniform_int_distribution<int> edgeBand(-550, 550), side(0, 4);
+  std::uniform_int_distribution<int> anyX(-9000, 20000), anyY(-7000, 14000);
+  // Both ends within five pixels of one edge, or anywhere.
+  const auto line = [&] {
+    std::array<int, 4> e = {anyX(rng), anyY(rng), anyX(rng), anyY(rng)};
+    switch (side(rng)) {
+      case 0: e[0] = left + edgeBand(rng), e[2] = left + edgeBand(rng); break;
+      case 1: e[0] = right + edgeBand(rng), e[2] = right + edgeBand(rng); break;
+      case 2: e[1] = top + edgeBand(rng), e[3] = top + edgeBand(rng); break;
+      case 3: e[1] = bottom + edgeBand(rng), e[3] = bottom + edgeBand(rng); break;
+      default: break;
+    }
+    return e;
+  };
+  for (int style = 0; style < 3; ++style) {
+    platform::PixelSurface sheet(200, 130), drawn(200, 130);
+    for (platform::PixelSurface* s : {&sheet, &drawn}) {
+      s->Scale(-568, -369, 1640, 1070);
+      s->Cls();
+    }
+    for (int k = 0; k < 4000; ++k) {
+      const std::array<int, 4> e = line();
+      const int16_t x1 = int16_t(e[0]), y1 = int16_t(e[1]), x2 = int16_t(e[2]), y2 = int16_t(e[3]);
+      if (style == 0) FloorSheetLine(sheet, x1, y1, x2, y2);
+      if (style == 1) FloorSheetDottedLine(sheet, x1, y1, x2, y2);
+      if (style == 2) FloorSheetDashDotLine(sheet, x1, y1, x2, y2);
+      drawn.SetDrawStyle(style == 0 ? platform::vbSolid : style == 1 ? platform::vbDot
+                                                                     : platform::vbDashDot);
+      drawn.Line(x1 / 10.0, y1 / 10.0, x2 / 10.0, y2 / 10.0, platform::QBColor(0));
+      ASSERT_EQ(sheet.CurrentX(), drawn.CurrentX());
+      ASSERT_EQ(sheet.CurrentY(), drawn.CurrentY());
+      // Compared line by line: a later line cannot cover a pixel an earlier one lost.
+      ASSERT_EQ(sheet.Image(), drawn.Image()) << style << ": line " << k;
+    }
+  }
 }
 
 TEST_F(DetailGenerationTest, AFloorTakesFiveThousandRowsAndTheSheetShowsTheRest) {

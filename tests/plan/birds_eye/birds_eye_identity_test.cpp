@@ -1,0 +1,116 @@
+// The bird's-eye model stays what it was, edge for edge and face for face, while the build's
+// searches change: the sample's two floors, the full floor of the benchmark (walls, columns
+// and windows in rows) and the five floors of the full project (bench/full_plan_project.h).
+// The figures below were taken from the build as it stood before its searches of a floor's
+// elements and walls were indexed (each search walking the whole floor or wall list), by
+// running these cases and copying what they printed: a 64-bit FNV-1a digest of the model as
+// handed over (the edge rows, the faces and their vertex counts, the two counts, and the
+// element heights the bay-window stage fills in) and of every edge and face the stages
+// offered to the stores, kept or not (a full floor offers far more than the tables hold).
+#include <QFile>
+#include <ostream>
+
+#include "bench/full_plan_project.h"
+#include "common/files/plan_file.h"
+#include "tests/plan/birds_eye/birds_eye_model_fixture.h"
+
+using namespace birds_eye_test;
+
+namespace {
+
+struct Digest {
+  uint64_t h = 14695981039346656037ull;
+  int64_t values = 0;
+  void Bytes(const void* p, size_t n) {
+    for (size_t b = 0; b < n; ++b) {
+      h ^= static_cast<const uint8_t*>(p)[b];
+      h *= 1099511628211ull;
+    }
+    ++values;
+  }
+  void Add(int16_t v) { Bytes(&v, sizeof v); }
+  void Add(double v) { Bytes(&v, sizeof v); }
+};
+
+struct Figures {
+  uint64_t model = 0, offered = 0;
+  int64_t offeredValues = 0;
+  int edges = 0, faces = 0;
+  bool operator==(const Figures&) const = default;
+};
+// As the figures are written below.
+void PrintTo(const Figures& f, std::ostream* os) {
+  *os << "{0x" << std::hex << f.model << "ull, 0x" << f.offered << "ull, " << std::dec
+      << f.offeredValues << ", " << f.edges << ", " << f.faces << "}";
+}
+
+class BirdsEyeIdentity : public BirdsEyeModelTest {
+ protected:
+  void SetUp() override { P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA); }
+
+  Figures BuildFloor(int floor) {
+    P.CurrentFloor = static_cast<int16_t>(floor);
+    Digest offered;
+    plan::birds_eye::ModelProbe probe;
+    probe.edge = [&](const plan::birds_eye::BirdsEyeModelWork& W) {
+      for (double v : {W.x1, W.h1, W.y1, W.x2, W.h2, W.y2}) offered.Add(v);
+    };
+    probe.face = [&](const plan::birds_eye::BirdsEyeModelWork& W) {
+      for (int k = 0; k < 4; ++k)
+        for (double v : {W.fx[k], W.fh[k], W.fy[k]}) offered.Add(v);
+    };
+    plan::birds_eye::BirdsEyeModelBuild(P, probe);
+    EXPECT_EQ(P.DrawingCode, 3);
+    Digest model;
+    for (int n = 1; n <= plan::birds_eye::kEdgeRows; ++n)
+      for (int f = 1; f <= 7; ++f) model.Add(P.Entities2D(1, f, n));
+    for (int k = 1; k <= plan::birds_eye::kFaceRows; ++k) {
+      model.Add(P.RoofTileLines(1, 1, k));
+      for (int c = 1; c <= 3; ++c)
+        for (int v = 1; v <= 4; ++v) model.Add(P.RoofLines(k, c, v));
+    }
+    model.Add(P.ViewSettings(1, 1));
+    model.Add(P.ViewSettings(1, 2));
+    for (int i = 1; i < P.PlanElementCount(1, floor); ++i)
+      for (int f : {7, 8}) model.Add(P.PlanElements(f, floor, i));
+    return {model.h, offered.h, offered.values, EdgeCount(), FaceCount()};
+  }
+};
+
+TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
+  const QString data = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
+  if (!QFile::exists(data + "SAMPLE.M1")) GTEST_SKIP() << "the sample has not been built";
+  P.Folders(1) = data;
+  P.ProjectName = "SAMPLE";
+  common::Guard g = P.MakeGuard();
+  ASSERT_TRUE(g.run([&] { common::ReadPlanFile(P, g); }));
+  EXPECT_EQ(BuildFloor(1), (Figures{0xff7a81ecd58ea7dfull, 0x9c9b36f34190ceull, 2052, 246, 48}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0xe708c8dbbc6fcf7ull, 0x2988b363b9d0f531ull, 1620, 190, 40}));
+}
+
+TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
+  full_plan::FillWallColumnWindowRows(P);
+  EXPECT_EQ(BuildFloor(1),
+            (Figures{0xc50d921670ca050cull, 0xaebe7efbeecf5a35ull, 263976, 2799, 399}));
+  // The first wall's free start: its cap at the storey top; the last edge the table holds.
+  EXPECT_EQ(Edges().front(), (Edge{-37, -1582, -37, -37, -1582, 37, 1}));
+  EXPECT_EQ(Edges().back(), (Edge{19463, -1582, 6563, 19463, 0, 6563, 1}));
+}
+
+TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
+  full_plan::FillFullProject(P);
+  const Figures want[5] = {
+      {0x150666b2c1ab0739ull, 0x86764968e166399bull, 141750, 2799, 399},
+      {0x7195dc662ba46ae4ull, 0xd5727c46b7e9fa5eull, 142170, 2799, 399},
+      {0x9421f86073a21474ull, 0x200c1fb024d7205bull, 142050, 2799, 399},
+      {0xc6708d05c2c67634ull, 0x9ce31bdd8c5dd82full, 141714, 2799, 399},
+      {0xbabe1f3feb3c0cc0ull, 0xc0d779cb7273adf5ull, 142524, 2799, 399}};
+  for (int floor = 1; floor <= 5; ++floor) {
+    SCOPED_TRACE(floor);
+    EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
+    if (floor == 1) SavePicture(P, "full_project_floor_1");
+  }
+  EXPECT_EQ(Edges()[1234], (Edge{-27396, -1582, -10044, -27396, 0, -10044, 1}));
+}
+
+}  // namespace

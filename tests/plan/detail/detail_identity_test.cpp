@@ -1,0 +1,155 @@
+// The new detailed plan stays what it was, row for row, while the generation's searches change:
+// the sample's plan and the full project (bench/full_plan_project.h: five floors of 3000
+// elements, 4500 lines and 1000 rooms). The figures below were taken from the generation as it
+// stood before its searches of a floor's elements and rooms were indexed (each search walking
+// the whole floor), by running these cases and copying what they printed: a 64-bit FNV-1a
+// digest of the rows, their counts and a few rows spelled out. A full-project floor offers
+// some 20 000 items, far beyond the 5000 it keeps, so the full project is also held by the
+// digest of every item offered to the output, kept or not (the row probe).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "bench/full_plan_project.h"
+#include "plan/detail/detail_generation.h"
+#include "plan/detail/form_hsnew.h"
+#include "plan/shell/form_sakuz.h"
+#include "platform/picture_box.h"
+#include "platform/pixel_surface.h"
+#include "platform/file_faults.h"
+#include "tests/plan/detail/detail_fixture.h"
+
+namespace plan::detail_test {
+namespace {
+
+// FNV-1a over the 16-bit values, low byte first.
+struct Digest {
+  uint64_t h = 14695981039346656037ull;
+  int64_t values = 0;
+  void Add(int16_t v) {
+    for (int b = 0; b < 2; ++b) {
+      h ^= static_cast<uint8_t>(static_cast<uint16_t>(v) >> (8 * b));
+      h *= 1099511628211ull;
+    }
+    ++values;
+  }
+};
+
+struct Figures {
+  std::array<int, 5> rowsOfFloors{};
+  uint64_t rows = 0, offered = 0;
+  int64_t offeredValues = 0;
+  bool operator==(const Figures&) const = default;
+};
+// As the figures are written below.
+void PrintTo(const Figures& f, std::ostream* os) {
+  const auto& n = f.rowsOfFloors;
+  *os << "{{" << n[0] << ", " << n[1] << ", " << n[2] << ", " << n[3] << ", " << n[4]
+      << "}, 0x" << std::hex << f.rows << "ull, 0x" << f.offered << "ull, " << std::dec
+      << f.offeredValues << "}";
+}
+
+class DetailIdentityTest : public DetailTest {
+ protected:
+  void TearDown() override {
+    if (work) work->Discard();
+    CloseDetailSheets(P);
+    DetailTest::TearDown();
+  }
+
+  // A new detailed plan of the plan in the tables, the question answered No (then the error
+  // reports with `reports`), generated and built as the start runs them; every offered item
+  // goes into `offered`.
+  void Make(std::initializer_list<MsgResult> reports = {}) {
+    P.DrawingMode = kModeDetailedPlan;
+    OpenDetailSheets(P);
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
+              QStringLiteral("平面詳細図新規作成"));
+    for (const MsgResult r : reports) ui.Answer(r);
+    work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
+    work->rowProbe = [&](const detail::DetailWork& w) {
+      for (int16_t v : {P.CurrentFloor, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind})
+        offered.Add(v);
+    };
+    ASSERT_TRUE(DetailGenerate(P, *work));
+    Shoot("sheet", P.FormHSnew().Picture1[0]->Canvas().Image());
+    ASSERT_TRUE(DetailBuild(P, *work));
+    Shoot("editor", P.FormSakuz().Surface().Image());
+  }
+  // With RALVIK_INPUT_SHOTS naming a folder, the picture is kept there for a look.
+  void Shoot(const char* what, const QImage& image) {
+    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+    if (folder.isEmpty()) return;
+    image.save(QString::fromLocal8Bit(folder) + "/detail_identity_" + shotName + "_" + what +
+               ".png");
+  }
+  QString shotName = QStringLiteral("plan");
+
+  // The rows of the five floors as the build left them, floor by floor, and what was offered.
+  Figures Made() {
+    Figures out;
+    Digest d;
+    for (int f = 1; f <= 5; ++f) {
+      out.rowsOfFloors[f - 1] = P.EntityCount2D(f) - 1;
+      for (const Item& row : Items(f)) {
+        d.Add(static_cast<int16_t>(f));
+        for (int16_t v : row) d.Add(v);
+      }
+    }
+    out.rows = d.h;
+    out.offered = offered.h;
+    out.offeredValues = offered.values;
+    return out;
+  }
+
+  std::unique_ptr<detail::DetailWork> work;
+  Digest offered;
+};
+
+TEST_F(DetailIdentityTest, TheSamplesRows) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "the sample has not been built";
+  P.DrawingCode = 0;
+  ASSERT_TRUE(DrawingLoad(P));
+  shotName = QStringLiteral("sample");
+  Make();
+  EXPECT_EQ(Made(), (Figures{{747, 599, 0, 0, 0}, 0xcfab7335fe4858d2ull, 0x7b55e646f4f9364eull,
+                              8076}));
+  const std::vector<Item> first = Items(1), second = Items(2);
+  EXPECT_EQ(first.front(), (Item{0, 28, 1920, 28, 1}));
+  EXPECT_EQ(first.back(), (Item{3891, 1869, 3891, 2931, 1}));
+  EXPECT_EQ(second[second.size() / 2], (Item{3812, 2908, 3868, 2852, 1}));
+}
+
+TEST_F(DetailIdentityTest, AFullProjectsRows) {
+  full_plan::FillFullProject(P);
+  shotName = QStringLiteral("full_project");
+  Make();
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
+                              0x3ed7503a8f6894e0ull, 1817646}));
+  const std::vector<Item> first = Items(1), last = Items(5);
+  EXPECT_EQ(first[1000], (Item{23068, 12028, 23091, 11988, 1}));
+  EXPECT_EQ(first.back(), (Item{17252, -9852, 17308, -9852, 1}));
+  EXPECT_EQ(last[4321], (Item{-8668, -9372, -8612, -9348, 1}));
+}
+
+// The rows go to disk in pieces: a piece the disk refuses is written again on "再試行", and
+// the drawing is the same as above.
+TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
+  full_plan::FillFullProject(P);
+  platform::FileFaults faults;
+  faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second piece
+  Make({MsgResult::Retry});
+  EXPECT_EQ(faults.Raised(), 1);
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
+                              0x3ed7503a8f6894e0ull, 1817646}));
+}
+
+}  // namespace
+}  // namespace plan::detail_test
