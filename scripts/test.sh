@@ -21,12 +21,25 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 rm -rf test-results
-ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
-# ctest counts test programs; each program wrote its own tests and their results.
-cat test-results/*.xml | awk '
-  /<testsuites / {
-    match($0, / tests="[0-9]+"/); n += substr($0, RSTART + 8, RLENGTH - 9)
-    match($0, / disabled="[0-9]+"/); d += substr($0, RSTART + 11, RLENGTH - 12)
-    p++
-  }
-  END { printf "%d tests in %d test programs passed (%d disabled)\n", n, p, d }'
+status=0
+ctest --output-on-failure -j "$jobs" --timeout 600 "$@" || status=$?
+# ctest counts test programs; each program wrote its tests and their results: the count of
+# tests, and the name of every test that failed (a program that crashed wrote none: ctest's
+# output above names it).
+shopt -s nullglob
+results=(test-results/*.xml)
+if [ ${#results[@]} -gt 0 ]; then
+  cat "${results[@]}" | awk '
+    function attr(name) {
+      if (!match($0, " " name "=\"[^\"]*\"")) return ""
+      return substr($0, RSTART + length(name) + 3, RLENGTH - length(name) - 4)
+    }
+    /<testsuites / { n += attr("tests"); f += attr("failures"); p++ }
+    /<testcase / { test = attr("classname") "." attr("name"); if (attr("result") == "skipped") s++ }
+    /<failure / { if (!(test in told)) { failed[++k] = test; told[test] = 1 } }
+    END {
+      printf "%d tests in %d test programs: %d passed, %d failed, %d skipped\n", n, p, n - f - s, f, s
+      for (i = 1; i <= k; i++) print "  failed: " failed[i]
+    }'
+fi
+exit $status

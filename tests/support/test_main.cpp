@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "platform/program_start.h"
+
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
@@ -23,6 +25,7 @@ void QuietOffscreenHints(QtMsgType type, const QMessageLogContext& context, cons
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(QuietOffscreenHints);
+  platform::PrepareRuntimeFolder();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
