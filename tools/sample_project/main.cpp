@@ -605,10 +605,12 @@ int EnterSample(const QString& sampleFolder, const QString& folder) {
 
 // A new set of elevations from the saved plan and roof plan, into Entities2D: ridge tiles on,
 // and no editing afterwards. The generation draws into windows of the main window, which
-// `window` keeps open until the sample is written.
+// `window` keeps open until the sample is written. The program folder is the one above the
+// data folder, as for the development views and the detailed plan: its fitting library gives
+// the registered outlines (the entrance door's).
 bool GenerateElevations(BuildUi& ui, plan::PlanProgram& P, std::unique_ptr<plan::MDIHForm>& window) {
   const QString project = P.ProjectName, folder = P.Folders(1);
-  window = plan::OpenMainWindow(P, P.ProgramFolder);
+  window = plan::OpenMainWindow(P, folder + "../");
   P.ProjectName = project;
   P.Folders(1) = folder;
   ui.answers[QStringLiteral("屋根の棟にのし瓦をのせますか？")] = platform::MsgResult::Yes;

@@ -48,9 +48,30 @@ TEST_F(SampleTakeoff, TheSampleIsTakenOffFromItsStoredDrawings) {
     QFile::copy(frame::SpecSheetPath(P), QString::fromLocal8Bit(dump) + ".S1");
   }
   EXPECT_TRUE(result.contains(QStringLiteral("\"仮設電気\"")));
-  // The interior stage: the sample's fittings, each sliding one with its two leaves, and the
-  // trims round its openings.
-  EXPECT_TRUE(result.contains(QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"")));
+  // The interior stage: every fitting of the sample in its class, each sliding one with its
+  // two leaves, sized width x height (a module of 1820 mm over 96 canvas units taken as
+  // 6 x 0.303 x 910 = 1654 mm, a door of half a module 827, the short single sliding door of
+  // 36 units 620). The interior fittings (category 3) carry the library's short names of their
+  // kinds (fusuma 55, single sliding door 51, flush door 46, closet door 61); the windows are
+  // exterior (category 4) with their accessories, the entrance door exterior under the
+  // library's entrance door 81. Then the trims round the openings.
+  const QStringList fittings = {
+      "3,\"内部建具1F:引違2枚(襖2枚   )\",\"\",\" 1654× 1800\",1,\"本\"",
+      "3,\"内部建具1F:片引戸(片引戸  )\",\"\",\" 620× 1800\",1,\"本\"",
+      "3,\"内部建具1F:片引戸(片引戸  )\",\"\",\" 827× 1800\",1,\"本\"",
+      "3,\"内部建具2F:ドア(ﾌﾗｯｼｭﾄﾞｱ)\",\"\",\" 827× 2000\",1,\"本\"",
+      "3,\"内部建具2F:ドア(ﾌﾗｯｼｭﾄﾞｱ)\",\"\",\" 827× 2000\",1,\"本\"",
+      "3,\"内部建具2F:片引戸(物入戸  )\",\"\",\" 827× 1800\",1,\"本\"",
+      "4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"",
+      "4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"",
+      "4,\"外部建具1F:フィックス\",\"\",\" 827× 900\",1,\"本\"",
+      "4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"",
+      "4,\"外部建具1F:玄関･勝手(玄関ﾄﾞｱ )\",\"\",\" 827× 2000\",1,\"本\"",
+      "4,\"外部建具2F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"",
+      "4,\"外部建具2F:引違2枚 網戸付\",\"\",\" 1654× 1800\",1,\"本\"",
+      "4,\"外部建具2F:フィックス\",\"\",\" 1654× 900\",1,\"本\"",
+  };
+  EXPECT_EQ(result.split(QStringLiteral("\r\n")).filter(QStringLiteral("建具")), fittings);
   EXPECT_FALSE(result.contains(QStringLiteral("0枚")));
   EXPECT_TRUE(result.contains(QStringLiteral("\n5,\"鴨居:")));
 }

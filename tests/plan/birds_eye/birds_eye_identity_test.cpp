@@ -84,8 +84,12 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   P.ProjectName = "SAMPLE";
   common::Guard g = P.MakeGuard();
   ASSERT_TRUE(g.run([&] { common::ReadPlanFile(P, g); }));
-  EXPECT_EQ(BuildFloor(1), (Figures{0xff7a81ecd58ea7dfull, 0x9c9b36f34190ceull, 2052, 246, 48}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0xe708c8dbbc6fcf7ull, 0x2988b363b9d0f531ull, 1620, 190, 40}));
+  // Taken again when the sample's doors, single sliding doors and fusuma became interior
+  // fittings and its entrance door the library's: only their own edges changed (registered
+  // outlines and sills in place of the built-in frames and leaves); every other edge and face
+  // the stages offer stayed as it was.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x952c2235a08f07bbull, 0x3a0f820f262a26efull, 2292, 286, 48}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0x685b7a52e3a8f71ull, 0xd2cb486b8193977dull, 1824, 224, 40}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {

@@ -462,10 +462,11 @@ class SampleModel : public BirdsEyeModelTest {
 
 TEST_F(SampleModel, TheSampleFloorsBuildWithoutAWord) {
   if (!LoadSample()) GTEST_SKIP() << "sample project not built";
-  // Pinned from the build once its pictures were looked at (walls, joints, frames of every
-  // opening, the entrance door's library outline): a change of either count is a change of
-  // the model to look at again.
-  const int edges[2] = {246, 190}, faces[2] = {48, 40};
+  // Pinned from the build once its pictures were looked at (walls, joints, frames of the
+  // windows, the registered outlines of the entrance door and of the interior doors, single
+  // sliding doors and fusuma with their sills): a change of either count is a change of the
+  // model to look at again.
+  const int edges[2] = {286, 224}, faces[2] = {48, 40};
   for (int16_t floor : {1, 2}) {
     P.CurrentFloor = floor;
     Build();

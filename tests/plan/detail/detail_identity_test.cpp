@@ -119,12 +119,15 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   ASSERT_TRUE(DrawingLoad(P));
   shotName = QStringLiteral("sample");
   Make();
-  EXPECT_EQ(Made(), (Figures{{747, 599, 0, 0, 0}, 0xcfab7335fe4858d2ull, 0x7b55e646f4f9364eull,
-                              8076}));
+  // Taken again when the sample's doors, single sliding doors and fusuma became interior
+  // fittings (drawn with jambs through the wall instead of a frame at its face): only the rows
+  // at those openings changed.
+  EXPECT_EQ(Made(), (Figures{{753, 615, 0, 0, 0}, 0x677a1b5012d7719eull, 0x49971b124233672eull,
+                              8208}));
   const std::vector<Item> first = Items(1), second = Items(2);
   EXPECT_EQ(first.front(), (Item{0, 28, 1920, 28, 1}));
   EXPECT_EQ(first.back(), (Item{3891, 1869, 3891, 2931, 1}));
-  EXPECT_EQ(second[second.size() / 2], (Item{3812, 2908, 3868, 2852, 1}));
+  EXPECT_EQ(second[second.size() / 2], (Item{548, -11, 548, 55, 1}));
 }
 
 TEST_F(DetailIdentityTest, AFullProjectsRows) {

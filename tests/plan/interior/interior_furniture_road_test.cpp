@@ -34,8 +34,9 @@ class InteriorFurnitureRoad : public shell_test::ShellTest {
       GTEST_SKIP() << "the sample project and libraries are built by ralvik_sample_data and "
                       "ralvik_library_data";
     }
-    for (const QString& file : {common::kLineSymbolLibraryFile, common::kFittingShapeLibraryFile})
-      ASSERT_TRUE(QFile::copy(built + file, P.ProgramFolder + file)) << file.toStdString();
+    // The fitting library came with the sample.
+    ASSERT_TRUE(QFile::copy(built + common::kLineSymbolLibraryFile,
+                            P.ProgramFolder + common::kLineSymbolLibraryFile));
   }
   FormTnew& T() { return P.FormTnew(); }
   void Click(float x, float y) {

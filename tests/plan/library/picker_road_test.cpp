@@ -26,9 +26,9 @@ class PickerRoad : public shell_test::ShellTest {
       GTEST_SKIP() << "the sample project and libraries are built by ralvik_sample_data and "
                       "ralvik_library_data";
     }
-    for (const QString& file :
-         {common::kPlanSymbolLibraryFile, common::kLineSymbolLibraryFile,
-          common::kFittingShapeLibraryFile, common::kPatternSymbolLibraryFile})
+    // The fitting library came with the sample.
+    for (const QString& file : {common::kPlanSymbolLibraryFile, common::kLineSymbolLibraryFile,
+                                common::kPatternSymbolLibraryFile})
       ASSERT_TRUE(QFile::copy(built + file, P.ProgramFolder + file)) << file.toStdString();
     P.PitchIndex = 6;  // free: a click lands where it is made
   }

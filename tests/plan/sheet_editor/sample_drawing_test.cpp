@@ -55,10 +55,13 @@ TEST_F(SampleDrawing, StoredSheetsHoldTheGeneratedAndDescribedItems) {
   // leaves' 16 in that area, from its outline on.
   // Face 2 (C面), the right wall seen looking east: the column at y 1440 of the kitchen wall
   // shows both edges, 5600 + 480 -/+ 28; the single sliding door 1500-1860 (6140-6500, frame
-  // 6168-6472) draws its leaf over the half away from that column, its frame down to the
-  // floor, head 1800 mm 949 above it, 3281; the leaf 28 and 20 inside.
+  // 6168-6472) is an interior one, set with the library's 片引戸 (51: a door 900 x 2000 with
+  // two panels and a knob), so its registered outline spans the whole frame from its head,
+  // 1800 mm 949 above the floor, 3281, down to the floor (the outline's own bottom lies on the
+  // floor line): 304 / 900 across and 949 / 2000 down, the inner frame 36 inside (12 across,
+  // 17 down), the first panel 36 + 112 inside (50 across, 70 down).
   ASSERT_EQ(P.EntityCount2D(1), 28);
-  ASSERT_EQ(P.EntityCount2D(2), 17);
+  ASSERT_EQ(P.EntityCount2D(2), 28);
   const struct {
     int face, n;
     Item item;
@@ -67,9 +70,9 @@ TEST_F(SampleDrawing, StoredSheetsHoldTheGeneratedAndDescribedItems) {
       {1, 3, {6052, 3175, 5148, 3175, 10}}, {1, 4, {5148, 3175, 5148, 4124, 10}},
       {1, 5, {6052, 4124, 5148, 4124, 10}}, {1, 6, {6052, 3175, 6052, 4124, 10}},
       {1, 7, {6024, 3195, 5176, 3195, 10}}, {2, 2, {6108, 2984, 6108, 4230, 1}},
-      {2, 3, {6052, 2984, 6052, 4230, 1}},  {2, 5, {6472, 3281, 6320, 3281, 10}},
-      {2, 6, {6320, 3281, 6320, 4230, 10}}, {2, 7, {6472, 3281, 6472, 4230, 10}},
-      {2, 8, {6444, 3301, 6348, 3301, 10}}, {2, 10, {6444, 4210, 6348, 4210, 10}}};
+      {2, 3, {6052, 2984, 6052, 4230, 1}},  {2, 5, {6472, 3281, 6168, 3281, 10}},
+      {2, 6, {6168, 3281, 6168, 4230, 10}}, {2, 7, {6472, 3281, 6472, 4230, 10}},
+      {2, 8, {6460, 3298, 6180, 3298, 10}}, {2, 11, {6422, 3351, 6218, 3351, 10}}};
   for (const auto& e : expected) EXPECT_EQ(ItemAt(e.face, e.n), e.item) << e.face << "/" << e.n;
   for (int n = 23; n <= 27; ++n) EXPECT_EQ(ItemAt(1, n), faceD[n - 21]) << n;
   int leafLines = 0;

@@ -71,7 +71,8 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
     M().SetDrawingMenusEnabled(true);
   }
 
-  // Copies the built sample project into the data folder and chooses it; false when the
+  // Copies the built sample project into the data folder, and the fitting library its
+  // registered fittings are drawn with into the program folder, and chooses it; false when the
   // sample has not been built (target ralvik_sample_data).
   bool ChooseSampleProject() {
     const QString sample = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
@@ -80,6 +81,10 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
       EXPECT_TRUE(QFile::copy(sample + name, P.Folders(1) + name)) << name;
       QFile(P.Folders(1) + name)
           .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString library = P.ProgramFolder + "MUTGDAT.X";
+    if (!QFile::exists(library)) {
+      EXPECT_TRUE(QFile::copy(QStringLiteral(RALVIK_BUILT_DATA) + "MUTGDAT.X", library));
     }
     ChooseProject(QStringLiteral("SAMPLE"));
     return true;
