@@ -71,12 +71,12 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The text of a numeric field in the form from_chars reads: no leading "+", "D" exponents
 // as "E". Empty when the text cannot be a number.
-std::string NumberText(const std::string& field) {
+std::string NumberText(std::string_view field) {
   size_t b = 0;
   size_t e = field.size();
   while (b < e && IsBlank(field[b])) ++b;
   while (e > b && IsBlank(field[e - 1])) --e;
-  std::string t = field.substr(b, e - b);
+  std::string t(field.substr(b, e - b));
   if (!t.empty() && t[0] == '+') t.erase(0, 1);
   for (char& c : t) {
     if (c == 'D' || c == 'd') c = 'E';
@@ -88,8 +88,8 @@ std::string NumberText(const std::string& field) {
 }
 
 template <typename T>
-T ParseNumber(const std::string& field) {
-  if (field.find_first_not_of(" \t") == std::string::npos) return T(0);
+T ParseNumber(std::string_view field) {
+  if (field.find_first_not_of(" \t") == std::string_view::npos) return T(0);
   const std::string t = NumberText(field);
   T v{};
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -104,6 +104,33 @@ double RoundToInteger(double v, double lo, double hi) {
   const double r = std::nearbyint(v);  // the default rounding mode: half to even
   if (!(r >= lo && r <= hi)) throw RuntimeError(err::Overflow);
   return r;
+}
+
+// A field read into a whole number: the value of the number it holds, rounded half to even, 6
+// outside [lo, hi]. The usual field, a bare whole number of a few digits between blanks, is
+// read as it stands; any other goes the way of every number (the same value and errors).
+int64_t ReadWholeNumber(std::string_view field, int64_t lo, int64_t hi) {
+  size_t b = 0, e = field.size();
+  while (b < e && IsBlank(field[b])) ++b;
+  while (e > b && IsBlank(field[e - 1])) --e;
+  const bool negative = b < e && field[b] == '-';
+  const size_t digits = e - b - (negative ? 1 : 0);
+  if (digits >= 1 && digits <= 9) {
+    int64_t v = 0;
+    size_t i = b + (negative ? 1 : 0);
+    for (; i < e; ++i) {
+      const char c = field[i];
+      if (c < '0' || c > '9') break;
+      v = v * 10 + (c - '0');
+    }
+    if (i == e) {
+      if (negative) v = -v;
+      if (v < lo || v > hi) throw RuntimeError(err::Overflow);
+      return v;
+    }
+  }
+  return static_cast<int64_t>(RoundToInteger(ParseNumber<double>(field), static_cast<double>(lo),
+                                             static_cast<double>(hi)));
 }
 
 }  // namespace
@@ -193,7 +220,7 @@ void TextFile::Close() {
   if (::close(fd) != 0 && errno == EIO) throw RuntimeError(err::DeviceIo);
 }
 
-void TextFile::WriteBytes(const std::string& bytes) {
+void TextFile::WriteBytes(std::string_view bytes) {
   if (mode_ != Mode::Output) throw RuntimeError(err::BadFileNameOrNumber);
   if (const int32_t fault = FileFaults::OnTextWrite()) throw RuntimeError(fault);
   if (!buffered_) {
@@ -278,6 +305,13 @@ void TextFile::WriteRecord(std::initializer_list<TextField> fields) {
 
 void TextFile::WriteLine(const QString& line) { WriteBytes(ToCp932(line) + "\r\n"); }
 
+void TextFile::WriteLineBytes(std::string_view line) {
+  thread_local std::string record;
+  record.assign(line);
+  record += "\r\n";
+  WriteBytes(record);
+}
+
 void TextFile::RequireInput() const {
   if (mode_ != Mode::Input) throw RuntimeError(err::BadFileNameOrNumber);
 }
@@ -292,21 +326,21 @@ void TextFile::SkipLineEnd() {
   if (c == '\r' && pos_ < input_.size() && input_[pos_] == '\n') ++pos_;
 }
 
-std::string TextFile::NextField() {
+std::string_view TextFile::NextField() {
   RequireInput();
-  const std::string& s = input_;
+  const std::string_view s = input_;
   size_t p = pos_;
   while (p < s.size() && (IsBlank(s[p]) || IsLineEnd(s[p]))) ++p;
   if (p >= s.size()) {
     pos_ = p;
     throw RuntimeError(err::InputPastEnd);
   }
-  std::string field;
+  std::string_view field;
   if (s[p] == '"') {
     const size_t close = s.find('"', p + 1);
-    const size_t end = close == std::string::npos ? s.size() : close;
+    const size_t end = close == std::string_view::npos ? s.size() : close;
     field = s.substr(p + 1, end - p - 1);
-    p = close == std::string::npos ? s.size() : close + 1;
+    p = close == std::string_view::npos ? s.size() : close + 1;
     while (p < s.size() && s[p] != ',' && !IsLineEnd(s[p])) ++p;
   } else {
     const size_t start = p;
@@ -332,11 +366,11 @@ double TextFile::ReadDouble() { return ParseNumber<double>(NextField()); }
 float TextFile::ReadSingle() { return ParseNumber<float>(NextField()); }
 
 int16_t TextFile::ReadInt16() {
-  return static_cast<int16_t>(RoundToInteger(ReadDouble(), INT16_MIN, INT16_MAX));
+  return static_cast<int16_t>(ReadWholeNumber(NextField(), INT16_MIN, INT16_MAX));
 }
 
 int32_t TextFile::ReadInt32() {
-  return static_cast<int32_t>(RoundToInteger(ReadDouble(), INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(ReadWholeNumber(NextField(), INT32_MIN, INT32_MAX));
 }
 
 QString TextFile::ReadLine() {

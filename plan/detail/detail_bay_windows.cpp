@@ -459,7 +459,7 @@ void BuildBayWindowDetails(PlanProgram& P, DetailWork& w, const common::VbArray<
     for (int i = 1; i <= count - 1; ++i)
       if (bay(5, floor, i) % 100 == kWaistWall) DrawOutline(P, w, bay, floor, count, i);
   }
-  w.PutRows(w.lines);
+  w.Statement([&] { w.lines.FlushPending(); });
   w.lines.Close();
 }
 

@@ -18,9 +18,9 @@ constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangleSegment = 6;
 }  // namespace
 
 void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) {
-  // Room for ",-32768 " a field and the line end, cut to what the row takes.
+  // Room for ",-32768 " a field, cut to what the row takes.
   const size_t start = out.size();
-  out.resize(start + 8 * fields.size() + 2);
+  out.resize(start + 8 * fields.size());
   char* const row = out.data() + start;
   char* at = row;
   for (const int16_t v : fields) {
@@ -31,55 +31,24 @@ void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) 
     at = std::to_chars(at, at + 5, magnitude).ptr;
     *at++ = ' ';
   }
-  *at++ = '\r';
-  *at++ = '\n';
   out.resize(static_cast<size_t>(at - out.data()));
 }
 
 QString WorkFileRow(std::initializer_list<int16_t> fields) {
   std::string row;
   AppendWorkFileRow(row, fields);
-  return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size() - 2));
-}
-
-namespace {
-
-// Gathered rows as one text to write: the last line end is the one the write adds.
-QString RowsText(const std::string& rows) {
-  return QString::fromLatin1(rows.data(), static_cast<qsizetype>(rows.size() - 2));
-}
-
-}  // namespace
-
-void WorkRowFile::Close() {
-  if (!rows.empty()) text.WriteLine(RowsText(rows));
-  rows.clear();
-  text.Close();
+  return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size()));
 }
 
 void DetailWork::Discard() {
-  symbols.rows.clear();
-  lines.rows.clear();
-  for (platform::TextFile* f : {&symbols.text, &lines.text, &bayWindows}) f->Close();
+  for (platform::TextFile* f : {&symbols, &lines, &bayWindows}) {
+    f->DiscardPending();
+    f->Close();
+  }
   for (const char* name : {kSymbolWorkFile, kLineWorkFile, kBayWindowWorkFile}) {
     const QString path = Path(name);
     if (platform::FileExists(path)) platform::DeleteFile(path);
   }
-}
-
-void DetailWork::Write(platform::TextFile& file, const QString& row) {
-  if (guard) {
-    guard->io([&] { file.WriteLine(row); });
-  } else {
-    file.WriteLine(row);
-  }
-}
-
-void DetailWork::PutRows(WorkRowFile& file) {
-  if (file.rows.empty()) return;
-  // A piece that cannot be written and is passed over is lost, as a row would be.
-  Write(file.text, RowsText(file.rows));
-  file.rows.clear();
 }
 
 void EmitDetailRow(PlanProgram& P, DetailWork& w) {
@@ -96,9 +65,9 @@ void EmitDetailRow(PlanProgram& P, DetailWork& w) {
     }
     if (a == c && b > d) common::SwapIntegers(b, d);
   }
-  WorkRowFile& file = w.symbolPass == 1 ? w.symbols : w.lines;
-  AppendWorkFileRow(file.rows, {P.CurrentFloor, a, b, c, d, w.SegKind});
-  if (file.rows.size() >= WorkRowFile::kPiece) w.PutRows(file);
+  w.row.clear();
+  AppendWorkFileRow(w.row, {P.CurrentFloor, a, b, c, d, w.SegKind});
+  w.Write(w.symbolPass == 1 ? w.symbols : w.lines, w.row);
 }
 
 void EmitSolidLine(PlanProgram& P, DetailWork& w) {

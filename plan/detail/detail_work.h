@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/canvas/box_bins.h"
@@ -43,25 +44,8 @@ constexpr int16_t kRoomFace = 1, kOutsideFace = 2;
 // A row as the work files hold it: each integer with a blank (or its minus sign) before and a
 // blank after it, separated by ",".
 QString WorkFileRow(std::initializer_list<int16_t> fields);
-// The same row, with its line end, added to `out`.
+// The same row, without a line end, added to `out`.
 void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields);
-
-// The symbol or the line work file: the rows gather here in the order they are made and go
-// to disk a piece at a time (DetailWork::PutRows), the same bytes a row a line would make, so
-// that a floor of thousands of rows costs a few writes and not one each.
-struct WorkRowFile {
-  // Gathered rows are put down from this size on.
-  static constexpr size_t kPiece = 1 << 16;
-  void OpenOutput(const QString& path) {
-    rows.clear();
-    text.OpenOutput(path);
-  }
-  // What is gathered is written first.
-  void Close();
-
-  platform::TextFile text;  // written through, and read back by the build
-  std::string rows;         // made, not yet written: ASCII, each with its CR LF
-};
 
 struct DetailWork {
   explicit DetailWork(const QString& programFolder) : folder(programFolder) {}
@@ -69,18 +53,29 @@ struct DetailWork {
   QString Path(const char* name) const { return folder + QString::fromLatin1(name); }
   // Every work file closed and removed (a generation or build that was left).
   void Discard();
-  // Writes one row as a file statement of the procedure running (retry, skip or leave).
-  void Write(platform::TextFile& file, const QString& row);
-  // Writes the rows gathered for the file, as one file statement of the procedure running.
-  void PutRows(WorkRowFile& file);
+  // Runs a file statement under the guard of the procedure running (retry, skip or leave).
+  template <class F>
+  void Statement(F&& statement) {
+    if (guard) {
+      guard->io(statement);
+    } else {
+      statement();
+    }
+  }
+  // Writes one row (its bytes, without the line end) as a file statement.
+  void Write(platform::TextFile& file, std::string_view row) {
+    Statement([&] { file.WriteLineBytes(row); });
+  }
 
   // The guard of the procedure running, for its file statements.
   common::Guard* guard = nullptr;
 
   QString folder;
-  WorkRowFile symbols;            // file 1 of the generation: "DMH.KIG"
-  WorkRowFile lines;              // file 2: "DMH.HXS"
-  platform::TextFile bayWindows;  // file 3: "DMH.DMD"
+  // Files 1 and 2 of the generation, "DMH.KIG" and "DMH.HXS": their rows gather in the file
+  // and go to disk in pieces (TextFile::BufferWrites), the same bytes a row a line makes, so
+  // that a floor of thousands of rows costs a few writes and not one each. File 3, "DMH.DMD".
+  platform::TextFile symbols, lines, bayWindows;
+  std::string row;  // the row in hand
 
   // ---- the generation's working values ----
   float pi = 3.14159f;

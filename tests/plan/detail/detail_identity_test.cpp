@@ -139,12 +139,12 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   EXPECT_EQ(last[4321], (Item{-8668, -9372, -8612, -9348, 1}));
 }
 
-// The rows go to disk in pieces: a piece the disk refuses is written again on "再試行", and
-// the drawing is the same as above.
+// The rows go to disk in pieces, each row a statement: a row the disk refuses (a full disk as
+// its piece goes out) is written again on "再試行", and the drawing is the same as above.
 TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   full_plan::FillFullProject(P);
   platform::FileFaults faults;
-  faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second piece
+  faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
   EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
