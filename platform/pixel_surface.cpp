@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -39,15 +40,22 @@ uint32_t Mix(int mode, uint32_t p, uint32_t d) {
 }
 
 // True when mixing the same pen twice gives the same as once (copy pen, black, ...): such
-// modes need no bookkeeping of touched pixels.
+// modes need no bookkeeping of touched pixels. Worked out once a mode.
 bool Idempotent(int mode) {
-  for (uint32_t p = 0; p < 2; ++p) {
-    for (uint32_t d = 0; d < 2; ++d) {
-      const uint32_t once = Mix(mode, p, d) & 1;
-      if ((Mix(mode, p, once) & 1) != once) return false;
+  static const auto table = [] {
+    std::array<bool, 17> t{};
+    for (int m = 1; m <= 16; ++m) {
+      t[static_cast<size_t>(m)] = true;
+      for (uint32_t p = 0; p < 2; ++p) {
+        for (uint32_t d = 0; d < 2; ++d) {
+          const uint32_t once = Mix(m, p, d) & 1;
+          if ((Mix(m, p, once) & 1) != once) t[static_cast<size_t>(m)] = false;
+        }
+      }
     }
-  }
-  return true;
+    return t;
+  }();
+  return mode >= 1 && mode <= 16 ? table[static_cast<size_t>(mode)] : false;
 }
 
 // A broken line style as a fixed on/off table, indexed by the step along the line.
@@ -60,17 +68,23 @@ struct Pattern {
   }
 };
 
-Pattern MakePattern(int style, int width) {
-  static const std::vector<int> kRuns[] = {
-      {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
-  Pattern p;
-  if (width > 1 || style < 1 || style > 4) return p;
-  bool on = true;
-  for (int run : kRuns[style]) {
-    p.on.insert(p.on.end(), static_cast<size_t>(run), on);
-    on = !on;
-  }
-  return p;
+// The pattern of a style, made once a style.
+const Pattern& MakePattern(int style, int width) {
+  static const std::array<Pattern, 5> kPatterns = [] {
+    static const std::vector<int> kRuns[] = {
+        {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
+    std::array<Pattern, 5> made;
+    for (size_t style = 1; style < made.size(); ++style) {
+      bool on = true;
+      for (int run : kRuns[style]) {
+        made[style].on.insert(made[style].on.end(), static_cast<size_t>(run), on);
+        on = !on;
+      }
+    }
+    return made;
+  }();
+  if (width > 1 || style < 1 || style > 4) return kPatterns[0];
+  return kPatterns[static_cast<size_t>(style)];
 }
 
 struct IPoint {
@@ -131,9 +145,9 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
   const int64_t last = std::min<int64_t>(n, extent - 1 + m - major0);
   if (first > last) return;
   // Minor offset at step i is floor((2 i dMinor + dMajor) / (2 dMajor)); kept as q, r.
-  int64_t q = 0, r = 0;
+  int64_t q = 0, r = dMajor;
   const int64_t den = 2 * dMajor;
-  if (dMajor > 0) {
+  if (first > 0) {
     const int64_t num = 2 * first * dMinor + dMajor;
     q = num / den;
     r = num % den;
@@ -156,10 +170,24 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
     }
     return;
   }
+  // The pattern step of step i, phase + i (or + n - i walking a reversed line), kept in range.
+  const auto period = static_cast<int64_t>(pattern.on.size());
+  int64_t k = 0;
+  if (!solid) {
+    k = (phase + (reverse ? n - first : first)) % period;
+    if (k < 0) k += period;
+  }
   for (int64_t i = first; i <= last; ++i) {
-    if (solid || pattern.On(phase + (reverse ? n - i : i))) {
+    if (solid || pattern.on[static_cast<size_t>(k)]) {
       const int64_t mj = major0 + i, mn = minor0 + sMinor * q;
       if (xMajor) pl.PutPen(mj, mn); else pl.PutPen(mn, mj);
+    }
+    if (!solid) {
+      if (reverse) {
+        k = k == 0 ? period - 1 : k - 1;
+      } else {
+        k = k + 1 == period ? 0 : k + 1;
+      }
     }
     r += 2 * dMinor;
     if (r >= den) {
@@ -169,7 +197,14 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
   }
 }
 
-int64_t RoundPixel(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
+// floor(v) without the library call: exact, as a whole double truncates exactly to int64.
+double Floor(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return std::floor(v);  // 2^52, NaN
+  const double t = static_cast<double>(static_cast<int64_t>(v));
+  return t > v ? t - 1 : t;
+}
+
+int64_t RoundPixel(double v) { return static_cast<int64_t>(Floor(v + 0.5)); }
 
 // The rounded pixel of a line end for the bounds of what the line drew, kept in a range
 // beyond any picture (the rasteriser cuts further ends to the same range first).
@@ -453,7 +488,7 @@ void PixelSurface::DoBox(double x1, double y1, double x2, double y2, int32_t col
   }
   if (outline) {
     // Clockwise from the top-left corner, each perimeter pixel once.
-    const Pattern pattern = MakePattern(DrawStyle(), DrawWidth());
+    const Pattern& pattern = MakePattern(DrawStyle(), DrawWidth());
     int64_t k = 0;
     BoxRun(pl, true, t, l, r, k, pattern);
     k += r - l + 1;
@@ -498,7 +533,7 @@ void PixelSurface::DoCircle(double x, double y, double radius, int32_t colour, b
 
   const std::vector<IPoint> ring = CircleRing(R);
   if (outline) {
-    const Pattern pattern = MakePattern(DrawStyle(), DrawWidth());
+    const Pattern& pattern = MakePattern(DrawStyle(), DrawWidth());
     const size_t n = ring.size();
     std::vector<bool> in(n);
     bool any = false, all = true;
