@@ -99,6 +99,10 @@ class Surface {
   // Back to pixels (the system's Scale without arguments).
   void ScalePixels();
 
+  // Changes whenever the size in pixels, the user scale or DrawWidth is set: what was worked
+  // out from them for the picture as it was (a line's reach) holds while it stays the same.
+  uint64_t ViewStamp() const { return viewStamp_; }
+
   // User units to pixels (the formula at the top of this file); far-off values are clamped to
   // +-2^40 so that the result is always a usable integer.
   int64_t PixelX(double x) const;
@@ -225,6 +229,7 @@ class Surface {
   int drawMode_ = vbCopyPen;
   int drawStyle_ = vbSolid;
   int drawWidth_ = 1;
+  uint64_t viewStamp_ = 0;
   double currentX_ = 0;
   double currentY_ = 0;
   QString fontName_ = QStringLiteral("IPAGothic");

@@ -106,33 +106,6 @@ double RoundToInteger(double v, double lo, double hi) {
   return r;
 }
 
-// A field read into a whole number: the value of the number it holds, rounded half to even, 6
-// outside [lo, hi]. The usual field, a bare whole number of a few digits between blanks, is
-// read as it stands; any other goes the way of every number (the same value and errors).
-int64_t ReadWholeNumber(std::string_view field, int64_t lo, int64_t hi) {
-  size_t b = 0, e = field.size();
-  while (b < e && IsBlank(field[b])) ++b;
-  while (e > b && IsBlank(field[e - 1])) --e;
-  const bool negative = b < e && field[b] == '-';
-  const size_t digits = e - b - (negative ? 1 : 0);
-  if (digits >= 1 && digits <= 9) {
-    int64_t v = 0;
-    size_t i = b + (negative ? 1 : 0);
-    for (; i < e; ++i) {
-      const char c = field[i];
-      if (c < '0' || c > '9') break;
-      v = v * 10 + (c - '0');
-    }
-    if (i == e) {
-      if (negative) v = -v;
-      if (v < lo || v > hi) throw RuntimeError(err::Overflow);
-      return v;
-    }
-  }
-  return static_cast<int64_t>(RoundToInteger(ParseNumber<double>(field), static_cast<double>(lo),
-                                             static_cast<double>(hi)));
-}
-
 }  // namespace
 
 TextFile::~TextFile() {
@@ -365,13 +338,40 @@ double TextFile::ReadDouble() { return ParseNumber<double>(NextField()); }
 
 float TextFile::ReadSingle() { return ParseNumber<float>(NextField()); }
 
-int16_t TextFile::ReadInt16() {
-  return static_cast<int16_t>(ReadWholeNumber(NextField(), INT16_MIN, INT16_MAX));
+int64_t TextFile::ReadWholeNumber(int64_t lo, int64_t hi) {
+  RequireInput();
+  // The usual field, a bare whole number of up to nine digits between blanks, is read where it
+  // stands, in one pass; any other field as every number is read (the same value and errors).
+  const std::string_view s = input_;
+  size_t p = pos_;
+  while (p < s.size() && (IsBlank(s[p]) || IsLineEnd(s[p]))) ++p;
+  const bool negative = p < s.size() && s[p] == '-';
+  const size_t first = negative ? p + 1 : p;
+  size_t q = first;
+  int64_t v = 0;
+  while (q < s.size() && q - first < 10 && s[q] >= '0' && s[q] <= '9') v = v * 10 + (s[q++] - '0');
+  size_t end = q;
+  while (end < s.size() && IsBlank(s[end])) ++end;
+  const size_t digits = q - first;
+  if (digits >= 1 && digits <= 9 &&
+      (end == s.size() || s[end] == ',' || IsLineEnd(s[end]))) {
+    pos_ = end;
+    if (pos_ < s.size() && s[pos_] == ',') {
+      ++pos_;
+    } else {
+      SkipLineEnd();
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) throw RuntimeError(err::Overflow);
+    return v;
+  }
+  return static_cast<int64_t>(RoundToInteger(ParseNumber<double>(NextField()),
+                                             static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-int32_t TextFile::ReadInt32() {
-  return static_cast<int32_t>(ReadWholeNumber(NextField(), INT32_MIN, INT32_MAX));
-}
+int16_t TextFile::ReadInt16() { return static_cast<int16_t>(ReadWholeNumber(INT16_MIN, INT16_MAX)); }
+
+int32_t TextFile::ReadInt32() { return static_cast<int32_t>(ReadWholeNumber(INT32_MIN, INT32_MAX)); }
 
 QString TextFile::ReadLine() {
   RequireInput();

@@ -82,6 +82,8 @@ class TextFile {
   void WriteOut(const char* data, std::size_t size, std::size_t& done);
   // The raw bytes of the next field (within the file read in), its delimiter consumed.
   std::string_view NextField();
+  // The next field as a whole number in [lo, hi] (ReadInt16, ReadInt32).
+  int64_t ReadWholeNumber(int64_t lo, int64_t hi);
   // Steps over one line end: CR LF, CR or LF.
   void SkipLineEnd();
   void RequireInput() const;

@@ -11,12 +11,6 @@
 
 namespace plan::detail {
 
-namespace {
-
-constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangleSegment = 6;
-
-}  // namespace
-
 void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) {
   // Room for ",-32768 " a field, cut to what the row takes.
   const size_t start = out.size();
@@ -51,14 +45,17 @@ void DetailWork::Discard() {
   }
 }
 
-void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+namespace {
+
+// The row of an item (its values passed along, as the working values also hold them).
+void PutRow(PlanProgram& P, DetailWork& w, int16_t a, int16_t b, int16_t c, int16_t d,
+            int16_t kind) {
   if (w.rowProbe) w.rowProbe(w);
   const int floor = P.CurrentFloor;
   const int16_t n = P.EntityCount2D(floor);
   if (n > kDetailFloorCapacity) return;
   P.EntityCount2D(floor) = static_cast<int16_t>(n + 1);
-  int16_t a = w.SegX1, b = w.SegY1, c = w.SegX2, d = w.SegY2;
-  if (w.SegKind <= kDashDot) {
+  if (kind <= kDashDotLine) {
     if (a > c) {
       common::SwapIntegers(a, c);
       common::SwapIntegers(b, d);
@@ -66,31 +63,46 @@ void EmitDetailRow(PlanProgram& P, DetailWork& w) {
     if (a == c && b > d) common::SwapIntegers(b, d);
   }
   w.row.clear();
-  AppendWorkFileRow(w.row, {P.CurrentFloor, a, b, c, d, w.SegKind});
+  AppendWorkFileRow(w.row, {P.CurrentFloor, a, b, c, d, kind});
   w.Write(w.symbolPass == 1 ? w.symbols : w.lines, w.row);
 }
 
+}  // namespace
+
+void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+  PutRow(P, w, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind);
+}
+
+void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16_t y1, int16_t x2,
+                  int16_t y2) {
+  w.SegX1 = x1;
+  w.SegY1 = y1;
+  w.SegX2 = x2;
+  w.SegY2 = y2;
+  switch (kind) {
+    case kDottedLine: FloorSheetDottedLine(P, x1, y1, x2, y2); break;
+    case kDashDotLine: FloorSheetDashDotLine(P, x1, y1, x2, y2); break;
+    default: FloorSheetLine(P, x1, y1, x2, y2); break;
+  }
+  w.SegKind = kind;
+  PutRow(P, w, x1, y1, x2, y2, kind);
+}
+
 void EmitSolidLine(PlanProgram& P, DetailWork& w) {
-  FloorSheetLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kSolid;
-  EmitDetailRow(P, w);
+  EmitLineItem(P, w, kSolidLine, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
 }
 
 void EmitDottedLine(PlanProgram& P, DetailWork& w) {
-  FloorSheetDottedLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kDotted;
-  EmitDetailRow(P, w);
+  EmitLineItem(P, w, kDottedLine, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
 }
 
 void EmitDashDotLine(PlanProgram& P, DetailWork& w) {
-  FloorSheetDashDotLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kDashDot;
-  EmitDetailRow(P, w);
+  EmitLineItem(P, w, kDashDotLine, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
 }
 
 void EmitRectangle(PlanProgram& P, DetailWork& w) {
   FloorSheetBox(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kRectangleSegment;
+  w.SegKind = kRectangleItem;
   EmitDetailRow(P, w);
 }
 

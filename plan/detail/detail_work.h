@@ -34,6 +34,9 @@ inline constexpr const char* kSymbolWorkFile = "DMH.KIG";
 inline constexpr const char* kLineWorkFile = "DMH.HXS";
 inline constexpr const char* kBayWindowWorkFile = "DMH.DMD";
 
+// The kinds of the detail lines the output steps write (Entity2DKind).
+constexpr int16_t kSolidLine = 1, kDottedLine = 2, kDashDotLine = 3, kRectangleItem = 6;
+
 // The element kinds the generation tells apart (field 5 of a plan element, modulo 100).
 constexpr int16_t kWall = 1, kSlidingDoor = 2, kColumn = 3, kSwingDoor = 4, kSingleSlidingDoor = 5,
                   kFixedWindow = 6, kShutter = 7, kHangingWall = 8, kHalfColumnV = 9,
@@ -131,10 +134,24 @@ struct DetailWork {
   std::function<void(const DetailWork&)> rowProbe;
 };
 
+// ---- what is left to do ----
+// Beyond a floor's 5000 rows an item only shows on the floor's sheet, so an item, or all that
+// an element can still emit, lying wholly beyond one side of what the sheet shows has nothing
+// left to do. True for a box (tenths, taken wide enough for the rounding of every end in it)
+// when the floor has its 5000 rows, no row probe watches the items, the box lies wholly beyond
+// one side of the sheet's reach (SheetReach) and well inside the 16-bit range, so that no
+// rounding of an end in it could raise error 6.
+bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, float minY,
+                           float maxX, float maxY);
+// The same for the current element's ends (x1 .. y2) widened by `reach` tenths on every side.
+bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach);
+
 // ---- the frame steps ----
 // L, c, s of the current element's axis; false for a zero-length axis (nothing to draw).
 bool MeasureElementAxis(DetailWork& w);
 void EmitOffsetSegment(PlanProgram& P, DetailWork& w);
+// EmitOffsetSegment of the given offsets (canvas units off the element's start).
+void EmitOffsets(PlanProgram& P, DetailWork& w, float dx1, float dy1, float dx2, float dy2);
 void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w);
 void EmitLocalLine(PlanProgram& P, DetailWork& w);
 void EmitAlongLine(PlanProgram& P, DetailWork& w);
@@ -186,6 +203,9 @@ void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code)
 // a row (EmitDetailRow alone writes without drawing). Beyond 5000 rows of a floor nothing is
 // written and the count stays; lines of kinds 1-3 are written from their left (upper) end.
 void EmitDetailRow(PlanProgram& P, DetailWork& w);
+// EmitSolidLine, EmitDottedLine or EmitDashDotLine (by kind 1-3) of the given ends.
+void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16_t y1, int16_t x2,
+                  int16_t y2);
 void EmitSolidLine(PlanProgram& P, DetailWork& w);
 void EmitDottedLine(PlanProgram& P, DetailWork& w);
 void EmitDashDotLine(PlanProgram& P, DetailWork& w);
