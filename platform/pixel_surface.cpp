@@ -173,6 +173,16 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
     // already inside the picture and only the minor one to check.
     const int64_t minorExtent = xMajor ? pl.h : pl.w;
     const int64_t majorStride = xMajor ? 1 : pl.w, minorStride = xMajor ? pl.w : 1;
+    if (dMinor == 0) {
+      // Along a row or a column (the grids): the minor place is the same for every step.
+      if (minor0 < 0 || minor0 >= minorExtent) return;
+      uint32_t* at = pl.bits + (major0 + first) * majorStride + minor0 * minorStride;
+      for (int64_t i = first; i <= last; ++i, at += majorStride) {
+        if (solid || pattern.on[static_cast<size_t>(k)]) *at = pl.pen;
+        if (!solid) nextStep();
+      }
+      return;
+    }
     for (int64_t i = first; i <= last; ++i) {
       if (solid || pattern.on[static_cast<size_t>(k)]) {
         const int64_t mn = minor0 + sMinor * q;
@@ -203,7 +213,7 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
 }
 
 // floor(v + 0.5), below 2^52 without the library call: a double that size truncates exactly.
-int64_t RoundPixel(double v) {
+[[gnu::always_inline]] inline int64_t RoundPixel(double v) {
   const double t = v + 0.5;
   if (!(std::fabs(t) < 4503599627370496.0)) return static_cast<int64_t>(std::floor(t));
   const auto i = static_cast<int64_t>(t);
@@ -480,7 +490,12 @@ void PixelSurface::DoLine(double x1, double y1, double x2, double y2, int32_t co
       std::fabs(py2) <= kFarLine) {
     // A near line: its rounded ends are what the raster steps between.
     const IPoint from{RoundPixel(px1), RoundPixel(py1)}, to{RoundPixel(px2), RoundPixel(py2)};
-    StepLine(pl, from, to, pattern, 0);
+    if (from.x == to.x && from.y == to.y) {
+      // One pixel (a line shorter than a pixel): the first step of any pattern is on.
+      pl.PutPen(from.x, from.y);
+    } else {
+      StepLine(pl, from, to, pattern, 0);
+    }
     l = std::min(from.x, to.x) + pl.lo;
     r = std::max(from.x, to.x) + pl.hi;
     t = std::min(from.y, to.y) + pl.lo;

@@ -168,14 +168,6 @@ void Surface::ScalePixels() {
   DoScale(0, 0, pixelWidth_, pixelHeight_);
 }
 
-double Surface::ToPixelX(double x) const {
-  return (x - scaleLeft_) * pixelWidth_ / scaleWidth_;
-}
-
-double Surface::ToPixelY(double y) const {
-  return (y - scaleTop_) * pixelHeight_ / scaleHeight_;
-}
-
 int64_t Surface::PixelX(double x) const { return ClampToPixel(ToPixelX(x)); }
 int64_t Surface::PixelY(double y) const { return ClampToPixel(ToPixelY(y)); }
 

@@ -108,8 +108,8 @@ class Surface {
   int64_t PixelX(double x) const;
   int64_t PixelY(double y) const;
   // The exact, unrounded pixel coordinate.
-  double ToPixelX(double x) const;
-  double ToPixelY(double y) const;
+  double ToPixelX(double x) const { return (x - scaleLeft_) * pixelWidth_ / scaleWidth_; }
+  double ToPixelY(double y) const { return (y - scaleTop_) * pixelHeight_ / scaleHeight_; }
   // Pixels to user units.
   double UserX(double px) const;
   double UserY(double py) const;

@@ -107,6 +107,7 @@ void TreatFloor(PlanProgram& P, DetailWork& w) {
   w.wallFaces.ReDim(1, 5, 1, 2 * P.PlanElements.UBound(3));
   w.wallFaceCount = 0;
   detail::IndexFloor(P, w);
+  detail::TakeSheetReach(P, w);
   detail::ClassifyWallSides(P, w);
   detail::PrepareOpenings(P, w);
   DetailRoomMarks(P, w);

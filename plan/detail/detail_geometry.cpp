@@ -131,10 +131,12 @@ bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, floa
   constexpr float kWellInside = 32000;
   if (!(minX > -kWellInside && minY > -kWellInside && maxX < kWellInside && maxY < kWellInside))
     return false;
-  const SheetReach& r = FloorSheetReach(P);
+  const SheetReach& r = w.sheetReach;
   return maxX < static_cast<float>(r.left) || minX > static_cast<float>(r.right) ||
          maxY < static_cast<float>(r.top) || minY > static_cast<float>(r.bottom);
 }
+
+void TakeSheetReach(PlanProgram& P, DetailWork& w) { w.sheetReach = FloorSheetReach(P); }
 
 bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach) {
   return BoxBeyondRowsAndSheet(

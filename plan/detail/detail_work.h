@@ -22,6 +22,7 @@
 #include "common/canvas/box_bins.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_array.h"
+#include "plan/detail/form_hsnew.h"
 #include "platform/text_file.h"
 
 namespace plan {
@@ -125,6 +126,10 @@ struct DetailWork {
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
 
+  // What the sheet of the floor in hand shows (TakeSheetReach, once a floor): nothing is
+  // passed over as beyond it until it is taken.
+  SheetReach sheetReach;
+
   // When set, called in place of the handler of every element the opening preparation hands on
   // (kind mod 100 as k), with the working values as the handler would see them: a seam through
   // which the preparation can be watched on its own.
@@ -145,6 +150,9 @@ bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, floa
                            float maxX, float maxY);
 // The same for the current element's ends (x1 .. y2) widened by `reach` tenths on every side.
 bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach);
+// Takes the reach of CurrentFloor's sheet for the floor's items: the sheets keep their view
+// while a new plan is made.
+void TakeSheetReach(PlanProgram& P, DetailWork& w);
 
 // ---- the frame steps ----
 // L, c, s of the current element's axis; false for a zero-length axis (nothing to draw).
