@@ -191,15 +191,7 @@ void Surface::SetBackColor(int32_t c) {
   DoClear();
 }
 
-void Surface::SetDrawMode(int m) {
-  if (m < 1 || m > 16) throw RuntimeError(kInvalidPropertyValue);
-  drawMode_ = m;
-}
-
-void Surface::SetDrawStyle(int s) {
-  if (s < 0 || s > 6) throw RuntimeError(kInvalidPropertyValue);
-  drawStyle_ = s;
-}
+void RaiseInvalidPropertyValue() { throw RuntimeError(kInvalidPropertyValue); }
 
 void Surface::SetDrawWidth(int w) {
   if (w < 1 || w > 32767) throw RuntimeError(kInvalidPropertyValue);

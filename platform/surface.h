@@ -72,6 +72,10 @@ constexpr int vbFSTransparent = 1;
 // Run-time error for a property value out of range (zero scale extent, DrawWidth < 1 ...).
 constexpr int32_t kInvalidPropertyValue = 380;
 
+// Raises kInvalidPropertyValue (out of line, so that the setters checking a value inline stay
+// small).
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseInvalidPropertyValue();
+
 class Surface {
  public:
   Surface(int pixelWidth, int pixelHeight);
@@ -132,9 +136,17 @@ class Surface {
   int FillStyle() const { return fillStyle_; }
   void SetFillStyle(int s) { fillStyle_ = s; }
   int DrawMode() const { return drawMode_; }
-  void SetDrawMode(int m);  // 1..16, else error 380
+  void SetDrawMode(int m) {  // 1..16, else error 380
+    if (m < 1 || m > 16) [[unlikely]]
+      RaiseInvalidPropertyValue();
+    drawMode_ = m;
+  }
   int DrawStyle() const { return drawStyle_; }
-  void SetDrawStyle(int s);  // 0..6, else error 380
+  void SetDrawStyle(int s) {  // 0..6, else error 380
+    if (s < 0 || s > 6) [[unlikely]]
+      RaiseInvalidPropertyValue();
+    drawStyle_ = s;
+  }
   int DrawWidth() const { return drawWidth_; }
   void SetDrawWidth(int w);  // >= 1, else error 380
   double CurrentX() const { return currentX_; }

@@ -263,15 +263,11 @@ int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_
   for (const int r : w.roomsAtPoint) {
     const int16_t c5 = P.PlanRooms(5, floor, r);
     if (!IsClassedRoom(c5)) continue;
-    int32_t rx1 = P.PlanRooms(1, floor, r), ry1 = P.PlanRooms(2, floor, r);
-    int32_t rx2 = P.PlanRooms(3, floor, r), ry2 = P.PlanRooms(4, floor, r);
-    bool inside;
-    if (P.PlanRooms(8, floor, r) < kTriangleRoom) {
-      if (rx1 > rx2) std::swap(rx1, rx2);
-      if (ry1 > ry2) std::swap(ry1, ry2);
-      inside = px >= rx1 && px <= rx2 && py >= ry1 && py <= ry2;
-    } else {
-      const float ax = rx1, ay = ry1, bx = rx2, by = ry2;
+    // A rectangle room's bounds are the ones indexed, which hold the point.
+    bool inside = true;
+    if (P.PlanRooms(8, floor, r) >= kTriangleRoom) {
+      const float ax = P.PlanRooms(1, floor, r), ay = P.PlanRooms(2, floor, r);
+      const float bx = P.PlanRooms(3, floor, r), by = P.PlanRooms(4, floor, r);
       const float cx = P.PlanRooms(6, floor, r), cy = P.PlanRooms(7, floor, r);
       const float x = px, y = py;
       inside = !Outside3(x, ax, bx, cx) && !Outside3(y, ay, by, cy) &&

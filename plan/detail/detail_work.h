@@ -121,7 +121,8 @@ struct DetailWork {
 
   // The floor in hand, indexed once a floor (IndexFloor): the ends of its elements and the
   // bounds of its rooms, so that what meets a point is found without walking the whole floor.
-  // The searches keep the walk's table order and ask each candidate what the walk asked.
+  // The searches keep the walk's table order and ask each candidate what the walk asked (a
+  // rectangle room found holds the point already: its bounds are the room).
   common::PointBins ends;
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
