@@ -1,13 +1,14 @@
 #include "platform/pixel_surface.h"
 
 #include <QPainter>
-#include <emmintrin.h>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include <emmintrin.h>
 
 namespace platform {
 

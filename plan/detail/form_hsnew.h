@@ -73,11 +73,12 @@ FormHSnew& OpenDetailSheets(PlanProgram& P);
 // Closes FormHSnew without its question (QuitConfirmed := 1, hide, unload).
 void CloseDetailSheets(PlanProgram& P);
 
+// The reach of the sheet of CurrentFloor.
+const SheetReach& FloorSheetReach(PlanProgram& P);
+
 // The generation's drawing on the sheet of floor CurrentFloor: copy pen, black, the stored
 // tenths divided by 10 without rounding; the arc's end angle is (kind \ 10 - 100) / 100.
 // Each also draws on any surface.
-// The reach of the sheet of CurrentFloor.
-const SheetReach& FloorSheetReach(PlanProgram& P);
 void FloorSheetLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void FloorSheetDottedLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void FloorSheetDashDotLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
