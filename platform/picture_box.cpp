@@ -27,7 +27,13 @@ int TwipsToPixels(int twips) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(0, 0) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  canvas_.SetChangedHandler([this] { update(); });
+  // One repaint asked for at a time: a picture drawn line by line changes thousands of times
+  // before the next paint, which shows all of it.
+  canvas_.SetChangedHandler([this] {
+    if (repaintAsked_) return;
+    repaintAsked_ = true;
+    update();
+  });
   setFixedSize(0, 0);
 }
 
@@ -47,6 +53,7 @@ void PictureBox::SetPixelSize(int width, int height) {
 void PictureBox::Refresh() { repaint(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  repaintAsked_ = false;
   QPainter painter(this);
   painter.drawImage(0, 0, canvas_.Image());
 }

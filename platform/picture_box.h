@@ -56,6 +56,7 @@ class PictureBox : public QWidget {
   void ApplyCursor();
 
   PixelSurface canvas_;
+  bool repaintAsked_ = false;  // an update() not yet answered by a paint
   Pointer pointer_ = Pointer::Default;
   QCursor ownCursor_{Qt::CrossCursor};
 };

@@ -3,9 +3,12 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include <emmintrin.h>
 
 namespace platform {
 
@@ -39,15 +42,22 @@ uint32_t Mix(int mode, uint32_t p, uint32_t d) {
 }
 
 // True when mixing the same pen twice gives the same as once (copy pen, black, ...): such
-// modes need no bookkeeping of touched pixels.
+// modes need no bookkeeping of touched pixels. Worked out once a mode.
 bool Idempotent(int mode) {
-  for (uint32_t p = 0; p < 2; ++p) {
-    for (uint32_t d = 0; d < 2; ++d) {
-      const uint32_t once = Mix(mode, p, d) & 1;
-      if ((Mix(mode, p, once) & 1) != once) return false;
+  static const auto table = [] {
+    std::array<bool, 17> t{};
+    for (int m = 1; m <= 16; ++m) {
+      t[static_cast<size_t>(m)] = true;
+      for (uint32_t p = 0; p < 2; ++p) {
+        for (uint32_t d = 0; d < 2; ++d) {
+          const uint32_t once = Mix(m, p, d) & 1;
+          if ((Mix(m, p, once) & 1) != once) t[static_cast<size_t>(m)] = false;
+        }
+      }
     }
-  }
-  return true;
+    return t;
+  }();
+  return mode >= 1 && mode <= 16 ? table[static_cast<size_t>(mode)] : false;
 }
 
 // A broken line style as a fixed on/off table, indexed by the step along the line.
@@ -60,17 +70,23 @@ struct Pattern {
   }
 };
 
-Pattern MakePattern(int style, int width) {
-  static const std::vector<int> kRuns[] = {
-      {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
-  Pattern p;
-  if (width > 1 || style < 1 || style > 4) return p;
-  bool on = true;
-  for (int run : kRuns[style]) {
-    p.on.insert(p.on.end(), static_cast<size_t>(run), on);
-    on = !on;
-  }
-  return p;
+// The pattern of a style, made once a style.
+const Pattern& MakePattern(int style, int width) {
+  static const std::array<Pattern, 5> kPatterns = [] {
+    static const std::vector<int> kRuns[] = {
+        {}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
+    std::array<Pattern, 5> made;
+    for (size_t style = 1; style < made.size(); ++style) {
+      bool on = true;
+      for (int run : kRuns[style]) {
+        made[style].on.insert(made[style].on.end(), static_cast<size_t>(run), on);
+        on = !on;
+      }
+    }
+    return made;
+  }();
+  if (width > 1 || style < 1 || style > 4) return kPatterns[0];
+  return kPatterns[static_cast<size_t>(style)];
 }
 
 struct IPoint {
@@ -131,23 +147,50 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
   const int64_t last = std::min<int64_t>(n, extent - 1 + m - major0);
   if (first > last) return;
   // Minor offset at step i is floor((2 i dMinor + dMajor) / (2 dMajor)); kept as q, r.
-  int64_t q = 0, r = 0;
+  int64_t q = 0, r = dMajor;
   const int64_t den = 2 * dMajor;
-  if (dMajor > 0) {
+  if (first > 0) {
     const int64_t num = 2 * first * dMinor + dMajor;
     q = num / den;
     r = num % den;
   }
   const bool solid = pattern.on.empty();
-  if (solid && pl.lo == 0 && pl.hi == 0 && pl.marks == nullptr && pl.mode == vbCopyPen) {
-    // The plain line (solid, one pixel, copy pen): the same pixels as below, with the major
-    // axis already inside the picture and only the minor one to check.
+  // The pattern step of step i, phase + i (or + n - i walking a reversed line), kept in range.
+  const auto period = static_cast<int64_t>(pattern.on.size());
+  int64_t k = 0;
+  if (!solid) {
+    k = (phase + (reverse ? n - first : first)) % period;
+    if (k < 0) k += period;
+  }
+  const auto nextStep = [&] {
+    if (reverse) {
+      k = k == 0 ? period - 1 : k - 1;
+    } else {
+      k = k + 1 == period ? 0 : k + 1;
+    }
+  };
+  if (pl.lo == 0 && pl.hi == 0 && pl.marks == nullptr && pl.mode == vbCopyPen) {
+    // The plain line (one pixel, copy pen): the same pixels as below, with the major axis
+    // already inside the picture and only the minor one to check.
     const int64_t minorExtent = xMajor ? pl.h : pl.w;
     const int64_t majorStride = xMajor ? 1 : pl.w, minorStride = xMajor ? pl.w : 1;
+    if (dMinor == 0) {
+      // Along a row or a column (the grids): the minor place is the same for every step.
+      if (minor0 < 0 || minor0 >= minorExtent) return;
+      uint32_t* at = pl.bits + (major0 + first) * majorStride + minor0 * minorStride;
+      for (int64_t i = first; i <= last; ++i, at += majorStride) {
+        if (solid || pattern.on[static_cast<size_t>(k)]) *at = pl.pen;
+        if (!solid) nextStep();
+      }
+      return;
+    }
     for (int64_t i = first; i <= last; ++i) {
-      const int64_t mn = minor0 + sMinor * q;
-      if (mn >= 0 && mn < minorExtent)
-        pl.bits[(major0 + i) * majorStride + mn * minorStride] = pl.pen;
+      if (solid || pattern.on[static_cast<size_t>(k)]) {
+        const int64_t mn = minor0 + sMinor * q;
+        if (mn >= 0 && mn < minorExtent)
+          pl.bits[(major0 + i) * majorStride + mn * minorStride] = pl.pen;
+      }
+      if (!solid) nextStep();
       r += 2 * dMinor;
       if (r >= den) {
         r -= den;
@@ -157,10 +200,11 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
     return;
   }
   for (int64_t i = first; i <= last; ++i) {
-    if (solid || pattern.On(phase + (reverse ? n - i : i))) {
+    if (solid || pattern.on[static_cast<size_t>(k)]) {
       const int64_t mj = major0 + i, mn = minor0 + sMinor * q;
       if (xMajor) pl.PutPen(mj, mn); else pl.PutPen(mn, mj);
     }
+    if (!solid) nextStep();
     r += 2 * dMinor;
     if (r >= den) {
       r -= den;
@@ -169,7 +213,13 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
   }
 }
 
-int64_t RoundPixel(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
+// floor(v + 0.5), below 2^52 without the library call: a double that size truncates exactly.
+[[gnu::always_inline]] inline int64_t RoundPixel(double v) {
+  const double t = v + 0.5;
+  if (!(std::fabs(t) < 4503599627370496.0)) return static_cast<int64_t>(std::floor(t));
+  const auto i = static_cast<int64_t>(t);
+  return static_cast<double>(i) > t ? i - 1 : i;
+}
 
 // The rounded pixel of a line end for the bounds of what the line drew, kept in a range
 // beyond any picture (the rasteriser cuts further ends to the same range first).
@@ -314,6 +364,22 @@ struct Sector {
   }
 };
 
+// n pixels from p set to v. A large picture (a canvas is megabytes) is written past the caches:
+// what the clear writes is read again only as the next drawing touches it.
+void FillPixels(uint32_t* p, size_t n, uint32_t v) {
+  constexpr size_t kLarge = size_t{1} << 18;
+  if (n < kLarge) {
+    std::fill(p, p + n, v);
+    return;
+  }
+  size_t i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(p + i) & 15) != 0; ++i) p[i] = v;
+  const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+  for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p + i), four);
+  for (; i < n; ++i) p[i] = v;
+  _mm_sfence();
+}
+
 // A plotter for one drawing call; no marks yet.
 Plotter MakePlotter(QImage& image, int32_t colour, int mode, int width) {
   Plotter pl;
@@ -381,11 +447,16 @@ void PixelSurface::DoClear() {
     if (inkL_ <= inkR_) {
       auto* bits = reinterpret_cast<uint32_t*>(image_.bits());
       const int64_t w = image_.width();
-      for (int64_t y = inkT_; y <= inkB_; ++y)
-        std::fill(bits + y * w + inkL_, bits + y * w + inkR_ + 1, ground);
+      if (inkL_ == 0 && inkR_ == w - 1) {
+        FillPixels(bits + inkT_ * w, static_cast<size_t>((inkB_ - inkT_ + 1) * w), ground);
+      } else {
+        for (int64_t y = inkT_; y <= inkB_; ++y)
+          std::fill(bits + y * w + inkL_, bits + y * w + inkR_ + 1, ground);
+      }
     }
   } else if (!blank_ || blankPixel_ != ground) {
-    image_.fill(ground);
+    FillPixels(reinterpret_cast<uint32_t*>(image_.bits()),
+               static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()), ground);
   }
   Changed();
   blank_ = true;
@@ -412,15 +483,33 @@ void PixelSurface::DoLine(double x1, double y1, double x2, double y2, int32_t co
   pl.marks = Marks(!Idempotent(pl.mode), pl.gen);
   if (pl.w == 0) return;
   const double px1 = ToPixelX(x1), py1 = ToPixelY(y1), px2 = ToPixelX(x2), py2 = ToPixelY(y2);
-  RasterLine(pl, px1, py1, px2, py2, MakePattern(DrawStyle(), DrawWidth()));
+  const Pattern& pattern = MakePattern(DrawStyle(), DrawWidth());
   // Every pixel the line can touch lies between its rounded ends, widened by the pen (a far
   // line is only cut shorter); a line wholly off the picture is an empty box.
-  const int64_t l = LineInkFrom(std::min(px1, px2)) + pl.lo;
-  const int64_t r = LineInkFrom(std::max(px1, px2)) + pl.hi;
-  const int64_t t = LineInkFrom(std::min(py1, py2)) + pl.lo;
-  const int64_t b = LineInkFrom(std::max(py1, py2)) + pl.hi;
-  if (!(std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2)))
-    return;
+  int64_t l, r, t, b;
+  if (std::fabs(px1) <= kFarLine && std::fabs(py1) <= kFarLine && std::fabs(px2) <= kFarLine &&
+      std::fabs(py2) <= kFarLine) {
+    // A near line: its rounded ends are what the raster steps between.
+    const IPoint from{RoundPixel(px1), RoundPixel(py1)}, to{RoundPixel(px2), RoundPixel(py2)};
+    if (from.x == to.x && from.y == to.y) {
+      // One pixel (a line shorter than a pixel): the first step of any pattern is on.
+      pl.PutPen(from.x, from.y);
+    } else {
+      StepLine(pl, from, to, pattern, 0);
+    }
+    l = std::min(from.x, to.x) + pl.lo;
+    r = std::max(from.x, to.x) + pl.hi;
+    t = std::min(from.y, to.y) + pl.lo;
+    b = std::max(from.y, to.y) + pl.hi;
+  } else {
+    RasterLine(pl, px1, py1, px2, py2, pattern);
+    if (!(std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2)))
+      return;
+    l = LineInkFrom(std::min(px1, px2)) + pl.lo;
+    r = LineInkFrom(std::max(px1, px2)) + pl.hi;
+    t = LineInkFrom(std::min(py1, py2)) + pl.lo;
+    b = LineInkFrom(std::max(py1, py2)) + pl.hi;
+  }
   if (r < 0 || b < 0 || l >= pl.w || t >= pl.h) return;
   ChangedWithin(std::max<int64_t>(l, 0), std::max<int64_t>(t, 0), std::min(r, pl.w - 1),
                 std::min(b, pl.h - 1));
@@ -453,7 +542,7 @@ void PixelSurface::DoBox(double x1, double y1, double x2, double y2, int32_t col
   }
   if (outline) {
     // Clockwise from the top-left corner, each perimeter pixel once.
-    const Pattern pattern = MakePattern(DrawStyle(), DrawWidth());
+    const Pattern& pattern = MakePattern(DrawStyle(), DrawWidth());
     int64_t k = 0;
     BoxRun(pl, true, t, l, r, k, pattern);
     k += r - l + 1;
@@ -498,7 +587,7 @@ void PixelSurface::DoCircle(double x, double y, double radius, int32_t colour, b
 
   const std::vector<IPoint> ring = CircleRing(R);
   if (outline) {
-    const Pattern pattern = MakePattern(DrawStyle(), DrawWidth());
+    const Pattern& pattern = MakePattern(DrawStyle(), DrawWidth());
     const size_t n = ring.size();
     std::vector<bool> in(n);
     bool any = false, all = true;

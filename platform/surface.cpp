@@ -111,6 +111,7 @@ Surface::Surface(int pixelWidth, int pixelHeight)
 }
 
 void Surface::Resize(int pixelWidth, int pixelHeight) {
+  ++viewStamp_;
   pixelWidth_ = pixelWidth < 0 ? 0 : pixelWidth;
   pixelHeight_ = pixelHeight < 0 ? 0 : pixelHeight;
   if (!userScale_) {
@@ -121,29 +122,34 @@ void Surface::Resize(int pixelWidth, int pixelHeight) {
 }
 
 void Surface::SetScaleLeft(double v) {
+  ++viewStamp_;
   scaleLeft_ = v;
   userScale_ = true;
 }
 
 void Surface::SetScaleTop(double v) {
+  ++viewStamp_;
   scaleTop_ = v;
   userScale_ = true;
 }
 
 void Surface::SetScaleWidth(double v) {
   if (v == 0) throw RuntimeError(kInvalidPropertyValue);
+  ++viewStamp_;
   scaleWidth_ = v;
   userScale_ = true;
 }
 
 void Surface::SetScaleHeight(double v) {
   if (v == 0) throw RuntimeError(kInvalidPropertyValue);
+  ++viewStamp_;
   scaleHeight_ = v;
   userScale_ = true;
 }
 
 void Surface::Scale(double x1, double y1, double x2, double y2) {
   if (x2 - x1 == 0 || y2 - y1 == 0) throw RuntimeError(kInvalidPropertyValue);
+  ++viewStamp_;
   scaleLeft_ = x1;
   scaleTop_ = y1;
   scaleWidth_ = x2 - x1;
@@ -153,20 +159,13 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::ScalePixels() {
+  ++viewStamp_;
   scaleLeft_ = 0;
   scaleTop_ = 0;
   scaleWidth_ = pixelWidth_;
   scaleHeight_ = pixelHeight_;
   userScale_ = false;
   DoScale(0, 0, pixelWidth_, pixelHeight_);
-}
-
-double Surface::ToPixelX(double x) const {
-  return (x - scaleLeft_) * pixelWidth_ / scaleWidth_;
-}
-
-double Surface::ToPixelY(double y) const {
-  return (y - scaleTop_) * pixelHeight_ / scaleHeight_;
 }
 
 int64_t Surface::PixelX(double x) const { return ClampToPixel(ToPixelX(x)); }
@@ -192,18 +191,11 @@ void Surface::SetBackColor(int32_t c) {
   DoClear();
 }
 
-void Surface::SetDrawMode(int m) {
-  if (m < 1 || m > 16) throw RuntimeError(kInvalidPropertyValue);
-  drawMode_ = m;
-}
-
-void Surface::SetDrawStyle(int s) {
-  if (s < 0 || s > 6) throw RuntimeError(kInvalidPropertyValue);
-  drawStyle_ = s;
-}
+void RaiseInvalidPropertyValue() { throw RuntimeError(kInvalidPropertyValue); }
 
 void Surface::SetDrawWidth(int w) {
   if (w < 1 || w > 32767) throw RuntimeError(kInvalidPropertyValue);
+  ++viewStamp_;
   drawWidth_ = w;
 }
 

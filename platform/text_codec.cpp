@@ -75,10 +75,32 @@ Converter& FromCp932Converter() {
   return c;
 }
 
+// ASCII is its own CP932, byte for byte, both ways (0x5C and 0x7E included, as iconv's CP932
+// maps them): such text is copied, not converted. Most of what the programs write (numbers,
+// work-file rows, keys) is ASCII.
+bool AllAscii(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+bool AllAscii(std::string_view bytes) {
+  for (const char b : bytes)
+    if (static_cast<unsigned char>(b) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 void AppendCp932(std::string& out, const QString& text) {
   if (text.isEmpty()) return;
+  if (AllAscii(text)) {
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(text.size()));
+    char* to = out.data() + at;
+    for (const QChar c : text) *to++ = static_cast<char>(c.unicode());
+    return;
+  }
   // Lists write the same few texts (kinds, places, names) thousands of times over: each is
   // converted once and remembered, a while, by this thread. Keyed by a plain FNV-1a of the
   // UTF-16 units: the texts are short, and Qt's own string hash costs several times the
@@ -115,6 +137,8 @@ std::string ToCp932(const QString& text) {
 }
 
 QString FromCp932(std::string_view bytes) {
+  if (AllAscii(bytes))
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   // A bad double-byte pair loses only its first byte, so the next character still reads.
   const std::string utf8 =
       FromCp932Converter().Convert(bytes, "?", [](const char*, size_t) { return size_t{1}; });

@@ -71,12 +71,12 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The text of a numeric field in the form from_chars reads: no leading "+", "D" exponents
 // as "E". Empty when the text cannot be a number.
-std::string NumberText(const std::string& field) {
+std::string NumberText(std::string_view field) {
   size_t b = 0;
   size_t e = field.size();
   while (b < e && IsBlank(field[b])) ++b;
   while (e > b && IsBlank(field[e - 1])) --e;
-  std::string t = field.substr(b, e - b);
+  std::string t(field.substr(b, e - b));
   if (!t.empty() && t[0] == '+') t.erase(0, 1);
   for (char& c : t) {
     if (c == 'D' || c == 'd') c = 'E';
@@ -88,8 +88,8 @@ std::string NumberText(const std::string& field) {
 }
 
 template <typename T>
-T ParseNumber(const std::string& field) {
-  if (field.find_first_not_of(" \t") == std::string::npos) return T(0);
+T ParseNumber(std::string_view field) {
+  if (field.find_first_not_of(" \t") == std::string_view::npos) return T(0);
   const std::string t = NumberText(field);
   T v{};
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -193,7 +193,7 @@ void TextFile::Close() {
   if (::close(fd) != 0 && errno == EIO) throw RuntimeError(err::DeviceIo);
 }
 
-void TextFile::WriteBytes(const std::string& bytes) {
+void TextFile::WriteBytes(std::string_view bytes) {
   if (mode_ != Mode::Output) throw RuntimeError(err::BadFileNameOrNumber);
   if (const int32_t fault = FileFaults::OnTextWrite()) throw RuntimeError(fault);
   if (!buffered_) {
@@ -278,6 +278,13 @@ void TextFile::WriteRecord(std::initializer_list<TextField> fields) {
 
 void TextFile::WriteLine(const QString& line) { WriteBytes(ToCp932(line) + "\r\n"); }
 
+void TextFile::WriteLineBytes(std::string_view line) {
+  thread_local std::string record;
+  record.assign(line);
+  record += "\r\n";
+  WriteBytes(record);
+}
+
 void TextFile::RequireInput() const {
   if (mode_ != Mode::Input) throw RuntimeError(err::BadFileNameOrNumber);
 }
@@ -292,21 +299,21 @@ void TextFile::SkipLineEnd() {
   if (c == '\r' && pos_ < input_.size() && input_[pos_] == '\n') ++pos_;
 }
 
-std::string TextFile::NextField() {
+std::string_view TextFile::NextField() {
   RequireInput();
-  const std::string& s = input_;
+  const std::string_view s = input_;
   size_t p = pos_;
   while (p < s.size() && (IsBlank(s[p]) || IsLineEnd(s[p]))) ++p;
   if (p >= s.size()) {
     pos_ = p;
     throw RuntimeError(err::InputPastEnd);
   }
-  std::string field;
+  std::string_view field;
   if (s[p] == '"') {
     const size_t close = s.find('"', p + 1);
-    const size_t end = close == std::string::npos ? s.size() : close;
+    const size_t end = close == std::string_view::npos ? s.size() : close;
     field = s.substr(p + 1, end - p - 1);
-    p = close == std::string::npos ? s.size() : close + 1;
+    p = close == std::string_view::npos ? s.size() : close + 1;
     while (p < s.size() && s[p] != ',' && !IsLineEnd(s[p])) ++p;
   } else {
     const size_t start = p;
@@ -331,13 +338,40 @@ double TextFile::ReadDouble() { return ParseNumber<double>(NextField()); }
 
 float TextFile::ReadSingle() { return ParseNumber<float>(NextField()); }
 
-int16_t TextFile::ReadInt16() {
-  return static_cast<int16_t>(RoundToInteger(ReadDouble(), INT16_MIN, INT16_MAX));
+int64_t TextFile::ReadWholeNumber(int64_t lo, int64_t hi) {
+  RequireInput();
+  // The usual field, a bare whole number of up to nine digits between blanks, is read where it
+  // stands, in one pass; any other field as every number is read (the same value and errors).
+  const std::string_view s = input_;
+  size_t p = pos_;
+  while (p < s.size() && (IsBlank(s[p]) || IsLineEnd(s[p]))) ++p;
+  const bool negative = p < s.size() && s[p] == '-';
+  const size_t first = negative ? p + 1 : p;
+  size_t q = first;
+  int64_t v = 0;
+  while (q < s.size() && q - first < 10 && s[q] >= '0' && s[q] <= '9') v = v * 10 + (s[q++] - '0');
+  size_t end = q;
+  while (end < s.size() && IsBlank(s[end])) ++end;
+  const size_t digits = q - first;
+  if (digits >= 1 && digits <= 9 &&
+      (end == s.size() || s[end] == ',' || IsLineEnd(s[end]))) {
+    pos_ = end;
+    if (pos_ < s.size() && s[pos_] == ',') {
+      ++pos_;
+    } else {
+      SkipLineEnd();
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) throw RuntimeError(err::Overflow);
+    return v;
+  }
+  return static_cast<int64_t>(RoundToInteger(ParseNumber<double>(NextField()),
+                                             static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-int32_t TextFile::ReadInt32() {
-  return static_cast<int32_t>(RoundToInteger(ReadDouble(), INT32_MIN, INT32_MAX));
-}
+int16_t TextFile::ReadInt16() { return static_cast<int16_t>(ReadWholeNumber(INT16_MIN, INT16_MAX)); }
+
+int32_t TextFile::ReadInt32() { return static_cast<int32_t>(ReadWholeNumber(INT32_MIN, INT32_MAX)); }
 
 QString TextFile::ReadLine() {
   RequireInput();

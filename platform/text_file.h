@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace platform {
@@ -38,10 +39,13 @@ class TextFile {
   void OpenAppend(const QString& path);
   void OpenInput(const QString& path);
   void Close();
-  // For a file no one reads before it is closed (the copy of a safe rewrite): records gather in
-  // memory and go to disk in large pieces, the rest at Close. A failed write keeps what was not
-  // written, so a retried record or Close goes on where it stopped. Ends at Close.
+  // For a file no one reads before it is closed (the copy of a safe rewrite, a work file):
+  // records gather in memory and go to disk in large pieces, the rest at FlushPending or Close.
+  // A failed write keeps what was not written, so a retried record, flush or Close goes on
+  // where it stopped. Ends at Close.
   void BufferWrites() { buffered_ = mode_ == Mode::Output; }
+  // Writes what BufferWrites gathered; on a failure the unwritten rest stays gathered.
+  void FlushPending();
   // Drops what BufferWrites gathered, for a file about to be thrown away.
   void DiscardPending() noexcept { pending_.clear(); }
   bool IsOpen() const { return mode_ != Mode::Closed; }
@@ -50,6 +54,8 @@ class TextFile {
   void WriteRecord(std::initializer_list<TextField> fields);
   // Print # of a text: the text and a line end.
   void WriteLine(const QString& line);
+  // The same of a line already in the file's bytes (CP932).
+  void WriteLineBytes(std::string_view line);
 
   // Input #: the next field, across line ends. 62 when there is none left.
   QString ReadString();
@@ -70,14 +76,14 @@ class TextFile {
  private:
   enum class Mode { Closed, Output, Input };
   void OpenForWriting(const QString& path, int flags);
-  void WriteBytes(const std::string& bytes);
+  void WriteBytes(std::string_view bytes);
   void WriteOut(const char* data, std::size_t size);
   // As WriteOut, `done` counting the bytes written so far (also when it throws).
   void WriteOut(const char* data, std::size_t size, std::size_t& done);
-  // Writes what BufferWrites gathered; on a failure the unwritten rest stays gathered.
-  void FlushPending();
-  // The raw bytes of the next field, its delimiter consumed.
-  std::string NextField();
+  // The raw bytes of the next field (within the file read in), its delimiter consumed.
+  std::string_view NextField();
+  // The next field as a whole number in [lo, hi] (ReadInt16, ReadInt32).
+  int64_t ReadWholeNumber(int64_t lo, int64_t hi);
   // Steps over one line end: CR LF, CR or LF.
   void SkipLineEnd();
   void RequireInput() const;

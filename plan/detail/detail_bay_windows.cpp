@@ -456,10 +456,11 @@ void BuildBayWindowDetails(PlanProgram& P, DetailWork& w, const common::VbArray<
     if (floor < 1 || floor > 5) break;
     const int count = bayCount[floor];
     if (count <= 1) continue;
+    TakeSheetReach(P, w);
     for (int i = 1; i <= count - 1; ++i)
       if (bay(5, floor, i) % 100 == kWaistWall) DrawOutline(P, w, bay, floor, count, i);
   }
-  w.PutRows(w.lines);
+  w.Statement([&] { w.lines.FlushPending(); });
   w.lines.Close();
 }
 

@@ -45,7 +45,7 @@ void ReadBayWindowRows(common::Guard& g, DetailWork& w, common::VbArray<int16_t>
 // One line file into the floors of Entities2D, after what they hold. Rows of no floor 1-5 are
 // skipped; rows beyond a floor's 5000 items are dropped, as the generation drops them.
 void ReadDetailLineFile(PlanProgram& P, common::Guard& g, DetailWork& w, const char* name) {
-  platform::TextFile& file = w.lines.text;
+  platform::TextFile& file = w.lines;
   const QString path = w.Path(name);
   g.io([&] { file.OpenInput(path); });
   while (!file.Eof()) {

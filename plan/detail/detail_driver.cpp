@@ -2,6 +2,7 @@
 // over, the work files, the symbol pass over all floors, then floor by floor the walls, the
 // other elements, the room marks, the wall faces, the column casings and the bay-window rows.
 #include <cstdlib>
+#include <utility>
 
 #include "common/vb/guarded.h"
 #include "common/vb/vb_numeric.h"
@@ -92,10 +93,12 @@ void WriteBayWindowRows(PlanProgram& P, DetailWork& w) {
   for (int i = 1; i <= count - 1; ++i) {
     const int16_t kind = w.elements(5, floor, i);
     if (kind / 100 != 3 || kind % 100 == 3) continue;
-    w.Write(w.bayWindows, detail::WorkFileRow(
-        {P.CurrentFloor, w.elements(1, floor, i), w.elements(2, floor, i), w.elements(3, floor, i),
-         w.elements(4, floor, i), kind, w.elements(6, floor, i), w.elements(7, floor, i),
-         w.elements(8, floor, i)}));
+    w.row.clear();
+    detail::AppendWorkFileRow(
+        w.row, {P.CurrentFloor, w.elements(1, floor, i), w.elements(2, floor, i),
+                w.elements(3, floor, i), w.elements(4, floor, i), kind, w.elements(6, floor, i),
+                w.elements(7, floor, i), w.elements(8, floor, i)});
+    w.Write(w.bayWindows, w.row);
   }
 }
 
@@ -104,6 +107,7 @@ void TreatFloor(PlanProgram& P, DetailWork& w) {
   w.wallFaces.ReDim(1, 5, 1, 2 * P.PlanElements.UBound(3));
   w.wallFaceCount = 0;
   detail::IndexFloor(P, w);
+  detail::TakeSheetReach(P, w);
   detail::ClassifyWallSides(P, w);
   detail::PrepareOpenings(P, w);
   DetailRoomMarks(P, w);
@@ -131,8 +135,11 @@ bool DetailGenerate(PlanProgram& P, DetailWork& w) {
                          ? 1
                          : 0;
     w.elements = P.PlanElements;
-    g.io([&] { w.symbols.OpenOutput(w.Path(detail::kSymbolWorkFile)); });
-    g.io([&] { w.lines.OpenOutput(w.Path(detail::kLineWorkFile)); });
+    for (auto [file, name] : {std::pair{&w.symbols, detail::kSymbolWorkFile},
+                              std::pair{&w.lines, detail::kLineWorkFile}}) {
+      g.io([&] { file->OpenOutput(w.Path(name)); });
+      file->BufferWrites();
+    }
     g.io([&] { w.bayWindows.OpenOutput(w.Path(detail::kBayWindowWorkFile)); });
     const int floors = P.BuildingSettings(9);
     if (w.symbolAnswer == 1) {
@@ -142,8 +149,8 @@ bool DetailGenerate(PlanProgram& P, DetailWork& w) {
     }
     for (P.CurrentFloor = 1; P.CurrentFloor <= floors; ++P.CurrentFloor) TreatFloor(P, w);
     // The symbol and line files stay open for the build, with every row written.
-    w.PutRows(w.symbols);
-    w.PutRows(w.lines);
+    g.io([&] { w.symbols.FlushPending(); });
+    g.io([&] { w.lines.FlushPending(); });
     w.bayWindows.Close();
     P.DrawingCode = kStoredDrawingOpened;
   });

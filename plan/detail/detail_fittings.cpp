@@ -37,11 +37,7 @@ void EndBands(PlanProgram& P, DetailWork& w, float b, float wMm) {
 
 // A line between two frame points given as offsets from the element's first point.
 void OffsetLine(PlanProgram& P, DetailWork& w, float dx1, float dy1, float dx2, float dy2) {
-  w.dx1 = dx1;
-  w.dy1 = dy1;
-  w.dx2 = dx2;
-  w.dy2 = dy2;
-  EmitOffsetSegment(P, w);
+  EmitOffsets(P, w, dx1, dy1, dx2, dy2);
 }
 
 // A dotted line from (H, b) to (L - H, b), formed directly in tenths; tenB is 10 b.

@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "common/vb/vb_numeric.h"
+#include "plan/detail/detail_mode.h"
 #include "plan/detail/detail_work.h"
+#include "plan/detail/form_hsnew.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 
@@ -19,17 +21,9 @@ constexpr float kTickMm = 300;
 constexpr float kHatchPitchMm = 30;
 constexpr float kHeadInsetMm = 30, kHeadOffsetMm = 50;
 
-// A coordinate in tenths plus an offset in canvas units, formed as the system forms it.
-int16_t Moved(int16_t at, float offset) {
-  return common::CInt(static_cast<double>(static_cast<float>(10.0f * offset) +
-                                          static_cast<float>(at)));
-}
-
-// The frame point (a, b) as plan offsets in canvas units.
-void ToOffsets(const DetailWork& w, float a, float b, float& dx, float& dy) {
-  dx = a * w.c + b * w.s;
-  dy = b * w.c - a * w.s;
-}
+// A coordinate in tenths plus an offset in canvas units, formed as the system forms it, before
+// its rounding.
+float Unrounded(float at, float offset) { return static_cast<float>(10.0f * offset) + at; }
 
 int16_t ClassOfRoomCode(int code) {
   switch (code) {
@@ -92,94 +86,113 @@ bool MeasureElementAxis(DetailWork& w) {
   return true;
 }
 
-// The output item from the offsets: the first end from the element's start, the second from
-// its start or, end to end, from its end.
-void OffsetSegment(DetailWork& w, bool endToEnd) {
-  if (w.singleOrigin && !endToEnd) {
-    const auto from = [](float at, float offset) {
-      return common::CInt(static_cast<double>(static_cast<float>(10.0f * offset) + at));
-    };
-    w.SegX1 = from(w.ox, w.dx1);
-    w.SegY1 = from(w.oy, w.dy1);
-    w.SegX2 = from(w.ox, w.dx2);
-    w.SegY2 = from(w.oy, w.dy2);
+namespace {
+
+// The item from plan offsets (canvas units), kept as the working values dx1 .. dy2: its first
+// end from the element's start, its second from the start or, end to end, from the element's
+// end. The values travel as arguments, not through the working values, on the way out.
+void OffsetItem(PlanProgram& P, DetailWork& w, float dx1, float dy1, float dx2, float dy2,
+                bool endToEnd, int16_t kind) {
+  w.dx1 = dx1;
+  w.dy1 = dy1;
+  w.dx2 = dx2;
+  w.dy2 = dy2;
+  const bool single = w.singleOrigin && !endToEnd;
+  const float ox1 = single ? w.ox : w.x1, oy1 = single ? w.oy : w.y1;
+  const float ox2 = single ? w.ox : endToEnd ? w.x2 : w.x1;
+  const float oy2 = single ? w.oy : endToEnd ? w.y2 : w.y1;
+  const float fx1 = Unrounded(ox1, dx1), fy1 = Unrounded(oy1, dy1);
+  const float fx2 = Unrounded(ox2, dx2), fy2 = Unrounded(oy2, dy2);
+  // Rounding moves an end by half a tenth at most.
+  if (BoxBeyondRowsAndSheet(P, w, std::min(fx1, fx2) - 1, std::min(fy1, fy2) - 1,
+                            std::max(fx1, fx2) + 1, std::max(fy1, fy2) + 1))
     return;
-  }
-  w.SegX1 = Moved(w.x1, w.dx1);
-  w.SegY1 = Moved(w.y1, w.dy1);
-  w.SegX2 = Moved(endToEnd ? w.x2 : w.x1, w.dx2);
-  w.SegY2 = Moved(endToEnd ? w.y2 : w.y1, w.dy2);
+  const auto rounded = [](float v) { return common::CInt(static_cast<double>(v)); };
+  EmitLineItem(P, w, kind, rounded(fx1), rounded(fy1), rounded(fx2), rounded(fy2));
 }
 
-void EmitOffsetSegment(PlanProgram& P, DetailWork& w) {
-  OffsetSegment(w, false);
-  EmitSolidLine(P, w);
-}
-
-void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w) {
-  OffsetSegment(w, false);
-  EmitDottedLine(P, w);
-}
-
-void EmitLocalLine(PlanProgram& P, DetailWork& w) {
-  ToOffsets(w, w.a1, w.b1, w.dx1, w.dy1);
-  ToOffsets(w, w.a2, w.b2, w.dx2, w.dy2);
-  EmitOffsetSegment(P, w);
-}
-
-void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, float b2) {
+// The segment between frame points (a1, b1) and (a2, b2), kept as the working values.
+void LocalItem(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, float b2,
+               int16_t kind) {
   w.a1 = a1;
   w.b1 = b1;
   w.a2 = a2;
   w.b2 = b2;
-  EmitLocalLine(P, w);
+  const float c = w.c, s = w.s;
+  OffsetItem(P, w, a1 * c + b1 * s, b1 * c - a1 * s, a2 * c + b2 * s, b2 * c - a2 * s, false,
+             kind);
+}
+
+}  // namespace
+
+bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, float minY,
+                           float maxX, float maxY) {
+  if (w.rowProbe || P.EntityCount2D(P.CurrentFloor) <= kDetailFloorCapacity) return false;
+  constexpr float kWellInside = 32000;
+  if (!(minX > -kWellInside && minY > -kWellInside && maxX < kWellInside && maxY < kWellInside))
+    return false;
+  const SheetReach& r = w.sheetReach;
+  return maxX < static_cast<float>(r.left) || minX > static_cast<float>(r.right) ||
+         maxY < static_cast<float>(r.top) || minY > static_cast<float>(r.bottom);
+}
+
+void TakeSheetReach(PlanProgram& P, DetailWork& w) { w.sheetReach = FloorSheetReach(P); }
+
+bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach) {
+  return BoxBeyondRowsAndSheet(
+      P, w, std::min<float>(w.x1, w.x2) - reach, std::min<float>(w.y1, w.y2) - reach,
+      std::max<float>(w.x1, w.x2) + reach, std::max<float>(w.y1, w.y2) + reach);
+}
+
+void EmitOffsets(PlanProgram& P, DetailWork& w, float dx1, float dy1, float dx2, float dy2) {
+  OffsetItem(P, w, dx1, dy1, dx2, dy2, false, kSolidLine);
+}
+
+void EmitOffsetSegment(PlanProgram& P, DetailWork& w) {
+  OffsetItem(P, w, w.dx1, w.dy1, w.dx2, w.dy2, false, kSolidLine);
+}
+
+void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w) {
+  OffsetItem(P, w, w.dx1, w.dy1, w.dx2, w.dy2, false, kDottedLine);
+}
+
+void EmitLocalLine(PlanProgram& P, DetailWork& w) {
+  LocalItem(P, w, w.a1, w.b1, w.a2, w.b2, kSolidLine);
+}
+
+void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, float b2) {
+  LocalItem(P, w, a1, b1, a2, b2, kSolidLine);
 }
 
 void EmitAlongLine(PlanProgram& P, DetailWork& w) {
-  w.b2 = w.b1;
-  EmitLocalLine(P, w);
+  LocalItem(P, w, w.a1, w.b1, w.a2, w.b1, kSolidLine);
 }
 
 void EmitAcrossLine(PlanProgram& P, DetailWork& w) {
-  w.a2 = w.a1;
-  EmitLocalLine(P, w);
+  LocalItem(P, w, w.a1, w.b1, w.a1, w.b2, kSolidLine);
 }
 
 void EmitAcrossTick(PlanProgram& P, DetailWork& w) {
-  w.b1 = -kTickMm * w.m;
-  w.b2 = kTickMm * w.m;
-  EmitAcrossLine(P, w);
+  LocalItem(P, w, w.a1, -kTickMm * w.m, w.a1, kTickMm * w.m, kSolidLine);
 }
 
 void EmitDottedAlongLine(PlanProgram& P, DetailWork& w) {
-  w.b2 = w.b1;
-  ToOffsets(w, w.a1, w.b1, w.dx1, w.dy1);
-  ToOffsets(w, w.a2, w.b2, w.dx2, w.dy2);
-  EmitDottedOffsetSegment(P, w);
+  LocalItem(P, w, w.a1, w.b1, w.a2, w.b1, kDottedLine);
 }
 
 void EmitEndToEndSegment(PlanProgram& P, DetailWork& w) {
-  OffsetSegment(w, true);
-  EmitSolidLine(P, w);
+  OffsetItem(P, w, w.dx1, w.dy1, w.dx2, w.dy2, true, kSolidLine);
 }
 
 void EmitFaceLinePair(PlanProgram& P, DetailWork& w, float p, float q) {
   const float pc = p * w.c, ps = p * w.s, qc = q * w.c, qs = q * w.s;
-  w.dx1 = pc + qs;
-  w.dy1 = qc - ps;
-  w.dx2 = qs - pc;
-  w.dy2 = ps + qc;
-  EmitEndToEndSegment(P, w);
+  OffsetItem(P, w, pc + qs, qc - ps, qs - pc, ps + qc, true, kSolidLine);
   EmitSecondFaceLine(P, w, p, q);
 }
 
 void EmitSecondFaceLine(PlanProgram& P, DetailWork& w, float p, float q) {
   const float pc = p * w.c, ps = p * w.s, qc = q * w.c, qs = q * w.s;
-  w.dx1 = pc - qs;
-  w.dy1 = -ps - qc;
-  w.dx2 = -pc - qs;
-  w.dy2 = ps - qc;
-  EmitEndToEndSegment(P, w);
+  OffsetItem(P, w, pc - qs, -ps - qc, -pc - qs, ps - qc, true, kSolidLine);
 }
 
 void EmitInsetFaceLines(PlanProgram& P, DetailWork& w) {
@@ -250,15 +263,11 @@ int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_
   for (const int r : w.roomsAtPoint) {
     const int16_t c5 = P.PlanRooms(5, floor, r);
     if (!IsClassedRoom(c5)) continue;
-    int32_t rx1 = P.PlanRooms(1, floor, r), ry1 = P.PlanRooms(2, floor, r);
-    int32_t rx2 = P.PlanRooms(3, floor, r), ry2 = P.PlanRooms(4, floor, r);
-    bool inside;
-    if (P.PlanRooms(8, floor, r) < kTriangleRoom) {
-      if (rx1 > rx2) std::swap(rx1, rx2);
-      if (ry1 > ry2) std::swap(ry1, ry2);
-      inside = px >= rx1 && px <= rx2 && py >= ry1 && py <= ry2;
-    } else {
-      const float ax = rx1, ay = ry1, bx = rx2, by = ry2;
+    // A rectangle room's bounds are the ones indexed, which hold the point.
+    bool inside = true;
+    if (P.PlanRooms(8, floor, r) >= kTriangleRoom) {
+      const float ax = P.PlanRooms(1, floor, r), ay = P.PlanRooms(2, floor, r);
+      const float bx = P.PlanRooms(3, floor, r), by = P.PlanRooms(4, floor, r);
       const float cx = P.PlanRooms(6, floor, r), cy = P.PlanRooms(7, floor, r);
       const float x = px, y = py;
       inside = !Outside3(x, ax, bx, cx) && !Outside3(y, ay, by, cy) &&

@@ -11,16 +11,10 @@
 
 namespace plan::detail {
 
-namespace {
-
-constexpr int16_t kSolid = 1, kDotted = 2, kDashDot = 3, kRectangleSegment = 6;
-
-}  // namespace
-
 void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) {
-  // Room for ",-32768 " a field and the line end, cut to what the row takes.
+  // Room for ",-32768 " a field, cut to what the row takes.
   const size_t start = out.size();
-  out.resize(start + 8 * fields.size() + 2);
+  out.resize(start + 8 * fields.size());
   char* const row = out.data() + start;
   char* at = row;
   for (const int16_t v : fields) {
@@ -31,97 +25,84 @@ void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields) 
     at = std::to_chars(at, at + 5, magnitude).ptr;
     *at++ = ' ';
   }
-  *at++ = '\r';
-  *at++ = '\n';
   out.resize(static_cast<size_t>(at - out.data()));
 }
 
 QString WorkFileRow(std::initializer_list<int16_t> fields) {
   std::string row;
   AppendWorkFileRow(row, fields);
-  return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size() - 2));
-}
-
-namespace {
-
-// Gathered rows as one text to write: the last line end is the one the write adds.
-QString RowsText(const std::string& rows) {
-  return QString::fromLatin1(rows.data(), static_cast<qsizetype>(rows.size() - 2));
-}
-
-}  // namespace
-
-void WorkRowFile::Close() {
-  if (!rows.empty()) text.WriteLine(RowsText(rows));
-  rows.clear();
-  text.Close();
+  return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size()));
 }
 
 void DetailWork::Discard() {
-  symbols.rows.clear();
-  lines.rows.clear();
-  for (platform::TextFile* f : {&symbols.text, &lines.text, &bayWindows}) f->Close();
+  for (platform::TextFile* f : {&symbols, &lines, &bayWindows}) {
+    f->DiscardPending();
+    f->Close();
+  }
   for (const char* name : {kSymbolWorkFile, kLineWorkFile, kBayWindowWorkFile}) {
     const QString path = Path(name);
     if (platform::FileExists(path)) platform::DeleteFile(path);
   }
 }
 
-void DetailWork::Write(platform::TextFile& file, const QString& row) {
-  if (guard) {
-    guard->io([&] { file.WriteLine(row); });
-  } else {
-    file.WriteLine(row);
-  }
-}
+namespace {
 
-void DetailWork::PutRows(WorkRowFile& file) {
-  if (file.rows.empty()) return;
-  // A piece that cannot be written and is passed over is lost, as a row would be.
-  Write(file.text, RowsText(file.rows));
-  file.rows.clear();
-}
-
-void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+// The row of an item (its values passed along, as the working values also hold them).
+void PutRow(PlanProgram& P, DetailWork& w, int16_t a, int16_t b, int16_t c, int16_t d,
+            int16_t kind) {
   if (w.rowProbe) w.rowProbe(w);
   const int floor = P.CurrentFloor;
   const int16_t n = P.EntityCount2D(floor);
   if (n > kDetailFloorCapacity) return;
   P.EntityCount2D(floor) = static_cast<int16_t>(n + 1);
-  int16_t a = w.SegX1, b = w.SegY1, c = w.SegX2, d = w.SegY2;
-  if (w.SegKind <= kDashDot) {
+  if (kind <= kDashDotLine) {
     if (a > c) {
       common::SwapIntegers(a, c);
       common::SwapIntegers(b, d);
     }
     if (a == c && b > d) common::SwapIntegers(b, d);
   }
-  WorkRowFile& file = w.symbolPass == 1 ? w.symbols : w.lines;
-  AppendWorkFileRow(file.rows, {P.CurrentFloor, a, b, c, d, w.SegKind});
-  if (file.rows.size() >= WorkRowFile::kPiece) w.PutRows(file);
+  w.row.clear();
+  AppendWorkFileRow(w.row, {P.CurrentFloor, a, b, c, d, kind});
+  w.Write(w.symbolPass == 1 ? w.symbols : w.lines, w.row);
+}
+
+}  // namespace
+
+void EmitDetailRow(PlanProgram& P, DetailWork& w) {
+  PutRow(P, w, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind);
+}
+
+void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16_t y1, int16_t x2,
+                  int16_t y2) {
+  w.SegX1 = x1;
+  w.SegY1 = y1;
+  w.SegX2 = x2;
+  w.SegY2 = y2;
+  switch (kind) {
+    case kDottedLine: FloorSheetDottedLine(P, x1, y1, x2, y2); break;
+    case kDashDotLine: FloorSheetDashDotLine(P, x1, y1, x2, y2); break;
+    default: FloorSheetLine(P, x1, y1, x2, y2); break;
+  }
+  w.SegKind = kind;
+  PutRow(P, w, x1, y1, x2, y2, kind);
 }
 
 void EmitSolidLine(PlanProgram& P, DetailWork& w) {
-  FloorSheetLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kSolid;
-  EmitDetailRow(P, w);
+  EmitLineItem(P, w, kSolidLine, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
 }
 
 void EmitDottedLine(PlanProgram& P, DetailWork& w) {
-  FloorSheetDottedLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kDotted;
-  EmitDetailRow(P, w);
+  EmitLineItem(P, w, kDottedLine, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
 }
 
 void EmitDashDotLine(PlanProgram& P, DetailWork& w) {
-  FloorSheetDashDotLine(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kDashDot;
-  EmitDetailRow(P, w);
+  EmitLineItem(P, w, kDashDotLine, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
 }
 
 void EmitRectangle(PlanProgram& P, DetailWork& w) {
   FloorSheetBox(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
-  w.SegKind = kRectangleSegment;
+  w.SegKind = kRectangleItem;
   EmitDetailRow(P, w);
 }
 

@@ -43,11 +43,7 @@ void OrderRoomCorners(PlanProgram& P, DetailWork& w, int room) {
 void EmitMat(PlanProgram& P, DetailWork& w, float a, float b, float lx, float ly, bool alongX,
              float q) {
   const auto line = [&](float ax, float ay, float bx, float by) {
-    w.dx1 = ax;
-    w.dy1 = ay;
-    w.dx2 = bx;
-    w.dy2 = by;
-    EmitOffsetSegment(P, w);
+    EmitOffsets(P, w, ax, ay, bx, by);
   };
   if (alongX) {
     line(a, b, a + lx, b);

@@ -59,20 +59,12 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
   const float B = DirectionAngle(w, w.x2, w.y2, w.x1, w.y1);
   float bestS = twoPi, bestE = 0;
   Neighbour ns, ne;
-  // Only the elements with an end at one of the face's ends can be a neighbour: those, in
-  // table order, as the walk of the floor meets them.
-  std::vector<int>& found = w.atPoint;
-  w.ends.At(w.x1, w.y1, found);
-  w.ends.At(w.x2, w.y2, w.atOtherPoint);
-  found.insert(found.end(), w.atOtherPoint.begin(), w.atOtherPoint.end());
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  for (const int i : found) {
+  const auto visit = [&](int i) {
     const int16_t kind = w.elements(5, floor, i);
-    if (!TakesPart(kind)) continue;
+    if (!TakesPart(kind)) return;
     const int16_t ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);
     const int16_t ex2 = w.elements(3, floor, i), ey2 = w.elements(4, floor, i);
-    if (ex1 == ex2 && ey1 == ey2) continue;
+    if (ex1 == ex2 && ey1 == ey2) return;
     const auto candidate = [&](int16_t px, int16_t py, float base, float& best, Neighbour& n,
                                bool startSide) {
       float t;
@@ -96,6 +88,22 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
     };
     candidate(w.x1, w.y1, A, bestS, ns, true);
     candidate(w.x2, w.y2, B, bestE, ne, false);
+  };
+  // Only the elements with an end at one of the face's ends can be a neighbour: those, in
+  // table order, as the walk of the floor meets them (the two ascending lists merged).
+  const std::vector<int>& atStart = w.atPoint;
+  const std::vector<int>& atEnd = w.atOtherPoint;
+  w.ends.At(w.x1, w.y1, w.atPoint);
+  w.ends.At(w.x2, w.y2, w.atOtherPoint);
+  for (size_t a = 0, b = 0; a < atStart.size() || b < atEnd.size();) {
+    if (b == atEnd.size() || (a < atStart.size() && atStart[a] < atEnd[b])) {
+      visit(atStart[a++]);
+    } else if (a == atStart.size() || atEnd[b] < atStart[a]) {
+      visit(atEnd[b++]);
+    } else {
+      visit(atStart[a++]);
+      ++b;
+    }
   }
   const float H = w.H, m = w.m;
   const auto stopsAtTurn = [&](const Neighbour& n) {
@@ -205,6 +213,10 @@ void DetailWallFaces(PlanProgram& P, DetailWork& w) {
     w.y2 = w.wallFaces(4, i);
     const int16_t code = w.wallFaces(5, i);
     if (!MeasureElementAxis(w)) continue;
+    // A face's ends move along it by H + 90 mm at most, and its lines and caps run H + 45 mm
+    // past them and lie H + 45 mm beyond the axis: what the face emits lies within 3H + 180 mm
+    // of its ends' box. The search for its neighbours only serves its lines.
+    if (BeyondRowsAndSheet(P, w, 10 * (3 * w.H + 200 * w.m) + 1)) continue;
     EmitWallFinishLines(P, w, code);
   }
 }

@@ -109,6 +109,12 @@ void WallDetail(PlanProgram& P, DetailWork& w) {
   if (w.rightClass == 0) StoreFinishFace(P, w, true, kOutsideFace);
   if (!MeasureElementAxis(w)) return;
   const float H = w.H, m = w.m, L = w.L;
+  // What follows lies within 2H + 100 mm of the wall's ends' box: the faces H from the axis,
+  // the layers at most 30 mm beyond them, the studs within the faces and 45 mm past an end;
+  // the studs along the wall hang from a start moved 24 units at a time, each move rounded by
+  // half a tenth at most.
+  if (BeyondRowsAndSheet(P, w, 10 * (2 * H + 100 * m) + 0.5f * (L / kQuarterModule + 2) + 1))
+    return;
   EmitFaceLinePair(P, w, 0, H);
   float pL = H, pR = H;
   const int16_t code = w.finishCode;

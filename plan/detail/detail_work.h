@@ -16,11 +16,13 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/canvas/box_bins.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_array.h"
+#include "plan/detail/form_hsnew.h"
 #include "platform/text_file.h"
 
 namespace plan {
@@ -33,6 +35,9 @@ inline constexpr const char* kSymbolWorkFile = "DMH.KIG";
 inline constexpr const char* kLineWorkFile = "DMH.HXS";
 inline constexpr const char* kBayWindowWorkFile = "DMH.DMD";
 
+// The kinds of the detail lines the output steps write (Entity2DKind).
+constexpr int16_t kSolidLine = 1, kDottedLine = 2, kDashDotLine = 3, kRectangleItem = 6;
+
 // The element kinds the generation tells apart (field 5 of a plan element, modulo 100).
 constexpr int16_t kWall = 1, kSlidingDoor = 2, kColumn = 3, kSwingDoor = 4, kSingleSlidingDoor = 5,
                   kFixedWindow = 6, kShutter = 7, kHangingWall = 8, kHalfColumnV = 9,
@@ -43,25 +48,8 @@ constexpr int16_t kRoomFace = 1, kOutsideFace = 2;
 // A row as the work files hold it: each integer with a blank (or its minus sign) before and a
 // blank after it, separated by ",".
 QString WorkFileRow(std::initializer_list<int16_t> fields);
-// The same row, with its line end, added to `out`.
+// The same row, without a line end, added to `out`.
 void AppendWorkFileRow(std::string& out, std::initializer_list<int16_t> fields);
-
-// The symbol or the line work file: the rows gather here in the order they are made and go
-// to disk a piece at a time (DetailWork::PutRows), the same bytes a row a line would make, so
-// that a floor of thousands of rows costs a few writes and not one each.
-struct WorkRowFile {
-  // Gathered rows are put down from this size on.
-  static constexpr size_t kPiece = 1 << 16;
-  void OpenOutput(const QString& path) {
-    rows.clear();
-    text.OpenOutput(path);
-  }
-  // What is gathered is written first.
-  void Close();
-
-  platform::TextFile text;  // written through, and read back by the build
-  std::string rows;         // made, not yet written: ASCII, each with its CR LF
-};
 
 struct DetailWork {
   explicit DetailWork(const QString& programFolder) : folder(programFolder) {}
@@ -69,18 +57,29 @@ struct DetailWork {
   QString Path(const char* name) const { return folder + QString::fromLatin1(name); }
   // Every work file closed and removed (a generation or build that was left).
   void Discard();
-  // Writes one row as a file statement of the procedure running (retry, skip or leave).
-  void Write(platform::TextFile& file, const QString& row);
-  // Writes the rows gathered for the file, as one file statement of the procedure running.
-  void PutRows(WorkRowFile& file);
+  // Runs a file statement under the guard of the procedure running (retry, skip or leave).
+  template <class F>
+  void Statement(F&& statement) {
+    if (guard) {
+      guard->io(statement);
+    } else {
+      statement();
+    }
+  }
+  // Writes one row (its bytes, without the line end) as a file statement.
+  void Write(platform::TextFile& file, std::string_view row) {
+    Statement([&] { file.WriteLineBytes(row); });
+  }
 
   // The guard of the procedure running, for its file statements.
   common::Guard* guard = nullptr;
 
   QString folder;
-  WorkRowFile symbols;            // file 1 of the generation: "DMH.KIG"
-  WorkRowFile lines;              // file 2: "DMH.HXS"
-  platform::TextFile bayWindows;  // file 3: "DMH.DMD"
+  // Files 1 and 2 of the generation, "DMH.KIG" and "DMH.HXS": their rows gather in the file
+  // and go to disk in pieces (TextFile::BufferWrites), the same bytes a row a line makes, so
+  // that a floor of thousands of rows costs a few writes and not one each. File 3, "DMH.DMD".
+  platform::TextFile symbols, lines, bayWindows;
+  std::string row;  // the row in hand
 
   // ---- the generation's working values ----
   float pi = 3.14159f;
@@ -122,10 +121,15 @@ struct DetailWork {
 
   // The floor in hand, indexed once a floor (IndexFloor): the ends of its elements and the
   // bounds of its rooms, so that what meets a point is found without walking the whole floor.
-  // The searches keep the walk's table order and ask each candidate what the walk asked.
+  // The searches keep the walk's table order and ask each candidate what the walk asked (a
+  // rectangle room found holds the point already: its bounds are the room).
   common::PointBins ends;
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
+
+  // What the sheet of the floor in hand shows (TakeSheetReach, once a floor): nothing is
+  // passed over as beyond it until it is taken.
+  SheetReach sheetReach;
 
   // When set, called in place of the handler of every element the opening preparation hands on
   // (kind mod 100 as k), with the working values as the handler would see them: a seam through
@@ -136,10 +140,27 @@ struct DetailWork {
   std::function<void(const DetailWork&)> rowProbe;
 };
 
+// ---- what is left to do ----
+// Beyond a floor's 5000 rows an item only shows on the floor's sheet, so an item, or all that
+// an element can still emit, lying wholly beyond one side of what the sheet shows has nothing
+// left to do. True for a box (tenths, taken wide enough for the rounding of every end in it)
+// when the floor has its 5000 rows, no row probe watches the items, the box lies wholly beyond
+// one side of the sheet's reach (SheetReach) and well inside the 16-bit range, so that no
+// rounding of an end in it could raise error 6.
+bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, float minY,
+                           float maxX, float maxY);
+// The same for the current element's ends (x1 .. y2) widened by `reach` tenths on every side.
+bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach);
+// Takes the reach of CurrentFloor's sheet for the floor's items: the sheets keep their view
+// while a new plan is made.
+void TakeSheetReach(PlanProgram& P, DetailWork& w);
+
 // ---- the frame steps ----
 // L, c, s of the current element's axis; false for a zero-length axis (nothing to draw).
 bool MeasureElementAxis(DetailWork& w);
 void EmitOffsetSegment(PlanProgram& P, DetailWork& w);
+// EmitOffsetSegment of the given offsets (canvas units off the element's start).
+void EmitOffsets(PlanProgram& P, DetailWork& w, float dx1, float dy1, float dx2, float dy2);
 void EmitDottedOffsetSegment(PlanProgram& P, DetailWork& w);
 void EmitLocalLine(PlanProgram& P, DetailWork& w);
 void EmitAlongLine(PlanProgram& P, DetailWork& w);
@@ -191,6 +212,9 @@ void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code)
 // a row (EmitDetailRow alone writes without drawing). Beyond 5000 rows of a floor nothing is
 // written and the count stays; lines of kinds 1-3 are written from their left (upper) end.
 void EmitDetailRow(PlanProgram& P, DetailWork& w);
+// EmitSolidLine, EmitDottedLine or EmitDashDotLine (by kind 1-3) of the given ends.
+void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16_t y1, int16_t x2,
+                  int16_t y2);
 void EmitSolidLine(PlanProgram& P, DetailWork& w);
 void EmitDottedLine(PlanProgram& P, DetailWork& w);
 void EmitDashDotLine(PlanProgram& P, DetailWork& w);

@@ -1,6 +1,8 @@
 #include "plan/detail/form_hsnew.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "plan/shell/mode_forms.h"
 #include "plan/shell/palette_form.h"
@@ -20,28 +22,11 @@ constexpr int16_t kWhite = 15;
 // Tenths as the sheets take them: divided, never rounded.
 double Units(int16_t tenths) { return tenths / 10.0; }
 
-// Whether a line (ends in tenths) lies wholly beyond one side of the picture, by more than its
-// pen reaches: it puts no pixel there. A plan larger than the sheet's view draws most of its
-// lines off it. The pixel x is (x - ScaleLeft) x PixelWidth / ScaleWidth, compared here
-// multiplied out (the margin is pixels more than the products' rounding); a scale that runs
-// backwards is not judged.
-bool OffSheet(const platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  const double sw = s.ScaleWidth(), sh = s.ScaleHeight();
-  if (!(sw > 0 && sh > 0)) return false;
-  const double reach = 2.0 + s.DrawWidth();
-  const double w = s.PixelWidth(), h = s.PixelHeight();
-  const double ax = (x1 * 0.1 - s.ScaleLeft()) * w, bx = (x2 * 0.1 - s.ScaleLeft()) * w;
-  const double ay = (y1 * 0.1 - s.ScaleTop()) * h, by = (y2 * 0.1 - s.ScaleTop()) * h;
-  const double left = -reach * sw, right = (w + reach) * sw;
-  const double top = -reach * sh, bottom = (h + reach) * sh;
-  return (ax < left && bx < left) || (ax > right && bx > right) || (ay < top && by < top) ||
-         (ay > bottom && by > bottom);
-}
-
-void SheetLine(platform::Surface& s, int style, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+void SheetLine(platform::Surface& s, const SheetReach& reach, int style, int16_t x1, int16_t y1,
+               int16_t x2, int16_t y2) {
   s.SetDrawMode(platform::vbCopyPen);
   s.SetDrawStyle(style);
-  if (OffSheet(s, x1, y1, x2, y2)) {
+  if (reach.Misses(x1, y1, x2, y2)) {
     // Passed over, with the current point where the line would leave it.
     s.SetCurrentX(Units(x2));
     s.SetCurrentY(Units(y2));
@@ -55,6 +40,35 @@ platform::Surface& Sheet(PlanProgram& P) {
 }
 
 }  // namespace
+
+SheetReach ReachOf(const platform::Surface& s) {
+  // The pixel x of a user x is (x - ScaleLeft) x PixelWidth / ScaleWidth: a line is passed over
+  // beyond 2 + DrawWidth pixels from the picture's edge, and the bounds in tenths are taken a
+  // tenth further out than they come, against the rounding of the products. A scale that runs
+  // backwards is not judged.
+  const double sw = s.ScaleWidth(), sh = s.ScaleHeight();
+  const double w = s.PixelWidth(), h = s.PixelHeight();
+  SheetReach r;
+  if (!(sw > 0 && sh > 0 && w > 0 && h > 0)) return r;
+  const double reach = 2.0 + s.DrawWidth();
+  const auto tenths = [](double v) { return std::clamp(v * 10, -1e6, 1e6); };
+  r.left = static_cast<int32_t>(std::floor(tenths(s.ScaleLeft() - reach * sw / w))) - 1;
+  r.right = static_cast<int32_t>(std::ceil(tenths(s.ScaleLeft() + sw + reach * sw / w))) + 1;
+  r.top = static_cast<int32_t>(std::floor(tenths(s.ScaleTop() - reach * sh / h))) - 1;
+  r.bottom = static_cast<int32_t>(std::ceil(tenths(s.ScaleTop() + sh + reach * sh / h))) + 1;
+  return r;
+}
+
+const SheetReach& FormHSnew::Reach(int i) {
+  const platform::Surface& s = Picture1[static_cast<size_t>(i)]->Canvas();
+  KnownReach& known = reaches_[static_cast<size_t>(i)];
+  if (!known.worked || known.stamp != s.ViewStamp()) {
+    known.reach = ReachOf(s);
+    known.stamp = s.ViewStamp();
+    known.worked = true;
+  }
+  return known.reach;
+}
 
 FormHSnew::FormHSnew(PlanProgram& program, QWidget* parent) : QWidget(parent), P(program) {
   setWindowTitle(QStringLiteral("平面詳細図"));
@@ -105,15 +119,15 @@ void CloseDetailSheets(PlanProgram& P) {
 }
 
 void FloorSheetLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  SheetLine(s, platform::vbSolid, x1, y1, x2, y2);
+  SheetLine(s, ReachOf(s), platform::vbSolid, x1, y1, x2, y2);
 }
 
 void FloorSheetDottedLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  SheetLine(s, platform::vbDot, x1, y1, x2, y2);
+  SheetLine(s, ReachOf(s), platform::vbDot, x1, y1, x2, y2);
 }
 
 void FloorSheetDashDotLine(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  SheetLine(s, platform::vbDashDot, x1, y1, x2, y2);
+  SheetLine(s, ReachOf(s), platform::vbDashDot, x1, y1, x2, y2);
 }
 
 void FloorSheetBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -131,14 +145,18 @@ void FloorSheetArc(platform::Surface& s, int16_t x, int16_t y, int16_t r, int16_
   s.Arc(Units(x), Units(y), Units(r), platform::QBColor(kBlack), a / 1000.0, end);
 }
 
+const SheetReach& FloorSheetReach(PlanProgram& P) {
+  return P.FormHSnew().Reach(P.CurrentFloor - 1);
+}
+
 void FloorSheetLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  FloorSheetLine(Sheet(P), x1, y1, x2, y2);
+  SheetLine(Sheet(P), FloorSheetReach(P), platform::vbSolid, x1, y1, x2, y2);
 }
 void FloorSheetDottedLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  FloorSheetDottedLine(Sheet(P), x1, y1, x2, y2);
+  SheetLine(Sheet(P), FloorSheetReach(P), platform::vbDot, x1, y1, x2, y2);
 }
 void FloorSheetDashDotLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  FloorSheetDashDotLine(Sheet(P), x1, y1, x2, y2);
+  SheetLine(Sheet(P), FloorSheetReach(P), platform::vbDashDot, x1, y1, x2, y2);
 }
 void FloorSheetBox(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   FloorSheetBox(Sheet(P), x1, y1, x2, y2);

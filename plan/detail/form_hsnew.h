@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <climits>
 #include <cstdint>
 
 #include "plan/elevation/form_rnew.h"
@@ -19,6 +20,19 @@ namespace plan {
 
 struct PlanProgram;
 
+// What of a floor sheet a line can reach, in tenths: a line with both ends beyond one of these
+// bounds lies wholly beyond that side of the picture, further than its pen reaches, and puts no
+// pixel on it. A sheet without a usable scale is never missed.
+struct SheetReach {
+  int32_t left = INT32_MIN, top = INT32_MIN, right = INT32_MAX, bottom = INT32_MAX;
+  bool Misses(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    return (x1 < left && x2 < left) || (x1 > right && x2 > right) || (y1 < top && y2 < top) ||
+           (y1 > bottom && y2 > bottom);
+  }
+};
+// The reach of a sheet as it is scaled and sized now.
+SheetReach ReachOf(const platform::Surface& s);
+
 class FormHSnew : public QWidget {
   Q_OBJECT
  public:
@@ -26,6 +40,9 @@ class FormHSnew : public QWidget {
 
   // Floor f in Picture1[f - 1], white, with the user scale (-568, -369)-(1640, 1070).
   std::array<platform::PictureBox*, 5> Picture1{};
+
+  // The reach of sheet i (0-4), worked out again only when its size, scale or pen changed.
+  const SheetReach& Reach(int i);
 
   void Form_Load();
   // Asks "終了してよろしいですか？" unless QuitConfirmed is not 0; No keeps the window.
@@ -36,6 +53,12 @@ class FormHSnew : public QWidget {
 
  private:
   PlanProgram& P;
+  struct KnownReach {
+    bool worked = false;
+    uint64_t stamp = 0;  // the sheet's view it was worked out for
+    SheetReach reach;
+  };
+  std::array<KnownReach, 5> reaches_{};
 };
 
 // Where the five sheets go for a main window of the given place and size in twips: each
@@ -49,6 +72,9 @@ std::array<ElevationPictureTwips, 5> DetailSheetLayout(float mainTop, float main
 FormHSnew& OpenDetailSheets(PlanProgram& P);
 // Closes FormHSnew without its question (QuitConfirmed := 1, hide, unload).
 void CloseDetailSheets(PlanProgram& P);
+
+// The reach of the sheet of CurrentFloor.
+const SheetReach& FloorSheetReach(PlanProgram& P);
 
 // The generation's drawing on the sheet of floor CurrentFloor: copy pen, black, the stored
 // tenths divided by 10 without rounding; the arc's end angle is (kind \ 10 - 100) / 100.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "tests/support/error_of.h"
@@ -23,6 +24,38 @@ TEST(VbNumeric, CIntRoundsHalfToEvenAndOverflowsWithError6) {
   for (double bad : {32767.5, 40000.0, -32768.6, std::nan(""), 1e300,
                      std::numeric_limits<double>::infinity()})
     EXPECT_EQ(ErrorOf([&] { CInt(bad); }), 6) << bad;
+}
+
+// The rounding in CInt and CLng is nearbyint's to the last bit: halves and the values just
+// beside them, small and large, both signs, and values of every size up to where all are whole.
+TEST(VbNumeric, RoundingIsNearbyintsForEveryMagnitude) {
+  std::vector<double> values;
+  for (double base : {0.0, 1.0, 2.0, 3.0, 100.0, 32767.0, 2147483647.0, 4503599627370495.0,
+                      1125899906842624.0, 2251799813685247.0, 2251799813685248.0,
+                      4503599627370496.0, 9007199254740992.0})
+    for (double frac : {0.0, 0.25, 0.5, 0.75})
+      for (double v : {base + frac, std::nextafter(base + frac, 0.0),
+                       std::nextafter(base + frac, 1e300)})
+        values.push_back(v), values.push_back(-v);
+  uint64_t bits = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 100000; ++i) {
+    bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = static_cast<double>(bits >> 11) / 9007199254740992.0;  // [0, 1)
+    values.push_back((unit - 0.5) * std::ldexp(1.0, i % 60));
+  }
+  for (const double v : values) {
+    const double want = std::nearbyint(v);
+    if (want >= -32768 && want <= 32767) {
+      ASSERT_EQ(CInt(v), static_cast<int16_t>(want)) << v;
+    } else {
+      ASSERT_EQ(ErrorOf([&] { CInt(v); }), 6) << v;
+    }
+    if (want >= -2147483648.0 && want <= 2147483647.0) {
+      ASSERT_EQ(CLng(v), static_cast<int32_t>(want)) << v;
+    } else {
+      ASSERT_EQ(ErrorOf([&] { CLng(v); }), 6) << v;
+    }
+  }
 }
 
 TEST(VbNumeric, CLngAndCSngRanges) {

@@ -29,6 +29,29 @@ TEST(PictureBox, SizeComesFromTwips) {
   EXPECT_EQ(box.Canvas().ScaleWidth(), 100);
 }
 
+// Drawing asks for one repaint, however many calls it makes before the next paint, and every
+// later drawing asks again: each round of drawing reaches the screen.
+TEST(PictureBox, EachRoundOfDrawingIsPaintedOnce) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  PictureBox box(1500, 1050);
+  box.show();
+  QApplication::processEvents();
+  box.installEventFilter(&counter);
+  for (int round = 1; round <= 3; ++round) {
+    for (int i = 0; i < 200; ++i) box.Canvas().Line(i % 100, 0, 99 - i % 100, 69, vbBlack);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, round);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 3);  // nothing drawn, nothing painted
+}
+
 TEST(PictureBox, ReportsMouseInUserUnitsWithButtonAndShift) {
   PictureBox box(1500, 1050);
   box.Canvas().Scale(0, 700, 1000, 0);  // 10 units a pixel, y up

@@ -192,6 +192,34 @@ TEST(SurfaceLine, StylesAreFixedPixelPatternsFromTheFirstPoint) {
   }
 }
 
+// A line the picture's edge cuts shows, pixel for pixel, the part of the whole line that lies
+// on the picture, its pattern still counted from the caller's first point: the same lines drawn
+// whole on a larger picture, 50 pixels in from its edges, give the same window.
+TEST(SurfaceLine, ALineCutByTheEdgeShowsItsWholeLinesPixels) {
+  uint32_t seed = 12345;
+  const auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  const Pen pens[] = {{vbSolid, 1}, {vbDash, 1}, {vbDot, 1}, {vbDashDot, 1}, {vbDashDotDot, 1},
+                      {vbSolid, 3}};
+  for (const Pen& pen : pens) {
+    PixelSurface cut(60, 40), whole(160, 140);
+    for (PixelSurface* s : {&cut, &whole}) {
+      s->SetBackColor(vbWhite);
+      s->SetDrawStyle(pen.style);
+      s->SetDrawWidth(pen.width);
+    }
+    for (int k = 0; k < 400; ++k) {
+      // Ends up to 45 pixels beyond the picture on any side.
+      const int x1 = next(150) - 45, y1 = next(130) - 45, x2 = next(150) - 45, y2 = next(130) - 45;
+      cut.Line(x1, y1, x2, y2, vbBlack);
+      whole.Line(x1 + 50, y1 + 50, x2 + 50, y2 + 50, vbBlack);
+    }
+    EXPECT_EQ(cut.Image(), whole.Image().copy(50, 50, 60, 40)) << "style " << pen.style;
+  }
+}
+
 TEST(SurfaceLine, FarAndInvalidCoordinatesAreClipped) {
   PixelSurface s(50, 20);
   s.SetBackColor(vbWhite);

@@ -93,5 +93,25 @@ TEST(Cp932, ARememberedConversionIsOfTheTextAsItIsNow) {
   }
 }
 
+// ASCII text is copied, not converted: each of the 128 ASCII characters must come out as the
+// converter makes it beside a double-byte character (the backslash and the tilde included),
+// both ways, and also where a text holds nothing else.
+TEST(Cp932, EveryAsciiCharacterIsItsOwnByteBothWays) {
+  const QString wa = QString::fromUtf8("和");
+  for (char16_t u = 0; u < 0x80; ++u) {
+    const QString c(QChar{u});
+    const std::string byte(1, static_cast<char>(u));
+    const std::string converted = ToCp932(wa + c);  // through the converter
+    ASSERT_EQ(converted, "\x98\x61" + byte) << int(u);
+    EXPECT_EQ(ToCp932(c), byte) << int(u);
+    EXPECT_EQ(ToCp932(c + c + c), byte + byte + byte) << int(u);
+    EXPECT_EQ(FromCp932("\x98\x61" + byte), wa + c) << int(u);
+    EXPECT_EQ(FromCp932(byte), c) << int(u);
+    std::string out = "x";
+    AppendCp932(out, c);
+    EXPECT_EQ(out, "x" + byte) << int(u);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -113,6 +113,52 @@ TEST_F(TextFileTest, NumericFieldsConvertLikeTheSystem) {
   EXPECT_EQ(ErrorOf([&] { in.ReadDouble(); }), err::TypeMismatch);
 }
 
+// A field read into a whole number: a bare number of a few digits is read as it stands, any
+// other field as every number is read; both give the same value or error.
+TEST_F(TextFileTest, WholeNumberFieldsGiveTheValueOrErrorOfTheirNumber) {
+  struct Case {
+    std::string field;
+    int32_t value;  // when error is 0
+    int32_t error;
+    bool wide = false;  // read with ReadInt32
+  } cases[] = {
+      {" 12 ", 12, 0},
+      {"-32768", -32768, 0},
+      {" 32767\t", 32767, 0},
+      {"32768", 0, err::Overflow},
+      {"-32769", 0, err::Overflow},
+      {"-0", 0, 0},
+      {"007", 7, 0},
+      {"\"-3\"", -3, 0},         // quoted
+      {"+5", 5, 0},
+      {"1.5", 2, 0},               // half to even
+      {"-2.5", -2, 0},
+      {"1E3", 1000, 0},
+      {"", 0, 0},
+      {"-", 0, err::TypeMismatch},
+      {"12a", 0, err::TypeMismatch},
+      {"1 2", 0, err::TypeMismatch},
+      {"--1", 0, err::TypeMismatch},
+      {"999999999", 999999999, 0, true},
+      {"-2147483648", INT32_MIN, 0, true},
+      {"2147483648", 0, err::Overflow, true},
+      {"00000000000000000012", 12, 0, true},
+  };
+  for (const Case& c : cases) {
+    TextFile in;
+    in.OpenInput(WriteBytes(c.field + ",9\r\n"));
+    int32_t got = 0;
+    const int32_t error =
+        ErrorOf([&] { got = c.wide ? in.ReadInt32() : int32_t{in.ReadInt16()}; });
+    EXPECT_EQ(error, c.error) << c.field;
+    if (c.error == 0) {
+      EXPECT_EQ(got, c.value) << c.field;
+    }
+    EXPECT_EQ(in.ReadInt16(), 9) << c.field;  // the field was taken whole, with its comma
+    EXPECT_TRUE(in.Eof()) << c.field;
+  }
+}
+
 TEST_F(TextFileTest, LineInputReadsWholeLines) {
   TextFile in;
   in.OpenInput(WriteBytes("a, \"b\"\r\n\r\n\x98\x61\n"));

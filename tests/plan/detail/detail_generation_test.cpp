@@ -150,7 +150,7 @@ TEST_F(DetailGenerationTest, AWorkFileThatCannotBeWrittenEndsTheNewPlanCleanly) 
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }();
   platform::FileFaults faults;
-  // The rows go down in pieces: the plan's two lines are the symbol file's one piece.
+  // The first of the plan's two lines, the symbol file's first row.
   faults.FailTextWrite(1, platform::err::DiskFull);
   ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
   ui.Answer(MsgResult::Yes, QStringLiteral("記号取り込みしますか？"));

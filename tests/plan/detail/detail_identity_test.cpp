@@ -142,16 +142,68 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   EXPECT_EQ(last[4321], (Item{-8668, -9372, -8612, -9348, 1}));
 }
 
-// The rows go to disk in pieces: a piece the disk refuses is written again on "再試行", and
-// the drawing is the same as above.
+// The rows go to disk in pieces, each row a statement: a row the disk refuses (a full disk as
+// its piece goes out) is written again on "再試行", and the drawing is the same as above.
 TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   full_plan::FillFullProject(P);
   platform::FileFaults faults;
-  faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second piece
+  faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
   EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
                               0x3ed7503a8f6894e0ull, 1817646}));
+}
+
+// Beyond a floor's 5000 rows an item shows on its sheet alone, and what lies wholly beyond the
+// sheet is passed over, items and whole walls and wall faces; the row probe, which must see
+// every item, turns that off. The full project made both ways gives the same rows and the same
+// five sheets, pixel for pixel: the sheets as laid out, and sheets zoomed in on the edge of the
+// sheets' view, a pixel a tenth of a unit, where the walls along y = -3360 lie 10 tenths beyond
+// the bottom edge and their faces and finish lines on it, so that a wall or face passed over
+// while a line of it reached the sheet would show.
+TEST_F(DetailIdentityTest, WhatCanNeitherBeKeptNorSeenIsPassedOverWithoutATrace) {
+  struct Made {
+    std::vector<std::vector<Item>> rows;
+    std::vector<QImage> sheets;
+  };
+  const auto make = [&](bool watched, bool zoomed) {
+    full_plan::FillFullProject(P);
+    P.DrawingMode = kModeDetailedPlan;
+    OpenDetailSheets(P);
+    if (zoomed) {
+      for (platform::PictureBox* sheet : P.FormHSnew().Picture1) {
+        sheet->SetPixelSize(1000, 630);
+        sheet->Canvas().Scale(-600, -400, -500, -337);
+      }
+    }
+    P.EntityCount2D.ReDim(1, 5);
+    for (int f = 1; f <= 5; ++f) P.EntityCount2D(f) = 1;
+    ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
+              QStringLiteral("平面詳細図新規作成"));
+    detail::DetailWork w(P.ProgramFolder);
+    if (watched) w.rowProbe = [](const detail::DetailWork&) {};
+    Made made;
+    EXPECT_TRUE(DetailGenerate(P, w));
+    for (platform::PictureBox* sheet : P.FormHSnew().Picture1)
+      made.sheets.push_back(sheet->Canvas().Image().copy());
+    EXPECT_TRUE(DetailBuild(P, w));
+    for (int f = 1; f <= 5; ++f) made.rows.push_back(Items(f));
+    return made;
+  };
+  for (const bool zoomed : {false, true}) {
+    SCOPED_TRACE(zoomed ? "zoomed sheets" : "sheets as laid out");
+    const Made watched = make(true, zoomed), passedOver = make(false, zoomed);
+    ASSERT_EQ(watched.rows.size(), passedOver.rows.size());
+    for (size_t f = 0; f < watched.rows.size(); ++f) {
+      EXPECT_EQ(watched.rows[f].size(), 5000u) << "floor " << f + 1;
+      EXPECT_TRUE(watched.rows[f] == passedOver.rows[f]) << "floor " << f + 1;
+    }
+    ASSERT_EQ(watched.sheets.size(), 5u);
+    for (size_t f = 0; f < watched.sheets.size(); ++f) {
+      EXPECT_FALSE(watched.sheets[f].isNull());
+      EXPECT_TRUE(watched.sheets[f] == passedOver.sheets[f]) << "sheet " << f + 1;
+    }
+  }
 }
 
 }  // namespace
