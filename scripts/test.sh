@@ -38,7 +38,8 @@ if [ ${#results[@]} -gt 0 ]; then
     /<testcase / { test = attr("classname") "." attr("name"); if (attr("result") == "skipped") s++ }
     /<failure / { if (!(test in told)) { failed[++k] = test; told[test] = 1 } }
     END {
-      printf "%d tests in %d test programs: %d passed, %d failed, %d skipped\n", n, p, n - f - s, f, s
+      printf "%d tests in %d test program%s: %d passed, %d failed, %d skipped\n", n, p, p == 1 ? "" : "s",
+             n - f - s, f, s
       for (i = 1; i <= k; i++) print "  failed: " failed[i]
     }'
 fi
