@@ -1,6 +1,12 @@
 #pragma once
 // The structural project files as the shell and the drawing modes call them.
 
+#include <cstdint>
+
+namespace common {
+class Guard;
+}
+
 namespace frame {
 
 struct FrameProgram;
@@ -8,9 +14,14 @@ struct FrameProgram;
 // Empties the tables and reads the plan and the drawing of the request in DrawingCode (2
 // foundation, 3 sill, 4 column, 5 roof framing, 7 electrical, 8 plumbing, 0 the plan alone);
 // answers in DrawingCode 0 for a new drawing, the request code to edit the stored one. False
-// when the project has no entry in use in the index or the load was left after a reported
-// error: the caller then opens no drawing.
+// when the project has no entry in use in the index, the load was left after a reported error,
+// or the plan (or, for a new roof-framing plan, the roof plan) is damaged: told and kept aside
+// by its reader, nothing of it left in the tables, and a box of the road's own saying where it
+// is mended. The caller then opens no drawing and writes nothing.
 bool LoadStructuralDrawing(FrameProgram& P);
+// The plan read whole into tables of its own, for a road that takes only a part of it (the
+// installation plans' save, its extents): false for a damaged plan, told as the load tells it.
+bool PlanFileWhole(FrameProgram& P, common::Guard& g, int16_t request);
 // A stored drawing (kind 2-7 of a save request) read as its own mode reads it, for a reader that
 // takes only a part of it (the take-off): missing or empty, whole, or damaged (told once and
 // kept aside by the mode's reader; never rewritten). The program's tables are as they were

@@ -1,6 +1,8 @@
 // LoadStructuralDrawing: every drawing mode and the take-off start from an empty program and
 // read the project afresh: the index entry, the plan, the requested drawing and, for the sill
 // and roof-framing plans, the drawing shown underneath.
+#include <QFileInfo>
+
 #include "common/files/damaged_files.h"
 #include "common/files/plan_file.h"
 #include "common/files/project_index.h"
@@ -124,7 +126,70 @@ void TellNotInIndex(FrameProgram& P) {
               platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QStringLiteral("ファイル確認"));
 }
 
-void ReadPlan(FrameProgram& P, common::Guard& g) { common::ReadPlanFile(P, g, false); }
+// The road a load is for, as its boxes are titled.
+const char* RoadTitle(int16_t request) {
+  switch (request) {
+    case 2: return "基礎図作成";
+    case 3: return "土台伏図作成";
+    case 4: return "柱伏図作成";
+    case 5: return "小屋伏図作成";
+    case 7: return "電気設備図作成";
+    case 8: return "給排水設備図作成";
+    default: return "数量自動集計";
+  }
+}
+
+// Every road here draws or counts from the plan: one from a damaged plan (told and kept aside
+// by its reader) would lay out or count from what happened to be read, and then replace good
+// drawings and results with it. The road ends instead, and says where the plan is mended.
+void TellPlanUnreadable(FrameProgram& P, int16_t request, const char* drawing, const QString& path) {
+  P.ui.Beep();
+  P.ui.MsgBox(QString::fromUtf8(drawing) + QLatin1Char(' ') + QFileInfo(path).fileName() +
+                  QStringLiteral(" を読み込めないため") +
+                  (request == 0 ? QStringLiteral("集計") : QStringLiteral("作成")) +
+                  QStringLiteral("できません｡\r\n平面・プレゼン図作成で") + QString::fromUtf8(drawing) +
+                  QStringLiteral("を直してから、もう一度実行して下さい｡"),
+              platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QString::fromUtf8(RoadTitle(request)));
+}
+
+// The plan into the tables; false for a damaged one, which leaves nothing of itself there: the
+// tables empty, the module and the building's settings as they were before the read.
+bool ReadPlan(FrameProgram& P, common::Guard& g, int16_t request) {
+  const int16_t module = P.ModuleMm;
+  common::VbArray<int16_t> settings = P.BuildingSettings;
+  common::ReadPlanFile(P, g, false);
+  const QString path = common::PlanFilePath(P);
+  if (!P.DamagedFiles.Met(path)) return true;
+  common::ShapePlanTables(P);
+  common::ResetPlanCounts(P);
+  P.ModuleMm = module;
+  P.BuildingSettings = std::move(settings);
+  TellPlanUnreadable(P, request, "平面図", path);
+  return false;
+}
+
+// The drawing at `path`, read by `read` into tables of its own: false for a damaged one (told and
+// kept aside by the reader), with the road's box.
+bool DrawingReadsWhole(FrameProgram& P, common::Guard& g, int16_t request, const char* drawing,
+                       const QString& path, void (*read)(common::PlanTables&, common::Guard&)) {
+  common::PlanTables scratch;
+  scratch.ProjectName = P.ProjectName;
+  scratch.Folders = P.Folders;
+  read(scratch, g);
+  if (!P.DamagedFiles.Met(path)) return true;
+  TellPlanUnreadable(P, request, drawing, path);
+  return false;
+}
+
+// A new roof-framing plan is laid out from the roof plan: read first by the plan program's own
+// reader, so that a damaged one is told and kept aside before anything is made from it.
+bool RoofPlanWhole(FrameProgram& P, common::Guard& g, int16_t request) {
+  return DrawingReadsWhole(P, g, request, "屋根伏図", common::RoofPlanFilePath(P),
+                           [](common::PlanTables& T, common::Guard& g) {
+                             float zoom = 0.5f;
+                             common::ReadRoofPlanFile(T, zoom, g);
+                           });
+}
 
 }  // namespace
 
@@ -150,12 +215,12 @@ bool LoadStructuralDrawing(FrameProgram& P) {
     const int16_t request = P.DrawingCode;
     switch (request) {
       case 0:
-        ReadPlan(P, g);
+        opened = ReadPlan(P, g, request);
         break;
       case 2:
         EmptyFloorTables(P, 7);
         ShapeFoundation(P);
-        ReadPlan(P, g);
+        if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveFoundation);
         opened = Answer(P, request, P.FoundationCount != 1.0f, "基礎図作成", ShapeFoundation,
                         kSaveFoundation);
@@ -163,7 +228,7 @@ bool LoadStructuralDrawing(FrameProgram& P) {
       case 3:
         EmptyFloorTables(P, 7);
         ShapeSill(P);
-        ReadPlan(P, g);
+        if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveSill);
         opened = Answer(P, request, P.SillCount != 1, "土台伏図作成", ShapeSill, kSaveSill);
         if (!opened) break;
@@ -173,7 +238,7 @@ bool LoadStructuralDrawing(FrameProgram& P) {
       case 4:
         EmptyProjectTables(P, 6);
         ShapeColumns(P);
-        ReadPlan(P, g);
+        if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveColumn);
         opened = Answer(P, request, PerFloorStored(P.ColumnCount, true), "柱伏図作成", ShapeColumns,
                         kSaveColumn);
@@ -181,18 +246,19 @@ bool LoadStructuralDrawing(FrameProgram& P) {
       case 5:
         EmptyProjectTables(P, 5);
         ShapeRoofFraming(P);
-        ReadPlan(P, g);
+        if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveRoofFraming);
         opened = Answer(P, request, PerFloorStored(P.RoofFramingCount, false), "小屋伏図作成",
                         ShapeRoofFraming, kSaveRoofFraming);
         if (!opened) break;
+        if (P.DrawingCode == 0 && !(opened = RoofPlanWhole(P, g, request))) break;
         ShapeColumns(P);
         ReadStructuralFile(P, g, kSaveColumn);
         break;
       case 7:
       case 8: {
         const int kind = request == 7 ? kSaveElectrical : kSavePlumbing;
-        ReadPlan(P, g);
+        if (!(opened = ReadPlan(P, g, request))) break;
         EmptyFloorTables(P, 6);
         EmptyProjectTables(P, 5);
         ShapeInstallations(P);
@@ -259,6 +325,11 @@ struct KeptTables {
 };
 
 }  // namespace
+
+bool PlanFileWhole(FrameProgram& P, common::Guard& g, int16_t request) {
+  return DrawingReadsWhole(P, g, request, "平面図", common::PlanFilePath(P),
+                           [](common::PlanTables& T, common::Guard& g) { common::ReadPlanFile(T, g, false); });
+}
 
 StoredDrawing CheckStructuralFile(FrameProgram& P, int kind) {
   if (!IsStructuralSaveKind(kind)) return StoredDrawing::Absent;

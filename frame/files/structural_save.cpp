@@ -48,7 +48,15 @@ bool SaveStructuralDrawing(FrameProgram& P) {
   P.DrawingCode = static_cast<int16_t>(P.DrawingCode % 100);
   // No caller asks for another kind; such a request writes nothing and sets no flag.
   if (!IsStructuralSaveKind(kind)) return false;
+  bool planDamaged = false;
   const bool ran = g.run([&] {
+    // The installation plans take their extents from the plan's header: from a damaged plan
+    // they would be whatever its bytes say, so nothing is written until it is mended.
+    if ((kind == kSaveElectrical || kind == kSavePlumbing) &&
+        !PlanFileWhole(P, g, static_cast<int16_t>(kind == kSaveElectrical ? 7 : 8))) {
+      planDamaged = true;
+      return;
+    }
     // A project whose files stand in the folder is never written out of the index.
     common::RepairProjectIndex(g, P.ui, P.Folders(1));
     common::IndexWorkingList list = common::ReadIndexWorkingList(g, P.Folders(1));
@@ -67,8 +75,9 @@ bool SaveStructuralDrawing(FrameProgram& P) {
     P.DrawingCode = 0;
     P.CurrentFloor = 1;
   });
-  if (ran) P.DrawingSaved = 1;
-  return ran;
+  if (!ran || planDamaged) return false;
+  P.DrawingSaved = 1;
+  return true;
 }
 
 }  // namespace frame
