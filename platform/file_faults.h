@@ -25,8 +25,9 @@ class FileFaults {
   FileFaults(const FileFaults&) = delete;
   FileFaults& operator=(const FileFaults&) = delete;
 
-  // The n-th record write from now (1 = the next one) fails with `number`, and so does every
-  // further write until `times` writes have failed.
+  // The n-th record write from now (1 = the next one; a write of bytes at a position counts as
+  // one too) fails with `number`, and so does every further write until `times` writes have
+  // failed.
   void FailRecordWrite(int n, int32_t number, int times = 1);
   // The n-th time from now (1 = the next) that a rewritten copy is to take its stored file's
   // place, the rename fails with `number`, and so does every further attempt until `times`

@@ -1,13 +1,17 @@
 #include "platform/printer.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
+#include "platform/record_file_rewrite.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
@@ -24,6 +28,21 @@ int Columns(const QString& text) {
 }
 
 constexpr int kPrinterError = 482;
+
+// The document goes into the copy a disk block at a time, each a write that may be refused.
+constexpr qsizetype kBlock = 4096;
+
+// `bytes` as the file `path`, as every stored file is written: into a copy beside it, which
+// takes its place only when it is whole on the disk. A failure removes the copy and leaves the
+// file as it was; the store is then run again from the start.
+void StoreWhole(const QString& path, const QByteArray& bytes) {
+  RecordFileRewrite out;
+  out.OpenEmpty(path);
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+  for (qsizetype at = 0; at < bytes.size(); at += kBlock)
+    out.File().WriteBytes(at, {data + at, static_cast<size_t>(std::min(kBlock, bytes.size() - at))});
+  out.Commit();
+}
 
 }  // namespace
 
@@ -73,24 +92,33 @@ void RecordingPrinter::DrawLine(double x1, double y1, double x2, double y2) {
 // ---- QtPrinter ----
 
 QtPrinter::QtPrinter(const QString& printerName, const QString& pdfPath)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  const QString pdf = !pdfPath.isEmpty() ? pdfPath
-                    : printerName.startsWith(QLatin1String("pdf:")) ? printerName.mid(4)
-                                                                   : QString();
-  if (!pdf.isEmpty()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdf);
-  } else if (!printerName.isEmpty()) {
-    printer_->setPrinterName(printerName);
+    : pdfPath_(!pdfPath.isEmpty() ? pdfPath
+               : printerName.startsWith(QLatin1String("pdf:")) ? printerName.mid(4)
+                                                              : QString()) {
+  if (!pdfPath_.isEmpty()) {
+    // The document is made in memory and stored whole at the end: Qt's PDF writer does not
+    // report a write that failed, and writing the file as it goes would cut the one there short.
+    // A QPrinter's PDF is made by this same writer, at the same 1200 dots an inch, with the
+    // same margins and metadata: the pages look the same.
+    document_ = std::make_unique<QBuffer>();
+    document_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(document_.get());
+    device_ = pdf_.get();
+  } else {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) printer_->setPrinterName(printerName);
+    device_ = printer_.get();
   }
-  printer_->setPageOrientation(QPageLayout::Landscape);
-  printer_->setPageSize(QPageSize(QPageSize::A4));
+  device_->setPageOrientation(QPageLayout::Landscape);
+  device_->setPageSize(QPageSize(QPageSize::A4));
+  resolution_ = printer_ ? printer_->resolution() : pdf_->resolution();
 }
 
 QtPrinter::~QtPrinter() {
-  // A document left unfinished (a failure part-way) is dropped, not printed.
+  // A document left unfinished (a failure part-way) is dropped, not printed; one to a file was
+  // never anywhere but in memory.
   if (painter_ && painter_->isActive()) {
-    printer_->abort();
+    if (printer_) printer_->abort();
     painter_->end();
   }
 }
@@ -98,7 +126,7 @@ QtPrinter::~QtPrinter() {
 QPainter& QtPrinter::Painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) throw RuntimeError{kPrinterError};
+    if (!painter_->begin(device_)) throw RuntimeError{kPrinterError};
     QFont f(QStringLiteral("IPAGothic"));
     f.setStyleHint(QFont::TypeWriter);
     f.setPointSizeF(size_);
@@ -113,30 +141,30 @@ QPainter& QtPrinter::Painter() {
 double QtPrinter::C() const {
   QFont f = painter_->font();
   f.setPointSizeF(baseSize_);
-  return QFontMetricsF(f, printer_.get()).horizontalAdvance(QString::fromUtf8("あ")) / 2.25;
+  return QFontMetricsF(f, device_).horizontalAdvance(QString::fromUtf8("あ")) / 2.25;
 }
 
 double QtPrinter::L() const {
   QFont f = painter_->font();
   f.setPointSizeF(baseSize_);
-  return QFontMetricsF(f, printer_.get()).height();
+  return QFontMetricsF(f, device_).height();
 }
 
 double QtPrinter::TextWidth(const QString& text) {
   Painter();
-  return QFontMetricsF(painter_->font(), printer_.get()).horizontalAdvance(text) / C();
+  return QFontMetricsF(painter_->font(), device_).horizontalAdvance(text) / C();
 }
 
 double QtPrinter::TextHeight(const QString& text) {
   Painter();
-  return QFontMetricsF(painter_->font(), printer_.get()).boundingRect(text).height() > 0
-             ? QFontMetricsF(painter_->font(), printer_.get()).height() / L()
+  return QFontMetricsF(painter_->font(), device_).boundingRect(text).height() > 0
+             ? QFontMetricsF(painter_->font(), device_).height() / L()
              : 1;
 }
 
 double QtPrinter::PrintableHeight() {
   Painter();
-  return printer_->pageLayout().paintRectPixels(printer_->resolution()).height() / L();
+  return device_->pageLayout().paintRectPixels(resolution_).height() / L();
 }
 
 double QtPrinter::FontSize() const { return size_; }
@@ -152,7 +180,7 @@ void QtPrinter::SetFontSize(double points) {
 
 double QtPrinter::DrawText(const QString& text, double x, double y) {
   QPainter& p = Painter();
-  const QFontMetricsF m(p.font(), printer_.get());
+  const QFontMetricsF m(p.font(), device_);
   p.drawText(QPointF(x * C(), y * L() + m.ascent()), text);
   return m.horizontalAdvance(text) / C();
 }
@@ -163,13 +191,15 @@ void QtPrinter::DrawLine(double x1, double y1, double x2, double y2) {
 
 void QtPrinter::StartPage() {
   Painter();
-  if (!printer_->newPage()) throw RuntimeError{kPrinterError};
+  if (!device_->newPage()) throw RuntimeError{kPrinterError};
   ++pages_;
 }
 
 void QtPrinter::Finish() {
   Painter();
-  if (!painter_->end()) throw RuntimeError{kPrinterError};
+  // Run again after a failed store, the document is already whole.
+  if (painter_->isActive() && !painter_->end()) throw RuntimeError{kPrinterError};
+  if (pdf_) StoreWhole(pdfPath_, document_->data());
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The print surface of the lists: texts placed by character columns and text lines, straight
-// lines, pages. `QtPrinter` draws on a QPrinter (a real printer, or a PDF file in tests);
-// `RecordingPrinter` records what was asked, with a fixed metric, for tests.
+// lines, pages. `QtPrinter` draws on a QPrinter, or makes a PDF file; `RecordingPrinter`
+// records what was asked, with a fixed metric, for tests.
 //
 // Units: x counts columns of the current font's average character width C from 0 at the left
 // edge of the printable area (column c begins at x = c - 1); y counts text lines of the font's
@@ -12,7 +12,10 @@
 #include <memory>
 #include <vector>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace platform {
@@ -43,6 +46,8 @@ class Printer {
   // A new page; held back, so that a page started just before EndDoc adds no empty page.
   void NewPage() { pagePending_ = true; }
   // Releases the document (a page break still pending is dropped). 482 when the printer fails.
+  // A document printed to a file is stored here, as a file statement: the file's errors (61 disk
+  // full, 57, 70, 76 ...) leave the stored file as it was, and EndDoc may be run again.
   void EndDoc() {
     pagePending_ = false;
     Finish();
@@ -105,10 +110,13 @@ class RecordingPrinter : public Printer {
   double size_ = 10;
 };
 
-// The real one: a QPrinter with a Japanese face; black 1-pixel lines.
+// The real one: a QPrinter with a Japanese face; black 1-pixel lines. A PDF file is made whole
+// in memory and stored at EndDoc by the safe rewrite (platform/record_file_rewrite.h): until then,
+// and after a failed store, the file that was there stays byte for byte.
 class QtPrinter : public Printer {
  public:
-  // `printerName` empty: the system's default printer. `pdfPath` set: a PDF file instead.
+  // `printerName` empty: the system's default printer; "pdf:" & path, or `pdfPath` set: a PDF
+  // file instead.
   explicit QtPrinter(const QString& printerName, const QString& pdfPath = QString());
   ~QtPrinter() override;
 
@@ -129,7 +137,13 @@ class QtPrinter : public Printer {
   QPainter& Painter();
   double C() const;  // column width in device pixels (of the normal size)
   double L() const;  // line height in device pixels (of the normal size)
+  // One of the two: the printer, or the PDF writer with the document it makes.
   std::unique_ptr<QPrinter> printer_;
+  QString pdfPath_;
+  std::unique_ptr<QBuffer> document_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  QPagedPaintDevice* device_ = nullptr;  // the one in use
+  int resolution_ = 0;                   // its dots an inch
   std::unique_ptr<QPainter> painter_;
   double size_ = 10;
   double baseSize_ = 10;

@@ -213,8 +213,11 @@ Record RecordFile::Read(int32_t r) const {
   return rec;
 }
 
-void RecordFile::Write(int32_t r, const Record& bytes) {
-  const off_t offset = RecordOffset(r);
+void RecordFile::Write(int32_t r, const Record& bytes) { WriteBytes(RecordOffset(r), bytes); }
+
+void RecordFile::WriteBytes(int64_t position, std::span<const uint8_t> bytes) {
+  if (position < 0) throw RuntimeError(kBadRecordNumber);
+  const auto offset = static_cast<off_t>(position);
   RequireOpen();
   if (!writable_) {
     // The protection may have been removed since the open: the user answers "再試行" after
@@ -228,16 +231,16 @@ void RecordFile::Write(int32_t r, const Record& bytes) {
   }
   if (const int32_t fault = FileFaults::OnRecordWrite()) throw RuntimeError(fault);
   if (held_) {
-    const auto end = static_cast<size_t>(offset) + kRecordLength;
-    if (heldBytes_.size() < end) heldBytes_.resize(end, 0);  // the gap reads as zero records
+    const auto end = static_cast<size_t>(offset) + bytes.size();
+    if (heldBytes_.size() < end) heldBytes_.resize(end, 0);  // the gap reads as zeros
     std::copy(bytes.begin(), bytes.end(), heldBytes_.begin() + offset);
     heldDirty_ = true;
     return;
   }
   aheadAt_ = -1;  // what was read ahead may be out of date now
   size_t done = 0;
-  while (done < kRecordLength) {
-    const ssize_t n = ::pwrite(fd_, bytes.data() + done, kRecordLength - done,
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
                                offset + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;

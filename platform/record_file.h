@@ -53,6 +53,10 @@ class RecordFile {
   // 75 any other failure. A file that was opened for reading only is opened for writing again
   // first, so that a write repeated after the protection was removed goes through.
   void Write(int32_t r, const Record& bytes);
+  // Writes bytes in place from byte `position` (0 = first), as Write does a record, with the
+  // same errors; a file that ends before `position` is extended with zeros up to it. For a file
+  // whose length is not a count of records, such as a printed document.
+  void WriteBytes(int64_t position, std::span<const uint8_t> bytes);
   // Puts what was written on the disk (57 device error, 61 disk full).
   void Flush();
 

@@ -508,7 +508,8 @@ void FormHirosu::Command2_Click() {
       }
     }
     if (k > 0) DrawRuledLines(p, k, L, W);
-    p.EndDoc();
+    // Printed to a file, the document is stored here: a full disk is answered 再試行 or キャンセル.
+    g.io([&] { p.EndDoc(); });
   });
   p.SetScaleMode(scale);
   P.ui.SetMousePointer(pointer);

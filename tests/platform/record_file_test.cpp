@@ -88,6 +88,32 @@ TEST_F(RecordFileTest, WritingPastTheEndExtendsWithZeroRecords) {
   EXPECT_EQ(Contents(path).substr(0, 512), std::string(512, '\0'));
 }
 
+// Bytes at a position: in place, across the end and past it, the file as long as its last
+// byte written, not a count of records; the same on the disk and held in memory.
+TEST_F(RecordFileTest, BytesAtAPositionMakeTheFileJustAsLongAsWritten) {
+  const std::string start = Contents(MakeFile("P.DAT", 300));
+  struct Put {
+    int64_t position;
+    std::string bytes;
+  };
+  const Put puts[] = {{10, "abc"}, {298, "xyz"}, {400, "end"}};
+  std::string want = start;
+  want.replace(10, 3, "abc");
+  want.resize(298);
+  want += "xyz" + std::string(400 - 301, '\0') + "end";
+  RecordFile plain(PathOf("P.DAT")), held(PathOf("H.DAT"));
+  held.HoldInMemory(std::vector<uint8_t>(start.begin(), start.end()));
+  for (RecordFile* f : {&plain, &held}) {
+    for (const Put& put : puts)
+      f->WriteBytes(put.position, std::span(reinterpret_cast<const uint8_t*>(put.bytes.data()), put.bytes.size()));
+    EXPECT_EQ(f->Length(), 403);
+    EXPECT_EQ(ErrorOf([&] { f->WriteBytes(-1, {}); }), 63);
+    f->Close();
+  }
+  EXPECT_EQ(Contents(PathOf("P.DAT")), want);
+  EXPECT_EQ(Contents(PathOf("H.DAT")), want);
+}
+
 // A reader that reads ahead and a file held in memory answer every read as the plain file
 // does, before and after writes through them: reads in and out of order, across what one read
 // ahead brings along, past the end and of a record the end cuts short.

@@ -664,4 +664,84 @@ TEST_F(FittingPrintTest, F1ToAPdfFile) {
   EXPECT_EQ(pages, (rows + perPage - 1) / perPage) << "R " << perPage;
 }
 
+// Printed to the proposed file on a full disk: the first, a middle or the putting in place of
+// the document's writes refused, answered "キャンセル" or "再試行" (the space freed). The file is
+// the old one byte for byte or the whole new document, never a cut one, and no copy is left.
+TEST_F(FittingPrintTest, APdfFileOnAFullDiskIsTheOldOneOrWhole) {
+  AddF1();
+  AddWindows(40);
+  const QString pdf = P.Folders(1) + "F1TG.pdf";
+  P.MDIHForm().CommonDialog1.PrinterName = "pdf:" + pdf;
+  // Qt dates the document to the second; everything else is the same from one run to the next.
+  const auto undated = [](QByteArray b) {
+    const qsizetype at = b.indexOf("/CreationDate (");
+    if (at >= 0) b.replace(at, b.indexOf(')', at) - at, "/CreationDate (-");
+    return b;
+  };
+  int writes = 0;
+  Open([&](plan::FormHirosu& f) {
+    platform::FileFaults counter;
+    ui.Answer(platform::MsgResult::Yes);
+    f.Command2_Click();
+    writes = counter.RecordWrites();
+  });
+  const QByteArray whole = Bytes(pdf);
+  ASSERT_TRUE(whole.startsWith("%PDF-"));
+  ASSERT_TRUE(whole.trimmed().endsWith("%%EOF"));
+  ASSERT_GE(writes, 3);  // a middle write is neither the first nor the last
+  const QByteArray old = "%PDF-1.4 the list printed before\n%%EOF\n";
+  struct Fault {
+    const char* where;
+    int write;    // the write that fails (from 1), or 0
+    int replace;  // 1: putting the document in place fails
+  };
+  const Fault faults[] = {{"the first write", 1, 0}, {"a middle write", writes / 2 + 1, 0},
+                          {"putting it in place", 0, 1}};
+  for (const Fault& fault : faults) {
+    for (platform::MsgResult answer : {platform::MsgResult::Cancel, platform::MsgResult::Retry}) {
+      const bool retried = answer == platform::MsgResult::Retry;
+      SCOPED_TRACE(std::string(fault.where) + (retried ? ", retry" : ", cancel"));
+      Put(pdf, old);
+      QStringList before;
+      Open([&](plan::FormHirosu& f) {
+        before = QDir(P.Folders(1)).entryList(QDir::Files);
+        platform::FileFaults disk;
+        if (fault.write > 0) disk.FailRecordWrite(fault.write, platform::err::DiskFull);
+        if (fault.replace > 0) disk.FailReplace(fault.replace, platform::err::DiskFull);
+        ui.Answer(platform::MsgResult::Yes, U("建具設定リストを印刷しますか。"));
+        ui.Answer(answer, U("ディスクの空き容量が不足しています｡\r\n"), U("エラー確認"));
+        f.Command2_Click();
+        ui.ExpectScriptUsedUp();
+        EXPECT_EQ(disk.Raised(), 1);
+      });
+      if (retried) EXPECT_EQ(undated(Bytes(pdf)), undated(whole));
+      else EXPECT_EQ(Bytes(pdf), old);
+      EXPECT_EQ(QDir(P.Folders(1)).entryList(QDir::Files), before);
+      EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
+    }
+  }
+}
+
+// A printer is no file: nothing is stored, so no file fault is met. No printer is installed
+// here, so the printer's own failure is the one reported, as before.
+TEST_F(FittingPrintTest, APrinterStoresNoFile) {
+  P.MDIHForm().CommonDialog1.PrinterName = QStringLiteral("no such printer");
+  QStringList before;
+  Open([&](plan::FormHirosu& f) {
+    before = QDir(P.Folders(1)).entryList(QDir::Files);
+    platform::FileFaults disk;
+    disk.FailRecordWrite(1, platform::err::DiskFull);
+    disk.FailReplace(1, platform::err::DiskFull);
+    ui.Answer(platform::MsgResult::Yes);
+    ui.Answer(platform::MsgResult::OK);
+    f.Command2_Click();
+    ui.ExpectScriptUsedUp();
+    EXPECT_EQ(disk.Raised(), 0);
+    EXPECT_EQ(disk.RecordWrites() + disk.Replaces(), 0);
+  });
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_TRUE(ui.boxes()[1].prompt.contains(QStringLiteral("482")));
+  EXPECT_EQ(QDir(P.Folders(1)).entryList(QDir::Files), before);
+}
+
 }  // namespace
