@@ -339,34 +339,22 @@ double TextFile::ReadDouble() { return ParseNumber<double>(NextField()); }
 float TextFile::ReadSingle() { return ParseNumber<float>(NextField()); }
 
 int64_t TextFile::ReadWholeNumber(int64_t lo, int64_t hi) {
-  RequireInput();
-  // The usual field, a bare whole number of up to nine digits between blanks, is read where it
-  // stands, in one pass; any other field as every number is read (the same value and errors).
-  const std::string_view s = input_;
-  size_t p = pos_;
-  while (p < s.size() && (IsBlank(s[p]) || IsLineEnd(s[p]))) ++p;
-  const bool negative = p < s.size() && s[p] == '-';
-  const size_t first = negative ? p + 1 : p;
-  size_t q = first;
+  const std::string_view field = NextField();
+  // The usual field, a bare whole number of up to nine digits, is made at once; any other field
+  // as every number is read (the same value and errors).
+  const bool negative = !field.empty() && field[0] == '-';
+  const std::string_view digits = field.substr(negative ? 1 : 0);
   int64_t v = 0;
-  while (q < s.size() && q - first < 10 && s[q] >= '0' && s[q] <= '9') v = v * 10 + (s[q++] - '0');
-  size_t end = q;
-  while (end < s.size() && IsBlank(s[end])) ++end;
-  const size_t digits = q - first;
-  if (digits >= 1 && digits <= 9 &&
-      (end == s.size() || s[end] == ',' || IsLineEnd(s[end]))) {
-    pos_ = end;
-    if (pos_ < s.size() && s[pos_] == ',') {
-      ++pos_;
-    } else {
-      SkipLineEnd();
-    }
+  size_t n = 0;
+  while (n < digits.size() && n < 10 && digits[n] >= '0' && digits[n] <= '9')
+    v = v * 10 + (digits[n++] - '0');
+  if (n >= 1 && n <= 9 && n == digits.size()) {
     if (negative) v = -v;
     if (v < lo || v > hi) throw RuntimeError(err::Overflow);
     return v;
   }
-  return static_cast<int64_t>(RoundToInteger(ParseNumber<double>(NextField()),
-                                             static_cast<double>(lo), static_cast<double>(hi)));
+  return static_cast<int64_t>(RoundToInteger(ParseNumber<double>(field), static_cast<double>(lo),
+                                             static_cast<double>(hi)));
 }
 
 int16_t TextFile::ReadInt16() { return static_cast<int16_t>(ReadWholeNumber(INT16_MIN, INT16_MAX)); }

@@ -53,7 +53,7 @@ QString ValueField::Filtered(const QString& text, bool& refused) const {
     int k = c.unicode();
     keyPress_(k);
     if (k < 32) {
-      refused = true;
+      refused = refused || !quietRefusals_;
       continue;
     }
     kept += QChar(static_cast<char16_t>(k));
@@ -92,7 +92,7 @@ bool ValueField::KeyPressed(QKeyEvent& key) {
   keyPress_(k);
   if (k == 0) {
     // A refused character beeps; Enter moving the focus and the control keys are silent.
-    if (code >= 32) ui_.Beep();
+    if (code >= 32 && !quietRefusals_) ui_.Beep();
     return true;
   }
   // Backspace, Enter and the control keys work as the box has them.

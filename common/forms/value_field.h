@@ -8,8 +8,9 @@
 //   it; when the button is released after a click into the box (a text selected by dragging
 //   stays as it is). Coming back from another window leaves the selection as it was.
 // - A typed character goes to the box's KeyPress handler, which refuses it by setting its code
-//   to 0 (or changes it). A refused character beeps, and so does one that the box has no room
-//   for (its maximum length, or the limit on what the user types).
+//   to 0 (or changes it). A refused character beeps (unless the box refuses quietly), and so
+//   does one that the box has no room for (its maximum length, or the limit on what the user
+//   types).
 // - The editing keys are the box's own and never reach KeyPress: select all, copy and cut
 //   (Ctrl+A, Ctrl+C, Ctrl+X), the arrows, Home, End and Delete. Backspace reaches KeyPress as
 //   code 8 and Enter as 13, as they always have; the other Ctrl+letters as their control codes.
@@ -59,6 +60,9 @@ class ValueField : public QObject {
   // Inserts a text as pasting does: each character through KeyPress, no more than fits, one
   // beep when anything was left out.
   void InsertFiltered(const QString& text);
+  // A box whose KeyPress has always dropped its refused keys without a sound: from here on a
+  // character KeyPress refuses, typed or pasted, makes none (a full box still beeps).
+  void RefuseQuietly() { quietRefusals_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,7 +72,7 @@ class ValueField : public QObject {
   // Filters what an edit the box made by itself inserted.
   void TextChanged(const QString& text);
   // The characters of `text` that KeyPress lets through (as it changes them); `refused` set
-  // when one was left out.
+  // when one was left out and the box beeps at a refusal.
   QString Filtered(const QString& text, bool& refused) const;
   void Insert(const QString& text);
 
@@ -76,6 +80,7 @@ class ValueField : public QObject {
   platform::Ui& ui_;
   std::function<void(int&)> keyPress_;
   int typedLimit_;
+  bool quietRefusals_ = false;
   QString shown_;               // the text as last approved
   bool ownEdit_ = false;        // an edit of ours is under way
   bool fresh_ = true;           // shown and not yet focused since

@@ -71,7 +71,8 @@ RoofFramingPalette::RoofFramingPalette(FrameProgram& program, QWidget* parent)
   Text1->setMaxLength(4);
   PlaceInTwips(Text1, 520, 240, 495, 270);
   Text1->installEventFilter(this);
-  common::WatchValueField(P, Text1, [this](int& k) { Text1_KeyPress(k); });
+  // This box has always dropped a refused key without a sound (the sill palette's beeps).
+  common::WatchValueField(P, Text1, [this](int& k) { Text1_KeyPress(k); })->RefuseQuietly();
   auto* label1 = new QLabel(QStringLiteral("mm"), Frame1);
   label1->setAlignment(Qt::AlignCenter);
   PlaceInTwips(label1, 1040, 240, 335, 270);

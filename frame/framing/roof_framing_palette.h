@@ -17,7 +17,7 @@ class RoofFramingPalette : public ToolPalette {
   RoofFramingPalette(FrameProgram& P, QWidget* parent);
 
   void Form_Load() override;
-  // Digits and Backspace pass; any other key is dropped (keyAscii 0).
+  // Digits and Backspace pass; any other key is dropped (keyAscii 0), without a beep.
   void Text1_KeyPress(int& keyAscii);
   void Text1_LostFocus();
 

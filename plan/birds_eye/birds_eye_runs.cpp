@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,29 +36,24 @@ bool Near(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
 }
 
 // The runs' ends in square cells of 32 (a join reaches 29 either way, so three cells each way
-// hold every end it can reach), each end a node in its cell's list, moved when a join moves
-// it: a run asks only the runs with an end near its own.
+// hold every end it can reach), moved when a join moves them: a run asks only the runs with an
+// end near its own. The order of a cell's ends is of no account: the join takes the rows found
+// from the greatest down.
 class RunEnds {
  public:
-  explicit RunEnds(int rows)
-      : x_(size_t(2 * rows), 0), y_(x_), next_(size_t(2 * rows), -1), prev_(next_),
-        cell_(next_) {
-    size_t size = 64;
-    while (size < size_t(8 * rows)) size *= 2;
-    keys_.assign(size, 0);
-    heads_.assign(size, kFree);
-  }
+  explicit RunEnds(int rows) : x_(size_t(2 * rows)), y_(x_), cell_(size_t(2 * rows)) {}
   // End 0 (start) or 1 of row r now stands at (x, y).
   void Place(int r, int end, int x, int y) {
     const int node = 2 * r + end;
-    if (cell_[size_t(node)] >= 0) Unlink(node);
+    if (cell_[size_t(node)]) {
+      std::vector<int>& old = *cell_[size_t(node)];
+      *std::find(old.begin(), old.end(), node) = old.back();
+      old.pop_back();
+    }
     x_[size_t(node)] = x, y_[size_t(node)] = y;
-    const int slot = Take(Key(x >> kBits, y >> kBits));
-    next_[size_t(node)] = heads_[size_t(slot)];
-    prev_[size_t(node)] = -1;
-    if (heads_[size_t(slot)] >= 0) prev_[size_t(heads_[size_t(slot)])] = node;
-    heads_[size_t(slot)] = node;
-    cell_[size_t(node)] = slot;
+    std::vector<int>& cell = cells_[Key(x >> kBits, y >> kBits)];
+    cell.push_back(node);
+    cell_[size_t(node)] = &cell;
   }
   // Calls near(r) for every row r with an end less than 30 from (x, y) across x and across y
   // (once for each such end).
@@ -65,9 +61,9 @@ class RunEnds {
   void Around(int x, int y, Near&& near) const {
     for (int cx = (x - 29) >> kBits; cx <= (x + 29) >> kBits; ++cx)
       for (int cy = (y - 29) >> kBits; cy <= (y + 29) >> kBits; ++cy) {
-        const int slot = Find(Key(cx, cy));
-        if (slot < 0) continue;
-        for (int node = heads_[size_t(slot)]; node >= 0; node = next_[size_t(node)])
+        const auto cell = cells_.find(Key(cx, cy));
+        if (cell == cells_.end()) continue;
+        for (int node : cell->second)
           if (std::abs(x_[size_t(node)] - x) < 30 && std::abs(y_[size_t(node)] - y) < 30)
             near(node / 2);
       }
@@ -75,37 +71,13 @@ class RunEnds {
 
  private:
   static constexpr int kBits = 5;
-  static constexpr int kFree = -2;  // a slot no cell has taken; -1 an empty list
   static int64_t Key(int cx, int cy) {
     return static_cast<int64_t>(static_cast<uint64_t>(int64_t{cx}) << 32) |
            static_cast<uint32_t>(cy);
   }
-  // The cell's slot (open addressing), or the free slot where it would go.
-  size_t Probe(int64_t key) const {
-    const size_t mask = keys_.size() - 1;
-    size_t slot = size_t((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-    while (heads_[slot] != kFree && keys_[slot] != key) slot = (slot + 1) & mask;
-    return slot;
-  }
-  // The slot of the cell, -1 when no end has stood in it.
-  int Find(int64_t key) const {
-    const size_t slot = Probe(key);
-    return heads_[slot] == kFree ? -1 : int(slot);
-  }
-  int Take(int64_t key) {
-    const size_t slot = Probe(key);
-    if (heads_[slot] == kFree) keys_[slot] = key, heads_[slot] = -1;
-    return int(slot);
-  }
-  void Unlink(int node) {
-    const int before = prev_[size_t(node)], after = next_[size_t(node)];
-    if (before >= 0) next_[size_t(before)] = after;
-    else heads_[size_t(cell_[size_t(node)])] = after;
-    if (after >= 0) prev_[size_t(after)] = before;
-  }
-  std::vector<int> x_, y_, next_, prev_, cell_;  // by node: 2 x row + end
-  std::vector<int64_t> keys_;                     // by slot
-  std::vector<int> heads_;                        // by slot: the cell's first node
+  std::vector<int> x_, y_;                           // by node: 2 x row + end
+  std::vector<std::vector<int>*> cell_;              // by node: the cell it stands in
+  std::unordered_map<int64_t, std::vector<int>> cells_;  // a cell's nodes
 };
 
 // Each row in turn takes over, from the last row down, every row of its orientation and slope

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,6 +157,57 @@ TEST_F(TextFileTest, WholeNumberFieldsGiveTheValueOrErrorOfTheirNumber) {
     }
     EXPECT_EQ(in.ReadInt16(), 9) << c.field;  // the field was taken whole, with its comma
     EXPECT_TRUE(in.Eof()) << c.field;
+  }
+}
+
+// Odd records read field by field as whole numbers (16 and 32 bits) and as doubles: the
+// fields are cut alike, and each whole number is the double made whole (half to even) or the
+// same error.
+TEST_F(TextFileTest, WholeNumbersAndOtherNumbersTakeTheSameFields) {
+  const std::string records[] = {
+      "\r\n\r\n12\r\n\n7",                                    // blank lines before fields
+      "1, ,3,,\r\n",                                             // blank and empty fields
+      "  45  ,\t-6\t \r\n8   ",                                   // blanks around fields
+      "5\r\n  ",                                                 // blanks after the last one
+      "-7,+8,-,--9,- 1,-0",                                      // signs
+      "\"1\r\n2\",\"3\"x,\"-4\"",                               // line ends inside quotes
+      "12\r34\n56",                                              // a line end ends a field
+      "123456789,1234567890,-32769,32768,2147483648,0000000009",  // digits and ranges
+      "2.5,-1.5,1E3,1D2,.5,abc",                                 // not whole
+  };
+  for (const std::string& bytes : records) {
+    SCOPED_TRACE(bytes);
+    const QString path = WriteBytes(bytes);
+    TextFile numbers, shorts, longs;
+    numbers.OpenInput(path);
+    shorts.OpenInput(path);
+    longs.OpenInput(path);
+    int fields = 0;
+    while (!numbers.Eof()) {
+      SCOPED_TRACE(fields);
+      double d = 0;
+      int16_t s = 0;
+      int32_t l = 0;
+      const int32_t error = ErrorOf([&] { d = numbers.ReadDouble(); });
+      const int32_t shortError = ErrorOf([&] { s = shorts.ReadInt16(); });
+      const int32_t longError = ErrorOf([&] { l = longs.ReadInt32(); });
+      const double whole = std::nearbyint(d);
+      const auto expect = [&](int32_t got, int32_t gotError, double lo, double hi) {
+        if (error == 0 && (whole < lo || whole > hi)) {
+          EXPECT_EQ(gotError, err::Overflow);
+        } else {
+          EXPECT_EQ(gotError, error);
+          if (error == 0) {
+            EXPECT_EQ(got, whole);
+          }
+        }
+      };
+      expect(s, shortError, INT16_MIN, INT16_MAX);
+      expect(l, longError, INT32_MIN, INT32_MAX);
+      EXPECT_EQ(shorts.Eof(), numbers.Eof());
+      EXPECT_EQ(longs.Eof(), numbers.Eof());
+      ASSERT_LT(++fields, 20);
+    }
   }
 }
 

@@ -26,6 +26,7 @@ struct ValueBox {
   QLineEdit* box;
   bool takesLetters;  // else a letter is refused
   Arrival arrival;
+  bool refusesQuietly = false;  // a refused letter makes no sound
 };
 
 inline void TypeKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
@@ -67,7 +68,8 @@ inline void GiveFocus(const ValueBox& b) {
 
 // Typing over the value: "0" becomes what is typed (15000, or as much of it as the box takes),
 // "1820" becomes "1900", Ctrl+A and "7" leave "7"; a letter in a box that takes none and a
-// digit more than the box takes are refused with one beep each.
+// digit more than the box takes are refused with one beep each (the letter silently in a box
+// that refuses quietly).
 inline void ExpectTypingReplacesTheValue(const ValueBox& b, platform::ScriptedUi& ui) {
   SCOPED_TRACE(b.name.toStdString());
   QLineEdit* box = b.box;
@@ -102,7 +104,7 @@ inline void ExpectTypingReplacesTheValue(const ValueBox& b, platform::ScriptedUi
     const int beeps = ui.beeps();
     TypeKey(box, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(box->text(), fit("1820")) << "a letter";
-    EXPECT_EQ(ui.beeps(), beeps + 1) << "a letter";
+    EXPECT_EQ(ui.beeps(), beeps + (b.refusesQuietly ? 0 : 1)) << "a letter";
   }
 
   if (limit < 100) {

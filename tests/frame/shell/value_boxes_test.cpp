@@ -1,6 +1,8 @@
 // Every value box of RalvikFrame, dialogs and palettes alike: typing over the value it opens
-// with replaces it, Ctrl+A selects it, refused keys and a full box beep once
-// (tests/support/value_box_cases.h).
+// with replaces it, Ctrl+A selects it, refused keys and a full box beep once, except that the
+// roof-framing joist spacing refuses keys without a sound (tests/support/value_box_cases.h).
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "frame/foundation/foundation_palettes.h"
@@ -48,9 +50,39 @@ TEST_F(FrameValueBoxes, TypingReplacesTheValueInEveryDialog) {
 TEST_F(FrameValueBoxes, TypingReplacesTheValueInEveryPalette) {
   SillPalette sill(P, &main);
   RoofFramingPalette roof(P, &main);
-  const ValueBox boxes[] = {{"土台伏 根太間隔", sill.Text1, false, Arrival::ByAClick},
-                            {"小屋伏 根太間隔", roof.Text1, false, Arrival::ByAClick}};
+  const ValueBox boxes[] = {{"土台伏 根太間隔", sill.Text1, false, Arrival::ByAClick, false},
+                            {"小屋伏 根太間隔", roof.Text1, false, Arrival::ByAClick, true}};
   for (const ValueBox& b : boxes) ralvik_test::ExpectTypingReplacesTheValue(b, ui);
+}
+
+// The roof-framing palette's joist spacing drops every key but the digits and Backspace
+// without a sound, typed or pasted; the sill palette's, the same filter, beeps at each.
+TEST_F(FrameValueBoxes, TheRoofFramingJoistSpacingRefusesKeysQuietly) {
+  SillPalette sill(P, &main);
+  RoofFramingPalette roof(P, &main);
+  struct Case {
+    const char* name;
+    QLineEdit* box;
+    int typedBeeps, pastedBeeps;
+  } cases[] = {{"小屋伏", roof.Text1, 0, 0}, {"土台伏", sill.Text1, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.box->setText(QStringLiteral("300"));
+    ralvik_test::GiveFocus({c.name, c.box, false, Arrival::ByAClick});
+    int beeps = ui.beeps();
+    ralvik_test::TypeText(c.box, QStringLiteral("3a-.0"));
+    EXPECT_EQ(c.box->text(), "30");
+    EXPECT_EQ(ui.beeps() - beeps, c.typedBeeps);
+    ralvik_test::TypeKey(c.box, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(c.box->text(), "3");
+
+    c.box->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3a-.0"));
+    beeps = ui.beeps();
+    ralvik_test::TypeKey(c.box, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_EQ(c.box->text(), "30");
+    EXPECT_EQ(ui.beeps() - beeps, c.pastedBeeps);
+  }
 }
 
 }  // namespace
