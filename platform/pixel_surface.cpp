@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include <emmintrin.h>
-
 namespace platform {
 
 namespace {
@@ -213,13 +211,7 @@ void StepLine(Plotter& pl, IPoint a, IPoint b, const Pattern& pattern, int64_t p
   }
 }
 
-// floor(v + 0.5), below 2^52 without the library call: a double that size truncates exactly.
-[[gnu::always_inline]] inline int64_t RoundPixel(double v) {
-  const double t = v + 0.5;
-  if (!(std::fabs(t) < 4503599627370496.0)) return static_cast<int64_t>(std::floor(t));
-  const auto i = static_cast<int64_t>(t);
-  return static_cast<double>(i) > t ? i - 1 : i;
-}
+int64_t RoundPixel(double v) { return static_cast<int64_t>(std::floor(v + 0.5)); }
 
 // The rounded pixel of a line end for the bounds of what the line drew, kept in a range
 // beyond any picture (the rasteriser cuts further ends to the same range first).
@@ -364,22 +356,6 @@ struct Sector {
   }
 };
 
-// n pixels from p set to v. A large picture (a canvas is megabytes) is written past the caches:
-// what the clear writes is read again only as the next drawing touches it.
-void FillPixels(uint32_t* p, size_t n, uint32_t v) {
-  constexpr size_t kLarge = size_t{1} << 18;
-  if (n < kLarge) {
-    std::fill(p, p + n, v);
-    return;
-  }
-  size_t i = 0;
-  for (; i < n && (reinterpret_cast<uintptr_t>(p + i) & 15) != 0; ++i) p[i] = v;
-  const __m128i four = _mm_set1_epi32(static_cast<int>(v));
-  for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p + i), four);
-  for (; i < n; ++i) p[i] = v;
-  _mm_sfence();
-}
-
 // A plotter for one drawing call; no marks yet.
 Plotter MakePlotter(QImage& image, int32_t colour, int mode, int width) {
   Plotter pl;
@@ -447,16 +423,11 @@ void PixelSurface::DoClear() {
     if (inkL_ <= inkR_) {
       auto* bits = reinterpret_cast<uint32_t*>(image_.bits());
       const int64_t w = image_.width();
-      if (inkL_ == 0 && inkR_ == w - 1) {
-        FillPixels(bits + inkT_ * w, static_cast<size_t>((inkB_ - inkT_ + 1) * w), ground);
-      } else {
-        for (int64_t y = inkT_; y <= inkB_; ++y)
-          std::fill(bits + y * w + inkL_, bits + y * w + inkR_ + 1, ground);
-      }
+      for (int64_t y = inkT_; y <= inkB_; ++y)
+        std::fill(bits + y * w + inkL_, bits + y * w + inkR_ + 1, ground);
     }
   } else if (!blank_ || blankPixel_ != ground) {
-    FillPixels(reinterpret_cast<uint32_t*>(image_.bits()),
-               static_cast<size_t>(image_.width()) * static_cast<size_t>(image_.height()), ground);
+    image_.fill(ground);
   }
   Changed();
   blank_ = true;

@@ -111,7 +111,6 @@ Surface::Surface(int pixelWidth, int pixelHeight)
 }
 
 void Surface::Resize(int pixelWidth, int pixelHeight) {
-  ++viewStamp_;
   pixelWidth_ = pixelWidth < 0 ? 0 : pixelWidth;
   pixelHeight_ = pixelHeight < 0 ? 0 : pixelHeight;
   if (!userScale_) {
@@ -122,34 +121,29 @@ void Surface::Resize(int pixelWidth, int pixelHeight) {
 }
 
 void Surface::SetScaleLeft(double v) {
-  ++viewStamp_;
   scaleLeft_ = v;
   userScale_ = true;
 }
 
 void Surface::SetScaleTop(double v) {
-  ++viewStamp_;
   scaleTop_ = v;
   userScale_ = true;
 }
 
 void Surface::SetScaleWidth(double v) {
   if (v == 0) throw RuntimeError(kInvalidPropertyValue);
-  ++viewStamp_;
   scaleWidth_ = v;
   userScale_ = true;
 }
 
 void Surface::SetScaleHeight(double v) {
   if (v == 0) throw RuntimeError(kInvalidPropertyValue);
-  ++viewStamp_;
   scaleHeight_ = v;
   userScale_ = true;
 }
 
 void Surface::Scale(double x1, double y1, double x2, double y2) {
   if (x2 - x1 == 0 || y2 - y1 == 0) throw RuntimeError(kInvalidPropertyValue);
-  ++viewStamp_;
   scaleLeft_ = x1;
   scaleTop_ = y1;
   scaleWidth_ = x2 - x1;
@@ -159,7 +153,6 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::ScalePixels() {
-  ++viewStamp_;
   scaleLeft_ = 0;
   scaleTop_ = 0;
   scaleWidth_ = pixelWidth_;
@@ -191,11 +184,18 @@ void Surface::SetBackColor(int32_t c) {
   DoClear();
 }
 
-void RaiseInvalidPropertyValue() { throw RuntimeError(kInvalidPropertyValue); }
+void Surface::SetDrawMode(int m) {
+  if (m < 1 || m > 16) throw RuntimeError(kInvalidPropertyValue);
+  drawMode_ = m;
+}
+
+void Surface::SetDrawStyle(int s) {
+  if (s < 0 || s > 6) throw RuntimeError(kInvalidPropertyValue);
+  drawStyle_ = s;
+}
 
 void Surface::SetDrawWidth(int w) {
   if (w < 1 || w > 32767) throw RuntimeError(kInvalidPropertyValue);
-  ++viewStamp_;
   drawWidth_ = w;
 }
 

@@ -72,10 +72,6 @@ constexpr int vbFSTransparent = 1;
 // Run-time error for a property value out of range (zero scale extent, DrawWidth < 1 ...).
 constexpr int32_t kInvalidPropertyValue = 380;
 
-// Raises kInvalidPropertyValue (out of line, so that the setters checking a value inline stay
-// small).
-[[noreturn, gnu::cold, gnu::noinline]] void RaiseInvalidPropertyValue();
-
 class Surface {
  public:
   Surface(int pixelWidth, int pixelHeight);
@@ -102,10 +98,6 @@ class Surface {
   void Scale(double x1, double y1, double x2, double y2);
   // Back to pixels (the system's Scale without arguments).
   void ScalePixels();
-
-  // Changes whenever the size in pixels, the user scale or DrawWidth is set: what was worked
-  // out from them for the picture as it was (a line's reach) holds while it stays the same.
-  uint64_t ViewStamp() const { return viewStamp_; }
 
   // User units to pixels (the formula at the top of this file); far-off values are clamped to
   // +-2^40 so that the result is always a usable integer.
@@ -136,17 +128,9 @@ class Surface {
   int FillStyle() const { return fillStyle_; }
   void SetFillStyle(int s) { fillStyle_ = s; }
   int DrawMode() const { return drawMode_; }
-  void SetDrawMode(int m) {  // 1..16, else error 380
-    if (m < 1 || m > 16) [[unlikely]]
-      RaiseInvalidPropertyValue();
-    drawMode_ = m;
-  }
+  void SetDrawMode(int m);  // 1..16, else error 380
   int DrawStyle() const { return drawStyle_; }
-  void SetDrawStyle(int s) {  // 0..6, else error 380
-    if (s < 0 || s > 6) [[unlikely]]
-      RaiseInvalidPropertyValue();
-    drawStyle_ = s;
-  }
+  void SetDrawStyle(int s);  // 0..6, else error 380
   int DrawWidth() const { return drawWidth_; }
   void SetDrawWidth(int w);  // >= 1, else error 380
   double CurrentX() const { return currentX_; }
@@ -241,7 +225,6 @@ class Surface {
   int drawMode_ = vbCopyPen;
   int drawStyle_ = vbSolid;
   int drawWidth_ = 1;
-  uint64_t viewStamp_ = 0;
   double currentX_ = 0;
   double currentY_ = 0;
   QString fontName_ = QStringLiteral("IPAGothic");

@@ -17,12 +17,9 @@ namespace common {
 
 // x rounded half to even; error 6 unless that lies in [lo, hi] (also for NaN and the
 // infinities). The default floating-point environment rounds to nearest even, and nothing in
-// the program changes it: adding 1.5 x 2^52 to a value below 2^51 in size and taking it away
-// again leaves it rounded so, the way nearbyint rounds it but without a call into the maths
-// library (the generators round millions of coordinates). Larger values are whole already.
+// the program changes it.
 inline double RoundedInRange(double x, double lo, double hi) {
-  constexpr double kShift = 6755399441055744.0;  // 1.5 x 2^52
-  const double r = std::fabs(x) < 2251799813685248.0 ? (x + kShift) - kShift : std::nearbyint(x);
+  const double r = std::nearbyint(x);
   if (!(r >= lo && r <= hi)) [[unlikely]]
     RaiseOverflow();
   return r;

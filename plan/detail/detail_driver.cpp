@@ -28,6 +28,7 @@ constexpr float kVoidInsetMm = 30;
 // The plan's own lines of one floor, as the detailed plan draws them.
 void SymbolPass(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
+  detail::TakeSheetReach(P, w);
   const int count = P.PlanLineCount(1, floor);
   for (int i = 1; i <= count - 1; ++i) {
     const int16_t k = P.PlanLines(5, floor, i);

@@ -80,9 +80,9 @@ void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16
   w.SegX2 = x2;
   w.SegY2 = y2;
   switch (kind) {
-    case kDottedLine: FloorSheetDottedLine(P, x1, y1, x2, y2); break;
-    case kDashDotLine: FloorSheetDashDotLine(P, x1, y1, x2, y2); break;
-    default: FloorSheetLine(P, x1, y1, x2, y2); break;
+    case kDottedLine: FloorSheetDottedLine(P, w.sheetReach, x1, y1, x2, y2); break;
+    case kDashDotLine: FloorSheetDashDotLine(P, w.sheetReach, x1, y1, x2, y2); break;
+    default: FloorSheetLine(P, w.sheetReach, x1, y1, x2, y2); break;
   }
   w.SegKind = kind;
   PutRow(P, w, x1, y1, x2, y2, kind);

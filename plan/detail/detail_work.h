@@ -127,8 +127,8 @@ struct DetailWork {
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
 
-  // What the sheet of the floor in hand shows (TakeSheetReach, once a floor): nothing is
-  // passed over as beyond it until it is taken.
+  // What the sheet of the floor in hand shows (TakeSheetReach, once a floor), for the items and
+  // the sheet lines passed over: nothing is passed over as beyond it until it is taken.
   SheetReach sheetReach;
 
   // When set, called in place of the handler of every element the opening preparation hands on

@@ -59,17 +59,6 @@ SheetReach ReachOf(const platform::Surface& s) {
   return r;
 }
 
-const SheetReach& FormHSnew::Reach(int i) {
-  const platform::Surface& s = Picture1[static_cast<size_t>(i)]->Canvas();
-  KnownReach& known = reaches_[static_cast<size_t>(i)];
-  if (!known.worked || known.stamp != s.ViewStamp()) {
-    known.reach = ReachOf(s);
-    known.stamp = s.ViewStamp();
-    known.worked = true;
-  }
-  return known.reach;
-}
-
 FormHSnew::FormHSnew(PlanProgram& program, QWidget* parent) : QWidget(parent), P(program) {
   setWindowTitle(QStringLiteral("平面詳細図"));
   setAutoFillBackground(true);
@@ -145,18 +134,19 @@ void FloorSheetArc(platform::Surface& s, int16_t x, int16_t y, int16_t r, int16_
   s.Arc(Units(x), Units(y), Units(r), platform::QBColor(kBlack), a / 1000.0, end);
 }
 
-const SheetReach& FloorSheetReach(PlanProgram& P) {
-  return P.FormHSnew().Reach(P.CurrentFloor - 1);
-}
+SheetReach FloorSheetReach(PlanProgram& P) { return ReachOf(Sheet(P)); }
 
-void FloorSheetLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  SheetLine(Sheet(P), FloorSheetReach(P), platform::vbSolid, x1, y1, x2, y2);
+void FloorSheetLine(PlanProgram& P, const SheetReach& reach, int16_t x1, int16_t y1, int16_t x2,
+                    int16_t y2) {
+  SheetLine(Sheet(P), reach, platform::vbSolid, x1, y1, x2, y2);
 }
-void FloorSheetDottedLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  SheetLine(Sheet(P), FloorSheetReach(P), platform::vbDot, x1, y1, x2, y2);
+void FloorSheetDottedLine(PlanProgram& P, const SheetReach& reach, int16_t x1, int16_t y1,
+                          int16_t x2, int16_t y2) {
+  SheetLine(Sheet(P), reach, platform::vbDot, x1, y1, x2, y2);
 }
-void FloorSheetDashDotLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  SheetLine(Sheet(P), FloorSheetReach(P), platform::vbDashDot, x1, y1, x2, y2);
+void FloorSheetDashDotLine(PlanProgram& P, const SheetReach& reach, int16_t x1, int16_t y1,
+                           int16_t x2, int16_t y2) {
+  SheetLine(Sheet(P), reach, platform::vbDashDot, x1, y1, x2, y2);
 }
 void FloorSheetBox(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   FloorSheetBox(Sheet(P), x1, y1, x2, y2);

@@ -41,9 +41,6 @@ class FormHSnew : public QWidget {
   // Floor f in Picture1[f - 1], white, with the user scale (-568, -369)-(1640, 1070).
   std::array<platform::PictureBox*, 5> Picture1{};
 
-  // The reach of sheet i (0-4), worked out again only when its size, scale or pen changed.
-  const SheetReach& Reach(int i);
-
   void Form_Load();
   // Asks "終了してよろしいですか？" unless QuitConfirmed is not 0; No keeps the window.
   void Form_Unload(bool& cancel);
@@ -53,12 +50,6 @@ class FormHSnew : public QWidget {
 
  private:
   PlanProgram& P;
-  struct KnownReach {
-    bool worked = false;
-    uint64_t stamp = 0;  // the sheet's view it was worked out for
-    SheetReach reach;
-  };
-  std::array<KnownReach, 5> reaches_{};
 };
 
 // Where the five sheets go for a main window of the given place and size in twips: each
@@ -73,15 +64,19 @@ FormHSnew& OpenDetailSheets(PlanProgram& P);
 // Closes FormHSnew without its question (QuitConfirmed := 1, hide, unload).
 void CloseDetailSheets(PlanProgram& P);
 
-// The reach of the sheet of CurrentFloor.
-const SheetReach& FloorSheetReach(PlanProgram& P);
+// The reach of the sheet of CurrentFloor as it is now.
+SheetReach FloorSheetReach(PlanProgram& P);
 
 // The generation's drawing on the sheet of floor CurrentFloor: copy pen, black, the stored
 // tenths divided by 10 without rounding; the arc's end angle is (kind \ 10 - 100) / 100.
-// Each also draws on any surface.
-void FloorSheetLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-void FloorSheetDottedLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-void FloorSheetDashDotLine(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+// A line is passed over when it misses `reach`, the sheet's reach as the caller took it
+// (FloorSheetReach). Each also draws on any surface, with that surface's reach.
+void FloorSheetLine(PlanProgram& P, const SheetReach& reach, int16_t x1, int16_t y1, int16_t x2,
+                    int16_t y2);
+void FloorSheetDottedLine(PlanProgram& P, const SheetReach& reach, int16_t x1, int16_t y1,
+                          int16_t x2, int16_t y2);
+void FloorSheetDashDotLine(PlanProgram& P, const SheetReach& reach, int16_t x1, int16_t y1,
+                           int16_t x2, int16_t y2);
 void FloorSheetBox(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void FloorSheetArc(PlanProgram& P, int16_t x, int16_t y, int16_t r, int16_t a, int16_t kind);
 

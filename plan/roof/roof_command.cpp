@@ -22,7 +22,6 @@ namespace plan {
 namespace {
 
 int16_t Tenths(float canvasUnits) { return common::CInt(static_cast<double>(canvasUnits) * 10.0); }
-int16_t Whole(double tenths) { return common::CInt(tenths / 10.0); }
 
 constexpr int16_t kGuideColour = 6;
 constexpr int16_t kDraftColour = 12;

@@ -27,6 +27,14 @@ int Get16(const std::string& b, std::size_t at) {
 void PutText(std::string& b, std::size_t at, const char* utf8, std::size_t width) {
   b.replace(at, width, platform::FixedCp932(QString::fromUtf8(utf8), width));
 }
+// A letter followed by a number ("C12"). Appended rather than "C" + to_string(n): GCC 12
+// warns of a bound beyond any object in an optimised build where a literal is put before a
+// string.
+std::string Tagged(char letter, int n) {
+  std::string s(1, letter);
+  s += std::to_string(n);
+  return s;
+}
 
 // Bytes that look like nothing any writer would leave: a different value in every byte.
 std::string Patterned(std::size_t n) {
@@ -101,10 +109,10 @@ std::string TimberFile(int records) {
   std::string b(256 * records, '\0');
   for (int e = 1; e <= 4 * records; ++e) {
     const std::size_t at = 64 * (e - 1);
-    b.replace(at, 4, "C" + std::to_string(e % 1000));
+    b.replace(at, 4, Tagged('C', e % 1000));
     b.replace(at, 64, b.substr(at, 4) + std::string(60, ' '));
-    const std::string name = e <= 140 ? "S" + std::to_string((e - 1) / 14 + 1) : "O" + std::to_string(e - 140);
-    const std::string grade = e <= 140 ? "G" + std::to_string((e - 1) % 14 + 1) : "";
+    const std::string name = e <= 140 ? Tagged('S', (e - 1) / 14 + 1) : Tagged('O', e - 140);
+    const std::string grade = e <= 140 ? Tagged('G', (e - 1) % 14 + 1) : "";
     b.replace(at + 4, name.size(), name);
     b.replace(at + 16, grade.size(), grade);
     for (int i = 0; i < 10; ++i) Put16(b, at + 26 + 2 * i, e);
@@ -209,9 +217,9 @@ std::string MemberFile(int records) {
   for (int m = 1; m <= 45; ++m) {
     const std::size_t at = 256 * ((m - 1) / 3) + 84 * ((m - 1) % 3);
     Put16(b, at, m);
-    PutText(b, at + 2, ("M" + std::to_string(m)).c_str(), 12);
-    PutText(b, at + 14, ("g" + std::to_string(m)).c_str(), 10);
-    PutText(b, at + 24, ("F" + std::to_string(m)).c_str(), 60);
+    PutText(b, at + 2, Tagged('M', m).c_str(), 12);
+    PutText(b, at + 14, Tagged('g', m).c_str(), 10);
+    PutText(b, at + 24, Tagged('F', m).c_str(), 60);
   }
   for (int r = 16; r <= 18; ++r)
     for (int p = 0; p < 120; ++p) Put16(b, 256 * (r - 1) + 2 * p, -1);

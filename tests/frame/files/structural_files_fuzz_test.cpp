@@ -54,7 +54,7 @@ TEST(StructuralFilesFuzz, DamagedFilesNeverCrashALoadOrASave) {
   for (int round = 0; round < 40; ++round) {
     P.ProjectName = QStringLiteral("FZ");
     common::IndexRecordEntries entries;
-    entries[0].InUse = "1";
+    entries[0].InUse = '1';
     entries[0].ProjectName = common::ProjectIndexKey(P.ProjectName);
     const platform::Record rec = common::EncodeIndexRecord(entries);
     std::string index(reinterpret_cast<const char*>(rec.data()), rec.size());
