@@ -29,7 +29,9 @@ int Columns(const QString& text) {
 
 constexpr int kPrinterError = 482;
 
-// The document goes into the copy a disk block at a time, each a write that may be refused.
+// The document goes into the copy a disk block at a time, as a record file's records do: each
+// block is a write that may be refused (the copy is held in memory and reaches the disk whole
+// at the commit, where a full disk is met in practice).
 constexpr qsizetype kBlock = 4096;
 
 // `bytes` as the file `path`, as every stored file is written: into a copy beside it, which

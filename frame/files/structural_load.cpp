@@ -89,6 +89,19 @@ bool PerFloorStored(const common::VbArray<int16_t>& counts, bool columns) {
   return false;
 }
 
+// The road a load is for, as its boxes are titled.
+const char* RoadTitle(int16_t request) {
+  switch (request) {
+    case 2: return "基礎図作成";
+    case 3: return "土台伏図作成";
+    case 4: return "柱伏図作成";
+    case 5: return "小屋伏図作成";
+    case 7: return "電気設備図作成";
+    case 8: return "給排水設備図作成";
+    default: return "数量自動集計";
+  }
+}
+
 // "新規作成しますか？": true for a new drawing.
 bool AskNew(FrameProgram& P, const char* title) {
   P.ui.Beep();
@@ -101,14 +114,13 @@ bool AskNew(FrameProgram& P, const char* title) {
 // stored row can come back through a loop that reads at the next-free index. A stored file
 // that could not be read whole (told and kept aside by its reader) is never replaced without
 // a yes: "いいえ" then ends the mode with the file as it is. False for that end.
-bool Answer(FrameProgram& P, int16_t request, bool stored, const char* title,
-            void (*shapeEmpty)(FrameProgram&), int kind) {
+bool Answer(FrameProgram& P, int16_t request, bool stored, void (*shapeEmpty)(FrameProgram&), int kind) {
   const bool damaged = P.DamagedFiles.Met(StructuralFilePath(P, kind));
   if (!stored && !damaged) {
     P.DrawingCode = 0;
     return true;
   }
-  if (AskNew(P, title)) {
+  if (AskNew(P, RoadTitle(request))) {
     shapeEmpty(P);
     P.DrawingCode = 0;
     return true;
@@ -124,19 +136,6 @@ void TellNotInIndex(FrameProgram& P) {
                   QString::fromLatin1(common::kProjectIndexFileName) +
                   QStringLiteral(" に登録されていないため開けません｡"),
               platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QStringLiteral("ファイル確認"));
-}
-
-// The road a load is for, as its boxes are titled.
-const char* RoadTitle(int16_t request) {
-  switch (request) {
-    case 2: return "基礎図作成";
-    case 3: return "土台伏図作成";
-    case 4: return "柱伏図作成";
-    case 5: return "小屋伏図作成";
-    case 7: return "電気設備図作成";
-    case 8: return "給排水設備図作成";
-    default: return "数量自動集計";
-  }
 }
 
 // Every road here draws or counts from the plan: one from a damaged plan (told and kept aside
@@ -222,15 +221,14 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         ShapeFoundation(P);
         if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveFoundation);
-        opened = Answer(P, request, P.FoundationCount != 1.0f, "基礎図作成", ShapeFoundation,
-                        kSaveFoundation);
+        opened = Answer(P, request, P.FoundationCount != 1.0f, ShapeFoundation, kSaveFoundation);
         break;
       case 3:
         EmptyFloorTables(P, 7);
         ShapeSill(P);
         if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveSill);
-        opened = Answer(P, request, P.SillCount != 1, "土台伏図作成", ShapeSill, kSaveSill);
+        opened = Answer(P, request, P.SillCount != 1, ShapeSill, kSaveSill);
         if (!opened) break;
         ShapeFoundation(P);
         ReadStructuralFile(P, g, kSaveFoundation);
@@ -240,16 +238,15 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         ShapeColumns(P);
         if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveColumn);
-        opened = Answer(P, request, PerFloorStored(P.ColumnCount, true), "柱伏図作成", ShapeColumns,
-                        kSaveColumn);
+        opened = Answer(P, request, PerFloorStored(P.ColumnCount, true), ShapeColumns, kSaveColumn);
         break;
       case 5:
         EmptyProjectTables(P, 5);
         ShapeRoofFraming(P);
         if (!(opened = ReadPlan(P, g, request))) break;
         ReadStructuralFile(P, g, kSaveRoofFraming);
-        opened = Answer(P, request, PerFloorStored(P.RoofFramingCount, false), "小屋伏図作成",
-                        ShapeRoofFraming, kSaveRoofFraming);
+        opened = Answer(P, request, PerFloorStored(P.RoofFramingCount, false), ShapeRoofFraming,
+                        kSaveRoofFraming);
         if (!opened) break;
         if (P.DrawingCode == 0 && !(opened = RoofPlanWhole(P, g, request))) break;
         ShapeColumns(P);
@@ -266,8 +263,7 @@ bool LoadStructuralDrawing(FrameProgram& P) {
         // These plans open their stored drawing without a question; a damaged one is never
         // edited in part without a yes for a new drawing.
         if (P.DamagedFiles.Met(StructuralFilePath(P, kind))) {
-          opened = Answer(P, request, true, request == 7 ? "電気設備図作成" : "給排水設備図作成",
-                          ShapeInstallations, kind);
+          opened = Answer(P, request, true, ShapeInstallations, kind);
           P.DrawingCode = request;
         }
         break;

@@ -175,8 +175,6 @@ TEST_F(DamagedPlanRoads, EveryRoadEndsAfterTellingAndLeavesEveryFileAsItWas) {
     for (const PlanRoad* road : d.roads) {
       for (Damage damage : {Damage::Random, Damage::Third, Damage::Cut300, Damage::PastTheFile}) {
         for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
-          // A stored roof-framing plan opened as it is never reads the roof plan.
-          if (QString::fromLatin1(d.file) == "SAMPLE.M2" && answer == MsgResult::No) continue;
           SCOPED_TRACE(std::string(d.file) + " by " + road->title + ", damage " +
                        std::to_string(static_cast<int>(damage)) + (answer == MsgResult::Yes ? ", yes" : ", no"));
           Fresh();
@@ -184,6 +182,16 @@ TEST_F(DamagedPlanRoads, EveryRoadEndsAfterTellingAndLeavesEveryFileAsItWas) {
           const auto before = ralvik_test::DamageInFolder(folder, path, damage, rng, d.position);
           ASSERT_TRUE(before.has_value());
           Take(*road, answer);
+          // The stored roof-framing plan opened as it is ("いいえ") never reads the roof plan:
+          // it is neither told nor kept aside, and stays as it was.
+          if (QString::fromLatin1(d.file) == "SAMPLE.M2" && answer == MsgResult::No) {
+            for (const platform::BoxCall& b : ui.boxes)
+              EXPECT_FALSE(ralvik_test::TellsOfDamage(b.prompt) || b.prompt.contains("を読み込めないため"))
+                  << b.prompt.toStdString();
+            EXPECT_EQ(ralvik_test::FileBytes(path), before->at(path));
+            EXPECT_FALSE(QFile::exists(path + "~damaged"));
+            continue;
+          }
 
           // The roof plan is read once a new drawing is asked for.
           std::vector<platform::BoxCall> boxes = ui.boxes;
