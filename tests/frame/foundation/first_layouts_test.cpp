@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -152,6 +154,8 @@ class FirstLayoutsTest : public foundation_test::FoundationTest {
 // and last 10 inside the room.
 const std::vector<int> kJoists1440 = {10, 168, 326, 484, 642, 800, 958, 1116, 1274, 1430};
 
+// Each plan with what its layouts lay; the rows "before" are what they laid while a room's
+// sides took sills wherever they ran and the grid took every point off the footings.
 TEST_F(FirstLayoutsTest, SillsOnlyOnFootingsNoPostStoneInADoorway) {
   struct Case {
     const char* name;
