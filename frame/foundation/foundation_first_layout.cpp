@@ -2,8 +2,10 @@
 // footings under walls, waist walls, chosen openings and around wet rooms, end footings of long
 // hanging walls and openings, isolated footings under columns and post stones in the rooms.
 // Every element is drawn when it is stored, because the post-stone grid reads the canvas back.
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_array.h"
@@ -24,6 +26,27 @@ constexpr int kLeastRoomSide = 500;
 constexpr int kLeastEndFootingLength = 1400;
 constexpr float kOnFooting = 20;
 constexpr int kCollectedCapacity = 200;
+
+// The doors and windows of floor 1, whose width stays clear of post stones.
+using Openings = std::vector<std::array<float, 4>>;
+
+// A point within 20 of the segment's line and, along it, between its ends or within 20 of one.
+// The ends may come back exchanged (the smaller x first) for the caller's next test.
+bool LiesOn(float& X1, float& Y1, float& X2, float& Y2, float px, float py) {
+  if (std::abs(X2 - X1) <= kOnFooting)
+    return std::abs(X2 - px) <= kOnFooting &&
+           (std::abs(Y1 - py) <= kOnFooting || std::abs(Y2 - py) <= kOnFooting ||
+            (Y1 < py && py < Y2));
+  const float slope = (Y2 - Y1) / (X2 - X1);
+  const float yl = slope * (px - X1) + Y1;
+  if (std::abs(yl - py) > kOnFooting) return false;
+  if (X2 < X1) {
+    std::swap(X1, X2);
+    std::swap(Y1, Y2);
+  }
+  return std::abs(X1 - px) <= kOnFooting || std::abs(X2 - px) <= kOnFooting ||
+         (X1 < px && px < X2);
+}
 
 void Footing(FrameProgram& P, int x1, int y1, int x2, int y2) {
   StoreFoundationElement(P, common::ToInt16(x1), common::ToInt16(y1), common::ToInt16(x2),
@@ -54,7 +77,8 @@ void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, in
   ++next;
 }
 
-void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next) {
+void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next,
+                  Openings& openings) {
   const int count = P.PlanElementCount(1, 1) - 1;
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanElements(5, 1, i);
@@ -72,6 +96,8 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
                                common::ToInt16(y1), kFootingIsolated);
         break;
       case 2: case 4: case 5: case 6: case 11: {
+        openings.push_back({static_cast<float>(x1), static_cast<float>(y1),
+                            static_cast<float>(x2), static_cast<float>(y2)});
         const int s = P.PlanElements(7, 1, i) % 1000;
         const bool screened = fitting / 10000 >= 1;
         if (s > 1) {
@@ -91,14 +117,18 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
   }
 }
 
-// A post stone wherever the canvas is not red at the grid point.
-void TestPoint(FrameProgram& P, int px, int py) {
+// A post stone wherever the canvas is not red at the grid point, except in the width of a door
+// or window: where the foundation leaves a doorway open (an entrance, a door it gives no
+// footing), the doorway stays clear.
+void TestPoint(FrameProgram& P, const Openings& openings, int px, int py) {
   if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return;
+  for (auto o : openings)
+    if (LiesOn(o[0], o[1], o[2], o[3], static_cast<float>(px), static_cast<float>(py))) return;
   StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
                          common::ToInt16(py), kFoundationPostStone);
 }
 
-void Rooms(FrameProgram& P) {
+void Rooms(FrameProgram& P, const Openings& openings) {
   const int count = P.PlanRoomCount(1) - 1;
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanRooms(5, 1, i);
@@ -118,12 +148,12 @@ void Rooms(FrameProgram& P) {
         if (std::abs(x2 - x1) < kLeastRoomSide || std::abs(y2 - y1) < kLeastRoomSide) break;
         for (int py = y1;; py += kHalfModule) {
           int px = x1;
-          TestPoint(P, px, py);
+          TestPoint(P, openings, px, py);
           while (x2 >= px + kHalfModule) {
             px += kHalfModule;
-            TestPoint(P, px, py);
+            TestPoint(P, openings, px, py);
           }
-          TestPoint(P, x2, py);
+          TestPoint(P, openings, x2, py);
           if (y2 < py + kHalfModule) break;
         }
         break;
@@ -175,24 +205,7 @@ void PointsOnFootings(FrameProgram& P) {
       const int16_t kind = P.FoundationElements(5, n);
       if (kind < 3 || kind > 7) continue;
       const float px = P.FoundationElements(1, n), py = P.FoundationElements(2, n);
-      bool on = false;
-      if (std::abs(X2 - X1) <= kOnFooting) {
-        on = std::abs(X2 - px) <= kOnFooting &&
-             (std::abs(Y1 - py) <= kOnFooting || std::abs(Y2 - py) <= kOnFooting ||
-              (Y1 < py && py < Y2));
-      } else {
-        const float slope = (Y2 - Y1) / (X2 - X1);
-        const float yl = slope * (px - X1) + Y1;
-        if (std::abs(yl - py) <= kOnFooting) {
-          if (X2 < X1) {
-            std::swap(X1, X2);
-            std::swap(Y1, Y2);
-          }
-          on = std::abs(X1 - px) <= kOnFooting || std::abs(X2 - px) <= kOnFooting ||
-               (X1 < px && px < X2);
-        }
-      }
-      if (on) P.FoundationElements(5, n) = 0;
+      if (LiesOn(X1, Y1, X2, Y2, px, py)) P.FoundationElements(5, n) = 0;
     }
   }
 }
@@ -203,8 +216,9 @@ void FoundationFirstLayout(FrameProgram& P) {
   common::VbArray<float> collected;
   collected.ReDim(1, kCollectedCapacity, 1, 4);
   int next = 1;
-  PlanElements(P, collected, next);
-  Rooms(P);
+  Openings openings;
+  PlanElements(P, collected, next, openings);
+  Rooms(P, openings);
   CollectedFootings(P, collected, next);
   PointsOnFootings(P);
   CleanUpFoundationTable(P);

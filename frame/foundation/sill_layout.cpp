@@ -1,8 +1,11 @@
 // A new sill plan's first layout: sills on the continuous footings and around the rooms of the
-// ground floor, sleepers half a module apart across the larger rooms, joists at the pitches of
-// the settings, then the clean-up that merges what rooms and footings gave twice.
+// ground floor where a footing carries the room's edge, sleepers half a module apart across
+// the larger rooms, joists at the pitches of the settings, then the clean-up that merges what
+// rooms and footings gave twice.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
@@ -33,6 +36,41 @@ constexpr int16_t kOutlineCode = 100;
 bool Sill(FrameProgram& P, int x1, int y1, int x2, int y2, int16_t kind = kSillMember) {
   return StoreSillElement(P, static_cast<int16_t>(x1), static_cast<int16_t>(y1),
                           static_cast<int16_t>(x2), static_cast<int16_t>(y2), kind);
+}
+
+// The stretches of a room's edge that a footing (continuous or block) lying on its line runs
+// under, each a sill. A room line with no wall beneath it, or a doorway the foundation leaves
+// open, is carried by nothing and gets no sill: the floor there rests on the sleepers and post
+// stones as everywhere else.
+bool CarriedSills(FrameProgram& P, int x1, int y1, int x2, int y2) {
+  const int64_t dx = x2 - x1, dy = y2 - y1;
+  const bool byX = std::abs(dx) >= std::abs(dy);
+  struct End {
+    int at, x, y;  // `at` the position along the edge
+  };
+  auto end = [byX](int x, int y) { return End{byX ? x : y, x, y}; };
+  auto onLine = [&](int x, int y) { return dx * (y - y1) - dy * (x - x1) == 0; };
+  auto ordered = [](End a, End b) { return a.at <= b.at ? std::pair{a, b} : std::pair{b, a}; };
+  const auto [lo, hi] = ordered(end(x1, y1), end(x2, y2));
+  std::vector<std::pair<End, End>> stretches;
+  const auto& F = P.FoundationElements;
+  for (int i = 1; i < P.FoundationCount; ++i) {
+    if (F(5, i) != kFootingContinuous && F(5, i) != kFootingBlock) continue;
+    if (!onLine(F(1, i), F(2, i)) || !onLine(F(3, i), F(4, i))) continue;
+    const auto [a, b] = ordered(end(F(1, i), F(2, i)), end(F(3, i), F(4, i)));
+    const End from = a.at > lo.at ? a : lo, to = b.at < hi.at ? b : hi;
+    if (from.at < to.at) stretches.emplace_back(from, to);
+  }
+  std::sort(stretches.begin(), stretches.end(),
+            [](const auto& a, const auto& b) { return a.first.at < b.first.at; });
+  // Footings that overlap or meet make one sill.
+  for (size_t k = 0; k < stretches.size();) {
+    auto [from, to] = stretches[k];
+    for (++k; k < stretches.size() && stretches[k].first.at <= to.at; ++k)
+      if (stretches[k].second.at > to.at) to = stretches[k].second;
+    if (!Sill(P, from.x, from.y, to.x, to.y)) return false;
+  }
+  return true;
 }
 
 // Sleepers and joists of a rectangular room with its corners as stored.
@@ -98,12 +136,13 @@ bool SillAutoLayout(FrameProgram& P) {
     const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
     if (R(8, 1, r) >= kTriangleMark) {
       const int x3 = R(6, 1, r), y3 = R(7, 1, r);
-      if (!Sill(P, x1, y1, x2, y2) || !Sill(P, x2, y2, x3, y3) || !Sill(P, x1, y1, x3, y3))
+      if (!CarriedSills(P, x1, y1, x2, y2) || !CarriedSills(P, x2, y2, x3, y3) ||
+          !CarriedSills(P, x1, y1, x3, y3))
         return false;
       continue;
     }
-    if (!Sill(P, x1, y1, x2, y1) || !Sill(P, x1, y1, x1, y2) || !Sill(P, x1, y2, x2, y2) ||
-        !Sill(P, x2, y1, x2, y2))
+    if (!CarriedSills(P, x1, y1, x2, y1) || !CarriedSills(P, x1, y1, x1, y2) ||
+        !CarriedSills(P, x1, y2, x2, y2) || !CarriedSills(P, x2, y1, x2, y2))
       return false;
     if (!FrameFloor(P, code, x1, y1, x2, y2, pitches)) return false;
   }

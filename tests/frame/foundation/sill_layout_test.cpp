@@ -61,6 +61,14 @@ class SillLayoutTest : public frame_test::FrameTest {
     for (int k = 0; k < 5; ++k) P.FoundationElements(k + 1, i) = static_cast<int16_t>(f[k]);
     P.FoundationCount += 1;
   }
+  // A room with continuous footings under its four sides, as under its walls.
+  void WalledRoom(int code, int x1, int y1, int x2, int y2) {
+    Footing(1, x1, y1, x2, y1);
+    Footing(1, x2, y1, x2, y2);
+    Footing(1, x1, y2, x2, y2);
+    Footing(1, x1, y1, x1, y2);
+    Room(code, x1, y1, x2, y2);
+  }
   void Add(int x1, int y1, int x2, int y2, int kind, int code = 0) {
     const int i = P.SillCount++;
     const int f[] = {x1, y1, x2, y2, kind, code};
@@ -96,7 +104,7 @@ class SillLayoutTest : public frame_test::FrameTest {
 };
 
 TEST_F(SillLayoutTest, AJapaneseRoomGetsSillsSleepersAndJoists) {
-  Room(2, 0, 0, 1920, 2880);
+  WalledRoom(2, 0, 0, 1920, 2880);
   Layout();
   EXPECT_EQ(Of(1), (SillMembers{{0, 0, 0, 2880}, {0, 0, 1920, 0}, {0, 2880, 1920, 2880},
                              {1920, 0, 1920, 2880}}));
@@ -125,7 +133,8 @@ TEST_F(SillLayoutTest, SleeperDirectionsAndSmallRooms) {
   for (const Case& c : cases) {
     Reset();
     P.PlanRoomCount(1) = 1;
-    Room(c.code, 0, 0, c.w, c.h);
+    P.FoundationCount = 1;
+    WalledRoom(c.code, 0, 0, c.w, c.h);
     Layout();
     EXPECT_EQ(Of(1).size(), 4u) << c.what;
     EXPECT_EQ(c.verticalSleepers ? Xs(2) : Ys(2), c.sleepers) << c.what;
@@ -137,21 +146,40 @@ TEST_F(SillLayoutTest, SleeperDirectionsAndSmallRooms) {
   }
 }
 
+// Sills on the continuous footings; a plain room's sides where a footing, continuous or block,
+// carries them; a triangle's side that nothing carries gets none.
 TEST_F(SillLayoutTest, OnlyFootingsAndPlainRoomsGiveSills) {
   for (int code : {5, 6, 19, 0, 101, -150}) Room(code, 0, 0, 1920, 1920);
   Footing(1, 0, 3000, 960, 3000);
   Footing(4, 480, 480, 480, 480);
   Footing(2, 0, 4000, 960, 4000);
+  Footing(1, 0, 5000, 960, 5480);
+  Footing(2, 960, 5480, 480, 6000);
   Room(3, 0, 5000, 960, 5480, 480, 6000, 10000);  // a triangle
   Layout();
-  EXPECT_EQ(Of(1), (SillMembers{{0, 3000, 960, 3000}, {0, 5000, 480, 6000}, {0, 5000, 960, 5480},
+  EXPECT_EQ(Of(1), (SillMembers{{0, 3000, 960, 3000}, {0, 5000, 960, 5480},
                              {480, 6000, 960, 5480}}));
-  EXPECT_EQ(P.SillCount, 5);
+  EXPECT_EQ(P.SillCount, 4);
+}
+
+// A room's side is laid where footings on its line run under it: overlapping or meeting ones
+// as one stretch, one reaching past the room cut at its corner; a footing 1 tenth beside the
+// line, one across it and a post stone on it carry nothing.
+TEST_F(SillLayoutTest, ARoomSideIsLaidWhereFootingsCarryIt) {
+  Footing(1, -480, 0, 600, 0);    // past the corner (0, 0)
+  Footing(2, 400, 0, 1000, 0);    // overlaps it
+  Footing(2, 1000, 0, 1200, 0);   // meets it
+  Footing(1, 1500, 1, 1920, 1);   // beside the line
+  Footing(1, 1700, -300, 1700, 300);
+  Footing(4, 1800, 0, 1800, 0);
+  Room(3, 0, 0, 1920, 960);
+  Layout();
+  EXPECT_EQ(Of(1), (SillMembers{{-480, 0, 1200, 0}, {1500, 1, 1920, 1}, {1700, -300, 1700, 300}}));
 }
 
 TEST_F(SillLayoutTest, RoomsSharingAWallGiveOneSillThere) {
-  Room(1, 0, 0, 1920, 1920);
-  Room(1, 1920, 0, 3840, 1920);
+  WalledRoom(1, 0, 0, 1920, 1920);
+  WalledRoom(1, 1920, 0, 3840, 1920);
   Layout();
   EXPECT_EQ(Of(1), (SillMembers{{0, 0, 0, 1920}, {0, 0, 3840, 0}, {0, 1920, 3840, 1920},
                              {1920, 0, 1920, 1920}, {3840, 0, 3840, 1920}}));
