@@ -3,10 +3,6 @@
 
 #include <cstdint>
 
-namespace common {
-class Guard;
-}
-
 namespace frame {
 
 struct FrameProgram;
@@ -16,12 +12,13 @@ struct FrameProgram;
 // answers in DrawingCode 0 for a new drawing, the request code to edit the stored one. False
 // when the project has no entry in use in the index, the load was left after a reported error,
 // or the plan (or, for a new roof-framing plan, the roof plan) is damaged: told and kept aside
-// by its reader, nothing of it left in the tables, and a box of the road's own saying where it
-// is mended. The caller then opens no drawing and writes nothing.
+// by its reader, nothing of it left in the tables, and a box of the road's own saying how the
+// file is put back. The caller then opens no drawing and writes nothing.
 bool LoadStructuralDrawing(FrameProgram& P);
-// The plan read whole into tables of its own, for a road that takes only a part of it (the
-// installation plans' save, its extents): false for a damaged plan, told as the load tells it.
-bool PlanFileWhole(FrameProgram& P, common::Guard& g, int16_t request);
+// The plan read now into tables of its own, for the installation plans' save, which takes its
+// extents: false for a damaged plan, told as the load tells it, with the save's own box (the
+// drawing stays open). A plan refused at one save and put back before the next reads whole.
+bool PlanFileWhole(FrameProgram& P, int16_t request);
 // A stored drawing (kind 2-7 of a save request) read as its own mode reads it, for a reader that
 // takes only a part of it (the take-off): missing or empty, whole, or damaged (told once and
 // kept aside by the mode's reader; never rewritten). The program's tables are as they were

@@ -138,56 +138,84 @@ void TellNotInIndex(FrameProgram& P) {
               platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QStringLiteral("ファイル確認"));
 }
 
+// A guard of the program's reporting that notes whether the reads under it met a damaged file:
+// such a read judges the bytes it reads now, whatever an earlier read met (a plan refused at one
+// save and put back from a copy before the next one is whole again).
+common::Guard NotingGuard(FrameProgram& P, bool& damaged) {
+  return common::Guard([&P](int32_t number) { return P.Report(number); },
+                       [&P, &damaged](const QString& path, const QString& kept) {
+                         damaged = true;
+                         common::TellDamagedFile(P.ui, P.DamagedFiles, path, kept);
+                       });
+}
+
 // Every road here draws or counts from the plan: one from a damaged plan (told and kept aside
 // by its reader) would lay out or count from what happened to be read, and then replace good
-// drawings and results with it. The road ends instead, and says where the plan is mended.
-void TellPlanUnreadable(FrameProgram& P, int16_t request, const char* drawing, const QString& path) {
+// drawings and results with it. The road ends instead, and says the ways out there are: the file
+// put back from a copy, or drawn again (the plan program offers only a new, empty drawing over a
+// damaged file, whose kept copy holds the same broken bytes). A refused save keeps the drawing
+// open, so that it is saved once the file is back.
+void TellPlanUnreadable(FrameProgram& P, int16_t request, const char* drawing, const QString& path,
+                        bool atSave) {
+  const QString what = QString::fromUtf8(drawing);
+  const QString name = QFileInfo(path).fileName();
+  QString text = what + QLatin1Char(' ') + name + QStringLiteral(" を読み込めないため") +
+                 (atSave         ? QStringLiteral("保存")
+                  : request == 0 ? QStringLiteral("集計")
+                                 : QStringLiteral("作成")) +
+                 QStringLiteral("できません｡\r\n");
+  if (atSave) text += QStringLiteral("作図中の図面は開いたままです｡\r\n");
+  text += QStringLiteral("バックアップから ") + name + QStringLiteral(" を元に戻すか、\r\n平面・プレゼン図作成で") +
+          what + QStringLiteral("を描き直してから、") +
+          (atSave ? QStringLiteral("\r\nもう一度「保存して作図終了」を実行して下さい｡")
+                  : QStringLiteral("もう一度実行して下さい｡"));
   P.ui.Beep();
-  P.ui.MsgBox(QString::fromUtf8(drawing) + QLatin1Char(' ') + QFileInfo(path).fileName() +
-                  QStringLiteral(" を読み込めないため") +
-                  (request == 0 ? QStringLiteral("集計") : QStringLiteral("作成")) +
-                  QStringLiteral("できません｡\r\n平面・プレゼン図作成で") + QString::fromUtf8(drawing) +
-                  QStringLiteral("を直してから、もう一度実行して下さい｡"),
-              platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1, QString::fromUtf8(RoadTitle(request)));
+  P.ui.MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, 1,
+              QString::fromUtf8(RoadTitle(request)));
 }
 
 // The plan into the tables; false for a damaged one, which leaves nothing of itself there: the
 // tables empty, the module and the building's settings as they were before the read.
-bool ReadPlan(FrameProgram& P, common::Guard& g, int16_t request) {
+bool ReadPlan(FrameProgram& P, int16_t request) {
   const int16_t module = P.ModuleMm;
   common::VbArray<int16_t> settings = P.BuildingSettings;
+  bool damaged = false;
+  common::Guard g = NotingGuard(P, damaged);
   common::ReadPlanFile(P, g, false);
-  const QString path = common::PlanFilePath(P);
-  if (!P.DamagedFiles.Met(path)) return true;
+  if (!damaged) return true;
   common::ShapePlanTables(P);
   common::ResetPlanCounts(P);
   P.ModuleMm = module;
   P.BuildingSettings = std::move(settings);
-  TellPlanUnreadable(P, request, "平面図", path);
+  TellPlanUnreadable(P, request, "平面図", common::PlanFilePath(P), false);
   return false;
 }
 
-// The drawing at `path`, read by `read` into tables of its own: false for a damaged one (told and
-// kept aside by the reader), with the road's box.
-bool DrawingReadsWhole(FrameProgram& P, common::Guard& g, int16_t request, const char* drawing,
-                       const QString& path, void (*read)(common::PlanTables&, common::Guard&)) {
+// The drawing at `path`, read now by `read` into tables of its own: false for a damaged one (told
+// and kept aside by the reader), with the road's box.
+bool DrawingReadsWhole(FrameProgram& P, int16_t request, const char* drawing, const QString& path,
+                       void (*read)(common::PlanTables&, common::Guard&), bool atSave) {
   common::PlanTables scratch;
   scratch.ProjectName = P.ProjectName;
   scratch.Folders = P.Folders;
+  bool damaged = false;
+  common::Guard g = NotingGuard(P, damaged);
   read(scratch, g);
-  if (!P.DamagedFiles.Met(path)) return true;
-  TellPlanUnreadable(P, request, drawing, path);
+  if (!damaged) return true;
+  TellPlanUnreadable(P, request, drawing, path, atSave);
   return false;
 }
 
 // A new roof-framing plan is laid out from the roof plan: read first by the plan program's own
 // reader, so that a damaged one is told and kept aside before anything is made from it.
-bool RoofPlanWhole(FrameProgram& P, common::Guard& g, int16_t request) {
-  return DrawingReadsWhole(P, g, request, "屋根伏図", common::RoofPlanFilePath(P),
-                           [](common::PlanTables& T, common::Guard& g) {
-                             float zoom = 0.5f;
-                             common::ReadRoofPlanFile(T, zoom, g);
-                           });
+bool RoofPlanWhole(FrameProgram& P, int16_t request) {
+  return DrawingReadsWhole(
+      P, request, "屋根伏図", common::RoofPlanFilePath(P),
+      [](common::PlanTables& T, common::Guard& g) {
+        float zoom = 0.5f;
+        common::ReadRoofPlanFile(T, zoom, g);
+      },
+      false);
 }
 
 }  // namespace
@@ -214,19 +242,19 @@ bool LoadStructuralDrawing(FrameProgram& P) {
     const int16_t request = P.DrawingCode;
     switch (request) {
       case 0:
-        opened = ReadPlan(P, g, request);
+        opened = ReadPlan(P, request);
         break;
       case 2:
         EmptyFloorTables(P, 7);
         ShapeFoundation(P);
-        if (!(opened = ReadPlan(P, g, request))) break;
+        if (!(opened = ReadPlan(P, request))) break;
         ReadStructuralFile(P, g, kSaveFoundation);
         opened = Answer(P, request, P.FoundationCount != 1.0f, ShapeFoundation, kSaveFoundation);
         break;
       case 3:
         EmptyFloorTables(P, 7);
         ShapeSill(P);
-        if (!(opened = ReadPlan(P, g, request))) break;
+        if (!(opened = ReadPlan(P, request))) break;
         ReadStructuralFile(P, g, kSaveSill);
         opened = Answer(P, request, P.SillCount != 1, ShapeSill, kSaveSill);
         if (!opened) break;
@@ -236,26 +264,26 @@ bool LoadStructuralDrawing(FrameProgram& P) {
       case 4:
         EmptyProjectTables(P, 6);
         ShapeColumns(P);
-        if (!(opened = ReadPlan(P, g, request))) break;
+        if (!(opened = ReadPlan(P, request))) break;
         ReadStructuralFile(P, g, kSaveColumn);
         opened = Answer(P, request, PerFloorStored(P.ColumnCount, true), ShapeColumns, kSaveColumn);
         break;
       case 5:
         EmptyProjectTables(P, 5);
         ShapeRoofFraming(P);
-        if (!(opened = ReadPlan(P, g, request))) break;
+        if (!(opened = ReadPlan(P, request))) break;
         ReadStructuralFile(P, g, kSaveRoofFraming);
         opened = Answer(P, request, PerFloorStored(P.RoofFramingCount, false), ShapeRoofFraming,
                         kSaveRoofFraming);
         if (!opened) break;
-        if (P.DrawingCode == 0 && !(opened = RoofPlanWhole(P, g, request))) break;
+        if (P.DrawingCode == 0 && !(opened = RoofPlanWhole(P, request))) break;
         ShapeColumns(P);
         ReadStructuralFile(P, g, kSaveColumn);
         break;
       case 7:
       case 8: {
         const int kind = request == 7 ? kSaveElectrical : kSavePlumbing;
-        if (!(opened = ReadPlan(P, g, request))) break;
+        if (!(opened = ReadPlan(P, request))) break;
         EmptyFloorTables(P, 6);
         EmptyProjectTables(P, 5);
         ShapeInstallations(P);
@@ -322,20 +350,17 @@ struct KeptTables {
 
 }  // namespace
 
-bool PlanFileWhole(FrameProgram& P, common::Guard& g, int16_t request) {
-  return DrawingReadsWhole(P, g, request, "平面図", common::PlanFilePath(P),
-                           [](common::PlanTables& T, common::Guard& g) { common::ReadPlanFile(T, g, false); });
+bool PlanFileWhole(FrameProgram& P, int16_t request) {
+  return DrawingReadsWhole(
+      P, request, "平面図", common::PlanFilePath(P),
+      [](common::PlanTables& T, common::Guard& g) { common::ReadPlanFile(T, g, false); }, true);
 }
 
 StoredDrawing CheckStructuralFile(FrameProgram& P, int kind) {
   if (!IsStructuralSaveKind(kind)) return StoredDrawing::Absent;
   const KeptTables kept(P);
   bool damaged = false;
-  common::Guard g([&P](int32_t number) { return P.Report(number); },
-                  [&](const QString& path, const QString& copy) {
-                    damaged = true;
-                    common::TellDamagedFile(P.ui, P.DamagedFiles, path, copy);
-                  });
+  common::Guard g = NotingGuard(P, damaged);
   switch (kind) {
     case kSaveFoundation: ShapeFoundation(P); break;
     case kSaveSill: ShapeSill(P); break;

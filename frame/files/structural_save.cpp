@@ -51,9 +51,10 @@ bool SaveStructuralDrawing(FrameProgram& P) {
   bool planDamaged = false;
   const bool ran = g.run([&] {
     // The installation plans take their extents from the plan's header: from a damaged plan
-    // they would be whatever its bytes say, so nothing is written until it is mended.
+    // they would be whatever its bytes say, so nothing is written while it is damaged. The
+    // plan is read again at every save: one put back since the last refusal saves.
     if ((kind == kSaveElectrical || kind == kSavePlumbing) &&
-        !PlanFileWhole(P, g, static_cast<int16_t>(kind == kSaveElectrical ? 7 : 8))) {
+        !PlanFileWhole(P, static_cast<int16_t>(kind == kSaveElectrical ? 7 : 8))) {
       planDamaged = true;
       return;
     }

@@ -2,7 +2,9 @@
 // take-off was run once (a good sheet and result), with the plan damaged four ways: every road
 // ends after the damaged-file box and one box of its own, and leaves every file of the project
 // as it was (the damaged plan kept aside besides). On the whole sample the same roads give
-// what they gave before the damaged plan was refused.
+// what they gave before the damaged plan was refused. A refusal is not the last word: with the
+// plan's own bytes put back, the installation plan left open saves and the roof-framing plan
+// is laid out, as on a plan never damaged.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 #include <random>
 
 #include "common/files/plan_file.h"
+#include "common/files/project_index.h"
+#include "frame/installation/installation_plans.h"
 #include "frame/takeoff/fork_ygsu.h"
 #include "frame/takeoff/takeoff_windows.h"
 #include "platform/flex_grid.h"
@@ -37,6 +41,28 @@ const PlanRoad kPlanRoads[] = {
     {"小屋伏図作成", &Menu::Fmenu6_Click},     {"電気設備図作成", &Menu::Fmenu7_Click},
     {"給排水設備図作成", &Menu::Fmenu8_Click},
 };
+
+// The road's own box over a damaged plan or roof plan: what cannot be done, and the ways out
+// there are (a copy put back, or the drawing drawn again in the plan program).
+const QString kLoadRefused = QStringLiteral(
+    "平面図 SAMPLE.M1 を読み込めないため作成できません｡\r\n"
+    "バックアップから SAMPLE.M1 を元に戻すか、\r\n"
+    "平面・プレゼン図作成で平面図を描き直してから、もう一度実行して下さい｡");
+const QString kTakeoffRefused = QStringLiteral(
+    "平面図 SAMPLE.M1 を読み込めないため集計できません｡\r\n"
+    "バックアップから SAMPLE.M1 を元に戻すか、\r\n"
+    "平面・プレゼン図作成で平面図を描き直してから、もう一度実行して下さい｡");
+const QString kRoofLoadRefused = QStringLiteral(
+    "屋根伏図 SAMPLE.M2 を読み込めないため作成できません｡\r\n"
+    "バックアップから SAMPLE.M2 を元に戻すか、\r\n"
+    "平面・プレゼン図作成で屋根伏図を描き直してから、もう一度実行して下さい｡");
+// At the save the drawing stays open, to be saved once the plan is back.
+const QString kSaveRefused = QStringLiteral(
+    "平面図 SAMPLE.M1 を読み込めないため保存できません｡\r\n"
+    "作図中の図面は開いたままです｡\r\n"
+    "バックアップから SAMPLE.M1 を元に戻すか、\r\n"
+    "平面・プレゼン図作成で平面図を描き直してから、\r\n"
+    "もう一度「保存して作図終了」を実行して下さい｡");
 
 std::vector<QStringList> ResultRows(const platform::FlexGrid& grid) {
   std::vector<QStringList> rows;
@@ -108,6 +134,68 @@ class DamagedPlanRoads : public ::testing::Test {
     EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   }
 
+  // The installation plan of `road` opened on the sample as it stands, with a board or a water
+  // inlet placed on floor 1 as the canvas hands a click to the command.
+  void OpenWithSymbol(const PlanRoad& road) {
+    ui.Reset();
+    (world.main->*road.menu)();
+    ASSERT_TRUE(P.DrawingMode == frame::kModeElectrical || P.DrawingMode == frame::kModePlumbing);
+    const bool electrical = P.DrawingMode == frame::kModeElectrical;
+    const int16_t rows = P.InstallationCount(1);
+    P.CurrentTool = electrical ? int16_t{frame::kElectricalToolBoard} : int16_t{frame::kPlumbingToolWaterInlet};
+    P.ToolPhase = 0;
+    P.ClickStep = 0;
+    P.CursorX = 364.0f;
+    P.CursorY = 182.0f;
+    if (electrical) {
+      frame::ElectricalCommand(P);
+    } else {
+      frame::PlumbingCommand(P);
+    }
+    ASSERT_EQ(P.InstallationCount(1), rows + 1);
+    EXPECT_EQ(P.InstallationElements(1, 1, rows), 3640);
+    EXPECT_EQ(P.InstallationElements(1, 2, rows), 1820);
+  }
+
+  // "保存して作図終了" over the damaged plan at `path`: refused with the save's own box, after
+  // the damaged-file box when these bytes were not told before; nothing written (every file of
+  // the folder as in `expected`) and the drawing still open.
+  void ExpectSaveRefused(const PlanRoad& road, const QString& path, const QString& kept, bool told,
+                         const std::map<QString, QByteArray>& expected) {
+    const int16_t mode = P.DrawingMode;
+    ui.Reset();
+    world.main->Fmenu12_Click();
+    QString shown;
+    for (const platform::BoxCall& b : ui.boxes) shown += "\n  [" + b.title + "] " + b.prompt;
+    SCOPED_TRACE("boxes shown:" + shown.toStdString());
+    ASSERT_EQ(ui.boxes.size(), told ? 3u : 2u);
+    EXPECT_TRUE(ui.boxes[0].prompt.endsWith(QStringLiteral("保存して作図を終了します。")));
+    if (told) {
+      EXPECT_EQ(ui.boxes[1].prompt, common::DamagedFileMessage(path, kept));
+    }
+    const platform::BoxCall& refusal = ui.boxes.back();
+    EXPECT_EQ(refusal.title, QString::fromUtf8(road.title));
+    EXPECT_EQ(refusal.prompt, kSaveRefused);
+    EXPECT_EQ(refusal.buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(refusal.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(P.DrawingMode, mode);
+    EXPECT_EQ(P.DrawingSaved, 0);
+    EXPECT_EQ(P.QuitConfirmed, 0);
+    EXPECT_EQ(ralvik_test::FolderBytes(folder), expected);
+  }
+
+  // "保存して作図終了" on a whole plan: only the confirmation, the drawing saved and closed.
+  void ExpectSaved() {
+    ui.Reset();
+    world.main->Fmenu12_Click();
+    QString shown;
+    for (const platform::BoxCall& b : ui.boxes) shown += "\n  [" + b.title + "] " + b.prompt;
+    ASSERT_EQ(ui.boxes.size(), 1u) << shown.toStdString();
+    EXPECT_TRUE(ui.boxes[0].prompt.endsWith(QStringLiteral("保存して作図を終了します。")));
+    EXPECT_EQ(P.DrawingSaved, 1);
+    EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  }
+
   // The installation plan of `road` opened on the whole sample, the plan then damaged, and the
   // drawing saved.
   void SaveOverDamagedPlan(const PlanRoad& road, Damage damage) {
@@ -119,16 +207,9 @@ class DamagedPlanRoads : public ::testing::Test {
     const QString path = Data("SAMPLE.M1");
     const auto before = ralvik_test::DamageInFolder(folder, path, damage, rng, common::PlanBlockEndPosition(1, 1));
     ASSERT_TRUE(before.has_value());
-    world.main->Fmenu12_Click();
-    ASSERT_EQ(ui.boxes.size(), 3u);
-    EXPECT_TRUE(ui.boxes[0].prompt.endsWith(QStringLiteral("保存して作図を終了します。")));
-    EXPECT_EQ(ui.boxes[1].prompt, common::DamagedFileMessage(path, path + "~damaged"));
-    EXPECT_EQ(ui.boxes[2].title, QString::fromUtf8(road.title));
-    EXPECT_TRUE(ui.boxes[2].prompt.startsWith(QStringLiteral("平面図 SAMPLE.M1 を読み込めないため作成できません｡")));
-    EXPECT_NE(P.DrawingMode, frame::kModeIdle);
     std::map<QString, QByteArray> expected = *before;
     expected[path + "~damaged"] = before->at(path);
-    EXPECT_EQ(ralvik_test::FolderBytes(folder), expected);
+    ExpectSaveRefused(road, path, path + "~damaged", true, expected);
     world.main->Fmenu13_Click();
     EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   }
@@ -137,7 +218,7 @@ class DamagedPlanRoads : public ::testing::Test {
   QString FolderDigest() const {
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const auto& [path, bytes] : ralvik_test::FolderBytes(folder)) {
-      if (path.endsWith(QStringLiteral("~damaged"))) continue;
+      if (path.contains(QStringLiteral("~damaged"))) continue;
       h.addData(QDir(folder).relativeFilePath(path).toUtf8());
       h.addData(QByteArray::number(bytes.size()));
       h.addData(bytes);
@@ -202,9 +283,11 @@ TEST_F(DamagedPlanRoads, EveryRoadEndsAfterTellingAndLeavesEveryFileAsItWas) {
           ASSERT_EQ(boxes.size(), 2u);
           EXPECT_EQ(boxes[0].prompt, common::DamagedFileMessage(path, path + "~damaged"));
           EXPECT_EQ(boxes[1].title, QString::fromUtf8(road->title));
-          EXPECT_TRUE(boxes[1].prompt.startsWith(
-              (d.file == std::string("SAMPLE.M1") ? QStringLiteral("平面図 ") : QStringLiteral("屋根伏図 ")) +
-              QString::fromLatin1(d.file) + QStringLiteral(" を読み込めないため")));
+          EXPECT_EQ(boxes[1].prompt, d.file == std::string("SAMPLE.M2")      ? kRoofLoadRefused
+                                     : road->menu == &Menu::Fmenu21_Click ? kTakeoffRefused
+                                                                          : kLoadRefused);
+          EXPECT_EQ(boxes[1].buttons, platform::MsgButtons::OK);
+          EXPECT_EQ(boxes[1].icon, platform::MsgIcon::Exclamation);
 
           std::map<QString, QByteArray> expected = *before;
           expected[path + "~damaged"] = before->at(path);
@@ -233,6 +316,147 @@ TEST_F(DamagedPlanRoads, AnInstallationPlanIsNotSavedOverAPlanDamagedSinceItOpen
   for (int road : {5, 6})
     for (Damage damage : {Damage::Random, Damage::Third, Damage::Cut300, Damage::PastTheFile})
       SaveOverDamagedPlan(kPlanRoads[road], damage);
+}
+
+// A save refused over a damaged plan does not answer the next one: the plan's own bytes put
+// back, "保存して作図終了" again saves what the same road saves on a plan never damaged (every file
+// of the folder alike, `.K5`/`.K6` and the index among them); the plan still damaged, it is refused
+// again with the save's box alone (these bytes were told) and nothing written.
+TEST_F(DamagedPlanRoads, AnInstallationPlanRefusedOverADamagedPlanSavesOnceThePlanIsBack) {
+  const QString path = Data("SAMPLE.M1");
+  for (int r : {5, 6}) {
+    const PlanRoad& road = kPlanRoads[r];
+    const QString drawing = Data(r == 5 ? "SAMPLE.K5" : "SAMPLE.K6");
+    const QString index = Data(common::kProjectIndexFileName);
+    // What the road writes with no damage at all.
+    Fresh();
+    ASSERT_NO_FATAL_FAILURE(OpenWithSymbol(road));
+    const QByteArray intact = ralvik_test::FileBytes(path);
+    const QByteArray drawingBefore = ralvik_test::FileBytes(drawing);
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved());
+    const QString whole = FolderDigest();
+    const QByteArray savedDrawing = ralvik_test::FileBytes(drawing);
+    const QByteArray savedIndex = ralvik_test::FileBytes(index);
+    ASSERT_NE(savedDrawing, drawingBefore) << "the symbol placed is saved";
+
+    for (Damage damage : {Damage::Random, Damage::Third, Damage::PastTheFile}) {
+      for (bool putBack : {true, false}) {
+        SCOPED_TRACE(std::string(road.title) + ", damage " + std::to_string(static_cast<int>(damage)) +
+                     (putBack ? ", put back" : ", still damaged"));
+        Fresh();
+        ASSERT_NO_FATAL_FAILURE(OpenWithSymbol(road));
+        const auto before =
+            ralvik_test::DamageInFolder(folder, path, damage, rng, common::PlanBlockEndPosition(1, 1));
+        ASSERT_TRUE(before.has_value());
+        std::map<QString, QByteArray> expected = *before;
+        expected[path + "~damaged"] = before->at(path);
+        ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(road, path, path + "~damaged", true, expected));
+
+        if (putBack) {
+          ralvik_test::PutFileBytes(path, intact);
+          ASSERT_NO_FATAL_FAILURE(ExpectSaved());
+          EXPECT_EQ(ralvik_test::FileBytes(drawing), savedDrawing);
+          EXPECT_EQ(ralvik_test::FileBytes(index), savedIndex);
+          EXPECT_EQ(FolderDigest(), whole);
+          // The damaged bytes stay kept aside.
+          EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), before->at(path));
+          continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(road, path, path + "~damaged", false, expected));
+        world.main->Fmenu13_Click();
+        EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+        EXPECT_EQ(ralvik_test::FolderBytes(folder), expected);
+      }
+    }
+  }
+}
+
+// The damaged-file box across refusals of one open plan: told once for the same bytes (also when
+// they come back later), told again for bytes damaged anew after the plan was put back, which are
+// kept aside beside the first; the road's box at every refusal; the plan put back, the save goes
+// through and the board placed is there on reopening.
+TEST_F(DamagedPlanRoads, TheDamagedPlanIsToldOncePerBytesAcrossRefusalsOfOneOpenPlan) {
+  const PlanRoad& road = kPlanRoads[5];
+  const QString path = Data("SAMPLE.M1");
+  Fresh();
+  ASSERT_NO_FATAL_FAILURE(OpenWithSymbol(road));
+  ASSERT_NO_FATAL_FAILURE(ExpectSaved());
+  const QString whole = FolderDigest();
+
+  Fresh();
+  ASSERT_NO_FATAL_FAILURE(OpenWithSymbol(road));
+  const QByteArray intact = ralvik_test::FileBytes(path);
+  const int position = common::PlanBlockEndPosition(1, 1);
+  auto first = ralvik_test::DamageInFolder(folder, path, Damage::Random, rng, position);
+  ASSERT_TRUE(first.has_value());
+  const QByteArray firstBytes = first->at(path);
+  std::map<QString, QByteArray> expected = *first;
+  expected[path + "~damaged"] = firstBytes;
+  ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(road, path, path + "~damaged", true, expected));
+
+  // Put back, then damaged anew: other bytes, told again and kept as a second copy.
+  ralvik_test::PutFileBytes(path, intact);
+  auto second = ralvik_test::DamageInFolder(folder, path, Damage::Third, rng, position);
+  ASSERT_TRUE(second.has_value());
+  expected = *second;
+  expected[path + "~damaged2"] = second->at(path);
+  ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(road, path, path + "~damaged2", true, expected));
+
+  // The first damaged bytes again: told before, so the road's box alone, their copy already kept.
+  ralvik_test::PutFileBytes(path, firstBytes);
+  expected = ralvik_test::FolderBytes(folder);
+  ASSERT_NO_FATAL_FAILURE(ExpectSaveRefused(road, path, path + "~damaged", false, expected));
+
+  ralvik_test::PutFileBytes(path, intact);
+  ASSERT_NO_FATAL_FAILURE(ExpectSaved());
+  EXPECT_EQ(FolderDigest(), whole);
+  EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged"), firstBytes);
+  EXPECT_EQ(ralvik_test::FileBytes(path + "~damaged2"), second->at(path));
+  // The board placed before the refusals is there on reopening ("電気設備図作成").
+  ui.Reset();
+  world.main->Fmenu7_Click();
+  ASSERT_EQ(P.DrawingMode, frame::kModeElectrical);
+  const int last = P.InstallationCount(1) - 1;
+  EXPECT_EQ(P.InstallationElements(1, 1, last), 3640);
+  EXPECT_EQ(P.InstallationElements(1, 2, last), 1820);
+  EXPECT_EQ(P.InstallationElements(1, 5, last), frame::kElectricalBoard);
+  world.main->Fmenu13_Click();
+}
+
+// A new roof-framing plan refused over a damaged roof plan: the roof plan's own bytes put back,
+// "小屋伏図作成" → "はい" lays it out and saves it as on a project never damaged.
+TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOutOnceItIsBack) {
+  const PlanRoad& road = kPlanRoads[4];
+  const QString path = Data("SAMPLE.M2");
+  Fresh();
+  Take(road, MsgResult::Yes);
+  const QString whole = FolderDigest();
+  for (Damage damage : {Damage::Random, Damage::Third, Damage::PastTheFile}) {
+    SCOPED_TRACE("damage " + std::to_string(static_cast<int>(damage)));
+    Fresh();
+    const QByteArray intact = ralvik_test::FileBytes(path);
+    const auto before = ralvik_test::DamageInFolder(folder, path, damage, rng, 1);
+    ASSERT_TRUE(before.has_value());
+    Take(road, MsgResult::Yes);
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_EQ(ui.boxes[0].prompt, QStringLiteral("新規作成しますか？"));
+    EXPECT_EQ(ui.boxes[1].prompt, common::DamagedFileMessage(path, path + "~damaged"));
+    EXPECT_EQ(ui.boxes[2].title, QString::fromUtf8(road.title));
+    EXPECT_EQ(ui.boxes[2].prompt, kRoofLoadRefused);
+    std::map<QString, QByteArray> expected = *before;
+    expected[path + "~damaged"] = before->at(path);
+    EXPECT_EQ(ralvik_test::FolderBytes(folder), expected);
+
+    ralvik_test::PutFileBytes(path, intact);
+    Take(road, MsgResult::Yes);
+    for (const platform::BoxCall& b : ui.boxes)
+      EXPECT_FALSE(ralvik_test::TellsOfDamage(b.prompt) || b.prompt.contains("を読み込めないため"))
+          << b.prompt.toStdString();
+    EXPECT_TRUE(std::any_of(ui.boxes.begin(), ui.boxes.end(), [](const platform::BoxCall& b) {
+      return b.prompt.endsWith(QStringLiteral("保存して作図を終了します。"));
+    }));
+    EXPECT_EQ(FolderDigest(), whole);
+  }
 }
 
 // The roads on the whole sample, each from a fresh copy: every file of the program folder as
