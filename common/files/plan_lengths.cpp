@@ -10,6 +10,11 @@
 
 namespace common {
 
+WallStretch ElementStretch(const PlanTables& T, int floor, int element) {
+  return {T.PlanElements(1, floor, element), T.PlanElements(2, floor, element), T.PlanElements(3, floor, element),
+          T.PlanElements(4, floor, element)};
+}
+
 int16_t FittingWidthMm(int x1, int y1, int x2, int y2, int moduleMm) {
   const double ax = x1 / 10.0, ay = y1 / 10.0, bx = x2 / 10.0, by = y2 / 10.0;
   double units;

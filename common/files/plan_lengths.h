@@ -13,12 +13,17 @@
 #include <optional>
 #include <vector>
 
+#include "common/files/plan_tables.h"
+
 namespace common {
 
 // A straight piece of a plan element, end to end.
 struct WallStretch {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+
+// Element `element` of `floor` whole, from its end 1 to its end 2.
+WallStretch ElementStretch(const PlanTables& T, int floor, int element);
 
 // The width in mm of a fitting drawn from (x1, y1) to (x2, y2), as the fitting list gives it:
 // its length in canvas units (along an axis exactly, otherwise the diagonal), made whole, at

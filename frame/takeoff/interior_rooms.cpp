@@ -88,17 +88,12 @@ struct FloorRooms {
     m.floorArea = m.ceilingArea = m.planArea;
   }
 
-  common::WallStretch WholeElement(int e) const {
-    return {P.PlanElements(1, floor, e), P.PlanElements(2, floor, e), P.PlanElements(3, floor, e),
-            P.PlanElements(4, floor, e)};
-  }
-
   // The stretch of element e that bounds the room: for a rectangle, the element inside the
   // closed rectangle or its part along one of the sides; a triangle takes the whole element
   // when a probe point beside it lies inside.
   std::optional<common::WallStretch> StretchInRoom(const Member& m, int e) const {
     const int r = m.room;
-    const common::WallStretch whole = WholeElement(e);
+    const common::WallStretch whole = common::ElementStretch(P, floor, e);
     if (!m.triangle) return common::RectangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), whole);
     const ProbePoints p = OpeningProbePoints(P.PlanElements(1, floor, e), P.PlanElements(2, floor, e),
                                              P.PlanElements(3, floor, e), P.PlanElements(4, floor, e));

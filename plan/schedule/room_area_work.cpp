@@ -95,11 +95,6 @@ void PrepareFloorElements(RoomAreaRun& R) {
   R.FloorElementsOf = f;
 }
 
-common::WallStretch WholeElement(const RoomAreaRun& R, int e) {
-  const int f = R.ScheduleFloor;
-  return {R.T.PlanElements(1, f, e), R.T.PlanElements(2, f, e), R.T.PlanElements(3, f, e), R.T.PlanElements(4, f, e)};
-}
-
 // An element counted for a part, with the stretch of it that bounds the part.
 struct CountedStretch {
   int element;
@@ -117,7 +112,7 @@ std::vector<CountedStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
                              [](const auto& el, int x) { return el.minX < x; });
   for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
     if (it->maxX < left || it->maxY < top || it->minY > bottom) continue;
-    if (const auto s = common::RectangleRoomStretch(left, top, right, bottom, WholeElement(R, it->index)))
+    if (const auto s = common::RectangleRoomStretch(left, top, right, bottom, common::ElementStretch(R.T, R.ScheduleFloor, it->index)))
       counted.push_back({it->index, *s});
   }
   std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
@@ -174,7 +169,7 @@ std::vector<CountedStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
   for (const auto& el : R.FloorElements) {
     const int mx = (el.minX + el.maxX) / 2, my = (el.minY + el.maxY) / 2;
     if (mx < left || mx > right || my < top || my > bottom) continue;
-    const common::WallStretch e = WholeElement(R, el.index);
+    const common::WallStretch e = common::ElementStretch(R.T, R.ScheduleFloor, el.index);
     if (InTriangle(R, r, e.x1, e.y1, e.x2, e.y2)) counted.push_back({el.index, e});
   }
   std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
