@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/files/fitting_codes.h"
+#include "common/files/plan_lengths.h"
 #include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
@@ -78,7 +79,8 @@ struct FittingWalk {
     const double dx = common::ToInt16(int32_t{field(3)} - field(1));
     const double dy = common::ToInt16(int32_t{field(4)} - field(2));
     const double span = std::sqrt(dx * dx + dy * dy) / 160;
-    const int16_t width = common::CInt(span * 0.303 * (P.ModuleMm / 2.0));
+    // The width as drawn, in mm, as the fitting list gives it.
+    const int16_t width = common::FittingWidthMm(field(1), field(2), field(3), field(4), P.ModuleMm);
     TakeoffLineFields& line = R.Lines.Line;
     if (!exterior) {
       line.Category = 3;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/room_kind_names.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
@@ -86,19 +88,20 @@ struct FloorRooms {
     m.floorArea = m.ceilingArea = m.planArea;
   }
 
-  bool ElementInRoom(const Member& m, int e) const {
-    const auto x = [&](int k) { return P.PlanElements(k, floor, e); };
+  // The stretch of element e that bounds the room: for a rectangle, the element inside the
+  // closed rectangle or its part along one of the sides; a triangle takes the whole element
+  // when a probe point beside it lies inside.
+  std::optional<common::WallStretch> StretchInRoom(const Member& m, int e) const {
     const int r = m.room;
-    if (!m.triangle) {
-      const auto inX = [&](int16_t v) { return F(r, 1) <= v && v <= F(r, 3); };
-      const auto inY = [&](int16_t v) { return F(r, 2) <= v && v <= F(r, 4); };
-      return inX(x(1)) && inX(x(3)) && inY(x(2)) && inY(x(4));
-    }
-    const ProbePoints p = OpeningProbePoints(x(1), x(2), x(3), x(4));
+    const common::WallStretch whole = common::ElementStretch(P, floor, e);
+    if (!m.triangle) return common::RectangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), whole);
+    const ProbePoints p = OpeningProbePoints(P.PlanElements(1, floor, e), P.PlanElements(2, floor, e),
+                                             P.PlanElements(3, floor, e), P.PlanElements(4, floor, e));
     const auto inside = [&](float px, float py) {
       return PointInTriangleRoom(px, py, F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7)) == 1;
     };
-    return inside(p.x1, p.y1) || inside(p.x2, p.y2);
+    if (inside(p.x1, p.y1) || inside(p.x2, p.y2)) return whole;
+    return std::nullopt;
   }
 
   void CornicePieces(const Member& m, double run) {
@@ -141,18 +144,19 @@ struct FloorRooms {
     }
     if (m.wallCode == 0) return;
 
-    double run = 0, doorRun = 0, deduction = 0;
+    // The walls run on through their openings: the run and the doorways the skirting stops at
+    // are the lengths their stretches cover, each once.
+    std::vector<common::WallStretch> stretches, doorways;
+    double deduction = 0;
     for (int e = 1; e <= P.PlanElementCount(1, floor); ++e) {
       const int16_t f5 = P.PlanElements(5, floor, e);
-      if (!CountsForWalls(f5) || !ElementInRoom(m, e)) continue;
-      const double dx = double(P.PlanElements(3, floor, e)) - P.PlanElements(1, floor, e);
-      const double dy = double(P.PlanElements(4, floor, e)) - P.PlanElements(2, floor, e);
-      const double L = common::CInt(std::sqrt(dx * dx + dy * dy));
-      // The element's share of the wall: its run, what it takes off the wall area, and the
-      // door run the skirting stops at.
-      const double l = Metres(L);
+      if (!CountsForWalls(f5)) continue;
+      const std::optional<common::WallStretch> stretch = StretchInRoom(m, e);
+      if (!stretch) continue;
+      stretches.push_back(*stretch);
+      // What the element's stretch takes off the wall area, and whether it is a doorway.
+      const double l = Metres(common::StretchLength(*stretch));
       const int kind = f5 % 100;
-      run += L;
       if (kind == 18 && f5 / 100 % 10 == 0) {
         deduction += (h - 1) * l;
       } else if (kind == 8) {
@@ -161,13 +165,14 @@ struct FloorRooms {
         const int height = std::abs(P.PlanElements(7, floor, e));
         if (height == 0) {
           deduction += f5 % 10 == 5 ? 1.8 * l / 2 : 1.8 * l;
-          doorRun += L;
+          doorways.push_back(*stretch);
         } else {
           deduction += l * height / 1000;
-          if (height > 1750) doorRun += L;
+          if (height > 1750) doorways.push_back(*stretch);
         }
       }
     }
+    const double run = common::CoveredLength(stretches), doorRun = common::CoveredLength(doorways);
     m.wallArea = static_cast<float>(Metres(run) * h - deduction);
     m.wallGroup = m.wallEnable = 1;
     const double runM = Metres(run), net = Metres(run - doorRun);

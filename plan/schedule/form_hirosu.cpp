@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/files/fitting_codes.h"
+#include "common/files/plan_lengths.h"
 #include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/text/text_util.h"
@@ -117,13 +118,7 @@ FittingRow FittingRowOf(const PlanProgram& P, int f, int i, const std::vector<QS
   auto libraryName = [&](int kind) { return names.empty() ? QString() : names[static_cast<size_t>(kind - 1)]; };
   FittingRow row;
 
-  // The length on the canvas: along an axis exactly, otherwise the diagonal.
-  const double x1 = field(1) / 10.0, y1 = field(2) / 10.0, x2 = field(3) / 10.0, y2 = field(4) / 10.0;
-  double L;
-  if (x1 == x2) L = std::abs(y2 - y1);
-  else if (y1 == y2) L = std::abs(x2 - x1);
-  else L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-  row.width = common::CInt(P.ModuleMm / 96.0 * common::CInt(L));
+  row.width = common::FittingWidthMm(field(1), field(2), field(3), field(4), P.ModuleMm);
 
   const RowWords& w = Words();
   const int16_t f6 = field(6), h7 = field(7), kind = static_cast<int16_t>(field(5) % 100);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/room_kind_names.h"
 #include "common/vb/vb_numeric.h"
 #include "platform/ui.h"
@@ -77,6 +78,7 @@ void PrepareFloorElements(RoomAreaRun& R) {
   const int f = R.ScheduleFloor;
   if (R.FloorElementsOf == f) return;
   R.FloorElements.clear();
+  R.FloorElementsWidest = 0;
   for (int e = 1; e <= R.T.PlanElementCount(1, f) - 1; ++e) {
     const int k = R.T.PlanElements(5, f, e);
     if (k == 0) continue;
@@ -86,23 +88,34 @@ void PrepareFloorElements(RoomAreaRun& R) {
     const int x1 = R.T.PlanElements(1, f, e), y1 = R.T.PlanElements(2, f, e);
     const int x2 = R.T.PlanElements(3, f, e), y2 = R.T.PlanElements(4, f, e);
     R.FloorElements.push_back({std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), e});
+    R.FloorElementsWidest = std::max(R.FloorElementsWidest, std::abs(x2 - x1));
   }
   std::stable_sort(R.FloorElements.begin(), R.FloorElements.end(),
                    [](const auto& a, const auto& b) { return a.minX < b.minX; });
   R.FloorElementsOf = f;
 }
 
-// The elements with both end points in the closed rectangle of room item r, in plan order.
-std::vector<int> ElementsInRectangle(RoomAreaRun& R, int r) {
+// An element counted for a part, with the stretch of it that bounds the part.
+struct CountedStretch {
+  int element;
+  common::WallStretch stretch;
+};
+
+// The elements that bound the rectangle room item r, each with its stretch inside the closed
+// rectangle or along one of its sides, in plan order. An element reaching into the room's
+// width starts at most the floor's widest element left of the room.
+std::vector<CountedStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
   PrepareFloorElements(R);
   const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
-  std::vector<int> counted;
-  auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left,
+  std::vector<CountedStretch> counted;
+  auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left - R.FloorElementsWidest,
                              [](const auto& el, int x) { return el.minX < x; });
   for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
-    if (it->maxX <= right && top <= it->minY && it->maxY <= bottom) counted.push_back(it->index);
+    if (it->maxX < left || it->maxY < top || it->minY > bottom) continue;
+    if (const auto s = common::RectangleRoomStretch(left, top, right, bottom, common::ElementStretch(R.T, R.ScheduleFloor, it->index)))
+      counted.push_back({it->index, *s});
   }
-  std::sort(counted.begin(), counted.end());
+  std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
   return counted;
 }
 
@@ -142,27 +155,24 @@ bool InTriangle(RoomAreaRun& R, int r, int x1, int y1, int x2, int y2) {
   return first && R.PointInside == 1;
 }
 
-// The elements both of whose test points lie in the three-point room item r, in plan order.
-// The test points lie within 51 tenths of the element's middle, so an element whose middle is
-// further than that from the triangle's box cannot count.
-std::vector<int> ElementsInTriangle(RoomAreaRun& R, int r) {
+// The elements both of whose test points lie in the three-point room item r, whole, in plan
+// order. The test points lie within 51 tenths of the element's middle, so an element whose
+// middle is further than that from the triangle's box cannot count.
+std::vector<CountedStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
   PrepareFloorElements(R);
   const int xs[3] = {Room(R, 1, r), Room(R, 3, r), Room(R, 6, r)};
   const int ys[3] = {Room(R, 2, r), Room(R, 4, r), Room(R, 7, r)};
   constexpr int kReach = 60;
   const int left = *std::min_element(xs, xs + 3) - kReach, right = *std::max_element(xs, xs + 3) + kReach;
   const int top = *std::min_element(ys, ys + 3) - kReach, bottom = *std::max_element(ys, ys + 3) + kReach;
-  std::vector<int> counted;
-  const int f = R.ScheduleFloor;
+  std::vector<CountedStretch> counted;
   for (const auto& el : R.FloorElements) {
     const int mx = (el.minX + el.maxX) / 2, my = (el.minY + el.maxY) / 2;
     if (mx < left || mx > right || my < top || my > bottom) continue;
-    const int e = el.index;
-    if (InTriangle(R, r, R.T.PlanElements(1, f, e), R.T.PlanElements(2, f, e), R.T.PlanElements(3, f, e),
-                   R.T.PlanElements(4, f, e)))
-      counted.push_back(e);
+    const common::WallStretch e = common::ElementStretch(R.T, R.ScheduleFloor, el.index);
+    if (InTriangle(R, r, e.x1, e.y1, e.x2, e.y2)) counted.push_back({el.index, e});
   }
-  std::sort(counted.begin(), counted.end());
+  std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
   return counted;
 }
 
@@ -334,13 +344,16 @@ void PartSurfaces(RoomAreaRun& R) {
   R.OpeningArea = 0;
   R.OpeningAreaSum = 0;
   const bool triangle = Room(R, 8, r) >= 10000;
-  const std::vector<int> counted = triangle ? ElementsInTriangle(R, r) : ElementsInRectangle(R, r);
-  for (const int e : counted) {
-    const double dx = R.T.PlanElements(3, f, e) - R.T.PlanElements(1, f, e);
-    const double dy = R.T.PlanElements(4, f, e) - R.T.PlanElements(2, f, e);
-    R.ElementLength = common::CInt(std::sqrt(dx * dx + dy * dy));
-    AddWallElement(R, e);
+  const std::vector<CountedStretch> counted = triangle ? StretchesOfTriangle(R, r) : StretchesOfRectangle(R, r);
+  std::vector<common::WallStretch> run;
+  for (const CountedStretch& c : counted) {
+    R.ElementLength = common::ToInt16(common::StretchLength(c.stretch));
+    AddWallElement(R, c.element);
+    run.push_back(c.stretch);
   }
+  // A wall runs on through its openings: the run of the part's walls and openings counts each
+  // stretch once.
+  R.CountedLength = common::CoveredLength(run);
   R.WallAreaGross = ((static_cast<double>(R.CountedLength) / 480.0) * R.T.ModuleMm / 2000.0) * R.CeilingHeightM;
   R.WallAreaNet = R.WallAreaGross - R.OpeningAreaSum;
   R.GroupParts(11, c) = R.GroupParts(12, c) = 1;
@@ -354,7 +367,6 @@ void AddWallElement(RoomAreaRun& R, int element) {
   const int kind = k % 100;
   const bool bay = common::IsBayElement(k);
   const double lm = (n / 480.0) * HalfModuleM(R);
-  R.CountedLength += n;
   if (kind == 18 && !bay) {
     R.OpeningArea = (R.CeilingHeightM - 1) * lm;
   } else if (kind == 8) {

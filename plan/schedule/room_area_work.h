@@ -67,8 +67,9 @@ struct RoomAreaRun {
   int16_t PartFloorKind = 0, PartCeilingKind = 0, PartWallKind = 0, PartCeilingHeight = 0;
   double PartArea = 0;
 
-  // Wall computation. The counted length is 32-bit: the walls of a large room may add up to
-  // more than a 16-bit sum holds, and they must never wrap round.
+  // Wall computation. The counted length is the run the part's stretches of walls and openings
+  // cover, 32-bit: the walls of a large room may add up to more than a 16-bit sum holds, and
+  // they must never wrap round.
   int16_t ElementLength = 0;
   int32_t CountedLength = 0;
   double OpeningArea = 0;
@@ -89,6 +90,7 @@ struct RoomAreaRun {
   };
   std::vector<CountedElement> FloorElements;
   int FloorElementsOf = 0;
+  int FloorElementsWidest = 0;  // the largest x extent among them
   // The RoomWork entries of floor EntriesOf by room code (code + 100), in entry order: a
   // part's settings are looked for among the entries of its own code alone.
   std::vector<std::vector<int>> EntriesByCode;
@@ -116,7 +118,8 @@ void ScheduleFloorRooms(RoomAreaRun& R);
 void RoomGroupSurfaces(RoomAreaRun& R);
 // The surface codes and areas of part column GroupPartIndex, with its wall area.
 void PartSurfaces(RoomAreaRun& R);
-// Adds the element (floor ScheduleFloor, item `element`) of length ElementLength to the sums.
+// Adds the opening of the element (floor ScheduleFloor, item `element`) over its stretch of
+// ElementLength to the opening sums; the run itself is the length the stretches cover.
 void AddWallElement(RoomAreaRun& R, int element);
 // The part's settings from RoomWork (one beep when its own entry is not found) and its area,
 // truncated to hundredths.

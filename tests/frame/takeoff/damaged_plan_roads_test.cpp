@@ -463,13 +463,13 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // the roads left it before a damaged plan was refused (digests taken then).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "e88f2eae0ed8"},     {"数量自動集計 no", "e88f2eae0ed8"},
-      {"基礎図作成 yes", "7f10a2e09285"},       {"基礎図作成 no", "7c2423927ca5"},
-      {"土台伏図作成 yes", "648762313d1b"},     {"土台伏図作成 no", "2668a5fc03d0"},
-      {"柱伏図作成 yes", "8402027b68ae"},       {"柱伏図作成 no", "a7e5aa422f14"},
-      {"小屋伏図作成 yes", "2158f59a456a"},     {"小屋伏図作成 no", "1984d199e640"},
-      {"電気設備図作成 yes", "1984d199e640"},   {"電気設備図作成 no", "1984d199e640"},
-      {"給排水設備図作成 yes", "1984d199e640"}, {"給排水設備図作成 no", "1984d199e640"},
+      {"数量自動集計 yes", "522cadeb1d4b"},     {"数量自動集計 no", "522cadeb1d4b"},
+      {"基礎図作成 yes", "0c3bb749f8c0"},       {"基礎図作成 no", "4049c1c7f369"},
+      {"土台伏図作成 yes", "b2010f6e677f"},     {"土台伏図作成 no", "0638aa278cf2"},
+      {"柱伏図作成 yes", "000eea4cbc64"},       {"柱伏図作成 no", "93b2970cc6f9"},
+      {"小屋伏図作成 yes", "1c1f3186d2ac"},     {"小屋伏図作成 no", "ee996a010070"},
+      {"電気設備図作成 yes", "ee996a010070"},   {"電気設備図作成 no", "ee996a010070"},
+      {"給排水設備図作成 yes", "ee996a010070"}, {"給排水設備図作成 no", "ee996a010070"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

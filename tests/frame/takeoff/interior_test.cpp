@@ -300,25 +300,27 @@ class FittingTest : public InteriorTest {
 };
 
 TEST_F(FittingTest, EachFittingIsOneLineNamedBySideFloorKindShapeAndAccessories) {
+  // Each width is the fitting as drawn on module 1820: 960 units, one module, 1820 mm; 480
+  // units 910 mm.
   Library();
   struct Case {
     Element element;
     std::vector<std::string> lines;
   } cases[] = {
-      {{1, 0, 960, 2, 2002, 1100, 1800}, {"4|外部建具1F:引違2枚 網戸付|| 1654× 1100|1|本"}},
+      {{1, 0, 960, 2, 2002, 1100, 1800}, {"4|外部建具1F:引違2枚 網戸付|| 1820× 1100|1|本"}},
       {{1, 960, 0, 2, 2003, 1100, 1800},
-       {"4|外部建具1F:引違2枚 手摺付|| 1654|1|本", "4|外部建具1F:引違2枚 手摺付|| 1654× 1100|1|本"}},
-      {{2, 480, 0, 4, 50, -2000, -1800}, {"3|内部建具2F:ドア(DOOR50  )|| 827× 2000|1|本"}},
-      {{1, 960, 0, 6, 1, 0, 1800}, {"3|内部建具1F:フィックス(ONE     )|| 1654× 0|1|本"}},
-      {{1, 960, 0, 6, 1, 900, -1}, {"3|内部建具1F:フィックス(ONE     )|| 1654× 900|1|本"}},
-      {{1, 960, 0, 306, 1, 900, 0}, {"4|外部建具1F:出窓フィックス|| 1654× 900|1|本"}},
-      {{1, 960, 0, 6, 44, 900, 0}, {"4|外部建具1F:フィックス(玄関袖)|| 1654× 900|1|本"}},
-      {{1, 960, 0, 6, 5, 900, 0}, {"4|外部建具1F:フィックス 雨戸付|| 1654× 900|1|本"}},
-      {{1, 960, 0, 6, 9, 900, 0}, {"4|外部建具1F:フィックス 連結雨戸付|| 1654× 900|1|本"}},
-      {{1, 960, 0, 6, 10, 900, 0}, {"4|外部建具1F:フィックス ｼｬｯﾀｰ雨戸付|| 1654× 900|1|本"}},
-      {{1, 960, 0, 6, 16, 900, 0}, {"4|外部建具1F:フィックス 網戸付 面格子付|| 1654× 900|1|本"}},
-      {{1, 960, 0, 1, 85, 2000, 0}, {"4|外部建具1F:玄関･勝手(GENKAN  )|| 1654× 2000|1|本"}},
-      {{2, 960, 0, 11, 85, 0, 0}, {"3|内部建具2F:折戸|| 1654× 0|1|本"}},
+       {"4|外部建具1F:引違2枚 手摺付|| 1820|1|本", "4|外部建具1F:引違2枚 手摺付|| 1820× 1100|1|本"}},
+      {{2, 480, 0, 4, 50, -2000, -1800}, {"3|内部建具2F:ドア(DOOR50  )|| 910× 2000|1|本"}},
+      {{1, 960, 0, 6, 1, 0, 1800}, {"3|内部建具1F:フィックス(ONE     )|| 1820× 0|1|本"}},
+      {{1, 960, 0, 6, 1, 900, -1}, {"3|内部建具1F:フィックス(ONE     )|| 1820× 900|1|本"}},
+      {{1, 960, 0, 306, 1, 900, 0}, {"4|外部建具1F:出窓フィックス|| 1820× 900|1|本"}},
+      {{1, 960, 0, 6, 44, 900, 0}, {"4|外部建具1F:フィックス(玄関袖)|| 1820× 900|1|本"}},
+      {{1, 960, 0, 6, 5, 900, 0}, {"4|外部建具1F:フィックス 雨戸付|| 1820× 900|1|本"}},
+      {{1, 960, 0, 6, 9, 900, 0}, {"4|外部建具1F:フィックス 連結雨戸付|| 1820× 900|1|本"}},
+      {{1, 960, 0, 6, 10, 900, 0}, {"4|外部建具1F:フィックス ｼｬｯﾀｰ雨戸付|| 1820× 900|1|本"}},
+      {{1, 960, 0, 6, 16, 900, 0}, {"4|外部建具1F:フィックス 網戸付 面格子付|| 1820× 900|1|本"}},
+      {{1, 960, 0, 1, 85, 2000, 0}, {"4|外部建具1F:玄関･勝手(GENKAN  )|| 1820× 2000|1|本"}},
+      {{2, 960, 0, 11, 85, 0, 0}, {"3|内部建具2F:折戸|| 1820× 0|1|本"}},
       {{1, 0, 0, 6, 1, 900, 0}, {}},
       {{1, 0, 0, 4, 50, -2000, 0}, {"3|内部建具1F:ドア(DOOR50  )|| 0× 2000|1|本"}},
       {{1, 960, 0, 1, 2, 0, 0}, {}},
@@ -338,7 +340,7 @@ TEST_F(FittingTest, EachFittingIsOneLineNamedBySideFloorKindShapeAndAccessories)
 TEST_F(FittingTest, ShapesWithoutACodeAddNoAccessory) {
   Library();
   for (int16_t shape : {14, 40, 41, 42, 60}) Add({1, 960, 0, 6, shape, 900, 0});
-  EXPECT_EQ(Result(), std::vector<std::string>(5, "4|外部建具1F:フィックス|| 1654× 900|1|本"));
+  EXPECT_EQ(Result(), std::vector<std::string>(5, "4|外部建具1F:フィックス|| 1820× 900|1|本"));
 }
 
 TEST_F(FittingTest, FloorsLibraryAndTheCategoryLeftBehind) {
@@ -347,7 +349,7 @@ TEST_F(FittingTest, FloorsLibraryAndTheCategoryLeftBehind) {
   P.BuildingSettings(9) = 7;
   Add({3, 960, 0, 2, 2001, 0, 0});
   Add({4, 960, 0, 2, 2001, 0, 0});
-  EXPECT_EQ(Result(), (std::vector<std::string>{"3|内部建具3F:引違2枚()|| 1654× 0|1|本"}));
+  EXPECT_EQ(Result(), (std::vector<std::string>{"3|内部建具3F:引違2枚()|| 1820× 0|1|本"}));
 
   QFile::remove(Path("MUTGDAT.X"));
   frame::InteriorRun R(P);
@@ -583,12 +585,12 @@ TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
   // a. two-panel sliding door on the 和室's edge toward the 廊下: 和室 both sides, type 23, two
   //    pieces, head jamb class 3 at 182 cm;
   element(1920, 0, 1920, 960, 2, 2000, 0, 0);
-  // b. exterior window of the 和室, 1920 units: 3309 mm wide, sill class 2 (entry 0: no line), a
+  // b. exterior window of the 和室, 1920 units: 3640 mm wide, sill class 2 (entry 0: no line), a
   //    long opening of class 2 → one strut pass-3 piece of 91 cm;
   element(0, 0, 1920, 0, 2, 2002, 1100, 1800);
   // c. single sliding door into the bath: the bath-door line, head jamb class 5 at 182 cm;
   element(2880, 0, 2880, 960, 5, 0, 0, 0);
-  // d. interior door of the corridor, 480 units (827 mm, 91 cm): type 3, not tallied (shape set);
+  // d. interior door of the corridor, 480 units (910 mm, 91 cm): type 3, not tallied (shape set);
   element(2400, 1920, 2880, 1920, 4, 50, -2000, -1800);
   // e. the closet's sliding door: 押入 both sides, type 21, head jamb class 2 (entry 0: no line).
   element(0, 1920, 960, 1920, 2, 2000, 0, 0);
@@ -601,8 +603,8 @@ TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
                 // and 3 pending → 1; the corridor door 1 × 1000 / 3000 → 0
                 "2|間柱:|| 30× 45× 3|2|本",
                 "2|間柱:|| 30× 45× 3|5|本",
-                "3|内部建具1F:ドア(DOOR50  )|| 827× 2000|1|本",
-                "4|外部建具1F:引違2枚 網戸付|| 3309× 1100|1|本",
+                "3|内部建具1F:ドア(DOOR50  )|| 910× 2000|1|本",
+                "4|外部建具1F:引違2枚 網戸付|| 3640× 1100|1|本",
                 "5|浴室片引戸|||1|本",
                 "5|押入開口|||2|本",
                 "5|開口部(和室・和室)|||2|本",

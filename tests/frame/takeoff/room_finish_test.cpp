@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "common/files/room_kind_names.h"
 #include "frame/takeoff/interior_takeoff.h"
 #include "frame/takeoff/takeoff.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
+#include "tests/fixtures/wall_run_houses.h"
 #include "tests/frame/takeoff/takeoff_fixture.h"
 
 namespace {
@@ -108,15 +110,16 @@ TEST_F(RoomTest, UnnumberedClosetsAreOneGroupANumberedOneItsOwn) {
 }
 
 TEST_F(RoomTest, WallDeductionsAndTheDoorRun) {
-  // A 1 × 1 module 洋室 with a wall on one side and the element of the case on another: gross
-  // 3.64 m × 2.4 = 8.736 ㎡.
+  // A 1 × 1 module 洋室 with a wall on one side, the element of the case on another and a wall
+  // that runs on past its corner along the third, whose 1.82 m along the side are the room's:
+  // gross 5.46 m × 2.4 = 13.104 ㎡.
   struct Case {
     int16_t f5, f7;
     double wall, skirting;
   } cases[] = {
-      {2, 0, 8.736 - 3.276, 1.82},    {5, 0, 8.736 - 1.638, 1.82},    {2, 2000, 8.736 - 3.64, 1.82},
-      {2, 1100, 8.736 - 2.002, 3.64}, {18, 0, 8.736 - 2.548, 3.64},   {8, 0, 8.736 - 3.276, 3.64},
-      {318, 0, 8.736, 3.64},          {1, 0, 8.736, 3.64},            {2, 2400, 8.736 - 4.368, 1.82},
+      {2, 0, 13.104 - 3.276, 3.64},    {5, 0, 13.104 - 1.638, 3.64},  {2, 2000, 13.104 - 3.64, 3.64},
+      {2, 1100, 13.104 - 2.002, 5.46}, {18, 0, 13.104 - 2.548, 5.46}, {8, 0, 13.104 - 3.276, 5.46},
+      {318, 0, 13.104, 5.46},          {1, 0, 13.104, 5.46},          {2, 2400, 13.104 - 4.368, 3.64},
   };
   Entry(1, 3);
   Room(1, 3, 0, 0, 960, 960);
@@ -124,7 +127,7 @@ TEST_F(RoomTest, WallDeductionsAndTheDoorRun) {
     P.PlanElementCount(1, 1) = 1;
     Element(1, 0, 0, 960, 0, 1);
     Element(1, 960, 0, 960, 960, c.f5, c.f7);
-    Element(1, -10, 960, 960, 960, 1);  // past the corner: not the room's
+    Element(1, -10, 960, 960, 960, 1);  // on past the corner: 960 along the room's side
     Element(1, 0, 0, 0, 960, 3);        // a column
     R.SkirtingRun = 0;
     const auto lines = Finishes(1);
@@ -140,6 +143,48 @@ TEST_F(RoomTest, WallDeductionsAndTheDoorRun) {
   Entry(1, 3, 0);
   Element(1, 0, 0, 960, 0, 2, 2400);
   EXPECT_EQ(Finishes(1), (std::vector<std::string>{"1|洋室 (1階)床|||3.31|㎡", "1|洋室 (1階)天井|||3.31|㎡"}));
+}
+
+// The rooms of small houses against their sides worked out by hand: each room's 壁, the trim
+// runs and 4 m pieces they add, the 和室's ceiling-cornice pieces, and every fitting's width
+// as drawn.
+TEST_F(RoomTest, WallsTrimsAndFittingWidthsOfSmallHouses) {
+  for (const ralvik_test::WallRunHouse& house : ralvik_test::WallRunHouses()) {
+    SCOPED_TRACE(house.what);
+    // A clean floor: the stage reads the slot at the next free index too.
+    for (int e = 1; e <= 20; ++e)
+      for (int k = 1; k <= 9; ++k) P.PlanElements(k, 1, e) = 0;
+    P.PlanRoomCount(1) = P.PlanElementCount(1, 1) = 1;
+    R.RoomFinishEntries[1].clear();
+    for (int16_t code : {2, 3, 9, 10}) Entry(1, code);
+    R.SkirtingRun = R.CorniceRun = R.TatamiEdgeRun = R.HeadRailRun = 0;
+    R.CornicePieceCount.fill(0);
+    house.build(P);
+
+    std::vector<std::string> walls, want;
+    for (const std::string& line : Finishes(1))
+      if (line.find("壁|") != std::string::npos) walls.push_back(line);
+    for (const ralvik_test::WallRunRoom& room : house.rooms)
+      want.push_back("1|" + common::RoomKindName(room.code).toStdString() + " (1階)壁|||" + room.wall + "|㎡");
+    EXPECT_EQ(walls, want);
+
+    EXPECT_NEAR(R.SkirtingRun, house.skirtingM, 1e-9);
+    EXPECT_EQ(frame::CountFourMetrePieces(R.SkirtingRun), house.skirtingPieces);
+    EXPECT_NEAR(R.CorniceRun, house.corniceM, 1e-9);
+    EXPECT_EQ(frame::CountFourMetrePieces(R.CorniceRun), house.cornicePieces);
+    EXPECT_NEAR(R.TatamiEdgeRun, house.tatamiM, 1e-9);
+    EXPECT_NEAR(R.HeadRailRun, house.tatamiM, 1e-9);
+    const auto& c = house.ceilingCornice;
+    EXPECT_EQ(R.CornicePieceCount, (std::array<int16_t, 5>{0, c[0], c[1], c[2], c[3]}));
+
+    frame::TakeoffFittings(R);
+    std::vector<std::string> sizes;
+    for (const std::string& line : Written()) {
+      const size_t size = line.find('|', line.find('|', line.find('|') + 1) + 1) + 1;
+      sizes.push_back(line.substr(size, line.find('|', size) - size));
+    }
+    EXPECT_EQ(sizes, std::vector<std::string>(house.fittingSizes.begin(), house.fittingSizes.end()));
+  }
 }
 
 TEST_F(RoomTest, TriangleWallsAndCornicePieces) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/files/room_kind_names.h"
 #include "plan/schedule/room_area_work.h"
 #include "platform/text_file.h"
 #include "tests/fixtures/plan_fixture.h"
+#include "tests/fixtures/wall_run_houses.h"
 #include "tests/plan/schedule/room_area_fixture.h"
 #include "tests/support/scripted_ui_fixture.h"
 
@@ -233,17 +235,27 @@ TEST_F(RoomAreaTest, WallAreaIsTheRunAtCeilingHeightLessTheOpenings) {
   for (const WallCase& c : cases) EXPECT_NEAR(WallArea(ui, c), c.area, 1e-9) << c.what;
 }
 
-TEST_F(RoomAreaTest, AWallAlongTwoRoomsBelongsToNeither) {
+TEST_F(RoomAreaTest, AWallAlongTwoRoomsCountsForEachAlongItsSide) {
   common::PlanTables T = EmptyPlan();
   AddRoom(T, 1, kYoushitsu, 0, 0, 4800, 2880);
   AddRoom(T, 1, kWashitsu, 4800, 0, 9600, 2880);
   AddWall(T, 1, 0, 0, 9600, 0);
-  EXPECT_TRUE(Schedule(T, ui).size() == 4u);  // floor and ceiling of each, no wall line
+  // Each room's side: 4800 tenths, 9.1 m × 2.4 = 21.84 ㎡; 5 × 3 modules of floor, 9.1 × 5.46 =
+  // 49.686.
+  EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{
+                                 "1,\"洋室床\",1,\"\",49.68,\"㎡\"",
+                                 "2,\"洋室天井\",1,\"\",49.68,\"㎡\"",
+                                 "3,\"洋室壁\",1,\"\",21.84,\"㎡\"",
+                                 "1,\"和室床\",1,\"\",49.68,\"㎡\"",
+                                 "2,\"和室天井\",1,\"\",49.68,\"㎡\"",
+                                 "3,\"和室壁\",1,\"\",21.84,\"㎡\"",
+                             }));
 }
 
-// Only an element with both ends in the room's closed rectangle counts, wherever its left end
-// lies: the four walls and the front pieces are 13440 tenths, 61.152 m² at 2.4 m.
-TEST_F(RoomAreaTest, ARectangleCountsOnlyElementsWithBothEndsInside) {
+// An element counts with its part inside the room's closed rectangle or along one of its
+// sides; each stretch of a side once. The four walls and the front pieces are 13440 tenths,
+// 61.152 m² at 2.4 m; the front's gap of 1920 tenths is 4.368 m² more.
+TEST_F(RoomAreaTest, ARectangleCountsWhatLiesInsideAndAlongItsSides) {
   const double base = 69.888 - 3.64 * 2.4;
   const WallCase cases[] = {
       {"above the room, its left end within its width", 1, 960, -960, 2880, -960, 0, 2400, base},
@@ -251,11 +263,32 @@ TEST_F(RoomAreaTest, ARectangleCountsOnlyElementsWithBothEndsInside) {
       {"rising from above the top side into the room", 1, 960, -100, 1920, 960, 0, 2400, base},
       {"reaching out past the right side", 1, 960, 960, 5760, 960, 0, 2400, base},
       {"starting left of the room", 1, -960, 960, 2880, 960, 0, 2400, base},
-      {"on the right side itself", 1, 4800, 960, 4800, 1920, 0, 2400, base + 4.368},
+      {"on the right side, which its wall covers already", 1, 4800, 960, 4800, 1920, 0, 2400, base},
       {"along the top side, drawn right to left", 1, 2880, 0, 960, 0, 0, 2400, 69.888},
+      {"along the top side, on past both corners", 1, -960, 0, 5760, 0, 0, 2400, 69.888},
+      {"along the top side's line beyond the room", 1, 5760, 0, 7680, 0, 0, 2400, base},
+      {"meeting a corner from outside", 1, 4800, 2880, 5760, 2880, 0, 2400, base},
       {"corner to corner", 1, 0, 2880, 4800, 0, 0, 2400, (13440 + 5598) / 480.0 * 0.91 * 2.4},
   };
   for (const WallCase& c : cases) EXPECT_NEAR(WallArea(ui, c), c.area, 1e-9) << c.what;
+}
+
+// The walls of small houses against their sides worked out by hand: each wall line is the
+// room's run along its sides at 2.4 m, less its openings, cut down to hundredths.
+TEST_F(RoomAreaTest, EachRoomsWallIsItsSidesAtCeilingHeightLessItsOpenings) {
+  for (const ralvik_test::WallRunHouse& house : ralvik_test::WallRunHouses()) {
+    SCOPED_TRACE(house.what);
+    common::PlanTables T = EmptyPlan();
+    house.build(T);
+    std::vector<std::string> walls, want;
+    for (const std::string& line : Schedule(T, ui))
+      if (line.rfind("3,", 0) == 0) walls.push_back(line);
+    for (const ralvik_test::WallRunRoom& room : house.rooms) {
+      EXPECT_NEAR(room.sidesM * 2.4 - room.openingsM2, std::stod(room.wall), 0.01);
+      want.push_back("3,\"" + common::RoomKindName(room.code).toStdString() + "壁\",1,\"\"," + room.wall + ",\"㎡\"");
+    }
+    EXPECT_EQ(walls, want);
+  }
 }
 
 TEST_F(RoomAreaTest, ATriangleCountsOnlyElementsWithBothSidesInside) {

@@ -1,0 +1,98 @@
+#include "common/files/plan_lengths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <tuple>
+
+#include "common/vb/vb_numeric.h"
+
+namespace common {
+
+WallStretch ElementStretch(const PlanTables& T, int floor, int element) {
+  return {T.PlanElements(1, floor, element), T.PlanElements(2, floor, element), T.PlanElements(3, floor, element),
+          T.PlanElements(4, floor, element)};
+}
+
+int16_t FittingWidthMm(int x1, int y1, int x2, int y2, int moduleMm) {
+  const double ax = x1 / 10.0, ay = y1 / 10.0, bx = x2 / 10.0, by = y2 / 10.0;
+  double units;
+  if (ax == bx) units = std::abs(by - ay);
+  else if (ay == by) units = std::abs(bx - ax);
+  else units = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+  return CInt(moduleMm / 96.0 * CInt(units));
+}
+
+namespace {
+
+bool Within(int v, int low, int high) { return low <= v && v <= high; }
+
+// The part [a, b] of the span [from, to] (either way round) that lies in [low, high].
+bool Clip(int from, int to, int low, int high, int& a, int& b) {
+  a = std::max(std::min(from, to), low);
+  b = std::min(std::max(from, to), high);
+  return a < b;
+}
+
+}  // namespace
+
+std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& e) {
+  if (Within(e.x1, left, right) && Within(e.x2, left, right) && Within(e.y1, top, bottom) &&
+      Within(e.y2, top, bottom))
+    return e;
+  int a = 0, b = 0;
+  // Along the top or bottom side.
+  if (e.y1 == e.y2 && (e.y1 == top || e.y1 == bottom) && top <= bottom && Clip(e.x1, e.x2, left, right, a, b))
+    return WallStretch{a, e.y1, b, e.y1};
+  // Along the left or right side.
+  if (e.x1 == e.x2 && (e.x1 == left || e.x1 == right) && left <= right && Clip(e.y1, e.y2, top, bottom, a, b))
+    return WallStretch{e.x1, a, e.x1, b};
+  return std::nullopt;
+}
+
+int32_t StretchLength(const WallStretch& s) {
+  const double dx = double(s.x2) - s.x1, dy = double(s.y2) - s.y1;
+  return CLng(std::sqrt(dx * dx + dy * dy));
+}
+
+int32_t CoveredLength(const std::vector<WallStretch>& stretches) {
+  // Each stretch as an interval of its line: the line by its direction (made prime, pointing
+  // right or down) and its offset, the interval by the ends' positions along that direction.
+  struct Span {
+    int64_t dx, dy, offset, from, to;
+  };
+  std::vector<Span> spans;
+  spans.reserve(stretches.size());
+  for (const WallStretch& s : stretches) {
+    int64_t dx = int64_t{s.x2} - s.x1, dy = int64_t{s.y2} - s.y1;
+    if (dx == 0 && dy == 0) continue;
+    const int64_t g = std::gcd(dx, dy);
+    dx /= g, dy /= g;
+    if (dx < 0 || (dx == 0 && dy < 0)) dx = -dx, dy = -dy;
+    const int64_t p1 = dx * s.x1 + dy * s.y1, p2 = dx * s.x2 + dy * s.y2;
+    spans.push_back({dx, dy, dy * s.x1 - dx * s.y1, std::min(p1, p2), std::max(p1, p2)});
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    return std::tie(a.dx, a.dy, a.offset, a.from) < std::tie(b.dx, b.dy, b.offset, b.from);
+  });
+  int32_t total = 0;
+  for (size_t i = 0; i < spans.size();) {
+    const Span& line = spans[i];
+    int64_t covered = 0, from = line.from, to = line.to;
+    for (; i < spans.size() && spans[i].dx == line.dx && spans[i].dy == line.dy && spans[i].offset == line.offset; ++i) {
+      if (spans[i].from > to) {
+        covered += to - from;
+        from = spans[i].from;
+      }
+      to = std::max(to, spans[i].to);
+    }
+    covered += to - from;
+    // Positions run in steps of the direction's length.
+    const double step = std::sqrt(double(line.dx * line.dx + line.dy * line.dy));
+    total += CLng(covered / step);
+  }
+  return total;
+}
+
+}  // namespace common
