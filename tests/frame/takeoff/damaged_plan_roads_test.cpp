@@ -236,16 +236,19 @@ TEST_F(DamagedPlanRoads, AnInstallationPlanIsNotSavedOverAPlanDamagedSinceItOpen
 }
 
 // The roads on the whole sample, each from a fresh copy: every file of the program folder as
-// the roads left it before a damaged plan was refused (digests taken then).
+// the roads left it before a damaged plan was refused (digests taken then; taken again when the
+// sample's roof-line file counted its walls through their openings no more, which changed
+// nothing but that file's header (the wall area and the ground floor's wall length) and the
+// take-off result's wall, perimeter and strut lines in every road's folder alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "e88f2eae0ed8"},     {"数量自動集計 no", "e88f2eae0ed8"},
-      {"基礎図作成 yes", "7f10a2e09285"},       {"基礎図作成 no", "7c2423927ca5"},
-      {"土台伏図作成 yes", "648762313d1b"},     {"土台伏図作成 no", "2668a5fc03d0"},
-      {"柱伏図作成 yes", "8402027b68ae"},       {"柱伏図作成 no", "a7e5aa422f14"},
-      {"小屋伏図作成 yes", "2158f59a456a"},     {"小屋伏図作成 no", "1984d199e640"},
-      {"電気設備図作成 yes", "1984d199e640"},   {"電気設備図作成 no", "1984d199e640"},
-      {"給排水設備図作成 yes", "1984d199e640"}, {"給排水設備図作成 no", "1984d199e640"},
+      {"数量自動集計 yes", "78321b800936"},     {"数量自動集計 no", "78321b800936"},
+      {"基礎図作成 yes", "1929308af09c"},       {"基礎図作成 no", "74f9ba2665a4"},
+      {"土台伏図作成 yes", "4594d5a44464"},     {"土台伏図作成 no", "0f788b9d1246"},
+      {"柱伏図作成 yes", "39c2fdd4bc98"},       {"柱伏図作成 no", "20c26045d863"},
+      {"小屋伏図作成 yes", "7a66ef030d98"},     {"小屋伏図作成 no", "0b0260bbc5e7"},
+      {"電気設備図作成 yes", "0b0260bbc5e7"},   {"電気設備図作成 no", "0b0260bbc5e7"},
+      {"給排水設備図作成 yes", "0b0260bbc5e7"}, {"給排水設備図作成 no", "0b0260bbc5e7"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
