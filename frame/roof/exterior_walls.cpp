@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
@@ -23,6 +25,9 @@ constexpr int kRegisteredSymbol = 80;   // field 9 above: an opening placed from
 
 bool IsBayWindow(int c) { return (c / 100) % 10 == 3; }
 
+// The kinds whose area is measured as an opening of the outer wall.
+bool IsOpening(int k) { return k == 2 || k == 4 || k == 5 || k == 6 || k == 7; }
+
 double ElementLength(const FrameProgram& P, int f, int e) {
   const double dx = P.PlanElements(3, f, e) - P.PlanElements(1, f, e);
   const double dy = P.PlanElements(4, f, e) - P.PlanElements(2, f, e);
@@ -32,8 +37,7 @@ double ElementLength(const FrameProgram& P, int f, int e) {
 // Adds an opening's area (whole m² after every addition) and counts a window by its width.
 void MeasureOpening(FrameProgram& P, RoofLinesWork& W, int f, int e) {
   const int c = P.PlanElements(5, f, e);
-  const int k = c % 100;
-  if (k != 2 && k != 4 && k != 5 && k != 6 && k != 7) return;
+  if (!IsOpening(c % 100)) return;
   const int height = P.PlanElements(7, f, e);
   if (height <= 0 && P.PlanElements(8, f, e) <= 0) return;
   const double L = ElementLength(P, f, e);
@@ -52,6 +56,32 @@ struct Candidates {
     return std::abs(SegmentWork(endJ, j) - SegmentWork(endM, m)) <= kRepeatTolerance &&
            std::abs(SegmentWork(endJ + 1, j) - SegmentWork(endM + 1, m)) <= kRepeatTolerance;
   }
+  // Whether candidate i's run lies whole along the runs of the candidate walls on its line (one
+  // wall or several end to end), each end and every joint within the join tolerance.
+  bool AlongWalls(const FrameProgram& P, int f, int i) const {
+    const double ax = SegmentWork(1, i), ay = SegmentWork(2, i);
+    const double dx = SegmentWork(3, i) - ax, dy = SegmentWork(4, i) - ay;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0) return false;
+    // Along the opening from its first end: t; off its line: the distance.
+    auto along = [&](double x, double y) { return ((x - ax) * dx + (y - ay) * dy) / length; };
+    auto off = [&](double x, double y) { return std::abs((x - ax) * dy - (y - ay) * dx) / length; };
+    std::vector<std::pair<double, double>> runs;
+    for (int j = 1; j <= n - 1; ++j) {
+      if (j == i || SegmentWork(5, j) < 1 || P.PlanElements(5, f, SegmentWork(5, j)) % 100 != 1) continue;
+      const double x1 = SegmentWork(1, j), y1 = SegmentWork(2, j), x2 = SegmentWork(3, j), y2 = SegmentWork(4, j);
+      if (off(x1, y1) > kJoinTolerance || off(x2, y2) > kJoinTolerance) continue;
+      runs.emplace_back(std::min(along(x1, y1), along(x2, y2)), std::max(along(x1, y1), along(x2, y2)));
+    }
+    std::sort(runs.begin(), runs.end());
+    double covered = 0;  // the opening is covered from its first end up to here
+    for (const auto& [from, to] : runs) {
+      if (from > covered + kJoinTolerance) break;
+      covered = std::max(covered, to);
+    }
+    return covered >= length - kJoinTolerance;
+  }
+
   // Negates every candidate (m too, unless absorbed) whose ends lie within the repeat
   // tolerance of m's, in either order; a second match negates it back.
   void DropRepeats(int m) {
@@ -123,6 +153,12 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
       W.HangingWallLength += ElementLength(P, f, e) * P.ModuleMm / 9600;
     }
   }
+
+  // An opening drawn over its wall is part of that wall: the wall's piece runs through it and
+  // the opening's area is taken off the wall area. Only an opening that stands in a gap of the
+  // walls is a piece of the outline itself.
+  for (int i = 1; i <= C.n - 1; ++i)
+    if (IsOpening(P.PlanElements(5, f, C.SegmentWork(5, i)) % 100) && C.AlongWalls(P, f, i)) C.SegmentWork(5, i) = 0;
 
   int p = 1;
   const int lastCandidate = std::max(C.n - 1, 1);

@@ -2,6 +2,7 @@
 // and results, because the steps read what a routine leaves behind (the line coefficients, the
 // last edge looked at, the tolerance).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/vb/vb_numeric.h"
@@ -37,6 +38,19 @@ bool InSpan(const RoofLinesWork& W, double ax, double ay, double bx, double by) 
 
 bool Near(double ax, double ay, double bx, double by, double tolerance) {
   return std::abs(ax - bx) <= tolerance && std::abs(ay - by) <= tolerance;
+}
+
+// Whether the outline turns back at vertex k, the end of edge k - 1 and the start of edge k:
+// their other ends lie on one side of the half-line from vertex 1 through (px, py). Crossings of
+// the two edges near k are then two (the half-line enters the face and leaves it again, or it
+// only touches the outline), not one crossing met on both edges.
+bool TurnsBackAt(const RoofLinesWork& W, int f, int k, double px, double py) {
+  const double ax = W.RoofFaces(1, f, 1), ay = W.RoofFaces(2, f, 1);
+  auto side = [&](int v) {
+    return (px - ax) * (W.RoofFaces(2, f, v) - ay) - (py - ay) * (W.RoofFaces(1, f, v) - ax);
+  };
+  const double before = side(k - 1), after = side(k + 1);
+  return (before > 0 && after > 0) || (before < 0 && after < 0);
 }
 
 }  // namespace
@@ -103,6 +117,8 @@ void PointInRoofFace(RoofLinesWork& W) {
   W.SegAY = W.RoofFaces(2, f, 1);
   const double px = W.SegBX, py = W.SegBY;
   bool onOutline = Near(W.SegAX, W.SegAY, px, py, W.MatchTolerance);
+  // The edge each crossing was found on.
+  std::array<int, 51> crossingEdge{};
   for (int k = 2; k <= n - 1 && !onOutline; ++k) {
     W.EdgeAX = W.RoofFaces(1, f, k);
     W.EdgeAY = W.RoofFaces(2, f, k);
@@ -126,11 +142,13 @@ void PointInRoofFace(RoofLinesWork& W) {
     bool repeat = false;
     for (int j = 1; j <= W.CrossingCount && !repeat; ++j)
       repeat = std::abs(X - W.CrossingX(j)) <= W.CrossingTolerance &&
-               std::abs(Y - W.CrossingY(j)) <= W.CrossingTolerance;
+               std::abs(Y - W.CrossingY(j)) <= W.CrossingTolerance &&
+               !(crossingEdge[static_cast<size_t>(j)] == k - 1 && TurnsBackAt(W, f, k, px, py));
     if (repeat) continue;
     W.CrossingCount = static_cast<int16_t>(W.CrossingCount + 1);
     W.CrossingX(W.CrossingCount) = common::CInt(X);
     W.CrossingY(W.CrossingCount) = Y;
+    crossingEdge[static_cast<size_t>(W.CrossingCount)] = k;
   }
   W.InsideFace = onOutline || W.CrossingCount % 2 == 1 ? 1 : 0;
 }

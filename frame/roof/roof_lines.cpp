@@ -165,6 +165,7 @@ bool GenerateRoofLines(FrameProgram& P) {
     ReadSheetRafterValue(g, *W);
     SetRafterPitch(P, *W);
     RafterLinesStep(P, *W);
+    EdgeKindsFromFaces(*W);
     W->FaceIndex = 1;
     RoofEdgeLinesStep(P, *W);
     StrutPointsStep(P, *W);

@@ -148,6 +148,9 @@ void SetRafterPitch(FrameProgram& P, RoofLinesWork& W);
 // The .K7 entries: purlin lines, rafter lines, roof edges and ridge beams, strut points.
 void PurlinLinesStep(FrameProgram& P, RoofLinesWork& W);
 void RafterLinesStep(FrameProgram& P, RoofLinesWork& W);
+// The ridge, hip and valley edges of the faces (RoofFaces field 4) decided again from the faces
+// on both sides of each, before the roof edges are written.
+void EdgeKindsFromFaces(RoofLinesWork& W);
 void RoofEdgeLinesStep(FrameProgram& P, RoofLinesWork& W);
 void StrutPointsStep(FrameProgram& P, RoofLinesWork& W);
 // Writes ".K7" from the work (ModuleMm from the program).

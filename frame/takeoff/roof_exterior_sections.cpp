@@ -57,7 +57,7 @@ void RoofFramingMembers(RoofExteriorRun& R) {
   for (int i = 1; i <= R.LineCount - 1; ++i) {
     const RoofLinesEntry& e = Line(R, i);
     if (e[6] == kStrutPoint) {
-      strutTotal = common::CInt(strutTotal + std::abs(e[2] - e[3]) / 4.8 + 12);
+      strutTotal = common::CInt(strutTotal + RoofStrutLength(R, e));
     } else if (e[6] == kPurlinLine) {
       AddPieces(purlins, R.PieceCount(R.WithAllowance(RoofLinePlanLength(R, e))));
     }

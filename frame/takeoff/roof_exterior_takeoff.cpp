@@ -115,13 +115,18 @@ void TakeoffMemberTexts(const common::MemberSettings& settings, int m, QString& 
   }
 }
 
+// A plan length or a height difference in tenths of a canvas unit in cm, on the project's module.
+static double RoofLineCm(const RoofExteriorRun& R, double tenths) { return tenths * R.P.ModuleMm / 9600.0; }
+
 double RoofLinePlanLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {
   const double dx = e[3] - e[0], dy = e[4] - e[1];
-  return std::sqrt(dx * dx + dy * dy) * R.P.ModuleMm / 9600.0;
+  return RoofLineCm(R, std::sqrt(dx * dx + dy * dy));
 }
 
-double RoofLineRise(const RoofExteriorRun& R, const RoofLinesEntry& e) {
-  return std::abs(e[5] - e[2]) * static_cast<double>(R.P.ModuleMm) / 9600.0;
+double RoofLineRise(const RoofExteriorRun& R, const RoofLinesEntry& e) { return RoofLineCm(R, std::abs(e[5] - e[2])); }
+
+double RoofStrutLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {
+  return RoofLineCm(R, std::abs(e[2] - e[3])) + 12;
 }
 
 double RoofLineTrueLength(const RoofExteriorRun& R, const RoofLinesEntry& e) {

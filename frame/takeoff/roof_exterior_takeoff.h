@@ -94,6 +94,10 @@ struct RoofExteriorRun {
 double RoofLinePlanLength(const RoofExteriorRun& R, const RoofLinesEntry& e);
 double RoofLineRise(const RoofExteriorRun& R, const RoofLinesEntry& e);
 double RoofLineTrueLength(const RoofExteriorRun& R, const RoofLinesEntry& e);
+// A strut point's strut in cm: from the height of the line it stands on (field 3) down to the
+// height that line carries for the wall top (field 4), on the project's module, and 12 cm for
+// its joints.
+double RoofStrutLength(const RoofExteriorRun& R, const RoofLinesEntry& e);
 // cm to metres cut to one decimal.
 double MetresToTenth(double cm);
 

@@ -142,6 +142,59 @@ TEST_F(ExteriorWalls, OpeningsAddTheirAreaInWholeSquareMetresAndWindowsCountByWi
   EXPECT_EQ(W->OpeningClassCount(2), 2);
 }
 
+// An opening belongs to its wall: drawn over a wall (or over walls that meet end to end) it is
+// no piece of the outline, whose walls then run through it once; standing in a gap between
+// walls, or beyond a wall's end, it is still a piece that closes the outline there.
+TEST_F(ExteriorWalls, AnOpeningOverItsWallIsNoPieceOfItsOwn) {
+  struct Element {
+    int16_t kind;
+    int x1, y1, x2, y2;
+  };
+  constexpr int16_t wall = common::kWall;
+  const struct {
+    const char* what;
+    std::vector<Element> elements;
+    std::vector<MarkedPiece> pieces;
+  } cases[] = {
+      {"a window over its wall", {{common::kFixedWindow, 480, 0, 960, 0}, {wall, 0, 0, 1920, 0}},
+       {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"every kind of opening over its wall",
+       {{wall, 0, 0, 2880, 0},
+        {common::kSlidingDoor, 0, 0, 480, 0},
+        {common::kSwingDoor, 480, 0, 960, 0},
+        {common::kSingleSlidingDoor, 960, 0, 1440, 0},
+        {common::kFixedWindow, 1440, 0, 1920, 0},
+        {common::kShutter, 2400, 0, 2880, 0}},
+       {{0, 0, 2880, 0, 1, 0, 0}}},
+      {"over the joint of two walls", {{wall, 0, 0, 960, 0}, {wall, 960, 0, 1920, 0}, {common::kSlidingDoor, 720, 0, 1200, 0}},
+       {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"along a wall running the other way", {{wall, 0, 1920, 0, 0}, {common::kFixedWindow, 0, 480, 0, 960}},
+       {{0, 1920, 0, 0, 1, 0, 0}}},
+      {"in the gap between two walls", {{wall, 0, 0, 480, 0}, {common::kSlidingDoor, 480, 0, 960, 0}, {wall, 960, 0, 1920, 0}},
+       {{0, 0, 1920, 0, 1, 0, 0}}},
+      {"half beyond its wall's end", {{wall, 0, 0, 960, 0}, {common::kFixedWindow, 720, 0, 1200, 0}},
+       {{0, 0, 960, 0, 1, 0, 0}, {720, 0, 1200, 0, 6, 0, 0}}},
+      {"beside a wall, 16 off its line", {{wall, 0, 0, 1920, 0}, {common::kFixedWindow, 480, 16, 960, 16}},
+       {{0, 0, 1920, 0, 1, 0, 0}, {480, 16, 960, 16, 6, 0, 0}}},
+      // A waist wall is no wall to the full height: the window over it keeps its piece.
+      {"over a waist wall", {{common::kWaistWall, 0, 0, 960, 0}, {common::kFixedWindow, 240, 0, 720, 0}},
+       {{0, 0, 960, 0, 18, 0, 0}, {240, 0, 720, 0, 6, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    P.PlanElementCount(1, 1) = 1;
+    for (const Element& e : c.elements) {
+      if (e.kind == wall)
+        AddWall(P, 1, e.x1, e.y1, e.x2, e.y2);
+      else
+        AddOpening(P, 1, e.kind, e.x1, e.y1, e.x2, e.y2, 0, 1800, 2000);
+    }
+    const auto W = Outline();
+    EXPECT_EQ(Pieces(*W, 1), c.pieces) << c.what;
+  }
+  // Its area is taken off all the same: 0.91 × 1.8 = 1.638, made whole.
+  EXPECT_EQ(Outline()->OpeningAreaSum, 2);
+}
+
 TEST_F(ExteriorWalls, HangingWallsColumnsAndFoldingDoorsAreNoPiecesAndThe400thCandidateIsDropped) {
   AddElement(P, 1, common::kHangingWall, 0, 0, 960, 0);
   AddElement(P, 1, common::kFoldingDoor, 0, 100, 960, 100);

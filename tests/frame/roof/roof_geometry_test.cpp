@@ -130,6 +130,35 @@ TEST_F(PointInFace, PointsOnTheOutlineCountAsInsideAndTheHalfLineDecidesTheRest)
   EXPECT_EQ(W.MatchTolerance, 15);
 }
 
+// The main face of an L-house: the wing's notch reaches into it from the south, its apex at
+// (960, 1920) where the two valleys meet. The half-line from vertex 1 (4800, 1440) through a
+// point west of the apex may pass by the apex, where the outline turns back: it crosses both
+// valleys there (or touches the apex), which is two crossings, not one met on both edges.
+TEST_F(PointInFace, AHalfLineByAVertexWhereTheOutlineTurnsBackCrossesTwice) {
+  const int16_t v[6][2] = {{4800, 1440}, {-480, 1440}, {-480, 3360}, {960, 1920}, {2400, 3360}, {4800, 3360}};
+  for (int k = 1; k <= 7; ++k) {
+    W.RoofFaces(1, 1, k) = v[(k - 1) % 6][0];
+    W.RoofFaces(2, 1, k) = v[(k - 1) % 6][1];
+  }
+  W.RoofFaceVertexCount(1) = 6;
+  const struct {
+    const char* what;
+    double x, y;
+    int16_t inside, crossings;
+  } cases[] = {
+      // Towards (955, 1925) and (964, 1924) on the two valleys, 9 apart, then the west verge.
+      {"passing 4 below the apex", 1350, 1875, 1, 3},
+      {"passing through the apex", 2880, 1680, 1, 3},
+      {"passing above the apex", 2880, 1600, 1, 1},
+      {"in the notch", 960, 2400, 0, 2},
+      {"beside the notch", 240, 2400, 1, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Inside(c.x, c.y, 0, 10), c.inside) << c.what;
+    EXPECT_EQ(W.CrossingCount, c.crossings) << c.what;
+  }
+}
+
 TEST_F(PointInFace, AFaceOfTwoVerticesHoldsOnlyItsFirstVertex) {
   W.RoofFaceVertexCount(1) = 2;
   EXPECT_EQ(Inside(0, 0, 0), 1);

@@ -8,6 +8,7 @@
 #include "common/files/plan_tables.h"
 #include "frame/roof/roof_line_steps.h"
 #include "platform/runtime_error.h"
+#include "tests/fixtures/plan_fixture.h"
 #include "tests/frame/roof/roof_lines_fixture.h"
 
 namespace roof_lines_test {
@@ -21,11 +22,12 @@ class RoofLineSteps : public RoofLinesTest {
  protected:
   // The work as the frame hands it to the line steps: faces chained from the plan's roof
   // tables, planes prepared.
-  void PrepareFaces() {
-    TakeRoofLines(W);
-    frame::BuildRoofFaces(W);
-    W.NextFaceNumber = W.RoofPlanCounts(3);
-    frame::FacePlanesStep(W);
+  void PrepareFaces() { PrepareFaces(W); }
+  void PrepareFaces(frame::RoofLinesWork& w) const {
+    TakeRoofLines(w);
+    frame::BuildRoofFaces(w);
+    w.NextFaceNumber = w.RoofPlanCounts(3);
+    frame::FacePlanesStep(w);
   }
   Entry At(int e) const {
     Entry r{};
@@ -189,6 +191,87 @@ TEST_F(RoofLineSteps, GableHouseGetsItsPurlinsRaftersEdgesAndStruts) {
 }
 
 // ---- roof edges ----
+
+// The kind of a roof edge is settled by the faces on both of its sides, whatever the roof plan
+// stored: a ridge with a face on one side only ends the roof (a verge where nothing lies beyond,
+// a wall abutment at the foot of a higher face beyond); between two faces that both fall towards
+// an edge it is a valley, away from it a hip. Heights fall 0.4 from the ridges (height values
+// grow downwards).
+TEST_F(RoofLineSteps, EdgeKindsFollowTheFacesOnBothSides) {
+  constexpr int16_t kHip = common::kHip, kValley = common::kValley, kWall = common::kWallAbutment;
+  struct Face {
+    std::vector<V> outline;
+  };
+  struct Edge {
+    int face, x1, y1, x2, y2;
+    int16_t kind;
+  };
+  const struct {
+    const char* what;
+    std::vector<Face> faces;
+    std::vector<Edge> kinds;
+  } cases[] = {
+      {"a shed's high edge, nothing beyond",
+       {{{{0, 0, 3616, kRidge}, {960, 0, 3616, kVerge}, {960, 960, 4000, kEaves}, {0, 960, 4000, kVerge}}}},
+       {{1, 0, 0, 960, 0, kVerge}, {1, 960, 960, 0, 960, kEaves}}},
+      {"a gable's ridge",
+       {{{{0, 0, 4000, kEaves}, {960, 0, 4000, kVerge}, {960, 480, 3808, kRidge}, {0, 480, 3808, kVerge}}},
+        {{{0, 480, 3808, kRidge}, {960, 480, 3808, kVerge}, {960, 960, 4000, kEaves}, {0, 960, 4000, kVerge}}}},
+       {{1, 960, 480, 0, 480, kRidge}, {2, 0, 480, 960, 480, kRidge}}},
+      {"a high edge at the foot of a higher face beyond",
+       {{{{0, 480, 3808, kRidge}, {960, 480, 3808, kVerge}, {960, 960, 4000, kEaves}, {0, 960, 4000, kVerge}}},
+        {{{0, 0, 3500, kVerge}, {960, 0, 3500, kVerge}, {960, 480, 3700, kEaves}, {0, 480, 3700, kVerge}}}},
+       {{1, 0, 480, 960, 480, kWall}, {2, 960, 480, 0, 480, kEaves}}},
+      // The L-house: the main block's south face, notched by the wing whose two faces meet it
+      // in valleys; the roof plan called the west valley a hip on the main face, whose neighbour
+      // at the valley's foot is a verge.
+      {"an L-house's valleys",
+       {{{{-480, 1440, 3728, kRidge}, {4800, 1440, 3728, kVerge}, {4800, 3360, 4496, kEaves}, {2400, 3360, 4496, kValley},
+          {960, 1920, 3920, kHip}, {-480, 3360, 4496, kVerge}}},
+        {{{-480, 3360, 4496, kValley}, {960, 1920, 3920, kRidge}, {960, 5280, 3920, kVerge}, {-480, 5280, 4496, kEaves}}},
+        {{{2400, 3360, 4496, kEaves}, {2400, 5280, 4496, kVerge}, {960, 5280, 3920, kRidge}, {960, 1920, 3920, kValley}}},
+        {{{-480, -480, 4496, kEaves}, {4800, -480, 4496, kVerge}, {4800, 1440, 3728, kRidge}, {-480, 1440, 3728, kVerge}}}},
+       {{1, 960, 1920, -480, 3360, kValley}, {1, 2400, 3360, 960, 1920, kValley}, {2, -480, 3360, 960, 1920, kValley},
+        {3, 960, 1920, 2400, 3360, kValley}, {2, 960, 1920, 960, 5280, kRidge}, {1, -480, 1440, 4800, 1440, kRidge}}},
+      {"a pyramid's hip called a valley on one face",
+       {{{{0, 960, 4000, kEaves}, {960, 960, 4000, kValley}, {480, 480, 3808, kHip}}},
+        {{{960, 960, 4000, kEaves}, {960, 0, 4000, kHip}, {480, 480, 3808, kHip}}}},
+       {{1, 960, 960, 480, 480, kHip}, {2, 480, 480, 960, 960, kHip}}},
+      {"a hip with no face beside it",
+       {{{{0, 960, 4000, kEaves}, {960, 960, 4000, kValley}, {480, 480, 3808, kHip}}}},
+       {{1, 960, 960, 480, 480, kValley}, {1, 480, 480, 0, 960, kHip}}},
+  };
+  for (const auto& c : cases) {
+    P.RoofCounts(1, 1, 1) = 1;
+    P.RoofCounts(1, 1, 3) = 1;
+    int face = 0;
+    for (const Face& f : c.faces) {
+      ++face;
+      ralvik_test::AddRoofFaceOutline(P, face, 1, 910, 3500, {});
+      for (size_t k = 0; k < f.outline.size(); ++k) {
+        const V& a = f.outline[k];
+        const V& b = f.outline[(k + 1) % f.outline.size()];
+        ralvik_test::AddRoofLine(P, a.kind, face, 1, 910, a.x, a.y, a.h, b.x, b.y, b.h, 3500);
+      }
+    }
+    frame::RoofLinesWork w;
+    PrepareFaces(w);
+    frame::EdgeKindsFromFaces(w);
+    for (const Edge& e : c.kinds) {
+      const int n = w.RoofFaceVertexCount(e.face);
+      int16_t kind = -1;
+      for (int k = 1; k <= n; ++k) {
+        const int k1 = frame::NextVertex(k, n);
+        const int ax = w.RoofFaces(1, e.face, k), ay = w.RoofFaces(2, e.face, k);
+        const int bx = w.RoofFaces(1, e.face, k1), by = w.RoofFaces(2, e.face, k1);
+        if ((ax == e.x1 && ay == e.y1 && bx == e.x2 && by == e.y2) || (ax == e.x2 && ay == e.y2 && bx == e.x1 && by == e.y1))
+          kind = w.RoofFaces(4, e.face, k);
+      }
+      EXPECT_EQ(kind, e.kind) << c.what << ": face " << e.face << " (" << e.x1 << ", " << e.y1 << ")-(" << e.x2 << ", "
+                              << e.y2 << ")";
+    }
+  }
+}
 
 TEST_F(RoofLineSteps, EdgeOverlapOfTwoEdgesOnOneLine) {
   // E and O along y = 0 (one along x = 0 as well), by their x ranges as given (E's ends as

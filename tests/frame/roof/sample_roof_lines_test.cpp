@@ -65,13 +65,13 @@ TEST_F(SampleRoofLines, TheSampleHouseGetsFourFacesItsRoofAreaAndItsFirstMembers
 
 // Both floors have the same outline, so every outer piece of floor 2 stands on floor 1 and every
 // one of floor 1 is covered. The sample draws its walls in pieces between the junctions and
-// runs each outer wall through its openings, so an opening is a piece of its own beside its
-// wall: floor 1 has 2548 cm of walls and 728 cm of openings. Levels: floor 1 at 5886, floor 2
-// at 4304, the girder of floor 2 at 2721, where the faces (0.4 down from the ridge at 2145 to
-// the eaves at 2913, 480 outside the walls) pass over the walls: 1582 tenths on floor 1 over
-// 3276 cm, 1583 on floor 2 over 3094 cm (2548 + 546 of openings). Openings: 20 m² (3 + 3 + 1 +
-// 3 + 2 on floor 1, 3 + 3 + 2 on floor 2, each sum made whole); so (982,540.65 + 928,541.63)
-// / 10,000 - 20 = 171.108 m².
+// runs each outer wall through its openings, so the openings are part of their walls and no
+// pieces of their own: each floor has the 2 x (384 + 288) = 1344 units = 2548 cm of its walls.
+// Levels: floor 1 at 5886, floor 2 at 4304, the girder of floor 2 at 2721, where the faces (0.4
+// down from the ridge at 2145 to the eaves at 2913, 480 outside the walls) pass over the walls:
+// 1582 tenths (299.925 cm) on floor 1, 1583 (300.110 cm) on floor 2. Openings: 20 m² (3 + 3 +
+// 1 + 3 + 2 on floor 1, 3 + 3 + 2 on floor 2, each sum made whole), taken off once; so
+// (764,208.9 + 764,681.4) / 10,000 - 20 = 132.889 m².
 TEST_F(SampleRoofLines, TheSampleHouseWallsStandOnEachOtherUnderTheHippedRoof) {
   if (!ChooseSample()) GTEST_SKIP() << "the sample project was not built";
   P.DrawingCode = 5;
@@ -89,7 +89,7 @@ TEST_F(SampleRoofLines, TheSampleHouseWallsStandOnEachOtherUnderTheHippedRoof) {
   W->NextFaceNumber = faces.NextFaceNumber;
   frame::FacePlanesStep(*W);
   const double cm = 1820 / 9600.0;
-  const double floorArea[3] = {0, 3276 * 1582 * cm, 3094 * 1583 * cm};
+  const double floorArea[3] = {0, 2548 * 1582 * cm, 2548 * 1583 * cm};
   for (int f = 1; f <= 2; ++f) {
     const double before = W->WallAreaSum;
     const frame::FloorHeightWork H = FloorHeights(P, *W, f);
@@ -103,9 +103,9 @@ TEST_F(SampleRoofLines, TheSampleHouseWallsStandOnEachOtherUnderTheHippedRoof) {
   ASSERT_TRUE(frame::LoadStructuralDrawing(P));
   ASSERT_TRUE(frame::GenerateRoofLines(P));
   const auto c = K7();
-  EXPECT_EQ(common::RecordInt(c.header, 12), 3276);
-  EXPECT_EQ(common::RecordInt(c.header, 10), 1711);
-  EXPECT_EQ(common::RecordInt(c.header, 36), 1711);
+  EXPECT_EQ(common::RecordInt(c.header, 12), 2548);
+  EXPECT_EQ(common::RecordInt(c.header, 10), 1329);
+  EXPECT_EQ(common::RecordInt(c.header, 36), 1329);
   const int classes[9] = {0, 1, 0, 6, 0, 0, 0, 0, 0};
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(common::RecordInt(c.header, 44 + k), classes[k - 1]) << k;
 }

@@ -460,16 +460,19 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 }
 
 // The roads on the whole sample, each from a fresh copy: every file of the program folder as
-// the roads left it before a damaged plan was refused (digests taken then).
+// the roads left it before a damaged plan was refused (digests taken then; taken again when the
+// sample's roof-line file counted its walls through their openings no more, which changed
+// nothing but that file's header (the wall area and the ground floor's wall length) and the
+// take-off result's wall, perimeter and strut lines in every road's folder alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "522cadeb1d4b"},     {"数量自動集計 no", "522cadeb1d4b"},
-      {"基礎図作成 yes", "0c3bb749f8c0"},       {"基礎図作成 no", "4049c1c7f369"},
-      {"土台伏図作成 yes", "b2010f6e677f"},     {"土台伏図作成 no", "0638aa278cf2"},
-      {"柱伏図作成 yes", "000eea4cbc64"},       {"柱伏図作成 no", "93b2970cc6f9"},
-      {"小屋伏図作成 yes", "1c1f3186d2ac"},     {"小屋伏図作成 no", "ee996a010070"},
-      {"電気設備図作成 yes", "ee996a010070"},   {"電気設備図作成 no", "ee996a010070"},
-      {"給排水設備図作成 yes", "ee996a010070"}, {"給排水設備図作成 no", "ee996a010070"},
+      {"数量自動集計 yes", "b8b2eb86d396"},     {"数量自動集計 no", "b8b2eb86d396"},
+      {"基礎図作成 yes", "91515501a83b"},       {"基礎図作成 no", "440b366d6411"},
+      {"土台伏図作成 yes", "c2e8c7c50c36"},     {"土台伏図作成 no", "5cf50ea86e03"},
+      {"柱伏図作成 yes", "17ef5bfb90d6"},       {"柱伏図作成 no", "d888335cc746"},
+      {"小屋伏図作成 yes", "0b4b55a66ae4"},     {"小屋伏図作成 no", "4464dc712048"},
+      {"電気設備図作成 yes", "4464dc712048"},   {"電気設備図作成 no", "4464dc712048"},
+      {"給排水設備図作成 yes", "4464dc712048"}, {"給排水設備図作成 no", "4464dc712048"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -162,7 +162,8 @@ TEST_F(RoofExteriorTest, FramingMembersByStockLength) {
       {"purlin 790 cut as 810", {Line(11, 790)}, {}, {"母屋:|| 90× 90× 4|3|本", "母屋:|| 90× 90× 1|1|本"}},
       {"one purlin of 500: 4 m and 2 m, the extra 4 m",
        {Line(11, 500)}, {}, {"母屋:|| 90× 90× 4|2|本", "母屋:|| 90× 90× 2|1|本"}},
-      {"three struts of 112", {Strut(480), Strut(480), Strut(480)}, {}, {"小屋束:|| 90× 90× 4|1|本"}},
+      // 480 tenths are 96 cm on the module of 1920 mm: 108 cm a strut, 324 cm in all.
+      {"three struts of 108", {Strut(480), Strut(480), Strut(480)}, {}, {"小屋束:|| 90× 90× 4|1|本"}},
       {"two ridges of 500 pooled into a third 4 m", {Line(12, 500), Line(12, 500)}, {},
        {"棟木:|| 90× 90× 4|3|本"}},
       {"hip 300 rising 400", {Line(4, 300, 400)}, {}, {"隅木:|| 90× 90× 4|1|本", "隅木:|| 90× 90× 2|1|本"}},
@@ -180,6 +181,27 @@ TEST_F(RoofExteriorTest, FramingMembersByStockLength) {
       for (const auto& l : Only(lines, name))
         if (l.find('|') == l.find(":|") + 1) members.push_back(l);
     EXPECT_EQ(members, c.expected) << c.what;
+  }
+}
+
+// A strut's length is the height it bridges on the project's module, and 12 cm: 960 tenths (one
+// module) are 182 cm on 1820 (194 cm, a 2 m piece), 192 cm on 1920 (204 cm) and 200 cm on 2000
+// (212 cm, both 3 m pieces).
+TEST_F(RoofExteriorTest, AStrutIsMeasuredOnTheProjectsModule) {
+  const struct {
+    int16_t moduleMm;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {1820, {"小屋束:|| 90× 90× 2|1|本"}},
+      {1920, {"小屋束:|| 90× 90× 3|1|本"}},
+      {2000, {"小屋束:|| 90× 90× 3|1|本"}},
+  };
+  for (const auto& c : cases) {
+    P.ModuleMm = c.moduleMm;
+    WriteSheet({});
+    WriteRoofLines({Strut(960)});
+    QFile(frame::TakeoffWorkPath(P)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Only(Stage(), "小屋束"), c.expected) << c.moduleMm;
   }
 }
 

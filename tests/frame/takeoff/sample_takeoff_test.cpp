@@ -48,6 +48,51 @@ TEST_F(SampleTakeoff, TheSampleIsTakenOffFromItsStoredDrawings) {
     QFile::copy(frame::SpecSheetPath(P), QString::fromLocal8Bit(dump) + ".S1");
   }
   EXPECT_TRUE(result.contains(QStringLiteral("\"仮設電気\"")));
+  // The roof and exterior stage, from its purlins on. The sample's walls run 2 x (384 + 288)
+  // units = 2548 cm round each floor, their openings drawn over them: the perimeter 25.4 m
+  // gives the foundation skirting 25.4 x 0.5 and the apron 25.4 - 3; the walls, 299.925 cm
+  // high on the ground floor and 300.110 upstairs, less the openings' 20 m² once, are
+  // 132.889 m² (kept as 132.9, listed through single precision as 132.89). The hipped roof's
+  // 18 struts stand 0.4 x 910 mm under the purlins 910 in from the eaves walls (10 of them),
+  // 0.4 x 1820 under those 1820 in (6) and 0.4 x 2730 under the ridge (2), on the module of
+  // 1820 mm: 10 x 48.4 + 6 x 84.8 + 2 x 121.2 = 1235.2 cm with the 12 cm each, four 3 m
+  // pieces and a 1 m one.
+  const QStringList roofExterior = {
+      "7,\"母屋:杉     \",\"一等   \",\" 90× 90× 4\",5,\"本\"",
+      "7,\"母屋:杉     \",\"一等   \",\" 90× 90× 3\",4,\"本\"",
+      "7,\"小屋束:杉     \",\"一等   \",\" 90× 90× 3\",4,\"本\"",
+      "7,\"小屋束:杉     \",\"一等   \",\" 90× 90× 1\",1,\"本\"",
+      "7,\"棟木:米松    \",\"一等   \",\"105×105× 2\",1,\"本\"",
+      "7,\"隅木:米松    \",\"一等   \",\"105×105× 3\",8,\"本\"",
+      "7,\"屋根垂木:杉     \",\"一等   \",\" 45× 60× 4\",34,\"本\"",
+      "7,\"屋根垂木:杉     \",\"一等   \",\" 45× 60× 3\",26,\"本\"",
+      "7,\"屋根垂木:杉     \",\"一等   \",\" 45× 60× 2\",24,\"本\"",
+      "7,\"屋根垂木:杉     \",\"一等   \",\" 45× 60× 1\",12,\"本\"",
+      "7,\"屋根面積\",\"\",\"\",71.4,\"㎡\"",
+      "7,\"隅棟\",\"\",\"\",21.3,\"ｍ\"",
+      "7,\"棟瓦\",\"\",\"\",1.8,\"ｍ\"",
+      "7,\"鼻隠し:杉     \",\"上小節  \",\" 24×180× 4\",6,\"本\"",
+      "7,\"鼻隠し:杉     \",\"上小節  \",\" 24×180× 3\",4,\"本\"",
+      "7,\"広小舞:杉     \",\"一等   \",\" 21× 90× 4\",6,\"本\"",
+      "7,\"広小舞:杉     \",\"一等   \",\" 21× 90× 3\",4,\"本\"",
+      "7,\"軒天\",\"\",\"\",29.81,\"㎡\"",
+      "7,\"軒樋\",\"\",\"\",32.7,\"ｍ\"",
+      "7,\"基礎巾木\",\"\",\"\",12.7,\"㎡\"",
+      "7,\"犬走り\",\"\",\"\",22.4,\"ｍ\"",
+      "7,\"庇鼻隠し:杉     \",\"上小節  \",\" 21× 75× 3\",6,\"本\"",
+      "7,\"庇鼻隠し:杉     \",\"上小節  \",\" 21× 75× 2\",1,\"本\"",
+      "7,\"庇側板:杉     \",\"上小節  \",\" 21×210× 4\",1,\"本\"",
+      "7,\"庇骨板:杉 \",\"一等   \",\" 24×210× 4\",2,\"本\"",
+      "7,\"庇軒天\",\"\",\"\",7.93,\"㎡\"",
+      "7,\"庇\",\"\",\"\",7.93,\"㎡\"",
+      "7,\"外壁面積\",\"\",\"\",132.89,\"㎡\"",
+      "7,\"外壁材\",\"\",\"\",132.89,\"㎡\"",
+      "7,\"リシン吹付\",\"\",\"\",79.49,\"㎡\"",
+  };
+  const QStringList resultLines = result.split(QStringLiteral("\r\n"));
+  const qsizetype purlins = resultLines.indexOf(roofExterior.first());
+  ASSERT_GE(purlins, 0);
+  EXPECT_EQ(resultLines.mid(purlins, roofExterior.size()), roofExterior);
   // The interior stage: every fitting of the sample in its class, each sliding one with its
   // two leaves, sized width x height as drawn (a module of 1820 mm is 96 canvas units, so a
   // sliding fitting 96 long is 1820 mm wide, a door of half a module 910, the short single

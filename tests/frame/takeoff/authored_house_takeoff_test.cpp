@@ -1,0 +1,375 @@
+// The take-off of the small authored houses of every common roof (tests/fixtures/
+// authored_houses.h), each drawn and saved as RalvikPlan saves it, its roof-framing plan made
+// new in RalvikFrame (保存して作図終了) and "数量自動集計" run through the menu: the exterior
+// wall area and the perimeter lines, the ridge, hip and valley members and coverings, the roof
+// struts and the rafter spacing against values worked out here from each house's geometry.
+//
+// Every house stands on a 500 mm foundation with its floors 3000 mm apart; a roof is 4 寸
+// (0.4) and meets its girder height over the wall line below its eaves, so an eaves wall is
+// 3000 mm high and a wall under a slope rises by 0.4 of its run from that line. Canvas units:
+// 96 to the module (1820 mm unless said), so a unit is 18.958 mm and a tenth of one 1.8958 mm.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "frame/files/structural_files.h"
+#include "frame/framing/roof_framing_plan.h"
+#include "frame/roof/roof_lines.h"
+#include "frame/roof/roof_lines_file.h"
+#include "frame/takeoff/fork_ygsu.h"
+#include "frame/takeoff/takeoff_files.h"
+#include "frame/takeoff/takeoff_windows.h"
+#include "plan/shell/program.h"
+#include "platform/text_codec.h"
+#include "tests/fixtures/authored_houses.h"
+#include "tests/frame/shell/frame_fixture.h"
+#include "tests/support/temp_folder_test.h"
+
+namespace {
+
+using authored_houses::House;
+
+// A roof face as the house describes it: its outline in canvas units and the click on its
+// eaves line.
+struct DescribedFace {
+  std::vector<std::pair<double, double>> outline;
+  double eavesX = 0, eavesY = 0;
+};
+
+std::vector<DescribedFace> FacesOf(const QString& description) {
+  std::vector<DescribedFace> faces;
+  for (const QString& line : description.split('\n')) {
+    const QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    if (w.isEmpty() || w[0] != "roofface") continue;
+    DescribedFace f;
+    for (int i = 1; i + 1 < w.size() - 2; i += 2) f.outline.emplace_back(w[i].toDouble(), w[i + 1].toDouble());
+    f.outline.pop_back();  // closed on its first point
+    f.eavesX = w[w.size() - 2].toDouble();
+    f.eavesY = w[w.size() - 1].toDouble();
+    faces.push_back(f);
+  }
+  return faces;
+}
+
+// Even-odd test of a point against an outline.
+bool InOutline(const std::vector<std::pair<double, double>>& o, double x, double y) {
+  bool inside = false;
+  for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+    const auto [xi, yi] = o[i];
+    const auto [xj, yj] = o[j];
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+// A take-off line of the result: its name, the size text and the quantity.
+struct ResultLine {
+  QString name, size;
+  double quantity = 0;
+};
+
+std::vector<ResultLine> CategorySeven(const QString& result) {
+  std::vector<ResultLine> lines;
+  for (const QString& text : result.split(QStringLiteral("\r\n"))) {
+    if (!text.startsWith("7,")) continue;
+    // Quoted fields hold no commas here.
+    QStringList f = text.split(',');
+    for (QString& s : f) s.remove('"');
+    lines.push_back({f[1], f[3], f[4].toDouble()});
+  }
+  return lines;
+}
+
+// The piece lines of a member named `base` (species after a colon), as "stock m × count", in
+// the order written; "" for none.
+QString Pieces(const std::vector<ResultLine>& lines, const char* base) {
+  QStringList out;
+  for (const ResultLine& l : lines) {
+    if (l.name != QString::fromUtf8(base) && !l.name.startsWith(QString::fromUtf8(base) + ":")) continue;
+    const QString stock = l.size.split(QStringLiteral("×")).last().trimmed();
+    out << QStringLiteral("%1m×%2").arg(stock).arg(l.quantity);
+  }
+  return out.join(' ');
+}
+
+// The quantity of the line named `name` exactly; -1 for none.
+double Quantity(const std::vector<ResultLine>& lines, const char* name) {
+  for (const ResultLine& l : lines)
+    if (l.name == QString::fromUtf8(name)) return l.quantity;
+  return -1;
+}
+
+// Metres cut to one decimal, as the take-off lists a length.
+double CutToTenth(double cm) { return std::floor(cm / 10) / 10; }
+
+class HouseTakeoff : public frame_test::FrameTest {
+ protected:
+  // Draws and saves the house, makes its roof-framing plan new and saves it, runs the take-off
+  // through the menu; the result file's text.
+  QString TakeOff(const QString& description, const char* name) {
+    const QString folder = dir.path() + "/";
+    {
+      plan::PlanProgram plan{ui};
+      QString error;
+      EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error)) << error.toStdString();
+      EXPECT_TRUE(authored_houses::SaveHouse(plan));
+    }
+    for (const char* file : {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"}) {
+      const QString to = folder + file;
+      QFile::remove(to);
+      EXPECT_TRUE(QFile::copy(QStringLiteral(RALVIK_BUILT_DATA) + file, to)) << file;
+      QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    P.ProgramFolder = folder;
+    P.Folders(1) = folder;
+    P.ProjectName = QString::fromLatin1(name);
+    main.ZMset1();
+    // 小屋伏図作成 (new), the first layout, 保存して作図終了.
+    P.DrawingMode = frame::kModeRoofFraming;
+    P.DrawingCode = 5;
+    EXPECT_TRUE(frame::LoadStructuralDrawing(P));
+    EXPECT_EQ(P.DrawingCode, 0);
+    EXPECT_TRUE(frame::GenerateRoofLines(P));
+    for (int16_t tool : {frame::kToolFirstLayout, frame::kToolRefresh}) {
+      P.CurrentTool = tool;
+      frame::RoofFramingCommand(P);
+    }
+    P.CurrentFloor = 1;
+    EXPECT_TRUE(frame::SaveRoofFramingPlan(P));
+    P.QuitConfirmed = 1;
+    P.ForkSakuz.Unload();
+    P.DrawingMode = frame::kModeIdle;
+    // 数量自動集計: "集計開始", then the result window closed.
+    ui.Modal<frame::ForkYGsu>([](frame::ForkYGsu& f) { f.Command1_Click(); });
+    ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& r) { r.Command1_Click(); });
+    main.Fmenu21_Click();
+    return platform::FromCp932(ralvik_test::ReadWholeFile(frame::TakeoffResultPath(P)));
+  }
+  std::vector<frame::RoofLinesEntry> RoofLines(const char* name) {
+    common::Guard g = P.MakeGuard();
+    const auto file = frame::ReadRoofLinesFile(g, P.Folders(1) + name + ".K7");
+    EXPECT_TRUE(file.has_value());
+    std::vector<frame::RoofLinesEntry> kept;
+    if (!file) return kept;
+    for (const auto& e : file->entries)
+      if (e[6] > 0) kept.push_back(e);
+    return kept;
+  }
+  QTemporaryDir dir;
+};
+
+// What one house should give, worked out from its geometry.
+struct Expected {
+  const House* house;
+  int moduleMm;
+  // The walls' area less the openings' (each opening once), m²; the floor-1 walls' length, cm.
+  double wallArea;
+  double perimeterCm;
+  // Member piece lines ("stock m × count") and coverings (m, -1: no line).
+  const char* ridgeBeams;
+  double ridgeTiles;
+  const char* hipRafters;
+  double hipCovers;
+  const char* valleyRafters;
+  double valleyFlashing;
+  // The wall abutment (壁のし瓦, m; -1: no line).
+  double wallAbutment;
+  // The struts: their lengths added up (cm) and the piece lines.
+  double strutTotalCm;
+  const char* struts;
+  // Every strut point within the floor's walls (x0, y0, x1, y1 in canvas units).
+  double wallsX0, wallsY0, wallsX1, wallsY1;
+};
+
+// Strut points: `points` struts under lines `riseMm` above the wall line's height, each 12 cm
+// more for its joints.
+double Struts(int points, double riseMm) { return points * (riseMm / 10 + 12); }
+
+// Rises above the girder level (mm) at 1820: 0.4 of a run of 910 (half a module), 1820, 2730.
+constexpr double kRise910 = 364, kRise1820 = 728, kRise2730 = 1092;
+
+// The walls of one storey (cm²) under a gable over 432 × 288 units (8190 × 5460): eaves walls
+// 3000 high, the two gable walls rising 0.4 x 2730 to the ridge at their middle.
+double GableStorey(double cmPerUnit) {
+  const double rise = 0.4 * 144 * cmPerUnit;
+  return 2 * 432 * cmPerUnit * 300 + 2 * 288 * cmPerUnit * (300 + 300 + rise) / 2;
+}
+
+std::vector<Expected> Houses() {
+  using namespace authored_houses;
+  const double u = 1820 / 960.0;  // cm a unit
+  // The outline of 432 × 288 units: 2 × (8.19 + 5.46) = 27.30 m.
+  const double box = 2 * (432 + 288) * u;
+  // Opening areas, whole m² after each addition (widths 1.82 and 0.91 m): a floor of four
+  // 1.82 × 1.8 windows, a 1.82 × 0.9 window and a 0.91 × 2.0 door gives 3, 6, 9, 12, 14, 16;
+  // the upper floor's four more 19, 22, 25, 28.
+  const double groundOpenings = 16, bothOpenings = 28;
+  // The shed: the north wall meets the face 0.4 × 5460 higher than the south wall.
+  const double shedStorey = 432 * u * 300 + 432 * u * (300 + 0.4 * 288 * u) + 2 * 288 * u * (300 + 300 + 0.4 * 288 * u) / 2;
+  // The L-house: flat walls north (432), south of the main block (240), the wing's east (192)
+  // and the west wall beside the wing (192); the main gable's end walls (west and east, 288
+  // each, rising 0.4 × 144 units to the ridge); the wing's gable end (192, rising 0.4 × 96).
+  // Openings: 3, 6, 9, 10.638 → 11, 14, 15.638 → 16, 17.82 → 18.
+  const auto lHouse = [](double cmPerUnit) {
+    const double mainGable = 288 * cmPerUnit * (300 + 300 + 0.4 * 144 * cmPerUnit) / 2;
+    const double wingGable = 192 * cmPerUnit * (300 + 300 + 0.4 * 96 * cmPerUnit) / 2;
+    return (1056 * cmPerUnit * 300 + 2 * mainGable + wingGable) / 10000 - 18;
+  };
+  // The lean-to house: the ground floor 432 × 384 with the upper floor over its north 288; the
+  // ground floor's walls 3000 high but where the lean-to's verges rise over them (96 units each
+  // side, from 3000 to 0.4 × 1820 higher); the upper floor's south wall starts on the lean-to's
+  // high edge (0.4 × 1820 up), the rest of it under its gable as above. Openings: 3, 6, 9, 11 on
+  // the ground floor, 14, 17 upstairs.
+  const double leanToGround = (2 * 432 + 2 * 288) * u * 300 + 2 * 96 * u * (300 + 300 + kRise1820 / 10) / 2;
+  const double leanToUpper = GableStorey(u) - 432 * u * kRise1820 / 10;
+  // The L-house on a module of 1910 mm with its eaves half a module (955 mm) out.
+  const double u1910 = 1910 / 960.0;
+  return {
+      // Gable on two floors: 81.9 + 87.862 - 28 = 141.762 m². Ridge 528 units = 1001 cm, cut
+      // with 2 × 20 allowance as 1041 = 2 × 4 m + 1 × 3 m. Struts: the four purlins and the
+      // ridge beam, each inset 910 at the verges to run 0..432, take 6 struts every module:
+      // 12 under the purlins 910 in from the eaves walls, 12 under those 1820 in, 6 under the
+      // ridge; 2325.6 cm = 5 × 4 m + 325 → 6 × 4 m.
+      {&kGableTwoFloors, 1820, (box * 300 + GableStorey(u)) / 10000 - bothOpenings, box, "4m×2 3m×1", 10.0, "", -1,
+       "", -1, -1, Struts(12, kRise910) + Struts(12, kRise1820) + Struts(6, kRise2730), "4m×6", 0, 0, 432, 288},
+      {&kGableOneFloor, 1820, GableStorey(u) / 10000 - groundOpenings, box, "4m×2 3m×1", 10.0, "", -1, "", -1, -1,
+       Struts(12, kRise910) + Struts(12, kRise1820) + Struts(6, kRise2730), "4m×6", 0, 0, 432, 288},
+      // Shed: no ridge beam, no ridge tile; six purlins 910 apart up the face, the last one
+      // over the north wall, 6 struts each: 5018.4 cm = 12 × 4 m + 218 → 1 × 3 m.
+      {&kShed, 1820, shedStorey / 10000 - groundOpenings, box, "", -1, "", -1, "", -1, -1,
+       Struts(6, kRise910) + Struts(6, kRise1820) + Struts(6, 3 * kRise910) + Struts(6, 4 * kRise910) +
+           Struts(6, 5 * kRise910) + Struts(6, 6 * kRise910),
+       "4m×12 3m×1", 0, 0, 432, 288},
+      {&kShedTwoFloors, 1820, (box * 300 + shedStorey) / 10000 - bothOpenings, box, "", -1, "", -1, "", -1, -1,
+       Struts(6, kRise910) + Struts(6, kRise1820) + Struts(6, 3 * kRise910) + Struts(6, 4 * kRise910) +
+           Struts(6, 5 * kRise910) + Struts(6, 6 * kRise910),
+       "4m×12 3m×1", 0, 0, 432, 288},
+      // L-house: outline 1824 units = 34.58 m. Ridges 1001 cm (as the gable) and 637 cm (+20:
+      // 657 = 1 × 3 m + 357 → 1 × 4 m), together 3 × 4 m + 2 × 3 m, 16.38 m of ridge tiles.
+      // Two valleys of plan length 144√2 units (386.07 cm) and rise 0.4 × 144 units (109.2 cm):
+      // 401.22 cm each, cut as 421.22 = 1 × 4 m + 1 × 1 m; 8.02 m of valley flashing; no hip.
+      // Struts: 18 under the purlins 910 in (the main faces' and the wing's), 15 under those
+      // 1820 in and the wing's ridge beam, 6 under the main ridge: 2870.4 cm = 7 × 4 m + 70 →
+      // 1 × 1 m.
+      {&kLHouse, 1820, lHouse(u), 1824 * u, "4m×3 3m×2", CutToTenth((528 + 336) * u), "", -1, "4m×2 1m×2",
+       CutToTenth(2 * std::hypot(144 * std::sqrt(2.0) * u, 0.4 * 144 * u)), -1,
+       Struts(18, kRise910) + Struts(15, kRise1820) + Struts(6, kRise2730), "4m×7 1m×1", 0, 0, 432, 480},
+      // Hip-and-gable: every wall an eaves wall, 81.9 - 16 = 65.9 m². One ridge of 288 units
+      // (546 cm, +20: 566 → 2 × 3 m), 5.46 m of ridge tiles: the small gables' feet (2 × 273
+      // cm) are wall abutments. Four hips of plan 96√2 units (257.37 cm), rise 0.4 × 96 units
+      // (72.8): 267.47 cm each, one 3 m piece each, 10.69 m of hip covers. Struts: 12 under the
+      // purlins 910 in from the eaves walls (5 on each long face, 1 more on each hip end), 8
+      // under those 1820 in (4 a side, inset 455 at the small gables), 4 under the ridge beam:
+      // 1744 cm = 5 × 3 m + 244 → 6 × 3 m.
+      {&kHipAndGable, 1820, box * 300 / 10000 - groundOpenings, box, "3m×2", CutToTenth(288 * u), "3m×4",
+       CutToTenth(4 * std::hypot(96 * std::sqrt(2.0) * u, 0.4 * 96 * u)), "", -1, CutToTenth(2 * 144 * u),
+       Struts(12, kRise910) + Struts(8, kRise1820) + Struts(4, kRise2730), "3m×6", 0, 0, 432, 288},
+      // Lean-to: outline 2 × (432 + 384) units = 30.94 m; the gable above as in the gable house,
+      // the lean-to's one purlin (6 struts at 910 in): 2616 cm = 6 × 4 m + 216 → 1 × 3 m.
+      {&kLeanTo, 1820, (leanToGround + leanToUpper) / 10000 - 17, 2 * (432 + 384) * u, "4m×2 3m×1", 10.0, "", -1, "",
+       -1, 10.0, Struts(18, kRise910) + Struts(12, kRise1820) + Struts(6, kRise2730), "4m×6 3m×1", 0, 0, 432, 384},
+      // The L-house on 1910: a unit is 1.98958 cm. Ridges 1050.5 cm (+40: 1090.5 = 2 × 4 m +
+      // 290.5 → 1 × 3 m) and 668.5 (+20: 688.5 = 1 × 3 m + 388.5 → 1 × 4 m), 17.19 m of tiles;
+      // valleys 421.07 cm each (+20: 1 × 4 m + 1 × 1 m), 8.42 m; the struts stand where they
+      // did (every length in tenths the same), their rises 0.4 × 955, 1910 and 2865 mm: 2989.2
+      // cm = 9 × 3 m + 289 → 10 × 3 m.
+      {&kLHouse, 1910, lHouse(u1910), 1824 * u1910, "4m×3 3m×2", CutToTenth((528 + 336) * u1910), "", -1,
+       "4m×2 1m×2", CutToTenth(2 * std::hypot(144 * std::sqrt(2.0) * u1910, 0.4 * 144 * u1910)), -1,
+       Struts(18, 0.4 * 955) + Struts(15, 0.4 * 1910) + Struts(6, 0.4 * 2865), "3m×10", 0, 0, 432, 480},
+  };
+}
+
+class HouseTakeoffTable : public HouseTakeoff, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(HouseTakeoffTable, TheTakeoffAgreesWithTheHousesGeometry) {
+  {
+    const Expected x = Houses()[GetParam()];
+    const std::string name = std::string(x.house->name) + " on " + std::to_string(x.moduleMm);
+    SCOPED_TRACE(name);
+    QString description = authored_houses::WithModule(*x.house, x.moduleMm);
+    // The eaves half a module out on any module, as the faces are drawn.
+    description.replace(QRegularExpression(QStringLiteral("^roof (\\d+) 910 "), QRegularExpression::MultilineOption),
+                        QStringLiteral("roof \\1 %1 ").arg(x.moduleMm / 2));
+    const std::vector<ResultLine> lines = CategorySeven(TakeOff(description, x.house->name));
+
+    // The walls' area less the openings': the header keeps tenths of m² and the levels and the
+    // roof's heights are whole tenths of a canvas unit, so the line lies within 0.1 of it.
+    EXPECT_NEAR(Quantity(lines, "外壁面積"), x.wallArea, 0.1);
+    // The perimeter in metres cut to 0.1, times the 0.5 m foundation; the apron 3 m shorter.
+    const double perimeter = CutToTenth(x.perimeterCm);
+    EXPECT_NEAR(Quantity(lines, "基礎巾木"), perimeter * 0.5, 1e-9);
+    EXPECT_NEAR(Quantity(lines, "犬走り"), perimeter - 3, 1e-9);
+
+    EXPECT_EQ(Pieces(lines, "棟木"), QString::fromUtf8(x.ridgeBeams));
+    EXPECT_NEAR(Quantity(lines, "棟瓦"), x.ridgeTiles, 1e-9);
+    EXPECT_EQ(Pieces(lines, "隅木"), QString::fromUtf8(x.hipRafters));
+    EXPECT_NEAR(Quantity(lines, "隅棟"), x.hipCovers, 1e-9);
+    EXPECT_EQ(Pieces(lines, "入隅木"), QString::fromUtf8(x.valleyRafters));
+    EXPECT_NEAR(Quantity(lines, "谷板金"), x.valleyFlashing, 1e-9);
+    EXPECT_NEAR(Quantity(lines, "壁のし瓦"), x.wallAbutment, 1e-9);
+
+    // The struts of the roof-line file: their lengths (the height from the line they stand on
+    // down to the wall line's, on the project's module, and 12 cm) add up to the total worked
+    // out above, every one stands within the walls, and the take-off cuts them as above.
+    const std::vector<frame::RoofLinesEntry> roofLines = RoofLines(x.house->name);
+    const double tenthCm = x.moduleMm / 9600.0;
+    double strutTotal = 0;
+    for (const auto& e : roofLines) {
+      if (e[6] != frame::kStrutPoint) continue;
+      strutTotal += std::abs(e[2] - e[3]) * tenthCm + 12;
+      EXPECT_TRUE(e[0] >= x.wallsX0 * 10 && e[0] <= x.wallsX1 * 10 && e[1] >= x.wallsY0 * 10 && e[1] <= x.wallsY1 * 10)
+          << "a strut at (" << e[0] << ", " << e[1] << ") outside the walls";
+    }
+    EXPECT_NEAR(strutTotal, x.strutTotalCm, 0.5);
+    EXPECT_EQ(Pieces(lines, "小屋束"), QString::fromUtf8(x.struts));
+
+    // The rafters of every face one pitch (455 mm) apart all along it, at right angles to its
+    // eaves: the rafter lines whose middle lies on the face, by their place along the eaves.
+    const double pitch = 455 * 960.0 / x.moduleMm;  // tenths
+    for (const DescribedFace& face : FacesOf(description)) {
+      std::vector<std::pair<double, double>> outline;
+      for (const auto& [px, py] : face.outline) outline.emplace_back(px * 10, py * 10);
+      // The eaves edge is the outline edge the click lies on; its direction (ex, ey).
+      double ex = 0, ey = 0;
+      for (size_t i = 0; i < outline.size(); ++i) {
+        const auto [ax, ay] = outline[i];
+        const auto [bx, by] = outline[(i + 1) % outline.size()];
+        const double cx = face.eavesX * 10, cy = face.eavesY * 10;
+        if (std::abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) < 1 && std::min(ax, bx) <= cx &&
+            cx <= std::max(ax, bx) && std::min(ay, by) <= cy && cy <= std::max(ay, by)) {
+          const double len = std::hypot(bx - ax, by - ay);
+          ex = (bx - ax) / len;
+          ey = (by - ay) / len;
+        }
+      }
+      ASSERT_NE(ex * ex + ey * ey, 0);
+      std::vector<double> along;
+      for (const auto& e : roofLines) {
+        if (e[6] != frame::kRafterLine) continue;
+        const double dx = e[3] - e[0], dy = e[4] - e[1];
+        if (std::abs(dx * ex + dy * ey) > 1 || !InOutline(outline, (e[0] + e[3]) / 2.0, (e[1] + e[4]) / 2.0)) continue;
+        along.push_back(e[0] * ex + e[1] * ey);
+      }
+      std::sort(along.begin(), along.end());
+      along.erase(std::unique(along.begin(), along.end(), [](double a, double b) { return std::abs(a - b) < 1; }),
+                  along.end());
+      ASSERT_GE(along.size(), 2u);
+      for (size_t i = 1; i < along.size(); ++i)
+        EXPECT_NEAR(along[i] - along[i - 1], pitch, 1) << "face at (" << face.eavesX << ", " << face.eavesY
+                                                       << "): rafters at " << along[i - 1] << " and " << along[i];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoofShape, HouseTakeoffTable, ::testing::Range<size_t>(0, Houses().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                           const Expected x = Houses()[i.param];
+                           return std::string(x.house->name) + "_" + std::to_string(x.moduleMm);
+                         });
+
+}  // namespace
