@@ -296,7 +296,7 @@ TEST_F(RoomAreaTest, ATriangleCountsWhatLiesInsideAndAlongItsEdges) {
   AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);
   AddWall(T, 1, 0, 0, 960, 0);        // along an edge: 960 tenths
   AddWall(T, 1, 100, 100, 300, 100);  // inside: 200 tenths
-  AddWall(T, 1, 960, 0, 1920, 0);     // on past the corner (960, 0) only: nothing
+  AddWall(T, 1, 960, 0, 1920, 0);     // from the corner (960, 0) outwards on the edge's line: nothing
   EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{
                             "1,\"和室床\",1,\"\",1.65,\"㎡\"",
                             "2,\"和室天井\",1,\"\",1.65,\"㎡\"",
