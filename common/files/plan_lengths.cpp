@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 #include "common/vb/vb_numeric.h"
 
@@ -29,10 +30,17 @@ namespace {
 bool Within(int v, int low, int high) { return low <= v && v <= high; }
 
 // The part [a, b] of the span [from, to] (either way round) that lies in [low, high].
-bool Clip(int from, int to, int low, int high, int& a, int& b) {
+template <typename N>
+bool Clip(N from, N to, N low, N high, N& a, N& b) {
   a = std::max(std::min(from, to), low);
   b = std::min(std::max(from, to), high);
   return a < b;
+}
+
+// Twice the signed area of the triangle o, p, q: its sign tells which way round the three go,
+// 0 when they lie on one line.
+int64_t Turn(int64_t ox, int64_t oy, int64_t px, int64_t py, int64_t qx, int64_t qy) {
+  return (px - ox) * (qy - oy) - (py - oy) * (qx - ox);
 }
 
 }  // namespace
@@ -48,6 +56,44 @@ std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, in
   // Along the left or right side.
   if (e.x1 == e.x2 && (e.x1 == left || e.x1 == right) && left <= right && Clip(e.y1, e.y2, top, bottom, a, b))
     return WallStretch{e.x1, a, e.x1, b};
+  return std::nullopt;
+}
+
+std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy, const WallStretch& e) {
+  const int xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
+  const int64_t turn = Turn(ax, ay, bx, by, cx, cy);
+  if (turn == 0) return std::nullopt;
+  // Inside or on the border: on no edge's outer side.
+  const auto inside = [&](int x, int y) {
+    for (int i = 0; i < 3; ++i) {
+      const int j = (i + 1) % 3;
+      const int64_t side = Turn(xs[i], ys[i], xs[j], ys[j], x, y);
+      if ((side < 0 && turn > 0) || (side > 0 && turn < 0)) return false;
+    }
+    return true;
+  };
+  if (inside(e.x1, e.y1) && inside(e.x2, e.y2)) return e;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    if (Turn(xs[i], ys[i], xs[j], ys[j], e.x1, e.y1) != 0 || Turn(xs[i], ys[i], xs[j], ys[j], e.x2, e.y2) != 0)
+      continue;
+    // On the edge's line: positions along the edge from corner i, where corner j stands at
+    // the square of the edge's length. The clipped part ends at element ends or corners, so
+    // it keeps whole coordinates.
+    const int64_t dx = xs[j] - xs[i], dy = ys[j] - ys[i];
+    const auto along = [&](int x, int y) { return (x - xs[i]) * dx + (y - ys[i]) * dy; };
+    const int64_t t1 = along(e.x1, e.y1), t2 = along(e.x2, e.y2);
+    int64_t a = 0, b = 0;
+    if (!Clip<int64_t>(t1, t2, 0, dx * dx + dy * dy, a, b)) return std::nullopt;
+    const auto at = [&](int64_t t, int corner) {
+      if (t == t1) return std::pair{e.x1, e.y1};
+      if (t == t2) return std::pair{e.x2, e.y2};
+      return std::pair{xs[corner], ys[corner]};
+    };
+    const auto [x1, y1] = at(a, i);
+    const auto [x2, y2] = at(b, j);
+    return WallStretch{x1, y1, x2, y2};
+  }
   return std::nullopt;
 }
 

@@ -37,6 +37,15 @@ int16_t FittingWidthMm(int x1, int y1, int x2, int y2, int moduleMm);
 // the border or meets a corner.
 std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& element);
 
+// The same for the three-point room with the corners (ax, ay), (bx, by) and (cx, cy), in
+// either turn: the whole element when both its ends lie in the closed triangle, otherwise the
+// part of it that lies on one of the room's edges (a to b, b to c, c to a), when it runs along
+// that edge's line, running the way the edge does; nothing for an element that only crosses
+// the border or meets a corner, and nothing for corners on one line, which enclose no room.
+// Decided exactly on the stored whole numbers, a slanting edge as well as the others.
+std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy,
+                                               const WallStretch& element);
+
 // The length of one stretch in tenths, made whole (halves to the even neighbour).
 int32_t StretchLength(const WallStretch& s);
 

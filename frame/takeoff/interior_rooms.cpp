@@ -88,20 +88,13 @@ struct FloorRooms {
     m.floorArea = m.ceilingArea = m.planArea;
   }
 
-  // The stretch of element e that bounds the room: for a rectangle, the element inside the
-  // closed rectangle or its part along one of the sides; a triangle takes the whole element
-  // when a probe point beside it lies inside.
+  // The stretch of element e that bounds the room: the element inside the room's closed
+  // rectangle or triangle, or its part along one of the room's sides.
   std::optional<common::WallStretch> StretchInRoom(const Member& m, int e) const {
     const int r = m.room;
     const common::WallStretch whole = common::ElementStretch(P, floor, e);
     if (!m.triangle) return common::RectangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), whole);
-    const ProbePoints p = OpeningProbePoints(P.PlanElements(1, floor, e), P.PlanElements(2, floor, e),
-                                             P.PlanElements(3, floor, e), P.PlanElements(4, floor, e));
-    const auto inside = [&](float px, float py) {
-      return PointInTriangleRoom(px, py, F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7)) == 1;
-    };
-    if (inside(p.x1, p.y1) || inside(p.x2, p.y2)) return whole;
-    return std::nullopt;
+    return common::TriangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7), whole);
   }
 
   void CornicePieces(const Member& m, double run) {

@@ -101,22 +101,44 @@ struct CountedStretch {
   common::WallStretch stretch;
 };
 
-// The elements that bound the rectangle room item r, each with its stretch inside the closed
-// rectangle or along one of its sides, in plan order. An element reaching into the room's
-// width starts at most the floor's widest element left of the room.
-std::vector<CountedStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
+// The elements of ScheduleFloor that reach into the box (left, top)-(right, bottom), each with
+// the stretch `stretchOf` gives it for the room, in plan order. An element reaching into the
+// box's width starts at most the floor's widest element left of it.
+template <typename StretchOf>
+std::vector<CountedStretch> StretchesInBox(RoomAreaRun& R, int left, int top, int right, int bottom,
+                                           StretchOf stretchOf) {
   PrepareFloorElements(R);
-  const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
   std::vector<CountedStretch> counted;
   auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left - R.FloorElementsWidest,
                              [](const auto& el, int x) { return el.minX < x; });
   for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
     if (it->maxX < left || it->maxY < top || it->minY > bottom) continue;
-    if (const auto s = common::RectangleRoomStretch(left, top, right, bottom, common::ElementStretch(R.T, R.ScheduleFloor, it->index)))
+    if (const auto s = stretchOf(common::ElementStretch(R.T, R.ScheduleFloor, it->index)))
       counted.push_back({it->index, *s});
   }
   std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
   return counted;
+}
+
+// The elements that bound the rectangle room item r, each with its stretch inside the closed
+// rectangle or along one of its sides.
+std::vector<CountedStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
+  const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
+  return StretchesInBox(R, left, top, right, bottom, [&](const common::WallStretch& e) {
+    return common::RectangleRoomStretch(left, top, right, bottom, e);
+  });
+}
+
+// The elements that bound the three-point room item r, each with its stretch inside the closed
+// triangle or along one of its edges.
+std::vector<CountedStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
+  const int xs[3] = {Room(R, 1, r), Room(R, 3, r), Room(R, 6, r)};
+  const int ys[3] = {Room(R, 2, r), Room(R, 4, r), Room(R, 7, r)};
+  return StretchesInBox(R, *std::min_element(xs, xs + 3), *std::min_element(ys, ys + 3),
+                        *std::max_element(xs, xs + 3), *std::max_element(ys, ys + 3),
+                        [&](const common::WallStretch& e) {
+                          return common::TriangleRoomStretch(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], e);
+                        });
 }
 
 // The RoomWork entries of ScheduleFloor whose room code is `code`, in entry order.
@@ -133,47 +155,6 @@ const std::vector<int>& EntriesOfCode(RoomAreaRun& R, int code) {
   }
   if (code < -kRoomCodeLimit || code > kRoomCodeLimit) return kNone;
   return R.EntriesByCode[static_cast<size_t>(code + kRoomCodeLimit)];
-}
-
-// Whether both test points of the element lie in the three-point room item r.
-bool InTriangle(RoomAreaRun& R, int r, int x1, int y1, int x2, int y2) {
-  int ax, ay, bx, by;
-  ElementTestPoints(x1, y1, x2, y2, ax, ay, bx, by);
-  R.TriangleAX = static_cast<float>(Room(R, 1, r));
-  R.TriangleAY = static_cast<float>(Room(R, 2, r));
-  R.TriangleBX = Room(R, 3, r);
-  R.TriangleBY = Room(R, 4, r);
-  R.TriangleCX = Room(R, 6, r);
-  R.TriangleCY = Room(R, 7, r);
-  R.TestPointX = static_cast<float>(ax);
-  R.TestPointY = static_cast<float>(ay);
-  PointInTriangle(R);
-  const bool first = R.PointInside == 1;
-  R.TestPointX = static_cast<float>(bx);
-  R.TestPointY = static_cast<float>(by);
-  PointInTriangle(R);
-  return first && R.PointInside == 1;
-}
-
-// The elements both of whose test points lie in the three-point room item r, whole, in plan
-// order. The test points lie within 51 tenths of the element's middle, so an element whose
-// middle is further than that from the triangle's box cannot count.
-std::vector<CountedStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
-  PrepareFloorElements(R);
-  const int xs[3] = {Room(R, 1, r), Room(R, 3, r), Room(R, 6, r)};
-  const int ys[3] = {Room(R, 2, r), Room(R, 4, r), Room(R, 7, r)};
-  constexpr int kReach = 60;
-  const int left = *std::min_element(xs, xs + 3) - kReach, right = *std::max_element(xs, xs + 3) + kReach;
-  const int top = *std::min_element(ys, ys + 3) - kReach, bottom = *std::max_element(ys, ys + 3) + kReach;
-  std::vector<CountedStretch> counted;
-  for (const auto& el : R.FloorElements) {
-    const int mx = (el.minX + el.maxX) / 2, my = (el.minY + el.maxY) / 2;
-    if (mx < left || mx > right || my < top || my > bottom) continue;
-    const common::WallStretch e = common::ElementStretch(R.T, R.ScheduleFloor, el.index);
-    if (InTriangle(R, r, e.x1, e.y1, e.x2, e.y2)) counted.push_back({el.index, e});
-  }
-  std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
-  return counted;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Lengths read off the plan: a fitting's drawn width, the stretch of an element that bounds a
-// rectangle room, and the length stretches cover together.
+// rectangle or a three-point room, and the length stretches cover together.
 #include "common/files/plan_lengths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -55,6 +57,64 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItOrAlongItsSides) {
               std::vector<int>({c.stretch->x1, c.stretch->y1, c.stretch->x2, c.stretch->y2}))
         << c.what;
   }
+}
+
+// The stretch's two ends, the lesser first: which way a stretch runs is no part of its length.
+std::vector<int> Ends(const WallStretch& s) {
+  std::array<int, 2> p{s.x1, s.y1}, q{s.x2, s.y2};
+  if (q < p) std::swap(p, q);
+  return {p[0], p[1], q[0], q[1]};
+}
+
+TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
+  // The room A (0, 0), B (3840, 0), C (0, 2880): 4 by 3 modules, its slanting edge B-C 5
+  // modules long; a point (x, y) lies on B-C when 3x + 4y = 11520, and B-C's whole points are
+  // (3840 - 4k, 3k).
+  struct Case {
+    const char* what;
+    WallStretch element;
+    std::optional<WallStretch> stretch;
+  } cases[] = {
+      {"along A-B", {960, 0, 2880, 0}, WallStretch{960, 0, 2880, 0}},
+      {"along C-A, drawn upwards", {0, 2880, 0, 960}, WallStretch{0, 2880, 0, 960}},
+      {"along the slanting edge, k 192 to 384", {3072, 576, 2304, 1152}, WallStretch{3072, 576, 2304, 1152}},
+      {"along A-B past B", {1920, 0, 5760, 0}, WallStretch{1920, 0, 3840, 0}},
+      {"along A-B past both corners, drawn leftwards", {4800, 0, -960, 0}, WallStretch{0, 0, 3840, 0}},
+      {"along C-A past C", {0, 960, 0, 3840}, WallStretch{0, 960, 0, 2880}},
+      {"along the slanting edge past B, k -192 to 192", {4608, -576, 3072, 576}, WallStretch{3840, 0, 3072, 576}},
+      {"along the slanting edge past both corners, k -192 to 1152", {4608, -576, -768, 3456},
+       WallStretch{3840, 0, 0, 2880}},
+      {"inside", {960, 960, 1920, 960}, WallStretch{960, 960, 1920, 960}},
+      {"inside, slanting", {480, 480, 960, 1440}, WallStretch{480, 480, 960, 1440}},
+      {"across, from edge to edge", {0, 960, 2560, 960}, WallStretch{0, 960, 2560, 960}},
+      // 3x + 4y = 11516 at both ends: a tenth inside; 11524: a tenth outside.
+      {"a tenth inside the slanting edge", {3072, 575, 2304, 1151}, WallStretch{3072, 575, 2304, 1151}},
+      {"a tenth outside the slanting edge", {3072, 577, 2304, 1153}, std::nullopt},
+      {"on A-B's line beyond the room", {4800, 0, 5760, 0}, std::nullopt},
+      {"on the slanting edge's line beyond C", {-768, 3456, -1536, 4032}, std::nullopt},
+      {"meeting B along A-B's line", {3840, 0, 4800, 0}, std::nullopt},
+      {"meeting B from outside", {3840, 0, 4800, 960}, std::nullopt},
+      {"meeting C along the slanting edge's line", {0, 2880, -768, 3456}, std::nullopt},
+      {"through C from outside to outside", {-960, 2880, 960, 2880}, std::nullopt},
+      {"from outside across A-B into the room", {960, -960, 960, 960}, std::nullopt},
+      {"crossing the room", {-960, 960, 3840, 960}, std::nullopt},
+  };
+  // The corners in each of their six orders bound the same room.
+  std::array<std::array<int, 2>, 3> corners{{{0, 0}, {3840, 0}, {0, 2880}}};
+  std::sort(corners.begin(), corners.end());
+  do {
+    const auto& [a, b, c] = corners;
+    for (const Case& k : cases) {
+      const std::optional<WallStretch> s = TriangleRoomStretch(a[0], a[1], b[0], b[1], c[0], c[1], k.element);
+      ASSERT_EQ(s.has_value(), k.stretch.has_value()) << k.what;
+      if (!s) continue;
+      EXPECT_EQ(Ends(*s), Ends(*k.stretch)) << k.what;
+    }
+  } while (std::next_permutation(corners.begin(), corners.end()));
+  // Corners on one line, or on one point, enclose no room: nothing bounds it.
+  EXPECT_FALSE(TriangleRoomStretch(0, 0, 1920, 0, 3840, 0, {960, 0, 2880, 0}));
+  EXPECT_FALSE(TriangleRoomStretch(0, 0, 0, 960, 0, 1920, {0, 0, 0, 1920}));
+  EXPECT_FALSE(TriangleRoomStretch(480, 480, 480, 480, 480, 480, {480, 480, 480, 480}));
 }
 
 TEST(PlanLengths, StretchesOnOneLineCountTheirCommonLengthOnce) {

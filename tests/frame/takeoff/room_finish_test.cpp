@@ -151,9 +151,12 @@ TEST_F(RoomTest, WallDeductionsAndTheDoorRun) {
 TEST_F(RoomTest, WallsTrimsAndFittingWidthsOfSmallHouses) {
   for (const ralvik_test::WallRunHouse& house : ralvik_test::WallRunHouses()) {
     SCOPED_TRACE(house.what);
-    // A clean floor: the stage reads the slot at the next free index too.
+    // A clean floor: the stage reads the slot at the next free index too, and a room keeps the
+    // three-point mark of the house before unless its fields are cleared.
     for (int e = 1; e <= 20; ++e)
       for (int k = 1; k <= 9; ++k) P.PlanElements(k, 1, e) = 0;
+    for (int r = 1; r <= 5; ++r)
+      for (int k = 1; k <= 8; ++k) P.PlanRooms(k, 1, r) = 0;
     P.PlanRoomCount(1) = P.PlanElementCount(1, 1) = 1;
     R.RoomFinishEntries[1].clear();
     for (int16_t code : {2, 3, 9, 10}) Entry(1, code);
@@ -188,11 +191,11 @@ TEST_F(RoomTest, WallsTrimsAndFittingWidthsOfSmallHouses) {
 }
 
 TEST_F(RoomTest, TriangleWallsAndCornicePieces) {
-  // A triangle 和室 takes an element with one probe point inside; its run of 960 counts 2-module
-  // pieces first (none above 1440), then one 1-module piece.
+  // A triangle 和室 takes the wall along its edge; its run of 960 counts 2-module pieces first
+  // (none above 1440), then one 1-module piece.
   Entry(1, 2);
   Room(1, 2, 0, 0, 960, 0, 0, true, 0, 960);
-  Element(1, 0, 0, 960, 0, 1);  // probes (480, 50) inside and (480, -50) outside
+  Element(1, 0, 0, 960, 0, 1);
   Finishes(1);
   EXPECT_EQ(R.CornicePieceCount, (std::array<int16_t, 5>{0, 0, 0, 1, 0}));
   EXPECT_NEAR(R.TatamiEdgeRun, 1.82, 1e-9);

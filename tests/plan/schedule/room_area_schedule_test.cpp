@@ -291,16 +291,17 @@ TEST_F(RoomAreaTest, EachRoomsWallIsItsSidesAtCeilingHeightLessItsOpenings) {
   }
 }
 
-TEST_F(RoomAreaTest, ATriangleCountsOnlyElementsWithBothSidesInside) {
+TEST_F(RoomAreaTest, ATriangleCountsWhatLiesInsideAndAlongItsEdges) {
   common::PlanTables T = EmptyPlan();
   AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);
-  AddWall(T, 1, 0, 0, 960, 0);      // along an edge: (480, -50) lies outside
+  AddWall(T, 1, 0, 0, 960, 0);        // along an edge: 960 tenths
   AddWall(T, 1, 100, 100, 300, 100);  // inside: 200 tenths
+  AddWall(T, 1, 960, 0, 1920, 0);     // from the corner (960, 0) outwards on the edge's line: nothing
   EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{
                             "1,\"和室床\",1,\"\",1.65,\"㎡\"",
                             "2,\"和室天井\",1,\"\",1.65,\"㎡\"",
-                            // 200 / 480 x 0.91 x 2.4 = 0.91: written without its leading 0
-                            "3,\"和室壁\",1,\"\",.91,\"㎡\"",
+                            // 1160 / 480 x 0.91 x 2.4 = 5.278
+                            "3,\"和室壁\",1,\"\",5.27,\"㎡\"",
                         }));
   EXPECT_EQ(ui.beeps(), 0);
 }
