@@ -159,23 +159,6 @@ const std::vector<int>& EntriesOfCode(RoomAreaRun& R, int code) {
 
 }  // namespace
 
-void ElementTestPoints(int x1, int y1, int x2, int y2, int& ax, int& ay, int& bx, int& by) {
-  const int mx = common::CInt((x1 + x2) / 2.0);
-  const int my = common::CInt((y1 + y2) / 2.0);
-  if (std::abs(x1 - x2) < 30) {
-    ax = mx - 50, ay = my, bx = mx + 50, by = my;
-  } else if (std::abs(y1 - y2) < 30) {
-    ax = mx, ay = my + 50, bx = mx, by = my - 50;
-  } else {
-    const double s = static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1);
-    const double d = std::sqrt(2500.0 / (s * s + 1.0));
-    ay = common::CInt(my + d);
-    ax = common::CInt(mx - s * (ay - my));
-    by = common::CInt(my - d);
-    bx = common::CInt(mx - s * (by - my));
-  }
-}
-
 void CreateRoomWorkTables(RoomAreaRun& R) {
   int entries = 1;
   for (int f = 1; f <= common::kFloors; ++f) entries = std::max(entries, FloorItems(R, f));
@@ -409,43 +392,6 @@ void PartSettingsAndArea(RoomAreaRun& R) {
     }
   }
   R.PartArea = common::Int(area * 100.0) / 100.0;
-}
-
-void PointInTriangle(RoomAreaRun& R) {
-  R.PointInside = 0;
-  const float ax = R.TriangleAX, ay = R.TriangleAY;
-  const float bx = R.TriangleBX, by = R.TriangleBY;
-  const float cx = R.TriangleCX, cy = R.TriangleCY;
-  const float qx = R.TestPointX, qy = R.TestPointY;
-  int xmin, xmax, ymin, ymax;
-  if (ax < bx) {
-    xmin = common::CInt(ax), xmax = R.TriangleBX;
-  } else {
-    xmin = R.TriangleBX, xmax = common::CInt(ax);
-  }
-  if (ay < by) {
-    ymin = common::CInt(ay), ymax = R.TriangleBY;
-  } else {
-    ymin = R.TriangleBY, ymax = common::CInt(ay);
-  }
-  if (qx == cx && qy == cy) return;
-  // Each coefficient is its exact value rounded once to single precision.
-  const double Ax = ax, Ay = ay, Bx = bx, By = by, Cx = cx, Cy = cy, Qx = qx, Qy = qy;
-  const double a1d = By - Ay, b1d = Ax - Bx, a2d = Cy - Qy, b2d = Qx - Cx;
-  const float a1 = static_cast<float>(a1d), b1 = static_cast<float>(b1d);
-  const float a2 = static_cast<float>(a2d), b2 = static_cast<float>(b2d);
-  const float c1 = static_cast<float>(a1d * Ax + b1d * Ay);
-  const float c2 = static_cast<float>(a2d * Qx + b2d * Qy);
-  const float d = static_cast<float>(a1d * b2d - b1d * a2d);
-  if (d == 0) return;
-  // Every operation of the intersection is rounded to single precision as it is formed.
-  const float ix = (c1 * b2 - c2 * b1) / d;
-  const float iy = (a1 * c2 - a2 * c1) / d;
-  if (qx < std::min(ix, cx) || qx > std::max(ix, cx)) return;
-  if (qy < std::min(iy, cy) || qy > std::max(iy, cy)) return;
-  if (ix < xmin || ix > xmax) return;
-  if (iy < ymin || iy > ymax) return;
-  R.PointInside = 1;
 }
 
 void WriteSurfaceLine(RoomAreaRun& R) {

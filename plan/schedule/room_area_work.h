@@ -77,12 +77,6 @@ struct RoomAreaRun {
   double WallAreaGross = 0;
   double WallAreaNet = 0;
 
-  // Triangle test.
-  float TriangleAX = 0, TriangleAY = 0;
-  int16_t TriangleBX = 0, TriangleBY = 0, TriangleCX = 0, TriangleCY = 0;
-  float TestPointX = 0, TestPointY = 0;
-  int16_t PointInside = 0;
-
   // The counted elements of the floor FloorElementsOf, ordered by their left end: a part
   // examines only the elements that can lie in it, then adds them up in their plan order.
   struct CountedElement {
@@ -124,18 +118,11 @@ void AddWallElement(RoomAreaRun& R, int element);
 // The part's settings from RoomWork (one beep when its own entry is not found) and its area,
 // truncated to hundredths.
 void PartSettingsAndArea(RoomAreaRun& R);
-// PointInside := 1 when the test point lies in the triangle A B C or on its border (C itself
-// counts as outside), in the single precision the rule is written in.
-void PointInTriangle(RoomAreaRun& R);
 // Labels LineArea after the part of column GroupPartIndex and writes it.
 void WriteSurfaceLine(RoomAreaRun& R);
 // Truncates LineArea to hundredths and keeps the line when both codes are set and it is > 0.
 void WriteRoomAreaLine(RoomAreaRun& R);
 // The whole schedule: the rooms floor by floor, then the porch line.
 void ComputeRoomAreaSchedule(RoomAreaRun& R);
-
-// The test points beside an element (x1, y1)-(x2, y2), tenths: 50 on either side of its
-// midpoint, across it.
-void ElementTestPoints(int x1, int y1, int x2, int y2, int& ax, int& ay, int& bx, int& by);
 
 }  // namespace plan

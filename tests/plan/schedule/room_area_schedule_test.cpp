@@ -129,52 +129,6 @@ TEST_F(RoomAreaTest, OnlyATriangleFindsItsOwnEntryEveryOtherPartBeeps) {
   }
 }
 
-// ---- the triangle test ----
-
-TEST_F(RoomAreaTest, PointInTriangleCountsTheBorderButNotCornerC) {
-  struct Case {
-    float ax, ay;
-    int16_t bx, by, cx, cy;
-    float qx, qy;
-    int16_t inside;
-  } cases[] = {
-      {0, 0, 960, 0, 0, 960, 100, 100, 1},     {0, 0, 960, 0, 0, 960, 0, 0, 1},
-      {0, 0, 960, 0, 0, 960, 960, 0, 1},       {0, 0, 960, 0, 0, 960, 480, 0, 1},
-      {0, 0, 960, 0, 0, 960, 480, 480, 1},     {0, 0, 960, 0, 0, 960, 0, 500, 1},
-      {0, 0, 960, 0, 0, 960, 0, 960, 0},       {0, 0, 960, 0, 0, 960, 960, 960, 0},
-      {0, 0, 960, 0, 0, 960, 481, 481, 0},     {0, 0, 960, 0, 0, 960, -1, 10, 0},
-      // In single precision the intersection lands one step short of B: B itself is outside.
-      {1000, 2000, 5000, 2500, 3000, 9000, 5000, 2500, 0},
-  };
-  const common::PlanTables T = EmptyPlan();
-  plan::RoomAreaRun R(T, ui);
-  for (const Case& c : cases) {
-    R.TriangleAX = c.ax, R.TriangleAY = c.ay, R.TriangleBX = c.bx, R.TriangleBY = c.by;
-    R.TriangleCX = c.cx, R.TriangleCY = c.cy, R.TestPointX = c.qx, R.TestPointY = c.qy;
-    plan::PointInTriangle(R);
-    EXPECT_EQ(R.PointInside, c.inside) << c.qx << "," << c.qy;
-  }
-}
-
-TEST(RoomAreaTestPoints, LieFiftyTenthsEitherSideOfTheMidpoint) {
-  struct Case {
-    int x1, y1, x2, y2, ax, ay, bx, by;
-  } cases[] = {
-      {0, 0, 960, 960, 445, 515, 515, 445},    // slanting
-      {100, 100, 300, 100, 200, 150, 200, 50},  // level
-      {100, 100, 100, 300, 50, 200, 150, 200},  // upright
-      {100, 100, 120, 110, 60, 105, 160, 105},  // short: left and right
-  };
-  for (const Case& c : cases) {
-    int ax, ay, bx, by;
-    plan::ElementTestPoints(c.x1, c.y1, c.x2, c.y2, ax, ay, bx, by);
-    EXPECT_EQ(ax, c.ax);
-    EXPECT_EQ(ay, c.ay);
-    EXPECT_EQ(bx, c.bx);
-    EXPECT_EQ(by, c.by);
-  }
-}
-
 // ---- walls and openings ----
 
 // The wall area of a 洋室 (0, 0)-(4800, 2880) on module 1820 with its five walls, one extra
