@@ -190,12 +190,17 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     q = x1 - x2;
     r = p * x1 + q * y1;
   }
-  // 9. Crossings with the outline.
+  // 9. Crossings with the outline. A crossing within the tolerance of a corner of the outline
+  // is no crossing (the two edges that meet there would count it twice, or the segment only
+  // passes the corner); it is kept aside as a pass by the corner, where the segment may enter
+  // or leave the face all the same.
   Outline o;
   ReadOutline(V, f, o, outlines);
   const int n = o.n;
   float cxs[kCrossings], cys[kCrossings];
   int crossings = 0;
+  float pxs[kCrossings], pys[kCrossings];
+  int passes = 0;
   const bool alongX = std::abs(x1 - x2) > kTol;
   if (!(std::abs(x1 - x2) <= kTol && std::abs(y1 - y2) <= kTol)) {
     for (int k = 1; k <= n; ++k) {
@@ -216,10 +221,14 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
       } else {
         uk = xk, uk1 = xk1, u = cx;
       }
-      if (std::abs(uk - u) <= kTol || std::abs(uk1 - u) <= kTol) continue;
-      if (u < std::min(uk, uk1) || u > std::max(uk, uk1)) continue;
+      const bool atCorner = std::abs(uk - u) <= kTol || std::abs(uk1 - u) <= kTol;
+      if (!atCorner && (u < std::min(uk, uk1) || u > std::max(uk, uk1))) continue;
       const float sv = alongX ? cx : cy, s1 = alongX ? x1 : y1, s2 = alongX ? x2 : y2;
       if (sv < std::min(s1, s2) || sv > std::max(s1, s2)) continue;
+      if (atCorner) {
+        if (passes < kCrossings) pxs[passes] = cx, pys[passes] = cy, ++passes;
+        continue;
+      }
       bool known = false;
       for (int k2 = 0; k2 < crossings; ++k2)
         if (std::abs(cxs[k2] - cx) <= kTol && std::abs(cys[k2] - cy) <= kTol) known = true;
@@ -237,25 +246,60 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     float* pc = out.piece[out.count++];
     pc[0] = ax, pc[1] = aw, pc[2] = ay, pc[3] = bx, pc[4] = bw, pc[5] = by;
   };
-  if (crossings == 0) {
-    // 10. Whole, unless its middle is inside.
-    if (PointInOutline(o, (x1 + x2) / 2, (y1 + y2) / 2) != 1)
-      addPiece(x1, w1, y1, x2, w2, y2);
-  } else {
-    // 11. Intervals between the crossings in order along the segment.
-    auto dist = [&](int k) { return alongX ? std::abs(cxs[k] - x1) : std::abs(cys[k] - y1); };
-    for (int k = 0; k < crossings - 1; ++k)
-      for (int j = k + 1; j < crossings; ++j)
-        if (dist(j) < dist(k)) {
-          common::SwapVariants(cxs[k], cxs[j]);
-          common::SwapVariants(cys[k], cys[j]);
+  auto dist = [&](float cx, float cy) { return alongX ? std::abs(cx - x1) : std::abs(cy - y1); };
+  auto sortAlong = [&](float* xs, float* ys, int count) {
+    for (int k = 0; k < count - 1; ++k)
+      for (int j = k + 1; j < count; ++j)
+        if (dist(xs[j], ys[j]) < dist(xs[k], ys[k])) {
+          common::SwapVariants(xs[k], xs[j]);
+          common::SwapVariants(ys[k], ys[j]);
         }
-    for (int k = 0; k <= crossings; ++k) {
-      const float ax = k == 0 ? x1 : cxs[k - 1], ay = k == 0 ? y1 : cys[k - 1];
-      const float bx = k == crossings ? x2 : cxs[k], by = k == crossings ? y2 : cys[k];
-      if (std::abs(ax - bx) <= kTol && std::abs(ay - by) <= kTol) continue;
-      if (PointInOutline(o, (ax + bx) / 2, (ay + by) / 2) == 1) continue;
-      addPiece(ax, depthAt(ax, ay), ay, bx, depthAt(bx, by), by);
+  };
+  // The corner passes that split the segment further: not within the tolerance of a crossing
+  // or of one another.
+  int kept = 0;
+  for (int k = 0; k < passes; ++k) {
+    bool near = false;
+    for (int j = 0; j < crossings && !near; ++j)
+      near = std::abs(cxs[j] - pxs[k]) <= kTol && std::abs(cys[j] - pys[k]) <= kTol;
+    for (int j = 0; j < kept && !near; ++j)
+      near = std::abs(pxs[j] - pxs[k]) <= kTol && std::abs(pys[j] - pys[k]) <= kTol;
+    if (!near) pxs[kept] = pxs[k], pys[kept] = pys[k], ++kept;
+  }
+  passes = kept;
+  sortAlong(pxs, pys, passes);
+  // 10, 11. The intervals between the crossings in order along the segment (the whole segment
+  // when there is none), each kept or dropped by its middle. An interval that passes corners
+  // is judged in the parts between them, since it may enter the face at one and leave at
+  // another; its kept parts that meet at a corner stay one piece.
+  sortAlong(cxs, cys, crossings);
+  int pass = 0;
+  for (int k = 0; k <= crossings; ++k) {
+    const float ax = k == 0 ? x1 : cxs[k - 1], ay = k == 0 ? y1 : cys[k - 1];
+    const float bx = k == crossings ? x2 : cxs[k], by = k == crossings ? y2 : cys[k];
+    const bool whole = crossings == 0;
+    if (!whole && std::abs(ax - bx) <= kTol && std::abs(ay - by) <= kTol) continue;
+    const float db = dist(bx, by);
+    while (pass < passes && dist(pxs[pass], pys[pass]) <= dist(ax, ay)) ++pass;
+    float sx = ax, sy = ay;  // start of the part in hand
+    bool open = false;        // a kept part runs from (ox, oy)
+    float ox = 0, oy = 0;
+    for (;;) {
+      const bool last = pass >= passes || dist(pxs[pass], pys[pass]) >= db;
+      const float ex = last ? bx : pxs[pass], ey = last ? by : pys[pass];
+      const bool shown = PointInOutline(o, (sx + ex) / 2, (sy + ey) / 2) != 1;
+      if (shown && !open) ox = sx, oy = sy, open = true;
+      if (!shown && open) {
+        addPiece(ox, depthAt(ox, oy), oy, sx, depthAt(sx, sy), sy);
+        open = false;
+      }
+      if (last) break;
+      sx = ex, sy = ey;
+      ++pass;
+    }
+    if (open) {
+      if (whole && ox == x1 && oy == y1) addPiece(x1, w1, y1, x2, w2, y2);
+      else addPiece(ox, depthAt(ox, oy), oy, bx, depthAt(bx, by), by);
     }
   }
   // 12. The front part joins the piece it touches, or comes last.

@@ -40,7 +40,7 @@ void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t
   const double k = (10 * V.D - V.E) / depth;
   xo = CInt(ToInt16(int32_t{x} - V.ex) * k + V.ex);
   yo = CInt(ToInt16(int32_t{y} - V.ey) * k + V.ey);
-  vo = CInt((v - V.D) * k + V.E);
+  vo = CInt((v - 10 * V.D) * k + V.E);
 }
 
 void ProjectSegmentRow(PlanProgram& P, int n) {
