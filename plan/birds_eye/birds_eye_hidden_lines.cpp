@@ -66,7 +66,10 @@ void ReadOutline(const BirdsEyeViewWork& V, int f, Outline& o,
   o.y = o.readY;
 }
 
-int PointInOutline(const Outline& o, float mx, float my) {
+// Where a point lies against the outline: within 3 of a corner or of an edge it is on it.
+enum class Placed { Outside, Inside, OnOutline };
+
+Placed PointInOutline(const Outline& o, float mx, float my) {
   const int n = o.n;
   float list[kOutline];
   int count = 0;
@@ -77,7 +80,7 @@ int PointInOutline(const Outline& o, float mx, float my) {
     if (!(std::min(xk, xk1) <= mx && mx <= std::max(xk, xk1))) continue;
     if ((std::abs(xk - mx) <= 3.0f && std::abs(yk - my) <= 3) ||
         (std::abs(xk1 - mx) <= 3.0f && std::abs(yk1 - my) <= 3))
-      return 1;
+      return Placed::OnOutline;
     const float cy = (yk1 - yk) / (xk1 - xk) * (mx - xk) + yk;
     if (!(std::min(yk, yk1) <= cy && cy <= std::max(yk, yk1))) continue;
     bool shared = false;
@@ -87,11 +90,33 @@ int PointInOutline(const Outline& o, float mx, float my) {
   }
   int greater = 0, smaller = 0;
   for (int c = 0; c < count; ++c) {
-    if (std::abs(my - list[c]) <= 3.0f) return 1;
+    if (std::abs(my - list[c]) <= 3.0f) return Placed::OnOutline;
     if (list[c] > my) ++greater;
     else if (list[c] < my) ++smaller;
   }
-  return greater >= 1 && smaller >= 1 && Odd(greater) && Odd(smaller) ? 1 : 0;
+  return greater >= 1 && smaller >= 1 && Odd(greater) && Odd(smaller) ? Placed::Inside
+                                                                      : Placed::Outside;
+}
+
+// The side of the outline a point on it lies on, without tolerance: the edges that a ray from
+// the point towards smaller y crosses, each edge taken from its lesser x up to, not including,
+// its greater, so that a ray through a corner meets one of the two edges there.
+bool ExactlyInside(const Outline& o, float mx, float my) {
+  bool inside = false;
+  for (int k = 1; k <= o.n; ++k) {
+    const float xk = o.x[k], yk = o.y[k], xk1 = o.x[k + 1], yk1 = o.y[k + 1];
+    if ((xk <= mx) == (xk1 <= mx)) continue;
+    if (yk + (yk1 - yk) * (mx - xk) / (xk1 - xk) < my) inside = !inside;
+  }
+  return inside;
+}
+
+// Whether a point hides behind the face: inside its outline; a point within the tolerance of
+// the outline is inside only on the outline's inner side, so that a line beside a face's edge
+// stays.
+bool Covered(const Outline& o, float mx, float my) {
+  const Placed placed = PointInOutline(o, mx, my);
+  return placed == Placed::Inside || (placed == Placed::OnOutline && ExactlyInside(o, mx, my));
 }
 
 }  // namespace
@@ -99,7 +124,7 @@ int PointInOutline(const Outline& o, float mx, float my) {
 int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f) {
   Outline o;
   ReadOutline(P.BirdsEye, f, o);
-  return PointInOutline(o, mx, my);
+  return PointInOutline(o, mx, my) == Placed::Outside ? 0 : 1;
 }
 
 void BirdsEyeFaceSetup(PlanProgram& P, int f) {
@@ -287,7 +312,7 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     for (;;) {
       const bool last = pass >= passes || dist(pxs[pass], pys[pass]) >= db;
       const float ex = last ? bx : pxs[pass], ey = last ? by : pys[pass];
-      const bool shown = PointInOutline(o, (sx + ex) / 2, (sy + ey) / 2) != 1;
+      const bool shown = !Covered(o, (sx + ex) / 2, (sy + ey) / 2);
       if (shown && !open) ox = sx, oy = sy, open = true;
       if (!shown && open) {
         addPiece(ox, depthAt(ox, oy), oy, sx, depthAt(sx, sy), sy);

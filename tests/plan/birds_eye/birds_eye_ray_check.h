@@ -48,6 +48,7 @@ class RayCheck {
   static constexpr double kBehind = 4;   // model units beyond a face's plane: hidden
   static constexpr double kBeside = 2;   // ... at most this: plainly not hidden by it
   static constexpr double kInside = 5;   // tenths inside a face's picture (half a pixel)
+  static constexpr double kOutside = 1;  // ... beside it: plainly not hidden by it
   // Tenths of picture across x or y: one pixel, and the tenth that the rounding of the pass's
   // ends to whole tenths may add (the pass drops a piece within 10 of a point in x and y).
   static constexpr double kRun = 11;
@@ -104,7 +105,7 @@ class RayCheck {
       const double beyond = de > 0 ? -dq : dq;
       if (beyond <= kBeside) continue;
       const double inside = InsideBy(f.picture, p);
-      if (inside <= -kInside) continue;
+      if (inside <= -kOutside) continue;
       if (beyond > kBehind && inside > kInside) {
         if (by) *by = static_cast<int>(i) + 1;
         return Seen::Hidden;
@@ -122,6 +123,24 @@ class RayCheck {
     return out;
   }
 
+  // Debugging: every line whose picture passes within 2 of p, and how each face sees it there.
+  void Probe(PicturePoint p) const {
+    for (const Line& l : lines_) {
+      if (Distance(l.pa, l.pb, p) > 2) continue;
+      const double u = std::clamp(Fraction(l, p), 0.0, 1.0);
+      const Point3 q = PointAt(l, u);
+      std::cerr << "line" << Of(l) << " at (" << q.x << "," << q.v << "," << q.y << ")\n";
+      for (size_t i = 0; i < faces_.size(); ++i) {
+        const Face& f = faces_[i];
+        const double dq = f.nx * (q.x - f.cx) + f.nv * (q.v - f.cv) + f.ny * (q.y - f.cy);
+        const double de = f.nx * (eye_.x - f.cx) + f.nv * (eye_.v - f.cv) + f.ny * (eye_.y - f.cy);
+        const double beyond = de > 0 ? -dq : dq;
+        const double inside = InsideBy(f.picture, p);
+        if (inside > -20 && beyond > -20)
+          std::cerr << "  face " << i + 1 << " beyond " << beyond << " inside " << inside << " " << FaceText(i) << "\n";
+      }
+    }
+  }
   size_t Faces() const { return faces_.size(); }
   std::string FaceText(size_t i) const {
     std::ostringstream s;

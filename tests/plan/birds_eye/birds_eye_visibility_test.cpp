@@ -85,6 +85,10 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       if (S(7, i) != 0) drawn.push_back({double(S(1, i)), double(S(3, i)), double(S(4, i)),
                                          double(S(6, i))});
     std::vector<RayFailure> failures = check.Check(drawn);
+    if (qEnvironmentVariableIsSet("RAYS_PROBE") && shot && qgetenv("RAYS_SHOT") == shot) {
+      const QList<QByteArray> xy = qgetenv("RAYS_PROBE").split(',');
+      check.Probe({xy[0].toDouble(), xy[1].toDouble()});
+    }
     if (qEnvironmentVariableIsSet("RAYS_FACES"))
       for (size_t f = 0; f < check.Faces(); ++f) std::cerr << "face " << f + 1 << " " << check.FaceText(f) << "\n";
     if (shot) Shoot(shot, check, drawn, failures);
@@ -127,6 +131,16 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
     }
     P.FormPSZ().Surface().Image().save(QString::fromLocal8Bit(folder) + "/birds_eye_canvas_" +
                                        name + ".png");
+    {
+      QFile rows(QString::fromLocal8Bit(folder) + "/birds_eye_rows_" + name + ".txt");
+      rows.open(QIODevice::WriteOnly);
+      std::vector<std::string> lines;
+      for (const PictureSegment& s : drawn)
+        lines.push_back(std::to_string(int(s.x1)) + " " + std::to_string(int(s.y1)) + " " +
+                        std::to_string(int(s.x2)) + " " + std::to_string(int(s.y2)) + "\n");
+      std::sort(lines.begin(), lines.end());
+      for (const auto& l : lines) rows.write(l.c_str());
+    }
     if (x0 > x1) return;
     const double k = 0.4;
     QImage image(int((x1 - x0) * k) + 40, int((y1 - y0) * k) + 40, QImage::Format_RGB32);
