@@ -186,7 +186,11 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
   float p = y2 - y1, q = x1 - x2, r = p * x1 + q * y1;
   const float dS = (d - a * x1 - c * y1) / b - w1;
   const float dE = (d - a * x2 - c * y2) / b - w2;
-  auto side = [](float v) { return v > 10.0f ? 1 : v < -10.0f ? -1 : 0; };
+  // The picture's whole tenths move a point up to half a tenth across and along, and a face
+  // seen nearly edge-on changes its depth steeply across the picture: what that moves the
+  // plane's depth at an end counts as within the plane, beside the tolerance.
+  const float slack = 10.0f + (std::abs(a) + std::abs(c)) / std::abs(b);
+  auto side = [slack](float v) { return v > slack ? 1 : v < -slack ? -1 : 0; };
   const int s = side(dS), e = side(dE);
   if (s == 0 && e >= 0) return 2;
   if (s == 1 && e >= 0) return 2;
@@ -309,10 +313,15 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     float sx = ax, sy = ay;  // start of the part in hand
     bool open = false;        // a kept part runs from (ox, oy)
     float ox = 0, oy = 0;
+    const bool split = pass < passes && dist(pxs[pass], pys[pass]) < db;
     for (;;) {
       const bool last = pass >= passes || dist(pxs[pass], pys[pass]) >= db;
       const float ex = last ? bx : pxs[pass], ey = last ? by : pys[pass];
-      const bool shown = !Covered(o, (sx + ex) / 2, (sy + ey) / 2);
+      // A part cut off at a corner is hidden only with its middle clearly inside: the corner's
+      // tolerance must not turn a line that passes the corner into a hidden one.
+      const float mx = (sx + ex) / 2, my = (sy + ey) / 2;
+      const bool shown =
+          split ? PointInOutline(o, mx, my) != Placed::Inside : !Covered(o, mx, my);
       if (shown && !open) ox = sx, oy = sy, open = true;
       if (!shown && open) {
         addPiece(ox, depthAt(ox, oy), oy, sx, depthAt(sx, sy), sy);

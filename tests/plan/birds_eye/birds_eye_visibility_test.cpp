@@ -26,6 +26,7 @@ namespace {
 struct Eye {
   int x, y;    // plan point, tenths
   int height;  // the 視点高 slider's position, 50 (lowest) to 100
+  int magnification = 50;  // the 倍率 slider's position, 1 to 100 (50: M = 30)
 };
 
 class BirdsEyeVisibility : public shell_test::ShellTest {
@@ -44,6 +45,20 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
     P.CurrentTool = kBirdsEyeFirstView;
     BirdsEyeView(P);
   }
+  // A floor of our own on floor 1, shown as the mode's start shows it.
+  void StartAuthored() {
+    P.CurrentFloor = 1;
+    P.DrawingMode = kModeBirdsEye;
+    ShowPerspectiveCanvas(P);
+    P.FormTnew();
+    StartViewOfFloor();
+  }
+  // A furniture box drawn with the box tool: corners in tenths, top and bottom in cm.
+  void AddBox(int x1, int y1, int x2, int y2, int topCm, int bottomCm = 0) {
+    const int i = ralvik_test::AddLine(P, 1, 14, x1, y1, x2, y2);
+    P.PlanLines(6, 1, i) = static_cast<int16_t>(topCm);
+    P.PlanLines(7, 1, i) = static_cast<int16_t>(bottomCm);
+  }
   bool OpenSample(int floor) {
     if (!ChooseSampleProject()) return false;
     P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
@@ -55,6 +70,7 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
   // The hidden-line picture from `eye` and the check's failures.
   std::vector<RayFailure> HiddenLines(const Eye& eye, const char* shot = nullptr) {
     FormTnew& palette = P.FormTnew();
+    palette.Slider1[0]->setValue(eye.magnification);
     palette.Slider1[1]->setValue(eye.height);
     P.ViewSettings(1, 3) = static_cast<int16_t>(eye.x);
     P.ViewSettings(1, 4) = static_cast<int16_t>(eye.y);
@@ -168,8 +184,9 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
 
   void ExpectRight(const std::vector<Eye>& eyes, const std::string& name) {
     for (const Eye& e : eyes) {
-      const std::string label = name + "_" + std::to_string(e.x) + "_" + std::to_string(e.y) +
-                                "_" + std::to_string(e.height);
+      std::string label = name + "_" + std::to_string(e.x) + "_" + std::to_string(e.y) + "_" +
+                          std::to_string(e.height);
+      if (e.magnification != 50) label += "_m" + std::to_string(e.magnification);
       SCOPED_TRACE(label);
       const std::vector<RayFailure> failures = HiddenLines(e, label.c_str());
       EXPECT_TRUE(failures.empty()) << failures.size() << " failures, the first: "
@@ -198,6 +215,81 @@ TEST_F(BirdsEyeVisibility, TheSamplesFloors) {
   P.CurrentFloor = 2;
   StartViewOfFloor();
   ExpectRight(EyesAround(kSamplePoints), "sample2");
+  // The picture at a fifth of its size and at twice it.
+  P.CurrentFloor = 1;
+  StartViewOfFloor();
+  std::vector<Eye> scaled;
+  for (int m : {17, 100})
+    for (const Eye& e : EyesAround({{3200, 3200}, {960, 960}, {-1000, 1440}}))
+      scaled.push_back({e.x, e.y, e.height, m});
+  ExpectRight(scaled, "sample1");
+}
+
+// An L-shaped floor of 0..2880 x 0..2880 without its south-east quarter: a partition with a
+// free end, a column standing in a room, a waist wall and a low wall, a fixed window, a
+// sliding window and a swing door in the outer walls.
+void AddLFloor(PlanProgram& P) {
+  using namespace ralvik_test;
+  AddWall(P, 1, 0, 0, 2880, 0);
+  AddWall(P, 1, 2880, 0, 2880, 1440);
+  AddWall(P, 1, 2880, 1440, 1440, 1440);
+  AddWall(P, 1, 1440, 1440, 1440, 2880);
+  AddWall(P, 1, 1440, 2880, 0, 2880);
+  AddWall(P, 1, 0, 2880, 0, 0);
+  AddWall(P, 1, 960, 0, 960, 960);
+  AddColumn(P, 1, 2160, 720);
+  AddElement(P, 1, common::kWaistWall, 240, 1920, 960, 1920);
+  AddElement(P, 1, 19, 1920, 1080, 2400, 1080);
+  AddOpening(P, 1, common::kFixedWindow, 0, 480, 0, 1440, 0, 900, 2000);
+  AddOpening(P, 1, common::kSlidingDoor, 1440, 0, 2400, 0, 2002, 1800, 2000);
+  AddOpening(P, 1, common::kSwingDoor, 480, 2880, 960, 2880, 0, 2000, 2000);
+  AddRoom(P, 1, 3, 0, 0, 2880, 1440);
+  AddRoom(P, 1, 4, 0, 1440, 1440, 2880);
+}
+
+TEST_F(BirdsEyeVisibility, SmallHousesOfOurOwn) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  // Two rooms side by side, 0..3840 x 0..1920, openings in walls of their own.
+  ralvik_test::AddTwoRoomFloor(P, 1);
+  StartAuthored();
+  ExpectRight(EyesAround({{1920, 960}, {960, 960}, {1920, 0}, {3400, 1700}, {-1500, 960},
+                          {1920, -1800}, {5500, 960}, {1920, 3600}, {-2500, -2000}}),
+              "two_rooms");
+}
+
+TEST_F(BirdsEyeVisibility, AnLShapedHouse) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  AddLFloor(P);
+  StartAuthored();
+  ExpectRight(EyesAround({{1440, 720}, {2160, 720}, {960, 960}, {720, 2160}, {2400, 2400},
+                          {-1500, 1440}, {1440, -1800}, {4500, 1440}, {1440, 4500}}),
+              "l_house");
+}
+
+// One room of 0..2880 x 0..1920 with a sliding window in its north wall and furniture: a sofa a
+// few centimetres off the north wall, a bench in front of the window, a table top on one leg,
+// a bed in the south-east corner, a tall cabinet against the west wall with a chest touching
+// it. Tops and bottoms in cm; the wall's inner side is at 37, about 7 cm from its centre line.
+TEST_F(BirdsEyeVisibility, FurnitureInARoom) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  using namespace ralvik_test;
+  AddWall(P, 1, 0, 0, 2880, 0);
+  AddWall(P, 1, 2880, 0, 2880, 1920);
+  AddWall(P, 1, 2880, 1920, 0, 1920);
+  AddWall(P, 1, 0, 1920, 0, 0);
+  AddOpening(P, 1, common::kSlidingDoor, 1680, 0, 2640, 0, 2002, 1100, 2000);
+  AddRoom(P, 1, 2, 0, 0, 2880, 1920);
+  AddBox(360, 58, 1440, 480, 40);       // sofa, 4 cm off the wall
+  AddBox(1800, 48, 2520, 330, 45);      // bench under the window, 2 cm off
+  AddBox(960, 900, 1680, 1380, 72, 70); // table top
+  AddBox(1290, 1110, 1350, 1170, 70);   // its leg
+  AddBox(2040, 1000, 2843, 1883, 45);   // bed in the corner
+  AddBox(37, 560, 330, 1060, 180);      // tall cabinet against the west wall
+  AddBox(37, 1060, 330, 1500, 90);      // chest touching it
+  StartAuthored();
+  ExpectRight(EyesAround({{1440, 960}, {900, 700}, {1440, 300}, {2400, 1400}, {600, 1700},
+                          {1440, -1500}, {-1500, 960}, {4300, 960}, {1440, 3400}}),
+              "furniture");
 }
 
 }  // namespace
