@@ -4,10 +4,13 @@
 // piece longer than a pixel lies behind a face, and no stretch of a line that no face hides is
 // left out.
 #include <QDir>
-#include <array>
 #include <QPainter>
 #include <QSlider>
-#include <iostream>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/birds_eye/birds_eye_model.h"
@@ -101,12 +104,6 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       if (S(7, i) != 0) drawn.push_back({double(S(1, i)), double(S(3, i)), double(S(4, i)),
                                          double(S(6, i))});
     std::vector<RayFailure> failures = check.Check(drawn);
-    if (qEnvironmentVariableIsSet("RAYS_PROBE") && shot && qgetenv("RAYS_SHOT") == shot) {
-      const QList<QByteArray> xy = qgetenv("RAYS_PROBE").split(',');
-      check.Probe({xy[0].toDouble(), xy[1].toDouble()});
-    }
-    if (qEnvironmentVariableIsSet("RAYS_FACES"))
-      for (size_t f = 0; f < check.Faces(); ++f) std::cerr << "face " << f + 1 << " " << check.FaceText(f) << "\n";
     if (shot) Shoot(shot, check, drawn, failures);
     return failures;
   }
@@ -145,18 +142,6 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       x0 = std::min({x0, s.x1, s.x2}), x1 = std::max({x1, s.x1, s.x2});
       y0 = std::min({y0, s.y1, s.y2}), y1 = std::max({y1, s.y1, s.y2});
     }
-    P.FormPSZ().Surface().Image().save(QString::fromLocal8Bit(folder) + "/birds_eye_canvas_" +
-                                       name + ".png");
-    {
-      QFile rows(QString::fromLocal8Bit(folder) + "/birds_eye_rows_" + name + ".txt");
-      rows.open(QIODevice::WriteOnly);
-      std::vector<std::string> lines;
-      for (const PictureSegment& s : drawn)
-        lines.push_back(std::to_string(int(s.x1)) + " " + std::to_string(int(s.y1)) + " " +
-                        std::to_string(int(s.x2)) + " " + std::to_string(int(s.y2)) + "\n");
-      std::sort(lines.begin(), lines.end());
-      for (const auto& l : lines) rows.write(l.c_str());
-    }
     if (x0 > x1) return;
     const double k = 0.4;
     QImage image(int((x1 - x0) * k) + 40, int((y1 - y0) * k) + 40, QImage::Format_RGB32);
@@ -189,15 +174,14 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       if (e.magnification != 50) label += "_m" + std::to_string(e.magnification);
       SCOPED_TRACE(label);
       const std::vector<RayFailure> failures = HiddenLines(e, label.c_str());
-      EXPECT_TRUE(failures.empty()) << failures.size() << " failures, the first: "
-                                    << failures.front().what;
-      for (size_t k = 0; k < failures.size() && k < 12; ++k) std::cerr << failures[k].what << "\n";
+      std::string told;
+      for (size_t k = 0; k < failures.size() && k < 12; ++k) told += "\n  " + failures[k].what;
+      EXPECT_TRUE(failures.empty()) << failures.size() << " failures:" << told;
     }
   }
 };
 
-// Eye points over the plan of 0..3840 x 0..2880 (the sample's) and beside it, each at the
-// slider's lowest, two middle and highest positions.
+// Each eye point at the 視点高 slider's lowest, two middle and highest positions.
 std::vector<Eye> EyesAround(const std::vector<std::array<int, 2>>& points) {
   std::vector<Eye> eyes;
   for (const auto& p : points)
@@ -205,6 +189,8 @@ std::vector<Eye> EyesAround(const std::vector<std::array<int, 2>>& points) {
   return eyes;
 }
 
+// Over the sample's plan of 0..3840 x 0..2880 (a room's middle, a wall, the stair hall, where
+// walls meet) and beside it on every side, the start position (3200, 3200) among them.
 const std::vector<std::array<int, 2>> kSamplePoints = {
     {3200, 3200}, {960, 960},   {2880, 720},  {1920, 1440}, {3000, 2400},
     {-1000, 1440}, {1920, -1500}, {5000, 1440}, {1920, 4500}};
