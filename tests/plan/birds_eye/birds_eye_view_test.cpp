@@ -430,6 +430,28 @@ TEST_F(SampleView, TheSetUpAndTheViewsOfTheSamplesFirstFloor) {
   Shoot("sample_floor2_wire_frame");
 }
 
+TEST_F(SampleView, TheOuterCornerBesideTheWestWallsFaceIsDrawn) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  P.DrawingMode = kModeBirdsEye;
+  BirdsEyeNew(P);
+  P.CurrentTool = kBirdsEyeFirstView;
+  BirdsEyeView(P);
+  P.CurrentTool = kBirdsEyeHiddenLines;
+  BirdsEyeView(P);
+  // The south-west outer corner (-36, 2916) from the top (level -1582) to the floor, seen
+  // from the start position (3200, 3200) with the sliders at their start (M 30, E -1236): the
+  // floor scales by 0.6 about the eye, the top by 3741.6 / 4654 = 0.80395, so the corner runs
+  // from (598.4, 2971.7) to (1258.4, 3029.6). The west wall's face (x = 0, up to y 2917) ends
+  // 1.5 to 1.9 tenths beside it in the picture: the corner is beside the face, not behind it.
+  bool drawn = false;
+  for (int i = 1; i < P.LineCount; ++i) {
+    const auto r = Row(i);
+    drawn |= r[6] != 0 && std::abs(r[0] - 598) <= 1 && std::abs(r[2] - 2972) <= 1 &&
+             std::abs(r[3] - 1258) <= 1 && std::abs(r[5] - 3030) <= 1;
+  }
+  EXPECT_TRUE(drawn);
+}
+
 TEST_F(SampleView, AnOverflowIsReportedAndTheWindowsComeBack) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
   P.DrawingMode = kModeBirdsEye;
