@@ -313,15 +313,10 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     float sx = ax, sy = ay;  // start of the part in hand
     bool open = false;        // a kept part runs from (ox, oy)
     float ox = 0, oy = 0;
-    const bool split = pass < passes && dist(pxs[pass], pys[pass]) < db;
     for (;;) {
       const bool last = pass >= passes || dist(pxs[pass], pys[pass]) >= db;
       const float ex = last ? bx : pxs[pass], ey = last ? by : pys[pass];
-      // A part cut off at a corner is hidden only with its middle clearly inside: the corner's
-      // tolerance must not turn a line that passes the corner into a hidden one.
-      const float mx = (sx + ex) / 2, my = (sy + ey) / 2;
-      const bool shown =
-          split ? PointInOutline(o, mx, my) != Placed::Inside : !Covered(o, mx, my);
+      const bool shown = !Covered(o, (sx + ex) / 2, (sy + ey) / 2);
       if (shown && !open) ox = sx, oy = sy, open = true;
       if (!shown && open) {
         addPiece(ox, depthAt(ox, oy), oy, sx, depthAt(sx, sy), sy);
