@@ -66,7 +66,10 @@ void ReadOutline(const BirdsEyeViewWork& V, int f, Outline& o,
   o.y = o.readY;
 }
 
-int PointInOutline(const Outline& o, float mx, float my) {
+// Where a point lies against the outline: within 3 of a corner or of an edge it is on it.
+enum class Placed { Outside, Inside, OnOutline };
+
+Placed PointInOutline(const Outline& o, float mx, float my) {
   const int n = o.n;
   float list[kOutline];
   int count = 0;
@@ -77,7 +80,7 @@ int PointInOutline(const Outline& o, float mx, float my) {
     if (!(std::min(xk, xk1) <= mx && mx <= std::max(xk, xk1))) continue;
     if ((std::abs(xk - mx) <= 3.0f && std::abs(yk - my) <= 3) ||
         (std::abs(xk1 - mx) <= 3.0f && std::abs(yk1 - my) <= 3))
-      return 1;
+      return Placed::OnOutline;
     const float cy = (yk1 - yk) / (xk1 - xk) * (mx - xk) + yk;
     if (!(std::min(yk, yk1) <= cy && cy <= std::max(yk, yk1))) continue;
     bool shared = false;
@@ -87,11 +90,33 @@ int PointInOutline(const Outline& o, float mx, float my) {
   }
   int greater = 0, smaller = 0;
   for (int c = 0; c < count; ++c) {
-    if (std::abs(my - list[c]) <= 3.0f) return 1;
+    if (std::abs(my - list[c]) <= 3.0f) return Placed::OnOutline;
     if (list[c] > my) ++greater;
     else if (list[c] < my) ++smaller;
   }
-  return greater >= 1 && smaller >= 1 && Odd(greater) && Odd(smaller) ? 1 : 0;
+  return greater >= 1 && smaller >= 1 && Odd(greater) && Odd(smaller) ? Placed::Inside
+                                                                      : Placed::Outside;
+}
+
+// The side of the outline a point on it lies on, without tolerance: the edges that a ray from
+// the point towards smaller y crosses, each edge taken from its lesser x up to, not including,
+// its greater, so that a ray through a corner meets one of the two edges there.
+bool ExactlyInside(const Outline& o, float mx, float my) {
+  bool inside = false;
+  for (int k = 1; k <= o.n; ++k) {
+    const float xk = o.x[k], yk = o.y[k], xk1 = o.x[k + 1], yk1 = o.y[k + 1];
+    if ((xk <= mx) == (xk1 <= mx)) continue;
+    if (yk + (yk1 - yk) * (mx - xk) / (xk1 - xk) < my) inside = !inside;
+  }
+  return inside;
+}
+
+// Whether a point hides behind the face: inside its outline; a point within the tolerance of
+// the outline is inside only on the outline's inner side, so that a line beside a face's edge
+// stays.
+bool Covered(const Outline& o, float mx, float my) {
+  const Placed placed = PointInOutline(o, mx, my);
+  return placed == Placed::Inside || (placed == Placed::OnOutline && ExactlyInside(o, mx, my));
 }
 
 }  // namespace
@@ -99,7 +124,7 @@ int PointInOutline(const Outline& o, float mx, float my) {
 int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f) {
   Outline o;
   ReadOutline(P.BirdsEye, f, o);
-  return PointInOutline(o, mx, my);
+  return PointInOutline(o, mx, my) == Placed::Outside ? 0 : 1;
 }
 
 void BirdsEyeFaceSetup(PlanProgram& P, int f) {
@@ -161,7 +186,11 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
   float p = y2 - y1, q = x1 - x2, r = p * x1 + q * y1;
   const float dS = (d - a * x1 - c * y1) / b - w1;
   const float dE = (d - a * x2 - c * y2) / b - w2;
-  auto side = [](float v) { return v > 10.0f ? 1 : v < -10.0f ? -1 : 0; };
+  // The picture's whole tenths move a point up to half a tenth across and along, and a face
+  // seen nearly edge-on changes its depth steeply across the picture: what that moves the
+  // plane's depth at an end counts as within the plane, beside the tolerance.
+  const float slack = 10.0f + (std::abs(a) + std::abs(c)) / std::abs(b);
+  auto side = [slack](float v) { return v > slack ? 1 : v < -slack ? -1 : 0; };
   const int s = side(dS), e = side(dE);
   if (s == 0 && e >= 0) return 2;
   if (s == 1 && e >= 0) return 2;
@@ -190,12 +219,17 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     q = x1 - x2;
     r = p * x1 + q * y1;
   }
-  // 9. Crossings with the outline.
+  // 9. Crossings with the outline. A crossing within the tolerance of a corner of the outline
+  // is no crossing (the two edges that meet there would count it twice, or the segment only
+  // passes the corner); it is kept aside as a pass by the corner, where the segment may enter
+  // or leave the face all the same.
   Outline o;
   ReadOutline(V, f, o, outlines);
   const int n = o.n;
   float cxs[kCrossings], cys[kCrossings];
   int crossings = 0;
+  float pxs[kCrossings], pys[kCrossings];
+  int passes = 0;
   const bool alongX = std::abs(x1 - x2) > kTol;
   if (!(std::abs(x1 - x2) <= kTol && std::abs(y1 - y2) <= kTol)) {
     for (int k = 1; k <= n; ++k) {
@@ -216,10 +250,14 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
       } else {
         uk = xk, uk1 = xk1, u = cx;
       }
-      if (std::abs(uk - u) <= kTol || std::abs(uk1 - u) <= kTol) continue;
-      if (u < std::min(uk, uk1) || u > std::max(uk, uk1)) continue;
+      const bool atCorner = std::abs(uk - u) <= kTol || std::abs(uk1 - u) <= kTol;
+      if (!atCorner && (u < std::min(uk, uk1) || u > std::max(uk, uk1))) continue;
       const float sv = alongX ? cx : cy, s1 = alongX ? x1 : y1, s2 = alongX ? x2 : y2;
       if (sv < std::min(s1, s2) || sv > std::max(s1, s2)) continue;
+      if (atCorner) {
+        if (passes < kCrossings) pxs[passes] = cx, pys[passes] = cy, ++passes;
+        continue;
+      }
       bool known = false;
       for (int k2 = 0; k2 < crossings; ++k2)
         if (std::abs(cxs[k2] - cx) <= kTol && std::abs(cys[k2] - cy) <= kTol) known = true;
@@ -237,25 +275,60 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     float* pc = out.piece[out.count++];
     pc[0] = ax, pc[1] = aw, pc[2] = ay, pc[3] = bx, pc[4] = bw, pc[5] = by;
   };
-  if (crossings == 0) {
-    // 10. Whole, unless its middle is inside.
-    if (PointInOutline(o, (x1 + x2) / 2, (y1 + y2) / 2) != 1)
-      addPiece(x1, w1, y1, x2, w2, y2);
-  } else {
-    // 11. Intervals between the crossings in order along the segment.
-    auto dist = [&](int k) { return alongX ? std::abs(cxs[k] - x1) : std::abs(cys[k] - y1); };
-    for (int k = 0; k < crossings - 1; ++k)
-      for (int j = k + 1; j < crossings; ++j)
-        if (dist(j) < dist(k)) {
-          common::SwapVariants(cxs[k], cxs[j]);
-          common::SwapVariants(cys[k], cys[j]);
+  auto dist = [&](float cx, float cy) { return alongX ? std::abs(cx - x1) : std::abs(cy - y1); };
+  auto sortAlong = [&](float* xs, float* ys, int count) {
+    for (int k = 0; k < count - 1; ++k)
+      for (int j = k + 1; j < count; ++j)
+        if (dist(xs[j], ys[j]) < dist(xs[k], ys[k])) {
+          common::SwapVariants(xs[k], xs[j]);
+          common::SwapVariants(ys[k], ys[j]);
         }
-    for (int k = 0; k <= crossings; ++k) {
-      const float ax = k == 0 ? x1 : cxs[k - 1], ay = k == 0 ? y1 : cys[k - 1];
-      const float bx = k == crossings ? x2 : cxs[k], by = k == crossings ? y2 : cys[k];
-      if (std::abs(ax - bx) <= kTol && std::abs(ay - by) <= kTol) continue;
-      if (PointInOutline(o, (ax + bx) / 2, (ay + by) / 2) == 1) continue;
-      addPiece(ax, depthAt(ax, ay), ay, bx, depthAt(bx, by), by);
+  };
+  // The corner passes that split the segment further: not within the tolerance of a crossing
+  // or of one another.
+  int kept = 0;
+  for (int k = 0; k < passes; ++k) {
+    bool near = false;
+    for (int j = 0; j < crossings && !near; ++j)
+      near = std::abs(cxs[j] - pxs[k]) <= kTol && std::abs(cys[j] - pys[k]) <= kTol;
+    for (int j = 0; j < kept && !near; ++j)
+      near = std::abs(pxs[j] - pxs[k]) <= kTol && std::abs(pys[j] - pys[k]) <= kTol;
+    if (!near) pxs[kept] = pxs[k], pys[kept] = pys[k], ++kept;
+  }
+  passes = kept;
+  sortAlong(pxs, pys, passes);
+  // 10, 11. The intervals between the crossings in order along the segment (the whole segment
+  // when there is none), each kept or dropped by its middle. An interval that passes corners
+  // is judged in the parts between them, since it may enter the face at one and leave at
+  // another; its kept parts that meet at a corner stay one piece.
+  sortAlong(cxs, cys, crossings);
+  int pass = 0;
+  for (int k = 0; k <= crossings; ++k) {
+    const float ax = k == 0 ? x1 : cxs[k - 1], ay = k == 0 ? y1 : cys[k - 1];
+    const float bx = k == crossings ? x2 : cxs[k], by = k == crossings ? y2 : cys[k];
+    const bool whole = crossings == 0;
+    if (!whole && std::abs(ax - bx) <= kTol && std::abs(ay - by) <= kTol) continue;
+    const float db = dist(bx, by);
+    while (pass < passes && dist(pxs[pass], pys[pass]) <= dist(ax, ay)) ++pass;
+    float sx = ax, sy = ay;  // start of the part in hand
+    bool open = false;        // a kept part runs from (ox, oy)
+    float ox = 0, oy = 0;
+    for (;;) {
+      const bool last = pass >= passes || dist(pxs[pass], pys[pass]) >= db;
+      const float ex = last ? bx : pxs[pass], ey = last ? by : pys[pass];
+      const bool shown = !Covered(o, (sx + ex) / 2, (sy + ey) / 2);
+      if (shown && !open) ox = sx, oy = sy, open = true;
+      if (!shown && open) {
+        addPiece(ox, depthAt(ox, oy), oy, sx, depthAt(sx, sy), sy);
+        open = false;
+      }
+      if (last) break;
+      sx = ex, sy = ey;
+      ++pass;
+    }
+    if (open) {
+      if (whole && ox == x1 && oy == y1) addPiece(x1, w1, y1, x2, w2, y2);
+      else addPiece(ox, depthAt(ox, oy), oy, bx, depthAt(bx, by), by);
     }
   }
   // 12. The front part joins the piece it touches, or comes last.

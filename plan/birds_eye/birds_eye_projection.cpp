@@ -40,7 +40,11 @@ void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t
   const double k = (10 * V.D - V.E) / depth;
   xo = CInt(ToInt16(int32_t{x} - V.ex) * k + V.ex);
   yo = CInt(ToInt16(int32_t{y} - V.ey) * k + V.ey);
-  vo = CInt((v - V.D) * k + V.E);
+  // The depth at the model's scale: the level's height above the floor, magnified as the
+  // point's picture is against the floor's, so that on one line of sight the farther point is
+  // deeper, planes stay planes, and near the floor a level of height is a unit of depth at
+  // every eye height and magnification (a wall's thickness stays well beyond the tolerances).
+  vo = CInt(double(int32_t{v} - kLevelOffset) * (kLevelOffset - V.E) / depth + kLevelOffset);
 }
 
 void ProjectSegmentRow(PlanProgram& P, int n) {

@@ -247,6 +247,83 @@ TEST_F(BirdsEyeViewTest, TheFaceTestAgainstALevelSquare) {
   EXPECT_FLOAT_EQ(pieces.piece[0][3], 0);
 }
 
+TEST_F(BirdsEyeViewTest, DepthsAreAtTheModelsScale) {
+  // The floor (level 5000) lies at depth 5000 and 100 levels above it 101 to 102 units nearer,
+  // whatever the eye height and the magnification: E runs from 14 (position 50) to -2486
+  // (100), and 100 x (5000 - E) / (4900 - E) from 102.05 down to 101.35.
+  P.ViewSettings(1, 3) = 3200;
+  P.ViewSettings(1, 4) = 3200;
+  int16_t x, v, y;
+  for (int height : {50, 60, 75, 100})
+    for (int magnification : {1, 50, 100}) {
+      SetProjection(P, magnification, height);
+      ProjectPoint(P, 1200, 5000, 900, x, v, y);
+      EXPECT_EQ(v, 5000) << height << " " << magnification;
+      ProjectPoint(P, 1200, 4900, 900, x, v, y);
+      EXPECT_GE(v, 4898) << height << " " << magnification;
+      EXPECT_LE(v, 4899) << height << " " << magnification;
+      // Of two points on one line of sight the farther is the deeper, and by more than the
+      // pass's tolerance of 10 when they lie a wall's thickness (73) apart across the plan: the
+      // floor point (1200, 900) is 3048 from the eye across, so the nearer point lies 73 / 3048
+      // of the way up to the eye, 119 (position 50) to 179 (100) levels above the floor.
+      const double t = 73 / std::hypot(3200 - 1200, 3200 - 900), E = V().E;
+      int16_t x2, v2, y2;
+      ProjectPoint(P, int16_t(std::lround(1200 + t * 2000)),
+                   int16_t(std::lround(5000 - t * (5000 - E))), int16_t(std::lround(900 + t * 2300)),
+                   x2, v2, y2);
+      EXPECT_GT(5000 - v2, 10) << height << " " << magnification;
+    }
+}
+
+// Rows at depth 4500 behind faces at depth 4000 that run close to their corners or beside
+// their edges: the level square 0..1000, and a face whose top edge rises 1 in 10 (y = x / 10).
+TEST_F(BirdsEyeViewTest, ALineThatPassesACornerOrRunsBesideAnEdgeIsNotHiddenByIt) {
+  HandFace(1, {{{0, 4000, 0}, {1000, 4000, 0}, {1000, 4000, 1000}, {0, 4000, 1000}}});
+  HandFace(2, {{{0, 4000, 0}, {1000, 4000, 100}, {1000, 4000, 1100}, {0, 4000, 1000}}});
+  struct Case {
+    const char* name;
+    int face;
+    std::array<int16_t, 4> row;              // x1, y1, x2, y2
+    std::vector<std::array<int, 2>> pieces;  // x of the visible pieces' ends, in order
+  };
+  const Case cases[] = {
+      // Through the square 5 inside its top edge: the row meets the side edges within 10 of
+      // their corners; the part between them is hidden, the parts beyond are not.
+      {"in by 5 past both corners", 1, {-500, 5, 1500, 5}, {{-500, 0}, {1000, 1500}}},
+      {"in by 5 past one corner", 1, {-500, 5, 500, 5}, {{-500, 0}}},
+      {"through the middle", 1, {-500, 500, 1500, 500}, {{-500, 0}, {1000, 1500}}},
+      // Beside the sloping edge, within the outline's tolerance of 3: whole on its outer side,
+      // hidden on its inner side.
+      {"out by 2 beside the edge", 2, {200, 18, 800, 78}, {{200, 800}}},
+      {"in by 2 beside the edge", 2, {200, 22, 800, 82}, {}},
+      {"out by 2 past both corners", 2, {-500, -52, 1500, 148}, {{-500, 1500}}},
+      {"in by 5 past both corners", 2, {-500, -45, 1500, 155}, {{-500, 0}, {1000, 1500}}},
+  };
+  FacePieces pieces;
+  for (const Case& c : cases) {
+    HandRow(1, {c.row[0], 4500, c.row[1], c.row[2], 4500, c.row[3], 1});
+    const int outcome = BirdsEyeFaceTest(P, 1, c.face, pieces);
+    std::vector<std::array<int, 2>> got;
+    if (outcome == 2) got.push_back({c.row[0], c.row[2]});
+    for (int k = 0; outcome == 0 && k < pieces.count; ++k)
+      got.push_back({int(std::lround(pieces.piece[k][0])), int(std::lround(pieces.piece[k][3]))});
+    EXPECT_EQ(got, c.pieces) << c.name;
+  }
+}
+
+// A face whose depth changes 25 units for a tenth of picture across x (a wall seen from an eye
+// almost above it): a row in its plane whose whole tenths put it 25 off the plane stays; a row
+// 60 behind it is hidden.
+TEST_F(BirdsEyeViewTest, AFaceSeenNearlyEdgeOnKeepsTheLinesInItsPlane) {
+  HandFace(1, {{{0, 4000, 0}, {40, 5000, 0}, {40, 5000, 1000}, {0, 4000, 1000}}});
+  FacePieces pieces;
+  HandRow(1, {20, 4525, 300, 20, 4525, 700, 1});
+  EXPECT_EQ(BirdsEyeFaceTest(P, 1, 1, pieces), 2);
+  HandRow(1, {20, 4560, 300, 20, 4560, 700, 1});
+  EXPECT_EQ(BirdsEyeFaceTest(P, 1, 1, pieces), 0);
+  EXPECT_EQ(pieces.count, 0);
+}
+
 TEST_F(BirdsEyeViewTest, EdgeOnAndFlatFacesTakeNoPart) {
   // First three vertices in one picture line: b = 0, edge-on.
   HandFace(1, {{{100, 4000, 0}, {1100, 4000, 1000}, {2100, 4500, 2000}, {100, 4500, 0}}});
@@ -351,6 +428,28 @@ TEST_F(SampleView, TheSetUpAndTheViewsOfTheSamplesFirstFloor) {
   BirdsEyeView(P);
   EXPECT_GT(P.LineCount, 50);
   Shoot("sample_floor2_wire_frame");
+}
+
+TEST_F(SampleView, TheOuterCornerBesideTheWestWallsFaceIsDrawn) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
+  P.DrawingMode = kModeBirdsEye;
+  BirdsEyeNew(P);
+  P.CurrentTool = kBirdsEyeFirstView;
+  BirdsEyeView(P);
+  P.CurrentTool = kBirdsEyeHiddenLines;
+  BirdsEyeView(P);
+  // The south-west outer corner (-36, 2916) from the top (level -1582) to the floor, seen
+  // from the start position (3200, 3200) with the sliders at their start (M 30, E -1236): the
+  // floor scales by 0.6 about the eye, the top by 3741.6 / 4654 = 0.80395, so the corner runs
+  // from (598.4, 2971.7) to (1258.4, 3029.6). The west wall's face (x = 0, up to y 2917) ends
+  // 1.5 to 1.9 tenths beside it in the picture: the corner is beside the face, not behind it.
+  bool drawn = false;
+  for (int i = 1; i < P.LineCount; ++i) {
+    const auto r = Row(i);
+    drawn |= r[6] != 0 && std::abs(r[0] - 598) <= 1 && std::abs(r[2] - 2972) <= 1 &&
+             std::abs(r[3] - 1258) <= 1 && std::abs(r[5] - 3030) <= 1;
+  }
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(SampleView, AnOverflowIsReportedAndTheWindowsComeBack) {

@@ -1,0 +1,281 @@
+// The bird's-eye hidden-line picture held against rays from the eye (birds_eye_ray_check.h):
+// the sample's two floors and small houses of our own, with and without furniture, from eye
+// heights across the slider's range and eye points over the plan and beside it. No drawn
+// piece longer than a pixel lies behind a face, and no stretch of a line that no face hides is
+// left out.
+#include <QDir>
+#include <QPainter>
+#include <QSlider>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plan/birds_eye/birds_eye_mode.h"
+#include "plan/birds_eye/birds_eye_model.h"
+#include "plan/birds_eye/birds_eye_view.h"
+#include "plan/perspective/form_tnew.h"
+#include "plan/shell/form_psz.h"
+#include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/birds_eye/birds_eye_ray_check.h"
+#include "tests/plan/shell/shell_fixture.h"
+
+using namespace plan;
+using namespace birds_eye_test;
+
+namespace {
+
+struct Eye {
+  int x, y;    // plan point, tenths
+  int height;  // the 視点高 slider's position, 50 (lowest) to 100
+  int magnification = 50;  // the 倍率 slider's position, 1 to 100 (50: M = 30)
+};
+
+class BirdsEyeVisibility : public shell_test::ShellTest {
+ protected:
+  // The model of the current floor built as the mode's start builds it.
+  void StartView() {
+    P.DrawingMode = kModeBirdsEye;
+    BirdsEyeNew(P);
+    ASSERT_EQ(P.DrawingCode, 3);
+    P.CurrentTool = kBirdsEyeFirstView;
+    BirdsEyeView(P);
+  }
+  void StartViewOfFloor() {
+    BirdsEyeModelBuild(P);
+    ASSERT_EQ(P.DrawingCode, 3);
+    P.CurrentTool = kBirdsEyeFirstView;
+    BirdsEyeView(P);
+  }
+  // A floor of our own on floor 1, shown as the mode's start shows it.
+  void StartAuthored() {
+    P.CurrentFloor = 1;
+    P.DrawingMode = kModeBirdsEye;
+    ShowPerspectiveCanvas(P);
+    P.FormTnew();
+    StartViewOfFloor();
+  }
+  // A furniture box drawn with the box tool: corners in tenths, top and bottom in cm.
+  void AddBox(int x1, int y1, int x2, int y2, int topCm, int bottomCm = 0) {
+    const int i = ralvik_test::AddLine(P, 1, 14, x1, y1, x2, y2);
+    P.PlanLines(6, 1, i) = static_cast<int16_t>(topCm);
+    P.PlanLines(7, 1, i) = static_cast<int16_t>(bottomCm);
+  }
+  bool OpenSample(int floor) {
+    if (!ChooseSampleProject()) return false;
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
+    P.CurrentFloor = static_cast<int16_t>(floor);
+    StartView();
+    return true;
+  }
+
+  // The hidden-line picture from `eye` and the check's failures.
+  std::vector<RayFailure> HiddenLines(const Eye& eye, const char* shot = nullptr) {
+    FormTnew& palette = P.FormTnew();
+    palette.Slider1[0]->setValue(eye.magnification);
+    palette.Slider1[1]->setValue(eye.height);
+    P.ViewSettings(1, 3) = static_cast<int16_t>(eye.x);
+    P.ViewSettings(1, 4) = static_cast<int16_t>(eye.y);
+    P.CurrentTool = kBirdsEyeHiddenLines;
+    BirdsEyeView(P);
+    // The view as the palette defines it: eye level, magnification and the picture plane.
+    const int m = std::clamp(static_cast<int>(std::lround(0.6 * palette.SliderValue(0))), 1, 60);
+    const double eyeLevel = 2514 - 50 * eye.height;
+    const double plane = eyeLevel + (5000 - eyeLevel) * m / 50;
+    RayCheck check(eye.x, eye.y, eyeLevel, plane);
+    const BirdsEyeViewWork& V = P.BirdsEye;
+    for (int f = 1; f < V.F; ++f) {
+      std::vector<Point3> corners;
+      for (int j = 1; j <= P.RoofTileLines(1, 1, f); ++j)
+        corners.push_back({double(P.RoofLines(f, 1, j)), P.RoofLines(f, 2, j) + 5000.0,
+                           double(P.RoofLines(f, 3, j))});
+      if (corners.size() >= 3) check.AddFace(corners);
+    }
+    for (int n = 1; n < P.ViewSettings(1, 1); ++n) {
+      auto e = [&](int k) { return double(P.Entities2D(1, k, n)); };
+      if (P.Entities2D(1, 7, n) == 0) continue;
+      check.AddLine({e(1), e(2) + 5000, e(3)}, {e(4), e(5) + 5000, e(6)});
+    }
+    AddFurnitureLines(check);
+    std::vector<PictureSegment> drawn;
+    const auto& S = V.PerspSegments;
+    for (int i = 1; i < P.LineCount; ++i)
+      if (S(7, i) != 0) drawn.push_back({double(S(1, i)), double(S(3, i)), double(S(4, i)),
+                                         double(S(6, i))});
+    std::vector<RayFailure> failures = check.Check(drawn);
+    if (shot) Shoot(shot, check, drawn, failures);
+    return failures;
+  }
+
+  // A furniture box of the floor as twelve edges in space: its plan corners and the heights of
+  // its top and bottom (fields 6 and 7, in 10 mm at 4.8 levels each).
+  void AddFurnitureLines(RayCheck& check) {
+    const int floor = P.CurrentFloor;
+    for (int r = 1; r < P.PlanLineCount(1, floor); ++r) {
+      auto f = [&](int k) { return double(P.PlanLines(k, floor, r)); };
+      const int kind = P.PlanLines(5, floor, r);
+      if (kind != 14 && kind != 16) continue;
+      const double top = 5000 - 4.8 * f(6), bottom = 5000 - 4.8 * f(7);
+      const double xs[2] = {f(1), f(3)}, ys[2] = {f(2), f(4)};
+      for (double v : {top, bottom}) {
+        check.AddLine({xs[0], v, ys[0]}, {xs[1], v, ys[0]});
+        check.AddLine({xs[0], v, ys[1]}, {xs[1], v, ys[1]});
+        check.AddLine({xs[0], v, ys[0]}, {xs[0], v, ys[1]});
+        check.AddLine({xs[1], v, ys[0]}, {xs[1], v, ys[1]});
+      }
+      for (double x : xs)
+        for (double y : ys) check.AddLine({x, top, y}, {x, bottom, y});
+    }
+  }
+
+  // With RALVIK_MODEL_SHOTS naming a folder: the picture four times the canvas's size, the
+  // faces in grey, the drawn pieces in black, what is drawn behind a face in red and what is
+  // left out in blue.
+  void Shoot(const char* name, const RayCheck& check, const std::vector<PictureSegment>& drawn,
+             const std::vector<RayFailure>& failures) {
+    const QByteArray folder = qgetenv("RALVIK_MODEL_SHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const PictureSegment& s : drawn) {
+      x0 = std::min({x0, s.x1, s.x2}), x1 = std::max({x1, s.x1, s.x2});
+      y0 = std::min({y0, s.y1, s.y2}), y1 = std::max({y1, s.y1, s.y2});
+    }
+    if (x0 > x1) return;
+    const double k = 0.4;
+    QImage image(int((x1 - x0) * k) + 40, int((y1 - y0) * k) + 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    auto at = [&](double x, double y) { return QPointF((x - x0) * k + 20, (y - y0) * k + 20); };
+    painter.setPen(QColor(200, 200, 200));
+    for (size_t f = 0; f < check.Faces(); ++f) {
+      const auto& poly = check.FacePicture(f);
+      for (size_t j = 0; j < poly.size(); ++j) {
+        const auto& a = poly[j];
+        const auto& b = poly[(j + 1) % poly.size()];
+        painter.drawLine(at(a.x, a.y), at(b.x, b.y));
+      }
+    }
+    painter.setPen(Qt::black);
+    for (const PictureSegment& s : drawn) painter.drawLine(at(s.x1, s.y1), at(s.x2, s.y2));
+    for (const RayFailure& f : failures) {
+      painter.setPen(QPen(f.drawnBehind ? Qt::red : Qt::blue, 3));
+      painter.drawLine(at(f.where.x1, f.where.y1), at(f.where.x2, f.where.y2));
+    }
+    painter.end();
+    image.save(QString::fromLocal8Bit(folder) + "/birds_eye_rays_" + name + ".png");
+  }
+
+  void ExpectRight(const std::vector<Eye>& eyes, const std::string& name) {
+    for (const Eye& e : eyes) {
+      std::string label = name + "_" + std::to_string(e.x) + "_" + std::to_string(e.y) + "_" +
+                          std::to_string(e.height);
+      if (e.magnification != 50) label += "_m" + std::to_string(e.magnification);
+      SCOPED_TRACE(label);
+      const std::vector<RayFailure> failures = HiddenLines(e, label.c_str());
+      std::string told;
+      for (size_t k = 0; k < failures.size() && k < 12; ++k) told += "\n  " + failures[k].what;
+      EXPECT_TRUE(failures.empty()) << failures.size() << " failures:" << told;
+    }
+  }
+};
+
+// Each eye point at the 視点高 slider's lowest, two middle and highest positions.
+std::vector<Eye> EyesAround(const std::vector<std::array<int, 2>>& points) {
+  std::vector<Eye> eyes;
+  for (const auto& p : points)
+    for (int h : {50, 60, 75, 100}) eyes.push_back({p[0], p[1], h});
+  return eyes;
+}
+
+// Over the sample's plan of 0..3840 x 0..2880 (a room's middle, a wall, the stair hall, where
+// walls meet) and beside it on every side, the start position (3200, 3200) among them.
+const std::vector<std::array<int, 2>> kSamplePoints = {
+    {3200, 3200}, {960, 960},   {2880, 720},  {1920, 1440}, {3000, 2400},
+    {-1000, 1440}, {1920, -1500}, {5000, 1440}, {1920, 4500}};
+
+TEST_F(BirdsEyeVisibility, TheSamplesFloors) {
+  if (!OpenSample(1)) GTEST_SKIP() << "sample project not built";
+  ExpectRight(EyesAround(kSamplePoints), "sample1");
+  P.CurrentFloor = 2;
+  StartViewOfFloor();
+  ExpectRight(EyesAround(kSamplePoints), "sample2");
+  // The picture at a fifth of its size and at twice it.
+  P.CurrentFloor = 1;
+  StartViewOfFloor();
+  std::vector<Eye> scaled;
+  for (int m : {17, 100})
+    for (const Eye& e : EyesAround({{3200, 3200}, {960, 960}, {-1000, 1440}}))
+      scaled.push_back({e.x, e.y, e.height, m});
+  ExpectRight(scaled, "sample1");
+}
+
+// An L-shaped floor of 0..2880 x 0..2880 without its south-east quarter: a partition with a
+// free end, a column standing in a room, a waist wall and a low wall, a fixed window, a
+// sliding window and a swing door in the outer walls.
+void AddLFloor(PlanProgram& P) {
+  using namespace ralvik_test;
+  AddWall(P, 1, 0, 0, 2880, 0);
+  AddWall(P, 1, 2880, 0, 2880, 1440);
+  AddWall(P, 1, 2880, 1440, 1440, 1440);
+  AddWall(P, 1, 1440, 1440, 1440, 2880);
+  AddWall(P, 1, 1440, 2880, 0, 2880);
+  AddWall(P, 1, 0, 2880, 0, 0);
+  AddWall(P, 1, 960, 0, 960, 960);
+  AddColumn(P, 1, 2160, 720);
+  AddElement(P, 1, common::kWaistWall, 240, 1920, 960, 1920);
+  AddElement(P, 1, 19, 1920, 1080, 2400, 1080);
+  AddOpening(P, 1, common::kFixedWindow, 0, 480, 0, 1440, 0, 900, 2000);
+  AddOpening(P, 1, common::kSlidingDoor, 1440, 0, 2400, 0, 2002, 1800, 2000);
+  AddOpening(P, 1, common::kSwingDoor, 480, 2880, 960, 2880, 0, 2000, 2000);
+  AddRoom(P, 1, 3, 0, 0, 2880, 1440);
+  AddRoom(P, 1, 4, 0, 1440, 1440, 2880);
+}
+
+TEST_F(BirdsEyeVisibility, SmallHousesOfOurOwn) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  // Two rooms side by side, 0..3840 x 0..1920, openings in walls of their own.
+  ralvik_test::AddTwoRoomFloor(P, 1);
+  StartAuthored();
+  ExpectRight(EyesAround({{1920, 960}, {960, 960}, {1920, 0}, {3400, 1700}, {-1500, 960},
+                          {1920, -1800}, {5500, 960}, {1920, 3600}, {-2500, -2000}}),
+              "two_rooms");
+}
+
+TEST_F(BirdsEyeVisibility, AnLShapedHouse) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  AddLFloor(P);
+  StartAuthored();
+  ExpectRight(EyesAround({{1440, 720}, {2160, 720}, {960, 960}, {720, 2160}, {2400, 2400},
+                          {-1500, 1440}, {1440, -1800}, {4500, 1440}, {1440, 4500}}),
+              "l_house");
+}
+
+// One room of 0..2880 x 0..1920 with a sliding window in its north wall and furniture: a sofa a
+// few centimetres off the north wall, a bench in front of the window, a table top on one leg,
+// a bed in the south-east corner, a tall cabinet against the west wall with a chest touching
+// it. Tops and bottoms in cm; the wall's inner side is at 37, about 7 cm from its centre line.
+TEST_F(BirdsEyeVisibility, FurnitureInARoom) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  using namespace ralvik_test;
+  AddWall(P, 1, 0, 0, 2880, 0);
+  AddWall(P, 1, 2880, 0, 2880, 1920);
+  AddWall(P, 1, 2880, 1920, 0, 1920);
+  AddWall(P, 1, 0, 1920, 0, 0);
+  AddOpening(P, 1, common::kSlidingDoor, 1680, 0, 2640, 0, 2002, 1100, 2000);
+  AddRoom(P, 1, 2, 0, 0, 2880, 1920);
+  AddBox(360, 58, 1440, 480, 40);       // sofa, 4 cm off the wall
+  AddBox(1800, 48, 2520, 330, 45);      // bench under the window, 2 cm off
+  AddBox(960, 900, 1680, 1380, 72, 70); // table top
+  AddBox(1290, 1110, 1350, 1170, 70);   // its leg
+  AddBox(2040, 1000, 2843, 1883, 45);   // bed in the corner
+  AddBox(37, 560, 330, 1060, 180);      // tall cabinet against the west wall
+  AddBox(37, 1060, 330, 1500, 90);      // chest touching it
+  StartAuthored();
+  ExpectRight(EyesAround({{1440, 960}, {900, 700}, {1440, 300}, {2400, 1400}, {600, 1700},
+                          {1440, -1500}, {-1500, 960}, {4300, 960}, {1440, 3400}}),
+              "furniture");
+}
+
+}  // namespace
