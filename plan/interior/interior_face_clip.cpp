@@ -35,6 +35,8 @@ namespace plan::interior {
 namespace {
 
 constexpr double kTolerance = 20;
+// Picture units are tenths of a canvas pixel.
+constexpr double kHalfPixel = 5;
 
 // Crossings the tolerance sets aside as cut points: within it of the edge's corner (the line
 // passes by the corner) or of the segment's own end. They cut nothing of their own, but a
@@ -243,15 +245,22 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
   }
 
   if (frontPending) {
+    // The front part joins a piece that begins or ends near it, unless the gap between them
+    // lies within the face and is half a pixel long or more: a part hidden there stays hidden.
+    auto bridges = [&](double ax, double az, double bx, double bz) {
+      return (Abs(ax - bx) < kHalfPixel && Abs(az - bz) < kHalfPixel) || !covered(ax, az, bx, bz);
+    };
     bool joined = false;
     for (int k = 1; k <= pieces.Count && !joined; ++k) {
       if (Abs(front[3] - pieces.X1[k]) <= kTolerance && Abs(front[4] - pieces.Y1[k]) <= kTolerance &&
-          Abs(front[5] - pieces.Z1[k]) <= kTolerance) {
+          Abs(front[5] - pieces.Z1[k]) <= kTolerance &&
+          bridges(front[3], front[5], pieces.X1[k], pieces.Z1[k])) {
         pieces.X1[k] = front[0], pieces.Y1[k] = front[1], pieces.Z1[k] = front[2];
         joined = true;
       } else if (Abs(front[0] - pieces.X2[k]) <= kTolerance &&
                  Abs(front[1] - pieces.Y2[k]) <= kTolerance &&
-                 Abs(front[2] - pieces.Z2[k]) <= kTolerance) {
+                 Abs(front[2] - pieces.Z2[k]) <= kTolerance &&
+                 bridges(pieces.X2[k], pieces.Z2[k], front[0], front[2])) {
         pieces.X2[k] = front[3], pieces.Y2[k] = front[4], pieces.Z2[k] = front[5];
         joined = true;
       }

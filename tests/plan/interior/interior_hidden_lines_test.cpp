@@ -125,6 +125,15 @@ TEST(InteriorFaceTest, OneSegmentAgainstTheSquare) {
       {"passing along inside the bottom edge by the corners: the parts beside the square stay",
        {500, 2000, 1010, 2500, 2000, 1010, 1}, kPiecesCounted, 2, {2000, 2000, 1010, 2500, 2000, 1010, 1},
        {{500, 2000, 1010, 1000, 2000, 1010}}},
+      // Upright 10 beside the right edge, it meets the bottom edge 10 from its corner: what
+      // runs on into the square is hidden, though the midpoint of the whole lies outside.
+      {"passing by a corner into the square: the part within it goes",
+       {1990, 2000, 500, 1990, 2000, 1300, 1}, kPiecesCounted, 1, {1990, 2000, 500, 1990, 2000, 1000, 1}, {}},
+      // Cut at the plane 10 inside the right edge: the 10 behind the square up to the edge stay
+      // hidden, the front part is a piece of its own.
+      {"end 1 in front, the part behind hidden for 10 then visible: not joined across",
+       {1780, 900, 1500, 2200, 1100, 1500, 1}, kPiecesCounted, 2, {1780, 900, 1500, 1990, 1000, 1500, 1},
+       {{2000, 1000 + 100.0 / 210 * 10, 1500, 2200, 1100, 1500}}},
       {"a short segment is removed", {1500, 2000, 1500, 1505, 2005, 1510, 1}, kPiecesCounted, 0,
        {1500, 2000, 1500, 1505, 2005, 1510, 1}, {}},
       {"the box beside the segment", {2100, 2000, 500, 2100, 2000, 2500, 1}, kNoEffect, 0,
