@@ -5,24 +5,19 @@
 // outline; it is seen when no face comes near doing so. The picture is right when nothing it
 // draws lies hidden and every seen stretch of a model segment is drawn.
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/interior/interior_view_work.h"
+#include "tests/support/sight_runs.h"
 
 namespace interior_sight {
 
+using sight::Point2;  // a picture point: x' across, z' the picture height (10 a pixel)
+
 struct Point3 {
   double x = 0, y = 0, z = 0;
-};
-// A point of the picture: x' across, z' the picture height, in projected units (10 a pixel).
-struct Point2 {
-  double x = 0, z = 0;
 };
 
 inline Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -48,11 +43,7 @@ struct Margins {
 // The longest run, in projected units, of a drawn line over hidden points, of a drawn line
 // over no model segment, and of a seen model segment not drawn; where each ends.
 struct Verdict {
-  struct Worst {
-    double length = 0;
-    std::string where;
-  };
-  Worst drawnHidden, drawnStray, seenDropped;
+  sight::Worst drawnHidden, drawnStray, seenDropped;
 };
 
 class Judge {
@@ -96,7 +87,7 @@ class Judge {
     bool unsure = false;
     for (const Face& f : faces_) {
       if (!f.box.Near(s, m_.inside)) continue;
-      const double inside = InsideBy(f.outline, s);
+      const double inside = sight::InsideBy(f.outline, s);
       if (inside < -m_.inside) continue;
       const double n = Length(f.normal);
       if (std::fabs(Dot(f.normal, p - f.centre)) <= m_.plane * n) continue;  // in its plane
@@ -116,7 +107,7 @@ class Judge {
     Verdict v;
     for (const Line& d : drawn_) {
       double hidden = 0, stray = 0;
-      Walk(d, [&](Point2 s, double step) {
+      sight::Walk(d.a, d.b, [&](Point2 s, double step) {
         bool any = false, visible = false;
         for (const Segment& seg : segments_) {
           Point3 p;
@@ -127,16 +118,17 @@ class Judge {
             break;
           }
         }
-        Run(hidden, v.drawnHidden, any && !visible, step, d, s);
-        Run(stray, v.drawnStray, !any, step, d, s);
+        sight::Run(hidden, v.drawnHidden, any && !visible, step, d.a, d.b, s);
+        sight::Run(stray, v.drawnStray, !any, step, d.a, d.b, s);
       });
     }
     for (const Segment& seg : segments_) {
       double dropped = 0;
-      Walk(seg.picture, [&](Point2 s, double step) {
+      sight::Walk(seg.picture.a, seg.picture.b, [&](Point2 s, double step) {
         Point3 p;
         const bool seen = OnSegment(seg, s, p) && Classify(p) == Sight::kSeen;
-        Run(dropped, v.seenDropped, seen && !Drawn(s), step, seg.picture, s);
+        sight::Run(dropped, v.seenDropped, seen && !Drawn(s), step, seg.picture.a,
+                   seg.picture.b, s);
       });
     }
     return v;
@@ -200,34 +192,11 @@ class Judge {
     faces_.push_back(f);
   }
 
-  // How far the point lies inside the outline: its distance from the outline, negative outside.
-  static double InsideBy(const std::vector<Point2>& o, Point2 s) {
-    bool in = false;
-    double d = 1e300;
-    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
-      const Point2 a = o[j], b = o[i];
-      if ((a.z > s.z) != (b.z > s.z) && s.x < a.x + (s.z - a.z) / (b.z - a.z) * (b.x - a.x))
-        in = !in;
-      d = std::min(d, Distance(a, b, s));
-    }
-    return in ? d : -d;
-  }
-
-  // Where s falls along a to b (0 … 1), and how far it lies from that point.
-  static double Along(Point2 a, Point2 b, Point2 s) {
-    const double dx = b.x - a.x, dz = b.z - a.z, l2 = dx * dx + dz * dz;
-    return l2 == 0 ? 0 : std::clamp(((s.x - a.x) * dx + (s.z - a.z) * dz) / l2, 0.0, 1.0);
-  }
-  static double Distance(Point2 a, Point2 b, Point2 s) {
-    const double t = Along(a, b, s);
-    return std::hypot(a.x + t * (b.x - a.x) - s.x, a.z + t * (b.z - a.z) - s.z);
-  }
-
   // The point of a model segment drawn at s, if the segment passes within kOnLine of s.
   bool OnSegment(const Segment& seg, Point2 s, Point3& p) const {
     if (!seg.picture.box.Near(s, kOnLine)) return false;
-    if (Distance(seg.picture.a, seg.picture.b, s) > kOnLine) return false;
-    const double sigma = Along(seg.picture.a, seg.picture.b, s);
+    if (sight::Distance(seg.picture.a, seg.picture.b, s) > kOnLine) return false;
+    const double sigma = sight::Along(seg.picture.a, seg.picture.b, s);
     // Along the picture the reciprocal of the depth goes evenly, not the depth.
     const double wa = 1 / (seg.a.y - eye_.y), wb = 1 / (seg.b.y - eye_.y);
     const double t = sigma * wb / ((1 - sigma) * wa + sigma * wb);
@@ -237,31 +206,8 @@ class Judge {
 
   bool Drawn(Point2 s) const {
     for (const Line& d : drawn_)
-      if (d.box.Near(s, kOnLine) && Distance(d.a, d.b, s) <= kOnLine) return true;
+      if (d.box.Near(s, kOnLine) && sight::Distance(d.a, d.b, s) <= kOnLine) return true;
     return false;
-  }
-
-  // Steps of about one projected unit along a line, each with its length.
-  template <class Visit>
-  static void Walk(const Line& l, Visit&& visit) {
-    const double length = std::hypot(l.b.x - l.a.x, l.b.z - l.a.z);
-    const int n = std::max(1, static_cast<int>(std::ceil(length)));
-    for (int i = 0; i <= n; ++i) {
-      const double t = double(i) / n;
-      visit(Point2{l.a.x + t * (l.b.x - l.a.x), l.a.z + t * (l.b.z - l.a.z)}, length / n);
-    }
-  }
-
-  static void Run(double& run, Verdict::Worst& worst, bool on, double step, const Line& l,
-                  Point2 s) {
-    run = on ? run + step : 0;
-    if (run > worst.length) {
-      worst.length = run;
-      char text[128];
-      std::snprintf(text, sizeof text, "on (%.0f, %.0f)-(%.0f, %.0f) ending at (%.0f, %.0f)", l.a.x,
-                    l.a.z, l.b.x, l.b.z, s.x, s.z);
-      worst.where = text;
-    }
   }
 
   // A drawn line or a model segment passes through a picture point within this.
