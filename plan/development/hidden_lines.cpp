@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/canvas/box_bins.h"
 
@@ -22,8 +23,9 @@ common::BinBox RowBox(const DevelopmentBuild& B, int s) {
   return common::SegmentRowBox(B.FaceSegments, s);
 }
 
-// Segment s against panel p; true when the panel hides what is left of it.
-bool TestPanel(DevelopmentBuild& B, int s, int p) {
+// Segment s against panel p; true when the panel hides what is left of it. The pieces it cuts
+// off as rows of their own are still to meet the panels after p: firstPanel says so for them.
+bool TestPanel(DevelopmentBuild& B, int s, int p, std::vector<int>& firstPanel) {
   if (B.PanelInfo(1, p) == 0) return false;
   ClipSegmentByPanel(B, s, p, B.PanelInfo(1, p));
   if (B.HideTestResult == 2) return false;
@@ -35,13 +37,11 @@ bool TestPanel(DevelopmentBuild& B, int s, int p) {
     B.FaceSegments(7, s) = 0;
     return true;
   }
-  if (B.PieceCount >= 2) AppendVisiblePieces(B, s);
-  return false;
-}
-
-bool TestPanelsFrom(DevelopmentBuild& B, int s, int first) {
-  for (int p = first; p <= B.PanelCount - 1; ++p)
-    if (TestPanel(B, s, p)) return true;
+  if (B.PieceCount >= 2) {
+    const int from = B.FaceSegmentCount;
+    AppendVisiblePieces(B, s);
+    for (int r = from; r < B.FaceSegmentCount; ++r) firstPanel[r] = p + 1;
+  }
   return false;
 }
 
@@ -72,19 +72,21 @@ void RemoveHiddenLines(DevelopmentBuild& B) {
     }
     panels.Build();
   }
-  // Rows appended below meet only the panels that follow the one that cut them out, and then
-  // none: the pass ends at the rows it found.
-  const int last = B.FaceSegmentCount - 1;
-  for (int s = 1; s <= last; ++s) {
+  // Every row meets the panels in order; a row cut out of another by panel p meets those after
+  // p, after the rows found at the start, and so on while rows are appended.
+  std::vector<int> firstPanel(kFaceSegmentRows + 1, 1);
+  for (int s = 1; s <= B.FaceSegmentCount - 1; ++s) {
     if (B.FaceSegments(7, s) == 0) continue;
+    const int first = firstPanel[s];
+    auto test = [&](int p) { return p >= first && TestPanel(B, s, p, firstPanel); };
     if (!broad) {
-      TestPanelsFrom(B, s, 1);
+      for (int p = first; p <= B.PanelCount - 1; ++p)
+        if (test(p)) break;
       continue;
     }
     // A cut that left the segment outside the box voids the query.
     const common::BinBox q = common::Widened(RowBox(B, s), kBinMargin);
-    panels.Cut(q, B.PanelCount - 1, [&](int p) { return TestPanel(B, s, p); },
-               [&] { return q.Holds(RowBox(B, s)); });
+    panels.Cut(q, B.PanelCount - 1, test, [&] { return q.Holds(RowBox(B, s)); });
   }
 }
 

@@ -35,6 +35,23 @@ namespace plan::interior {
 namespace {
 
 constexpr double kTolerance = 20;
+// Picture units are tenths of a canvas pixel.
+constexpr double kHalfPixel = 5;
+
+// Crossings the tolerance sets aside as cut points: within it of the edge's corner (the line
+// passes by the corner) or of the segment's own end. They cut nothing of their own, but a
+// stretch is not decided whole across them: the parts between them are decided each by its own
+// midpoint, so that a line passing close by a corner keeps what lies beside the face and loses
+// what lies within it (a face of four edges gives at most four).
+struct SetAsidePoints {
+  static constexpr int kCapacity = 4;
+  double X[kCapacity]{}, Z[kCapacity]{};
+  int Count = 0;
+
+  void Add(double x, double z) {
+    if (Count < kCapacity) X[Count] = x, Z[Count] = z, ++Count;
+  }
+};
 
 void AddPiece(VisiblePieces& p, double x1, double y1, double z1, double x2, double y2, double z2) {
   if (p.Count >= VisiblePieces::kCapacity) return;
@@ -110,6 +127,7 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
   const int64_t A = static_cast<int64_t>(z2 - z1), B = static_cast<int64_t>(x1 - x2);
   const int64_t C = A * static_cast<int64_t>(x1) + B * static_cast<int64_t>(z1);
   int m = 0;
+  SetAsidePoints setAside;
   const bool alongX = Abs(x1 - x2) > kTolerance;
   const bool alongZ = Abs(z1 - z2) > kTolerance;
   if (alongX || alongZ) {
@@ -123,8 +141,8 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
       const double Z = static_cast<double>(A * C2 - C * A2) / static_cast<double>(det);
       if (X < extent.MinX - 1 || X > extent.MaxX + 1) continue;
       if (Z < extent.MinZ - 1 || Z > extent.MaxZ + 1) continue;
-      if (Abs(X - x1) <= kTolerance && Abs(Z - z1) <= kTolerance) continue;
-      if (Abs(X - x2) <= kTolerance && Abs(Z - z2) <= kTolerance) continue;
+      const bool atEnd = (Abs(X - x1) <= kTolerance && Abs(Z - z1) <= kTolerance) ||
+                         (Abs(X - x2) <= kTolerance && Abs(Z - z2) <= kTolerance);
       double p, pa, pb;
       if (Abs(static_cast<double>(xa - xb)) > kTolerance) {
         p = X, pa = static_cast<double>(xa), pb = static_cast<double>(xb);
@@ -133,12 +151,16 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
       } else {
         continue;
       }
-      if (Abs(pa - p) <= kTolerance || Abs(pb - p) <= kTolerance) continue;
-      if ((pa - p) * (pa - pb) < 0 || (pb - p) * (pb - pa) < 0) continue;
+      const bool atCorner = Abs(pa - p) <= kTolerance || Abs(pb - p) <= kTolerance;
+      if (!atCorner && ((pa - p) * (pa - pb) < 0 || (pb - p) * (pb - pa) < 0)) continue;
       double q, q1, q2;
       if (alongX) q = X, q1 = x1, q2 = x2;
       else q = Z, q1 = z1, q2 = z2;
       if ((q1 - q2) * (q1 - q) < 0 || (q2 - q1) * (q2 - q) < 0) continue;
+      if (atEnd || atCorner) {
+        setAside.Add(X, Z);
+        continue;
+      }
       bool duplicate = false;
       for (int k = 1; k <= m; ++k) {
         if (Abs(W.ScratchPoints(1, k) - X) <= kTolerance &&
@@ -154,45 +176,91 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
     }
   }
 
+  auto depthAt = [&](double x, double z, double ownEnd) {
+    if (alongX) return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
+    if (z1 != z2) return (y2 - y1) / (z2 - z1) * (z - z1) + y1;
+    return ownEnd;
+  };
+  const double p1 = alongX ? x1 : z1;
+  auto along = [&](double x, double z) { return Abs((alongX ? x : z) - p1); };
+  auto covered = [&](double sx, double sz, double ex, double ez) {
+    return PointInFaceTest(W, face, n, (sx + ex) / 2, (sz + ez) / 2);
+  };
+  // One stretch of the segment, from (sx, sy, sz) to (ex, ey, ez), is kept or dropped by its
+  // midpoint; with points set aside inside it, the parts between them are decided each by its
+  // own midpoint, and a run of parts kept together is one piece (the whole stretch when every
+  // part is kept), unless no longer than the tolerance.
+  auto decide = [&](double sx, double sy, double sz, double ex, double ey, double ez) {
+    double cx[SetAsidePoints::kCapacity], cz[SetAsidePoints::kCapacity];
+    int c = 0;
+    const double from = along(sx, sz), to = along(ex, ez);
+    for (int k = 0; k < setAside.Count; ++k) {
+      const double a = along(setAside.X[k], setAside.Z[k]);
+      if (a <= from || a >= to) continue;
+      int at = c++;
+      for (; at > 0 && along(cx[at - 1], cz[at - 1]) > a; --at) cx[at] = cx[at - 1], cz[at] = cz[at - 1];
+      cx[at] = setAside.X[k], cz[at] = setAside.Z[k];
+    }
+    if (c == 0) {
+      if (!covered(sx, sz, ex, ez)) AddPiece(pieces, sx, sy, sz, ex, ey, ez);
+      return;
+    }
+    auto keep = [&](double bx, double by, double bz, double fx, double fy, double fz) {
+      if (Abs(fx - bx) <= kTolerance && Abs(fz - bz) <= kTolerance) return;
+      AddPiece(pieces, bx, by, bz, fx, fy, fz);
+    };
+    bool open = false;
+    double rx = 0, ry = 0, rz = 0;
+    for (int k = 0; k <= c; ++k) {
+      const double bx = k == 0 ? sx : cx[k - 1], bz = k == 0 ? sz : cz[k - 1];
+      const double fx = k == c ? ex : cx[k], fz = k == c ? ez : cz[k];
+      if (!covered(bx, bz, fx, fz)) {
+        if (!open) open = true, rx = bx, ry = k == 0 ? sy : depthAt(bx, bz, sy), rz = bz;
+      } else if (open) {
+        keep(rx, ry, rz, bx, depthAt(bx, bz, ey), bz);
+        open = false;
+      }
+    }
+    if (open) keep(rx, ry, rz, ex, ey, ez);
+  };
   if (m == 0) {
-    if (!PointInFaceTest(W, face, n, (x1 + x2) / 2, (z1 + z2) / 2))
-      AddPiece(pieces, x1, y1, z1, x2, y2, z2);
+    decide(x1, y1, z1, x2, y2, z2);
   } else {
     // Crossings in order from the start, the axis the segment runs along.
     const int axis = alongX ? 1 : 2;
-    const double p1 = alongX ? x1 : z1;
     for (int i = 1; i <= m - 1; ++i)
       for (int j = i + 1; j <= m; ++j)
         if (Abs(W.ScratchPoints(axis, j) - p1) < Abs(W.ScratchPoints(axis, i) - p1)) {
           common::SwapVariants(W.ScratchPoints(1, i), W.ScratchPoints(1, j));
           common::SwapVariants(W.ScratchPoints(2, i), W.ScratchPoints(2, j));
         }
-    auto depthAt = [&](double x, double z, double ownEnd) {
-      if (alongX) return (y2 - y1) / (x2 - x1) * (x - x1) + y1;
-      if (z1 != z2) return (y2 - y1) / (z2 - z1) * (z - z1) + y1;
-      return ownEnd;
-    };
     double sx = x1, sz = z1;
     for (int k = 1; k <= m + 1; ++k) {
       const double ex = k <= m ? W.ScratchPoints(1, k) : x2;
       const double ez = k <= m ? W.ScratchPoints(2, k) : z2;
       const bool tooShort = Abs(ex - sx) <= kTolerance && Abs(ez - sz) <= kTolerance;
-      if (!tooShort && !PointInFaceTest(W, face, n, (sx + ex) / 2, (sz + ez) / 2))
-        AddPiece(pieces, sx, depthAt(sx, sz, y1), sz, ex, depthAt(ex, ez, y2), ez);
+      if (!tooShort) decide(sx, depthAt(sx, sz, y1), sz, ex, depthAt(ex, ez, y2), ez);
       sx = ex, sz = ez;
     }
   }
 
   if (frontPending) {
+    // The front part joins a piece that begins or ends near it, unless the gap between them
+    // lies within the face and is half a pixel long or more: a part hidden there stays hidden.
+    auto bridges = [&](double ax, double az, double bx, double bz) {
+      return (Abs(ax - bx) < kHalfPixel && Abs(az - bz) < kHalfPixel) || !covered(ax, az, bx, bz);
+    };
     bool joined = false;
     for (int k = 1; k <= pieces.Count && !joined; ++k) {
       if (Abs(front[3] - pieces.X1[k]) <= kTolerance && Abs(front[4] - pieces.Y1[k]) <= kTolerance &&
-          Abs(front[5] - pieces.Z1[k]) <= kTolerance) {
+          Abs(front[5] - pieces.Z1[k]) <= kTolerance &&
+          bridges(front[3], front[5], pieces.X1[k], pieces.Z1[k])) {
         pieces.X1[k] = front[0], pieces.Y1[k] = front[1], pieces.Z1[k] = front[2];
         joined = true;
       } else if (Abs(front[0] - pieces.X2[k]) <= kTolerance &&
                  Abs(front[1] - pieces.Y2[k]) <= kTolerance &&
-                 Abs(front[2] - pieces.Z2[k]) <= kTolerance) {
+                 Abs(front[2] - pieces.Z2[k]) <= kTolerance &&
+                 bridges(pieces.X2[k], pieces.Z2[k], front[0], front[2])) {
         pieces.X2[k] = front[3], pieces.Y2[k] = front[4], pieces.Z2[k] = front[5];
         joined = true;
       }

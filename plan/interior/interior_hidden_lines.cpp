@@ -4,6 +4,7 @@
 #include "plan/interior/interior_hidden_lines.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "common/canvas/box_bins.h"
 #include "common/vb/vb_numeric.h"
@@ -21,33 +22,113 @@ constexpr double kPlaneTolerance = 20;
 constexpr int kShortSegment = 10;
 constexpr float kNoPlane = -30000;
 constexpr int kPlaneMarkColumns = 200;
+constexpr int kMostCorners = 4;
+// The faces cut at the eye keep their picture coordinates within this.
+constexpr double kPictureLimit = 32000;
 
 int Abs(int v) { return v < 0 ? -v : v; }
 
-// Projects the corners of face f; a face reaching to or behind the eye's depth, or projecting
-// beyond the picture's 16-bit range, takes no part instead of ending the run.
-void ProjectFace(InteriorViewWork& W, int f) {
-  const int corners = W.RoofTileLines(1, 1, f);
+// Projects the corners of face f; a face projecting beyond the picture's 16-bit range takes no
+// part instead of ending the run.
+void ProjectCorners(InteriorViewWork& W, int f) {
+  const int n = W.RoofTileLines(1, 1, f);
+  ProjectedPoint p[kMostCorners];
+  try {
+    for (int v = 1; v <= n; ++v)
+      p[v - 1] = ProjectToPicture(W, W.RoofLines(f, 1, v), W.RoofLines(f, 2, v), W.RoofLines(f, 3, v));
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  for (int v = 1; v <= n; ++v) {
+    W.PerspPolygons(1, f, v) = p[v - 1].x;
+    W.PerspPolygons(2, f, v) = p[v - 1].d;
+    W.PerspPolygons(3, f, v) = p[v - 1].z;
+  }
+  W.PerspPolygonInfo(8, f) = static_cast<int16_t>(n);
+}
+
+// A face outline being cut, model or picture points, at most nine corners.
+struct CutOutline {
+  static constexpr int kCapacity = 9;
+  PicturePoint p[kCapacity];
+  int n = 0;
+};
+
+// The part of the outline where coordinate `c` (0 x, 1 y or d, 2 z) is at least `limit` (at
+// most, with `below`); the other coordinates taken along the cut edges.
+CutOutline CutAt(const CutOutline& o, int c, double limit, bool below) {
+  auto at = [&](const PicturePoint& q) { return c == 0 ? q.x : c == 1 ? q.d : q.z; };
+  auto in = [&](const PicturePoint& q) { return below ? at(q) <= limit : at(q) >= limit; };
+  CutOutline r;
+  for (int v = 0; v < o.n; ++v) {
+    const PicturePoint& a = o.p[v];
+    const PicturePoint& b = o.p[(v + 1) % o.n];
+    if (in(a) && r.n < CutOutline::kCapacity) r.p[r.n++] = a;
+    if (in(a) != in(b) && r.n < CutOutline::kCapacity) {
+      const double t = (limit - at(a)) / (at(b) - at(a));
+      r.p[r.n++] = {a.x + t * (b.x - a.x), a.d + t * (b.d - a.d), a.z + t * (b.z - a.z)};
+    }
+  }
+  return r;
+}
+
+// Face f of the model reaches to or behind the eye's depth. What lies nearer the eye than a
+// depth value the picture's numbers can hold is cut away, and what projects beyond their range
+// is cut off at it; the rest takes part. Its first four corners stay face f, the others go,
+// fanned from its first corner, to the spare faces from `spare` on while the tables have room.
+// A face whose far corners leave the picture's range too takes no part, as any other.
+void ProjectFaceAtTheEye(InteriorViewWork& W, int f, int& spare) {
   const int16_t eyeY = W.ViewParams(1, kEyeY);
-  for (int v = 1; v <= corners; ++v) {
-    if (W.RoofLines(f, 2, v) <= eyeY) {
-      W.PerspPolygonInfo(8, f) = 0;
+  const double k = W.PictureY - eyeY;
+  // The depth value falls below -kPictureLimit nearer than this to the eye.
+  const double nearest = k * k / (k + 5.0 * (kPictureLimit + eyeY)) + 1;
+  if (!(k > 0) || !(nearest > 0)) return;
+  CutOutline model;
+  for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
+    model.p[model.n++] = {double(W.RoofLines(f, 1, v)), double(W.RoofLines(f, 2, v)),
+                          double(W.RoofLines(f, 3, v))};
+  CutOutline o = CutAt(model, 1, eyeY + nearest, false);
+  for (int v = 0; v < o.n; ++v) o.p[v] = ProjectExactly(W, o.p[v].x, o.p[v].d, o.p[v].z);
+  for (const int c : {0, 2}) {
+    o = CutAt(o, c, -kPictureLimit, false);
+    o = CutAt(o, c, kPictureLimit, true);
+  }
+  if (o.n < 3) return;
+  ProjectedPoint corners[CutOutline::kCapacity];
+  try {
+    for (int v = 0; v < o.n; ++v)
+      corners[v] = {common::CInt(o.p[v].x), common::CInt(o.p[v].d), common::CInt(o.p[v].z)};
+  } catch (const platform::RuntimeError&) {
+    return;
+  }
+  auto store = [&](int face, std::initializer_list<int> which) {
+    int v = 0;
+    for (const int c : which) {
+      ++v;
+      W.PerspPolygons(1, face, v) = corners[c].x;
+      W.PerspPolygons(2, face, v) = corners[c].d;
+      W.PerspPolygons(3, face, v) = corners[c].z;
+    }
+    W.PerspPolygonInfo(8, face) = static_cast<int16_t>(v);
+  };
+  if (o.n == 3) store(f, {0, 1, 2});
+  else store(f, {0, 1, 2, 3});
+  for (int first = 3; first + 1 < o.n && spare <= W.PerspPolygonInfo.UBound(2); first += 2) {
+    if (first + 2 < o.n) store(spare, {0, first, first + 1, first + 2});
+    else store(spare, {0, first, first + 1});
+    ++spare;
+  }
+}
+
+void ProjectFace(InteriorViewWork& W, int f, int& spare) {
+  W.PerspPolygonInfo(8, f) = 0;
+  for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v) {
+    if (W.RoofLines(f, 2, v) <= W.ViewParams(1, kEyeY)) {
+      ProjectFaceAtTheEye(W, f, spare);
       return;
     }
   }
-  try {
-    for (int v = 1; v <= corners; ++v) {
-      const ProjectedPoint p =
-          ProjectToPicture(W, W.RoofLines(f, 1, v), W.RoofLines(f, 2, v), W.RoofLines(f, 3, v));
-      W.PerspPolygons(1, f, v) = p.x;
-      W.PerspPolygons(2, f, v) = p.d;
-      W.PerspPolygons(3, f, v) = p.z;
-    }
-  } catch (const platform::RuntimeError&) {
-    W.PerspPolygonInfo(8, f) = 0;
-    return;
-  }
-  W.PerspPolygonInfo(8, f) = static_cast<int16_t>(corners);
+  ProjectCorners(W, f);
 }
 
 // Rounding of the cut pieces may move an end a unit; the query box allows for it.
@@ -139,8 +220,11 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
   canvas.SetDrawStyle(0);
   if (W.ViewSettings(1, 1) < 2) return;
 
-  const int faceCount = W.ViewSettings(1, 2);
-  for (int f = 1; f <= faceCount - 1; ++f) ProjectFace(W, f);
+  // The model's faces, and after them the parts that cutting faces at the eye gave.
+  int faceCount = W.ViewSettings(1, 2);
+  int spare = faceCount < 1 ? 1 : faceCount;
+  for (int f = 1; f <= faceCount - 1; ++f) ProjectFace(W, f, spare);
+  faceCount = spare;
   for (int f = 1; f <= faceCount - 1; ++f)
     if (W.PerspPolygonInfo(8, f) != 0) FacePlaneSetup(W, f);
   for (int f = faceCount < 1 ? 1 : faceCount; f <= kPlaneMarkColumns; ++f)

@@ -48,17 +48,22 @@ void PicturePlaneSetup(InteriorViewWork& W) {
   W.PictureY = PictureYOf(W.ProjectionMagnification, W.FarY, V(1, kEyeY));
 }
 
-ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z) {
+PicturePoint ProjectExactly(const InteriorViewWork& W, double x, double y, double z) {
   const int16_t eyeX = W.ViewParams(1, kEyeX), eyeY = W.ViewParams(1, kEyeY);
-  const int16_t depth = common::Diff16(y, eyeY);
-  // Doubles do not trap a division by zero; the system's division does.
-  if (depth == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
-  const double ratio = (W.PictureY - eyeY) / depth;
-  ProjectedPoint p;
-  p.x = common::CInt(common::Diff16(x, eyeX) * ratio + eyeX);
-  p.d = common::CInt(((y - W.PictureY) / 5) * ratio + eyeY);
-  p.z = common::CInt(common::Diff16(z, W.EyeLevel) * ratio + W.EyeLevel);
-  return p;
+  const double ratio = (W.PictureY - eyeY) / (y - eyeY);
+  return {(x - eyeX) * ratio + eyeX, ((y - W.PictureY) / 5) * ratio + eyeY,
+          (z - W.EyeLevel) * ratio + W.EyeLevel};
+}
+
+ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z) {
+  // The differences are the system's 16-bit ones, and doubles do not trap a division by zero
+  // where the system's division does.
+  if (common::Diff16(y, W.ViewParams(1, kEyeY)) == 0)
+    throw platform::RuntimeError(platform::err::DivisionByZero);
+  common::Diff16(x, W.ViewParams(1, kEyeX));
+  common::Diff16(z, W.EyeLevel);
+  const PicturePoint e = ProjectExactly(W, x, y, z);
+  return {common::CInt(e.x), common::CInt(e.d), common::CInt(e.z)};
 }
 
 float CanvasX(const InteriorViewWork& W, int16_t xp) {

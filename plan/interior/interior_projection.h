@@ -41,6 +41,11 @@ void PicturePlaneSetup(InteriorViewWork& W);
 // One model point into (x', d', z') with the picture plane of the last set-up. A point at the
 // eye's depth raises error 11, a result outside 16 bits error 6.
 ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z);
+// The same unrounded, for any point not at the eye's depth.
+struct PicturePoint {
+  double x = 0, d = 0, z = 0;
+};
+PicturePoint ProjectExactly(const InteriorViewWork& W, double x, double y, double z);
 // Canvas coordinates of a projected point.
 float CanvasX(const InteriorViewWork& W, int16_t xp);
 float CanvasY(int16_t zp);

@@ -48,6 +48,19 @@ void Probes(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t a[2], int16_
   }
 }
 
+bool IsBox(int16_t lineKind) { return lineKind == 14 || lineKind == 16; }
+
+// A furniture box whose plan line (its diagonal) is not seen may still reach into the view with
+// one of its sides.
+bool OutlineSeen(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const int16_t xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+  for (int c = 0; c < 4; ++c) {
+    TestSegment(B, xs[c], ys[c], xs[(c + 1) % 4], ys[(c + 1) % 4]);
+    if (B.ClipVerdict >= 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsColumnKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
@@ -106,7 +119,7 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     const int16_t x2 = P.PlanLines(3, floor, l), y2 = P.PlanLines(4, floor, l);
     if (!B.Raster.Flooded(Half(x2, x1), Half(y2, y1))) continue;
     TestSegment(B, x1, y1, x2, y2);
-    const bool taken = (k == 1 || k == 6) ? B.ClipVerdict >= 1 : B.ClipVerdict == 3;
+    const bool taken = B.ClipVerdict >= 1 || (IsBox(k) && OutlineSeen(B, x1, y1, x2, y2));
     if (taken && B.VisibleLineCount <= kVisibleLineLimit) {
       B.VisibleLineIndex[B.VisibleLineCount++] = static_cast<int16_t>(l);
     }

@@ -48,16 +48,31 @@ TEST_F(HiddenLinesTest, AHiddenSegmentMeetsNoFurtherPanel) {
   EXPECT_EQ(B.FaceSegments(7, 2), 102);
 }
 
-TEST_F(HiddenLinesTest, AppendedPiecesMeetNoLaterPanel) {
-  // A chevron cuts the level line into three pieces; a wall in front of everything follows.
+TEST_F(HiddenLinesTest, AppendedPiecesMeetTheLaterPanels) {
+  // A chevron cuts the level line into three pieces; a wall in front of everything follows and
+  // hides all three, the two appended as rows of their own too.
   AppendOnly({0, 100, 0}, {500, 100, 200}, {1000, 100, 0}, {500, 100, 500});
   AppendOnly({-500, 150, -500}, {2000, 150, -500}, {2000, 150, 1000}, {-500, 150, 1000});
   AddRow({-100, 200, 100, 1100, 200, 100, 101});
   RemoveHiddenLines(B);
   ASSERT_EQ(B.FaceSegmentCount, 4);
-  EXPECT_EQ(B.FaceSegments(7, 1), 0);  // the third piece, kept in the row, the wall hides
-  EXPECT_EQ(Row(2), (SegmentRow{-100, 200, 100, 100, 200, 100, 101}));
-  EXPECT_EQ(Row(3), (SegmentRow{250, 200, 100, 750, 200, 100, 101}));
+  EXPECT_EQ(B.FaceSegments(7, 1), 0);
+  EXPECT_EQ(Row(2), (SegmentRow{-100, 200, 100, 100, 200, 100, 0}));
+  EXPECT_EQ(Row(3), (SegmentRow{250, 200, 100, 750, 200, 100, 0}));
+
+  // A wall in front of x 0 to 900 only: the chevron leaves x -100 to 100, 250 to 750 and 900
+  // to 1100 of the line; the wall takes the second and the part of the first beyond x 0; the
+  // third, beside it, stays.
+  B.PanelCount = 1;
+  B.FaceSegmentCount = 1;
+  AppendOnly({0, 100, 0}, {500, 100, 200}, {1000, 100, 0}, {500, 100, 500});
+  AppendOnly({0, 150, -500}, {900, 150, -500}, {900, 150, 1000}, {0, 150, 1000});
+  AddRow({-100, 200, 100, 1100, 200, 100, 101});
+  RemoveHiddenLines(B);
+  ASSERT_EQ(B.FaceSegmentCount, 4);
+  EXPECT_EQ(Row(1), (SegmentRow{900, 200, 100, 1100, 200, 100, 101}));
+  EXPECT_EQ(Row(2), (SegmentRow{-100, 200, 100, 0, 200, 100, 101}));
+  EXPECT_EQ(Row(3), (SegmentRow{250, 200, 100, 750, 200, 100, 0}));
 }
 
 TEST_F(HiddenLinesTest, PiecesUnderFiveTenthsAreLeftOut) {

@@ -118,8 +118,22 @@ TEST(InteriorFaceTest, OneSegmentAgainstTheSquare) {
       {"end 1 behind, end 2 in front: cut, the front part a piece of its own after the visible one",
        {2600, 1500, 1500, 0, 500, 1500, 1}, kPiecesCounted, 2, {1300, 1000, 1500, 0, 500, 1500, 1},
        {{2600, 1500, 1500, 2000, 1500.0 - 500.0 / 1300.0 * 600.0, 1500}}},
-      {"crossings within 20 of the vertices: no cut", {500, 2000, 1010, 2500, 2000, 1010, 1}, kPiecesCounted, 0,
-       {500, 2000, 1010, 2500, 2000, 1010, 1}, {}},
+      {"passing just outside a corner, its crossings within 20 of it: no cut, kept whole",
+       {700, 2000, 1290, 1290, 2000, 700, 1}, kPiecesCounted, 1, {700, 2000, 1290, 1290, 2000, 700, 1}, {}},
+      // 10 inside the bottom edge, it meets the upright edges 10 from their corners: hidden
+      // between them, but what lies beside the square stays.
+      {"passing along inside the bottom edge by the corners: the parts beside the square stay",
+       {500, 2000, 1010, 2500, 2000, 1010, 1}, kPiecesCounted, 2, {2000, 2000, 1010, 2500, 2000, 1010, 1},
+       {{500, 2000, 1010, 1000, 2000, 1010}}},
+      // Upright 10 beside the right edge, it meets the bottom edge 10 from its corner: what
+      // runs on into the square is hidden, though the midpoint of the whole lies outside.
+      {"passing by a corner into the square: the part within it goes",
+       {1990, 2000, 500, 1990, 2000, 1300, 1}, kPiecesCounted, 1, {1990, 2000, 500, 1990, 2000, 1000, 1}, {}},
+      // Cut at the plane 10 inside the right edge: the 10 behind the square up to the edge stay
+      // hidden, the front part is a piece of its own.
+      {"end 1 in front, the part behind hidden for 10 then visible: not joined across",
+       {1780, 900, 1500, 2200, 1100, 1500, 1}, kPiecesCounted, 2, {1780, 900, 1500, 1990, 1000, 1500, 1},
+       {{2000, 1000 + 100.0 / 210 * 10, 1500, 2200, 1100, 1500}}},
       {"a short segment is removed", {1500, 2000, 1500, 1505, 2005, 1510, 1}, kPiecesCounted, 0,
        {1500, 2000, 1500, 1505, 2005, 1510, 1}, {}},
       {"the box beside the segment", {2100, 2000, 500, 2100, 2000, 2500, 1}, kNoEffect, 0,
@@ -193,7 +207,7 @@ TEST_F(InteriorHiddenLinesTest, APaneHidesAndCutsTheWallBehindIt) {
 }
 
 TEST_F(InteriorHiddenLinesTest, FacesBeyond300AndAtTheEyeAndAFullTable) {
-  // 350 faces, the last one the pane; a face reaching the eye's depth first.
+  // 350 faces, the last one the pane; a face reaching behind the eye's depth first.
   std::vector<std::array<std::array<int16_t, 3>, 4>> faces(
       349, {{{5000, 9000, 5000}, {5100, 9000, 5000}, {5100, 9000, 5100}, {5000, 9000, 5100}}});
   faces[0] = {{{600, 500, 4000}, {1400, 500, 4000}, {1400, 3000, 4000}, {600, 3000, 4000}}};
@@ -202,7 +216,13 @@ TEST_F(InteriorHiddenLinesTest, FacesBeyond300AndAtTheEyeAndAFullTable) {
   SetModel(model);
   SetFaces(faces);
   Run();
-  EXPECT_EQ(W().PerspPolygonInfo(8, 1), 0);
+  // The face reaching behind the eye is cut in front of it and takes part, within the
+  // picture's numbers; lying over the eye, it hides none of the lines.
+  ASSERT_GE(W().PerspPolygonInfo(8, 1), 3);
+  for (int v = 1; v <= W().PerspPolygonInfo(8, 1); ++v) {
+    EXPECT_LE(std::abs(W().PerspPolygons(1, 1, v)), 32000);
+    EXPECT_LE(std::abs(W().PerspPolygons(3, 1, v)), 32000);
+  }
   // Every segment is cut in two; only the first two pieces find a free entry.
   EXPECT_EQ(W().ViewSettings(1, 1), 1501);
   EXPECT_EQ(W().PerspSegments(1, 1), 1400);

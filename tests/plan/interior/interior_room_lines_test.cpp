@@ -154,6 +154,44 @@ TEST_F(InteriorRoomLinesTest, ThePlansFurnitureAndFloorLinesThenTheFrame) {
   EXPECT_EQ(B().OfferedFaces.size(), 6u);
 }
 
+// Seen from (1500, 400) toward the lower left, the wedge's edge rays (85° and 185°) meet the
+// walls at (1717, 2880) and (0, 269): the reference line y = 269 + 2611 / 1717 x, what lies below
+// it beyond. Furniture is listed when any of it reaches beyond, as a wall is, and cut there by
+// the model: not only when its plan line lies wholly beyond.
+TEST_F(InteriorRoomLinesTest, FurnitureReachingBeyondTheReferenceLineIsListed) {
+  AddR1();
+  struct Case {
+    const char* what;
+    int16_t kind;
+    int x1, y1, x2, y2;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"a box wholly beyond", 14, 100, 2000, 400, 2500, true},
+      {"a box across the line", 14, 800, 1200, 1000, 1800, true},    // (1000, 1800) beyond
+      {"a box on the eye's side", 14, 900, 600, 1200, 900, false},
+      {"a box whose lower left corner alone lies beyond", 14, 500, 800, 700, 1300, true},
+      {"a line across", 13, 1000, 1000, 400, 2000, true},
+      {"a library box across", 16, 800, 1200, 1000, 1800, true},
+      {"a library line on the eye's side", 15, 1000, 600, 1200, 900, false},
+  };
+  std::vector<int16_t> expected;
+  for (const Case& c : cases) {
+    const int i = ralvik_test::AddLine(P, 1, c.kind, c.x1, c.y1, c.x2, c.y2);
+    P.PlanLines(6, 1, i) = 70;
+    if (c.listed) expected.push_back(static_cast<int16_t>(i));
+  }
+  SetSight(1500, 400, 300, 1600);
+  Build();
+  ASSERT_EQ(B().LeftRefX, 1717);
+  ASSERT_EQ(B().LeftRefY, 2880);
+  ASSERT_EQ(B().RightRefX, 0);
+  ASSERT_EQ(B().RightRefY, 269);
+  const std::vector<int16_t> listed(B().VisibleLineIndex.begin() + 1,
+                                    B().VisibleLineIndex.begin() + B().VisibleLineCount);
+  EXPECT_EQ(listed, expected);
+}
+
 TEST_F(InteriorRoomLinesTest, StairTreadsAtTheirRises) {
   BuildR1();
   const std::array<int16_t, 4> x{200, 400, 400, 200}, y{1800, 1800, 1900, 1900};

@@ -1,0 +1,89 @@
+// The hidden-line interior view of furnished rooms held against rays from the eye: pieces
+// against a wall, touching each other, in front of a window, a table top on its leg and a piece
+// reaching past the eye, each seen from several eyes at a low and a high eye height. Nothing
+// drawn may lie behind a face over more than a pixel, and no stretch of a model line that no
+// face hides may be left out over more than the view's own tolerance (20 projected units, two
+// pixels: the pieces and gaps it does not resolve).
+#include <QSlider>
+
+#include "plan/perspective/form_tnew.h"
+#include "tests/plan/interior/interior_fixture.h"
+#include "tests/plan/interior/interior_sight_check.h"
+
+using namespace plan;
+using namespace plan::interior;
+
+namespace {
+
+struct Piece {
+  int x1, y1, x2, y2;
+  int16_t top, bottom;  // cm
+};
+
+class InteriorFurnitureSight : public interior_test::RoomModelTest {
+ protected:
+  void SetUp() override {
+    RoomModelTest::SetUp();
+    Start();
+  }
+  // R1 with a fixed window (1100 high, head 1800) in the middle of its far wall y = 0.
+  void Room() {
+    ralvik_test::AddWall(P, 1, 0, 0, 600, 0);
+    ralvik_test::AddOpening(P, 1, common::kFixedWindow, 600, 0, 1320, 0, 0, 1100, 1800);
+    ralvik_test::AddWall(P, 1, 1320, 0, 1920, 0);
+    ralvik_test::AddWall(P, 1, 1920, 0, 1920, 2880);
+    ralvik_test::AddWall(P, 1, 1920, 2880, 0, 2880);
+    ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
+  }
+  void Furnish(const std::vector<Piece>& pieces) {
+    for (const Piece& p : pieces) {
+      const int i = ralvik_test::AddLine(P, 1, 14, p.x1, p.y1, p.x2, p.y2);
+      P.PlanLines(6, 1, i) = p.top;
+      P.PlanLines(7, 1, i) = p.bottom;
+    }
+  }
+};
+
+TEST_F(InteriorFurnitureSight, NothingDrawnIsHiddenAndNothingSeenIsLeftOut) {
+  struct Case {
+    const char* what;
+    std::vector<Piece> pieces;
+  };
+  const Case cases[] = {
+      {"a sofa 2 cm from the far wall", {{400, 10, 1400, 410, 40, 0}}},
+      {"a sofa 164 units off the far wall", {{400, 164, 1400, 564, 40, 0}}},
+      {"a tall cabinet against the side wall, a chest touching it",
+       {{20, 600, 320, 1100, 180, 0}, {20, 1100, 320, 1500, 80, 0}}},
+      {"a bench in front of the window", {{600, 60, 1320, 360, 45, 0}}},
+      {"a table top on its leg", {{1200, 1300, 1700, 1700, 72, 70}, {1420, 1470, 1480, 1530, 70, 0}}},
+      {"a bed along the side wall, reaching past the eye", {{1500, 1200, 1900, 2800, 45, 0}}},
+  };
+  struct Eye {
+    int x, y, towardX, towardY;
+  };
+  const Eye eyes[] = {{960, 2600, 960, 0},  {300, 2500, 1500, 0}, {1600, 2400, 300, 300},
+                      {960, 1900, 960, 0},  {400, 1000, 400, 0},  {1300, 2300, 1900, 1000}};
+  for (const Case& c : cases) {
+    common::ShapePlanTables(P);
+    Room();
+    Furnish(c.pieces);
+    int furnished = 0;
+    for (const Eye& e : eyes) {
+      for (const int height : {50, 100}) {
+        P.FormTnew().Slider1[1]->setValue(height);
+        PickView(e.x, e.y, e.towardX, e.towardY);
+        furnished += B().VisibleLineCount > 1;
+        Tool(kHiddenLines);
+        const interior_sight::Verdict v = interior_sight::Judge(W()).Picture();
+        const std::string view = std::string(c.what) + ", eye (" + std::to_string(e.x) + ", " +
+                                 std::to_string(e.y) + ") height " + std::to_string(height);
+        EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
+        EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
+        EXPECT_LE(v.seenDropped.length, 20) << view << ": seen, not drawn " << v.seenDropped.where;
+      }
+    }
+    EXPECT_GT(furnished, 0) << c.what;
+  }
+}
+
+}  // namespace

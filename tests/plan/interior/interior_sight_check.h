@@ -1,0 +1,223 @@
+#pragma once
+// A judge of the interior's hidden-line picture that owes nothing to the pass: the faces and
+// segments the model build left in the view frame, and rays from the eye. A point of a model
+// segment is hidden when a face crosses the ray to it clearly before it, well inside the face's
+// outline; it is seen when no face comes near doing so. The picture is right when nothing it
+// draws lies hidden and every seen stretch of a model segment is drawn.
+
+#include <cmath>
+#include <vector>
+
+#include "plan/interior/interior_perspective_mode.h"
+#include "plan/interior/interior_view_work.h"
+#include "tests/support/sight_runs.h"
+
+namespace interior_sight {
+
+using sight::Point2;  // a picture point: x' across, z' the picture height (10 a pixel)
+
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+};
+
+inline Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Point3 operator+(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Point3 operator*(double s, Point3 a) { return {s * a.x, s * a.y, s * a.z}; }
+inline double Dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double Length(Point3 a) { return std::sqrt(Dot(a, a)); }
+
+enum class Sight { kSeen, kHidden, kUnsure };
+
+// The margins of the judge. The picture keeps depth as its depth value d', which grows with the
+// distance from the eye and tends to a limit, and decides what is hidden to 20 of those units:
+// a point nearer than that to a face's plane, before it or behind it, may go either way. So a
+// point is hidden by a face when it lies more than `depth` d' units behind the face's plane
+// along its ray and more than `inside` projected units within the face's outline; it is seen
+// when every face either lies more than `inside` away from it on the picture, or lies more
+// than `depth` d' units beyond it along the ray, or has it in its plane (within `plane` model
+// units). Anything else is left undecided.
+struct Margins {
+  double depth = 22, inside = 3, plane = 2;
+};
+
+// The longest run, in projected units, of a drawn line over hidden points, of a drawn line
+// over no model segment, and of a seen model segment not drawn; where each ends.
+struct Verdict {
+  sight::Worst drawnHidden, drawnStray, seenDropped;
+};
+
+class Judge {
+ public:
+  explicit Judge(const plan::InteriorViewWork& W, Margins m = {}) : m_(m) {
+    using namespace plan::interior;
+    eye_ = {double(W.ViewParams(1, kEyeX)), double(W.ViewParams(1, kEyeY)), double(W.EyeLevel)};
+    k_ = W.PictureY - eye_.y;
+    for (int n = 1; n < W.ModelSegmentCount; ++n) {
+      if (W.Entities2D(1, 7, n) == 0) continue;
+      auto at = [&](int f) { return double(W.Entities2D(1, f, n)); };
+      const Point3 a{at(1), at(2), at(3)}, b{at(4), at(5), at(6)};
+      segments_.push_back({a, b, Line::Across(Project(a), Project(b))});
+    }
+    for (int f = 1; f < W.ViewSettings(1, 2); ++f) {
+      std::vector<Point3> corners;
+      for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
+        corners.push_back({double(W.RoofLines(f, 1, v)), double(W.RoofLines(f, 2, v)),
+                           double(W.RoofLines(f, 3, v))});
+      AddFace(corners);
+    }
+    for (int i = 1; i < W.ViewSettings(1, 1); ++i) {
+      if (W.PerspSegments(7, i) == 0) continue;
+      auto at = [&](int f) { return double(W.PerspSegments(f, i)); };
+      drawn_.push_back(Line::Across({at(1), at(3)}, {at(4), at(6)}));
+    }
+  }
+
+  Point2 Project(Point3 p) const {
+    const double r = k_ / (p.y - eye_.y);
+    return {eye_.x + (p.x - eye_.x) * r, eye_.z + (p.z - eye_.z) * r};
+  }
+
+  // The depth value of a model depth y.
+  double DepthValue(double y) const { return eye_.y + (y - eye_.y - k_) / 5 * k_ / (y - eye_.y); }
+
+  Sight Classify(Point3 p) const {
+    const Point2 s = Project(p);
+    const Point3 ray = p - eye_;
+    const double dist = Length(ray);
+    bool unsure = false;
+    for (const Face& f : faces_) {
+      if (!f.box.Near(s, m_.inside)) continue;
+      const double inside = sight::InsideBy(f.outline, s);
+      if (inside < -m_.inside) continue;
+      const double n = Length(f.normal);
+      if (std::fabs(Dot(f.normal, p - f.centre)) <= m_.plane * n) continue;  // in its plane
+      const double den = Dot(f.normal, ray);
+      if (std::fabs(den) < 1e-12 * n * dist) continue;  // the ray runs in the face's plane
+      const double u = Dot(f.normal, f.centre - eye_) / den;
+      if (u <= 0) continue;  // the plane lies behind the eye along this ray
+      const double behind = DepthValue(p.y) - DepthValue(eye_.y + u * ray.y);
+      if (behind < -m_.depth) continue;
+      if (behind > m_.depth && inside > m_.inside) return Sight::kHidden;
+      unsure = true;
+    }
+    return unsure ? Sight::kUnsure : Sight::kSeen;
+  }
+
+  Verdict Picture() const {
+    Verdict v;
+    for (const Line& d : drawn_) {
+      double hidden = 0, stray = 0;
+      sight::Walk(d.a, d.b, [&](Point2 s, double step) {
+        bool any = false, visible = false;
+        for (const Segment& seg : segments_) {
+          Point3 p;
+          if (!OnSegment(seg, s, p)) continue;
+          any = true;
+          if (Classify(p) != Sight::kHidden) {
+            visible = true;
+            break;
+          }
+        }
+        sight::Run(hidden, v.drawnHidden, any && !visible, step, d.a, d.b, s);
+        sight::Run(stray, v.drawnStray, !any, step, d.a, d.b, s);
+      });
+    }
+    for (const Segment& seg : segments_) {
+      double dropped = 0;
+      sight::Walk(seg.picture.a, seg.picture.b, [&](Point2 s, double step) {
+        Point3 p;
+        const bool seen = OnSegment(seg, s, p) && Classify(p) == Sight::kSeen;
+        sight::Run(dropped, v.seenDropped, seen && !Drawn(s), step, seg.picture.a,
+                   seg.picture.b, s);
+      });
+    }
+    return v;
+  }
+
+ private:
+  struct Box {
+    double minX = 1e300, maxX = -1e300, minZ = 1e300, maxZ = -1e300;
+    void Add(Point2 p) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+    }
+    bool Near(Point2 s, double by) const {
+      return s.x >= minX - by && s.x <= maxX + by && s.z >= minZ - by && s.z <= maxZ + by;
+    }
+  };
+  struct Line {
+    Point2 a, b;
+    Box box;
+    static Line Across(Point2 a, Point2 b) {
+      Line l{a, b, {}};
+      l.box.Add(a), l.box.Add(b);
+      return l;
+    }
+  };
+  struct Segment {
+    Point3 a, b;
+    Line picture;
+  };
+  struct Face {
+    std::vector<Point2> outline;
+    Point3 normal, centre;
+    Box box;
+  };
+
+  // The face as far as it lies in front of the eye, its plane and its outline on the picture.
+  void AddFace(const std::vector<Point3>& corners) {
+    const double nearY = eye_.y + 1;
+    std::vector<Point3> front;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Point3 a = corners[i], b = corners[(i + 1) % corners.size()];
+      if (a.y >= nearY) front.push_back(a);
+      if ((a.y >= nearY) != (b.y >= nearY))
+        front.push_back(a + ((nearY - a.y) / (b.y - a.y)) * (b - a));
+    }
+    if (front.size() < 3) return;
+    Face f;
+    // Newell's normal: sound for any flat outline, whichever three corners lie in a row.
+    for (size_t i = 0; i < front.size(); ++i) {
+      const Point3 a = front[i], b = front[(i + 1) % front.size()];
+      f.normal.x += (a.y - b.y) * (a.z + b.z);
+      f.normal.y += (a.z - b.z) * (a.x + b.x);
+      f.normal.z += (a.x - b.x) * (a.y + b.y);
+      f.centre = f.centre + (1.0 / front.size()) * a;
+    }
+    if (Length(f.normal) == 0) return;
+    for (const Point3& p : front) {
+      f.outline.push_back(Project(p));
+      f.box.Add(f.outline.back());
+    }
+    faces_.push_back(f);
+  }
+
+  // The point of a model segment drawn at s, if the segment passes within kOnLine of s.
+  bool OnSegment(const Segment& seg, Point2 s, Point3& p) const {
+    if (!seg.picture.box.Near(s, kOnLine)) return false;
+    if (sight::Distance(seg.picture.a, seg.picture.b, s) > kOnLine) return false;
+    const double sigma = sight::Along(seg.picture.a, seg.picture.b, s);
+    // Along the picture the reciprocal of the depth goes evenly, not the depth.
+    const double wa = 1 / (seg.a.y - eye_.y), wb = 1 / (seg.b.y - eye_.y);
+    const double t = sigma * wb / ((1 - sigma) * wa + sigma * wb);
+    p = seg.a + t * (seg.b - seg.a);
+    return true;
+  }
+
+  bool Drawn(Point2 s) const {
+    for (const Line& d : drawn_)
+      if (d.box.Near(s, kOnLine) && sight::Distance(d.a, d.b, s) <= kOnLine) return true;
+    return false;
+  }
+
+  // A drawn line or a model segment passes through a picture point within this.
+  static constexpr double kOnLine = 1.5;
+  Margins m_;
+  Point3 eye_;
+  double k_ = 1;
+  std::vector<Segment> segments_;
+  std::vector<Face> faces_;
+  std::vector<Line> drawn_;
+};
+
+}  // namespace interior_sight
