@@ -28,16 +28,16 @@ constexpr double kPictureLimit = 32000;
 
 int Abs(int v) { return v < 0 ? -v : v; }
 
-// Projects the corners of face f; a face projecting beyond the picture's 16-bit range takes no
-// part instead of ending the run.
-void ProjectCorners(InteriorViewWork& W, int f) {
+// Projects the corners of face f as they stand; false, with nothing stored, when one of them
+// leaves the picture's 16-bit range.
+bool ProjectCorners(InteriorViewWork& W, int f) {
   const int n = W.RoofTileLines(1, 1, f);
   ProjectedPoint p[kMostCorners];
   try {
     for (int v = 1; v <= n; ++v)
       p[v - 1] = ProjectToPicture(W, W.RoofLines(f, 1, v), W.RoofLines(f, 2, v), W.RoofLines(f, 3, v));
   } catch (const platform::RuntimeError&) {
-    return;
+    return false;
   }
   for (int v = 1; v <= n; ++v) {
     W.PerspPolygons(1, f, v) = p[v - 1].x;
@@ -45,11 +45,13 @@ void ProjectCorners(InteriorViewWork& W, int f) {
     W.PerspPolygons(3, f, v) = p[v - 1].z;
   }
   W.PerspPolygonInfo(8, f) = static_cast<int16_t>(n);
+  return true;
 }
 
-// A face outline being cut, model or picture points, at most nine corners.
+// A face outline being cut, model or picture points: a face of four corners cut across twice
+// in depth and trimmed on the four sides of the picture has at most ten.
 struct CutOutline {
-  static constexpr int kCapacity = 9;
+  static constexpr int kCapacity = 10;
   PicturePoint p[kCapacity];
   int n = 0;
 };
@@ -72,23 +74,15 @@ CutOutline CutAt(const CutOutline& o, int c, double limit, bool below) {
   return r;
 }
 
-// Face f of the model reaches to or behind the eye's depth. What lies nearer the eye than a
-// depth value the picture's numbers can hold is cut away, and what projects beyond their range
-// is cut off at it; the rest takes part. Its first four corners stay face f, the others go,
-// fanned from its first corner, to the spare faces from `spare` on while the tables have room.
-// A face whose far corners leave the picture's range too takes no part, as any other.
-void ProjectFaceAtTheEye(InteriorViewWork& W, int f, int& spare) {
-  const int16_t eyeY = W.ViewParams(1, kEyeY);
-  const double k = W.PictureY - eyeY;
-  // The depth value falls below -kPictureLimit nearer than this to the eye.
-  const double nearest = k * k / (k + 5.0 * (kPictureLimit + eyeY)) + 1;
-  if (!(k > 0) || !(nearest > 0)) return;
-  CutOutline model;
-  for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
-    model.p[model.n++] = {double(W.RoofLines(f, 1, v)), double(W.RoofLines(f, 2, v)),
-                          double(W.RoofLines(f, 3, v))};
-  CutOutline o = CutAt(model, 1, eyeY + nearest, false);
+CutOutline Projected(const InteriorViewWork& W, CutOutline o) {
   for (int v = 0; v < o.n; ++v) o.p[v] = ProjectExactly(W, o.p[v].x, o.p[v].d, o.p[v].z);
+  return o;
+}
+
+// A projected outline cut off at the picture's range and stored, fanned from its first corner
+// in faces of at most four corners: into face `into` while that is free (0 once it is taken),
+// then into the spare faces from `spare` on while the tables have room.
+void StoreCutOutline(InteriorViewWork& W, CutOutline o, int& into, int& spare) {
   for (const int c : {0, 2}) {
     o = CutAt(o, c, -kPictureLimit, false);
     o = CutAt(o, c, kPictureLimit, true);
@@ -101,34 +95,63 @@ void ProjectFaceAtTheEye(InteriorViewWork& W, int f, int& spare) {
   } catch (const platform::RuntimeError&) {
     return;
   }
-  auto store = [&](int face, std::initializer_list<int> which) {
+  for (int first = 1; first + 1 < o.n; first += 2) {
+    int face = into;
+    if (face != 0) {
+      into = 0;
+    } else if (spare <= W.PerspPolygonInfo.UBound(2)) {
+      face = spare++;
+    } else {
+      return;
+    }
     int v = 0;
-    for (const int c : which) {
+    for (const int c : {0, first, first + 1, first + 2}) {
+      if (c >= o.n) break;
       ++v;
       W.PerspPolygons(1, face, v) = corners[c].x;
       W.PerspPolygons(2, face, v) = corners[c].d;
       W.PerspPolygons(3, face, v) = corners[c].z;
     }
     W.PerspPolygonInfo(8, face) = static_cast<int16_t>(v);
-  };
-  if (o.n == 3) store(f, {0, 1, 2});
-  else store(f, {0, 1, 2, 3});
-  for (int first = 3; first + 1 < o.n && spare <= W.PerspPolygonInfo.UBound(2); first += 2) {
-    if (first + 2 < o.n) store(spare, {0, first, first + 1, first + 2});
-    else store(spare, {0, first, first + 1});
-    ++spare;
   }
+}
+
+// Face f of the model reaches to or behind the eye's depth, or comes so near the eye beside the
+// view that its corners project beyond the picture's 16-bit range (a wall the eye stands close
+// to). What lies behind the eye is cut away and what projects beyond the picture's range is cut
+// off at it; the rest takes part, so that it still hides what lies behind it. Nearer the eye
+// than a certain depth the depth value falls below what the picture's numbers hold: that part
+// lies in front of everything the picture holds, and takes part at that lowest depth value.
+// The parts go into face f and, beyond four corners, into spare faces from `spare` on. A face
+// whose far corners leave the picture's range too takes no part.
+void ProjectFaceCut(InteriorViewWork& W, int f, int& spare) {
+  const int16_t eyeY = W.ViewParams(1, kEyeY);
+  const double k = W.PictureY - eyeY;
+  // The depth value falls below -kPictureLimit nearer than this to the eye.
+  const double nearest = k * k / (k + 5.0 * (kPictureLimit + eyeY)) + 1;
+  if (!(k > 0) || !(nearest > 0)) return;
+  CutOutline model;
+  for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
+    model.p[model.n++] = {double(W.RoofLines(f, 1, v)), double(W.RoofLines(f, 2, v)),
+                          double(W.RoofLines(f, 3, v))};
+  int into = f;
+  StoreCutOutline(W, Projected(W, CutAt(model, 1, eyeY + nearest, false)), into, spare);
+  // The model's depths are whole units: a point of the model in front of the eye lies at least
+  // one unit ahead of it.
+  CutOutline front = Projected(W, CutAt(CutAt(model, 1, eyeY + 1, false), 1, eyeY + nearest, true));
+  for (int v = 0; v < front.n; ++v) front.p[v].d = -kPictureLimit;
+  StoreCutOutline(W, front, into, spare);
 }
 
 void ProjectFace(InteriorViewWork& W, int f, int& spare) {
   W.PerspPolygonInfo(8, f) = 0;
   for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v) {
     if (W.RoofLines(f, 2, v) <= W.ViewParams(1, kEyeY)) {
-      ProjectFaceAtTheEye(W, f, spare);
+      ProjectFaceCut(W, f, spare);
       return;
     }
   }
-  ProjectCorners(W, f);
+  if (!ProjectCorners(W, f)) ProjectFaceCut(W, f, spare);
 }
 
 // Rounding of the cut pieces may move an end a unit; the query box allows for it.

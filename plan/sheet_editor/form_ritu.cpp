@@ -118,6 +118,14 @@ void FormRitu::Form_Load() {
   Label3->setText(QString());
 }
 
+// While the editor is open CurrentFloor numbers its faces (1 … 4); what comes after it (the
+// perspectives start on the plan of CurrentFloor) reads the word as a floor of the house, so the
+// editor leaves floor 1 there, not a face number that may be a floor the house does not have.
+void FormRitu::Form_Unload(bool& cancel) {
+  PaletteForm::Form_Unload(cancel);
+  if (!cancel) P.CurrentFloor = 1;
+}
+
 void FormRitu::SwitchTool(int16_t tool, int16_t pattern) {
   CanvasCroff(P);
   P.ToolPhase = pattern;

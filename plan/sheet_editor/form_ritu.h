@@ -45,6 +45,7 @@ class FormRitu : public PaletteForm {
 
   // ---- events ----
   void Form_Load();
+  void Form_Unload(bool& cancel);
   void Option1_Click(int index);
   void Option2_Click(int index);
   void Option3_Click(int index);

@@ -99,6 +99,47 @@ TEST_F(SampleDevelopmentViews, PickYesFacesSaveAndReopen) {
   EXPECT_EQ(P.ViewSettings(1, 2), 1820);
 }
 
+// The editor numbers its faces with CurrentFloor. Left on face D, by either way out of it, it
+// hands floor 1 back: the interior perspective started next shows the plan of the sample's
+// ground floor for picking the eye, not an empty third floor that the house does not have.
+TEST_F(SampleDevelopmentViews, AfterTheEditorOnFaceDTheInteriorViewStartsOnTheGroundFloor) {
+  if (!ChooseSampleProject()) GTEST_SKIP() << "the sample data is not built";
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "保存して作図終了" : "作図を中止する");
+    ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"), QStringLiteral("展開図作成"));
+    M().Fmenu4_Click();
+    ui.Answer(MsgResult::Yes, QStringLiteral("修正作業へ移りますか？"),
+              QStringLiteral("展開図新規作成"));
+    P.FormSakuz().Picture3_MouseMove(0, 0, 96, 96);
+    P.FormSakuz().Picture3_MouseDown(1, 0, 96, 96);
+    ASSERT_TRUE(P.FormRitu.Loaded());
+    M().Vmenu4_Click();
+    M().Vmenu4_Click();
+    ASSERT_EQ(P.CurrentFloor, 3);
+    EXPECT_EQ(Status(), QStringLiteral("D面"));
+
+    if (save) {
+      ui.Answer(MsgResult::Yes);
+      M().Fmenu12_Click();
+    } else {
+      ui.Answer(MsgResult::Yes, QStringLiteral("作図内容を保存せず終了してよろしいですか？"),
+                QStringLiteral("展開図作成"));
+      M().Fmenu13_Click();
+    }
+    ASSERT_EQ(P.DrawingMode, kModeIdle);
+    EXPECT_EQ(P.CurrentFloor, 1);
+
+    M().Fmenu7_Click();
+    ASSERT_EQ(P.DrawingMode, kModeInteriorPerspective);
+    EXPECT_EQ(P.CurrentFloor, 1);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral(" 1階"))) << Status().toStdString();
+    ui.Answer(MsgResult::Yes, QStringLiteral("新規作成を中止してよろしいですか？"),
+              QStringLiteral("内観パース新規作成"));
+    M().Fmenu13_Click();
+    ASSERT_EQ(P.DrawingMode, kModeIdle);
+  }
+}
+
 // The elevation window as the build leaves it, before the question.
 TEST_F(SampleDevelopmentViews, ElevationWindowShowsTheFourFaces) {
   if (!StartPick()) GTEST_SKIP() << "the sample data is not built";

@@ -206,6 +206,32 @@ TEST_F(InteriorHiddenLinesTest, APaneHidesAndCutsTheWallBehindIt) {
   EXPECT_EQ(W().ViewSettings(1, 1), 5);
 }
 
+TEST_F(InteriorHiddenLinesTest, AWallCloseBesideTheEyeHidesWhatLiesBehindIt) {
+  // A wall's face in the plane x = 1010, 10 to the right of the eye, from 5 ahead of it to the
+  // depth 3880, from z 4000 down to the floor: wholly in front of the eye, but its near corners
+  // project to z' = 5600 + (4000 - 5600) * 1440 / 5, far beyond 16 bits. From the eye it covers
+  // the picture right of x' = 1000 + 10 * 1440 / (y - 1000), the depth it is met at, down to
+  // 5 ahead (x' 3880). Nearer than 13.5 the depth value falls below -32000 (1440² / (1440 +
+  // 5 * 33000) + 1).
+  SetModel({{3000, 3880, 5000, 3000, 3880, 6000, 1},  // x' 2000: met at 14.4 ahead, hidden
+            {5000, 3880, 5000, 5000, 3880, 6000, 1},  // x' 3000: met at 7.2 ahead, hidden
+            {500, 3880, 5000, 500, 3880, 6000, 1},    // x' 750, left of the wall
+            {7000, 3880, 5000, 7000, 3880, 6000, 1}});  // x' 4000: its ray passes the wall's end
+  SetFaces({{{{1010, 1005, 4000}, {1010, 3880, 4000}, {1010, 3880, 6150}, {1010, 1005, 6150}}}});
+  Run();
+  EXPECT_EQ(Entries(), (std::vector<Entry>{{2000, 1144, 5300, 2000, 1144, 5800, 0},
+                                           {3000, 1144, 5300, 3000, 1144, 5800, 0},
+                                           {750, 1144, 5300, 750, 1144, 5800, 1},
+                                           {4000, 1144, 5300, 4000, 1144, 5800, 1}}));
+  EXPECT_EQ(Lines().size(), 2u);
+  for (int f = 1; f < W().PerspPolygonInfo.UBound(2) && W().PerspPolygonInfo(8, f) != 0; ++f) {
+    for (int v = 1; v <= W().PerspPolygonInfo(8, f); ++v) {
+      EXPECT_LE(std::abs(W().PerspPolygons(1, f, v)), 32000);
+      EXPECT_LE(std::abs(W().PerspPolygons(3, f, v)), 32000);
+    }
+  }
+}
+
 TEST_F(InteriorHiddenLinesTest, FacesBeyond300AndAtTheEyeAndAFullTable) {
   // 350 faces, the last one the pane; a face reaching behind the eye's depth first.
   std::vector<std::array<std::array<int16_t, 3>, 4>> faces(

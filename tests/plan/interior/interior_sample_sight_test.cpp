@@ -1,0 +1,122 @@
+// The hidden-line interior view of the sample's rooms, unfurnished, held against rays from the
+// eye: eyes standing close to a wall (30 plan units off its face), looking along the wall both
+// ways and slantwise into it, low, and high at the largest magnification, on both floors. A
+// wall that close beside the eye projects far beyond the picture's 16-bit numbers; it must
+// still hide what lies behind it. Nothing drawn may lie behind a face over more than a pixel,
+// and no stretch of a model line that no face hides may be left out over more than the view's
+// own tolerance (20 projected units, two pixels: the pieces and gaps it does not resolve).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "plan/interior/interior_perspective_mode.h"
+#include "plan/interior/interior_perspective_view.h"
+#include "plan/interior/interior_projection.h"
+#include "plan/interior/interior_view_work.h"
+#include "plan/shell/program.h"
+#include "platform/runtime_error.h"
+#include "platform/scripted_ui.h"
+#include "tests/plan/interior/interior_sample_fixture.h"
+#include "tests/plan/interior/interior_sight_check.h"
+
+namespace {
+
+using namespace plan::interior;
+
+class InteriorSampleSight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!interior_test::SampleBuilt()) GTEST_SKIP() << "the sample project is not built";
+    interior_test::OpenSampleInterior(P);
+  }
+  void TearDown() override { P.QuitConfirmed = 1; }
+
+  // The view from (x, y) toward (tx, ty), canvas units, with its hidden lines removed.
+  void Look(int floor, double x, double y, double tx, double ty) {
+    P.CurrentFloor = static_cast<int16_t>(floor);
+    P.ClickX(1) = static_cast<float>(x), P.ClickY(1) = static_cast<float>(y);
+    P.CursorX = static_cast<float>(tx), P.CursorY = static_cast<float>(ty);
+    P.CurrentTool = kViewpoint;
+    plan::InteriorPerspectiveView(P);
+    P.CurrentTool = kHiddenLines;
+    plan::InteriorPerspectiveView(P);
+  }
+
+  // Whether a corner of the model's faces, ahead of the eye, projects beyond 16 bits.
+  bool SomeFaceOverflows() {
+    const plan::InteriorViewWork& W = P.InteriorView;
+    for (int f = 1; f < W.ViewSettings(1, 2); ++f) {
+      try {
+        for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
+          if (W.RoofLines(f, 2, v) > W.ViewParams(1, kEyeY))
+            ProjectToPicture(W, W.RoofLines(f, 1, v), W.RoofLines(f, 2, v), W.RoofLines(f, 3, v));
+      } catch (const platform::RuntimeError&) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  platform::ScriptedUi ui;
+  plan::PlanProgram P{ui};
+};
+
+TEST_F(InteriorSampleSight, NearAWallNothingDrawnIsHiddenAndNothingSeenIsLeftOut) {
+  struct Room {
+    const char* name;
+    int floor;
+    double x1, y1, x2, y2;
+  };
+  const Room rooms[] = {{"living room", 1, 0, 0, 192, 192},
+                        {"corridor", 1, 192, 144, 384, 192},
+                        {"east bedroom", 2, 192, 0, 384, 192},
+                        {"hall", 2, 96, 192, 288, 288}};
+  // The palette's two sliders: the eye at its lowest with the magnification the view starts
+  // with, and at its highest with the largest magnification.
+  struct Sliders {
+    int16_t magnification, height;
+  };
+  const Sliders settings[] = {{50, 50}, {100, 100}};
+  // A wall's face lies half its thickness (105 mm) off its line; the eyes stand 30 plan units
+  // off the face.
+  const double offWall = 105.0 / 2 / 1820 * 96 + 3;
+  int views = 0, overflowing = 0;
+  for (const Room& r : rooms) {
+    const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+    struct Eye {
+      double x, y, inX, inY;  // the eye and the direction into the room from its wall
+    };
+    const Eye eyes[] = {{cx, r.y1 + offWall, 0, 1},
+                        {cx, r.y2 - offWall, 0, -1},
+                        {r.x1 + offWall, cy, 1, 0},
+                        {r.x2 - offWall, cy, -1, 0}};
+    for (const Eye& e : eyes) {
+      // Along the wall both ways, and slantwise into it.
+      const double alongX = -e.inY, alongY = e.inX;
+      const double dirs[][2] = {
+          {alongX, alongY}, {-alongX, -alongY}, {alongX - e.inX, alongY - e.inY}};
+      for (const auto& dir : dirs) {
+        for (const Sliders& s : settings) {
+          P.InteriorView.Sliders = {s.magnification, s.height};
+          Look(r.floor, e.x, e.y, e.x + 100 * dir[0], e.y + 100 * dir[1]);
+          ++views;
+          overflowing += SomeFaceOverflows();
+          char view[192];
+          std::snprintf(view, sizeof view,
+                        "%s, eye (%.1f, %.1f) toward (%+.0f, %+.0f), sliders %d and %d",
+                        r.name, e.x, e.y, dir[0], dir[1], s.magnification, s.height);
+          ASSERT_GT(P.InteriorView.ViewSettings(1, 1), 2) << view;
+          const interior_sight::Verdict v = interior_sight::Judge(P.InteriorView).Picture();
+          EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
+          EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
+          EXPECT_LE(v.seenDropped.length, 20) << view << ": seen, not drawn " << v.seenDropped.where;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(ui.boxes().empty()) << "no run-time error ended a view";
+  // Walls beside the eye leave the picture's numbers in many of the views.
+  EXPECT_GE(overflowing, views / 4) << overflowing << " of " << views << " views";
+}
+
+}  // namespace
