@@ -116,7 +116,10 @@ void RoofHeightAtPoints(const ExteriorViewWork& W, int roofLimit, int count,
       const double height =
           c == 0 ? q.fallback : double((d - a * float(q.x) - b * float(q.y)) / c);
       ++q.hits;
-      if (q.result < height) q.result = height;
+      if (q.result < height) {
+        q.result = height;
+        q.face = i;
+      }
     }
   }
 }

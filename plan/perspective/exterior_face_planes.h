@@ -24,6 +24,7 @@ struct RoofQueryPoint {
   double fallback = 0;    // the height taken for a containing polygon whose plane is vertical
   double result = -1000;  // the largest height value found; the caller starts it at -1000
   int hits = 0;           // roof polygons containing the point
+  int face = 0;           // the roof polygon whose height the result is
 };
 
 // For one or two points (count 1 or 2): over the roof polygons 1 .. roofLimit - 1, the
