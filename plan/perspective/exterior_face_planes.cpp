@@ -86,7 +86,10 @@ void ComputeFacePlane(ExteriorViewWork& W, int f) {
   W.PolygonBounds(1, f) = SumOfTerms({y2 * z3, -(y3 * z2), -(y1 * z3), y3 * z1, y1 * z2, -(y2 * z1)});
   W.PolygonBounds(2, f) = SumOfTerms({x3 * z2, -(x2 * z3), x1 * z3, -(x3 * z1), -(x1 * z2), x2 * z1});
   W.PolygonBounds(3, f) = SumOfTerms({x2 * y3, -(x3 * y2), -(x1 * y3), x3 * y1, x1 * y2, -(x2 * y1)});
-  if (!spans || std::fabs(W.PolygonBounds(4, f)) < 1.0f) W.EntityCount2D(1, f) = 0;
+  // Only an outline that spans no plane is dropped: a face whose plane passes through the
+  // origin of its coordinates has d = 0 and is a face all the same (seen from straight in
+  // front, a wall's projected depth is 0 all over).
+  if (!spans) W.EntityCount2D(1, f) = 0;
 
   for (int k = 1; k <= 3; ++k) {
     W.EntityCount2D(3 + 2 * k, f) = W.Entities2D(k, f, 1);

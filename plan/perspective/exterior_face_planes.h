@@ -15,7 +15,7 @@ void ComputeFacePlanes(ExteriorViewWork& W);
 // becomes a copy of vertex 1, PolygonBounds(1..4) the plane a·u + b·v + c·w = d (six terms
 // each, the running value kept in single precision after every term), EntityCount2D(5..10)
 // the extents. Its plane is taken from the first three vertices that do not lie on one line;
-// with no such three, or |d| < 1, the face is dropped (n = 0).
+// with no such three the face is dropped (n = 0).
 void ComputeFacePlane(ExteriorViewWork& W, int face);
 
 // One plan point of a roof-height query.

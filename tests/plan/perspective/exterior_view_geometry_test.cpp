@@ -98,8 +98,9 @@ TEST_F(ExteriorGeometryTest, FacePlanesFromTheFirstThreeVerticesThatSpanOne) {
        {0, -500, 5000, 50000}, {0, 100, 0, 100, 10, 20}},
       {"all on one line", {{0, 0, 10}, {50, 0, 10}, {100, 0, 10}}, 0, {0, 0, 0, 0},
        {0, 100, 0, 0, 10, 10}},
-      // A proper plane through the origin: |d| < 1, dropped, extents still set.
-      {"through the origin", {{100, 0, 0}, {0, 100, 0}, {-100, -100, 0}}, 0,
+      // A proper plane through the origin: d = 0, and a face all the same (a wall seen
+      // straight in front projects at depth 0 all over).
+      {"through the origin", {{100, 0, 0}, {0, 100, 0}, {-100, -100, 0}}, 3,
        {0, 0, 30000, 0}, {-100, 100, -100, 100, 0, 0}},
       {"nine vertices",
        {{0, 0, 5}, {10, 0, 5}, {20, 5, 5}, {25, 15, 5}, {20, 25, 5}, {10, 30, 5}, {0, 30, 5},
