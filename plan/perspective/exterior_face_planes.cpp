@@ -110,14 +110,10 @@ void RoofHeightAtPoints(const ExteriorViewWork& W, int roofLimit, int count,
   for (int i = 1; i <= roofLimit - 1; ++i) {
     for (int p = 0; p < count; ++p) {
       RoofQueryPoint& q = points[p];
-      if (q.x < W.EntityCount2D(5, i) || q.x > W.EntityCount2D(6, i) ||
-          q.y < W.EntityCount2D(7, i) || q.y > W.EntityCount2D(8, i))
-        continue;
-      if (RoofPolygonContainsPoint(W, i, q.x, q.y) != 1) continue;
-      const float a = W.PolygonBounds(1, i), b = W.PolygonBounds(2, i);
-      const float c = W.PolygonBounds(3, i), d = W.PolygonBounds(4, i);
-      const double height =
-          c == 0 ? q.fallback : double((d - a * float(q.x) - b * float(q.y)) / c);
+      if (!RoofPolygonOver(W, i, q.x, q.y)) continue;
+      const double height = W.PolygonBounds(3, i) == 0
+                                ? q.fallback
+                                : double(RoofPlaneHeight(W, i, float(q.x), float(q.y)));
       ++q.hits;
       if (q.result < height) {
         q.result = height;
@@ -125,6 +121,19 @@ void RoofHeightAtPoints(const ExteriorViewWork& W, int roofLimit, int count,
       }
     }
   }
+}
+
+bool RoofPolygonOver(const ExteriorViewWork& W, int i, int16_t x, int16_t y) {
+  if (x < W.EntityCount2D(5, i) || x > W.EntityCount2D(6, i) || y < W.EntityCount2D(7, i) ||
+      y > W.EntityCount2D(8, i))
+    return false;
+  return RoofPolygonContainsPoint(W, i, x, y) == 1;
+}
+
+float RoofPlaneHeight(const ExteriorViewWork& W, int i, float x, float y) {
+  const float a = W.PolygonBounds(1, i), b = W.PolygonBounds(2, i);
+  const float c = W.PolygonBounds(3, i), d = W.PolygonBounds(4, i);
+  return (d - a * x - b * y) / c;
 }
 
 int RoofPolygonContainsPoint(const ExteriorViewWork& W, int i, int16_t px, int16_t py) {

@@ -34,5 +34,10 @@ void RoofHeightAtPoints(const ExteriorViewWork& W, int roofLimit, int count,
                         RoofQueryPoint points[]);
 // 1 when (px, py) lies inside the plan outline of roof polygon i or on it within 10 tenths.
 int RoofPolygonContainsPoint(const ExteriorViewWork& W, int i, int16_t px, int16_t py);
+// Whether roof polygon i lies over plan point (x, y): within its box, then its outline.
+bool RoofPolygonOver(const ExteriorViewWork& W, int i, int16_t x, int16_t y);
+// The height value of roof polygon i's plane over plan point (x, y), in single precision as
+// the plane is kept; its plane must not be vertical (c not 0).
+float RoofPlaneHeight(const ExteriorViewWork& W, int i, float x, float y);
 
 }  // namespace plan

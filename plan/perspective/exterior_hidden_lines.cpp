@@ -115,19 +115,18 @@ ModelSight SightOfModel(const PlanProgram& P, const ExteriorViewWork& W) {
     if (n < 3) continue;
     // Newell's normal: every corner takes part.
     double nx = 0, ny = 0, nz = 0;
+    auto corner = [&](int k, int c) { return double(P.PlanElements(c, f, k)); };
     for (int k = 1; k <= n; ++k) {
       const int j = k % n + 1;
-      const double ax = P.PlanElements(1, f, k), ay = P.PlanElements(2, f, k), az = P.PlanElements(3, f, k);
-      const double bx = P.PlanElements(1, f, j), by = P.PlanElements(2, f, j), bz = P.PlanElements(3, f, j);
-      nx += (ay - by) * (az + bz);
-      ny += (az - bz) * (ax + bx);
-      nz += (ax - bx) * (ay + by);
+      nx += (corner(k, 2) - corner(j, 2)) * (corner(k, 3) + corner(j, 3));
+      ny += (corner(k, 3) - corner(j, 3)) * (corner(k, 1) + corner(j, 1));
+      nz += (corner(k, 1) - corner(j, 1)) * (corner(k, 2) + corner(j, 2));
     }
     const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (length == 0) continue;
     ModelSight::Plane& p = sight.planes[size_t(f)];
     p.nx = nx / length, p.ny = ny / length, p.nz = nz / length;
-    p.d = p.nx * P.PlanElements(1, f, 1) + p.ny * P.PlanElements(2, f, 1) + p.nz * P.PlanElements(3, f, 1);
+    p.d = p.nx * corner(1, 1) + p.ny * corner(1, 2) + p.nz * corner(1, 3);
     const double eyeSide = p.nx * eye[0] + p.ny * eye[1] + p.nz * eye[2] - p.d;
     if (eyeSide < 0) p.nx = -p.nx, p.ny = -p.ny, p.nz = -p.nz, p.d = -p.d;
     p.edgeOn = std::fabs(eyeSide) < 1;

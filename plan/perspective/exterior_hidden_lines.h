@@ -45,12 +45,11 @@ using FaceOutlineStore = common::OutlineSlices<double>;
 // unit of rounding in its corners moves its depth by hundreds); in the model's coordinates a
 // segment's place against a face is exact.
 struct ModelSight {
-  // By face number: the plane's unit normal, turned toward the eye, and its offset; a face
-  // without a plane, or seen exactly edge-on, has none.
+  // By face number: the plane's unit normal, turned toward the eye, and its offset.
   struct Plane {
     double nx = 0, ny = 0, nz = 0, d = 0;
-    bool known = false;
-    bool edgeOn = false;
+    bool known = false;   // the face's corners span a plane
+    bool edgeOn = false;  // the eye lies in it (within a tenth): the face hides nothing
   };
   std::vector<Plane> planes;
   std::vector<std::array<double, 6>> segments;  // by model segment: x1, y1, z1, x2, y2, z2

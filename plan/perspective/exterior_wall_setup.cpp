@@ -66,13 +66,8 @@ double RoofAcrossCorner(const ExteriorViewWork& W, int roofLimit, int16_t x, int
                         double upper, double lower) {
   double met = std::nan("");
   for (int i = 1; i <= roofLimit - 1; ++i) {
-    if (x < W.EntityCount2D(5, i) || x > W.EntityCount2D(6, i) || y < W.EntityCount2D(7, i) ||
-        y > W.EntityCount2D(8, i))
-      continue;
-    const float a = W.PolygonBounds(1, i), b = W.PolygonBounds(2, i);
-    const float c = W.PolygonBounds(3, i), d = W.PolygonBounds(4, i);
-    if (c == 0 || RoofPolygonContainsPoint(W, i, x, y) != 1) continue;
-    const double h = double((d - a * float(x) - b * float(y)) / c);
+    if (W.PolygonBounds(3, i) == 0 || !RoofPolygonOver(W, i, x, y)) continue;
+    const double h = RoofPlaneHeight(W, i, x, y);
     if (h > upper + kTouch && h < lower - kTouch && !(h >= met)) met = h;
   }
   return met;
@@ -118,31 +113,21 @@ void MergeContinuingPieces(common::VbArray<int16_t>& S, int n) {
 struct TopCorner {
   int16_t x, y, z;
 };
-struct PieceTop {
-  std::vector<TopCorner> corners;  // from end 1 to end 2
-};
 
-// Where a wall's top over a plan point comes from: a roof polygon's plane (face) or the
-// floor's top (face 0).
-struct TopSource {
-  int face = 0;
-};
-
-TopSource SourceAt(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit, int floor,
-                   double top, double x, double y) {
+// Where the top of a wall of `floor` over plan point (x, y) comes from: the roof polygon whose
+// plane it runs under, or 0 for the floor's top.
+int TopSourceAt(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit, int floor,
+                double top, double x, double y) {
   RoofQueryPoint q{CInt(x), CInt(y), top};
   RoofHeightAtPoints(W, roofLimit, 1, &q);
-  const float c = q.hits != 0 ? W.PolygonBounds(3, q.face) : 0.0f;
-  if (!WallReachesRoof(P, q, top, floor) || c == 0) return {};
-  return {q.face};
+  if (!WallReachesRoof(P, q, top, floor) || W.PolygonBounds(3, q.face) == 0) return 0;
+  return q.face;
 }
 
-// The top a source gives at plan point (x, y).
-double TopFrom(const ExteriorViewWork& W, const TopSource& s, double top, double x, double y) {
-  if (s.face == 0) return top;
-  const float a = W.PolygonBounds(1, s.face), b = W.PolygonBounds(2, s.face);
-  const float c = W.PolygonBounds(3, s.face), d = W.PolygonBounds(4, s.face);
-  return double((d - a * float(x) - b * float(y)) / c) + kWallTopUnderRoof;
+// The top that source (a roof polygon, or 0) gives at plan point (x, y).
+double TopFrom(const ExteriorViewWork& W, int source, double top, double x, double y) {
+  if (source == 0) return top;
+  return double(RoofPlaneHeight(W, source, float(x), float(y))) + kWallTopUnderRoof;
 }
 
 // Tenths a wall's top is looked at either side of a roof polygon's edge: beyond the 10 within
@@ -156,12 +141,13 @@ constexpr size_t kMostTopCorners = 7;
 // ridge over a gable wall) or change (the floor above ends and a lower roof begins), and the
 // top gets a corner there, or two above each other where it changes. Where the roof runs
 // straight from end to end the top is the straight line between t1 and t2.
-PieceTop TopAlongPiece(const PlanProgram& P, const ExteriorViewWork& W, int floor, double top,
-                       const common::VbArray<int16_t>& S, int k, int16_t t1, int16_t t2) {
+std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWork& W, int floor,
+                                     double top, const common::VbArray<int16_t>& S, int k,
+                                     int16_t t1, int16_t t2) {
   const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
   const double length = std::hypot(bx - ax, by - ay);
-  PieceTop out;
-  out.corners.push_back({S(1, k), S(2, k), t1});
+  std::vector<TopCorner> out;  // from end 1 to end 2
+  out.push_back({S(1, k), S(2, k), t1});
   const int roofLimit = P.ViewSettings(1, 5);
   std::vector<double> cuts;  // along the piece, 0 at end 1 and 1 at end 2
   if (length > 2 * kBesideEdge) {
@@ -183,33 +169,35 @@ PieceTop TopAlongPiece(const PlanProgram& P, const ExteriorViewWork& W, int floo
   for (size_t c = 0; c < cuts.size(); ++c) {
     if (c > 0 && (cuts[c] - cuts[c - 1]) * length < 1) continue;
     const double u = cuts[c], step = kBesideEdge / length;
-    auto at = [&](double w) { return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)}; };
+    auto at = [&](double w) {
+      return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)};
+    };
     const auto here = at(u), before = at(u - step), after = at(u + step);
-    const TopSource s1 = SourceAt(P, W, roofLimit, floor, top, before[0], before[1]);
-    const TopSource s2 = SourceAt(P, W, roofLimit, floor, top, after[0], after[1]);
+    const int s1 = TopSourceAt(P, W, roofLimit, floor, top, before[0], before[1]);
+    const int s2 = TopSourceAt(P, W, roofLimit, floor, top, after[0], after[1]);
     const int16_t x = CInt(here[0]), y = CInt(here[1]);
     const int16_t z1 = CInt(TopFrom(W, s1, top, here[0], here[1]));
     const int16_t z2 = CInt(TopFrom(W, s2, top, here[0], here[1]));
-    out.corners.push_back({x, y, z1});
-    if (std::abs(z1 - z2) > 1) out.corners.push_back({x, y, z2});
+    out.push_back({x, y, z1});
+    if (std::abs(z1 - z2) > 1) out.push_back({x, y, z2});
   }
-  out.corners.push_back({S(3, k), S(4, k), t2});
+  out.push_back({S(3, k), S(4, k), t2});
   // Corners on the straight line between their neighbours add nothing.
-  for (size_t c = 1; c + 1 < out.corners.size();) {
-    const TopCorner& p = out.corners[c - 1];
-    const TopCorner& q = out.corners[c];
-    const TopCorner& r = out.corners[c + 1];
+  for (size_t c = 1; c + 1 < out.size();) {
+    const TopCorner& p = out[c - 1];
+    const TopCorner& q = out[c];
+    const TopCorner& r = out[c + 1];
     const double span = std::hypot(double(r.x - p.x), double(r.y - p.y));
     const double along = std::hypot(double(q.x - p.x), double(q.y - p.y));
     const bool step = (q.x == p.x && q.y == p.y) || (q.x == r.x && q.y == r.y);
     const double straight = span > 0 ? p.z + (r.z - p.z) * along / span : p.z;
     if (!step && std::fabs(q.z - straight) <= 1) {
-      out.corners.erase(out.corners.begin() + long(c));
+      out.erase(out.begin() + long(c));
     } else {
       ++c;
     }
   }
-  if (out.corners.size() > kMostTopCorners) out.corners = {out.corners.front(), out.corners.back()};
+  if (out.size() > kMostTopCorners) out = {out.front(), out.back()};
   return out;
 }
 
@@ -272,7 +260,7 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     const int m = P.ViewSettings(1, 2);
     if (m >= W.FaceRows) continue;
     const int16_t b = CInt(bottom);
-    const PieceTop line = TopAlongPiece(P, W, f, top, S, k, t1, t2);
+    const std::vector<TopCorner> line = TopAlongPiece(P, W, f, top, S, k, t1, t2);
     // The top from end 1 to end 2, then the foot back from end 2 to end 1.
     int v = 0;
     auto corner = [&](int16_t x, int16_t y, int16_t z) {
@@ -281,7 +269,7 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
       P.PlanElements(2, m, v) = y;
       P.PlanElements(3, m, v) = z;
     };
-    for (const TopCorner& c : line.corners) corner(c.x, c.y, c.z);
+    for (const TopCorner& c : line) corner(c.x, c.y, c.z);
     corner(S(3, k), S(4, k), b);
     corner(S(1, k), S(2, k), b);
     P.PlanElementCount(1, m) = static_cast<int16_t>(v);

@@ -508,8 +508,10 @@ class ViewCheck {
     drawn_ = drawn;
     for (size_t i = 0; i < drawn.size(); ++i) {
       const Stroke& s = drawn[i];
-      const int cx1 = Cell(std::min(s.x1, s.x2) - kCovered), cx2 = Cell(std::max(s.x1, s.x2) + kCovered);
-      const int cz1 = Cell(std::min(s.z1, s.z2) - kCovered), cz2 = Cell(std::max(s.z1, s.z2) + kCovered);
+      const int cx1 = Cell(std::min(s.x1, s.x2) - kCovered);
+      const int cx2 = Cell(std::max(s.x1, s.x2) + kCovered);
+      const int cz1 = Cell(std::min(s.z1, s.z2) - kCovered);
+      const int cz2 = Cell(std::max(s.z1, s.z2) + kCovered);
       for (int cx = cx1; cx <= cx2; ++cx)
         for (int cz = cz1; cz <= cz2; ++cz) cells_[{cx, cz}].push_back(i);
     }

@@ -61,7 +61,8 @@ void CloseSmallGables(closed_house::House& house) {
   for (const auto [verge, gable] : {std::array<double, 2>{720, 960}, {3600, 3360}}) {
     const double ledge = house.RoofOver(verge, 1440, 1);
     std::vector<Point3> wall;
-    for (double y : {720.0, 1440.0, 2160.0}) wall.push_back({gable, y, house.RoofOver(gable, y, 1)});
+    for (double y : {720.0, 1440.0, 2160.0})
+      wall.push_back({gable, y, house.RoofOver(gable, y, 1)});
     house.AddFace(wall);
     house.AddFace({{verge, 720, ledge}, {gable, 720, ledge}, {gable, 2160, ledge},
                    {verge, 2160, ledge}});
@@ -139,7 +140,8 @@ class ClosedHouseTest : public shell_test::ShellTest {
       P.FormGnew().Slider1[2]->setValue(eye.height);
       Run(plan::kExteriorFirstView);
       const auto wire = Strokes(P);
-      ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"), QStringLiteral("隠線消去"));
+      ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
+                QStringLiteral("隠線消去"));
       Run(plan::kExteriorHiddenLines);
       const auto drawn = Strokes(P);
       const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
@@ -210,8 +212,8 @@ TEST_F(WallFacesTest, AShedsHighWallRunsUpToItsRoof) {
   // The north wall, 2880 tenths up the slope from the south wall: the roof at 4304 - 1152 =
   // 3152, more than a module above the floor's top but the floor's own roof; the face 30
   // under it, the corner edges 25.
-  EXPECT_EQ(FacesFrom(0, 0),
-            (std::vector<std::vector<V>>{{{0, 0, 3182}, {4320, 0, 3182}, {4320, 0, 6150}, {0, 0, 6150}}}));
+  EXPECT_EQ(FacesFrom(0, 0), (std::vector<std::vector<V>>{
+                                 {{0, 0, 3182}, {4320, 0, 3182}, {4320, 0, 6150}, {0, 0, 6150}}}));
   EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{3177, 6150}, {3177, 6150}}));
   // The east wall under the slope: its top falls with the roof from 3182 to 4334.
   EXPECT_EQ(FacesFrom(4320, 0), (std::vector<std::vector<V>>{

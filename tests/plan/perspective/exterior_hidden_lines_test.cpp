@@ -264,7 +264,10 @@ TEST(ModelSightTest, ASegmentOnOrInFrontOfAFaceIsClearOfIt) {
       {"3 under it", {500, 0, 5003, 500, 1000, 4503}, false},
       {"from over it to under it", {500, 0, 4900, 500, 1000, 4600}, false},
   };
-  for (const Case& c : cases) gable_model::AddSegment(P, c.segment[0], c.segment[1], c.segment[2], c.segment[3], c.segment[4], c.segment[5], 15);
+  for (const Case& c : cases) {
+    const auto& v = c.segment;
+    gable_model::AddSegment(P, v[0], v[1], v[2], v[3], v[4], v[5], 15);
+  }
   auto sightFrom = [&](double eyeY, double eyeHeight) {
     W.view.ViewCos = 1, W.view.ViewSin = 0, W.view.ViewOffsetX = 0, W.view.ViewOffsetY = 0;
     W.view.EyeX = 500, W.view.EyeY = eyeY, W.view.EyeHeight = eyeHeight;
