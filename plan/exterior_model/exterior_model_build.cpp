@@ -13,15 +13,6 @@ namespace {
 
 using common::CInt;
 
-// Ends within 40 tenths in plan and 10 in height, end 1 with end 1 and end 2 with end 2.
-bool SameRoofLine(const common::VbArray<int16_t>& R, int i, int j) {
-  for (int f = 1; f <= 6; ++f) {
-    const int tolerance = (f == 3 || f == 6) ? 10 : 40;
-    if (std::abs(R(1, f, i) - R(1, f, j)) >= tolerance) return false;
-  }
-  return true;
-}
-
 void RoofLineSegments(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   auto& R = P.RoofLines;
@@ -29,7 +20,8 @@ void RoofLineSegments(PlanProgram& P) {
   for (int i = 1; i <= lines; ++i) {
     if (R(1, 7, i) == 0 || R(1, 9, i) == 0) continue;
     for (int j = 1; j <= lines; ++j)
-      if (j != i && R(1, 7, j) != 0 && R(1, 9, j) != 0 && SameRoofLine(R, i, j)) R(1, 9, j) = 0;
+      if (j != i && R(1, 7, j) != 0 && R(1, 9, j) != 0 && RoofLinesCoincide(R, i, j, false))
+        R(1, 9, j) = 0;
     const int16_t fields[6] = {R(1, 1, i), R(1, 2, i), R(1, 3, i),
                                R(1, 4, i), R(1, 5, i), R(1, 6, i)};
     const auto kind = static_cast<int16_t>(R(1, 7, i) % 100);
@@ -99,6 +91,15 @@ void HandOver(PlanProgram& P) {
 }
 
 }  // namespace
+
+bool RoofLinesCoincide(const common::VbArray<int16_t>& R, int i, int j, bool reversed) {
+  for (int f = 1; f <= 6; ++f) {
+    const int tolerance = (f == 3 || f == 6) ? 10 : 40;
+    const int g = reversed ? (f + 2) % 6 + 1 : f;
+    if (std::abs(R(1, f, i) - R(1, g, j)) >= tolerance) return false;
+  }
+  return true;
+}
 
 void ExteriorModelBuild(PlanProgram& P) {
   common::Guard g = P.MakeGuard();

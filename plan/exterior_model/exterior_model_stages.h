@@ -36,6 +36,10 @@ void AddBoardSegment(ExteriorModelWork& W, ModelPoint a, ModelPoint b, int16_t c
 // A row of a roof line or tile line as it stands; dropped when the list is full.
 void StoreModelSegment(ExteriorModelWork& W, const int16_t (&fields)[6], int16_t attribute);
 
+// Whether roof lines i and j of R make one line: their ends within 40 tenths in plan and 10 in
+// height, end 1 with end 1 and end 2 with end 2, or (reversed) each with the other's other end.
+bool RoofLinesCoincide(const common::VbArray<int16_t>& R, int i, int j, bool reversed);
+
 // Appends (x1, y1, x2, y2 rounded, v5) as the next row of a five-field plan-line table while
 // its count is below `limit`.
 void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit, double x1,

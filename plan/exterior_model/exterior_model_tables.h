@@ -22,6 +22,10 @@ constexpr int kFloorWallSegmentRows = 400;
 constexpr int kBayWindowElementRows = 3000;
 constexpr int kOutlineElementLimit = 1500;  // porch and veranda edges stop above this count
 
+// The exterior view runs a wall's face up to this many tenths under the roof over it; a gable
+// face over a wall reaches down as far, so that the two meet.
+constexpr int kWallTopUnderRoof = 30;
+
 // Values of ElementSide and SegmentSide: the side of the element that faces outside.
 enum ExteriorSideCode : int16_t {
   kSideNone = 0,
@@ -49,6 +53,9 @@ struct ExteriorModelWork {
   common::VbArray<int16_t> ExteriorFaceCornerCount;
   common::VbArray<int16_t> ExteriorFaceAttribute;
   int16_t NewFaceAttribute = 1;
+  // (roof face 1-400): the floor whose roof the face is (the units digit of its lines' field
+  // 8), kept with the model so that the view knows each floor's own roof; 0 unknown.
+  common::VbArray<int16_t> RoofFaceFloor;
   // First-floor wall lines (x1, y1, x2, y2, floor level) for the foundation band.
   common::VbArray<int16_t> FoundationOutline;
   int16_t FoundationOutlineCount = 1;

@@ -53,14 +53,25 @@ Adjoining FindAdjoiningRoofLine(const PlanProgram& P, ModelPoint p, int16_t face
     if (field7 != 0 && j != i && common::IntDiv(field7, 100) == face) {
       const ModelPoint e1 = End(P, j, 1), e2 = End(P, j, 4);
       const auto kind = static_cast<int16_t>(field7 % 100);
+      const auto row = static_cast<int16_t>(j);
       if (std::fabs(p.x - e2.x) < 30 && std::fabs(p.y - e2.y) < 30 && std::fabs(p.z - e2.z) < 30)
-        return {true, kind, e2, e1};
+        return {true, kind, e2, e1, row};
       if (std::fabs(p.x - e1.x) < 30 && std::fabs(p.y - e1.y) < 20 && std::fabs(p.z - e1.z) < 30)
-        return {true, kind, e1, e2};
+        return {true, kind, e1, e2, row};
     }
     if (j >= lines) break;
   }
   return {};
+}
+
+bool SharedWithAnotherFace(const PlanProgram& P, int16_t j) {
+  const auto& R = P.RoofLines;
+  const int face = common::IntDiv(R(1, 7, j), 100);
+  for (int k = 1; k <= P.RoofCounts(1, 1, 1) - 1; ++k) {
+    if (R(1, 7, k) == 0 || common::IntDiv(R(1, 7, k), 100) == face) continue;
+    if (RoofLinesCoincide(R, j, k, false) || RoofLinesCoincide(R, j, k, true)) return true;
+  }
+  return false;
 }
 
 void OffsetEdgeIntoFace(const ExteriorModelWork& W, PlanPoint& a, PlanPoint& b, int16_t face,

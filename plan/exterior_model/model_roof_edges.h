@@ -37,11 +37,15 @@ struct Adjoining {
   bool found = false;
   int16_t kind = 0;
   ModelPoint nearEnd{}, farEnd{};
+  int16_t index = 0;  // its row of RoofLines
 };
 
 // The measures of roof line i; false when it has no length in plan.
 bool MeasureEdgeLine(const PlanProgram& P, int16_t i, EdgeLine& L);
 Adjoining FindAdjoiningRoofLine(const PlanProgram& P, ModelPoint p, int16_t face, int16_t i);
+// Whether roof line j is also a line of another roof face (its ends, in either order, within
+// the tolerances that make two roof lines one): a ridge two faces share, not a roof's edge.
+bool SharedWithAnotherFace(const PlanProgram& P, int16_t j);
 // A and B moved d perpendicular to their edge toward the inside of roof face `face`.
 void OffsetEdgeIntoFace(const ExteriorModelWork& W, PlanPoint& a, PlanPoint& b, int16_t face,
                         int16_t d);

@@ -40,6 +40,7 @@ void RoofFaceTrace(PlanProgram& P) {
         }
         ++next;
       };
+      W.RoofFaceFloor(k) = static_cast<int16_t>(common::Mod(R(1, 8, first), 10));
       const End start = end2(first);
       End current = end1(first);
       corner(start);

@@ -32,6 +32,13 @@ void SlopeOffsets(const EdgeLine& L, double h, ModelPoint& e1, ModelPoint& e2) {
 
 ModelPoint Rounded(ModelPoint p) { return {double(CInt(p.x)), double(CInt(p.y)), double(CInt(p.z))}; }
 
+// Whether the line met at the verge's higher end is the roof's own edge there: a level top
+// line that no other roof face shares (a shed's high edge), under which the roof overhangs the
+// wall as it does along the eaves. A ridge two faces share, or a wall the roof abuts, is not.
+bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
+  return met.kind == common::kRidge && !SharedWithAnotherFace(P, met.index);
+}
+
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the
 // hip's ridge end: Q is that end brought square onto the inner verge line.
 void HipGableFace(ExteriorModelWork& W, const EdgeLine& L, PlanPoint I1, double I1z,
@@ -78,25 +85,32 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
   bool hipMet = false;
   ModelPoint hipFar{};
   const Adjoining first = FindAdjoiningRoofLine(P, P1o, L.face, L.index);
+  const Adjoining second = FindAdjoiningRoofLine(P, P2o, L.face, L.index);
+  const bool firstHigher = P1o.z < P2o.z, secondHigher = P2o.z < P1o.z;
   // An end that meets no line stays where the offset put it.
-  if (first.found && first.kind == common::kHip && P1o.z < P2o.z) {
+  if (first.found && first.kind == common::kHip && firstHigher) {
     I1 = I1 - L.so;
     I1z -= Rv;
     hipMet = true;
     hipFar = first.farEnd;
   } else if (first.found && first.kind == common::kEavesFascia) {
-    I1 = P1o.z < P2o.z ? I1 - L.so : I1 + L.so;
+    I1 = firstHigher ? I1 - L.so : I1 + L.so;
     I1z -= Rv;
+  } else if (first.found && firstHigher && RoofEdgeAbove(P, first)) {
+    I1 = I1 + L.so;
+    I1z += Rv;
   }
-  const Adjoining second = FindAdjoiningRoofLine(P, P2o, L.face, L.index);
-  if (second.found && second.kind == common::kHip && P2o.z < P1o.z) {
+  if (second.found && second.kind == common::kHip && secondHigher) {
     I2 = I2 + L.so;
     I2z -= Rv;
     hipMet = true;
     hipFar = second.farEnd;
   } else if (second.found && second.kind == common::kEavesFascia) {
-    I2 = P2o.z < P1o.z ? I2 + L.so : I2 - L.so;
+    I2 = secondHigher ? I2 + L.so : I2 - L.so;
     I2z -= Rv;
+  } else if (second.found && secondHigher && RoofEdgeAbove(P, second)) {
+    I2 = I2 - L.so;
+    I2z += Rv;
   }
   BoardSegment(W, At(I1, I1z + 50), At(I2, I2z + 50));
   AddExteriorQuad(W, B1, B2, At(I2, I2z + 50), At(I1, I1z + 50));
@@ -106,8 +120,27 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     HipGableFace(W, L, I1, I1z, I2, I2z, hipFar);
     return;
   }
-  const ModelPoint T = I1z > I2z ? At(I2, I1z) : At(I1, I2z);
+  const bool firstLower = I1z > I2z;
+  const Adjoining& lowerEnd = firstLower ? first : second;
+  const double lowZ = firstLower ? I1z : I2z;
+  if (lowerEnd.found && lowerEnd.kind == common::kEavesFascia) {
+    // Over a wall: the face reaches down as far as the wall's face stays under the roof, so
+    // that no slot runs between them across the gable.
+    const double foot = lowZ + kWallTopUnderRoof;
+    AddExteriorQuad(W, At(I1, I1z), At(I2, I2z), At(I2, foot), At(I1, foot));
+    return;
+  }
+  const ModelPoint T = firstLower ? At(I2, I1z) : At(I1, I2z);
   AddExteriorTriangle(W, At(I1, I1z), At(I2, I2z), T);
+  if (lowerEnd.found && lowerEnd.kind == common::kHip && lowerEnd.farEnd.z > lowerEnd.nearEnd.z) {
+    // A small gable over hips falling away from its foot (a hip-and-gable roof): the hips end
+    // at the verge, the gable stands back under the overhang, and a level ledge at the hips'
+    // top closes the space between them.
+    const PlanPoint hiVerge = Plan(firstLower ? P2o : P1o), loVerge = Plan(firstLower ? P1o : P2o);
+    const PlanPoint hiInner = firstLower ? I2 : I1, loInner = firstLower ? I1 : I2;
+    AddExteriorQuad(W, At(hiInner, lowZ), At(loInner, lowZ), At(loVerge, lowZ),
+                    At(hiVerge, lowZ));
+  }
 }
 
 }  // namespace roof_edge

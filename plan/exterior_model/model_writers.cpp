@@ -16,6 +16,7 @@ void ExteriorModelReset(ExteriorModelWork& W) {
   W.ExteriorFacePoints.ReDim(1, 3, 1, kModelFaces, 1, kModelFaceCorners);
   W.ExteriorFaceCornerCount.ReDim(1, kModelFaces);
   W.ExteriorFaceAttribute.ReDim(1, kModelFaces);
+  W.RoofFaceFloor.ReDim(1, kModelFaces);
   W.FoundationOutline.ReDim(1, 5, 1, kFoundationOutlineRows);
   W.ElementSide.ReDim(1, 5, 1, 3000);
   W.FittingOutlineWork.ReDim(0, 4, 0, 185);

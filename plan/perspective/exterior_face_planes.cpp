@@ -86,7 +86,10 @@ void ComputeFacePlane(ExteriorViewWork& W, int f) {
   W.PolygonBounds(1, f) = SumOfTerms({y2 * z3, -(y3 * z2), -(y1 * z3), y3 * z1, y1 * z2, -(y2 * z1)});
   W.PolygonBounds(2, f) = SumOfTerms({x3 * z2, -(x2 * z3), x1 * z3, -(x3 * z1), -(x1 * z2), x2 * z1});
   W.PolygonBounds(3, f) = SumOfTerms({x2 * y3, -(x3 * y2), -(x1 * y3), x3 * y1, x1 * y2, -(x2 * y1)});
-  if (!spans || std::fabs(W.PolygonBounds(4, f)) < 1.0f) W.EntityCount2D(1, f) = 0;
+  // Only an outline that spans no plane is dropped: a face whose plane passes through the
+  // origin of its coordinates has d = 0 and is a face all the same (seen from straight in
+  // front, a wall's projected depth is 0 all over).
+  if (!spans) W.EntityCount2D(1, f) = 0;
 
   for (int k = 1; k <= 3; ++k) {
     W.EntityCount2D(3 + 2 * k, f) = W.Entities2D(k, f, 1);
@@ -107,18 +110,30 @@ void RoofHeightAtPoints(const ExteriorViewWork& W, int roofLimit, int count,
   for (int i = 1; i <= roofLimit - 1; ++i) {
     for (int p = 0; p < count; ++p) {
       RoofQueryPoint& q = points[p];
-      if (q.x < W.EntityCount2D(5, i) || q.x > W.EntityCount2D(6, i) ||
-          q.y < W.EntityCount2D(7, i) || q.y > W.EntityCount2D(8, i))
-        continue;
-      if (RoofPolygonContainsPoint(W, i, q.x, q.y) != 1) continue;
-      const float a = W.PolygonBounds(1, i), b = W.PolygonBounds(2, i);
-      const float c = W.PolygonBounds(3, i), d = W.PolygonBounds(4, i);
-      const double height =
-          c == 0 ? q.fallback : double((d - a * float(q.x) - b * float(q.y)) / c);
+      if (!RoofPolygonOver(W, i, q.x, q.y)) continue;
+      const double height = W.PolygonBounds(3, i) == 0
+                                ? q.fallback
+                                : double(RoofPlaneHeight(W, i, float(q.x), float(q.y)));
       ++q.hits;
-      if (q.result < height) q.result = height;
+      if (q.result < height) {
+        q.result = height;
+        q.face = i;
+      }
     }
   }
+}
+
+bool RoofPolygonOver(const ExteriorViewWork& W, int i, int16_t x, int16_t y) {
+  if (x < W.EntityCount2D(5, i) || x > W.EntityCount2D(6, i) || y < W.EntityCount2D(7, i) ||
+      y > W.EntityCount2D(8, i))
+    return false;
+  return RoofPolygonContainsPoint(W, i, x, y) == 1;
+}
+
+float RoofPlaneHeight(const ExteriorViewWork& W, int i, float x, float y) {
+  const float a = W.PolygonBounds(1, i), b = W.PolygonBounds(2, i);
+  const float c = W.PolygonBounds(3, i), d = W.PolygonBounds(4, i);
+  return (d - a * x - b * y) / c;
 }
 
 int RoofPolygonContainsPoint(const ExteriorViewWork& W, int i, int16_t px, int16_t py) {

@@ -28,6 +28,10 @@ namespace {
 
 using common::CInt;
 
+// A model point this close to a face's plane (model tenths) lies on it: the model's corners
+// and ends are whole tenths, and a line drawn on a face lies in its plane up to their rounding.
+constexpr double kOnModelFace = 2;
+
 // Pending events are handled at most this often while the pass draws: each handling repaints
 // the whole canvas, and a repaint per segment would cost more than the pass itself.
 constexpr auto kRepaintInterval = std::chrono::milliseconds(20);
@@ -38,6 +42,11 @@ static_assert(kLastAppendColumn == kProjectedRows - 1);
 double PlaneDepth(float a, float b, float c, float d, int16_t x, int16_t z) {
   const float xa = float(x) * a, zc = float(z) * c;
   return double(d) / b - double(xa) / b - double(zc) / b;
+}
+
+// The model segment row s is part of; 0 when the view does not know.
+int16_t SourceOf(const ExteriorViewWork& W, int s) {
+  return W.RowSource.Contains(s) ? W.RowSource(s) : int16_t{0};
 }
 
 void DrawSegment(const ExteriorViewWork& W, int s, platform::Surface& canvas) {
@@ -54,6 +63,7 @@ void AppendPieces(PlanProgram& P, ExteriorViewWork& W, const HiddenLineWork& H) 
     int16_t* row = W.RoofLines.Record(1, 7, P.LineCount);
     for (int f = 1; f <= 6; ++f) row[f - 1] = CInt(H.VisiblePieces[f][m]);
     row[6] = attribute;
+    if (W.RowSource.Contains(P.LineCount)) W.RowSource(P.LineCount) = SourceOf(W, H.TestSegment);
     P.LineCount = common::ToInt16(int64_t{P.LineCount} + 1);
   }
 }
@@ -79,6 +89,54 @@ void ProjectModelFaces(PlanProgram& P, ExteriorViewWork& W) {
     }
     W.EntityCount2D(1, f) = static_cast<int16_t>(n);
   }
+}
+
+bool ModelSight::Clear(int m, int f) const {
+  if (m < 1 || m >= int(segments.size()) || f < 1 || f >= int(planes.size())) return false;
+  const Plane& p = planes[size_t(f)];
+  if (!p.known) return false;
+  if (p.edgeOn) return true;
+  const auto& s = segments[size_t(m)];
+  const double s1 = p.nx * s[0] + p.ny * s[1] + p.nz * s[2] - p.d;
+  const double s2 = p.nx * s[3] + p.ny * s[4] + p.nz * s[5] - p.d;
+  return s1 >= -kOnModelFace && s2 >= -kOnModelFace;
+}
+
+ModelSight SightOfModel(const PlanProgram& P, const ExteriorViewWork& W) {
+  const ExteriorViewTransform& v = W.view;
+  // The eye turned back onto the plan: the projection turned the plan about the view centre.
+  const double ex = v.EyeX - v.ViewOffsetX, ey = v.EyeY - v.ViewOffsetY;
+  const double eye[3] = {ex * v.ViewCos + ey * v.ViewSin, -ex * v.ViewSin + ey * v.ViewCos,
+                         kGroundLine - v.EyeHeight};
+  ModelSight sight;
+  sight.planes.resize(size_t(std::max<int>(W.values.FaceLimit, 1)));
+  for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
+    const int n = P.PlanElementCount(1, f);
+    if (n < 3) continue;
+    // Newell's normal: every corner takes part.
+    double nx = 0, ny = 0, nz = 0;
+    auto corner = [&](int k, int c) { return double(P.PlanElements(c, f, k)); };
+    for (int k = 1; k <= n; ++k) {
+      const int j = k % n + 1;
+      nx += (corner(k, 2) - corner(j, 2)) * (corner(k, 3) + corner(j, 3));
+      ny += (corner(k, 3) - corner(j, 3)) * (corner(k, 1) + corner(j, 1));
+      nz += (corner(k, 1) - corner(j, 1)) * (corner(k, 2) + corner(j, 2));
+    }
+    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (length == 0) continue;
+    ModelSight::Plane& p = sight.planes[size_t(f)];
+    p.nx = nx / length, p.ny = ny / length, p.nz = nz / length;
+    p.d = p.nx * corner(1, 1) + p.ny * corner(1, 2) + p.nz * corner(1, 3);
+    const double eyeSide = p.nx * eye[0] + p.ny * eye[1] + p.nz * eye[2] - p.d;
+    if (eyeSide < 0) p.nx = -p.nx, p.ny = -p.ny, p.nz = -p.nz, p.d = -p.d;
+    p.edgeOn = std::fabs(eyeSide) < 1;
+    p.known = true;
+  }
+  const int segments = P.ViewSettings(1, 1) - 1;
+  sight.segments.resize(size_t(std::max(segments + 1, 1)));
+  for (int m = 1; m <= segments; ++m)
+    for (int k = 0; k < 6; ++k) sight.segments[size_t(m)][size_t(k)] = P.PlanLines(k + 1, 1, m);
+  return sight;
 }
 
 void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
@@ -121,6 +179,12 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
       (H.SegmentMaxX < faceMinX && H.SegmentMaxX < faceMaxX) ||
       (faceMinZ < H.SegmentMinZ && faceMaxZ < H.SegmentMinZ) ||
       (H.SegmentMaxZ < faceMinZ && H.SegmentMaxZ < faceMaxZ)) {
+    H.FaceTestResult = kFaceHidesNothing;
+    return;
+  }
+  // A segment of the model in front of the face's plane, or in it, is not hidden by the face,
+  // however coarse the face's projected plane.
+  if (H.Sight != nullptr && H.Sight->Clear(SourceOf(W, H.TestSegment), f)) {
     H.FaceTestResult = kFaceHidesNothing;
     return;
   }
@@ -363,10 +427,15 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
   const FaceOutlineStore outlines = ReadGatedOutlines(W, gates.faces);
   gates.hulls = HullsOf(outlines);
   H.Outlines = &outlines;
-  // The copy goes with the pass, however it ends.
+  const ModelSight sight = SightOfModel(P, W);
+  H.Sight = &sight;
+  // The copies go with the pass, however it ends.
   struct Forget {
     HiddenLineWork& H;
-    ~Forget() { H.Outlines = nullptr; }
+    ~Forget() {
+      H.Outlines = nullptr;
+      H.Sight = nullptr;
+    }
   } forget{H};
   auto lastEvents = std::chrono::steady_clock::now();
   for (int s = 1; s <= P.LineCount - 1; ++s) {

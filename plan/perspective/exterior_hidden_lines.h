@@ -6,7 +6,9 @@
 // on to the next faces. Tolerances here (10 tenths in the pass, 3 in the outline test) are
 // this kernel's own and are not shared with the elevation's or development views' kernels.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/canvas/outline_hull.h"
 
@@ -38,9 +40,34 @@ enum FaceTestOutcome : int16_t {
 // face not kept is read from the view's tables).
 using FaceOutlineStore = common::OutlineSlices<double>;
 
+// The model's faces and segments in the model's own coordinates, with the eye there. The
+// projected plane of a face seen nearly edge-on is too coarse to place a segment against (one
+// unit of rounding in its corners moves its depth by hundreds); in the model's coordinates a
+// segment's place against a face is exact.
+struct ModelSight {
+  // By face number: the plane's unit normal, turned toward the eye, and its offset.
+  struct Plane {
+    double nx = 0, ny = 0, nz = 0, d = 0;
+    bool known = false;   // the face's corners span a plane
+    bool edgeOn = false;  // the eye lies in it (within a tenth): the face hides nothing
+  };
+  std::vector<Plane> planes;
+  std::vector<std::array<double, 6>> segments;  // by model segment: x1, y1, z1, x2, y2, z2
+
+  // True when model segment m lies wholly on the eye's side of face f's plane, or in it (to
+  // the rounding of the model's whole tenths): no piece of it lies behind the face.
+  bool Clear(int m, int f) const;
+};
+
+// The sight of the model the view holds (its faces in PlanElements, its segments in
+// PlanLines) from the eye of the last projection.
+ModelSight SightOfModel(const PlanProgram& P, const ExteriorViewWork& W);
+
 // The working state of one pass, shared by the per-face test, the split and the clip.
 struct HiddenLineWork {
   const FaceOutlineStore* Outlines = nullptr;
+  // The model seen in its own coordinates; without it every test goes by the projected planes.
+  const ModelSight* Sight = nullptr;
   int16_t TileLinesHidden = 0;
   int TestSegment = 0;
   int TestFace = 0;

@@ -57,6 +57,7 @@ void Reproject(PlanProgram& P, ExteriorViewWork& W) {
 
 void FirstView(PlanProgram& P, ExteriorViewWork& W) {
   W.RoofLines.ReDim(1, 7, 1, W.PictureRows);
+  W.RowSource.ReDim(1, W.PictureRows);
   W.Entities2D.ReDim(1, 3, 1, W.FaceRows, 1, 10);
   W.EntityCount2D.ReDim(1, 10, 1, W.FaceRows);
   W.ScratchPoints.ReDim(1, 2, 1, 25);
@@ -89,6 +90,7 @@ void CloseExteriorViewWindows(PlanProgram& P) {
 // The view's own tables once the picture has left them.
 void ReleaseViewTables(ExteriorViewWork& W) {
   W.RoofLines.ReDim(1, 1, 1, 2);
+  W.RowSource.ReDim(1, 2);
   W.Entities2D.ReDim(1, 1, 1, 1, 1, 2);
   W.EntityCount2D.ReDim(1, 1, 1, 4);
   W.ScratchPoints.ReDim(0, 1);

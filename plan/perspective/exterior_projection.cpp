@@ -104,6 +104,7 @@ void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface
     if (attribute == 0) continue;
     const int k = P.LineCount;
     for (int field : {1, 2, 4, 5, 7}) W.RoofLines(field, k) = P.PlanLines(field, 1, n);
+    if (W.RowSource.Contains(k)) W.RowSource(k) = static_cast<int16_t>(n);
     W.RoofLines(3, k) = common::ToInt16(kGroundLine - int64_t{P.PlanLines(3, 1, n)});
     W.RoofLines(6, k) = common::ToInt16(kGroundLine - int64_t{P.PlanLines(6, 1, n)});
     TurnEnd(W, k, 1, 2);

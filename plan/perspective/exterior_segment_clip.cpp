@@ -79,6 +79,16 @@ bool Inside(const Outline& o, HiddenLineWork& H, double x, double z) {
   return H.PointInside == 1;
 }
 
+// Whether the segment, at its point (xi, zi), passes from outside the outline to inside it or
+// back: the points a tolerance before and after it along the segment lie on different sides.
+bool PassesIntoOutline(const Outline& o, const Ends& s, double xi, double zi) {
+  const double dx = s.x2 - s.x1, dz = s.z2 - s.z1, length = std::hypot(dx, dz);
+  const double ux = dx / length * kHiddenLineTolerance, uz = dz / length * kHiddenLineTolerance;
+  const int n = std::min(o.n, kFaceOutlineMaxEdges);
+  return FaceOutlineContains(o.x, o.z, n, xi - ux, zi - uz) !=
+         FaceOutlineContains(o.x, o.z, n, xi + ux, zi + uz);
+}
+
 // The crossing of the segment's line with outline edge k, when it is a cut point.
 bool CutPointOnEdge(const Outline& o, const HiddenLineWork& H, const Ends& s, int k,
                     double& xi, double& zi) {
@@ -100,14 +110,18 @@ bool CutPointOnEdge(const Outline& o, const HiddenLineWork& H, const Ends& s, in
   if ((std::fabs(xi - s.x1) <= kHiddenLineTolerance && std::fabs(zi - s.z1) <= kHiddenLineTolerance) ||
       (std::fabs(xi - s.x2) <= kHiddenLineTolerance && std::fabs(zi - s.z2) <= kHiddenLineTolerance))
     return false;
-  // On the edge, away from its vertices: a crossing at a vertex cuts on neither edge.
+  // On the edge, away from its vertices. At a vertex (within the tolerance of one, before or
+  // beyond it) the crossing cuts only where the segment passes there from outside the outline
+  // to inside it: a stretch across that corner would otherwise be judged whole by its middle.
   double ue1 = ex1, ue2 = ex2, ui = xi;
   if (std::fabs(ex1 - ex2) <= kHiddenLineTolerance) {
     if (std::fabs(ez1 - ez2) <= kHiddenLineTolerance) return false;
     ue1 = ez1, ue2 = ez2, ui = zi;
   }
-  if (std::fabs(ue1 - ui) <= kHiddenLineTolerance || std::fabs(ue2 - ui) <= kHiddenLineTolerance) return false;
-  if ((ue1 - ui) * (ue1 - ue2) < 0 || (ue2 - ui) * (ue2 - ue1) < 0) return false;
+  const bool atVertex =
+      std::fabs(ue1 - ui) <= kHiddenLineTolerance || std::fabs(ue2 - ui) <= kHiddenLineTolerance;
+  if (atVertex && !PassesIntoOutline(o, s, xi, zi)) return false;
+  if (!atVertex && ((ue1 - ui) * (ue1 - ue2) < 0 || (ue2 - ui) * (ue2 - ue1) < 0)) return false;
   // On the segment.
   double s1 = s.x1, s2 = s.x2, si = xi;
   if (std::abs(common::Diff16(s.x1, s.x2)) <= kHiddenLineTolerance) {
@@ -233,19 +247,24 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
   } else {
     SortCutPoints(W, s, n);
     double ax = s.x1, az = s.z1;
+    bool joins = false;  // the stretch before was seen: a seen stretch continues its piece
     for (int k = 1; k <= n + 1; ++k) {
       const double bx = k <= n ? double(W.ScratchPoints(1, k)) : double(s.x2);
       const double bz = k <= n ? double(W.ScratchPoints(2, k)) : double(s.z2);
       const bool tiny = std::fabs(ax - bx) <= kHiddenLineTolerance && std::fabs(az - bz) <= kHiddenLineTolerance;
-      if (!tiny && !Inside(outline, H, (ax + bx) / 2, (az + bz) / 2)) {
-        const int m = ++count;
-        H.VisiblePieces[1][m] = ax;
-        H.VisiblePieces[3][m] = az;
-        H.VisiblePieces[2][m] = PieceDepth(s, H, m, false);
+      const bool seen = !tiny && !Inside(outline, H, (ax + bx) / 2, (az + bz) / 2);
+      if (seen) {
+        const int m = joins ? count : ++count;
+        if (!joins) {
+          H.VisiblePieces[1][m] = ax;
+          H.VisiblePieces[3][m] = az;
+          H.VisiblePieces[2][m] = PieceDepth(s, H, m, false);
+        }
         H.VisiblePieces[4][m] = bx;
         H.VisiblePieces[6][m] = bz;
         H.VisiblePieces[5][m] = PieceDepth(s, H, m, true);
       }
+      joins = seen;
       ax = bx, az = bz;
     }
   }

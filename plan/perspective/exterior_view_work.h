@@ -48,6 +48,7 @@ struct ExteriorViewTransform {
 
 struct ExteriorViewWork {
   common::VbArray<int16_t> RoofLines;      // (field 1-7, row 1-3850): projected segments
+  common::VbArray<int16_t> RowSource;      // (row 1-3850): the model segment a row is part of
   common::VbArray<int16_t> Entities2D;     // (x y z 1-3, face 1-400, vertex 1-10)
   common::VbArray<int16_t> EntityCount2D;  // (field 1-10, face 1-400): n and extents
   common::VbArray<float> ScratchPoints;    // (1-2, 1-25): cut points of the clipping

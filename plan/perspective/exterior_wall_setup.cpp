@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
@@ -19,8 +20,7 @@ using common::CInt;
 constexpr int kFloorPieceRows = 400;
 // Two ends closer than this on both axes touch; tops closer than this are level.
 constexpr int kTouch = 30;
-// Tenths the wall's top stays under the roof, and the corner edge's.
-constexpr int kWallUnderRoof = 30;
+// Tenths the corner edge's top stays under the roof (the wall's: kWallTopUnderRoof).
 constexpr int kCornerUnderRoof = 25;
 // A roof further than one module from the floor's top is not this floor's roof.
 constexpr int kOneModule = 960;
@@ -30,10 +30,47 @@ double FloorHeight(const PlanProgram& P, int setting) {
   return kGroundLine - double(sum) * 960 / P.ModuleMm;
 }
 
+// The floor whose roof roof polygon i is, as the model keeps it; 0 when it does not say.
+int RoofFloor(const PlanProgram& P, int i) {
+  const auto& floors = P.ExteriorModel.RoofFaceFloor;
+  return floors.Contains(i) ? floors(i) : 0;
+}
+
+// Whether the roof a query found lies under the floor's top, or over it as the floor's own
+// roof (a shed's high side over a one-storey wall): the wall runs up to it. A roof more than a
+// module from the floor's top that is not the floor's own is another floor's: the floor above
+// stands between.
+bool WallReachesRoof(const PlanProgram& P, const RoofQueryPoint& q, double top, int floor) {
+  if (q.hits == 0) return false;
+  if (std::fabs(top - q.result) <= kOneModule) return true;
+  return q.result < top && RoofFloor(P, q.face) == floor;
+}
+
 // The top height of one piece end: just under the roof covering it, else the floor's top.
-int16_t EndTop(const RoofQueryPoint& q, double top) {
-  if (q.hits == 0 || std::fabs(top - q.result) > kOneModule) return CInt(top);
-  return CInt(q.result + kWallUnderRoof);
+int16_t EndTop(const PlanProgram& P, const RoofQueryPoint& q, double top, int floor) {
+  if (!WallReachesRoof(P, q, top, floor)) return CInt(top);
+  return CInt(q.result + kWallTopUnderRoof);
+}
+
+// The floor whose walls' top a corner edge starts at; 0 for none.
+int CornerFloor(const PlanProgram& P, int16_t top) {
+  for (int f = 1; f <= P.BuildingSettings(9); ++f)
+    if (std::fabs(FloorHeight(P, f + 1) - top) < 1) return f;
+  return 0;
+}
+
+// The highest roof over plan point (x, y) that lies between heights `upper` and `lower` by
+// more than the touch tolerance: a lower floor's roof the corner edge runs down into (a
+// lean-to against the floor above), where the wall below runs on flat. NaN for none.
+double RoofAcrossCorner(const ExteriorViewWork& W, int roofLimit, int16_t x, int16_t y,
+                        double upper, double lower) {
+  double met = std::nan("");
+  for (int i = 1; i <= roofLimit - 1; ++i) {
+    if (W.PolygonBounds(3, i) == 0 || !RoofPolygonOver(W, i, x, y)) continue;
+    const double h = RoofPlaneHeight(W, i, x, y);
+    if (h > upper + kTouch && h < lower - kTouch && !(h >= met)) met = h;
+  }
+  return met;
 }
 
 bool Touch(int xa, int ya, int xb, int yb) {
@@ -72,6 +109,98 @@ void MergeContinuingPieces(common::VbArray<int16_t>& S, int n) {
   }
 }
 
+// A corner of a wall face's top.
+struct TopCorner {
+  int16_t x, y, z;
+};
+
+// Where the top of a wall of `floor` over plan point (x, y) comes from: the roof polygon whose
+// plane it runs under, or 0 for the floor's top.
+int TopSourceAt(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit, int floor,
+                double top, double x, double y) {
+  RoofQueryPoint q{CInt(x), CInt(y), top};
+  RoofHeightAtPoints(W, roofLimit, 1, &q);
+  if (!WallReachesRoof(P, q, top, floor) || W.PolygonBounds(3, q.face) == 0) return 0;
+  return q.face;
+}
+
+// The top that source (a roof polygon, or 0) gives at plan point (x, y).
+double TopFrom(const ExteriorViewWork& W, int source, double top, double x, double y) {
+  if (source == 0) return top;
+  return double(RoofPlaneHeight(W, source, float(x), float(y))) + kWallTopUnderRoof;
+}
+
+// Tenths a wall's top is looked at either side of a roof polygon's edge: beyond the 10 within
+// which a point counts as on a polygon's outline.
+constexpr double kBesideEdge = 12;
+// The most corners a wall face's top may have: a face holds nine, two of them at its foot.
+constexpr size_t kMostTopCorners = 7;
+
+// The top of wall piece k, from end 1 (top t1) to end 2 (top t2), closed up to the roof over
+// it all along: where a roof polygon's edge crosses the piece the roof over it may bend (a
+// ridge over a gable wall) or change (the floor above ends and a lower roof begins), and the
+// top gets a corner there, or two above each other where it changes. Where the roof runs
+// straight from end to end the top is the straight line between t1 and t2.
+std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWork& W, int floor,
+                                     double top, const common::VbArray<int16_t>& S, int k,
+                                     int16_t t1, int16_t t2) {
+  const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
+  const double length = std::hypot(bx - ax, by - ay);
+  std::vector<TopCorner> out;  // from end 1 to end 2
+  out.push_back({S(1, k), S(2, k), t1});
+  const int roofLimit = P.ViewSettings(1, 5);
+  std::vector<double> cuts;  // along the piece, 0 at end 1 and 1 at end 2
+  if (length > 2 * kBesideEdge) {
+    for (int i = 1; i <= roofLimit - 1; ++i) {
+      const int corners = W.EntityCount2D(1, i);
+      for (int e = 1; e <= corners; ++e) {
+        const double px = W.Entities2D(1, i, e), py = W.Entities2D(2, i, e);
+        const double qx = W.Entities2D(1, i, e + 1), qy = W.Entities2D(2, i, e + 1);
+        const double det = (bx - ax) * (qy - py) - (by - ay) * (qx - px);
+        if (det == 0) continue;
+        const double u = ((px - ax) * (qy - py) - (py - ay) * (qx - px)) / det;
+        const double v = ((px - ax) * (by - ay) - (py - ay) * (bx - ax)) / det;
+        if (v < 0 || v > 1) continue;
+        if (u * length > kBesideEdge && (1 - u) * length > kBesideEdge) cuts.push_back(u);
+      }
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  for (size_t c = 0; c < cuts.size(); ++c) {
+    if (c > 0 && (cuts[c] - cuts[c - 1]) * length < 1) continue;
+    const double u = cuts[c], step = kBesideEdge / length;
+    auto at = [&](double w) {
+      return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)};
+    };
+    const auto here = at(u), before = at(u - step), after = at(u + step);
+    const int s1 = TopSourceAt(P, W, roofLimit, floor, top, before[0], before[1]);
+    const int s2 = TopSourceAt(P, W, roofLimit, floor, top, after[0], after[1]);
+    const int16_t x = CInt(here[0]), y = CInt(here[1]);
+    const int16_t z1 = CInt(TopFrom(W, s1, top, here[0], here[1]));
+    const int16_t z2 = CInt(TopFrom(W, s2, top, here[0], here[1]));
+    out.push_back({x, y, z1});
+    if (std::abs(z1 - z2) > 1) out.push_back({x, y, z2});
+  }
+  out.push_back({S(3, k), S(4, k), t2});
+  // Corners on the straight line between their neighbours add nothing.
+  for (size_t c = 1; c + 1 < out.size();) {
+    const TopCorner& p = out[c - 1];
+    const TopCorner& q = out[c];
+    const TopCorner& r = out[c + 1];
+    const double span = std::hypot(double(r.x - p.x), double(r.y - p.y));
+    const double along = std::hypot(double(q.x - p.x), double(q.y - p.y));
+    const bool step = (q.x == p.x && q.y == p.y) || (q.x == r.x && q.y == r.y);
+    const double straight = span > 0 ? p.z + (r.z - p.z) * along / span : p.z;
+    if (!step && std::fabs(q.z - straight) <= 1) {
+      out.erase(out.begin() + long(c));
+    } else {
+      ++c;
+    }
+  }
+  if (out.size() > kMostTopCorners) out = {out.front(), out.back()};
+  return out;
+}
+
 }  // namespace
 
 void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
@@ -86,11 +215,16 @@ void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
   }
   for (int i = 1; i <= P.ViewSettings(1, 1) - 1; ++i) {
     if (common::Mod(P.PlanLines(7, 1, i), 1000) != 101) continue;
-    const int16_t z1 = P.PlanLines(3, 1, i);
-    RoofQueryPoint q{P.PlanLines(1, 1, i), P.PlanLines(2, 1, i), double(z1)};
+    const int16_t x = P.PlanLines(1, 1, i), y = P.PlanLines(2, 1, i), z1 = P.PlanLines(3, 1, i);
+    RoofQueryPoint q{x, y, double(z1)};
     RoofHeightAtPoints(W, roofLimit, 1, &q);
-    if (q.hits == 0 || std::fabs(z1 - q.result) > kOneModule) continue;
-    P.PlanLines(3, 1, i) = CInt(q.result + kCornerUnderRoof);
+    if (WallReachesRoof(P, q, z1, CornerFloor(P, z1)))
+      P.PlanLines(3, 1, i) = CInt(q.result + kCornerUnderRoof);
+    // Below a lower roof that meets the corner the walls on either side run on as one flat
+    // wall (or lie under that roof): the edge ends on the roof.
+    const double across =
+        RoofAcrossCorner(W, roofLimit, x, y, P.PlanLines(3, 1, i), P.PlanLines(6, 1, i));
+    if (!std::isnan(across)) P.PlanLines(6, 1, i) = CInt(across);
   }
 }
 
@@ -113,8 +247,8 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     }
     RoofQueryPoint q[2] = {{S(1, k), S(2, k), top}, {S(3, k), S(4, k), bottom}};
     RoofHeightAtPoints(W, roofLimit, 2, q);
-    S(6, k) = EndTop(q[0], top);
-    S(7, k) = EndTop(q[1], top);
+    S(6, k) = EndTop(P, q[0], top, f);
+    S(7, k) = EndTop(P, q[1], top, f);
   }
 
   MergeContinuingPieces(S, n);
@@ -126,11 +260,19 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     const int m = P.ViewSettings(1, 2);
     if (m >= W.FaceRows) continue;
     const int16_t b = CInt(bottom);
-    const int16_t vertices[4][3] = {
-        {S(1, k), S(2, k), t1}, {S(3, k), S(4, k), t2}, {S(3, k), S(4, k), b}, {S(1, k), S(2, k), b}};
-    for (int v = 0; v < 4; ++v)
-      for (int c = 0; c < 3; ++c) P.PlanElements(c + 1, m, v + 1) = vertices[v][c];
-    P.PlanElementCount(1, m) = 4;
+    const std::vector<TopCorner> line = TopAlongPiece(P, W, f, top, S, k, t1, t2);
+    // The top from end 1 to end 2, then the foot back from end 2 to end 1.
+    int v = 0;
+    auto corner = [&](int16_t x, int16_t y, int16_t z) {
+      ++v;
+      P.PlanElements(1, m, v) = x;
+      P.PlanElements(2, m, v) = y;
+      P.PlanElements(3, m, v) = z;
+    };
+    for (const TopCorner& c : line) corner(c.x, c.y, c.z);
+    corner(S(3, k), S(4, k), b);
+    corner(S(1, k), S(2, k), b);
+    P.PlanElementCount(1, m) = static_cast<int16_t>(v);
     P.PlanElementCount(2, m) = static_cast<int16_t>(m);
     P.ViewSettings(1, 2) = static_cast<int16_t>(m + 1);
   }

@@ -93,9 +93,11 @@ TEST_F(PictureTest, TheCoverageHouseDrawnInPlanAndFromTheFront) {
     attributeOne += P.PlanElementCount(2, f) == 1;
     triangles += P.PlanElementCount(1, f) == 3;
   }
-  // Roof face 1, two faces an eaves, board and soffit a verge; a gable triangle a verge.
-  EXPECT_EQ(attributeOne, 1 + 2 * 2 + 4 * 2);
-  EXPECT_EQ(triangles, 4);
+  // Roof face 1, two faces an eaves, board, soffit and gable face a verge: each gable stands
+  // on a wall (its lower end at the eaves) and so reaches down to the wall's top, four
+  // corners, not a triangle.
+  EXPECT_EQ(attributeOne, 1 + 2 * 2 + 4 * 3);
+  EXPECT_EQ(triangles, 0);
   EXPECT_LE(int(all.size()), 3849);
   EXPECT_LE(faces, 399);
   const std::set<int> known = {1, 2, 3, 4, 5, 6, 7, 10, 15, 100, 101};

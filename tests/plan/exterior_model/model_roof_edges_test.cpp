@@ -28,6 +28,11 @@ class RoofEdgeTest : public model_test::ModelTest {
     }
     W().ExteriorFaceCornerCount(1) = static_cast<int16_t>(corners.size());
   }
+  // The model's tables and the roof plan's lines emptied, for the next case.
+  void Afresh() {
+    ExteriorModelReset(W());
+    P.RoofCounts(1, 1, 1) = 1;
+  }
   // The roof-line pass's part for line 1 alone, its faces written behind roof face 1.
   void Boards(int firstFace = 2) {
     W().ExteriorFaceCount = static_cast<int16_t>(firstFace);
@@ -158,17 +163,20 @@ TEST_F(RoofEdgeTest, TheVergeEndsFollowEavesRidgeAndHip) {
   Boards();
   EXPECT_EQ(Segments()[0], (Seg{0, 0, 5020, 0, 480, 5020, 1}));
 
-  // Eaves at the lower end, a ridge at the upper: only the lower end moves, by 240 toward the
-  // other end, and rises by 250.
+  // Eaves at the lower end, a ridge (shared with face 2) at the upper: only the lower end
+  // moves, by 240 toward the other end, and rises by 250. Over the wall under it the gable
+  // face reaches 30 below its lower end, where the wall's face ends under the roof.
   ExteriorModelReset(W());
   P.RoofCounts(1, 1, 1) = 1;
   Line(2, 0, 0, 5500, 0, 480, 5000);
   Line(1, 0, 0, 5500, 960, 0, 5500);
   Line(3, 0, 480, 5000, 960, 480, 5000);
+  AddRoofLine(P, 3, 2, 1, 455, 960, 480, 5000, 0, 480, 5000, 3200);
   Boards();
   ASSERT_EQ(Segments().size(), 7u);
   EXPECT_EQ(Segments()[6], (Seg{0, 240, 5300, 0, 480, 5050, 1}));
-  EXPECT_EQ(Face(4), (std::vector<Corner>{{0, 240, 5250}, {0, 480, 5000}, {0, 480, 5250}}));
+  EXPECT_EQ(Face(4), (std::vector<Corner>{
+                         {0, 240, 5250}, {0, 480, 5000}, {0, 480, 5280}, {0, 240, 5280}}));
 
   // A hip at the upper end: the inner line runs on to y 720 and rises there; the gable face
   // reaches the plumb line under the hip's far end (0, 960) and is a quad, not a triangle.
@@ -188,6 +196,56 @@ TEST_F(RoofEdgeTest, TheVergeEndsFollowEavesRidgeAndHip) {
 }  // namespace
 
 namespace {
+
+// What closes the gable under a verge, by what its ends meet. Verges rising 480 over 960
+// (or 240 over 480), overhang 240: the rise over the overhang is 120.
+TEST_F(RoofEdgeTest, TheGableFaceClosesOnTheWallOrTheHipsUnderIt) {
+  // A level top line no other face shares at the upper end (a shed's high edge): the roof
+  // overhangs the wall there as at the eaves, so that end moves 240 back toward the lower one
+  // and drops by the rise, 5020 + 120; the lower end at the eaves as always, 5500 - 120.
+  Line(2, 0, 0, 5500, 0, 960, 5020);
+  Line(1, 0, 0, 5500, 960, 0, 5500);
+  Line(3, 0, 960, 5020, 960, 960, 5020);
+  Boards();
+  ASSERT_EQ(Segments().size(), 7u);
+  EXPECT_EQ(Segments()[6], (Seg{0, 240, 5430, 0, 720, 5190, 1}));
+  ASSERT_EQ(W().ExteriorFaceCount, 5);
+  EXPECT_EQ(Face(4), (std::vector<Corner>{
+                         {0, 240, 5380}, {0, 720, 5140}, {0, 720, 5410}, {0, 240, 5410}}));
+
+  // The same verge's upper end at a ridge face 2 shares: that end stays at the ridge.
+  Afresh();
+  Line(2, 0, 0, 5500, 0, 960, 5020);
+  Line(1, 0, 0, 5500, 960, 0, 5500);
+  Line(3, 0, 960, 5020, 960, 960, 5020);
+  AddRoofLine(P, 3, 2, 1, 455, 0, 960, 5020, 960, 960, 5020, 3200);
+  Boards();
+  EXPECT_EQ(Segments()[6], (Seg{0, 240, 5430, 0, 960, 5070, 1}));
+
+  // A small gable over hips: the verge runs from the ridge end (0, 0) down to (0, 480), where
+  // a hip falls away to the eaves. The face lies east of the verge, so the gable stands 240
+  // back, at x 240, down to the hips' top (4740), and a level ledge at 4740 reaches from it
+  // back to the verge line, where the hip faces end.
+  Afresh();
+  FaceCorners({{0, 0}, {960, 0}, {960, 480}, {0, 480}});
+  Line(2, 0, 0, 4500, 0, 480, 4740);
+  Line(4, 0, 480, 4740, -240, 720, 4980);
+  Boards();
+  ASSERT_EQ(W().ExteriorFaceCount, 6);
+  EXPECT_EQ(Face(4), (std::vector<Corner>{{240, 0, 4500}, {240, 480, 4740}, {240, 0, 4740}}));
+  EXPECT_EQ(Face(5), (std::vector<Corner>{
+                         {240, 0, 4740}, {240, 480, 4740}, {0, 480, 4740}, {0, 0, 4740}}));
+
+  // A hip that rises from the verge's lower end (a valley's line where a wing meets) leaves
+  // no ledge: the triangle alone.
+  Afresh();
+  FaceCorners({{0, 0}, {960, 0}, {960, 480}, {0, 480}});
+  Line(2, 0, 0, 4500, 0, 480, 4740);
+  Line(4, 0, 480, 4740, 240, 720, 4500);
+  Boards();
+  EXPECT_EQ(W().ExteriorFaceCount, 5);
+  EXPECT_EQ(Face(4), (std::vector<Corner>{{240, 0, 4500}, {240, 480, 4740}, {240, 0, 4740}}));
+}
 
 TEST_F(RoofEdgeTest, EdgesMoveIntoTheirFaceWhicheverWayTheyRun) {
   using roof_edge::PlanPoint;

@@ -43,18 +43,9 @@ class ExteriorBroadPhaseTest : public shell_test::ShellTest {
     plan::ExteriorPerspectiveView(P);
   }
   // The model tables the first view extends, kept so that every pass starts from the same.
-  struct Model {
-    common::VbArray<int16_t> elements, elementCount, lines, rooms, roomCount, settings;
-  };
-  Model Take() {
-    return {P.PlanElements, P.PlanElementCount, P.PlanLines,
-            P.PlanRooms,    P.PlanRoomCount,    P.ViewSettings};
-  }
-  void Restore(const Model& m) {
-    P.PlanElements = m.elements, P.PlanElementCount = m.elementCount, P.PlanLines = m.lines;
-    P.PlanRooms = m.rooms, P.PlanRoomCount = m.roomCount, P.ViewSettings = m.settings;
-    P.ExteriorView.WallFacesAdded = 0;
-  }
+  using Model = exterior_test::ModelTables;
+  Model Take() { return Model::Take(P); }
+  void Restore(const Model& m) { m.Restore(P); }
   PassOutput Pass(const Model& m, int angle, MsgResult tiles, bool broad) {
     Restore(m);
     P.FormGnew().Slider1[0]->setValue(angle);

@@ -37,8 +37,8 @@ const QString kTilesTitle = QStringLiteral("隠線消去");
 
 // Projected faces, vertices as (x, depth, z).
 const std::vector<Pt> kRect = {{0, 5000, 0}, {1000, 5000, 0}, {1000, 5000, 600}, {0, 5000, 600}};
-// A face whose outline the line z = 50 crosses at x 40, 15 and 90 in edge order, and touches
-// at the vertex (60, 50).
+// A face whose outline the line z = 50 crosses at x 40, 15 and 90 in edge order, and meets at
+// the vertex (60, 50), the head of a notch that opens upward between x 40 and 90.
 const std::vector<Pt> kZigzag = {{40, 5000, 0},    {40, 5000, 100}, {15, 5000, 100},
                                  {15, 5000, -40},  {90, 5000, -40}, {90, 5000, 100},
                                  {60, 5000, 50}};
@@ -136,7 +136,7 @@ TEST_F(HiddenLineTest, ASegmentAgainstOneFace) {
     int result;
     int pieces;
     Seg column;      // the column afterwards
-    Seg firstPiece;  // checked when there are two pieces
+    Seg firstPiece;  // checked when there are two pieces or more
   };
   const Case cases[] = {
       {"in front", &kRect, {100, 4000, 300, 900, 4000, 300}, 2, 0,
@@ -155,18 +155,27 @@ TEST_F(HiddenLineTest, ASegmentAgainstOneFace) {
        {500, 6000, 300, 505, 6100, 305}, {}},
       {"shorter than 10, midpoint outside", &kRect, {998, 6000, 300, 1005, 6100, 300}, 0, 1,
        {998, 6000, 300, 1005, 6100, 300}, {}},
-      // Crosses the right edge at z 595 and the top edge at x 1005, both within 10 of the
-      // corner (1000, 600): no cut point, and the midpoint (1005, 600) lies outside.
-      {"crossing within 10 of a corner", &kRect, {905, 6000, 500, 1105, 6000, 700}, 0, 1,
-       {905, 6000, 500, 1105, 6000, 700}, {}},
-      // Cut points found at 40, 15, 90 (the vertex at 60 gives none): sorted, the stretches
-      // run 0-15 (seen), 15-40 and 40-90 (hidden), 90-120 (seen).
-      {"cut points sorted by distance", &kZigzag, {0, 6000, 50, 120, 6000, 50}, 0, 2,
+      // Crosses the right edge at z 595, within 10 of the corner (1000, 600), passing there
+      // from inside the outline (905, 500) to outside it (1105, 700): cut there, the inside
+      // stretch hidden, the outside one seen (10 before and after the crossing lie inside
+      // and outside).
+      {"crossing within 10 of a corner, from inside to outside", &kRect,
+       {905, 6000, 500, 1105, 6000, 700}, 0, 1, {1000, 6000, 595, 1105, 6000, 700}, {}},
+      // Passing the corner (1000, 600) outside the outline, on the line x + z = 1605, 5
+      // beyond the ends of both edges that meet there: 10 before and after the crossings lie
+      // outside, no cut, and the whole is seen.
+      {"passing a corner outside", &kRect, {1105, 6000, 500, 905, 6000, 700}, 0, 1,
+       {1105, 6000, 500, 905, 6000, 700}, {}},
+      // Cut points found at 40, 15, 90, and at the vertex (60, 50), where the line passes from
+      // the notch between x 40 and 60 (outside) into the outline: the stretches run 0-15
+      // (seen), 15-40 (hidden), 40-60 (seen), 60-90 (hidden), 90-120 (seen).
+      {"cut points sorted by distance", &kZigzag, {0, 6000, 50, 120, 6000, 50}, 0, 3,
        {90, 6000, 50, 120, 6000, 50}, {0, 6000, 50, 15, 6000, 50}},
       // Lying along the bottom edge: that edge is parallel (det 0), the side edges cross it
-      // at the corners; the midpoint is on the outline.
-      {"an edge with |det| <= 10", &kRect, {-200, 6000, 0, 1200, 6000, 0}, 0, 0,
-       {-200, 6000, 0, 1200, 6000, 0}, {}},
+      // at the corners, where it passes from outside to the outline and back; the stretch
+      // between is on the outline, those beyond it are seen.
+      {"an edge with |det| <= 10", &kRect, {-200, 6000, 0, 1200, 6000, 0}, 0, 2,
+       {1000, 6000, 0, 1200, 6000, 0}, {-200, 6000, 0, 0, 6000, 0}},
       {"in the face's plane", &kTilted, {100, 5500, 300, 900, 5833, 500}, 2, 0,
        {100, 5500, 300, 900, 5833, 500}, {}},
       // Behind the plane's extension, but both ends within 10 of the nearest depth 5000.
@@ -196,7 +205,7 @@ TEST_F(HiddenLineTest, ASegmentAgainstOneFace) {
     }
     EXPECT_EQ(Column(W, 1), c.column) << c.what;
     EXPECT_EQ(W.RoofLines(7, 1), 1) << c.what;
-    if (c.pieces == 2) {
+    if (c.pieces >= 2) {
       for (int f = 0; f < 6; ++f)
         EXPECT_NEAR(H.VisiblePieces[f + 1][1], c.firstPiece[f], 1e-3) << c.what << " " << f;
     }
@@ -225,6 +234,89 @@ TEST_F(HiddenLineTest, DepthOfAPieceEnd) {
     EXPECT_DOUBLE_EQ(plan::InterpolatePieceDepth(W, H, 1, false), c.start);
     EXPECT_DOUBLE_EQ(plan::InterpolatePieceDepth(W, H, 1, true), c.end);
   }
+}
+
+// Where a segment of the model lies against a face, in the model's own coordinates: a roof
+// face rising from its eaves (y 0, height value 5000) to its ridge (y 1000, 4500), half a
+// tenth a tenth, seen from an eye over the eaves side, at (500, -20000) and 3000 above the
+// ground (height value 3150). The plane is z + y / 2 = 5000.
+TEST(ModelSightTest, ASegmentOnOrInFrontOfAFaceIsClearOfIt) {
+  platform::ScriptedUi ui;
+  plan::PlanProgram P{ui};
+  plan::ExteriorViewWork W;
+  gable_model::ShapeEmptyModel(P);
+  const int16_t roof[4][3] = {{0, 0, 5000}, {1000, 0, 5000}, {1000, 1000, 4500}, {0, 1000, 4500}};
+  for (int c = 0; c < 4; ++c)
+    for (int k = 0; k < 3; ++k) P.PlanElements(k + 1, 1, c + 1) = roof[c][k];
+  P.PlanElementCount(1, 1) = 4;
+  P.ViewSettings(1, 2) = 2;
+  W.values.FaceLimit = 2;
+  struct Case {
+    const char* what;
+    std::array<int, 6> segment;
+    bool clear;
+  };
+  const Case cases[] = {
+      {"on the face (a tile line)", {500, 0, 5000, 500, 1000, 4500}, true},
+      {"off the face but in its plane", {2000, 0, 5000, 2000, 1000, 4500}, true},
+      {"5 over it", {500, 0, 4995, 500, 1000, 4495}, true},
+      {"1 under it, the rounding of a whole tenth", {500, 0, 5001, 500, 1000, 4501}, true},
+      {"3 under it", {500, 0, 5003, 500, 1000, 4503}, false},
+      {"from over it to under it", {500, 0, 4900, 500, 1000, 4600}, false},
+  };
+  for (const Case& c : cases) {
+    const auto& v = c.segment;
+    gable_model::AddSegment(P, v[0], v[1], v[2], v[3], v[4], v[5], 15);
+  }
+  auto sightFrom = [&](double eyeY, double eyeHeight) {
+    W.view.ViewCos = 1, W.view.ViewSin = 0, W.view.ViewOffsetX = 0, W.view.ViewOffsetY = 0;
+    W.view.EyeX = 500, W.view.EyeY = eyeY, W.view.EyeHeight = eyeHeight;
+    return plan::SightOfModel(P, W);
+  };
+  const plan::ModelSight over = sightFrom(-20000, 3000);
+  for (size_t m = 0; m < std::size(cases); ++m)
+    EXPECT_EQ(over.Clear(int(m) + 1, 1), cases[m].clear) << cases[m].what;
+  // From under the roof's plane (behind the ridge, at y 20000, where the plane stands at
+  // height value -5000) the sides turn over: what lay over it lies behind it now.
+  const plan::ModelSight under = sightFrom(20000, 3000);
+  EXPECT_TRUE(under.Clear(4, 1));   // 1 under the plane: in it
+  EXPECT_TRUE(under.Clear(5, 1));   // 3 under: on the eye's side now
+  EXPECT_FALSE(under.Clear(3, 1));  // 5 over: behind
+  // An eye in the plane itself (z + y / 2 = 5000 at y -20000: height value 15000, 8850 under
+  // the ground) sees the face edge-on: it hides nothing.
+  const plan::ModelSight edgeOn = sightFrom(-20000, 6150 - 15000);
+  EXPECT_TRUE(edgeOn.Clear(6, 1));
+  // No such segment or face: nothing is known, the projected planes decide.
+  EXPECT_FALSE(over.Clear(0, 1));
+  EXPECT_FALSE(over.Clear(1, 2));
+}
+
+// The model's word overrules the projected plane: a row of a model segment that lies in front
+// of the face is not clipped by it, whatever its projected depth says.
+TEST_F(HiddenLineTest, ASegmentClearOfAFaceInTheModelIsNotHiddenByIt) {
+  SetFace(W, 1, kRect);
+  SetColumn(W, 1, {100, 6000, 300, 900, 6000, 300});  // behind the rectangle's plane, inside it
+  plan::ModelSight sight;
+  sight.planes.resize(2);
+  sight.planes[1] = {0, -1, 0, 0, true, false};  // the plane y = 0, the eye toward -y
+  sight.segments = {{}, {100, -50, 3000, 900, -50, 3000}};  // 50 in front of it
+  W.RowSource.ReDim(1, plan::kProjectedRows);
+  W.RowSource(1) = 1;
+  H = plan::HiddenLineWork{};
+  H.Sight = &sight;
+  H.TestSegment = 1;
+  H.TestFace = 1;
+  H.FaceVertexCount = W.EntityCount2D(1, 1);
+  plan::TestSegmentAgainstFace(W, H);
+  EXPECT_EQ(H.FaceTestResult, plan::kFaceHidesNothing);
+  // Without the model's word the projected plane decides, and the row is hidden.
+  H = plan::HiddenLineWork{};
+  H.TestSegment = 1;
+  H.TestFace = 1;
+  H.FaceVertexCount = W.EntityCount2D(1, 1);
+  plan::TestSegmentAgainstFace(W, H);
+  EXPECT_EQ(H.FaceTestResult, plan::kSegmentClipped);
+  EXPECT_EQ(H.VisiblePieceCount, 0);
 }
 
 class HiddenLinePassTest : public HiddenLineTest {
@@ -274,9 +366,11 @@ TEST_F(HiddenLinePassTest, ThreePiecesWithRoomForOne) {
 }
 
 TEST_F(HiddenLinePassTest, AnAppendedPieceIsTestedFromTheFirstFace) {
-  // Face 1 lets the whole segment through (its side edges meet the segment within 10 of its
-  // corners, and the midpoint lies beside it); face 2 cuts it in two; the appended left piece
-  // has its midpoint inside face 1 and is hidden there.
+  // Face 1 cuts the segment where its side edges meet it (within 10 of its corners, where the
+  // segment, 5 inside its bottom edge, passes into the outline and out again): the piece
+  // before it is appended, the piece after it stays in the column; face 2 cuts that one
+  // again. The appended piece is visited after the projected rows, tested against every face
+  // from face 1, and drawn last.
   Face({{100, 5000, 100}, {300, 5000, 100}, {300, 5000, 300}, {100, 5000, 300}});
   Face({{280, 5000, 0}, {320, 5000, 0}, {320, 5000, 400}, {280, 5000, 400}});
   SetColumn(W, 1, {0, 6000, 105, 1000, 6000, 105});
@@ -285,12 +379,13 @@ TEST_F(HiddenLinePassTest, AnAppendedPieceIsTestedFromTheFirstFace) {
   Pass();
   EXPECT_EQ(P.LineCount, 4);
   EXPECT_EQ(Column(W, 1), (Seg{320, 6000, 105, 1000, 6000, 105}));
-  EXPECT_EQ(Column(W, 3), (Seg{0, 6000, 105, 280, 6000, 105}));
-  EXPECT_EQ(W.RoofLines(7, 3), 0);
+  EXPECT_EQ(Column(W, 3), (Seg{0, 6000, 105, 100, 6000, 105}));
+  EXPECT_EQ(W.RoofLines(7, 3), 1);
   const std::vector<Seg> drawn = Drawn();
-  ASSERT_EQ(drawn.size(), 2u);
+  ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0][0], 320);
   EXPECT_EQ(drawn[1][0], 2000);
+  EXPECT_EQ(drawn[2][3], 100);
 }
 
 TEST_F(HiddenLinePassTest, AHiddenSegmentStopsItsFaceLoop) {

@@ -23,6 +23,22 @@ inline std::vector<std::array<int16_t, 7>> ProjectedRows(plan::PlanProgram& P) {
   return rows;
 }
 
+// The model tables the first view extends (its wall faces, its corner edges), kept so that
+// every view of a test starts from the same model.
+struct ModelTables {
+  common::VbArray<int16_t> elements, elementCount, lines, rooms, roomCount, settings;
+
+  static ModelTables Take(const plan::PlanProgram& P) {
+    return {P.PlanElements, P.PlanElementCount, P.PlanLines,
+            P.PlanRooms,    P.PlanRoomCount,    P.ViewSettings};
+  }
+  void Restore(plan::PlanProgram& P) const {
+    P.PlanElements = elements, P.PlanElementCount = elementCount, P.PlanLines = lines;
+    P.PlanRooms = rooms, P.PlanRoomCount = roomCount, P.ViewSettings = settings;
+    P.ExteriorView.WallFacesAdded = 0;
+  }
+};
+
 // Black pixels on the perspective canvas.
 inline int BlackPixels(plan::PlanProgram& P) {
   const QImage& img = P.FormPSZ().Surface().Image();

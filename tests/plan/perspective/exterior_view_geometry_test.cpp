@@ -98,8 +98,9 @@ TEST_F(ExteriorGeometryTest, FacePlanesFromTheFirstThreeVerticesThatSpanOne) {
        {0, -500, 5000, 50000}, {0, 100, 0, 100, 10, 20}},
       {"all on one line", {{0, 0, 10}, {50, 0, 10}, {100, 0, 10}}, 0, {0, 0, 0, 0},
        {0, 100, 0, 0, 10, 10}},
-      // A proper plane through the origin: |d| < 1, dropped, extents still set.
-      {"through the origin", {{100, 0, 0}, {0, 100, 0}, {-100, -100, 0}}, 0,
+      // A proper plane through the origin: d = 0, and a face all the same (a wall seen
+      // straight in front projects at depth 0 all over).
+      {"through the origin", {{100, 0, 0}, {0, 100, 0}, {-100, -100, 0}}, 3,
        {0, 0, 30000, 0}, {-100, 100, -100, 100, 0, 0}},
       {"nine vertices",
        {{0, 0, 5}, {10, 0, 5}, {20, 5, 5}, {25, 15, 5}, {20, 25, 5}, {10, 30, 5}, {0, 30, 5},
@@ -193,14 +194,21 @@ TEST_F(ExteriorGeometryTest, GableWallsRunUnderTheRoofAndDownToTheGround) {
   PrepareRoofs();
   plan::ExteriorWallSetup(P, W);
   // The south wall's three pieces become one; the column joins the west wall; 301 is left
-  // out; the waist wall leaves the roof at its outer end and gets the floor's top there.
+  // out. Each face's top runs 30 under the roof all along: the roof over the eaves walls is
+  // level (2600 at y 1000 and 3000, half a tenth a tenth from 2700 at the eaves y 800 and
+  // 3200 to 2100 at the ridge y 2000), the gable walls get a corner under the ridge, and the
+  // waist wall, which leaves the roof at the eaves (y 3200, roof 2700), steps there to the
+  // floor's top (2650) that it stands to outside the roof.
   ASSERT_EQ(P.ViewSettings(1, 2), 8);
   const std::vector<V> expected[] = {
       {{1000, 1000, 2630}, {5000, 1000, 2630}, {5000, 1000, 6150}, {1000, 1000, 6150}},
-      {{5000, 1000, 2630}, {5000, 3000, 2630}, {5000, 3000, 6150}, {5000, 1000, 6150}},
+      {{5000, 1000, 2630}, {5000, 2000, 2130}, {5000, 3000, 2630}, {5000, 3000, 6150},
+       {5000, 1000, 6150}},
       {{5000, 3000, 2630}, {1000, 3000, 2630}, {1000, 3000, 6150}, {5000, 3000, 6150}},
-      {{1000, 3000, 2630}, {1000, 1000, 2630}, {1000, 1000, 6150}, {1000, 3000, 6150}},
-      {{2000, 3000, 2630}, {2000, 3400, 2650}, {2000, 3400, 6150}, {2000, 3000, 6150}},
+      {{1000, 3000, 2630}, {1000, 2000, 2130}, {1000, 1000, 2630}, {1000, 1000, 6150},
+       {1000, 3000, 6150}},
+      {{2000, 3000, 2630}, {2000, 3200, 2730}, {2000, 3200, 2650}, {2000, 3400, 2650},
+       {2000, 3400, 6150}, {2000, 3000, 6150}},
   };
   for (int f = 3; f <= 7; ++f) {
     SCOPED_TRACE(f);

@@ -1,0 +1,251 @@
+// The exterior perspective of small authored houses of every common roof, from eyes all round
+// and high and low, held against rays cast on the same houses closed up to their roofs
+// (closed_house_check.h): nothing drawn from behind the house, nothing dropped that the
+// closed house leaves in sight.
+#include <QDir>
+#include <QSlider>
+#include <QString>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "plan/exterior_model/exterior_model.h"
+#include "plan/perspective/exterior_perspective_view.h"
+#include "plan/perspective/exterior_view_work.h"
+#include "plan/perspective/form_gnew.h"
+#include "plan/perspective/perspective_mode.h"
+#include "plan/shell/form_psz.h"
+#include "plan/shell/palette_form.h"
+#include "plan/shell/program.h"
+#include "platform/pixel_surface.h"
+#include "tests/fixtures/authored_houses.h"
+#include "tests/plan/perspective/closed_house_check.h"
+#include "tests/plan/perspective/exterior_view_fixture.h"
+#include "tests/plan/shell/shell_fixture.h"
+
+namespace {
+
+using closed_house::PlanPoint;
+using closed_house::Point3;
+using platform::MsgResult;
+
+// The outer walls of each floor, in tenths, as the fixture's header describes the houses.
+const std::vector<PlanPoint> kBox{{0, 0}, {4320, 0}, {4320, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kLShape{{0, 0},       {4320, 0},    {4320, 2880},
+                                     {1920, 2880}, {1920, 4800}, {0, 4800}};
+const std::vector<PlanPoint> kLeanToGround{{0, 0}, {4320, 0}, {4320, 3840}, {0, 3840}};
+
+struct HouseCase {
+  const authored_houses::House* house;
+  std::vector<std::vector<PlanPoint>> floors;
+};
+
+const std::vector<HouseCase>& HouseCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kGableOneFloor, {kBox}},
+      {&authored_houses::kGableTwoFloors, {kBox, kBox}},
+      {&authored_houses::kShed, {kBox}},
+      {&authored_houses::kShedTwoFloors, {kBox, kBox}},
+      {&authored_houses::kLHouse, {kLShape}},
+      {&authored_houses::kHipAndGable, {kBox}},
+      {&authored_houses::kLeanTo, {kLeanToGround, kBox}},
+  };
+  return cases;
+}
+
+// The small gables of the hip-and-gable roof: each stands 455 mm (240 tenths) in from its
+// verge (x 720 and 3600), over the verge's length (y 720 to 2160), under the roof, and is
+// closed down to the hips' top (the roof's lowest point over the verge line) by a level ledge
+// back to the verge line.
+void CloseSmallGables(closed_house::House& house) {
+  for (const auto [verge, gable] : {std::array<double, 2>{720, 960}, {3600, 3360}}) {
+    const double ledge = house.RoofOver(verge, 1440, 1);
+    std::vector<Point3> wall;
+    for (double y : {720.0, 1440.0, 2160.0})
+      wall.push_back({gable, y, house.RoofOver(gable, y, 1)});
+    house.AddFace(wall);
+    house.AddFace({{verge, 720, ledge}, {gable, 720, ledge}, {gable, 2160, ledge},
+                   {verge, 2160, ledge}});
+  }
+}
+
+struct Eye {
+  int angle, height;
+};
+// The palette's default eye, the eye round the other side, a low one, a high one over the
+// third corner, one straight over the default and one at a man's height.
+const Eye kEyes[] = {{45, 50}, {225, 50}, {135, 25}, {315, 80}, {45, 100}, {225, 10}};
+
+std::vector<closed_house::Stroke> Strokes(plan::PlanProgram& P) {
+  std::vector<closed_house::Stroke> out;
+  for (const auto& r : exterior_test::ProjectedRows(P)) {
+    if (r[6] == 0) continue;
+    out.push_back({double(r[0]), double(r[2]), double(r[3]), double(r[5])});
+  }
+  return out;
+}
+
+class ClosedHouseTest : public shell_test::ShellTest {
+ protected:
+  void Run(int16_t tool) {
+    P.CurrentTool = tool;
+    plan::ExteriorPerspectiveView(P);
+  }
+
+  // With RALVIK_INPUT_SHOTS set, the model lines (grey), the drawn pieces (black) and the
+  // findings (red drawn from behind, blue dropped), three times the canvas's size.
+  void Shoot(const QString& name, const std::vector<closed_house::Stroke>& wire,
+             const std::vector<closed_house::Stroke>& drawn,
+             const std::vector<closed_house::Finding>& findings) {
+    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+    if (folder.isEmpty()) return;
+    const platform::Surface& canvas = P.FormPSZ().Surface();
+    platform::PixelSurface s(canvas.PixelWidth() * 3, canvas.PixelHeight() * 3);
+    s.Cls();
+    s.Scale(canvas.ScaleLeft(), canvas.ScaleTop(), canvas.ScaleLeft() + canvas.ScaleWidth(),
+            canvas.ScaleTop() + canvas.ScaleHeight());
+    auto line = [&](const closed_house::Stroke& k, int32_t colour) {
+      s.Line(k.x1 / 10, k.z1 / 10 + 400, k.x2 / 10, k.z2 / 10 + 400, colour);
+    };
+    for (const auto& k : wire) line(k, platform::QBColor(7));
+    for (const auto& k : drawn) line(k, platform::QBColor(0));
+    for (const auto& f : findings) {
+      s.SetDrawWidth(3);
+      line(f.where, platform::QBColor(f.what == "behind" ? 12 : 9));
+      s.SetDrawWidth(1);
+    }
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    s.Image().save(QString::fromLocal8Bit(folder) + "/closed_" + name + ".png");
+  }
+
+  // The findings of every eye on one house.
+  std::vector<std::string> Check(const HouseCase& c) {
+    QString error;
+    EXPECT_TRUE(authored_houses::Describe(P, *c.house, P.Folders(1), &error))
+        << error.toStdString();
+    P.ModuleMm = P.BuildingSettings(10);
+    closed_house::House house(P, c.floors);
+    if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house);
+    plan::ExteriorModelBuild(P);
+    EXPECT_EQ(P.DrawingCode, 1);
+    P.DrawingMode = plan::kModeExteriorPerspective;
+    plan::ShowPerspectiveCanvas(P);
+    plan::ShowPalette(P, P.FormGnew());
+    const exterior_test::ModelTables model = exterior_test::ModelTables::Take(P);
+    const platform::Surface& canvas = P.FormPSZ().Surface();
+    std::vector<std::string> out;
+    for (const Eye& eye : kEyes) {
+      model.Restore(P);
+      P.FormGnew().Slider1[0]->setValue(eye.angle);
+      P.FormGnew().Slider1[2]->setValue(eye.height);
+      Run(plan::kExteriorFirstView);
+      const auto wire = Strokes(P);
+      ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
+                QStringLiteral("隠線消去"));
+      Run(plan::kExteriorHiddenLines);
+      const auto drawn = Strokes(P);
+      const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
+      closed_house::ViewCheck check(house, closed_house::Camera::Of(P.ExteriorView.view),
+                                    tenthsPerPixel);
+      check.SetModel(P);
+      const auto findings = check.Judge(wire, drawn);
+      Shoot(QStringLiteral("%1_%2_%3").arg(c.house->name).arg(eye.angle).arg(eye.height), wire,
+            drawn, findings);
+      for (const auto& f : findings) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%s eye %d/%d: %s %.1f px at (%.0f, %.0f)-(%.0f, %.0f)",
+                      c.house->name, eye.angle, eye.height, f.what.c_str(), f.pixels,
+                      f.where.x1, f.where.z1, f.where.x2, f.where.z2);
+        out.push_back(line);
+      }
+    }
+    return out;
+  }
+};
+
+// The model as the first view completes it, for a house: the wall faces and corner edges.
+class WallFacesTest : public ClosedHouseTest {
+ protected:
+  void FirstView(const authored_houses::House& house) {
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, house, P.Folders(1), &error)) << error.toStdString();
+    P.ModuleMm = P.BuildingSettings(10);
+    plan::ExteriorModelBuild(P);
+    ASSERT_EQ(P.DrawingCode, 1);
+    P.DrawingMode = plan::kModeExteriorPerspective;
+    plan::ShowPerspectiveCanvas(P);
+    plan::ShowPalette(P, P.FormGnew());
+    Run(plan::kExteriorFirstView);
+  }
+  using V = std::array<int, 3>;
+  // The wall faces (after the roof faces and the eaves and verge faces) that begin at (x, y).
+  std::vector<std::vector<V>> FacesFrom(int x, int y) {
+    std::vector<std::vector<V>> out;
+    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+      if (P.PlanElementCount(2, f) != f || P.PlanElements(1, f, 1) != x ||
+          P.PlanElements(2, f, 1) != y || P.PlanElementCount(1, f) < 4)
+        continue;
+      std::vector<V> face;
+      for (int c = 1; c <= P.PlanElementCount(1, f); ++c)
+        face.push_back({P.PlanElements(1, f, c), P.PlanElements(2, f, c), P.PlanElements(3, f, c)});
+      out.push_back(face);
+    }
+    return out;
+  }
+  // The corner edges (attribute 101) at (x, y): their top and foot.
+  std::vector<std::array<int, 2>> CornersAt(int x, int y) {
+    std::vector<std::array<int, 2>> out;
+    for (int s = 1; s < P.ViewSettings(1, 1); ++s)
+      if (P.PlanLines(7, 1, s) % 1000 == 101 && P.PlanLines(1, 1, s) == x &&
+          P.PlanLines(2, 1, s) == y)
+        out.push_back({P.PlanLines(3, 1, s), P.PlanLines(6, 1, s)});
+    return out;
+  }
+};
+
+// Heights in height values: 6150 - h x 960 / 1820 for h mm above the ground. The ground floor
+// stands on 500 mm, its girders at 3000 (top 4304, 3500 mm) and the upper floor's at 6000
+// (top 2721, 6500 mm); every roof runs 4 寸, 0.4 a tenth, through its girder height at the
+// wall line (so the shed and the lean-to reach 4304 at their eaves walls).
+TEST_F(WallFacesTest, AShedsHighWallRunsUpToItsRoof) {
+  FirstView(authored_houses::kShed);
+  // The north wall, 2880 tenths up the slope from the south wall: the roof at 4304 - 1152 =
+  // 3152, more than a module above the floor's top but the floor's own roof; the face 30
+  // under it, the corner edges 25.
+  EXPECT_EQ(FacesFrom(0, 0), (std::vector<std::vector<V>>{
+                                 {{0, 0, 3182}, {4320, 0, 3182}, {4320, 0, 6150}, {0, 0, 6150}}}));
+  EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{3177, 6150}, {3177, 6150}}));
+  // The east wall under the slope: its top falls with the roof from 3182 to 4334.
+  EXPECT_EQ(FacesFrom(4320, 0), (std::vector<std::vector<V>>{
+                                    {{4320, 0, 3182}, {4320, 2880, 4334}, {4320, 2880, 6150},
+                                     {4320, 0, 6150}}}));
+}
+
+TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
+  FirstView(authored_houses::kLeanTo);
+  // The ground floor's west wall, from the lean-to's eaves wall (y 3840) to the north wall:
+  // under the lean-to it runs 30 under the lean-to's roof (4304 at y 3840, 4304 - 384 = 3920
+  // at the upper floor's wall, y 2880); under the upper floor it stops at its floor's top,
+  // 4304, where the upper floor's wall begins.
+  EXPECT_EQ(FacesFrom(0, 3840), (std::vector<std::vector<V>>{
+                                    {{0, 3840, 4334}, {0, 2880, 3950}, {0, 2880, 4304},
+                                     {0, 0, 4304}, {0, 0, 6150}, {0, 3840, 6150}}}));
+  // The upper floor's south-west corner: its edge ends on the lean-to's roof (3920), below
+  // which the upper floor's west wall and the lean-to's gable are one flat wall; its top stays
+  // at its floor's top, 2721, the roof over it the gable's (2721 + 0 at its eaves wall).
+  EXPECT_EQ(CornersAt(0, 2880), (std::vector<std::array<int, 2>>{{2721, 3920}, {2721, 3920}}));
+  // At the north-west corner the ground floor's edges keep their floor's top, the upper
+  // floor's end 25 under its roof (2721 at the north wall) and run down to its foot, 4304.
+  EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{4304, 6150}, {4304, 6150},
+                                                              {2746, 4304}, {2746, 4304}}));
+}
+
+TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
+  for (const HouseCase& c : HouseCases()) {
+    SCOPED_TRACE(c.house->name);
+    const auto findings = Check(c);
+    for (const auto& f : findings) ADD_FAILURE() << f;
+  }
+}
+
+}  // namespace
