@@ -4,6 +4,7 @@
 #include "plan/interior/interior_hidden_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "common/canvas/box_bins.h"
@@ -154,6 +155,65 @@ void ProjectFace(InteriorViewWork& W, int f, int& spare) {
   if (!ProjectCorners(W, f)) ProjectFaceCut(W, f, spare);
 }
 
+// The model's corners and ends are whole numbers of the plan, turned into the view frame and
+// rounded again: a line built on a face lies up to about a unit and a half off the face's plane,
+// and off the line through the face's corners along which it runs.
+constexpr double kOnFace = 2;
+
+struct ModelPoint {
+  double x = 0, y = 0, z = 0;
+};
+ModelPoint Minus(ModelPoint a, ModelPoint b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+ModelPoint Cross(ModelPoint a, ModelPoint b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(ModelPoint a, ModelPoint b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length(ModelPoint a) { return std::sqrt(Dot(a, a)); }
+
+// Whether model segment n lies on model face f (either 0: no model known): both its ends lie in
+// the face's plane, or it runs along an edge of the face (two corners of the face lie on its
+// line, however far the line runs on beyond a short face). A face never hides a line of its own
+// plane: the ray to a point of the plane meets the plane there only. This is judged on the
+// model, since near the eye the depth values stretch the rounding of the corners far beyond the
+// tolerance of depths.
+bool LiesOnFace(const InteriorViewWork& W, int n, int f) {
+  if (n == 0 || f == 0) return false;
+  auto end = [&](int c) {
+    return ModelPoint{double(W.Entities2D(1, c, n)), double(W.Entities2D(1, c + 1, n)),
+                      double(W.Entities2D(1, c + 2, n))};
+  };
+  const ModelPoint a = end(1), b = end(4);
+  const int count = W.RoofTileLines(1, 1, f);
+  ModelPoint corner[kMostCorners], normal, centre;
+  for (int v = 0; v < count; ++v)
+    corner[v] = {double(W.RoofLines(f, 1, v + 1)), double(W.RoofLines(f, 2, v + 1)),
+                 double(W.RoofLines(f, 3, v + 1))};
+  // Newell's normal, sound whichever corners lie in a row, and the corners' centre.
+  for (int v = 0; v < count; ++v) {
+    const ModelPoint p = corner[v], q = corner[(v + 1) % count];
+    normal.x += (p.y - q.y) * (p.z + q.z);
+    normal.y += (p.z - q.z) * (p.x + q.x);
+    normal.z += (p.x - q.x) * (p.y + q.y);
+    centre = {centre.x + p.x / count, centre.y + p.y / count, centre.z + p.z / count};
+  }
+  const double area = Length(normal);
+  if (area > 0 && std::fabs(Dot(normal, Minus(a, centre))) <= kOnFace * area &&
+      std::fabs(Dot(normal, Minus(b, centre))) <= kOnFace * area) {
+    return true;
+  }
+  const ModelPoint along = Minus(b, a);
+  const double length = Length(along);
+  if (!(length > 0)) return false;
+  // Two corners on the line, apart from each other: the edge between them is the line's.
+  int first = -1;
+  for (int v = 0; v < count; ++v) {
+    if (Length(Cross(along, Minus(corner[v], a))) > kOnFace * length) continue;
+    if (first < 0) first = v;
+    else if (Length(Minus(corner[v], corner[first])) > 2 * kOnFace) return true;
+  }
+  return false;
+}
+
 // Rounding of the cut pieces may move an end a unit; the query box allows for it.
 constexpr int kBinMargin = 2;
 
@@ -232,6 +292,8 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces) {
   } else {
     if (gap2 > kPlaneTolerance) split = kStartBehind;
   }
+  // What the depths left undecided or gave as behind, a line of the face's own model is not.
+  if (LiesOnFace(W, W.SegmentSource(seg), W.FaceSource(face))) return kNoEffect;
   SegmentHideByFace(W, seg, face, split, extent, W.PerspPolygonInfo(8, face), pieces);
   return kPiecesCounted;
 }
@@ -246,7 +308,12 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
   // The model's faces, and after them the parts that cutting faces at the eye gave.
   int faceCount = W.ViewSettings(1, 2);
   int spare = faceCount < 1 ? 1 : faceCount;
-  for (int f = 1; f <= faceCount - 1; ++f) ProjectFace(W, f, spare);
+  for (int f = 1; f <= faceCount - 1; ++f) {
+    const int first = spare;
+    ProjectFace(W, f, spare);
+    W.FaceSource(f) = static_cast<int16_t>(f);
+    for (int g = first; g < spare; ++g) W.FaceSource(g) = static_cast<int16_t>(f);
+  }
   faceCount = spare;
   for (int f = 1; f <= faceCount - 1; ++f)
     if (W.PerspPolygonInfo(8, f) != 0) FacePlaneSetup(W, f);
@@ -277,6 +344,7 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
       if (at > W.PerspSegments.UBound(2)) break;
       StorePieceInRow(W, pieces, p, at);
       W.PerspSegments(7, at) = W.PerspSegments(7, i);
+      W.SegmentSource(at) = W.SegmentSource(i);
       W.ViewSettings(1, 1) = static_cast<int16_t>(at + 1);
     }
     return false;

@@ -69,6 +69,8 @@ void Reset(PlanProgram& P, InteriorViewWork& W) {
   W.ScratchPoints.ReDim(1, 2, 1, 25);
   W.PolygonBounds.ReDim(1, 4, 1, kRoomFaces);
   W.PerspPolygonInfo.ReDim(1, 8, 1, kRoomFaces);
+  W.SegmentSource.ReDim(1, kRoomSegments);
+  W.FaceSource.ReDim(1, kRoomFaces);
   if (P.CanvasIsPlan == 0) PerspectiveCanvasSwap(P);
   P.FormSakuz().Croff();
   P.CurrentTool = kViewpoint;

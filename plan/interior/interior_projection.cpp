@@ -82,6 +82,7 @@ void WireView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canvas) {
   PicturePlaneSetup(W);
   W.ViewSettings(1, 1) = count;
   for (int n = 1; n <= count - 1; ++n) {
+    W.SegmentSource(n) = static_cast<int16_t>(n);
     if (W.Entities2D(1, 7, n) == 0) continue;
     for (int f = 1; f <= 7; ++f) W.PerspSegments(f, n) = W.Entities2D(1, f, n);
     const ProjectedPoint a =

@@ -1,5 +1,6 @@
 #include "plan/interior/interior_view_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,6 +49,34 @@ void HitValidity(ModelWork& B, int k) {
   }
 }
 
+// An edge ray meets a line no farther than kNearestHit from the eye, at (hx, hy), d out: the line
+// runs right beside the eye, a wall the eye stands close to. A reference point that near would
+// bring the picture's lines too close to the eye, but one farther on along the ray lies beyond
+// that wall, and the reference line through it would cut the wall away. So the wall's point
+// kNearestHit from the eye, inside the view, stands for the hit. A line through the eye, or one
+// that leaves the view before it is that far away (a wall straight ahead), is passed over.
+void NearRayHit(ModelWork& B, double hx, double hy, double ex, double ey, double d, int16_t& dist,
+                int16_t& refX, int16_t& refY) {
+  if (!(d > 0)) return;
+  const double length = std::sqrt(ex * ex + ey * ey);
+  const double ux = ex / length, uy = ey / length;
+  // The foot of the eye on the line, and the two points of the line kNearestHit from the eye.
+  const double along = (B.EyeX - hx) * ux + (B.EyeY - hy) * uy;
+  const double fx = hx + along * ux, fy = hy + along * uy;
+  const double off2 = (B.EyeX - fx) * (B.EyeX - fx) + (B.EyeY - fy) * (B.EyeY - fy);
+  const double s = std::sqrt(std::max(0.0, kNearestHit * kNearestHit - off2));
+  for (const double side : {s, -s}) {
+    const int16_t x = common::CInt(fx + side * ux), y = common::CInt(fy + side * uy);
+    if (PointInWedge(B, x, y) == 0) continue;
+    if (kNearestHit < dist) {
+      dist = common::CInt(kNearestHit);
+      refX = x;
+      refY = y;
+    }
+    return;
+  }
+}
+
 // One edge ray from the eye along (rx, ry): the nearest hit of the segment's line.
 void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, int16_t& refY) {
   const double x1 = B.P1X, y1 = B.P1Y;
@@ -59,7 +88,10 @@ void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, in
   const double hx = (ex * c2 - rx * c1) / det, hy = (ey * c2 - ry * c1) / det;
   if ((hx - B.EyeX) * rx < 0 || (hy - B.EyeY) * ry < 0) return;
   const double d = std::sqrt((hx - B.EyeX) * (hx - B.EyeX) + (hy - B.EyeY) * (hy - B.EyeY));
-  if (d <= kNearestHit) return;
+  if (d <= kNearestHit) {
+    NearRayHit(B, hx, hy, ex, ey, d, dist, refX, refY);
+    return;
+  }
   if (d < dist) {
     dist = common::CInt(d);
     refX = common::CInt(hx);

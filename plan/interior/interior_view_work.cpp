@@ -16,6 +16,8 @@ InteriorViewWork::InteriorViewWork() {
   PerspPolygonInfo.ReDim(1, 8, 1, interior::kRoomFaces);
   PolygonBounds.ReDim(1, 4, 1, interior::kRoomFaces);
   ScratchPoints.ReDim(1, 2, 1, 25);
+  SegmentSource.ReDim(1, interior::kRoomSegments);
+  FaceSource.ReDim(1, interior::kRoomFaces);
   ViewParams.ReDim(1, 1, 1, 16);
 }
 

@@ -61,6 +61,11 @@ struct InteriorViewWork {
   common::VbArray<int16_t> PerspPolygonInfo;  // (1-8, face): box and vertex count
   common::VbArray<float> PolygonBounds;       // (a b c d 1-4, face): face planes
   common::VbArray<float> ScratchPoints;       // (1-2, 1-25): crossings of one segment
+  // The model segment each entry of PerspSegments shows (a piece a hidden-line run appends keeps
+  // its segment's) and the model face each face of PerspPolygons stands for (the parts of a face
+  // cut at the eye keep their face's); 0 where the picture has no model behind it.
+  common::VbArray<int16_t> SegmentSource;  // (entry 1-1500)
+  common::VbArray<int16_t> FaceSource;     // (face 1-400)
 
   // Eye, eye level, direction point, magnification and reference line: (1, 1-16).
   common::VbArray<int16_t> ViewParams;

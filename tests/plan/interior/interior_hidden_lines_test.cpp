@@ -232,6 +232,53 @@ TEST_F(InteriorHiddenLinesTest, AWallCloseBesideTheEyeHidesWhatLiesBehindIt) {
   }
 }
 
+TEST_F(InteriorHiddenLinesTest, ALineOnAFaceCloseBesideTheEyeIsNotHiddenByIt) {
+  // A wall's face in the plane x = 1010, 10 right of the eye, from 100 to 2880 ahead and from
+  // z 4000 down to the floor. The ray to a point r ahead of the eye at x = 1011, a unit beyond
+  // the plane as the model's whole numbers leave a line built on it, meets the plane 10/11 r
+  // ahead, within the face; in depth values the two lie (1440² / 5) (11 / (10 r) - 1 / r) =
+  // 41472 / r apart, more than the tolerance of 20 for r below 2074.
+  const std::array<std::array<int16_t, 3>, 4> wall = {
+      {{1010, 1100, 4000}, {1010, 3880, 4000}, {1010, 3880, 6150}, {1010, 1100, 6150}}};
+  // The same face from 100 to 300 ahead only, its far corners a unit nearer the eye's side
+  // (x = 1009): a line through its corners runs 13.9 off its plane 2880 ahead.
+  const std::array<std::array<int16_t, 3>, 4> shortWall = {
+      {{1010, 1100, 4000}, {1009, 1300, 4000}, {1009, 1300, 6150}, {1010, 1100, 6150}}};
+  struct Case {
+    const char* what;
+    std::array<std::array<int16_t, 3>, 4> face;
+    Segment line;
+    bool drawn;
+  };
+  const Case cases[] = {
+      // From 200 ahead (x' 1079, d' -786, z' 9416) to 2880 ahead (x' 1006, d' 1144, z' 5865).
+      {"20 above the floor, a unit beyond the face's plane: drawn whole", wall,
+       {1011, 1200, 6130, 1011, 3880, 6130, 1}, true},
+      // 10 beyond: the ray meets the plane at r / 2, within the face, 414720 / r (at least 144)
+      // apart in depth values.
+      {"20 above the floor, 10 beyond the face's plane: hidden", wall,
+       {1020, 1200, 6130, 1020, 3880, 6130, 1}, false},
+      // Along the top edge through both top corners: the face lies in front of the line from
+      // 100 to 333 ahead (the ray to it meets the plane at 10.5 / (10 / r + 1 / 200) ahead).
+      {"along a short face's top edge, running on far beyond it: drawn whole", shortWall,
+       {1010, 1100, 4000, 1010, 3880, 4000, 1}, true},
+  };
+  for (const Case& c : cases) {
+    SetModel({c.line});
+    SetFaces({c.face});
+    canvas.ClearCalls();
+    Run();
+    ASSERT_EQ(wire.size(), 1u) << c.what;
+    EXPECT_EQ(Lines(), c.drawn ? wire : std::vector<std::vector<double>>{}) << c.what;
+    EXPECT_EQ(W().PerspSegments(7, 1), c.drawn ? 1 : 0) << c.what;
+    EXPECT_EQ(W().ViewSettings(1, 1), 2) << c.what;
+  }
+  SetModel({cases[0].line});
+  SetFaces({wall});
+  Run();
+  EXPECT_EQ(Entries(), (std::vector<Entry>{{1079, -786, 9416, 1006, 1144, 5865, 1}}));
+}
+
 TEST_F(InteriorHiddenLinesTest, FacesBeyond300AndAtTheEyeAndAFullTable) {
   // 350 faces, the last one the pane; a face reaching behind the eye's depth first.
   std::vector<std::array<std::array<int16_t, 3>, 4>> faces(

@@ -1,12 +1,14 @@
 // The hidden-line interior view of the sample's rooms, unfurnished, held against rays from the
-// eye: eyes standing close to a wall (30 plan units off its face), looking along the wall both
-// ways and slantwise into it, low, and high at the largest magnification, on both floors. A
-// wall that close beside the eye projects far beyond the picture's 16-bit numbers; it must
-// still hide what lies behind it. Nothing drawn may lie behind a face over more than a pixel,
+// eye: eyes standing close to a wall (30 plan units off its face, and 7 to 150 off it looking
+// along it), looking along the wall both ways and slantwise into it, low, and high at the
+// largest magnification, on both floors. A wall that close beside the eye projects far beyond
+// the picture's 16-bit numbers; it must still hide what lies behind it, and keep its own lines.
+// Nothing drawn may lie behind a face over more than a pixel,
 // and no stretch of a model line that no face hides may be left out over more than the view's
 // own tolerance (20 projected units, two pixels: the pieces and gaps it does not resolve).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "plan/interior/interior_perspective_mode.h"
@@ -57,31 +59,42 @@ class InteriorSampleSight : public ::testing::Test {
     return false;
   }
 
+  // The view just made, held against rays from the eye.
+  void Judged(const char* view) {
+    ASSERT_GT(P.InteriorView.ViewSettings(1, 1), 2) << view;
+    const interior_sight::Verdict v = interior_sight::Judge(P.InteriorView).Picture();
+    EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
+    EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
+    EXPECT_LE(v.seenDropped.length, 20) << view << ": seen, not drawn " << v.seenDropped.where;
+  }
+
   platform::ScriptedUi ui;
   plan::PlanProgram P{ui};
 };
 
+struct Room {
+  const char* name;
+  int floor;
+  double x1, y1, x2, y2;
+};
+const Room kRooms[] = {{"living room", 1, 0, 0, 192, 192},
+                       {"corridor", 1, 192, 144, 384, 192},
+                       {"east bedroom", 2, 192, 0, 384, 192},
+                       {"hall", 2, 96, 192, 288, 288}};
+// The palette's two sliders: the eye at its lowest with the magnification the view starts
+// with, and at its highest with the largest magnification.
+struct Sliders {
+  int16_t magnification, height;
+};
+const Sliders kSliders[] = {{50, 50}, {100, 100}};
+// A wall's face lies half its thickness (105 mm) off its line, in canvas units.
+const double kHalfWall = 105.0 / 2 / 1820 * 96;
+
 TEST_F(InteriorSampleSight, NearAWallNothingDrawnIsHiddenAndNothingSeenIsLeftOut) {
-  struct Room {
-    const char* name;
-    int floor;
-    double x1, y1, x2, y2;
-  };
-  const Room rooms[] = {{"living room", 1, 0, 0, 192, 192},
-                        {"corridor", 1, 192, 144, 384, 192},
-                        {"east bedroom", 2, 192, 0, 384, 192},
-                        {"hall", 2, 96, 192, 288, 288}};
-  // The palette's two sliders: the eye at its lowest with the magnification the view starts
-  // with, and at its highest with the largest magnification.
-  struct Sliders {
-    int16_t magnification, height;
-  };
-  const Sliders settings[] = {{50, 50}, {100, 100}};
-  // A wall's face lies half its thickness (105 mm) off its line; the eyes stand 30 plan units
-  // off the face.
-  const double offWall = 105.0 / 2 / 1820 * 96 + 3;
+  // The eyes stand 30 plan units off a wall's face.
+  const double offWall = kHalfWall + 3;
   int views = 0, overflowing = 0;
-  for (const Room& r : rooms) {
+  for (const Room& r : kRooms) {
     const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
     struct Eye {
       double x, y, inX, inY;  // the eye and the direction into the room from its wall
@@ -96,7 +109,7 @@ TEST_F(InteriorSampleSight, NearAWallNothingDrawnIsHiddenAndNothingSeenIsLeftOut
       const double dirs[][2] = {
           {alongX, alongY}, {-alongX, -alongY}, {alongX - e.inX, alongY - e.inY}};
       for (const auto& dir : dirs) {
-        for (const Sliders& s : settings) {
+        for (const Sliders& s : kSliders) {
           P.InteriorView.Sliders = {s.magnification, s.height};
           Look(r.floor, e.x, e.y, e.x + 100 * dir[0], e.y + 100 * dir[1]);
           ++views;
@@ -105,11 +118,7 @@ TEST_F(InteriorSampleSight, NearAWallNothingDrawnIsHiddenAndNothingSeenIsLeftOut
           std::snprintf(view, sizeof view,
                         "%s, eye (%.1f, %.1f) toward (%+.0f, %+.0f), sliders %d and %d",
                         r.name, e.x, e.y, dir[0], dir[1], s.magnification, s.height);
-          ASSERT_GT(P.InteriorView.ViewSettings(1, 1), 2) << view;
-          const interior_sight::Verdict v = interior_sight::Judge(P.InteriorView).Picture();
-          EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
-          EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
-          EXPECT_LE(v.seenDropped.length, 20) << view << ": seen, not drawn " << v.seenDropped.where;
+          Judged(view);
         }
       }
     }
@@ -117,6 +126,45 @@ TEST_F(InteriorSampleSight, NearAWallNothingDrawnIsHiddenAndNothingSeenIsLeftOut
   EXPECT_TRUE(ui.boxes().empty()) << "no run-time error ended a view";
   // Walls beside the eye leave the picture's numbers in many of the views.
   EXPECT_GE(overflowing, views / 4) << overflowing << " of " << views << " views";
+}
+
+// Eyes close to a wall, 7 to 150 plan units off its face, looking along it and along it turned
+// slightly toward it: the wall's own lines lie on its face, which close to the eye the depths
+// alone cannot tell from lying behind it.
+TEST_F(InteriorSampleSight, AlongAWallFromCloseByNothingDrawnIsHiddenAndNothingSeenIsLeftOut) {
+  const double offFace[] = {0.7, 2, 5.2, 12.2, 15};  // canvas units
+  const double pi = std::acos(-1.0);
+  for (const Room& r : kRooms) {
+    const double cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+    for (const double off : offFace) {
+      const double o = kHalfWall + off;
+      struct Eye {
+        double x, y, inX, inY;  // the eye and the direction into the room from its wall
+      };
+      const Eye eyes[] = {
+          {cx, r.y1 + o, 0, 1}, {cx, r.y2 - o, 0, -1}, {r.x1 + o, cy, 1, 0}, {r.x2 - o, cy, -1, 0}};
+      for (const Eye& e : eyes) {
+        // Along the wall one way; the other way turned 10° toward the wall.
+        const double a = 10 * pi / 180;
+        const double dirs[][2] = {{-e.inY, e.inX},
+                                  {e.inY * std::cos(a) - e.inX * std::sin(a),
+                                   -e.inX * std::cos(a) - e.inY * std::sin(a)}};
+        for (const auto& dir : dirs) {
+          for (const Sliders& s : kSliders) {
+            P.InteriorView.Sliders = {s.magnification, s.height};
+            Look(r.floor, e.x, e.y, e.x + 100 * dir[0], e.y + 100 * dir[1]);
+            char view[192];
+            std::snprintf(
+                view, sizeof view,
+                "%s, eye (%.1f, %.1f), %.0f off the face, toward (%+.2f, %+.2f), sliders %d and %d",
+                r.name, e.x, e.y, off * 10, dir[0], dir[1], s.magnification, s.height);
+            Judged(view);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(ui.boxes().empty()) << "no run-time error ended a view";
 }
 
 }  // namespace

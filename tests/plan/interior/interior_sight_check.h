@@ -35,7 +35,10 @@ enum class Sight { kSeen, kHidden, kUnsure };
 // along its ray and more than `inside` projected units within the face's outline; it is seen
 // when every face either lies more than `inside` away from it on the picture, or lies more
 // than `depth` d' units beyond it along the ray, or has it in its plane (within `plane` model
-// units). Anything else is left undecided.
+// units) together with the whole model segment the point lies on: a face hides nothing of its
+// own plane. A point of a line that only crosses a face's plane lies within `plane` of it on
+// either side within the model's rounding: for that face it is undecided. Anything else is left
+// undecided too.
 struct Margins {
   double depth = 22, inside = 3, plane = 2;
 };
@@ -80,7 +83,8 @@ class Judge {
   // The depth value of a model depth y.
   double DepthValue(double y) const { return eye_.y + (y - eye_.y - k_) / 5 * k_ / (y - eye_.y); }
 
-  Sight Classify(Point3 p) const {
+  // Point p of the model segment from a to b.
+  Sight Classify(Point3 p, Point3 a, Point3 b) const {
     const Point2 s = Project(p);
     const Point3 ray = p - eye_;
     const double dist = Length(ray);
@@ -90,7 +94,13 @@ class Judge {
       const double inside = sight::InsideBy(f.outline, s);
       if (inside < -m_.inside) continue;
       const double n = Length(f.normal);
-      if (std::fabs(Dot(f.normal, p - f.centre)) <= m_.plane * n) continue;  // in its plane
+      auto inPlane = [&](Point3 q) {
+        return std::fabs(Dot(f.normal, q - f.centre)) <= m_.plane * n;
+      };
+      if (inPlane(p)) {
+        if (!inPlane(a) || !inPlane(b)) unsure = true;
+        continue;
+      }
       const double den = Dot(f.normal, ray);
       if (std::fabs(den) < 1e-12 * n * dist) continue;  // the ray runs in the face's plane
       const double u = Dot(f.normal, f.centre - eye_) / den;
@@ -113,7 +123,7 @@ class Judge {
           Point3 p;
           if (!OnSegment(seg, s, p)) continue;
           any = true;
-          if (Classify(p) != Sight::kHidden) {
+          if (Classify(p, seg.a, seg.b) != Sight::kHidden) {
             visible = true;
             break;
           }
@@ -126,7 +136,7 @@ class Judge {
       double dropped = 0;
       sight::Walk(seg.picture.a, seg.picture.b, [&](Point2 s, double step) {
         Point3 p;
-        const bool seen = OnSegment(seg, s, p) && Classify(p) == Sight::kSeen;
+        const bool seen = OnSegment(seg, s, p) && Classify(p, seg.a, seg.b) == Sight::kSeen;
         sight::Run(dropped, v.seenDropped, seen && !Drawn(s), step, seg.picture.a,
                    seg.picture.b, s);
       });

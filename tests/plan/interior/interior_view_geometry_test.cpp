@@ -90,14 +90,18 @@ TEST(InteriorViewGeometry, EdgeRayHitsAndTheReferencePoints) {
   EXPECT_EQ(B.LeftRefY, 2245);
   EXPECT_EQ(B.RightRefX, 0);
   EXPECT_EQ(B.RightRefY, 0);
-  // A nearer hit replaces it; one at 240 or less is ignored.
+  // A nearer hit replaces it.
   B.P1X = 1500, B.P2X = 1500;
   EdgeRayHits(B);
   EXPECT_EQ(B.LeftRefX, 1500);
-  const int16_t kept = B.LeftHitDist;
-  B.P1X = 1100, B.P2X = 1100;  // the hit lies about 218 out
+  // A wall 140 beside the eye, met 140 / cos 40° = 183 out: its point 240 from the eye, the
+  // root of 240² - 140² = 194.9 ahead, stands for the hit; the one as far behind is no point
+  // of the view.
+  B.P1X = 1100, B.P2X = 1100;
   EdgeRayHits(B);
-  EXPECT_EQ(B.LeftHitDist, kept);
+  EXPECT_EQ(B.LeftHitDist, 240);
+  EXPECT_EQ(B.LeftRefX, 1100);
+  EXPECT_EQ(B.LeftRefY, 1635);
   // One point missing: both 960 out along the rays.
   ReferencePoints(B);
   EXPECT_EQ(B.LeftRefX, common::CInt(960 * std::cos(B.LeftRayAngle) + 960));
@@ -107,6 +111,20 @@ TEST(InteriorViewGeometry, EdgeRayHitsAndTheReferencePoints) {
     B.LeftRefX = 100, B.LeftRefY = 3000, B.RightRefX = int16_t(100 + gap), B.RightRefY = 3000;
     ReferencePoints(B);
     EXPECT_EQ(B.LeftRefX == 100, kept) << gap;
+  }
+}
+
+TEST(InteriorViewGeometry, ANearLineThatIsNoWallBesideTheEyeIsPassedOver) {
+  // From (960, 1440) along +y: a line through the eye, met by both rays at the eye; a wall
+  // straight ahead 100 out, met 100 / sin 40° = 156 out, whose points 240 from the eye, 218 to
+  // either side, lie 65.4° off the view, outside it.
+  const std::array<int16_t, 4> lines[] = {{960, 0, 960, 2880}, {0, 1540, 1920, 1540}};
+  for (const std::array<int16_t, 4>& line : lines) {
+    ModelWork B = Wedge(960, 1440, 960, 2400);
+    B.P1X = line[0], B.P1Y = line[1], B.P2X = line[2], B.P2Y = line[3];
+    EdgeRayHits(B);
+    EXPECT_EQ(B.LeftHitDist, 30000) << line[1];
+    EXPECT_EQ(B.RightHitDist, 30000) << line[1];
   }
 }
 
