@@ -122,6 +122,8 @@ void BM_InteriorHiddenLinesRow(benchmark::State& state) {
   W.PerspPolygons.ReDim(1, 3, 1, faces, 1, 5);
   W.PolygonBounds.ReDim(1, 4, 1, faces);
   W.PerspPolygonInfo.ReDim(1, 8, 1, faces);
+  W.SegmentSource.ReDim(1, rows);
+  W.FaceSource.ReDim(1, faces);
   int edgeEnd = W.ModelSegmentCount, faceEnd = W.ViewSettings(1, 2);
   if (!house_row::BuildViewModelRow(W.Entities2D, edgeEnd, W.RoofLines, W.RoofTileLines, faceEnd,
                                     n, rows, faces, 2, 3000)) {
