@@ -50,6 +50,8 @@ struct Verdict {
 };
 
 class Judge {
+  struct Face;
+
  public:
   explicit Judge(const plan::InteriorViewWork& W, Margins m = {}) : m_(m) {
     using namespace plan::interior;
@@ -83,13 +85,14 @@ class Judge {
   // The depth value of a model depth y.
   double DepthValue(double y) const { return eye_.y + (y - eye_.y - k_) / 5 * k_ / (y - eye_.y); }
 
-  // Point p of the model segment from a to b.
-  Sight Classify(Point3 p, Point3 a, Point3 b) const {
+  // Point p of the model segment from a to b, among the faces whose pictures come near it.
+  Sight Classify(const std::vector<const Face*>& faces, Point3 p, Point3 a, Point3 b) const {
     const Point2 s = Project(p);
     const Point3 ray = p - eye_;
     const double dist = Length(ray);
     bool unsure = false;
-    for (const Face& f : faces_) {
+    for (const Face* face : faces) {
+      const Face& f = *face;
       if (!f.box.Near(s, m_.inside)) continue;
       const double inside = sight::InsideBy(f.outline, s);
       if (inside < -m_.inside) continue;
@@ -116,14 +119,20 @@ class Judge {
   Verdict Picture() const {
     Verdict v;
     for (const Line& d : drawn_) {
+      // Only a segment whose picture comes near this line's box can pass through its points.
+      std::vector<const Segment*> near;
+      for (const Segment& seg : segments_)
+        if (seg.picture.box.Meets(d.box, kOnLine)) near.push_back(&seg);
+      const std::vector<const Face*> faces = FacesNear(d.box, kOnLine);
       double hidden = 0, stray = 0;
       sight::Walk(d.a, d.b, [&](Point2 s, double step) {
         bool any = false, visible = false;
-        for (const Segment& seg : segments_) {
+        for (const Segment* candidate : near) {
+          const Segment& seg = *candidate;
           Point3 p;
           if (!OnSegment(seg, s, p)) continue;
           any = true;
-          if (Classify(p, seg.a, seg.b) != Sight::kHidden) {
+          if (Classify(faces, p, seg.a, seg.b) != Sight::kHidden) {
             visible = true;
             break;
           }
@@ -133,12 +142,17 @@ class Judge {
       });
     }
     for (const Segment& seg : segments_) {
+      std::vector<const Line*> near;
+      for (const Line& d : drawn_)
+        if (d.box.Meets(seg.picture.box, kOnLine)) near.push_back(&d);
+      const std::vector<const Face*> faces = FacesNear(seg.picture.box, 0);
       double dropped = 0;
       sight::Walk(seg.picture.a, seg.picture.b, [&](Point2 s, double step) {
+        // A drawn point is no loss whatever the rays say: asked first, it spares most rays.
         Point3 p;
-        const bool seen = OnSegment(seg, s, p) && Classify(p, seg.a, seg.b) == Sight::kSeen;
-        sight::Run(dropped, v.seenDropped, seen && !Drawn(s), step, seg.picture.a,
-                   seg.picture.b, s);
+        const bool dropped_here = !Drawn(near, s) && OnSegment(seg, s, p) &&
+                                  Classify(faces, p, seg.a, seg.b) == Sight::kSeen;
+        sight::Run(dropped, v.seenDropped, dropped_here, step, seg.picture.a, seg.picture.b, s);
       });
     }
     return v;
@@ -153,6 +167,10 @@ class Judge {
     }
     bool Near(Point2 s, double by) const {
       return s.x >= minX - by && s.x <= maxX + by && s.z >= minZ - by && s.z <= maxZ + by;
+    }
+    bool Meets(const Box& o, double by) const {
+      return o.minX <= maxX + by && o.maxX >= minX - by && o.minZ <= maxZ + by &&
+             o.maxZ >= minZ - by;
     }
   };
   struct Line {
@@ -214,9 +232,18 @@ class Judge {
     return true;
   }
 
-  bool Drawn(Point2 s) const {
-    for (const Line& d : drawn_)
-      if (d.box.Near(s, kOnLine) && sight::Distance(d.a, d.b, s) <= kOnLine) return true;
+  // The faces whose pictures come within `inside` of the box, grown by `by`: only they can
+  // hide a point of the picture there.
+  std::vector<const Face*> FacesNear(const Box& box, double by) const {
+    std::vector<const Face*> near;
+    for (const Face& f : faces_)
+      if (f.box.Meets(box, m_.inside + by)) near.push_back(&f);
+    return near;
+  }
+
+  bool Drawn(const std::vector<const Line*>& lines, Point2 s) const {
+    for (const Line* d : lines)
+      if (d->box.Near(s, kOnLine) && sight::Distance(d->a, d->b, s) <= kOnLine) return true;
     return false;
   }
 
