@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "common/canvas/box_bins.h"
 #include "common/vb/vb_numeric.h"
@@ -160,59 +161,82 @@ void ProjectFace(InteriorViewWork& W, int f, int& spare) {
 // and off the line through the face's corners along which it runs.
 constexpr double kOnFace = 2;
 
-struct ModelPoint {
-  double x = 0, y = 0, z = 0;
-};
-ModelPoint Minus(ModelPoint a, ModelPoint b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-ModelPoint Cross(ModelPoint a, ModelPoint b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Dot(ModelPoint a, ModelPoint b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Length(ModelPoint a) { return std::sqrt(Dot(a, a)); }
+}  // namespace
 
-// Whether model segment n lies on model face f (either 0: no model known): both its ends lie in
-// the face's plane, or it runs along an edge of the face (two corners of the face lie on its
-// line, however far the line runs on beyond a short face). A face never hides a line of its own
-// plane: the ray to a point of the plane meets the plane there only. This is judged on the
-// model, since near the eye the depth values stretch the rounding of the corners far beyond the
-// tolerance of depths.
-bool LiesOnFace(const InteriorViewWork& W, int n, int f) {
-  if (n == 0 || f == 0) return false;
-  auto end = [&](int c) {
-    return ModelPoint{double(W.Entities2D(1, c, n)), double(W.Entities2D(1, c + 1, n)),
-                      double(W.Entities2D(1, c + 2, n))};
+// The model's faces as the test of a line lying on one reads them, by model face number: the
+// corners, Newell's normal (sound whichever corners lie in a row) and the corners' centre.
+// Made once a view: every segment asks them of every face it meets.
+struct ModelFaces {
+  struct Point {
+    double x = 0, y = 0, z = 0;
   };
-  const ModelPoint a = end(1), b = end(4);
-  const int count = W.RoofTileLines(1, 1, f);
-  ModelPoint corner[kMostCorners], normal, centre;
-  for (int v = 0; v < count; ++v)
-    corner[v] = {double(W.RoofLines(f, 1, v + 1)), double(W.RoofLines(f, 2, v + 1)),
-                 double(W.RoofLines(f, 3, v + 1))};
-  // Newell's normal, sound whichever corners lie in a row, and the corners' centre.
-  for (int v = 0; v < count; ++v) {
-    const ModelPoint p = corner[v], q = corner[(v + 1) % count];
-    normal.x += (p.y - q.y) * (p.z + q.z);
-    normal.y += (p.z - q.z) * (p.x + q.x);
-    normal.z += (p.x - q.x) * (p.y + q.y);
-    centre = {centre.x + p.x / count, centre.y + p.y / count, centre.z + p.z / count};
+  static Point Minus(Point a, Point b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  static Point Cross(Point a, Point b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
-  const double area = Length(normal);
-  if (area > 0 && std::fabs(Dot(normal, Minus(a, centre))) <= kOnFace * area &&
-      std::fabs(Dot(normal, Minus(b, centre))) <= kOnFace * area) {
-    return true;
+  static double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static double Length(Point a) { return std::sqrt(Dot(a, a)); }
+
+  struct Face {
+    int count = 0;
+    Point corner[kMostCorners], normal, centre;
+    double area = 0;  // the normal's length: twice the face's area
+  };
+  std::vector<Face> faces;
+
+  explicit ModelFaces(const InteriorViewWork& W) {
+    faces.resize(size_t(std::max<int>(W.ViewSettings(1, 2), 1)));
+    for (int f = 1; f < W.ViewSettings(1, 2); ++f) {
+      Face& m = faces[size_t(f)];
+      m.count = W.RoofTileLines(1, 1, f);
+      for (int v = 0; v < m.count; ++v)
+        m.corner[v] = {double(W.RoofLines(f, 1, v + 1)), double(W.RoofLines(f, 2, v + 1)),
+                       double(W.RoofLines(f, 3, v + 1))};
+      for (int v = 0; v < m.count; ++v) {
+        const Point p = m.corner[v], q = m.corner[(v + 1) % m.count];
+        m.normal.x += (p.y - q.y) * (p.z + q.z);
+        m.normal.y += (p.z - q.z) * (p.x + q.x);
+        m.normal.z += (p.x - q.x) * (p.y + q.y);
+        m.centre = {m.centre.x + p.x / m.count, m.centre.y + p.y / m.count,
+                    m.centre.z + p.z / m.count};
+      }
+      m.area = Length(m.normal);
+    }
   }
-  const ModelPoint along = Minus(b, a);
-  const double length = Length(along);
-  if (!(length > 0)) return false;
-  // Two corners on the line, apart from each other: the edge between them is the line's.
-  int first = -1;
-  for (int v = 0; v < count; ++v) {
-    if (Length(Cross(along, Minus(corner[v], a))) > kOnFace * length) continue;
-    if (first < 0) first = v;
-    else if (Length(Minus(corner[v], corner[first])) > 2 * kOnFace) return true;
+
+  // Whether model segment n lies on model face f (either 0: no model known): both its ends lie
+  // in the face's plane, or it runs along an edge of the face (two corners of the face lie on
+  // its line, however far the line runs on beyond a short face). A face never hides a line of
+  // its own plane: the ray to a point of the plane meets the plane there only. This is judged on
+  // the model, since near the eye the depth values stretch the rounding of the corners far
+  // beyond the tolerance of depths.
+  bool LiesOn(const InteriorViewWork& W, int n, int f) const {
+    if (n == 0 || f == 0 || f >= int(faces.size())) return false;
+    auto end = [&](int c) {
+      return Point{double(W.Entities2D(1, c, n)), double(W.Entities2D(1, c + 1, n)),
+                   double(W.Entities2D(1, c + 2, n))};
+    };
+    const Point a = end(1), b = end(4);
+    const Face& m = faces[size_t(f)];
+    if (m.area > 0 && std::fabs(Dot(m.normal, Minus(a, m.centre))) <= kOnFace * m.area &&
+        std::fabs(Dot(m.normal, Minus(b, m.centre))) <= kOnFace * m.area) {
+      return true;
+    }
+    const Point along = Minus(b, a);
+    const double length = Length(along);
+    if (!(length > 0)) return false;
+    // Two corners on the line, apart from each other: the edge between them is the line's.
+    int first = -1;
+    for (int v = 0; v < m.count; ++v) {
+      if (Length(Cross(along, Minus(m.corner[v], a))) > kOnFace * length) continue;
+      if (first < 0) first = v;
+      else if (Length(Minus(m.corner[v], m.corner[first])) > 2 * kOnFace) return true;
+    }
+    return false;
   }
-  return false;
-}
+};
+
+namespace {
 
 // Rounding of the cut pieces may move an end a unit; the query box allows for it.
 constexpr int kBinMargin = 2;
@@ -251,7 +275,8 @@ bool BuildCandidates(const InteriorViewWork& W, int faceCount, common::FaceCandi
 
 }  // namespace
 
-int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces) {
+int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
+             const ModelFaces* model) {
   pieces.Count = 0;
   const int16_t x1 = W.PerspSegments(1, seg), d1 = W.PerspSegments(2, seg),
                 z1 = W.PerspSegments(3, seg);
@@ -293,7 +318,7 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces) {
     if (gap2 > kPlaneTolerance) split = kStartBehind;
   }
   // What the depths left undecided or gave as behind, a line of the face's own model is not.
-  if (LiesOnFace(W, W.SegmentSource(seg), W.FaceSource(face))) return kNoEffect;
+  if (model && model->LiesOn(W, W.SegmentSource(seg), W.FaceSource(face))) return kNoEffect;
   SegmentHideByFace(W, seg, face, split, extent, W.PerspPolygonInfo(8, face), pieces);
   return kPiecesCounted;
 }
@@ -320,6 +345,7 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
   for (int f = faceCount < 1 ? 1 : faceCount; f <= kPlaneMarkColumns; ++f)
     W.PolygonBounds(4, f) = kNoPlane;
 
+  const ModelFaces model(W);
   common::FaceCandidates faces;
   const bool broad = common::gHiddenLineBroadPhase && BuildCandidates(W, faceCount, faces);
   VisiblePieces pieces;
@@ -327,7 +353,7 @@ void HiddenLineView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canv
   auto test = [&](int i, int k) {
     if (W.PerspPolygonInfo(8, k) == 0) return false;
     if (W.PolygonBounds(4, k) == kNoPlane) FacePlaneSetup(W, k);
-    const int result = FaceTest(W, i, k, pieces);
+    const int result = FaceTest(W, i, k, pieces, &model);
     if (result == kNoEffect) return false;
     if (result == kFaceUnusable) {
       W.PerspPolygonInfo(8, k) = 0;

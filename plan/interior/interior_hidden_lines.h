@@ -54,8 +54,11 @@ void FacePlaneSetup(InteriorViewWork& W, int face);
 // and gives the visible pieces; the segment holds the last of them.
 int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const SegmentExtent& extent,
                       int n, VisiblePieces& pieces);
-// Whether face `face` can hide segment `seg`, and if so the visible pieces.
-int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces);
+struct ModelFaces;
+// Whether face `face` can hide segment `seg`, and if so the visible pieces. With the view's
+// model faces, a segment lying on the face's own model face is never hidden by it.
+int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
+             const ModelFaces* model = nullptr);
 
 }  // namespace interior
 }  // namespace plan
