@@ -15,6 +15,19 @@ struct Point2 {
   double x = 0, z = 0;
 };
 
+// A point of the model, and the little vector arithmetic the rays from the eye need.
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+};
+inline Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Point3 operator+(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Point3 operator*(double k, Point3 a) { return {k * a.x, k * a.y, k * a.z}; }
+inline double Dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Point3 Cross(Point3 a, Point3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double Length(Point3 a) { return std::sqrt(Dot(a, a)); }
+
 // Where s falls along a to b (0 … 1), and how far it lies from that point.
 inline double Along(Point2 a, Point2 b, Point2 s) {
   const double dx = b.x - a.x, dz = b.z - a.z, l2 = dx * dx + dz * dz;

@@ -16,15 +16,7 @@ namespace interior_sight {
 
 using sight::Point2;  // a picture point: x' across, z' the picture height (10 a pixel)
 
-struct Point3 {
-  double x = 0, y = 0, z = 0;
-};
-
-inline Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Point3 operator+(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Point3 operator*(double s, Point3 a) { return {s * a.x, s * a.y, s * a.z}; }
-inline double Dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline double Length(Point3 a) { return std::sqrt(Dot(a, a)); }
+using sight::Point3;
 
 enum class Sight { kSeen, kHidden, kUnsure };
 

@@ -42,6 +42,7 @@
 
 #include "plan/perspective/exterior_view_work.h"
 #include "plan/shell/program.h"
+#include "tests/support/sight_runs.h"
 
 namespace closed_house {
 
@@ -52,17 +53,7 @@ constexpr double kOnRoof = 5;
 constexpr double kGrazing = 0.02;
 constexpr double kCovered = 3;
 
-struct Point3 {
-  double x = 0, y = 0, z = 0;
-};
-inline Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Point3 operator+(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Point3 operator*(double k, Point3 a) { return {k * a.x, k * a.y, k * a.z}; }
-inline double Dot(Point3 a, Point3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Point3 Cross(Point3 a, Point3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double Norm(Point3 a) { return std::sqrt(Dot(a, a)); }
+using sight::Point3;
 
 struct PlanPoint {
   double x = 0, y = 0;
@@ -74,7 +65,7 @@ inline double DistanceToSegment(Point3 p, Point3 a, Point3 b) {
   const double len2 = Dot(ab, ab);
   double t = len2 > 0 ? Dot(p - a, ab) / len2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return Norm(p - (a + t * ab));
+  return sight::Length(p - (a + t * ab));
 }
 
 // Whether a plan point lies in a plan polygon or within `slack` of its outline.
@@ -107,7 +98,7 @@ struct Face {
       normal.y += (a.z - b.z) * (a.x + b.x);
       normal.z += (a.x - b.x) * (a.y + b.y);
     }
-    const double len = Norm(normal);
+    const double len = sight::Length(normal);
     if (len > 0) normal = (1 / len) * normal;
     offset = Dot(normal, corners[0]);
     plan.clear();
@@ -271,7 +262,7 @@ class House {
       const Point3 p = e + t * d;
       return p.z - f.HeightAt(p.x, p.y);
     };
-    const double length = Norm(d), last = 1 - kOnSurface / length;
+    const double length = sight::Length(d), last = 1 - kOnSurface / length;
     if (last <= 0) return false;
     // Where the ray is within the slab under the face: below(t) is linear in t.
     const double b0 = below(0), b1 = below(1);
@@ -299,7 +290,7 @@ class House {
   // Whether the closed house hides model point q from eye e.
   Sight Look(Point3 e, Point3 q) const {
     const Point3 d = q - e;
-    const double length = Norm(d);
+    const double length = sight::Length(d);
     bool unsure = false;
     auto weigh = [&](double t, bool inside, double edge) {
       if (t <= 0 || t >= 1) return false;
