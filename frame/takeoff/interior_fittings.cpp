@@ -79,8 +79,10 @@ struct FittingWalk {
     const double dx = common::ToInt16(int32_t{field(3)} - field(1));
     const double dy = common::ToInt16(int32_t{field(4)} - field(2));
     const double span = std::sqrt(dx * dx + dy * dy) / 160;
-    // The width as drawn, in mm, as the fitting list gives it.
-    const int16_t width = common::FittingWidthMm(field(1), field(2), field(3), field(4), P.ModuleMm);
+    // The width as drawn, in mm, as the fitting list gives it; worked out only for an element
+    // that gives a line: a column's two ends are its place and the origin, and its "width" could
+    // pass 16 bits far out on the plan.
+    const auto width = [&] { return common::FittingWidthMm(field(1), field(2), field(3), field(4), P.ModuleMm); };
     TakeoffLineFields& line = R.Lines.Line;
     if (!exterior) {
       line.Category = 3;
@@ -88,14 +90,14 @@ struct FittingWalk {
       if (kindText.isEmpty()) return;
       QString name = prefix + kindText;
       if (shape >= 1 && shape <= kLastNamedShape) name += QStringLiteral("(") + Name(shape) + QStringLiteral(")");
-      WriteFittingLine(name, width, height);
+      WriteFittingLine(name, width(), height);
       return;
     }
     // An exterior element of no length gives no line.
     if (span <= 0) return;
     line.Category = 4;
     if (shape > kLastNamedShape) {
-      WriteFittingLine(prefix + QStringLiteral("玄関･勝手(") + Name(shape) + QStringLiteral(")"), width, height);
+      WriteFittingLine(prefix + QStringLiteral("玄関･勝手(") + Name(shape) + QStringLiteral(")"), width(), height);
       return;
     }
     const QString kindText = KindText(kind, panels);
@@ -104,15 +106,16 @@ struct FittingWalk {
     QString name = prefix;
     if (field(5) / 100 == kBayWindowDigit) name += QStringLiteral("出窓");
     name += kindText + AccessoryTexts(code);
+    const int16_t drawnWidth = width();
     if (kind == 2 && code.at(2) == u'1') {
       // The handrail of a sliding fitting: its own line before the fitting's, sized by the width.
       line.Quantity = int32_t{1};
       line.Name = name;
-      line.Size = common::Str(int64_t{width});
+      line.Size = common::Str(int64_t{drawnWidth});
       line.Unit = kUnitStick;
       R.WriteTakeoffLine();
     }
-    WriteFittingLine(name, width, height);
+    WriteFittingLine(name, drawnWidth, height);
   }
 };
 

@@ -35,7 +35,7 @@ int EntryFor(int e, bool blockStart) {
 }
 
 void AddPieces(StockPieces& to, const StockPieces& from) {
-  for (int k = 1; k <= 4; ++k) to[k] = common::ToInt16(int32_t{to[k]} + from[k]);
+  for (int k = 1; k <= 4; ++k) to[k] = common::ToInt32(int64_t{to[k]} + from[k]);
 }
 
 const RoofLinesEntry& Line(const RoofExteriorRun& R, int position) { return R.RoofLines[static_cast<size_t>(position)]; }
@@ -53,18 +53,19 @@ void RoofFramingMembers(RoofExteriorRun& R) {
   Section(R, 8, 90, 90, width, depth);
   R.MaterialNameLookup(EntryFor(R.ListValue[9], true));
   StockPieces purlins{}, struts{};
-  int16_t strutTotal = 0;
+  // Whole cm as each strut is added; 32 bits, as a large steep roof passes 327 m of struts.
+  int32_t strutTotal = 0;
   for (int i = 1; i <= R.LineCount - 1; ++i) {
     const RoofLinesEntry& e = Line(R, i);
     if (e[6] == kStrutPoint) {
-      strutTotal = common::CInt(strutTotal + RoofStrutLength(R, e));
+      strutTotal = common::CLng(strutTotal + RoofStrutLength(R, e));
     } else if (e[6] == kPurlinLine) {
       AddPieces(purlins, R.PieceCount(R.WithAllowance(RoofLinePlanLength(R, e))));
     }
   }
   struts = R.PieceCount(strutTotal);
   R.Pool(purlins);
-  if (purlins[3] > 0 || purlins[4] > 0) purlins[1] = common::ToInt16(int32_t{purlins[1]} + 1);
+  if (purlins[3] > 0 || purlins[4] > 0) purlins[1] = common::ToInt32(int64_t{purlins[1]} + 1);
   R.Lines.Line.Category = kCategoryRoofExterior;
   R.WritePieceLines(QStringLiteral("母屋"), R.Species[members(8)], R.Grade[members(8)], width, depth, purlins);
   R.WritePieceLines(QStringLiteral("小屋束"), R.Species[members(8)], R.Grade[members(8)], width, depth, struts);
@@ -192,7 +193,7 @@ void RoofingAndEaves(RoofExteriorRun& R) {
     if (e[6] == 6) abutment += RoofLineTrueLength(R, e);
   }
   StockPieces strips = R.PieceCount(abutment);
-  if (strips[3] > 0 || strips[4] > 0) strips[1] = common::ToInt16(int32_t{strips[1]} + 1);
+  if (strips[3] > 0 || strips[4] > 0) strips[1] = common::ToInt32(int64_t{strips[1]} + 1);
   Section(R, 35, 90, 12, width, depth);
   R.WritePieceLines(QStringLiteral("雨切ぬき"), R.Species[m(35)], R.Grade[m(35)], width, depth, strips, 2);
   R.WriteAreaLine("壁のし瓦", MetresToTenth(abutment), kUnitMetre);

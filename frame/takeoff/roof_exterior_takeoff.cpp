@@ -19,7 +19,7 @@ namespace frame {
 
 namespace {
 
-int16_t AddCount(int16_t a, int32_t b) { return common::ToInt16(int64_t{a} + b); }
+int32_t AddCount(int32_t a, int32_t b) { return common::ToInt32(int64_t{a} + b); }
 
 }  // namespace
 
@@ -32,25 +32,25 @@ StockPieces RoofExteriorRun::PieceCount(double length) const {
   const int s1 = Stock[1], s2 = Stock[2], s3 = Stock[3], s4 = Stock[4];
   if (L < 60) return p;
   if (common::Mod(L, s1) > 0.75 * s1) {
-    p[1] = common::ToInt16(common::IntDiv(L, s1) + 1);
+    p[1] = AddCount(common::IntDiv(L, s1), 1);
     return p;
   }
   if (common::Mod(L, s1) == 0) {
-    p[1] = common::ToInt16(common::IntDiv(L, s1));
+    p[1] = common::IntDiv(L, s1);
     return p;
   }
   if (s2 != 0) {
     if (s2 > 0 && common::Mod(L, s2) > 0.75 * s2) {
-      p[2] = common::ToInt16(common::IntDiv(L, s2) + 1);
+      p[2] = AddCount(common::IntDiv(L, s2), 1);
       return p;
     }
     if (common::Mod(L, s2) == 0) {
-      p[2] = common::ToInt16(common::IntDiv(L, s2));
+      p[2] = common::IntDiv(L, s2);
       return p;
     }
     if (common::Mod(L, s2) <= s2 / 3.0 && s2 > 0) {
       const int32_t k = common::IntDiv(L - s2, s2);
-      p[2] = common::ToInt16(k);
+      p[2] = k;
       L = L - static_cast<double>(k) * s2;
     }
   }

@@ -31,8 +31,9 @@ void TakeoffMemberTexts(const common::MemberSettings& settings, int m, QString& 
 constexpr int kRoofExteriorMembers = 45;
 constexpr int kRoofExteriorLineLimit = 2000;
 
-// Piece counts of the four stock lengths, [1] .. [4].
-using StockPieces = std::array<int16_t, 5>;
+// Piece counts of the four stock lengths, [1] .. [4]; 32 bits, so that the running totals of
+// the largest roof the plan can hold fit.
+using StockPieces = std::array<int32_t, 5>;
 
 struct RoofExteriorRun {
   explicit RoofExteriorRun(FrameProgram& program);

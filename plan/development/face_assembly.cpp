@@ -32,8 +32,11 @@ void AppendOutline(PlanProgram& P, int x1, int y1, int x2, int y2) {
   ++B.EntityIndex;
 }
 
-void Transfer(PlanProgram& P) {
+// Answers whether any transferred segment ends on the floor or ceiling line: a face with none
+// (an open side of the room) has no wall extent.
+bool Transfer(PlanProgram& P) {
   DevelopmentBuild& B = P.Development;
+  bool walled = false;
   for (int s = 1; s <= B.FaceSegmentCount - 1; ++s) {
     const int16_t kind = B.FaceSegments(7, s);
     if (kind == 0 || B.EntityIndex > kLastTransferred) continue;
@@ -41,6 +44,7 @@ void Transfer(PlanProgram& P) {
     const int16_t x2 = B.FaceSegments(4, s), z2 = B.FaceSegments(6, s);
     if (std::abs(Diff16(x1, x2)) < 5 && std::abs(Diff16(z1, z2)) < 5) continue;
     if (z2 == B.CeilingZ || z2 == B.FloorZ) {
+      walled = true;
       B.FaceLeftX = std::min({B.FaceLeftX, x1, x2});
       B.FaceRightX = std::max({B.FaceRightX, x1, x2});
     }
@@ -48,6 +52,7 @@ void Transfer(PlanProgram& P) {
     PutItem(P, B.EntityIndex, x1, z1, x2, z2, kind == kFittingLine ? kFittingLine : 1);
     ++B.EntityIndex;
   }
+  return walled;
 }
 
 // Removes what lies wholly outside the extent, clamps the rest; answers whether a full-height
@@ -94,7 +99,7 @@ void AssembleFace(PlanProgram& P) {
   B.EntityIndex = 1;
   B.FaceLeftX = 30000;
   B.FaceRightX = -30000;
-  Transfer(P);
+  const bool walled = Transfer(P);
 
   B.FaceLeftX = common::ToInt16(B.FaceLeftX + 2 * B.HalfWall);
   B.FaceRightX = common::ToInt16(B.FaceRightX - 2 * B.HalfWall);
@@ -115,8 +120,14 @@ void AssembleFace(PlanProgram& P) {
   P.EntityCount2D(f) = B.EntityIndex;
   const bool window = P.FormRnew.Loaded();
   for (int n = 1; n <= P.EntityCount2D(f) - 1; ++n) {
-    // Every end is mirrored: one at x 0 or less would leave the face half mirrored.
-    for (int k : {1, 3}) P.Entities2D(f, k, n) = common::ToInt16(R - (P.Entities2D(f, k, n) - L));
+    // Every end of a walled face is mirrored: one at x 0 or less would leave the face half
+    // mirrored. An open face is its outline alone, on the starting extent turned inside out (L
+    // far right of 0, R far left), too wide for 16 bits once its ends changed sides: only its
+    // ends right of 0 are mirrored, which folds the outline onto R, and centred it lies far
+    // left of the face, which shows empty.
+    for (int k : {1, 3})
+      if (walled || P.Entities2D(f, k, n) > 0)
+        P.Entities2D(f, k, n) = common::ToInt16(R - (P.Entities2D(f, k, n) - L));
     if (window)
       DrawElevationWindowLine(P, f, P.Entities2D(f, 1, n), P.Entities2D(f, 2, n),
                               P.Entities2D(f, 3, n), P.Entities2D(f, 4, n));

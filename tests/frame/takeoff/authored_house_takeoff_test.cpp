@@ -373,3 +373,103 @@ INSTANTIATE_TEST_SUITE_P(EveryRoofShape, HouseTakeoffTable, ::testing::Range<siz
                          });
 
 }  // namespace
+
+namespace {
+
+// The description with every x of the plan and the roof faces moved `dx` canvas units right.
+QString MovedRight(const QString& description, int dx) {
+  QStringList out;
+  for (const QString& line : description.split('\n')) {
+    QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    const QString what = w.isEmpty() ? QString() : w[0];
+    QList<int> xs;
+    if (what == "wall" || what == "sliding" || what == "door" || what == "single" || what == "window") xs = {1, 3};
+    else if (what == "column") xs = {1};
+    else if (what == "room") xs = {2, 4};
+    else if (what == "roofface")
+      for (int k = 1; k < w.size(); k += 2) xs << k;
+    if (xs.isEmpty()) {
+      out << line;
+      continue;
+    }
+    for (int k : xs) w[k] = QString::number(w[k].toInt() + dx);
+    out << w.join(' ');
+  }
+  return out.join('\n');
+}
+
+// The lines of categories 3 and 4 (the fittings), as written.
+QStringList FittingLines(const QString& result) {
+  QStringList lines;
+  for (const QString& text : result.split(QStringLiteral("\r\n")))
+    if (text.startsWith("3,") || text.startsWith("4,")) lines << text;
+  return lines;
+}
+
+// The one-floor gable house 1730 units right of the origin: its west columns stand 1730 units
+// (32.8 m) from it, and a column read as a fitting would be 1730 × 1820 / 96 = 32798 mm wide,
+// past 16 bits. The columns give no line and the take-off runs to its end; the fittings are
+// those of the house at the origin: on module 1820 a window of 96 units is 1820 mm wide, the
+// door of 48 units 910 mm; the fusuma (shape 55, "襖2枚" and blanks to 8 bytes) is interior.
+TEST_F(HouseTakeoff, ColumnsFarRightOfTheOriginGiveNoLineAndTheFittingsTheirs) {
+  const QString atOrigin = TakeOff(QString::fromUtf8(authored_houses::kGableOneFloor.description), "GABLE1");
+  QString moved = MovedRight(QString::fromUtf8(authored_houses::kGableOneFloor.description), 1730);
+  moved.replace(QStringLiteral("project GABLE1"), QStringLiteral("project FARGAB"));
+  const QString farOut = TakeOff(moved, "FARGAB");
+  const QStringList expected{
+      QStringLiteral("3,\"内部建具1F:引違2枚(襖2枚   )\",\"\",\" 1820× 1800\",1,\"本\""),
+      QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1820× 1800\",1,\"本\""),
+      QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1820× 1800\",1,\"本\""),
+      QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1820× 1800\",1,\"本\""),
+      QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1820× 1800\",1,\"本\""),
+      QStringLiteral("4,\"外部建具1F:フィックス\",\"\",\" 1820× 900\",1,\"本\""),
+      QStringLiteral("4,\"外部建具1F:玄関･勝手(玄関ﾄﾞｱ )\",\"\",\" 910× 2000\",1,\"本\""),
+  };
+  EXPECT_EQ(FittingLines(farOut), expected);
+  EXPECT_EQ(FittingLines(atOrigin), expected);
+  // The rest of the take-off does not depend on where the house stands.
+  EXPECT_EQ(farOut, atOrigin);
+  EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+}
+
+// A 14.90 × 10.92 m gable (786 × 576 units) at pitch 10 (45°), eaves and verges 910 mm (48)
+// out: five purlins 910 mm apart up each face (rises of 91, 182, 273, 364 and 455 cm over the
+// wall line) and the ridge beam (546 cm), inset 910 mm at the verges to 0..786, take a strut
+// every module and one at the end, 10 to a line: 10 × (2 × (1365 + 5 × 12) + 546 + 12) = 34080
+// cm of struts, past the 327.67 m a 16-bit count of cm holds; 34080 = 85 × 4 m + 80 cm: 85 4 m
+// pieces and a 1 m one.
+// The purlins and the ridge beam themselves run verge to verge, 882 units (1672.1875 cm), with
+// 4 × 20 allowance 1752 cm: six 3 m pieces each (5 and a rest of 252 over 225), 60 for the ten
+// purlins; 16.7 m of ridge tiles.
+TEST_F(HouseTakeoff, ALargeSteepGableIsTakenOffWithItsStruts) {
+  const QString description = QStringLiteral(
+      "project STEEP\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 162.7\nzoom 1.0\nfloor 1\n"
+      "wall 0 0 786 0\nwall 786 0 786 576\nwall 786 576 0 576\nwall 0 576 0 0\n"
+      "column 0 0\ncolumn 786 0\ncolumn 786 576\ncolumn 0 576\n"
+      "sliding 48 0 144 0 2102 1800 2000\n"
+      "room 3 0 0 786 576\n"
+      "roof 3000 910 10.0 0\n"
+      "roofface -48 624 834 624 834 288 -48 288 -48 624  393 624\n"
+      "roofface -48 -48 834 -48 834 288 -48 288 -48 -48  393 -48\n");
+  const QString result = TakeOff(description, "STEEP");
+  const std::vector<ResultLine> lines = CategorySeven(result);
+  double strutTotal = 0;
+  int struts = 0;
+  for (const auto& e : RoofLines("STEEP")) {
+    if (e[6] != frame::kStrutPoint) continue;
+    strutTotal += std::abs(e[2] - e[3]) * 1820 / 9600.0 + 12;
+    ++struts;
+  }
+  EXPECT_EQ(struts, 110);
+  EXPECT_NEAR(strutTotal, 34080, 1e-6);
+  EXPECT_EQ(Pieces(lines, "小屋束"), QStringLiteral("4m×85 1m×1"));
+  EXPECT_EQ(Pieces(lines, "母屋"), QStringLiteral("3m×60"));
+  EXPECT_EQ(Pieces(lines, "棟木"), QStringLiteral("3m×6"));
+  EXPECT_NEAR(Quantity(lines, "棟瓦"), 16.7, 1e-9);
+  // The interior stage ran after the roof: the window's line is there.
+  EXPECT_TRUE(result.contains(QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1820× 1800\",1,\"本\"")));
+  EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // A new development view from the pick of a room to the closing question: the four faces of a
 // box room, what the build leaves in the program's tables, the answers Yes and No, a room far
-// to the left of the canvas, and a build stopped by an overflow.
+// to the left of the canvas, rooms with open sides, and a build stopped by an overflow.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -10,6 +10,7 @@
 #include "plan/development/form_tenk.h"
 #include "plan/elevation/form_rnew.h"
 #include "plan/shell/mode_forms.h"
+#include "tests/plan/development/development_reopen.h"
 #include "tests/plan/development/room_fixture.h"
 
 namespace plan {
@@ -119,6 +120,50 @@ TEST_F(DevelopmentViews, OverflowInTheBuildEndsIdleWithoutTheQuestion) {
   EXPECT_FALSE(P.FormRnew.Loaded());
   EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
 }
+
+// A room with open sides. In a box house (6000 × 6000 stored units, each wall one element) the
+// room (3000, 6000)-(6000, 9000) stands against the south wall with its other three sides
+// open: the pick drops every house wall as reaching past the room's box, and so does a room
+// drawn without any wall. No face then has a line ending on the floor or ceiling line, and each
+// is its outline alone, on the starting extent less a wall thickness each side: L = 30000 + 56,
+// R = -30000 - 56, the sides at L and R from the ceiling line (2984) to the floor line (4230),
+// the floor and ceiling lines from L to R, the band 23 above the ceiling from L + 23 to R - 23
+// and its two ends. The ends right of 0 are mirrored to R - (x - L) = -x, the others kept, and
+// all move by 5600 - (L + R) / 2 = 5600: -30056 comes to -24456 and -30079 to -24479. The
+// faces are offered for editing, saved and read back as built.
+class OpenSides : public DevelopmentViews {
+ protected:
+  void PickSaveAndReadBack() {
+    const std::vector<ralvik_test::Item> open = {
+        {-24456, 2984, -24456, 4230, 1}, {-24456, 2984, -24456, 4230, 1}, {-24456, 4230, -24456, 4230, 1},
+        {-24456, 2984, -24456, 2984, 1}, {-24479, 2961, -24479, 2961, 1}, {-24479, 2961, -24479, 2984, 1},
+        {-24479, 2961, -24479, 2984, 1}};
+    ralvik_test::AddRoom(P, 1, 3, 3000, 6000, 6000, 9000);
+    WaitForPick();
+    ui.Answer(MsgResult::Yes, kQuestion, kTitle);
+    Pick(4500, 7500);
+    ASSERT_EQ(P.DrawingCode, 9);
+    ASSERT_TRUE(P.FormRitu.Loaded());
+    for (int f = 1; f <= 4; ++f) {
+      EXPECT_EQ(P.EntityCount2D(f), 8) << "face " << f;
+      EXPECT_EQ(Items(f), open) << "face " << f;
+    }
+    EXPECT_EQ(P.ViewSettings(1, 2), 1820);
+
+    ASSERT_TRUE(ralvik_test::SaveAndReopenDevelopmentView(P, ui, M()));
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(Items(f), open) << "face " << f << " read back";
+  }
+};
+
+TEST_F(OpenSides, AnOpenPlanRoomAgainstTheSouthWall) {
+  ralvik_test::AddWall(P, 1, 2000, 3000, 8000, 3000);
+  ralvik_test::AddWall(P, 1, 8000, 3000, 8000, 9000);
+  ralvik_test::AddWall(P, 1, 8000, 9000, 2000, 9000);
+  ralvik_test::AddWall(P, 1, 2000, 9000, 2000, 3000);
+  PickSaveAndReadBack();
+}
+
+TEST_F(OpenSides, ARoomWithoutAnyWall) { PickSaveAndReadBack(); }
 
 TEST_F(DevelopmentViews, OnlyTheFloorOfThePickFeedsTheFaces) {
   AddBoxRoom();

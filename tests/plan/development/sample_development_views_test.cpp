@@ -15,6 +15,7 @@
 #include "plan/elevation/form_rnew.h"
 #include "plan/store/drawing_store.h"
 #include "platform/picture_box.h"
+#include "tests/plan/development/development_reopen.h"
 #include "tests/plan/shell/shell_fixture.h"
 
 namespace plan {
@@ -82,15 +83,7 @@ TEST_F(SampleDevelopmentViews, PickYesFacesSaveAndReopen) {
     P.CurrentFloor = 1;
   }
 
-  P.DrawingCode = 900;
-  ASSERT_TRUE(DrawingSave(P));
-  P.QuitConfirmed = 1;
-  ui.Answer(MsgResult::Yes);
-  M().Fmenu13_Click();
-  ASSERT_EQ(P.DrawingMode, kModeIdle);
-  ui.Answer(MsgResult::No, QStringLiteral("新規作成しますか？"), QStringLiteral("展開図作成"));
-  M().Fmenu4_Click();
-  ASSERT_EQ(P.DrawingCode, 9);
+  ASSERT_TRUE(ralvik_test::SaveAndReopenDevelopmentView(P, ui, M()));
   EXPECT_EQ(AllFaces(), built);
   if (const QString shots = ShotFolder(); !shots.isEmpty()) {
     M().grab().save(shots + "reopened_main.png");
