@@ -28,7 +28,9 @@ EdgeLine OutlineEdge(const RoofLinesWork& W, int f, int k, int n) {
           static_cast<double>(W.RoofFaces(2, f, k1)), static_cast<double>(W.RoofFaces(3, f, k1))};
 }
 
-// Whether E and O (same kind) may lie on one 3-D line, so that their overlap is looked at.
+// Whether E and O (same kind) may lie on one 3-D line, so that their overlap is looked at: level
+// edges at one height, sloped ones with one slope and one height where their lines are taken back
+// to the axis across them (y = 0 for edges along y, x = 0 for the others).
 bool MayShareLine(const EdgeLine& E, const EdgeLine& O) {
   constexpr double tol = kEdgeTolerance;
   const bool levelO = std::abs(O.z2 - O.z1) <= tol, levelE = std::abs(E.z2 - E.z1) <= tol;
@@ -41,8 +43,13 @@ bool MayShareLine(const EdgeLine& E, const EdgeLine& O) {
     return std::abs((so * O.y1 + O.z1) - (s * E.y1 + E.z1)) <= tol;
   }
   if (E.x2 == E.x1) return false;
-  if (std::abs(Slope(O.z2 - O.z1, O.x2 - O.x1) - Slope(E.z2 - E.z1, E.x2 - E.x1)) >= 0.1) return false;
-  return !(levelO && levelE && std::abs(O.z1 - E.z1) > tol);
+  const double so = Slope(O.z2 - O.z1, O.x2 - O.x1), s = Slope(E.z2 - E.z1, E.x2 - E.x1);
+  if (std::abs(so - s) >= 0.1) return false;
+  if (levelO && levelE) return std::abs(O.z1 - E.z1) <= tol;
+  // Sloped edges on one plan line with one slope are one edge only when they are one line in
+  // space: a hip or verge over a lean-to on the same plan line lies lower and stays its own.
+  // Their heights are taken back to x = 0 and compared, as for edges along y.
+  return std::abs((O.z1 - so * O.x1) - (E.z1 - s * E.x1)) <= tol;
 }
 
 void SetHeightsOnFace(const RoofLinesWork& W, int f, EdgeLine& e) {

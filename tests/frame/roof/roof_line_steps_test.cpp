@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -375,6 +376,65 @@ TEST_F(RoofLineSteps, ALaterFacesEdgeIsTrimmedSplitOrKeptAgainstTheEarlierOnes) 
   // Two ridges, each with its ridge beam (floor digit only in field 8).
   EXPECT_EQ(OfKind(12, W.RoofLinesCount).size(), 2u);
   EXPECT_EQ(OfKind(12, W.RoofLinesCount)[0], (Entry{0, 960, 4616, 960, 960, 4616, 12, 1, 4409}));
+}
+
+// Two hips on one plan line with one slope, in every direction of the plan: one edge only when
+// they are one line in space. Face 1's hip runs from A (5000) one module along the line (4616);
+// face 2's from half a module along it (4808 on that line, or 1200 lower) one module further on.
+// On the line the later hip keeps the part beyond the earlier one, with its own face's heights;
+// lower it is written whole. The faces' other edges lie on the far sides of the line.
+TEST_F(RoofLineSteps, HipsOnOnePlanLineAreOneEdgeOnlyAtOneHeight) {
+  constexpr int16_t kHip = common::kHip;
+  struct Direction {
+    const char* name;
+    int16_t dx, dy;  // one module along the line
+  };
+  for (const Direction d : {Direction{"along x", 960, 0}, Direction{"along y", 0, 960},
+                            Direction{"diagonal", 960, 960}, Direction{"diagonal falling", 960, -960}}) {
+    for (const int16_t lower : {int16_t{0}, int16_t{1200}}) {
+      SCOPED_TRACE(testing::Message() << d.name << ", the later hip " << lower << " lower");
+      P.RoofCounts(1, 1, 1) = 1;
+      P.RoofCounts(1, 1, 3) = 1;
+      W = frame::RoofLinesWork{};
+      const int16_t ax = 2000, ay = 2000, nx = static_cast<int16_t>(-d.dy), ny = d.dx;  // n: across the line
+      const auto at = [&](double along, double across) {
+        return std::pair<int16_t, int16_t>{static_cast<int16_t>(ax + along * d.dx + across * nx),
+                                           static_cast<int16_t>(ay + along * d.dy + across * ny)};
+      };
+      const auto [a1x, a1y] = at(0, 0);
+      const auto [a2x, a2y] = at(1, 0);
+      const auto [a3x, a3y] = at(1, 1);
+      ralvik_test::AddRoofFaceOutline(P, 1, 1, 0, 3300,
+                                      {{a1x, a1y, 5000, kHip}, {a2x, a2y, 4616, kEaves}, {a3x, a3y, 4616, kEaves}});
+      const auto [b1x, b1y] = at(0.5, 0);
+      const auto [b2x, b2y] = at(1.5, 0);
+      const auto [b3x, b3y] = at(1.5, -1);
+      ralvik_test::AddRoofFaceOutline(P, 2, 1, 0, 3300,
+                                      {{b1x, b1y, static_cast<int16_t>(4808 + lower), kHip},
+                                       {b2x, b2y, static_cast<int16_t>(4424 + lower), kRidge},
+                                       {b3x, b3y, static_cast<int16_t>(4424 + lower), kRidge}});
+      PrepareFaces();
+      frame::RoofEdgeLinesStep(P, W);
+      std::vector<Entry> hips;
+      for (Entry e : OfKind(kHip, W.RoofLinesCount)) {
+        e[8] = 0;
+        hips.push_back(e);
+      }
+      // Each hip as the file orders its ends (by x, then by y).
+      const auto entry = [](std::pair<int16_t, int16_t> p, int16_t hp, std::pair<int16_t, int16_t> q, int16_t hq) {
+        if (p.first > q.first || (p.first == q.first && p.second > q.second)) {
+          std::swap(p, q);
+          std::swap(hp, hq);
+        }
+        return Entry{p.first, p.second, hp, q.first, q.second, hq, kHip, 1, 0};
+      };
+      const Entry earlier = entry(at(0, 0), 5000, at(1, 0), 4616);
+      const Entry later = lower == 0 ? entry(at(1, 0), 4616, at(1.5, 0), 4424)
+                                     : entry(at(0.5, 0), static_cast<int16_t>(4808 + lower), at(1.5, 0),
+                                             static_cast<int16_t>(4424 + lower));
+      EXPECT_EQ(hips, (std::vector<Entry>{earlier, later}));
+    }
+  }
 }
 
 TEST_F(RoofLineSteps, AVerticalFaceOrAVerticalEdgeEndsTheStepWithADivisionByZero) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -472,4 +473,272 @@ TEST_F(HouseTakeoff, ALargeSteepGableIsTakenOffWithItsStruts) {
   EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
 }
 
+}  // namespace
+
+// Roof edges on one plan line at different heights, whichever way the house faces: each house
+// taken off as described and turned a quarter (north to east). The roof-line file's edges and
+// ridge beams are the same entries turned, and the lines of the roof and exterior take-off are
+// the same, and both are those worked out here from the roof plan.
+namespace {
+namespace turned {
+
+using Entry = std::array<int, 9>;
+
+// An entry with its ends ordered as the file orders them: by x, then by y.
+Entry Ordered(Entry e) {
+  if (e[0] > e[3] || (e[0] == e[3] && e[1] > e[4]))
+    for (int i = 0; i < 3; ++i) std::swap(e[i], e[i + 3]);
+  return e;
+}
+
+// The edges (kinds 1-7) and ridge beams of a roof-line file, sorted.
+std::vector<Entry> EdgesOf(const std::vector<frame::RoofLinesEntry>& lines) {
+  std::vector<Entry> out;
+  for (const auto& l : lines) {
+    if (!((l[6] >= 1 && l[6] <= 7) || l[6] == frame::kRidgeBeamLine)) continue;
+    Entry e;
+    for (int i = 0; i < 9; ++i) e[i] = l[i];
+    out.push_back(Ordered(e));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The entries turned as the description is: (x, y) to (D - y, x), D in tenths.
+std::vector<Entry> TurnedEdges(std::vector<Entry> edges, int depthTenths) {
+  for (Entry& e : edges) {
+    for (int at : {0, 3}) {
+      const int x = e[at], y = e[at + 1];
+      e[at] = depthTenths - y;
+      e[at + 1] = x;
+    }
+    e = Ordered(e);
+  }
+  std::sort(edges.begin(), edges.end());
+  return edges;
+}
+
+// A roof edge worked out from the roof plan: kind, its ends in canvas units with their heights
+// in mm above the ground, and the floor with the eaves overhang in mm.
+struct PlanEdge {
+  int kind;
+  double x1, y1, h1, x2, y2, h2;
+  int floor, overhangMm;
+};
+
+// A height in mm over the foundation (500 mm) as the roof plan holds it: the canvas y of an
+// elevation, in tenths.
+int HeightValue(double mm) { return static_cast<int>(std::lround(6150 - (500 + mm) * 960 / 1820)); }
+
+struct TurnedExpected {
+  const House* house;
+  const char* turnedName;
+  int depth;  // the ground floor's depth in canvas units (the largest y of its walls)
+  std::vector<PlanEdge> edges;
+  // Member piece lines ("stock m × count"; "" none) and lengths (m), as the take-off lists them.
+  const char *hipRafters, *ridgeBeams, *fascia, *verges, *abutmentStrips;
+  double hipCovers, ridgeTiles, abutment, gutter, soffit;  // -1: no line
+};
+
+// Lengths in cm on the 1820 module: a canvas unit is 1820 / 960 mm.
+constexpr double kCmPerUnit = 182.0 / 96;
+double SlopeCm(double planUnits, double riseMm) { return std::hypot(planUnits * kCmPerUnit, riseMm / 10); }
+
+std::vector<TurnedExpected> Houses() {
+  using namespace authored_houses;
+  constexpr int kHip = 4, kRidge = 3, kEaves = 1, kVerge = 2, kAbutment = 6, kBeam = frame::kRidgeBeamLine;
+  const double r2 = std::sqrt(2.0);
+  // The hip house with lean-tos: eaves 455 mm out, 0.4 × 455 = 182 mm below the girder (5818
+  // upstairs, 2818 on the lean-tos); the upper ridge 0.4 × 2730 over its girder (7092), the
+  // lean-tos' high edges 0.4 × 1820 over theirs (3728), along the upper walls.
+  // Hips: four upper ones of plan 168√2 units and rise 0.4 × 168 units (1274 mm), 468.09 cm
+  // each (+20: 488 = 1 × 4 m + 1 × 1 m), and the lean-tos' one of plan 120√2 units and rise
+  // 910 mm, 334.35 cm (1 × 4 m): 22.067 m of hip cover; the upper south-east hip whole,
+  // though the lean-tos' hip lies on its plan line from (336, 288) on.
+  // Eaves: 480 (910 cm, +40: 1 × 4 m + 2 × 3 m), 432 (819, +40: 3 × 3 m), 2 × 384 (728, +20:
+  // 2 × 4 m each), 2 × 336 (637, +20: 1 × 4 m + 1 × 3 m each) units: 2352 units, 44.59 m of
+  // gutter, 7 × 4 m + 7 × 3 m of fascia. Verges: the lean-tos' two, plan 120 units, rise 910
+  // mm, 245.03 cm each (1 × 3 m). The high edges against the upper walls: 360 and 312 units,
+  // 12.74 m (1274 = 3 × 3 m + 374 → 1 × 4 m). Ridge 48 units, 91 cm (1 × 1 m).
+  // Soffit: 455 mm under the eaves and the verges.
+  const double hipLeanToHips = 4 * SlopeCm(168 * r2, 1274) + SlopeCm(120 * r2, 910);
+  const double hipLeanToVerges = 2 * SlopeCm(120, 910);
+  const double hipLeanToEaves = 2352 * kCmPerUnit;
+  // The gable house with its lean-to: eaves 910 mm out (5636 upstairs, 2636 on the lean-to);
+  // the ridge at 7092, the lean-to's high edge at 3728 along the upper south wall. Verges: the
+  // lean-to's two, plan 144 units, rise 1092 mm, 294.03 cm (1 × 3 m), and the gable's four,
+  // plan 192 units, rise 1456 mm, 392.04 cm (1 × 4 m), the south ones whole though the
+  // lean-to's verges lie on their plan lines from y 288 on. Eaves: three of 528 units (1001
+  // cm, +40: 2 × 4 m + 1 × 3 m each), 30.03 m. The high edge 528 units (1001: 2 × 4 m + 1 × 3
+  // m), the ridge 528 units (4m×2 3m×1 as the gable house). Soffit 910 mm under eaves and verges.
+  const double leanToVerges = 2 * SlopeCm(144, 1092) + 4 * SlopeCm(192, 1456);
+  const double leanToEaves = 3 * 528 * kCmPerUnit;
+  // The hip house on one floor: eaves 2818, ridge 4092; four hips as upstairs above, each the
+  // edge of two faces and listed once: 18.72 m; eaves 2 × 480 and 2 × 336 units (1632 units,
+  // 30.94 m; 4 × 4 m + 6 × 3 m); ridge 144 units, 273 cm (1 × 3 m).
+  const double hipOneHips = 4 * SlopeCm(168 * r2, 1274);
+  const double hipOneEaves = 1632 * kCmPerUnit;
+  return {
+      {&kHipLeanTo,
+       "HIPLET",
+       384,
+       {
+           // The lean-tos, first in face order: their high edges, eaves and verges, the hip once.
+           {kAbutment, -24, 288, 3728, 336, 288, 3728, 1, 455},
+           {kHip, 336, 288, 3728, 456, 408, 2818, 1, 455},
+           {kEaves, -24, 408, 2818, 456, 408, 2818, 1, 455},
+           {kVerge, -24, 288, 3728, -24, 408, 2818, 1, 455},
+           {kVerge, 336, -24, 3728, 456, -24, 2818, 1, 455},
+           {kEaves, 456, -24, 2818, 456, 408, 2818, 1, 455},
+           {kAbutment, 336, -24, 3728, 336, 288, 3728, 1, 455},
+           // The upper hip roof: eaves, four whole hips, the ridge and its beam.
+           {kEaves, -24, 312, 5818, 360, 312, 5818, 2, 455},
+           {kHip, 192, 144, 7092, 360, 312, 5818, 2, 455},
+           {kRidge, 144, 144, 7092, 192, 144, 7092, 2, 455},
+           {kBeam, 144, 144, 7092, 192, 144, 7092, 2, 0},
+           {kHip, -24, 312, 5818, 144, 144, 7092, 2, 455},
+           {kEaves, -24, -24, 5818, 360, -24, 5818, 2, 455},
+           {kHip, 192, 144, 7092, 360, -24, 5818, 2, 455},
+           {kHip, -24, -24, 5818, 144, 144, 7092, 2, 455},
+           {kEaves, -24, -24, 5818, -24, 312, 5818, 2, 455},
+           {kEaves, 360, -24, 5818, 360, 312, 5818, 2, 455},
+       },
+       "4m×5 1m×4",
+       "1m×1",
+       "4m×7 3m×7",
+       "3m×2",
+       "4m×1 3m×3",
+       CutToTenth(hipLeanToHips),
+       CutToTenth(48 * kCmPerUnit),
+       CutToTenth((360 + 312) * kCmPerUnit),
+       CutToTenth(hipLeanToEaves),
+       455 * (hipLeanToEaves + hipLeanToVerges) / 100000},
+      {&kLeanTo,
+       "LEANTT",
+       384,
+       {
+           {kAbutment, -48, 288, 3728, 480, 288, 3728, 1, 910},
+           {kVerge, 480, 288, 3728, 480, 432, 2636, 1, 910},
+           {kEaves, -48, 432, 2636, 480, 432, 2636, 1, 910},
+           {kVerge, -48, 288, 3728, -48, 432, 2636, 1, 910},
+           {kEaves, -48, 336, 5636, 480, 336, 5636, 2, 910},
+           {kVerge, 480, 144, 7092, 480, 336, 5636, 2, 910},
+           {kRidge, -48, 144, 7092, 480, 144, 7092, 2, 910},
+           {kBeam, -48, 144, 7092, 480, 144, 7092, 2, 0},
+           {kVerge, -48, 144, 7092, -48, 336, 5636, 2, 910},
+           {kEaves, -48, -48, 5636, 480, -48, 5636, 2, 910},
+           {kVerge, 480, -48, 5636, 480, 144, 7092, 2, 910},
+           {kVerge, -48, -48, 5636, -48, 144, 7092, 2, 910},
+       },
+       "",
+       "4m×2 3m×1",
+       "4m×6 3m×3",
+       "4m×4 3m×2",
+       "4m×2 3m×1",
+       -1,
+       CutToTenth(528 * kCmPerUnit),
+       CutToTenth(528 * kCmPerUnit),
+       CutToTenth(leanToEaves),
+       910 * (leanToEaves + leanToVerges) / 100000},
+      {&kHipOneFloor,
+       "HIP1T",
+       288,
+       {
+           {kEaves, -24, 312, 2818, 456, 312, 2818, 1, 455},
+           {kHip, 288, 144, 4092, 456, 312, 2818, 1, 455},
+           {kRidge, 144, 144, 4092, 288, 144, 4092, 1, 455},
+           {kBeam, 144, 144, 4092, 288, 144, 4092, 1, 0},
+           {kHip, -24, 312, 2818, 144, 144, 4092, 1, 455},
+           {kEaves, -24, -24, 2818, 456, -24, 2818, 1, 455},
+           {kHip, 288, 144, 4092, 456, -24, 2818, 1, 455},
+           {kHip, -24, -24, 2818, 144, 144, 4092, 1, 455},
+           {kEaves, -24, -24, 2818, -24, 312, 2818, 1, 455},
+           {kEaves, 456, -24, 2818, 456, 312, 2818, 1, 455},
+       },
+       "4m×4 1m×4",
+       "3m×1",
+       "4m×4 3m×6",
+       "",
+       "",
+       CutToTenth(hipOneHips),
+       CutToTenth(144 * kCmPerUnit),
+       -1,
+       CutToTenth(hipOneEaves),
+       455 * hipOneEaves / 100000},
+  };
+}
+
+class TurnedHouseTakeoff : public HouseTakeoff, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(TurnedHouseTakeoff, EdgesAndTakeoffAreTheRoofPlansWhicheverWayTheHouseFaces) {
+  const TurnedExpected x = Houses()[GetParam()];
+  const QString facing = QString::fromUtf8(x.house->description);
+  QString turned = authored_houses::Turned(facing);
+  turned.replace(QStringLiteral("project %1").arg(x.house->name), QStringLiteral("project %1").arg(x.turnedName));
+
+  const std::vector<ResultLine> facingLines = CategorySeven(TakeOff(facing, x.house->name));
+  const std::vector<Entry> facingEdges = EdgesOf(RoofLines(x.house->name));
+  const std::vector<ResultLine> turnedLines = CategorySeven(TakeOff(turned, x.turnedName));
+  const std::vector<Entry> turnedEdges = EdgesOf(RoofLines(x.turnedName));
+
+  // The edges of the roof plan, each stretch once, with its own heights.
+  std::vector<Entry> worked;
+  for (const PlanEdge& p : x.edges) {
+    const int field8 = p.kind == frame::kRidgeBeamLine ? p.floor : p.floor + 10 * p.overhangMm;
+    worked.push_back(Ordered({static_cast<int>(p.x1 * 10), static_cast<int>(p.y1 * 10), HeightValue(p.h1),
+                              static_cast<int>(p.x2 * 10), static_cast<int>(p.y2 * 10), HeightValue(p.h2), p.kind,
+                              field8, 0}));
+  }
+  std::sort(worked.begin(), worked.end());
+  ASSERT_EQ(facingEdges.size(), worked.size());
+  for (size_t i = 0; i < worked.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "edge " << i << " kind " << worked[i][6] << " (" << worked[i][0] << ", "
+                                    << worked[i][1] << ")-(" << worked[i][3] << ", " << worked[i][4] << ")");
+    for (int f : {0, 1, 3, 4, 6, 7}) EXPECT_EQ(facingEdges[i][f], worked[i][f]) << "field " << f + 1;
+    // The roof plan keeps its heights to the nearest tenth of a unit as it works them out.
+    for (int f : {2, 5}) EXPECT_NEAR(facingEdges[i][f], worked[i][f], 1) << "field " << f + 1;
+  }
+  EXPECT_EQ(TurnedEdges(facingEdges, x.depth * 10), turnedEdges);
+
+  // The whole roof and exterior take-off the same, line for line: from its first line, the
+  // purlins, on. (The members of the roof-framing plan before it, its beams and joists, are
+  // laid out along the plan's axes and not asked of here.)
+  const auto roofAndExterior = [](const std::vector<ResultLine>& lines) {
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const ResultLine& l) { return l.name.startsWith(QString::fromUtf8("母屋")); });
+    EXPECT_NE(first, lines.end());
+    return std::vector<ResultLine>(first, lines.end());
+  };
+  const std::vector<ResultLine> facingStage = roofAndExterior(facingLines), turnedStage = roofAndExterior(turnedLines);
+  ASSERT_EQ(facingStage.size(), turnedStage.size());
+  for (size_t i = 0; i < facingStage.size(); ++i) {
+    EXPECT_EQ(facingStage[i].name, turnedStage[i].name);
+    EXPECT_EQ(facingStage[i].size, turnedStage[i].size) << facingStage[i].name.toStdString();
+    EXPECT_EQ(facingStage[i].quantity, turnedStage[i].quantity) << facingStage[i].name.toStdString();
+  }
+  for (const auto* lines : {&facingLines, &turnedLines}) {
+    SCOPED_TRACE(lines == &facingLines ? "facing" : "turned");
+    EXPECT_EQ(Pieces(*lines, "隅木"), QString::fromUtf8(x.hipRafters));
+    EXPECT_NEAR(Quantity(*lines, "隅棟"), x.hipCovers, 1e-9);
+    EXPECT_EQ(Pieces(*lines, "棟木"), QString::fromUtf8(x.ridgeBeams));
+    EXPECT_NEAR(Quantity(*lines, "棟瓦"), x.ridgeTiles, 1e-9);
+    EXPECT_EQ(Pieces(*lines, "鼻隠し"), QString::fromUtf8(x.fascia));
+    EXPECT_EQ(Pieces(*lines, "広小舞"), QString::fromUtf8(x.fascia));
+    EXPECT_NEAR(Quantity(*lines, "軒樋"), x.gutter, 1e-9);
+    EXPECT_EQ(Pieces(*lines, "破風板"), QString::fromUtf8(x.verges));
+    EXPECT_EQ(Pieces(*lines, "昇り淀"), QString::fromUtf8(x.verges));
+    EXPECT_EQ(Pieces(*lines, "雨切ぬき"), QString::fromUtf8(x.abutmentStrips));
+    EXPECT_NEAR(Quantity(*lines, "壁のし瓦"), x.abutment, 1e-9);
+    EXPECT_NEAR(Quantity(*lines, "水切板金"), x.abutment, 1e-9);
+    // The soffit as the result lists it, to 0.01 m².
+    EXPECT_NEAR(Quantity(*lines, "軒天"), x.soffit, 0.01);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePlanLineTwoHeights, TurnedHouseTakeoff, ::testing::Range<size_t>(0, Houses().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                           return std::string(Houses()[i.param].house->name);
+                         });
+
+}  // namespace turned
 }  // namespace
