@@ -1,7 +1,9 @@
 // The automatic first layout of a new foundation plan, derived from floor 1 of the house plan:
 // footings under walls, waist walls, chosen openings and around wet rooms, end footings of long
-// hanging walls and openings, isolated footings under columns and post stones in the rooms.
+// hanging walls and openings, isolated footings under columns, post stones in the rooms and
+// under the sleepers that will carry joist ends no footing carries.
 // Every element is drawn when it is stored, because the post-stone grid reads the canvas back.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"
+#include "frame/foundation/sill_plan.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
 #include "platform/pixel_surface.h"
@@ -26,6 +29,7 @@ constexpr int kLeastRoomSide = 500;
 constexpr int kLeastEndFootingLength = 1400;
 constexpr float kOnFooting = 20;
 constexpr int kCollectedCapacity = 200;
+constexpr int kSamePoint = 30;  // the clean-up keeps one of two point elements this close
 
 // The doors and windows of floor 1, whose width stays clear of post stones.
 using Openings = std::vector<std::array<float, 4>>;
@@ -128,6 +132,20 @@ void TestPoint(FrameProgram& P, const Openings& openings, int px, int py) {
                          common::ToInt16(py), kFoundationPostStone);
 }
 
+// A room the post-stone grid serves: a rectangle of a code that neither passes the floor over
+// (entrance, porch, balcony, bay window) nor rings it with footings (bath, toilet), both sides
+// 500 or more.
+bool Gridded(const FrameProgram& P, int i) {
+  const int16_t code = P.PlanRooms(5, 1, i);
+  if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) return false;
+  switch (code) {
+    case 5: case 6: case 18: case 19: case 9: case 10: return false;
+    default: break;
+  }
+  return std::abs(P.PlanRooms(3, 1, i) - P.PlanRooms(1, 1, i)) >= kLeastRoomSide &&
+         std::abs(P.PlanRooms(4, 1, i) - P.PlanRooms(2, 1, i)) >= kLeastRoomSide;
+}
+
 void Rooms(FrameProgram& P, const Openings& openings) {
   const int count = P.PlanRoomCount(1) - 1;
   for (int i = 1; i <= count; ++i) {
@@ -135,29 +153,23 @@ void Rooms(FrameProgram& P, const Openings& openings) {
     if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
     const int x1 = P.PlanRooms(1, 1, i), y1 = P.PlanRooms(2, 1, i);
     const int x2 = P.PlanRooms(3, 1, i), y2 = P.PlanRooms(4, 1, i);
-    switch (code) {
-      case 5: case 6: case 18: case 19: break;  // entrance, porch, balcony, bay window
-      case 9:
-      case 10:  // bath and toilet: footings all round
-        Footing(P, x1, y1, x2, y1);
-        Footing(P, x1, y1, x1, y2);
-        Footing(P, x1, y2, x2, y2);
-        Footing(P, x2, y1, x2, y2);
-        break;
-      default: {
-        if (std::abs(x2 - x1) < kLeastRoomSide || std::abs(y2 - y1) < kLeastRoomSide) break;
-        for (int py = y1;; py += kHalfModule) {
-          int px = x1;
-          TestPoint(P, openings, px, py);
-          while (x2 >= px + kHalfModule) {
-            px += kHalfModule;
-            TestPoint(P, openings, px, py);
-          }
-          TestPoint(P, openings, x2, py);
-          if (y2 < py + kHalfModule) break;
-        }
-        break;
+    if (code == 9 || code == 10) {  // bath and toilet: footings all round
+      Footing(P, x1, y1, x2, y1);
+      Footing(P, x1, y1, x1, y2);
+      Footing(P, x1, y2, x2, y2);
+      Footing(P, x2, y1, x2, y2);
+      continue;
+    }
+    if (!Gridded(P, i)) continue;
+    for (int py = y1;; py += kHalfModule) {
+      int px = x1;
+      TestPoint(P, openings, px, py);
+      while (x2 >= px + kHalfModule) {
+        px += kHalfModule;
+        TestPoint(P, openings, px, py);
       }
+      TestPoint(P, openings, x2, py);
+      if (y2 < py + kHalfModule) break;
     }
   }
 }
@@ -194,6 +206,58 @@ void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected,
   }
 }
 
+// Where the sill plan's first layout will lay a sleeper under joist ends that no footing carries
+// (a room side open to the next room, a doorway), post stones bear it: at both ends of each
+// such stretch and half a module apart from the room's corner, wherever no footing runs, no
+// post stone or isolated footing stands already and no door or window lies. Only the rooms the
+// grid serves take part: a room it passes over gets no post stones here either.
+void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
+  auto borne = [&P, &openings](int px, int py) {
+    const auto& F = P.FoundationElements;
+    for (int i = 1; i < P.FoundationCount; ++i) {
+      const int16_t kind = F(5, i);
+      if (kind == kFootingContinuous || kind == kFootingBlock) {
+        float X1 = F(1, i), Y1 = F(2, i), X2 = F(3, i), Y2 = F(4, i);
+        if (LiesOn(X1, Y1, X2, Y2, static_cast<float>(px), static_cast<float>(py))) return true;
+      } else if ((kind == kFootingIsolated || kind == kFoundationPostStone) &&
+                 std::abs(F(1, i) - px) < kSamePoint && std::abs(F(2, i) - py) < kSamePoint) {
+        return true;
+      }
+    }
+    for (auto o : openings)
+      if (LiesOn(o[0], o[1], o[2], o[3], static_cast<float>(px), static_cast<float>(py)))
+        return true;
+    return false;
+  };
+  auto stone = [&](int px, int py) {
+    if (!borne(px, py))
+      StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
+                             common::ToInt16(py), kFoundationPostStone);
+  };
+  for (int r = 1; r < P.PlanRoomCount(1); ++r) {
+    if (!Gridded(P, r)) continue;
+    const int gx = std::min(P.PlanRooms(1, 1, r), P.PlanRooms(3, 1, r));
+    const int gy = std::min(P.PlanRooms(2, 1, r), P.PlanRooms(4, 1, r));
+    for (const EdgeStretch& side : JoistEndSides(P, r)) {
+      for (const EdgeStretch& s : StretchesAlong(side, FootingSegments(P), false)) {
+        const bool alongX = s.y1 == s.y2;
+        const int lo = alongX ? std::min(s.x1, s.x2) : std::min(s.y1, s.y2);
+        const int hi = alongX ? std::max(s.x1, s.x2) : std::max(s.y1, s.y2);
+        if (hi - lo <= kSillEndsMeet) continue;
+        stone(s.x1, s.y1);
+        const int origin = alongX ? gx : gy;
+        for (int at = origin + (lo - origin) / kHalfModule * kHalfModule; at < hi;
+             at += kHalfModule)
+          if (at > lo) {
+            if (alongX) stone(at, s.y1);
+            else stone(s.x1, at);
+          }
+        stone(s.x2, s.y2);
+      }
+    }
+  }
+}
+
 // Isolated footings and post stones that a continuous footing covers are deleted.
 void PointsOnFootings(FrameProgram& P) {
   const int bound = common::CInt(P.FoundationCount);
@@ -220,6 +284,7 @@ void FoundationFirstLayout(FrameProgram& P) {
   PlanElements(P, collected, next, openings);
   Rooms(P, openings);
   CollectedFootings(P, collected, next);
+  StonesUnderOpenJoistEnds(P, openings);
   PointsOnFootings(P);
   CleanUpFoundationTable(P);
   ForkSakuz& canvas = P.ForkSakuz();

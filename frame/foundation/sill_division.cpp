@@ -17,7 +17,6 @@ namespace {
 constexpr int kEndAllowance = 32;   // mm
 constexpr int kLastSlot = 999;      // pieces are appended while SillCount is at most this
 constexpr int kDegenerate = 5;      // tenths: below this in x and in y a member is a point
-constexpr double kMeet = 30;        // tenths: sill ends this close meet
 constexpr double kDivisionCollinear = 0.05;
 constexpr int kAtEnd = 6;           // tenths: a point this close to an end is at that end
 
@@ -158,7 +157,7 @@ bool MergeSillPair(double A[4], double B[4]) {
   const double w = dyA * cB - dyB * cA;
   if (!(std::abs(det) <= kDivisionCollinear && std::abs(u) <= kDivisionCollinear && std::abs(w) <= kDivisionCollinear))
     return false;
-  const int axis = std::abs(A[0] - A[2]) > kMeet ? 0 : 1;
+  const int axis = std::abs(A[0] - A[2]) > kSillEndsMeet ? 0 : 1;
   int p1 = common::CInt(A[axis]), p2 = common::CInt(A[2 + axis]);
   int q1 = common::CInt(B[axis]), q2 = common::CInt(B[2 + axis]);
   if (p2 < p1) {
@@ -171,7 +170,7 @@ bool MergeSillPair(double A[4], double B[4]) {
     std::swap(B[0], B[2]);
     std::swap(B[1], B[3]);
   }
-  auto near = [](int a, int b) { return std::abs(a - b) <= kMeet; };
+  auto near = [](int a, int b) { return std::abs(a - b) <= kSillEndsMeet; };
   auto takeStart = [&] { A[0] = B[0], A[1] = B[1]; };
   auto takeEnd = [&] { A[2] = B[2], A[3] = B[3]; };
   if (near(p1, q1)) {

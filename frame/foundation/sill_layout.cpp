@@ -1,7 +1,7 @@
 // A new sill plan's first layout: sills on the continuous footings and around the rooms of the
 // ground floor where a footing carries the room's edge, sleepers half a module apart across
-// the larger rooms, joists at the pitches of the settings, then the clean-up that merges what
-// rooms and footings gave twice.
+// the larger rooms, joists at the pitches of the settings, a sleeper under the joist ends that
+// no sill carries, then the clean-up that merges what rooms and footings gave twice.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -38,38 +38,46 @@ bool Sill(FrameProgram& P, int x1, int y1, int x2, int y2, int16_t kind = kSillM
                           static_cast<int16_t>(x2), static_cast<int16_t>(y2), kind);
 }
 
+// A room the layout lays anything in: not deleted, not an entrance, porch or bay window, not a
+// four-point outline.
+bool LaidOut(int16_t code) {
+  return code != kRoomDeleted && code != kRoomEntrance && code != kRoomPorch &&
+         code != kRoomBayWindow && std::abs(code) <= kOutlineCode;
+}
+
+// A room that gets joists: a rectangle, neither a bath nor a shop.
+bool Joisted(int16_t code, int16_t mark) {
+  return LaidOut(code) && mark < kTriangleMark && code != kRoomBath && code != kRoomShop;
+}
+
+// How a rectangular room of w x h (signed, as its corners are stored) is framed.
+struct Framing {
+  bool sleepers;          // larger rooms only
+  bool verticalSleepers;  // constant x
+  bool horizontalJoists;  // constant y, across the sleepers
+};
+Framing FramingOf(int16_t code, int w, int h) {
+  if (w <= kSmallRoom || h <= kSmallRoom) return {false, false, !(w > h)};
+  bool vertical;
+  if (code == kRoomWideVeranda) vertical = w <= h;
+  else if (h == kTwoModules) vertical = true;
+  else if (w == kTwoModules) vertical = false;
+  else if (h > kTwoModules) vertical = false;
+  else if (w > kTwoModules) vertical = true;
+  else vertical = h > w;
+  return {true, vertical, vertical};
+}
+
+int16_t JoistStep(const FrameProgram& P, int16_t code, const JoistPitches& pitches) {
+  return JoistSpacingStep(P, code == kRoomJapanese ? pitches.japanese : pitches.western);
+}
+
 // The stretches of a room's edge that a footing (continuous or block) lying on its line runs
 // under, each a sill. A room line with no wall beneath it, or a doorway the foundation leaves
-// open, is carried by nothing and gets no sill: the floor there rests on the sleepers and post
-// stones as everywhere else.
+// open, is carried by nothing and gets no sill.
 bool CarriedSills(FrameProgram& P, int x1, int y1, int x2, int y2) {
-  const int64_t dx = x2 - x1, dy = y2 - y1;
-  const bool byX = std::abs(dx) >= std::abs(dy);
-  struct End {
-    int at, x, y;  // `at` the position along the edge
-  };
-  auto end = [byX](int x, int y) { return End{byX ? x : y, x, y}; };
-  auto onLine = [&](int x, int y) { return dx * (y - y1) - dy * (x - x1) == 0; };
-  auto ordered = [](End a, End b) { return a.at <= b.at ? std::pair{a, b} : std::pair{b, a}; };
-  const auto [lo, hi] = ordered(end(x1, y1), end(x2, y2));
-  std::vector<std::pair<End, End>> stretches;
-  const auto& F = P.FoundationElements;
-  for (int i = 1; i < P.FoundationCount; ++i) {
-    if (F(5, i) != kFootingContinuous && F(5, i) != kFootingBlock) continue;
-    if (!onLine(F(1, i), F(2, i)) || !onLine(F(3, i), F(4, i))) continue;
-    const auto [a, b] = ordered(end(F(1, i), F(2, i)), end(F(3, i), F(4, i)));
-    const End from = a.at > lo.at ? a : lo, to = b.at < hi.at ? b : hi;
-    if (from.at < to.at) stretches.emplace_back(from, to);
-  }
-  std::sort(stretches.begin(), stretches.end(),
-            [](const auto& a, const auto& b) { return a.first.at < b.first.at; });
-  // Footings that overlap or meet make one sill.
-  for (size_t k = 0; k < stretches.size();) {
-    auto [from, to] = stretches[k];
-    for (++k; k < stretches.size() && stretches[k].first.at <= to.at; ++k)
-      if (stretches[k].second.at > to.at) to = stretches[k].second;
-    if (!Sill(P, from.x, from.y, to.x, to.y)) return false;
-  }
+  for (const EdgeStretch& s : StretchesAlong({x1, y1, x2, y2}, FootingSegments(P), true))
+    if (!Sill(P, s.x1, s.y1, s.x2, s.y2)) return false;
   return true;
 }
 
@@ -77,37 +85,24 @@ bool CarriedSills(FrameProgram& P, int x1, int y1, int x2, int y2) {
 bool FrameFloor(FrameProgram& P, int16_t code, int x1, int y1, int x2, int y2,
                 const JoistPitches& pitches) {
   if (code == kRoomBath || code == kRoomShop) return true;
-  const int w = x2 - x1, h = y2 - y1;
-  bool horizontalJoists;
-  if (w <= kSmallRoom || h <= kSmallRoom) {
-    horizontalJoists = !(w > h);
-  } else {
-    bool vertical;
-    if (code == kRoomWideVeranda) vertical = w <= h;
-    else if (h == kTwoModules) vertical = true;
-    else if (w == kTwoModules) vertical = false;
-    else if (h > kTwoModules) vertical = false;
-    else if (w > kTwoModules) vertical = true;
-    else vertical = h > w;
-    if (vertical) {
-      int x = x1 + kSleeperSpacing;
+  const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
+  if (framing.sleepers && framing.verticalSleepers) {
+    int x = x1 + kSleeperSpacing;
+    if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
+    while (x2 > x + kSleeperSpacing) {
+      x += kSleeperSpacing;
       if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
-      while (x2 > x + kSleeperSpacing) {
-        x += kSleeperSpacing;
-        if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
-      }
-    } else {
-      int y = y1 + kSleeperSpacing;
-      if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
-      while (y2 > y + kSleeperSpacing) {
-        y += kSleeperSpacing;
-        if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
-      }
     }
-    horizontalJoists = vertical;
+  } else if (framing.sleepers) {
+    int y = y1 + kSleeperSpacing;
+    if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
+    while (y2 > y + kSleeperSpacing) {
+      y += kSleeperSpacing;
+      if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
+    }
   }
   const bool japanese = code == kRoomJapanese;
-  const int16_t step = JoistSpacingStep(P, japanese ? pitches.japanese : pitches.western);
+  const int16_t step = JoistStep(P, code, pitches);
   // A pitch that rounds to no step (a damaged or hand-edited setting) would lay the same joist
   // until the table is full: that room's joists are left out, as the manual command refuses.
   if (step <= 0) return true;
@@ -116,10 +111,90 @@ bool FrameFloor(FrameProgram& P, int16_t code, int x1, int y1, int x2, int y2,
                        static_cast<int16_t>(std::min(y1, y2)),
                        static_cast<int16_t>(std::max(x1, x2)),
                        static_cast<int16_t>(std::max(y1, y2)), step,
-                       japanese ? kSillJapaneseJoist : kSillWesternJoist, horizontalJoists);
+                       japanese ? kSillJapaneseJoist : kSillWesternJoist,
+                       framing.horizontalJoists);
+}
+
+// A joist needs a bearer at both ends. Where a side the room's joists end on has no footing
+// under it (a room line open to the next room, a doorway), a sleeper runs along that stretch
+// and the joists end on it as on a sill; the foundation's first layout stands post stones under
+// it. A stretch that a sleeper laid before already covers (the next room's joists ending on the
+// same line) is not laid twice, and a gap the clean-up closes between two sills needs none.
+bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
+  const auto& R = P.PlanRooms;
+  for (int r = 1; r < P.PlanRoomCount(1); ++r) {
+    const std::vector<EdgeStretch> sides = JoistEndSides(P, r);
+    if (sides.empty() || JoistStep(P, R(5, 1, r), pitches) <= 0) continue;
+    for (const EdgeStretch& side : sides) {
+      std::vector<EdgeStretch> bearers = FootingSegments(P);
+      for (int i = 1; i < P.SillCount; ++i)
+        if (P.SillElements(5, i) == kSillSleeper)
+          bearers.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
+                             P.SillElements(4, i)});
+      for (const EdgeStretch& s : StretchesAlong(side, bearers, false))
+        if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) > kSillEndsMeet &&
+            !Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper))
+          return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
+
+std::vector<EdgeStretch> FootingSegments(const FrameProgram& P) {
+  std::vector<EdgeStretch> out;
+  const auto& F = P.FoundationElements;
+  for (int i = 1; i < P.FoundationCount; ++i)
+    if (F(5, i) == kFootingContinuous || F(5, i) == kFootingBlock)
+      out.push_back({F(1, i), F(2, i), F(3, i), F(4, i)});
+  return out;
+}
+
+std::vector<EdgeStretch> StretchesAlong(const EdgeStretch& side,
+                                        const std::vector<EdgeStretch>& segments, bool under) {
+  const int64_t dx = side.x2 - side.x1, dy = side.y2 - side.y1;
+  const bool byX = std::abs(dx) >= std::abs(dy);
+  struct End {
+    int at, x, y;  // `at` the position along the side
+  };
+  auto end = [byX](int x, int y) { return End{byX ? x : y, x, y}; };
+  auto onLine = [&](int x, int y) { return dx * (y - side.y1) - dy * (x - side.x1) == 0; };
+  auto ordered = [](End a, End b) { return a.at <= b.at ? std::pair{a, b} : std::pair{b, a}; };
+  const auto [lo, hi] = ordered(end(side.x1, side.y1), end(side.x2, side.y2));
+  std::vector<std::pair<End, End>> pieces;
+  for (const EdgeStretch& g : segments) {
+    if (!onLine(g.x1, g.y1) || !onLine(g.x2, g.y2)) continue;
+    const auto [a, b] = ordered(end(g.x1, g.y1), end(g.x2, g.y2));
+    const End from = a.at > lo.at ? a : lo, to = b.at < hi.at ? b : hi;
+    if (from.at < to.at) pieces.emplace_back(from, to);
+  }
+  std::sort(pieces.begin(), pieces.end(),
+            [](const auto& a, const auto& b) { return a.first.at < b.first.at; });
+  std::vector<EdgeStretch> out;
+  auto put = [&out](End a, End b) { out.push_back({a.x, a.y, b.x, b.y}); };
+  End open = lo;  // where the part not yet covered begins
+  // Pieces that overlap or meet make one stretch.
+  for (size_t k = 0; k < pieces.size();) {
+    auto [from, to] = pieces[k];
+    for (++k; k < pieces.size() && pieces[k].first.at <= to.at; ++k)
+      if (pieces[k].second.at > to.at) to = pieces[k].second;
+    if (under) put(from, to);
+    else if (from.at > open.at) put(open, from);
+    open = to;
+  }
+  if (!under && hi.at > open.at) put(open, hi);
+  return out;
+}
+
+std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r) {
+  const auto& R = P.PlanRooms;
+  if (!Joisted(R(5, 1, r), R(8, 1, r))) return {};
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  if (FramingOf(R(5, 1, r), x2 - x1, y2 - y1).horizontalJoists)
+    return {{x1, y1, x1, y2}, {x2, y1, x2, y2}};
+  return {{x1, y1, x2, y1}, {x1, y2, x2, y2}};
+}
 
 bool SillAutoLayout(FrameProgram& P) {
   const JoistPitches pitches = ReadPitchSettings(P);
@@ -130,9 +205,7 @@ bool SillAutoLayout(FrameProgram& P) {
   const auto& R = P.PlanRooms;
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
     const int16_t code = R(5, 1, r);
-    if (code == kRoomDeleted || code == kRoomEntrance || code == kRoomPorch ||
-        code == kRoomBayWindow || std::abs(code) > kOutlineCode)
-      continue;
+    if (!LaidOut(code)) continue;
     const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
     if (R(8, 1, r) >= kTriangleMark) {
       const int x3 = R(6, 1, r), y3 = R(7, 1, r);
@@ -146,6 +219,7 @@ bool SillAutoLayout(FrameProgram& P) {
       return false;
     if (!FrameFloor(P, code, x1, y1, x2, y2, pitches)) return false;
   }
+  if (!OpenSideSleepers(P, pitches)) return false;
   TidySills(P);
   SillRedraw(P);
   return true;

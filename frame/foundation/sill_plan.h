@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class Surface;
@@ -121,9 +122,29 @@ struct JoistPitches {
 JoistPitches ReadPitchSettings(const FrameProgram& P);
 
 // A new plan's first layout: sills on the footings and around the rooms of floor 1, sleepers
-// and joists in the rooms, then the clean-up and the redraw. Ends at once (false) when the
-// table is full.
+// and joists in the rooms, a sleeper along every stretch of a room side that the room's joists
+// end on and no footing carries, then the clean-up and the redraw. Ends at once (false) when
+// the table is full.
 bool SillAutoLayout(FrameProgram& P);
+
+// Sill ends this close (tenths, along the line) meet: the clean-up joins them into one sill.
+constexpr int kSillEndsMeet = 30;
+
+// A straight piece of a room's edge, in tenths.
+struct EdgeStretch {
+  int x1, y1, x2, y2;
+  bool operator==(const EdgeStretch&) const = default;
+};
+// The sides of room r of floor 1 that the first layout's joists end on (the two they run
+// across); none for a room it lays no joists in. The foundation plan's first layout asks it
+// too, to stand post stones under what will bear those ends.
+std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r);
+// The continuous and block footings of the foundation table.
+std::vector<EdgeStretch> FootingSegments(const FrameProgram& P);
+// The stretches of `side` that the segments lying on its line run under (`under`; overlapping
+// and meeting ones as one stretch) or leave open (otherwise), in order along the side.
+std::vector<EdgeStretch> StretchesAlong(const EdgeStretch& side,
+                                        const std::vector<EdgeStretch>& segments, bool under);
 
 // Cuts every sill not yet divided (piece code units digit 0) into stock lengths.
 void DivideSills(FrameProgram& P);

@@ -1,6 +1,8 @@
 // The foundation plan's and then the sill plan's first layout of small authored ground floors,
 // one after the other as a new user makes them: every sill lies on a footing over its whole
-// length, no post stone stands in a doorway, and everything else is laid as before.
+// length, every joist end rests on a sill or a sleeper, every sleeper on sills or post stones
+// at its ends and at most half a module apart, no post stone stands in a doorway, and
+// everything else is laid as before.
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -85,6 +87,79 @@ bool InOpening(const common::PlanTables& T, int x, int y) {
   return false;
 }
 
+// The test's own check: the point lies on the segment, its ends included.
+bool OnSegment(const Element& s, int x, int y) {
+  const auto [from, to] = Span(s, s.x1, s.y1, s.x2, s.y2);
+  const int at = Along(s, x, y);
+  return OnLine(s, x, y) && from <= at && at <= to;
+}
+
+// The test's own check: where along an upright or level sleeper something bears it, as
+// intervals clipped to the sleeper: a post stone on it, a sill across it or touching it, a sill
+// along its line.
+std::vector<std::pair<int, int>> Supports(const Element& sleeper, const Elements& stones,
+                                          const Elements& sills) {
+  const bool level = sleeper.y1 == sleeper.y2;
+  const auto [from, to] = Span(sleeper, sleeper.x1, sleeper.y1, sleeper.x2, sleeper.y2);
+  std::vector<std::pair<int, int>> out;
+  auto put = [&](int a, int b) {
+    a = std::max(a, from);
+    b = std::min(b, to);
+    if (a <= b) out.emplace_back(a, b);
+  };
+  for (const Element& s : stones)
+    if (OnSegment(sleeper, s.x1, s.y1)) put(Along(sleeper, s.x1, s.y1), Along(sleeper, s.x1, s.y1));
+  for (const Element& s : sills) {
+    if (OnLine(sleeper, s.x1, s.y1) && OnLine(sleeper, s.x2, s.y2)) {
+      const auto [a, b] = Span(sleeper, s.x1, s.y1, s.x2, s.y2);
+      put(a, b);
+    } else if (level ? s.x1 == s.x2 : s.y1 == s.y2) {
+      // Across: the crossing point, when it lies on both.
+      const int x = level ? s.x1 : sleeper.x1, y = level ? sleeper.y1 : s.y1;
+      if (OnSegment(s, x, y) && OnSegment(sleeper, x, y)) put(Along(sleeper, x, y), Along(sleeper, x, y));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Borne at both ends and nowhere more than half a module without a bearer.
+bool BorneEvery480(const Element& sleeper, const std::vector<std::pair<int, int>>& supports) {
+  const auto [from, to] = Span(sleeper, sleeper.x1, sleeper.y1, sleeper.x2, sleeper.y2);
+  if (supports.empty() || supports.front().first != from) return false;
+  int reached = from;
+  for (const auto& [a, b] : supports) {
+    if (a - reached > 480) return false;
+    reached = std::max(reached, b);
+  }
+  return reached == to;
+}
+
+// The joists of a room's fill across `from`..`to`: the edge joists 10 inside, then from the
+// first one at the step until one lies within a step of the last.
+std::vector<int> JoistsAcross(int from, int to, int step) {
+  std::vector<int> at{from + 10};
+  for (int a = from + 10 + step;; a += step) {
+    at.push_back(a);
+    if (a >= to - 10 - step) break;
+  }
+  at.push_back(to - 10);
+  std::sort(at.begin(), at.end());
+  return at;
+}
+
+// Post stones at every pair of the given xs and ys.
+Elements Stones(std::initializer_list<int> xs, std::initializer_list<int> ys) {
+  Elements out;
+  for (int x : xs)
+    for (int y : ys) out.push_back({x, y, x, y, 4});
+  return out;
+}
+Elements operator+(Elements a, const Elements& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // Four walls round a rectangle.
 void WallsRound(common::PlanTables& T, int x1, int y1, int x2, int y2) {
   AddWall(T, 1, x1, y1, x2, y1);
@@ -155,17 +230,25 @@ class FirstLayoutsTest : public foundation_test::FoundationTest {
 const std::vector<int> kJoists1440 = {10, 168, 326, 484, 642, 800, 958, 1116, 1274, 1430};
 
 // Each plan with what its layouts lay; the rows "before" are what they laid while a room's
-// sides took sills wherever they ran and the grid took every point off the footings.
-TEST_F(FirstLayoutsTest, SillsOnlyOnFootingsNoPostStoneInADoorway) {
+// sides took sills wherever they ran and the grid took every point off the footings. The
+// bearers are the sleepers along a room side that the room's joists end on and no footing
+// carries, with the post stones the foundation adds under them; before, those joist ends rested
+// on nothing.
+TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInADoorway) {
   struct Case {
     const char* name;
     void (*plan)(common::PlanTables&);
     Elements footings;      // as before; the sills lie on the continuous ones, one each
-    Elements stones;        // post stones
+    Elements stones;        // post stones of the room grids, as before
     Elements stonesBefore;  // post stones laid before that are no longer laid
     Elements sillsBefore;   // the sills laid before, where they were not the footings
-    Elements sleepers;
+    Elements sleepers;      // across the rooms, as before
     std::vector<JoistRun> joists;
+    Elements bearers = {};
+    Elements addedStones = {};
+    // Sleepers across the rooms that end in a doorway, where the foundation stands no post
+    // stone and no sill is laid; left as they are.
+    Elements endInADoorway = {};
   };
   const Case cases[] = {
       {"a rectangle",
@@ -209,7 +292,9 @@ TEST_F(FirstLayoutsTest, SillsOnlyOnFootingsNoPostStoneInADoorway) {
        {{480, 0, 480, 1440, 2}, {960, 0, 960, 1440, 2}, {1440, 0, 1440, 1440, 2},
         {1920, 0, 1920, 1440, 2}, {2400, 0, 2400, 1440, 2}, {0, 1920, 1440, 1920, 2},
         {0, 2400, 1440, 2400, 2}},
-       {{4, false, 0, 2880, kJoists1440}, {4, true, 1440, 2880, kJoists1440}}},
+       {{4, false, 0, 2880, kJoists1440}, {4, true, 1440, 2880, kJoists1440}},
+       // The lower room's joists end on the room line: a sleeper on the grid's post stones.
+       {{0, 1440, 1440, 1440, 2}}},
       // The front wall drawn in two pieces with the entrance door between: a gap of 480 (910
       // mm) in the footing, whose middle is a grid point of the room's last row.
       {"an entrance gap",
@@ -230,7 +315,10 @@ TEST_F(FirstLayoutsTest, SillsOnlyOnFootingsNoPostStoneInADoorway) {
        {{0, 0, 0, 1440, 1}, {0, 0, 1440, 0, 1}, {0, 1440, 1440, 1440, 1},
         {1440, 0, 1440, 1440, 1}},
        {{0, 480, 1440, 480, 2}, {0, 960, 1440, 960, 2}},
-       {{4, true, 0, 1440, kJoists1440}}},
+       {{4, true, 0, 1440, kJoists1440}},
+       // The joists at x 326, 484 and 642 end in the doorway: a sleeper from sill end to sill
+       // end, no post stone in the door's width.
+       {{240, 1440, 720, 1440, 2}}},
       // A bath with its door in a wall drawn in two pieces and a toilet, both without walls of
       // their own elsewhere: their footings all round carry their sills, and the door's.
       {"a bath and a toilet",
@@ -279,7 +367,85 @@ TEST_F(FirstLayoutsTest, SillsOnlyOnFootingsNoPostStoneInADoorway) {
         {1440, 960, 2880, 960, 2}},
        // Japanese joists at 450 mm: step 237.
        {{4, true, 0, 1440, kJoists1440},
+        {5, true, 0, 1440, {1450, 1687, 1924, 2161, 2398, 2635, 2870}}},
+       {},
+       {},
+       {{0, 480, 1440, 480, 2}, {1440, 480, 2880, 480, 2}}},
+      // Two rooms side by side with no wall between at x = 1440: both rooms' joists run along
+      // the room line, which needs no bearer; its grid points carry the sleepers' ends.
+      {"an open room line the joists run along",
+       [](common::PlanTables& T) {
+         WallsRound(T, 0, 0, 2880, 1440);
+         AddRoom(T, 1, 3, 0, 0, 1440, 1440);
+         AddRoom(T, 1, 2, 1440, 0, 2880, 1440);
+       },
+       {{0, 0, 0, 1440, 1}, {0, 0, 2880, 0, 1}, {0, 1440, 2880, 1440, 1},
+        {2880, 0, 2880, 1440, 1}},
+       Stones({480, 960, 1440, 1920, 2400}, {480, 960}),
+       {},
+       {},
+       {{0, 480, 1440, 480, 2}, {0, 960, 1440, 960, 2}, {1440, 480, 2880, 480, 2},
+        {1440, 960, 2880, 960, 2}},
+       {{4, true, 0, 1440, kJoists1440},
         {5, true, 0, 1440, {1450, 1687, 1924, 2161, 2398, 2635, 2870}}}},
+      // A lean-to room 0..4320 x 0..960 along the main room (0..3360) and a kitchen beside it
+      // (3360..4320 x 960..3360), with no wall between the lean-to and the kitchen. The lean-to's
+      // sleepers run in y (it is longer than two modules), its joists end on the end walls; the
+      // main room and the kitchen (longer than two modules in y) have sleepers in x from y 1440
+      // and joists in y, the kitchen's ending on the open stretch of y = 960, where the grid has
+      // a post stone at x 3840 and the sleeper's ends rest on the walls' sills.
+      {"a lean-to room beside a main room with no wall between",
+       [](common::PlanTables& T) {
+         WallsRound(T, 0, 0, 4320, 3360);
+         AddWall(T, 1, 0, 960, 3360, 960);
+         AddWall(T, 1, 3360, 960, 3360, 3360);
+         AddRoom(T, 1, 16, 0, 0, 4320, 960);
+         AddRoom(T, 1, 3, 0, 960, 3360, 3360);
+         AddRoom(T, 1, 4, 3360, 960, 4320, 3360);
+       },
+       {{0, 0, 0, 3360, 1}, {0, 0, 4320, 0, 1}, {0, 960, 3360, 960, 1},
+        {0, 3360, 4320, 3360, 1}, {3360, 960, 3360, 3360, 1}, {4320, 0, 4320, 3360, 1}},
+       Stones({480, 960, 1440, 1920, 2400, 2880, 3360, 3840}, {480}) + Stones({3840}, {960}) +
+           Stones({480, 960, 1440, 1920, 2400, 2880}, {1440, 1920, 2400, 2880}) +
+           Stones({3840}, {1440, 1920, 2400, 2880}),
+       {},
+       {},
+       {{480, 0, 480, 960, 2}, {960, 0, 960, 960, 2}, {1440, 0, 1440, 960, 2},
+        {1920, 0, 1920, 960, 2}, {2400, 0, 2400, 960, 2}, {2880, 0, 2880, 960, 2},
+        {3360, 0, 3360, 960, 2}, {3840, 0, 3840, 960, 2}, {0, 1440, 3360, 1440, 2},
+        {0, 1920, 3360, 1920, 2}, {0, 2400, 3360, 2400, 2}, {0, 2880, 3360, 2880, 2},
+        {3360, 1440, 4320, 1440, 2}, {3360, 1920, 4320, 1920, 2}, {3360, 2400, 4320, 2400, 2},
+        {3360, 2880, 4320, 2880, 2}},
+       {{4, false, 0, 4320, JoistsAcross(0, 960, 158)},
+        {4, true, 960, 3360, [] {
+           std::vector<int> at = JoistsAcross(0, 3360, 158);
+           for (int x : JoistsAcross(3360, 4320, 158)) at.push_back(x);
+           return at;
+         }()}},
+       {{3360, 960, 4320, 960, 2}}},
+      // A hall (0..1440 x 0..1200) open to the entrance below it and to a corridor 480 wide
+      // beside it (1440..1920), in one set of outer walls. The hall's joists run in y and end
+      // on y = 1200, the corridor's run in x and end on x = 1440; the corridor's side on the
+      // entrance runs along its joists. The hall's grid has no row at 1200 and the corridor,
+      // too narrow, no grid at all: the foundation stands post stones along y = 1200 at the
+      // hall's grid spacing and at the free corner (1440, 1200).
+      {"a hall open to the entrance and to a corridor",
+       [](common::PlanTables& T) {
+         WallsRound(T, 0, 0, 1920, 1680);
+         AddRoom(T, 1, 3, 0, 0, 1440, 1200);
+         AddRoom(T, 1, 13, 1440, 0, 1920, 1200);
+         AddRoom(T, 1, 5, 0, 1200, 1920, 1680);
+       },
+       {{0, 0, 0, 1680, 1}, {0, 0, 1920, 0, 1}, {0, 1680, 1920, 1680, 1},
+        {1920, 0, 1920, 1680, 1}},
+       Stones({480, 960, 1440}, {480, 960}),
+       {},
+       {},
+       {{0, 480, 1440, 480, 2}, {0, 960, 1440, 960, 2}},
+       {{4, false, 1440, 1920, JoistsAcross(0, 1200, 158)},
+        {4, true, 0, 1200, kJoists1440}},
+       {{0, 1200, 1440, 1200, 2}, {1440, 0, 1440, 1200, 2}},
+       Stones({480, 960, 1440}, {1200})},
   };
   for (const Case& c : cases) {
     common::ResetPlanCounts(P);
@@ -288,15 +454,36 @@ TEST_F(FirstLayoutsTest, SillsOnlyOnFootingsNoPostStoneInADoorway) {
     Elements laidFootings, stones;
     for (const Element& e : footings) (e.kind == 4 ? stones : laidFootings).push_back(e);
     EXPECT_EQ(Sorted(laidFootings), Sorted(c.footings)) << c.name;
-    EXPECT_EQ(Sorted(stones), Sorted(c.stones)) << c.name;
+    EXPECT_EQ(Sorted(stones), Sorted(c.stones + c.addedStones)) << c.name;
     Elements onFootings;
     for (const Element& f : laidFootings)
       if (f.kind == 1) onFootings.push_back(f);
-    EXPECT_EQ(Members(frame::kSillMember), Sorted(onFootings)) << c.name;
-    EXPECT_EQ(Members(frame::kSillSleeper), Sorted(c.sleepers)) << c.name;
+    const Elements sills = Members(frame::kSillMember), sleepers = Members(frame::kSillSleeper);
+    EXPECT_EQ(sills, Sorted(onFootings)) << c.name;
+    EXPECT_EQ(sleepers, Sorted(c.sleepers + c.bearers)) << c.name;
     EXPECT_EQ(Joists(), c.joists) << c.name;
-    for (const Element& s : Members(frame::kSillMember))
+    for (const Element& s : sills)
       EXPECT_TRUE(CarriedWhole(s, footings)) << c.name << ": sill " << s;
+    // A bearer lies where no footing runs.
+    for (const Element& b : c.bearers)
+      for (const Element& f : laidFootings)
+        if (OnLine(b, f.x1, f.y1) && OnLine(b, f.x2, f.y2)) {
+          const auto [bf, bt] = Span(b, b.x1, b.y1, b.x2, b.y2);
+          const auto [ff, ft] = Span(b, f.x1, f.y1, f.x2, f.y2);
+          EXPECT_LE(std::min(bt, ft), std::max(bf, ff)) << c.name << ": bearer " << b << " on " << f;
+        }
+    for (int kind : {frame::kSillWesternJoist, frame::kSillJapaneseJoist})
+      for (const Element& j : Members(kind))
+        for (const auto& [x, y] : {std::pair{j.x1, j.y1}, std::pair{j.x2, j.y2}}) {
+          bool borne = false;
+          for (const Element& m : sills + sleepers) borne = borne || OnSegment(m, x, y);
+          EXPECT_TRUE(borne) << c.name << ": joist " << j << " at (" << x << "," << y << ")";
+        }
+    for (const Element& s : sleepers) {
+      if (std::find(c.endInADoorway.begin(), c.endInADoorway.end(), s) != c.endInADoorway.end())
+        continue;
+      EXPECT_TRUE(BorneEvery480(s, Supports(s, stones, sills))) << c.name << ": sleeper " << s;
+    }
     for (const Element& s : stones)
       EXPECT_FALSE(InOpening(P, s.x1, s.y1)) << c.name << ": post stone " << s;
     // What went were the faults: post stones in a doorway, sills that nothing carried.

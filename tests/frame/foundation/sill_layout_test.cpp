@@ -177,6 +177,48 @@ TEST_F(SillLayoutTest, ARoomSideIsLaidWhereFootingsCarryIt) {
   EXPECT_EQ(Of(1), (SillMembers{{-480, 0, 1200, 0}, {1500, 1, 1920, 1}, {1700, -300, 1700, 300}}));
 }
 
+// A side the room's joists end on (rooms of 1440 x 1440: sleepers in x, joists in y, ending on
+// y1 and y2) where no footing runs gets a sleeper along the open stretch: once where two rooms'
+// joists end on one line, not in a gap the clean-up closes between two sills (20), and in one
+// it leaves (40).
+TEST_F(SillLayoutTest, ASleeperAlongAnOpenStretchBearsTheJoistEnds) {
+  struct Case {
+    const char* what;
+    std::vector<SillMember> footings, rooms;  // rooms: corners of a 洋室
+    SillMembers sleepers;
+    size_t sills;  // the gap of 20 closed, that of 40 not
+  } cases[] = {
+      {"two rooms open to each other",
+       {{0, 0, 1440, 0}, {0, 2880, 1440, 2880}, {0, 0, 0, 2880}, {1440, 0, 1440, 2880}},
+       {{0, 0, 1440, 1440}, {0, 1440, 1440, 2880}},
+       {{0, 480, 1440, 480}, {0, 960, 1440, 960}, {0, 1440, 1440, 1440}, {0, 1920, 1440, 1920},
+        {0, 2400, 1440, 2400}},
+       4},
+      {"a gap of 20",
+       {{0, 0, 1440, 0}, {0, 0, 0, 1440}, {1440, 0, 1440, 1440}, {0, 1440, 700, 1440},
+        {720, 1440, 1440, 1440}},
+       {{0, 0, 1440, 1440}},
+       {{0, 480, 1440, 480}, {0, 960, 1440, 960}},
+       4},
+      {"a gap of 40",
+       {{0, 0, 1440, 0}, {0, 0, 0, 1440}, {1440, 0, 1440, 1440}, {0, 1440, 700, 1440},
+        {740, 1440, 1440, 1440}},
+       {{0, 0, 1440, 1440}},
+       {{0, 480, 1440, 480}, {0, 960, 1440, 960}, {700, 1440, 740, 1440}},
+       5},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    P.PlanRoomCount(1) = 1;
+    P.FoundationCount = 1;
+    for (const SillMember& f : c.footings) Footing(1, f.x1, f.y1, f.x2, f.y2);
+    for (const SillMember& r : c.rooms) Room(3, r.x1, r.y1, r.x2, r.y2);
+    Layout();
+    EXPECT_EQ(Of(2), c.sleepers) << c.what;
+    EXPECT_EQ(Of(1).size(), c.sills) << c.what;
+  }
+}
+
 TEST_F(SillLayoutTest, RoomsSharingAWallGiveOneSillThere) {
   WalledRoom(1, 0, 0, 1920, 1920);
   WalledRoom(1, 1920, 0, 3840, 1920);
