@@ -47,8 +47,11 @@ int64_t Turn(int64_t ox, int64_t oy, int64_t px, int64_t py, int64_t qx, int64_t
 
 std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& e) {
   if (Within(e.x1, left, right) && Within(e.x2, left, right) && Within(e.y1, top, bottom) &&
-      Within(e.y2, top, bottom))
-    return e;
+      Within(e.y2, top, bottom)) {
+    const bool onSide = (e.y1 == e.y2 && (e.y1 == top || e.y1 == bottom)) ||
+                        (e.x1 == e.x2 && (e.x1 == left || e.x1 == right));
+    return WallStretch{e.x1, e.y1, e.x2, e.y2, std::nullopt, onSide ? 1 : 2};
+  }
   int a = 0, b = 0;
   // Along the top or bottom side.
   if (e.y1 == e.y2 && (e.y1 == top || e.y1 == bottom) && top <= bottom && Clip(e.x1, e.x2, left, right, a, b))
@@ -63,6 +66,29 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
   const int xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
   const int64_t turn = Turn(ax, ay, bx, by, cx, cy);
   if (turn == 0) return std::nullopt;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    const int64_t dx = xs[j] - xs[i], dy = ys[j] - ys[i];
+    // Off the edge's line by |turn| over the edge's length.
+    const double reach = kEdgeTolerance * std::sqrt(double(dx * dx + dy * dy));
+    const auto near = [&](int x, int y) { return std::abs(double(Turn(xs[i], ys[i], xs[j], ys[j], x, y))) < reach; };
+    if (!near(e.x1, e.y1) || !near(e.x2, e.y2)) continue;
+    // Along the edge: positions from corner i, where corner j stands at the square of the
+    // edge's length; an end off the line stands where it projects onto it. The part within the
+    // edge ends at element ends or corners.
+    const auto position = [&](int x, int y) { return (x - xs[i]) * dx + (y - ys[i]) * dy; };
+    const int64_t t1 = position(e.x1, e.y1), t2 = position(e.x2, e.y2);
+    int64_t a = 0, b = 0;
+    if (!Clip<int64_t>(t1, t2, 0, dx * dx + dy * dy, a, b)) continue;
+    const auto at = [&](int64_t t, int corner) {
+      if (t == t1) return std::pair{e.x1, e.y1};
+      if (t == t2) return std::pair{e.x2, e.y2};
+      return std::pair{xs[corner], ys[corner]};
+    };
+    const auto [x1, y1] = at(a, i);
+    const auto [x2, y2] = at(b, j);
+    return WallStretch{x1, y1, x2, y2, PlanLine{xs[i], ys[i], xs[j], ys[j]}, 1};
+  }
   // Inside or on the border: on no edge's outer side.
   const auto inside = [&](int x, int y) {
     for (int i = 0; i < 3; ++i) {
@@ -72,61 +98,86 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
     }
     return true;
   };
-  if (inside(e.x1, e.y1) && inside(e.x2, e.y2)) return e;
-  for (int i = 0; i < 3; ++i) {
-    const int j = (i + 1) % 3;
-    if (Turn(xs[i], ys[i], xs[j], ys[j], e.x1, e.y1) != 0 || Turn(xs[i], ys[i], xs[j], ys[j], e.x2, e.y2) != 0)
-      continue;
-    // On the edge's line: positions along the edge from corner i, where corner j stands at
-    // the square of the edge's length. The clipped part ends at element ends or corners, so
-    // it keeps whole coordinates.
-    const int64_t dx = xs[j] - xs[i], dy = ys[j] - ys[i];
-    const auto along = [&](int x, int y) { return (x - xs[i]) * dx + (y - ys[i]) * dy; };
-    const int64_t t1 = along(e.x1, e.y1), t2 = along(e.x2, e.y2);
-    int64_t a = 0, b = 0;
-    if (!Clip<int64_t>(t1, t2, 0, dx * dx + dy * dy, a, b)) return std::nullopt;
-    const auto at = [&](int64_t t, int corner) {
-      if (t == t1) return std::pair{e.x1, e.y1};
-      if (t == t2) return std::pair{e.x2, e.y2};
-      return std::pair{xs[corner], ys[corner]};
-    };
-    const auto [x1, y1] = at(a, i);
-    const auto [x2, y2] = at(b, j);
-    return WallStretch{x1, y1, x2, y2};
-  }
+  if (inside(e.x1, e.y1) && inside(e.x2, e.y2)) return WallStretch{e.x1, e.y1, e.x2, e.y2, std::nullopt, 2};
   return std::nullopt;
+}
+
+namespace {
+
+// A sliding door the plan input paired with an inner shoji: the sash or the shoji.
+bool IsPairedSlidingDoor(const PlanTables& T, int floor, int element) {
+  return T.PlanElements(5, floor, element) % 100 == kSlidingDoor && T.PlanElements(6, floor, element) / 10000 >= 1;
+}
+
+// Whether b stands beside a as the plan input stands an inner shoji beside its sash: both ends
+// moved the same 40 tenths across a, give or take the rounding of a slanting shift.
+bool StandsBeside(const WallStretch& a, const WallStretch& b) {
+  const int64_t ux = int64_t{b.x1} - a.x1, uy = int64_t{b.y1} - a.y1;
+  const int64_t vx = int64_t{b.x2} - a.x2, vy = int64_t{b.y2} - a.y2;
+  if (std::abs(ux - vx) > 1 || std::abs(uy - vy) > 1) return false;
+  const int64_t across = ux * ux + uy * uy;
+  if (across < 39 * 39 || across > 41 * 41) return false;
+  const int64_t dx = int64_t{a.x2} - a.x1, dy = int64_t{a.y2} - a.y1;
+  const int64_t lengthways = ux * dx + uy * dy;
+  return lengthways * lengthways <= dx * dx + dy * dy;  // at most a tenth along a
+}
+
+}  // namespace
+
+void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches) {
+  std::vector<bool> shoji(stretches.size(), false);
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    const RoomStretch& s = stretches[i];
+    if (!IsPairedSlidingDoor(T, floor, s.element)) continue;
+    const WallStretch whole = ElementStretch(T, floor, s.element);
+    for (size_t k = 0; k < stretches.size() && !shoji[i]; ++k) {
+      const RoomStretch& o = stretches[k];
+      if (k == i || !IsPairedSlidingDoor(T, floor, o.element)) continue;
+      if (!StandsBeside(ElementStretch(T, floor, o.element), whole)) continue;
+      shoji[i] = s.stretch.faces > o.stretch.faces || (s.stretch.faces == o.stretch.faces && o.element < s.element);
+    }
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < stretches.size(); ++i)
+    if (!shoji[i]) stretches[kept++] = stretches[i];
+  stretches.resize(kept);
 }
 
 int32_t StretchLength(const WallStretch& s) {
   const double dx = double(s.x2) - s.x1, dy = double(s.y2) - s.y1;
-  return CLng(std::sqrt(dx * dx + dy * dy));
+  if (!s.along) return CLng(std::sqrt(dx * dx + dy * dy));
+  const double lx = double(s.along->x2) - s.along->x1, ly = double(s.along->y2) - s.along->y1;
+  return CLng(std::abs(dx * lx + dy * ly) / std::sqrt(lx * lx + ly * ly));
 }
 
 int32_t CoveredLength(const std::vector<WallStretch>& stretches) {
   // Each stretch as an interval of its line: the line by its direction (made prime, pointing
-  // right or down) and its offset, the interval by the ends' positions along that direction.
+  // right or down) and its offset, the interval by the ends' positions along that direction;
+  // an end off the line of a stretch taken along a side has the position it projects onto.
   struct Span {
-    int64_t dx, dy, offset, from, to;
+    int64_t dx, dy, offset, faces, from, to;
   };
   std::vector<Span> spans;
   spans.reserve(stretches.size());
   for (const WallStretch& s : stretches) {
-    int64_t dx = int64_t{s.x2} - s.x1, dy = int64_t{s.y2} - s.y1;
+    const PlanLine line = s.along ? *s.along : PlanLine{s.x1, s.y1, s.x2, s.y2};
+    int64_t dx = int64_t{line.x2} - line.x1, dy = int64_t{line.y2} - line.y1;
     if (dx == 0 && dy == 0) continue;
     const int64_t g = std::gcd(dx, dy);
     dx /= g, dy /= g;
     if (dx < 0 || (dx == 0 && dy < 0)) dx = -dx, dy = -dy;
     const int64_t p1 = dx * s.x1 + dy * s.y1, p2 = dx * s.x2 + dy * s.y2;
-    spans.push_back({dx, dy, dy * s.x1 - dx * s.y1, std::min(p1, p2), std::max(p1, p2)});
+    spans.push_back({dx, dy, dy * line.x1 - dx * line.y1, s.faces, std::min(p1, p2), std::max(p1, p2)});
   }
+  const auto key = [](const Span& a) { return std::tie(a.dx, a.dy, a.offset, a.faces); };
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-    return std::tie(a.dx, a.dy, a.offset, a.from) < std::tie(b.dx, b.dy, b.offset, b.from);
+    return std::tie(a.dx, a.dy, a.offset, a.faces, a.from) < std::tie(b.dx, b.dy, b.offset, b.faces, b.from);
   });
   int32_t total = 0;
   for (size_t i = 0; i < spans.size();) {
     const Span& line = spans[i];
     int64_t covered = 0, from = line.from, to = line.to;
-    for (; i < spans.size() && spans[i].dx == line.dx && spans[i].dy == line.dy && spans[i].offset == line.offset; ++i) {
+    for (; i < spans.size() && key(spans[i]) == key(line); ++i) {
       if (spans[i].from > to) {
         covered += to - from;
         from = spans[i].from;
@@ -134,9 +185,9 @@ int32_t CoveredLength(const std::vector<WallStretch>& stretches) {
       to = std::max(to, spans[i].to);
     }
     covered += to - from;
-    // Positions run in steps of the direction's length.
+    // Positions run in steps of the direction's length; the line's run counts on each face.
     const double step = std::sqrt(double(line.dx * line.dx + line.dy * line.dy));
-    total += CLng(covered / step);
+    total += CLng(covered / step) * static_cast<int32_t>(line.faces);
   }
   return total;
 }

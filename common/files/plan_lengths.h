@@ -17,10 +17,32 @@
 
 namespace common {
 
-// A straight piece of a plan element, end to end.
-struct WallStretch {
+// A straight line through two whole points.
+struct PlanLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
+
+// A straight piece of a plan element, end to end.
+struct WallStretch {
+  WallStretch() = default;
+  WallStretch(int x1, int y1, int x2, int y2, std::optional<PlanLine> along = std::nullopt, int faces = 1)
+      : x1(x1), y1(y1), x2(x2), y2(y2), along(along), faces(faces) {}
+
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // The room's side the stretch is taken along: an element drawn with grid clicks on a slanting
+  // side has its ends a little off the side's line, and counts as the part of that line its
+  // ends project onto. Empty: the stretch runs along its own line.
+  std::optional<PlanLine> along;
+  // The room's faces the stretch bounds: 1 along one of its sides, 2 for an element standing
+  // inside the room (a wing wall, a wall across it), which has the room on both faces.
+  int faces = 1;
+};
+
+// How far off a three-point room's edge, in tenths, an element's ends may lie and the element
+// still run along that edge: three canvas units, within which a drawn element counts as upright
+// or level too. Grid clicks on a slanting side land within it; it stays inside the body of a
+// wall drawn on the side, and short of the 40 tenths an inner shoji stands beside its sash.
+inline constexpr int kEdgeTolerance = 30;
 
 // Element `element` of `floor` whole, from its end 1 to its end 2.
 WallStretch ElementStretch(const PlanTables& T, int floor, int element);
@@ -34,24 +56,39 @@ int16_t FittingWidthMm(int x1, int y1, int x2, int y2, int moduleMm);
 // and (right, bottom) as stored: the whole element when both its ends lie in the closed
 // rectangle (on its border or inside), otherwise the part of it that lies on one of the
 // room's sides, when it runs along that side's line; nothing for an element that only crosses
-// the border or meets a corner.
+// the border or meets a corner. An element in the rectangle off its sides bounds 2 faces.
 std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& element);
 
 // The same for the three-point room with the corners (ax, ay), (bx, by) and (cx, cy), in
-// either turn: the whole element when both its ends lie in the closed triangle, otherwise the
-// part of it that lies on one of the room's edges (a to b, b to c, c to a), when it runs along
-// that edge's line, running the way the edge does; nothing for an element that only crosses
-// the border or meets a corner, and nothing for corners on one line, which enclose no room.
-// Decided exactly on the stored whole numbers, a slanting edge as well as the others.
+// either turn: the part of the element along one of the room's edges (a to b, b to c, c to a)
+// when both its ends lie less than kEdgeTolerance off that edge's line, taken along the edge
+// (`along`) and cut at its corners; otherwise the whole element, on both faces, when both its
+// ends lie in the closed triangle; nothing for an element that only crosses the border or
+// meets a corner, and nothing for corners on one line, which enclose no room.
 std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy,
                                                const WallStretch& element);
 
-// The length of one stretch in tenths, made whole (halves to the even neighbour).
+// One element of the plan with the stretch of it that bounds a room.
+struct RoomStretch {
+  int element = 0;
+  WallStretch stretch;
+};
+
+// Leaves out of a room's stretches (elements of `floor`) every inner shoji: the plan input
+// stores it as a sliding door of its own, 40 tenths beside the sliding sash it belongs to,
+// both marked with a pair code (field 6 of 10000 or more). It stands in its sash's opening and
+// adds neither wall nor opening. Of a pair that both bound the room, the one along the room's
+// side is the sash; of two alike, the one stored first.
+void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches);
+
+// The length of one stretch on one face in tenths, made whole (halves to the even neighbour);
+// a stretch taken along a side is as long as the part of the side it covers.
 int32_t StretchLength(const WallStretch& s);
 
 // The length the stretches cover together, tenths: stretches on one straight line that
 // overlap or meet are taken as one, so a wall drawn on through an opening and the opening on it
-// count their common length once. The length of each line is made whole (halves to even).
+// count their common length once. The length of each line is made whole (halves to even) and
+// counts once for each face its stretches bound.
 int32_t CoveredLength(const std::vector<WallStretch>& stretches);
 
 }  // namespace common

@@ -137,18 +137,21 @@ struct FloorRooms {
     }
     if (m.wallCode == 0) return;
 
+    std::vector<common::RoomStretch> bounding;
+    for (int e = 1; e <= P.PlanElementCount(1, floor); ++e) {
+      if (!CountsForWalls(P.PlanElements(5, floor, e))) continue;
+      if (const std::optional<common::WallStretch> stretch = StretchInRoom(m, e)) bounding.push_back({e, *stretch});
+    }
+    common::DropInnerShojis(P, floor, bounding);
     // The walls run on through their openings: the run and the doorways the skirting stops at
-    // are the lengths their stretches cover, each once.
+    // are the lengths their stretches cover, each once on each face of the room.
     std::vector<common::WallStretch> stretches, doorways;
     double deduction = 0;
-    for (int e = 1; e <= P.PlanElementCount(1, floor); ++e) {
+    for (const auto& [e, stretch] : bounding) {
       const int16_t f5 = P.PlanElements(5, floor, e);
-      if (!CountsForWalls(f5)) continue;
-      const std::optional<common::WallStretch> stretch = StretchInRoom(m, e);
-      if (!stretch) continue;
-      stretches.push_back(*stretch);
+      stretches.push_back(stretch);
       // What the element's stretch takes off the wall area, and whether it is a doorway.
-      const double l = Metres(common::StretchLength(*stretch));
+      const double l = Metres(common::StretchLength(stretch)) * stretch.faces;
       const int kind = f5 % 100;
       if (kind == 18 && f5 / 100 % 10 == 0) {
         deduction += (h - 1) * l;
@@ -158,10 +161,10 @@ struct FloorRooms {
         const int height = std::abs(P.PlanElements(7, floor, e));
         if (height == 0) {
           deduction += f5 % 10 == 5 ? 1.8 * l / 2 : 1.8 * l;
-          doorways.push_back(*stretch);
+          doorways.push_back(stretch);
         } else {
           deduction += l * height / 1000;
-          if (height > 1750) doorways.push_back(*stretch);
+          if (height > 1750) doorways.push_back(stretch);
         }
       }
     }

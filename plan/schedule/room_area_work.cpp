@@ -95,20 +95,14 @@ void PrepareFloorElements(RoomAreaRun& R) {
   R.FloorElementsOf = f;
 }
 
-// An element counted for a part, with the stretch of it that bounds the part.
-struct CountedStretch {
-  int element;
-  common::WallStretch stretch;
-};
-
 // The elements of ScheduleFloor that reach into the box (left, top)-(right, bottom), each with
 // the stretch `stretchOf` gives it for the room, in plan order. An element reaching into the
 // box's width starts at most the floor's widest element left of it.
 template <typename StretchOf>
-std::vector<CountedStretch> StretchesInBox(RoomAreaRun& R, int left, int top, int right, int bottom,
-                                           StretchOf stretchOf) {
+std::vector<common::RoomStretch> StretchesInBox(RoomAreaRun& R, int left, int top, int right, int bottom,
+                                                StretchOf stretchOf) {
   PrepareFloorElements(R);
-  std::vector<CountedStretch> counted;
+  std::vector<common::RoomStretch> counted;
   auto it = std::lower_bound(R.FloorElements.begin(), R.FloorElements.end(), left - R.FloorElementsWidest,
                              [](const auto& el, int x) { return el.minX < x; });
   for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
@@ -122,7 +116,7 @@ std::vector<CountedStretch> StretchesInBox(RoomAreaRun& R, int left, int top, in
 
 // The elements that bound the rectangle room item r, each with its stretch inside the closed
 // rectangle or along one of its sides.
-std::vector<CountedStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
+std::vector<common::RoomStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
   const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
   return StretchesInBox(R, left, top, right, bottom, [&](const common::WallStretch& e) {
     return common::RectangleRoomStretch(left, top, right, bottom, e);
@@ -130,12 +124,14 @@ std::vector<CountedStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
 }
 
 // The elements that bound the three-point room item r, each with its stretch inside the closed
-// triangle or along one of its edges.
-std::vector<CountedStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
+// triangle or along one of its edges; one drawn a little off an edge may lie just outside the
+// corners' box.
+std::vector<common::RoomStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
   const int xs[3] = {Room(R, 1, r), Room(R, 3, r), Room(R, 6, r)};
   const int ys[3] = {Room(R, 2, r), Room(R, 4, r), Room(R, 7, r)};
-  return StretchesInBox(R, *std::min_element(xs, xs + 3), *std::min_element(ys, ys + 3),
-                        *std::max_element(xs, xs + 3), *std::max_element(ys, ys + 3),
+  constexpr int off = common::kEdgeTolerance;
+  return StretchesInBox(R, *std::min_element(xs, xs + 3) - off, *std::min_element(ys, ys + 3) - off,
+                        *std::max_element(xs, xs + 3) + off, *std::max_element(ys, ys + 3) + off,
                         [&](const common::WallStretch& e) {
                           return common::TriangleRoomStretch(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], e);
                         });
@@ -308,15 +304,17 @@ void PartSurfaces(RoomAreaRun& R) {
   R.OpeningArea = 0;
   R.OpeningAreaSum = 0;
   const bool triangle = Room(R, 8, r) >= 10000;
-  const std::vector<CountedStretch> counted = triangle ? StretchesOfTriangle(R, r) : StretchesOfRectangle(R, r);
+  std::vector<common::RoomStretch> counted = triangle ? StretchesOfTriangle(R, r) : StretchesOfRectangle(R, r);
+  common::DropInnerShojis(R.T, f, counted);
   std::vector<common::WallStretch> run;
-  for (const CountedStretch& c : counted) {
-    R.ElementLength = common::ToInt16(common::StretchLength(c.stretch));
-    AddWallElement(R, c.element);
-    run.push_back(c.stretch);
+  for (const common::RoomStretch& e : counted) {
+    R.ElementLength = common::ToInt16(common::StretchLength(e.stretch));
+    // An element standing inside the part opens on each of its faces.
+    for (int face = 1; face <= e.stretch.faces; ++face) AddWallElement(R, e.element);
+    run.push_back(e.stretch);
   }
   // A wall runs on through its openings: the run of the part's walls and openings counts each
-  // stretch once.
+  // stretch once on each face it bounds.
   R.CountedLength = common::CoveredLength(run);
   R.WallAreaGross = ((static_cast<double>(R.CountedLength) / 480.0) * R.T.ModuleMm / 2000.0) * R.CeilingHeightM;
   R.WallAreaNet = R.WallAreaGross - R.OpeningAreaSum;

@@ -37,7 +37,12 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItOrAlongItsSides) {
     std::optional<WallStretch> stretch;
   } cases[] = {
       {"on the top side", {960, 0, 2880, 0}, WallStretch{960, 0, 2880, 0}},
-      {"inside, slanting, kept as drawn", {4800, 0, 0, 2880}, WallStretch{4800, 0, 0, 2880}},
+      {"on the left side, drawn upwards", {0, 2880, 0, 960}, WallStretch{0, 2880, 0, 960}},
+      {"inside, slanting, kept as drawn, both faces", {4800, 0, 0, 2880}, WallStretch{4800, 0, 0, 2880, {}, 2}},
+      {"a wing wall from the top side, both faces", {1920, 0, 1920, 480}, WallStretch{1920, 0, 1920, 480, {}, 2}},
+      {"across the room from side to side, both faces", {0, 960, 4800, 960}, WallStretch{0, 960, 4800, 960, {}, 2}},
+      {"standing free inside, both faces", {960, 1440, 1920, 1440}, WallStretch{960, 1440, 1920, 1440, {}, 2}},
+      {"an inner shoji 40 inside the top side, both faces", {960, 40, 2880, 40}, WallStretch{960, 40, 2880, 40, {}, 2}},
       {"along the top side past both corners", {-960, 0, 5760, 0}, WallStretch{0, 0, 4800, 0}},
       {"along the bottom past the right corner, drawn leftwards", {9600, 2880, 3840, 2880},
        WallStretch{3840, 2880, 4800, 2880}},
@@ -56,6 +61,8 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItOrAlongItsSides) {
     EXPECT_EQ(std::vector<int>({s->x1, s->y1, s->x2, s->y2}),
               std::vector<int>({c.stretch->x1, c.stretch->y1, c.stretch->x2, c.stretch->y2}))
         << c.what;
+    EXPECT_EQ(s->faces, c.stretch->faces) << c.what;
+    EXPECT_FALSE(s->along) << c.what;
   }
 }
 
@@ -66,10 +73,14 @@ std::vector<int> Ends(const WallStretch& s) {
   return {p[0], p[1], q[0], q[1]};
 }
 
+// An element standing inside the room: its stretch on both faces.
+WallStretch Inside(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, std::nullopt, 2}; }
+
 TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
   // The room A (0, 0), B (3840, 0), C (0, 2880): 4 by 3 modules, its slanting edge B-C 5
   // modules long; a point (x, y) lies on B-C when 3x + 4y = 11520, and B-C's whole points are
-  // (3840 - 4k, 3k).
+  // (3840 - 4k, 3k). An element runs along an edge when both its ends lie less than 30 tenths
+  // off the edge's line.
   struct Case {
     const char* what;
     WallStretch element;
@@ -84,12 +95,27 @@ TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
       {"along the slanting edge past B, k -192 to 192", {4608, -576, 3072, 576}, WallStretch{3840, 0, 3072, 576}},
       {"along the slanting edge past both corners, k -192 to 1152", {4608, -576, -768, 3456},
        WallStretch{3840, 0, 0, 2880}},
-      {"inside", {960, 960, 1920, 960}, WallStretch{960, 960, 1920, 960}},
-      {"inside, slanting", {480, 480, 960, 1440}, WallStretch{480, 480, 960, 1440}},
-      {"across, from edge to edge", {0, 960, 2560, 960}, WallStretch{0, 960, 2560, 960}},
-      // 3x + 4y = 11516 at both ends: a tenth inside; 11524: a tenth outside.
+      {"inside, both faces", {960, 960, 1920, 960}, Inside(960, 960, 1920, 960)},
+      {"inside, slanting, both faces", {480, 480, 960, 1440}, Inside(480, 480, 960, 1440)},
+      {"across, from edge to edge, both faces", {0, 960, 2560, 960}, Inside(0, 960, 2560, 960)},
+      {"a wing wall from the slanting edge, both faces", {2560, 960, 1600, 960}, Inside(2560, 960, 1600, 960)},
+      // 3x + 4y = 11516 at both ends: a tenth inside; 11524: a tenth outside. Off the edge by
+      // |3x + 4y − 11520| / 5.
       {"a tenth inside the slanting edge", {3072, 575, 2304, 1151}, WallStretch{3072, 575, 2304, 1151}},
-      {"a tenth outside the slanting edge", {3072, 577, 2304, 1153}, std::nullopt},
+      {"a tenth outside the slanting edge", {3072, 577, 2304, 1153}, WallStretch{3072, 577, 2304, 1153}},
+      // Grid clicks on the slanting edge: (2560, 960) on it, (1840, 1520) 16 tenths outside.
+      {"a door drawn with grid clicks, one end 16 outside", {1840, 1520, 2560, 960}, WallStretch{1840, 1520, 2560, 960}},
+      {"both ends 16 inside", {1760, 1540, 2528, 964}, WallStretch{1760, 1540, 2528, 964}},
+      // (4164, -240) 2.4 tenths outside, past B; (3072, 590) 11.2 outside.
+      {"near the slanting edge on past B, cut at B", {4164, -240, 3072, 590}, WallStretch{3840, 0, 3072, 590}},
+      // (3072, 606) 24 outside, (2304, 1189) 29.6, (2306, 1188) 30.
+      {"24 and 29.6 outside: still along", {3072, 606, 2304, 1189}, WallStretch{3072, 606, 2304, 1189}},
+      {"30 outside at one end: beside the room", {3072, 606, 2306, 1188}, std::nullopt},
+      {"32 inside: standing in the room, both faces", {1760, 1520, 2528, 944}, Inside(1760, 1520, 2528, 944)},
+      // The window (2304, 1152)-(1536, 1728) on the edge, its shoji moved (-24, -32).
+      {"an inner shoji 40 inside the slanting edge, both faces", {2280, 1120, 1512, 1696},
+       Inside(2280, 1120, 1512, 1696)},
+      {"a wall 10 below A-B, outside", {960, -10, 1920, -10}, WallStretch{960, -10, 1920, -10}},
       {"on A-B's line beyond the room", {4800, 0, 5760, 0}, std::nullopt},
       {"on the slanting edge's line beyond C", {-768, 3456, -1536, 4032}, std::nullopt},
       {"meeting B along A-B's line", {3840, 0, 4800, 0}, std::nullopt},
@@ -109,6 +135,15 @@ TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
       ASSERT_EQ(s.has_value(), k.stretch.has_value()) << k.what;
       if (!s) continue;
       EXPECT_EQ(Ends(*s), Ends(*k.stretch)) << k.what;
+      EXPECT_EQ(s->faces, k.stretch->faces) << k.what;
+      // Along an edge: taken along that edge's line; inside: along its own.
+      EXPECT_EQ(s->along.has_value(), k.stretch->faces == 1) << k.what;
+      if (s->along) {
+        const std::array<int, 2> p{s->along->x1, s->along->y1}, q{s->along->x2, s->along->y2};
+        EXPECT_NE(p, q) << k.what;
+        EXPECT_NE(std::find(corners.begin(), corners.end(), p), corners.end()) << k.what;
+        EXPECT_NE(std::find(corners.begin(), corners.end(), q), corners.end()) << k.what;
+      }
     }
   } while (std::next_permutation(corners.begin(), corners.end()));
   // Corners on one line, or on one point, enclose no room: nothing bounds it.
@@ -141,6 +176,79 @@ TEST(PlanLengths, StretchesOnOneLineCountTheirCommonLengthOnce) {
   for (const Case& c : cases) EXPECT_EQ(CoveredLength(c.stretches), c.length) << c.what;
   EXPECT_EQ(StretchLength({0, 0, 240, 240}), 339);
   EXPECT_EQ(StretchLength({960, 0, 0, 0}), 960);
+}
+
+// A stretch taken along a room's side counts where its ends project onto the side's line; one
+// standing inside the room counts on both its faces.
+TEST(PlanLengths, StretchesAlongASideCountOnItsLineAndThoseInsideOnBothFaces) {
+  // The slanting side (3840, 0)-(0, 2880); the door (1840, 1520)-(2560, 960) has one end 16
+  // tenths off it, and projects onto 912 tenths of it ((720 × 4 + 560 × 3) / 5).
+  const PlanLine slant{3840, 0, 0, 2880}, reversed{0, 2880, 3840, 0};
+  const WallStretch wall{3840, 0, 0, 2880, slant}, door{1840, 1520, 2560, 960, slant};
+  struct Case {
+    const char* what;
+    std::vector<WallStretch> stretches;
+    int32_t length;
+  } cases[] = {
+      {"a door drawn off the side, taken along it, within its wall", {wall, door}, 4800},
+      {"the side given either way round", {wall, {1840, 1520, 2560, 960, reversed}}, 4800},
+      // 912.14 made whole on its own line.
+      {"the same door on its own line counts apart", {wall, {1840, 1520, 2560, 960}}, 5712},
+      {"a wing wall on both faces, beside a side", {{0, 0, 3840, 0}, {1920, 0, 1920, 480, {}, 2}}, 4800},
+      {"a wall across the room and a door on it, on both faces",
+       {{0, 960, 3840, 960, {}, 2}, {960, 960, 1920, 960, {}, 2}}, 7680},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CoveredLength(c.stretches), c.length) << c.what;
+  EXPECT_EQ(StretchLength(door), 912);
+  EXPECT_EQ(StretchLength({1840, 1520, 2560, 960}), 912);
+  // Across the side, within its tolerance: it covers nothing of it.
+  EXPECT_EQ(StretchLength({0, -20, 0, 20, PlanLine{0, 0, 3840, 0}}), 0);
+  EXPECT_EQ(StretchLength({0, -20, 0, 20}), 40);
+  // One face's length, whatever faces it bounds.
+  EXPECT_EQ(StretchLength({1920, 0, 1920, 480, {}, 2}), 480);
+}
+
+// The plan input stores an inner shoji as a sliding door of its own 40 tenths beside its sash,
+// both with a pair code (field 6 of 10000 or more): it adds nothing to the room it stands in.
+TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
+  struct Element {
+    int16_t f5, f6;
+    WallStretch stretch;  // the element whole, with the faces it bounds of the room
+  };
+  struct Case {
+    const char* what;
+    std::vector<Element> elements;  // elements 1, 2 … of floor 1, all bounding the room
+    std::vector<int> kept;
+  } cases[] = {
+      {"a window on the side, its shoji 40 inside", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {960, 40, 1920, 40, {}, 2}}}, {1}},
+      {"the shoji stored first", {{2, 22002, {960, 40, 1920, 40, {}, 2}}, {2, 12002, {960, 0, 1920, 0}}}, {2}},
+      {"upright, the shoji left of its sliding door", {{2, 12055, {2880, 960, 2880, 1920}}, {2, 22055, {2840, 960, 2840, 1920, {}, 2}}}, {1}},
+      // Slope 1/2: the shift across, 40 tenths long, made whole: (-18, 36).
+      {"slanting, the shift made whole", {{2, 22002, {0, 0, 960, 480}}, {2, 12002, {-18, 36, 942, 516, {}, 2}}}, {1}},
+      {"both along the side: the one stored later", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {960, -40, 1920, -40}}}, {1}},
+      {"both inside: the one stored later", {{2, 12002, {960, 480, 1920, 480, {}, 2}}, {2, 22002, {960, 520, 1920, 520, {}, 2}}}, {1}},
+      {"two windows without a pair code", {{2, 2002, {960, 0, 1920, 0}}, {2, 2002, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
+      {"paired, but 80 apart", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {960, 80, 1920, 80, {}, 2}}}, {1, 2}},
+      {"paired, but moved along as well", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {962, 40, 1922, 40, {}, 2}}}, {1, 2}},
+      {"a wall 40 beside a paired window", {{2, 12002, {960, 0, 1920, 0}}, {1, 0, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
+      {"a single sliding door with a pair-like code", {{2, 12002, {960, 0, 1920, 0}}, {5, 12000, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    PlanTables T;
+    ShapePlanTables(T);
+    ResetPlanCounts(T);
+    std::vector<RoomStretch> stretches;
+    for (const Element& e : c.elements) {
+      const int n = T.PlanElementCount(1, 1)++;
+      const int values[] = {e.stretch.x1, e.stretch.y1, e.stretch.x2, e.stretch.y2, e.f5, e.f6};
+      for (int k = 1; k <= 6; ++k) T.PlanElements(k, 1, n) = static_cast<int16_t>(values[k - 1]);
+      stretches.push_back({n, e.stretch});
+    }
+    DropInnerShojis(T, 1, stretches);
+    std::vector<int> kept;
+    for (const RoomStretch& s : stretches) kept.push_back(s.element);
+    EXPECT_EQ(kept, c.kept) << c.what;
+  }
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(RoomAreaTest, WallAreaIsTheRunAtCeilingHeightLessTheOpenings) {
       {"waist wall of a bay window: no opening", 318, 960, 0, 2880, 0, 0, 2400, 69.888},
       {"wall of a bay window: not counted", 301, 960, 0, 2880, 0, 0, 2400, 69.888 - 3.64 * 2.4},
       {"column on the border adds nothing", 3, 960, 0, 960, 0, 0, 2400, 69.888 - 3.64 * 2.4},
-      {"wall through the room is counted", 1, 2400, 0, 2400, 2880, 0, 2400, (29.12 - 3.64 + 5.46) * 2.4},
+      {"a wall across the room counts on both its faces", 1, 2400, 0, 2400, 2880, 0, 2400,
+       (29.12 - 3.64 + 2 * 5.46) * 2.4},
       {"ceiling 0.5 m is taken as 2.4: hanging wall opens 1.8", 8, 960, 0, 2880, 0, 0, 500, 69.888 - 6.552},
       {"ceiling 0 is taken as 2.4: waist wall opens 1.4", 18, 960, 0, 2880, 0, 0, 0, 69.888 - 5.096},
   };
@@ -222,7 +223,12 @@ TEST_F(RoomAreaTest, ARectangleCountsWhatLiesInsideAndAlongItsSides) {
       {"along the top side, on past both corners", 1, -960, 0, 5760, 0, 0, 2400, 69.888},
       {"along the top side's line beyond the room", 1, 5760, 0, 7680, 0, 0, 2400, base},
       {"meeting a corner from outside", 1, 4800, 2880, 5760, 2880, 0, 2400, base},
-      {"corner to corner", 1, 0, 2880, 4800, 0, 0, 2400, (13440 + 5598) / 480.0 * 0.91 * 2.4},
+      {"corner to corner, on both faces", 1, 0, 2880, 4800, 0, 0, 2400, (13440 + 2 * 5598) / 480.0 * 0.91 * 2.4},
+      {"a wing wall from the top side, on both faces", 1, 2400, 0, 2400, 480, 0, 2400, (13440 + 2 * 480) / 480.0 * 0.91 * 2.4},
+      {"a hanging wall standing into the room, on both faces", 8, 2400, 480, 2400, 2880, 0, 2400,
+       (13440 + 2 * 2400) / 480.0 * 0.91 * 2.4 - 2 * 1.8 * 4.55},
+      {"a door standing inside the room opens on both faces", 4, 960, 1440, 1920, 1440, -2000, 2400,
+       (13440 + 2 * 960) / 480.0 * 0.91 * 2.4 - 2 * 1.82 * 2.0},
   };
   for (const WallCase& c : cases) EXPECT_NEAR(WallArea(ui, c), c.area, 1e-9) << c.what;
 }
@@ -249,13 +255,13 @@ TEST_F(RoomAreaTest, ATriangleCountsWhatLiesInsideAndAlongItsEdges) {
   common::PlanTables T = EmptyPlan();
   AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);
   AddWall(T, 1, 0, 0, 960, 0);        // along an edge: 960 tenths
-  AddWall(T, 1, 100, 100, 300, 100);  // inside: 200 tenths
+  AddWall(T, 1, 100, 100, 300, 100);  // inside: 200 tenths on each face
   AddWall(T, 1, 960, 0, 1920, 0);     // from the corner (960, 0) outwards on the edge's line: nothing
   EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{
                             "1,\"和室床\",1,\"\",1.65,\"㎡\"",
                             "2,\"和室天井\",1,\"\",1.65,\"㎡\"",
-                            // 1160 / 480 x 0.91 x 2.4 = 5.278
-                            "3,\"和室壁\",1,\"\",5.27,\"㎡\"",
+                            // 1360 / 480 x 0.91 x 2.4 = 6.188
+                            "3,\"和室壁\",1,\"\",6.18,\"㎡\"",
                         }));
   EXPECT_EQ(ui.beeps(), 0);
 }
@@ -390,7 +396,10 @@ TEST_F(RoomAreaTest, LargePlansStayInsideTheirTables) {
   for (int i = 0; i < 60; ++i) AddRoom(T, 1, kCloset, i * 10, 21000, i * 10 + 10, 21010);
   common::PlanTables W = EmptyPlan();
   AddRoom(W, 1, kYoushitsu, 0, 0, 10000, 10000);
-  for (int i = 0; i < 4; ++i) AddWall(W, 1, 0, i * 2500, 10000, i * 2500);
+  AddWall(W, 1, 0, 0, 10000, 0);
+  AddWall(W, 1, 10000, 0, 10000, 10000);
+  AddWall(W, 1, 10000, 10000, 0, 10000);
+  AddWall(W, 1, 0, 10000, 0, 0);
   {
     ralvik_test::StrictScriptedUi quiet;
     const auto lines = Schedule(T, quiet);
