@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
@@ -196,10 +197,19 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
     } else {
       corner = std::abs(k - Slope(cx1, cy1, cx2, cy2)) < kSameSlope ? 0 : 1;
     }
-    if (Touches(B.EndX1, B.EndY1, cx2, cy2) || Touches(B.EndX1, B.EndY1, cx1, cy1)) {
+    const bool touch1 = Touches(B.EndX1, B.EndY1, cx2, cy2) || Touches(B.EndX1, B.EndY1, cx1, cy1);
+    const bool touch2 =
+        !touch1 && (Touches(B.EndX2, B.EndY2, cx1, cy1) || Touches(B.EndX2, B.EndY2, cx2, cy2));
+    if (touch1) {
       flag1 = corner;
-    } else if (Touches(B.EndX2, B.EndY2, cx1, cy1) || Touches(B.EndX2, B.EndY2, cx2, cy2)) {
+    } else if (touch2) {
       flag2 = corner;
+    }
+    // An end lying on c further along, c in line, continues c as well (an opening over an
+    // unbroken wall, walls that overlap); one at an angle there keeps its edge.
+    if (corner == 0) {
+      if (!touch1 && common::LiesOnElement(B.EndX1, B.EndY1, cx1, cy1, cx2, cy2, kTouch)) flag1 = 0;
+      if (!touch2 && common::LiesOnElement(B.EndX2, B.EndY2, cx1, cy1, cx2, cy2, kTouch)) flag2 = 0;
     }
   }
   if (flag1 == 1) StoreVerticalLine(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
