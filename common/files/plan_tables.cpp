@@ -1,5 +1,7 @@
 #include "common/files/plan_tables.h"
 
+#include <cmath>
+
 namespace common {
 
 namespace {
@@ -57,6 +59,14 @@ void SetDefaultBuildingSettings(PlanTables& T) {
   T.BuildingSettings(8) = 105;
   T.BuildingSettings(9) = 3;
   T.BuildingSettings(10) = T.ModuleMm;
+}
+
+bool LiesOnElement(double px, double py, double ax, double ay, double bx, double by,
+                   double tolerance) {
+  const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  return std::fabs(px - (ax + t * dx)) < tolerance && std::fabs(py - (ay + t * dy)) < tolerance;
 }
 
 }  // namespace common

@@ -60,6 +60,13 @@ inline bool IsColumnKind(int kind) {
 }
 // A field 5 of an element of a bay window: hundreds digit 3.
 inline bool IsBayElement(int kindWord) { return (kindWord / 100) % 10 == 3; }
+// Whether plan point (px, py) lies on the element from (ax, ay) to (bx, by), anywhere along it
+// from end to end: the element's nearest point is less than `tolerance` away across and less
+// than `tolerance` down. At the element's ends this is the touch of two points. An end of an
+// element lying so on another of the same direction continues in line with it, whether the
+// other ends there or runs on (an opening laid over an unbroken wall, walls that overlap).
+bool LiesOnElement(double px, double py, double ax, double ay, double bx, double by,
+                   double tolerance);
 
 // Field 7 of a roof line, modulo 100.
 enum RoofLineKind : int16_t {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
@@ -17,6 +18,8 @@ using common::CInt;
 namespace {
 
 constexpr float kPi = 3.14159f;
+// Wall ends join only where they meet exactly; a point lies on a wall less than a tenth off.
+constexpr double kOnWall = 1;
 
 // The direction of (dx, dy) in [0, 2 Pi), in single precision.
 float JointAngle(double dx, double dy) {
@@ -193,6 +196,18 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
   Vertical(W, q2, kFloorLine + head, kFloorLine + low);
 }
 
+// Whether plan point p lies on a wall other than `index` of the same direction, anywhere
+// along it, as exactly as wall ends join.
+bool OnWallInLine(const BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p) {
+  for (int k = 1; k <= W.WallCount; ++k) {
+    const WallEnds& o = W.WallList[k];
+    if (k == index || (o.x1 == o.x2) != wall.vertical) continue;
+    if (!wall.vertical && double(o.y2 - o.y1) / double(o.x2 - o.x1) != wall.slope) continue;
+    if (common::LiesOnElement(p.x, p.y, o.x1, o.y1, o.x2, o.y2, kOnWall)) return true;
+  }
+  return false;
+}
+
 // The two corners of one wall end: from the joint when walls meet there, else the capped end
 // pushed out by t. `sign` is -1 at the start and +1 at the end.
 void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, int sign,
@@ -217,6 +232,11 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
                                       : Divide(c1.y - q1.y, c1.x - q1.x) == wall.slope;
       c2 = onQ1 ? q2 : q1;
     }
+    return;
+  }
+  // An end lying on another wall in line runs on in that wall: no cap, the sides end there.
+  if (OnWallInLine(W, index, wall, p)) {
+    OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, c1, c2);
     return;
   }
   const Point2 pushed = {double(CInt(p.x + sign * wall.ox)), double(CInt(p.y + sign * wall.oy))};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
@@ -30,6 +31,10 @@ struct PlanEnds {
 
 bool CornersTouch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
   return std::abs(ax - bx) < kCornerTouching && std::abs(ay - by) < kCornerTouching;
+}
+
+bool OnRun(int16_t x, int16_t y, const PlanEnds& j) {
+  return common::LiesOnElement(x, y, j.x1, j.y1, j.x2, j.y2, kCornerTouching);
 }
 
 // A plan point seen from the face, single precision.
@@ -71,11 +76,20 @@ void ElevationGenerator::DrawCornerLines() {
       continue;
     }
     const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
-    if (CornersTouch(cur.x1, cur.y1, other.x2, other.y2) || CornersTouch(cur.x1, cur.y1, other.x1, other.y1)) {
+    const bool touchStart = CornersTouch(cur.x1, cur.y1, other.x2, other.y2) ||
+                            CornersTouch(cur.x1, cur.y1, other.x1, other.y1);
+    const bool touchEnd = !touchStart && (CornersTouch(cur.x2, cur.y2, other.x1, other.y1) ||
+                                          CornersTouch(cur.x2, cur.y2, other.x2, other.y2));
+    if (touchStart) {
       wantStart = wanted(other);
-    } else if (CornersTouch(cur.x2, cur.y2, other.x1, other.y1) ||
-               CornersTouch(cur.x2, cur.y2, other.x2, other.y2)) {
+    } else if (touchEnd) {
       wantEnd = wanted(other);
+    }
+    // An end lying on a neighbour in line further along its run continues it too (an opening
+    // over an unbroken wall, walls that overlap); one meeting it at an angle keeps its line.
+    if (wanted(other) == 0) {
+      if (!touchStart && OnRun(cur.x1, cur.y1, other)) wantStart = 0;
+      if (!touchEnd && OnRun(cur.x2, cur.y2, other)) wantEnd = 0;
     }
   }
   if (wantStart == 1) AddCornerLine(cur.x1, cur.y1);

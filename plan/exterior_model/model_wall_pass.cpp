@@ -114,6 +114,7 @@ void WallCornerEdges(PlanProgram& P) {
   };
   const int own = orientation(x1, y1, x2, y2);
   const float slope = own == 3 ? static_cast<float>((y2 - y1) / (x2 - x1)) : 0.0f;
+  const bool column = x1 == x2 && y1 == y2;
   int flag1 = 1, flag2 = 1;
   for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
     const int16_t j5 = E(5, floor, j);
@@ -136,10 +137,19 @@ void WallCornerEdges(PlanProgram& P) {
     auto near = [](double a, double b, double c, double d, double tol) {
       return std::abs(a - b) < tol && std::abs(c - d) < tol;
     };
-    if (near(x1, jx2, y1, jy2, 42) || near(x1, jx1, y1, jy1, 42)) {
+    const bool meets1 = near(x1, jx2, y1, jy2, 42) || near(x1, jx1, y1, jy1, 42);
+    const bool meets2 = !meets1 && (near(x2, jx1, y2, jy1, 40) || near(x2, jx2, y2, jy2, 40));
+    if (meets1) {
       flag1 = flagFor();
-    } else if (near(x2, jx1, y2, jy1, 40) || near(x2, jx2, y2, jy2, 40)) {
+    } else if (meets2) {
       flag2 = flagFor();
+    }
+    // An end lying on j further along, j in line, continues j as well (an opening over an
+    // unbroken wall, walls that overlap); one at an angle there is a T: its own edge stays.
+    // A column stands at a point and is no run's end: it keeps the test of ends alone.
+    if (!column && flagFor() == 0) {
+      if (!meets1 && common::LiesOnElement(x1, y1, jx1, jy1, jx2, jy2, 42)) flag1 = 0;
+      if (!meets2 && common::LiesOnElement(x2, y2, jx1, jy1, jx2, jy2, 40)) flag2 = 0;
     }
   }
   const int16_t side = W.SegmentSide;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
@@ -180,6 +181,7 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   }
   const int o = PlanLineOrientation(B.EndX1, B.EndY1, B.EndX2, B.EndY2);
   const double k = o == 3 ? Slope(B.EndX1, B.EndY1, B.EndX2, B.EndY2) : 0;
+  bool onRun = false;  // an end lies on another element further along its run
   for (int j = 1; j <= B.VisibleElementCount - 1; ++j) {
     const int c = B.VisibleElementIndex[j];
     if (c == 0 || c == B.ElemIndex) continue;
@@ -196,14 +198,36 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
     } else {
       corner = std::abs(k - Slope(cx1, cy1, cx2, cy2)) < kSameSlope ? 0 : 1;
     }
-    if (Touches(B.EndX1, B.EndY1, cx2, cy2) || Touches(B.EndX1, B.EndY1, cx1, cy1)) {
+    const bool touch1 = Touches(B.EndX1, B.EndY1, cx2, cy2) || Touches(B.EndX1, B.EndY1, cx1, cy1);
+    const bool touch2 =
+        !touch1 && (Touches(B.EndX2, B.EndY2, cx1, cy1) || Touches(B.EndX2, B.EndY2, cx2, cy2));
+    if (touch1) {
       flag1 = corner;
-    } else if (Touches(B.EndX2, B.EndY2, cx1, cy1) || Touches(B.EndX2, B.EndY2, cx2, cy2)) {
+    } else if (touch2) {
       flag2 = corner;
+    }
+    // An end lying on c further along, c in line, continues c as well (an opening over an
+    // unbroken wall, walls that overlap); one at an angle there keeps its edge.
+    if (corner == 0) {
+      if (!touch1 && common::LiesOnElement(B.EndX1, B.EndY1, cx1, cy1, cx2, cy2, kTouch)) {
+        flag1 = 0;
+        onRun = true;
+      }
+      if (!touch2 && common::LiesOnElement(B.EndX2, B.EndY2, cx1, cy1, cx2, cy2, kTouch)) {
+        flag2 = 0;
+        onRun = true;
+      }
     }
   }
   if (flag1 == 1) StoreVerticalLine(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
   if (flag2 == 1) StoreVerticalLine(W, B, B.EndX2, B.EndY2, B.CeilingZ, B.FloorZ);
+  // An opening standing in the gap between walls in line with them closes the run as the
+  // unbroken wall would: the wall's level lines at the storey top and the floor run on over
+  // its span. Laid over a wall, it has them from the wall already.
+  if (kind != 1 && flag1 == 0 && flag2 == 0 && !onRun) {
+    for (const int z : {int{B.CeilingZ}, B.CeilingZ + 10, int{B.FloorZ}, B.FloorZ - 20})
+      StoreLevelLine(W, B, B.EndX1, B.EndY1, B.EndX2, B.EndY2, common::ToInt16(z));
+  }
 }
 
 bool IsWallEndPoint(const ModelWork& B) {

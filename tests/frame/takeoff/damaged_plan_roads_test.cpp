@@ -463,16 +463,18 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // the roads left it before a damaged plan was refused (digests taken then; taken again when the
 // sample's roof-line file counted its walls through their openings no more, which changed
 // nothing but that file's header (the wall area and the ground floor's wall length) and the
-// take-off result's wall, perimeter and strut lines in every road's folder alike).
+// take-off result's wall, perimeter and strut lines in every road's folder alike; and again
+// when the sample's elevations lost the plumb lines at the ends of the openings on its
+// unbroken walls, which changed its elevation file alone, in every road's folder alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "b8b2eb86d396"},     {"数量自動集計 no", "b8b2eb86d396"},
-      {"基礎図作成 yes", "91515501a83b"},       {"基礎図作成 no", "440b366d6411"},
-      {"土台伏図作成 yes", "c2e8c7c50c36"},     {"土台伏図作成 no", "5cf50ea86e03"},
-      {"柱伏図作成 yes", "17ef5bfb90d6"},       {"柱伏図作成 no", "d888335cc746"},
-      {"小屋伏図作成 yes", "0b4b55a66ae4"},     {"小屋伏図作成 no", "4464dc712048"},
-      {"電気設備図作成 yes", "4464dc712048"},   {"電気設備図作成 no", "4464dc712048"},
-      {"給排水設備図作成 yes", "4464dc712048"}, {"給排水設備図作成 no", "4464dc712048"},
+      {"数量自動集計 yes", "0393b6417364"},     {"数量自動集計 no", "0393b6417364"},
+      {"基礎図作成 yes", "bf0418d61f52"},       {"基礎図作成 no", "7e9e774673cf"},
+      {"土台伏図作成 yes", "b60766fa5ef0"},     {"土台伏図作成 no", "54d0212145de"},
+      {"柱伏図作成 yes", "65221777a031"},       {"柱伏図作成 no", "d01fc10b5eec"},
+      {"小屋伏図作成 yes", "1d2dc8ee2e1d"},     {"小屋伏図作成 no", "9ee1d8f57b50"},
+      {"電気設備図作成 yes", "9ee1d8f57b50"},   {"電気設備図作成 no", "9ee1d8f57b50"},
+      {"給排水設備図作成 yes", "9ee1d8f57b50"}, {"給排水設備図作成 no", "9ee1d8f57b50"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/files/plan_file.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/plan/birds_eye/birds_eye_model_fixture.h"
 
 using namespace birds_eye_test;
@@ -223,6 +224,51 @@ TEST_F(ModelBuild, WallEndsOneTenthApartAreBothCapped) {
   EXPECT_EQ(EdgeCount(), 24);
   EXPECT_EQ(VerticalsAt(1957, -37), 1);
   EXPECT_EQ(VerticalsAt(1884, -37), 1);
+}
+
+// A wall whose end lies on another wall in line, further along it, runs on in that wall: no
+// cap there. Only the far ends, pushed out by t to -37 and 4357, stand their verticals.
+TEST_F(ModelBuild, CollinearWallsThatOverlapAreCappedOnlyAtTheirFarEnds) {
+  AddWall(P, 1, 0, 0, 2880, 0);
+  AddWall(P, 1, 1920, 0, 4320, 0);
+  Build();
+  std::vector<std::array<int, 2>> verticals;
+  for (const Edge& e : Edges())
+    if (e[0] == e[3] && e[2] == e[5] && e[1] != e[4]) verticals.push_back({e[0], e[2]});
+  std::sort(verticals.begin(), verticals.end());
+  EXPECT_EQ(verticals, (std::vector<std::array<int, 2>>{{-37, -37}, {-37, 37}, {4357, -37},
+                                                        {4357, 37}}));
+}
+
+// The authored one-floor gable house drawn both ways: its walls whole under the openings and
+// in pieces up to them. Either way no storey-high edge stands at an opening's end (within
+// 60 tenths, beyond the wall's half thickness and t), and the corners and the partition's T
+// keep theirs.
+TEST_F(ModelBuild, NoStoreyHighEdgeAtAnOpeningsEndWhicheverWayTheWallsAreDrawn) {
+  const QString whole = QString::fromUtf8(authored_houses::kGableOneFloor.description);
+  for (const QString& text : {whole, authored_houses::WithWallsSplitAtOpenings(whole)}) {
+    SCOPED_TRACE(text.toStdString());
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, text, "/tmp/", &error)) << error.toStdString();
+    P.CurrentFloor = 1;
+    P.ModuleMm = P.BuildingSettings(10);
+    Build();
+    auto storeyHighNear = [&](int x, int y) {
+      int n = 0;
+      for (const Edge& e : Edges())
+        if (e[0] == e[3] && e[2] == e[5] && std::abs(e[1] - e[4]) >= -kTop &&
+            std::abs(e[0] - x) < 60 && std::abs(e[2] - y) < 60)
+          ++n;
+      return n;
+    };
+    const std::vector<std::array<int, 2>> openingEnds{
+        {480, 0},     {1440, 0},    {2400, 0},    {3360, 0},    {480, 2880},
+        {1440, 2880}, {2400, 2880}, {3360, 2880}, {4320, 960},  {4320, 1920},
+        {3600, 2880}, {4080, 2880}, {1920, 480},  {1920, 1440}};
+    for (const auto& [x, y] : openingEnds) EXPECT_EQ(storeyHighNear(x, y), 0) << x << ", " << y;
+    EXPECT_EQ(storeyHighNear(0, 0), 2);     // the joint's outer and inner corner
+    EXPECT_EQ(storeyHighNear(1920, 0), 2);  // the T's two inner corners
+  }
 }
 
 TEST_F(ModelBuild, AColumnOnAWallCornerAddsNothingAndOneTenthAwayABox) {

@@ -268,15 +268,13 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
     return out;
   };
   G.BuildFace(1);
-  // The corners of the bottom wall and the jambs of the window, each from where the roof in
-  // front of the wall stops hiding it (the fascia's lower edge, 4344) down to the ground; the
-  // walls' base line in one run, and the window's own piece, lying on it since E1's wall runs
-  // on behind the window.
+  // The corners of the bottom wall, each from where the roof in front of the wall stops
+  // hiding it (the fascia's lower edge, 4344) down to the ground, and none at the window's
+  // jambs: E1's wall runs on behind the window, which continues it in line. The walls' base
+  // line in one run, and the window's own piece lying on it.
   EXPECT_EQ(faceSegments(100, 101),
             (std::vector<std::array<int, 7>>{{1000, 9040, 4344, 1000, 9040, 6150, 101},
                                              {2920, 9040, 4344, 2920, 9040, 6150, 101},
-                                             {1240, 9040, 4344, 1240, 9040, 6150, 101},
-                                             {1720, 9040, 4344, 1720, 9040, 6150, 101},
                                              {1000, 9040, 5886, 2920, 9040, 5886, 100},
                                              {1240, 9040, 5886, 1720, 9040, 5886, 100}}));
   // The window's lines lie only on face 1, within its opening inset by 20 and shifted by 3640.
@@ -299,8 +297,6 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
                      P.Entities2D(1, 4, j)});
   EXPECT_EQ(low, (std::vector<std::array<int, 4>>{{4640, 4344, 4640, 5886},
                                                   {6560, 4344, 6560, 5886},
-                                                  {4880, 4344, 4880, 6150},
-                                                  {5360, 4344, 5360, 6150},
                                                   {4665, 5886, 4665, 6150},
                                                   {6535, 5886, 6535, 6150}}));
   // From face 3 the north wall hides the lower end of the south roof's lines behind it: fewer

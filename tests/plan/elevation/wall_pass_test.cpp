@@ -422,7 +422,17 @@ TEST_F(WallPassTest, TheLastTouchingNeighbourDecidesACornerLine) {
            Case{"slopes 1.00 and 1.20", {0, 0, 1000, 1000}, {{{1000, 1000, 2000, 2200}, 1}},
                 {0, 1000}},
            Case{"slanted meets level", {0, 0, 1000, 1000}, {{{1000, 1000, 2000, 1000}, 1}},
-                {0, 1000}}}) {
+                {0, 1000}},
+           // An end lying on a neighbour further along its run, in line, continues it too.
+           Case{"within a longer wall", wall, {{{0, 1000, 3000, 1000}, 1}}, {}},
+           Case{"overlapping a wall", wall, {{{500, 1000, 1500, 1000}, 1}}, {1960}},
+           Case{"within a wall 44 off", wall, {{{0, 1044, 3000, 1044}, 1}}, {}},
+           Case{"within a wall 45 off", wall, {{{0, 1045, 3000, 1045}, 1}}, {1000, 1960}},
+           Case{"within a sliding door", wall, {{{0, 1000, 3000, 1000}, 2}}, {}},
+           Case{"ending on a wall's middle", wall, {{{1960, 0, 1960, 2000}, 1}},
+                {1000, 1960}},
+           Case{"within a slanted wall", {1000, 1000, 2000, 2000},
+                {{{0, 0, 3000, 3030}, 1}}, {}}}) {
     SCOPED_TRACE(c.name);
     G.F = plan::FaceWork();
     G.EdgePointCount = 1;

@@ -172,6 +172,7 @@ TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
     const char* name;
     int x1, y1, x2, y2;  // the second element
     size_t edges;
+    int16_t kind = common::kWall;
   };
   // The first element: a wall (0, 0)-(960, 0).
   const Case cases[] = {
@@ -182,6 +183,16 @@ TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
       {"second end 40 away", 1000, 0, 1920, 0, 3},
       {"first end met within 41", -1000, 41, -41, 41, 3},
       {"first end 42 away", -1000, 0, -42, 0, 4},
+      // An end lying on the wall further along, in line, continues it (within 41 for a
+      // first end, 39 for a second, as ends meet); at an angle it is a T and keeps its edge.
+      {"a sliding window laid over it", 240, 0, 720, 0, 2, common::kSlidingDoor},
+      // Its second end meets the wall's in line: neither gets an edge there, as before.
+      {"a window over its second end", 480, 0, 960, 0, 1, common::kFixedWindow},
+      {"a wall overlapping it in line", 480, 0, 1920, 0, 2},
+      {"a wall within it in line 39 off", 240, 39, 720, 39, 2},
+      {"a wall within it in line 40 off", 240, 40, 720, 40, 3},
+      {"a wall within it in line 42 off", 240, 42, 720, 42, 4},
+      {"a wall standing on its middle", 480, 0, 480, 960, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,7 +200,7 @@ TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
     P.PlanElements.Fill(0);
     P.PlanElementCount(1, 1) = 1;
     AddWall(P, 1, 0, 0, 960, 0);
-    AddWall(P, 1, c.x1, c.y1, c.x2, c.y2);
+    AddElement(P, 1, c.kind, c.x1, c.y1, c.x2, c.y2);
     W().FloorTotal = 1;
     Walls();
     EXPECT_EQ(WithAttribute(Segments(), 101).size(), c.edges);

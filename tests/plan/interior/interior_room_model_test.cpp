@@ -265,6 +265,12 @@ TEST_F(InteriorRoomModelTest, WallEndEdgesWhereAWallTurnsOrStops) {
       {"crossing then straight", {{0, 0, 960, 0}, {960, 0, 960, 960}, {960, 0, 1920, 0}}, 1},
       {"slopes 1.00 / 1.04", {{0, 0, 1000, 1000}, {1000, 1000, 2000, 2040}}, 1},
       {"slopes 1.00 / 1.05", {{0, 0, 1000, 1000}, {1000, 1000, 2000, 2050}}, 2},
+      // An end lying on another element further along, in line, continues it too.
+      {"within a longer wall", {{480, 0, 1440, 0}, {0, 0, 1920, 0}}, 0},
+      {"overlapping a wall", {{0, 0, 960, 0}, {480, 0, 1920, 0}}, 1},
+      {"within a wall 39 off", {{480, 39, 1440, 39}, {0, 0, 1920, 0}}, 0},
+      {"within a wall 40 off", {{480, 40, 1440, 40}, {0, 0, 1920, 0}}, 2},
+      {"ending on a wall's middle", {{960, 0, 960, 960}, {0, 0, 1920, 0}}, 2},
   };
   for (const Case& c : cases) {
     PlanProgram& p = P;

@@ -22,6 +22,7 @@
 #include "tests/plan/perspective/closed_house_check.h"
 #include "tests/plan/perspective/exterior_view_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
+#include "tests/support/joined_lines.h"
 
 namespace {
 
@@ -120,8 +121,15 @@ class ClosedHouseTest : public shell_test::ShellTest {
 
   // The findings of every eye on one house.
   std::vector<std::string> Check(const HouseCase& c) {
+    return Check(c, QString::fromUtf8(c.house->description));
+  }
+  // The same for the house as `description` draws it; the drawn strokes of each eye, after
+  // the hidden lines, into `pictures` when given.
+  std::vector<std::string> Check(const HouseCase& c, const QString& description,
+                                 std::vector<std::vector<closed_house::Stroke>>* pictures =
+                                     nullptr) {
     QString error;
-    EXPECT_TRUE(authored_houses::Describe(P, *c.house, P.Folders(1), &error))
+    EXPECT_TRUE(authored_houses::Describe(P, description, P.Folders(1), &error))
         << error.toStdString();
     P.ModuleMm = P.BuildingSettings(10);
     closed_house::House house(P, c.floors);
@@ -144,6 +152,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
                 QStringLiteral("隠線消去"));
       Run(plan::kExteriorHiddenLines);
       const auto drawn = Strokes(P);
+      if (pictures != nullptr) pictures->push_back(drawn);
       const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
       closed_house::ViewCheck check(house, closed_house::Camera::Of(P.ExteriorView.view),
                                     tenthsPerPixel);
@@ -245,6 +254,76 @@ TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
     SCOPED_TRACE(c.house->name);
     const auto findings = Check(c);
     for (const auto& f : findings) ADD_FAILURE() << f;
+  }
+}
+
+// The houses drawn both ways a newcomer draws them: every wall whole from corner to corner
+// with its openings laid over it (as the houses stand), and every wall in pieces up to each
+// opening's ends (the opening in the gap). Gable and hipped, one and two floors, an L.
+const std::vector<HouseCase>& TwoFormCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kGableOneFloor, {kBox}},
+      {&authored_houses::kGableTwoFloors, {kBox, kBox}},
+      {&authored_houses::kHipped, {kBox}},
+      {&authored_houses::kLHouse, {kLShape}},
+  };
+  return cases;
+}
+
+std::vector<joined_lines::Segment> AsSegments(const std::vector<closed_house::Stroke>& strokes) {
+  std::vector<joined_lines::Segment> out;
+  for (const auto& k : strokes) out.push_back({k.x1, k.z1, k.x2, k.z2});
+  return out;
+}
+
+// Both forms pass the closed-house rays from every eye, and from every eye they draw the same
+// lines, pieces on one line joined: no seam where the whole wall runs under an opening, no
+// hole where the pieces leave the opening's span to the opening.
+TEST_F(ClosedHouseTest, WallsWholeOrInPiecesUpToTheOpeningsShowOnePicture) {
+  for (const HouseCase& c : TwoFormCases()) {
+    SCOPED_TRACE(c.house->name);
+    const QString whole = QString::fromUtf8(c.house->description);
+    const QString split = authored_houses::WithWallsSplitAtOpenings(whole);
+    ASSERT_NE(split, whole);
+    std::vector<std::vector<closed_house::Stroke>> wholePictures, splitPictures;
+    for (const auto& f : Check(c, whole, &wholePictures)) ADD_FAILURE() << "whole: " << f;
+    for (const auto& f : Check(c, split, &splitPictures)) ADD_FAILURE() << "in pieces: " << f;
+    ASSERT_EQ(wholePictures.size(), std::size(kEyes));
+    ASSERT_EQ(splitPictures.size(), std::size(kEyes));
+    for (size_t e = 0; e < std::size(kEyes); ++e) {
+      SCOPED_TRACE(kEyes[e].angle * 1000 + kEyes[e].height);
+      for (const auto& d : joined_lines::Differences(AsSegments(wholePictures[e]),
+                                                     AsSegments(splitPictures[e]), 3,
+                                                     "only whole", "only in pieces"))
+        ADD_FAILURE() << d;
+    }
+  }
+}
+
+// The corner edges (attribute 101) the model hands to the view, of both forms: none at an
+// opening's end on the ground floor's walls; the outer corners keep theirs.
+TEST_F(WallFacesTest, CornerEdgesStandAtCornersAndTsButNotAtOpeningEnds) {
+  const QString whole = QString::fromUtf8(authored_houses::kGableOneFloor.description);
+  for (const QString& text : {whole, authored_houses::WithWallsSplitAtOpenings(whole)}) {
+    SCOPED_TRACE(text.toStdString());
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, text, P.Folders(1), &error)) << error.toStdString();
+    P.ModuleMm = P.BuildingSettings(10);
+    plan::ExteriorModelBuild(P);
+    ASSERT_EQ(P.DrawingCode, 1);
+    // The openings' ends (tenths): north and south sliding windows, the east window, the
+    // entrance door; the fusuma in the partition.
+    const std::vector<std::array<int, 2>> openingEnds{
+        {480, 0},    {1440, 0},    {2400, 0},    {3360, 0},    {480, 2880},
+        {1440, 2880}, {2400, 2880}, {3360, 2880}, {4320, 960},  {4320, 1920},
+        {3600, 2880}, {4080, 2880}, {1920, 480},  {1920, 1440}};
+    for (const auto& [x, y] : openingEnds) {
+      SCOPED_TRACE(x * 10000 + y);
+      EXPECT_TRUE(CornersAt(x, y).empty());
+    }
+    // The outer corner: one from each wall that turns there, as before.
+    EXPECT_EQ(CornersAt(0, 0).size(), 2u);
+    EXPECT_EQ(CornersAt(4320, 2880).size(), 2u);
   }
 }
 
