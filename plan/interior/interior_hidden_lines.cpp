@@ -277,6 +277,22 @@ struct ModelFaces {
     return true;
   }
 
+  // The model points that row `seg` ends at (PointOf of both ends), kept for the row while its
+  // ends stay as they are: a row meets face after face unchanged until one cuts it.
+  bool EndsOf(const InteriorViewWork& W, int seg, Point& a, Point& b) const {
+    int16_t ends[6];
+    for (int f = 0; f < 6; ++f) ends[f] = W.PerspSegments(f + 1, seg);
+    if (seg != last_.seg || !std::equal(ends, ends + 6, last_.ends)) {
+      last_.seg = seg;
+      std::copy(ends, ends + 6, last_.ends);
+      const int n = W.SegmentSource(seg);
+      last_.ok = PointOf(W, n, ends[0], ends[1], ends[2], last_.a) &&
+                 PointOf(W, n, ends[3], ends[4], ends[5], last_.b);
+    }
+    a = last_.a, b = last_.b;
+    return last_.ok;
+  }
+
   // How far model point p lies off the plane of model face f, in model units, toward the eye
   // (positive: in front of the plane, negative: behind it); false when the eye stands in the
   // plane.
@@ -297,6 +313,15 @@ struct ModelFaces {
     const double t = sp == sq ? 0.5 : sp / (sp - sq);
     return ProjectExactly(W, p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
   }
+
+ private:
+  struct LastRow {
+    int seg = 0;
+    int16_t ends[6]{};
+    bool ok = false;
+    Point a, b;
+  };
+  mutable LastRow last_;
 };
 
 namespace {
@@ -379,9 +404,9 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
   double gap1, gap2, tolerance = kPlaneTolerance;
   ModelFaces::Point end1, end2;
   if (inModel) {
-    const int n = W.SegmentSource(seg), f = W.FaceSource(face);
-    if (!ModelFaces::PointOf(W, n, x1, d1, z1, end1) || !ModelFaces::PointOf(W, n, x2, d2, z2, end2) ||
-        !model->Gap(W, f, end1, gap1) || !model->Gap(W, f, end2, gap2))
+    const int f = W.FaceSource(face);
+    if (!model->EndsOf(W, seg, end1, end2) || !model->Gap(W, f, end1, gap1) ||
+        !model->Gap(W, f, end2, gap2))
       return kNoEffect;
     tolerance = kOnFace;
   } else {
