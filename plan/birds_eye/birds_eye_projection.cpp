@@ -198,15 +198,18 @@ void ProjectModel(PlanProgram& P) {
   P.LineCount = static_cast<int16_t>(V.n);
   V.F = V.F0;
   const int floor = P.CurrentFloor;
+  // Furniture heights are in centimetres, taken at the project's module as every other height
+  // (960 levels a module).
+  const double perCm = 9600.0 / P.ModuleMm;
   for (int r = 1; r <= P.PlanLineCount(1, floor) - 1; ++r) {
     auto f = [&](int k) { return P.PlanLines(k, floor, r); };
     const int kind = f(5);
     if (kind == 13 || kind == 15) {
-      AddViewSegment(P, f(1), f(2), kFurnitureFloor - 4.8 * f(6), f(3), f(4),
-                     kFurnitureFloor - 4.8 * f(7));
+      AddViewSegment(P, f(1), f(2), kFurnitureFloor - perCm * f(6), f(3), f(4),
+                     kFurnitureFloor - perCm * f(7));
     } else if (kind == 14 || kind == 16) {
-      AddFurnitureBox(P, f(1), f(2), f(3), f(4), kFurnitureFloor - 4.8 * f(6),
-                      kFurnitureFloor - 4.8 * f(7));
+      AddFurnitureBox(P, f(1), f(2), f(3), f(4), kFurnitureFloor - perCm * f(6),
+                      kFurnitureFloor - perCm * f(7));
     }
   }
   P.LineCount = static_cast<int16_t>(V.n);

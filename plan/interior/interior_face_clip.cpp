@@ -96,7 +96,7 @@ void FacePlaneSetup(InteriorViewWork& W, int face) {
 }
 
 int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const SegmentExtent& extent,
-                      int n, VisiblePieces& pieces) {
+                      int n, VisiblePieces& pieces, const PicturePoint* cut) {
   pieces.Count = 0;
   double x1 = W.PerspSegments(1, seg), y1 = W.PerspSegments(2, seg), z1 = W.PerspSegments(3, seg);
   double x2 = W.PerspSegments(4, seg), y2 = W.PerspSegments(5, seg), z2 = W.PerspSegments(6, seg);
@@ -105,14 +105,19 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
   bool frontPending = false;
   double front[6]{};
   if (split == kStartBehind || split == kStartInFront) {
-    const double a = W.PolygonBounds(1, face), b = W.PolygonBounds(2, face),
-                 c = W.PolygonBounds(3, face), d = W.PolygonBounds(4, face);
-    const double dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
-    const float num = static_cast<float>(d - x1 * a - y1 * b - z1 * c);
-    const float den = static_cast<float>(dx * a + dy * b + dz * c);
-    const double t = static_cast<double>(num) / den;
-    const float ix = static_cast<float>(x1 + t * dx), iy = static_cast<float>(y1 + t * dy),
-                iz = static_cast<float>(z1 + t * dz);
+    float ix, iy, iz;
+    if (cut) {
+      ix = static_cast<float>(cut->x), iy = static_cast<float>(cut->d), iz = static_cast<float>(cut->z);
+    } else {
+      const double a = W.PolygonBounds(1, face), b = W.PolygonBounds(2, face),
+                   c = W.PolygonBounds(3, face), d = W.PolygonBounds(4, face);
+      const double dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
+      const float num = static_cast<float>(d - x1 * a - y1 * b - z1 * c);
+      const float den = static_cast<float>(dx * a + dy * b + dz * c);
+      const double t = static_cast<double>(num) / den;
+      ix = static_cast<float>(x1 + t * dx), iy = static_cast<float>(y1 + t * dy),
+      iz = static_cast<float>(z1 + t * dz);
+    }
     if (split == kStartBehind) {
       front[0] = ix, front[1] = iy, front[2] = iz, front[3] = x2, front[4] = y2, front[5] = z2;
       x2 = common::CInt(ix), y2 = common::CInt(iy), z2 = common::CInt(iz);

@@ -234,6 +234,94 @@ struct ModelFaces {
     }
     return false;
   }
+
+  // Whether both the row's model segment and the face's model face are known.
+  bool Knows(const InteriorViewWork& W, int seg, int face) const {
+    const int n = W.SegmentSource(seg), f = W.FaceSource(face);
+    return n > 0 && n < W.ModelSegmentCount && f > 0 && f < int(faces.size()) &&
+           faces[size_t(f)].area > 0;
+  }
+
+  // The point of model segment n that a row end (x', d', z') shows: the segment's own end where
+  // the row still ends there, else the point of the segment's line drawn at (x', z') (along the
+  // picture the reciprocal of the depth goes evenly, not the depth). False for a segment
+  // reaching to the eye's depth.
+  static bool PointOf(const InteriorViewWork& W, int n, double x, double d, double z, Point& p) {
+    auto end = [&](int c) {
+      return Point{double(W.Entities2D(1, c, n)), double(W.Entities2D(1, c + 1, n)),
+                   double(W.Entities2D(1, c + 2, n))};
+    };
+    const Point a = end(1), b = end(4);
+    const double eyeY = W.ViewParams(1, kEyeY);
+    if (!(a.y > eyeY) || !(b.y > eyeY)) return false;
+    const PicturePoint pa = ProjectExactly(W, a.x, a.y, a.z), pb = ProjectExactly(W, b.x, b.y, b.z);
+    auto near = [&](const PicturePoint& q) {
+      return std::fabs(q.x - x) <= 0.5 && std::fabs(q.z - z) <= 0.5 && std::fabs(q.d - d) <= 0.5;
+    };
+    if (near(pa)) return p = a, true;
+    if (near(pb)) return p = b, true;
+    const double dx = pb.x - pa.x, dz = pb.z - pa.z;
+    double t;
+    if (std::max(std::fabs(dx), std::fabs(dz)) >= 1) {
+      double sigma = std::fabs(dx) >= std::fabs(dz) ? (x - pa.x) / dx : (z - pa.z) / dz;
+      sigma = std::clamp(sigma, 0.0, 1.0);
+      const double wa = 1 / (a.y - eyeY), wb = 1 / (b.y - eyeY);
+      t = sigma * wb / ((1 - sigma) * wa + sigma * wb);
+    } else {
+      // A line along a ray from the eye: only its depth value tells where the end lies.
+      const double k = W.PictureY - eyeY;
+      const double r = k * k / (k - 5 * (d - eyeY));
+      t = b.y != a.y && r > 0 ? std::clamp((eyeY + r - a.y) / (b.y - a.y), 0.0, 1.0) : 0.5;
+    }
+    p = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+    return true;
+  }
+
+  // The model points that row `seg` ends at (PointOf of both ends), kept for the row while its
+  // ends stay as they are: a row meets face after face unchanged until one cuts it.
+  bool EndsOf(const InteriorViewWork& W, int seg, Point& a, Point& b) const {
+    int16_t ends[6];
+    for (int f = 0; f < 6; ++f) ends[f] = W.PerspSegments(f + 1, seg);
+    if (seg != last_.seg || !std::equal(ends, ends + 6, last_.ends)) {
+      last_.seg = seg;
+      std::copy(ends, ends + 6, last_.ends);
+      const int n = W.SegmentSource(seg);
+      last_.ok = PointOf(W, n, ends[0], ends[1], ends[2], last_.a) &&
+                 PointOf(W, n, ends[3], ends[4], ends[5], last_.b);
+    }
+    a = last_.a, b = last_.b;
+    return last_.ok;
+  }
+
+  // How far model point p lies off the plane of model face f, in model units, toward the eye
+  // (positive: in front of the plane, negative: behind it); false when the eye stands in the
+  // plane.
+  bool Gap(const InteriorViewWork& W, int f, Point p, double& gap) const {
+    const Face& m = faces[size_t(f)];
+    const Point eye{double(W.ViewParams(1, kEyeX)), double(W.ViewParams(1, kEyeY)),
+                    double(W.EyeLevel)};
+    const double toEye = Dot(m.normal, Minus(eye, m.centre)) / m.area;
+    if (std::fabs(toEye) < kOnFace) return false;
+    gap = Dot(m.normal, Minus(p, m.centre)) / m.area * (toEye > 0 ? 1 : -1);
+    return true;
+  }
+
+  // The point where the model line from p to q crosses the plane of model face f, projected.
+  PicturePoint Crossing(const InteriorViewWork& W, int f, Point p, Point q) const {
+    const Face& m = faces[size_t(f)];
+    const double sp = Dot(m.normal, Minus(p, m.centre)), sq = Dot(m.normal, Minus(q, m.centre));
+    const double t = sp == sq ? 0.5 : sp / (sp - sq);
+    return ProjectExactly(W, p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z));
+  }
+
+ private:
+  struct LastRow {
+    int seg = 0;
+    int16_t ends[6]{};
+    bool ok = false;
+    Point a, b;
+  };
+  mutable LastRow last_;
 };
 
 namespace {
@@ -290,9 +378,19 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
               c = W.PolygonBounds(3, face), d = W.PolygonBounds(4, face);
   if (Abs(static_cast<double>(b)) <= kPlaneTolerance) return kFaceUnusable;
 
+  // Known on the model, the segment's ends are judged against the face's plane in the model's
+  // own depth: the depth values stretch a unit over many of the model's far from the eye, and
+  // a line close behind a face must still be hidden. Lines lying on the face are told apart on
+  // the model too.
+  const bool inModel = model && model->Knows(W, seg, face);
   const int least = W.PerspPolygonInfo(4, face);
-  if (Abs(d1 - least) <= kPlaneTolerance && Abs(d2 - least) <= kPlaneTolerance) return kNoEffect;
-  if (d1 < least && d2 < least) return kNoEffect;
+  if (inModel) {
+    // Nearer than the face's nearest corner, beyond the rounding of both depth values.
+    if (d1 < least - 1 && d2 < least - 1) return kNoEffect;
+  } else {
+    if (Abs(d1 - least) <= kPlaneTolerance && Abs(d2 - least) <= kPlaneTolerance) return kNoEffect;
+    if (d1 < least && d2 < least) return kNoEffect;
+  }
 
   SegmentExtent extent;
   extent.MinX = x1 < x2 ? x1 : x2;
@@ -303,23 +401,36 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
       W.PerspPolygonInfo(7, face) < extent.MinZ || extent.MaxZ < W.PerspPolygonInfo(6, face))
     return kNoEffect;
 
-  const double D1 = (d - static_cast<double>(a) * x1 - static_cast<double>(c) * z1) / b;
-  const double D2 = (d - static_cast<double>(a) * x2 - static_cast<double>(c) * z2) / b;
-  const float gap1 = static_cast<float>(D1 - d1), gap2 = static_cast<float>(D2 - d2);
+  double gap1, gap2, tolerance = kPlaneTolerance;
+  ModelFaces::Point end1, end2;
+  if (inModel) {
+    const int f = W.FaceSource(face);
+    if (!model->EndsOf(W, seg, end1, end2) || !model->Gap(W, f, end1, gap1) ||
+        !model->Gap(W, f, end2, gap2))
+      return kNoEffect;
+    tolerance = kOnFace;
+  } else {
+    const double D1 = (d - static_cast<double>(a) * x1 - static_cast<double>(c) * z1) / b;
+    const double D2 = (d - static_cast<double>(a) * x2 - static_cast<double>(c) * z2) / b;
+    gap1 = static_cast<float>(D1 - d1), gap2 = static_cast<float>(D2 - d2);
+  }
 
   int split = kNoSplit;
-  if (Abs(static_cast<double>(gap1)) <= kPlaneTolerance) {
-    if (Abs(static_cast<double>(gap2)) <= kPlaneTolerance) return kNoEffect;
+  if (Abs(gap1) <= tolerance) {
+    if (Abs(gap2) <= tolerance) return kNoEffect;
     if (!(gap2 < 0)) return kNoEffect;
-  } else if (gap1 > kPlaneTolerance) {
-    if (gap2 >= -kPlaneTolerance) return kNoEffect;  // end 2 on the plane or in front
+  } else if (gap1 > tolerance) {
+    if (gap2 >= -tolerance) return kNoEffect;  // end 2 on the plane or in front
     split = kStartInFront;
   } else {
-    if (gap2 > kPlaneTolerance) split = kStartBehind;
+    if (gap2 > tolerance) split = kStartBehind;
   }
   // What the depths left undecided or gave as behind, a line of the face's own model is not.
   if (model && model->LiesOn(W, W.SegmentSource(seg), W.FaceSource(face))) return kNoEffect;
-  SegmentHideByFace(W, seg, face, split, extent, W.PerspPolygonInfo(8, face), pieces);
+  PicturePoint cut;
+  if (inModel && split != kNoSplit) cut = model->Crossing(W, W.FaceSource(face), end1, end2);
+  SegmentHideByFace(W, seg, face, split, extent, W.PerspPolygonInfo(8, face), pieces,
+                    inModel && split != kNoSplit ? &cut : nullptr);
   return kPiecesCounted;
 }
 

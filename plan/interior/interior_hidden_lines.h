@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "plan/interior/interior_projection.h"
+
 namespace platform {
 class Surface;
 }
@@ -52,11 +54,14 @@ enum FaceTestResult : int { kPiecesCounted = 0, kFaceUnusable = 1, kNoEffect = 2
 void FacePlaneSetup(InteriorViewWork& W, int face);
 // Cuts segment `seg` at the plane of `face` (split 1 or 2), clips it against the face's outline
 // and gives the visible pieces; the segment holds the last of them.
+// With `cut`, the segment meets the plane at that picture point (found on the model) instead of
+// where the projected plane gives.
 int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const SegmentExtent& extent,
-                      int n, VisiblePieces& pieces);
+                      int n, VisiblePieces& pieces, const PicturePoint* cut = nullptr);
 struct ModelFaces;
 // Whether face `face` can hide segment `seg`, and if so the visible pieces. With the view's
-// model faces, a segment lying on the face's own model face is never hidden by it.
+// model faces, where the segment lies against the face's plane is judged in the model's own
+// depth, and a segment lying on the face's own model face is never hidden by it.
 int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
              const ModelFaces* model = nullptr);
 

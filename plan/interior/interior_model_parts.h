@@ -57,11 +57,13 @@ void JoinContinuationElements(const PlanProgram& P, ModelWork& B);
 void AddRoomSurfaces(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void AddRoomLines(PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 // A furniture box between the plan corners as stored (not sorted), top and bottom picture
-// heights: its edges and its top and side faces.
+// heights: its edges and its top and side faces; a box the reference plane crosses is cut there
+// as a solid, closed by its section.
 void AddFurnitureBox(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
                      int16_t y2, int16_t topZ, int16_t bottomZ);
-// A furniture height in centimetres as a picture height (480 units a metre).
-int16_t FurnitureZ(int16_t cm);
+// A furniture height in centimetres as a picture height, at the project's module as every other
+// height (960 units a module).
+int16_t FurnitureZ(int16_t cm, int16_t moduleMm);
 
 // Shape builders of walls, columns, hanging walls and waist walls.
 void WallShape(InteriorViewWork& W, ModelWork& B);

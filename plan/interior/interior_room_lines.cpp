@@ -1,9 +1,12 @@
 // The last phase of the room model: the plan lines seen in the room (floor lines, furniture lines
 // with a height at each end, furniture boxes), then the reference frame that closes the model.
+#include <cmath>
+
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_stores.h"
 #include "plan/interior/interior_model_work.h"
+#include "plan/interior/interior_view_geometry.h"
 #include "plan/shell/program.h"
 
 namespace plan::interior {
@@ -28,12 +31,95 @@ void StoreFrameSide(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, i
   StoreViewSegment(W, B);
 }
 
+struct PlanCorner {
+  int16_t x = 0, y = 0;
+};
+
+// The cut point of the footprint's edge from a to b, one end beyond the reference plane: taken
+// on the edge at the first whole unit toward the end beyond that the view filter keeps, so that
+// the lines of the section stay whole.
+PlanCorner CutOnEdge(ModelWork& B, PlanCorner a, PlanCorner b, bool aBeyond, int16_t topZ,
+                     int16_t bottomZ) {
+  const double sa = ReferenceSide(B, a.x, a.y), sb = ReferenceSide(B, b.x, b.y);
+  const double t = sa == sb ? 0.5 : sa / (sa - sb);
+  const PlanCorner e = aBeyond ? a : b;
+  auto toward = [](double v, int16_t to) {
+    return static_cast<int16_t>(to > v ? std::ceil(v) : std::floor(v));
+  };
+  PlanCorner p{toward(a.x + t * (b.x - a.x), e.x), toward(a.y + t * (b.y - a.y), e.y)};
+  while ((p.x != e.x || p.y != e.y) &&
+         (!BeyondReferencePlane(B, p.x, p.y, topZ) || !BeyondReferencePlane(B, p.x, p.y, bottomZ))) {
+    // The box's edges run along x or along y.
+    if (p.x != e.x) p.x = static_cast<int16_t>(p.x + (e.x > p.x ? 1 : -1));
+    else p.y = static_cast<int16_t>(p.y + (e.y > p.y ? 1 : -1));
+  }
+  return p;
+}
+
+// The box cut at the reference plane as a solid: of the footprint `q` (n corners in order round
+// it, what lies beyond the plane), the top face, the outline at the top and at the bottom, a side
+// face on every side (the section on the plane among them) and the vertical edges. A footprint
+// of two corners is a panel, of one a vertical line.
+void StoreCutBox(InteriorViewWork& W, ModelWork& B, const PlanCorner* q, int n, int16_t topZ,
+                 int16_t bottomZ) {
+  for (int first = 1; first + 1 < n; first += 2) {
+    const PlanCorner& c1 = q[first];
+    const PlanCorner& c2 = q[first + 1];
+    const PlanCorner& c3 = q[first + 2 < n ? first + 2 : n - 1];
+    B.FaceV1X = q[0].x, B.FaceV1Y = q[0].y, B.FaceV1Z = topZ;
+    B.FaceV2X = c1.x, B.FaceV2Y = c1.y, B.FaceV2Z = topZ;
+    B.FaceV3X = c2.x, B.FaceV3Y = c2.y, B.FaceV3Z = topZ;
+    B.FaceV4X = c3.x, B.FaceV4Y = c3.y, B.FaceV4Z = topZ;
+    AddModelFace(W, B);
+  }
+  const int sides = n >= 3 ? n : n - 1;
+  for (int i = 0; i < sides; ++i)
+    StoreLevelLine(W, B, q[i].x, q[i].y, q[(i + 1) % n].x, q[(i + 1) % n].y, topZ);
+  if (topZ == bottomZ) return;
+  for (int i = 0; i < sides; ++i) {
+    const PlanCorner& a = q[i];
+    const PlanCorner& b = q[(i + 1) % n];
+    StoreLevelLine(W, B, a.x, a.y, b.x, b.y, bottomZ);
+    StorePlanFace(W, B, a.x, a.y, b.x, b.y, topZ, bottomZ);
+  }
+  for (int i = 0; i < n; ++i) StoreVerticalLine(W, B, q[i].x, q[i].y, topZ, bottomZ);
+}
+
 }  // namespace
 
-int16_t FurnitureZ(int16_t cm) { return common::CInt((615 - cm / 100.0 * 48) * 10); }
+int16_t FurnitureZ(int16_t cm, int16_t moduleMm) {
+  return common::CInt(kFloorZ - cm * 10.0 / moduleMm * 960);
+}
 
 void AddFurnitureBox(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, int16_t x2,
                      int16_t y2, int16_t topZ, int16_t bottomZ) {
+  // A box the reference plane crosses is cut there as a solid: what lies in front of the plane
+  // is not drawn, so it must hide nothing either, and the section closes the box at the plane.
+  const PlanCorner corner[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  bool beyond[4];
+  int kept = 0;
+  for (int c = 0; c < 4; ++c) {
+    beyond[c] = BeyondReferencePlane(B, corner[c].x, corner[c].y, topZ) &&
+                BeyondReferencePlane(B, corner[c].x, corner[c].y, bottomZ);
+    kept += beyond[c];
+  }
+  if (kept == 0) return;
+  if (kept < 4) {
+    PlanCorner q[6];
+    int n = 0;
+    auto add = [&](PlanCorner p) {
+      if (n > 0 && q[n - 1].x == p.x && q[n - 1].y == p.y) return;
+      q[n++] = p;
+    };
+    for (int c = 0; c < 4; ++c) {
+      const int d = (c + 1) % 4;
+      if (beyond[c]) add(corner[c]);
+      if (beyond[c] != beyond[d]) add(CutOnEdge(B, corner[c], corner[d], beyond[c], topZ, bottomZ));
+    }
+    while (n > 1 && q[n - 1].x == q[0].x && q[n - 1].y == q[0].y) --n;
+    StoreCutBox(W, B, q, n, topZ, bottomZ);
+    return;
+  }
   const bool wide = x1 != x2, deep = y1 != y2;
   // The top outline, with its face when the box has an area.
   if (wide) {
@@ -89,13 +175,13 @@ void AddRoomLines(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
       case kFloorLineKind: StoreLevelLine(W, B, x1, y1, x2, y2, B.FloorZ); break;
       case 13:
       case 15:
-        StoreSlopedLine(W, B, x1, y1, FurnitureZ(P.PlanLines(6, floor, l)), x2, y2,
-                        FurnitureZ(P.PlanLines(7, floor, l)));
+        StoreSlopedLine(W, B, x1, y1, FurnitureZ(P.PlanLines(6, floor, l), P.ModuleMm), x2, y2,
+                        FurnitureZ(P.PlanLines(7, floor, l), P.ModuleMm));
         break;
       case 14:
       case 16:
-        AddFurnitureBox(W, B, x1, y1, x2, y2, FurnitureZ(P.PlanLines(6, floor, l)),
-                        FurnitureZ(P.PlanLines(7, floor, l)));
+        AddFurnitureBox(W, B, x1, y1, x2, y2, FurnitureZ(P.PlanLines(6, floor, l), P.ModuleMm),
+                        FurnitureZ(P.PlanLines(7, floor, l), P.ModuleMm));
         break;
       default: break;
     }

@@ -166,13 +166,17 @@ int16_t BeyondReference(ModelWork& B) {
   return B.HitDenominator == 0 ? 0 : B.HitValid;
 }
 
-void ReferencePlaneClip(ModelWork& B) {
-  B.ReferenceMode = 3;
+void EnsureReferencePlane(ModelWork& B) {
   if (B.RefPlaneSet == 0) {
     ReferencePoints(B);
     ReferencePlane(B);
     B.RefPlaneSet = 1;
   }
+}
+
+void ReferencePlaneClip(ModelWork& B) {
+  B.ReferenceMode = 3;
+  EnsureReferencePlane(B);
   B.ClipQ = {0, B.EyeX, B.EyeY, B.EyeZ};
   B.ClipP = {0, B.P1X, B.P1Y, B.P1Z};
   B.P1Beyond = BeyondReference(B);
@@ -303,6 +307,29 @@ void WallOffsetVector(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w,
     ox = a;
     oy = common::CInt(-dx / dy * a);
   }
+}
+
+double ReferenceSide(ModelWork& B, double x, double y) {
+  EnsureReferencePlane(B);
+  const double a = B.PlaneA[3], b = B.PlaneB[3];
+  const double length = std::sqrt(a * a + b * b);
+  if (!(length > 0)) return 0;
+  auto value = [&](double px, double py) {
+    return a * px + b * py + B.PlaneC[3] * B.EyeZ - B.PlaneD[3];
+  };
+  const double eye = value(B.EyeX, B.EyeY);
+  return (eye > 0 ? -value(x, y) : value(x, y)) / length;
+}
+
+bool BeyondReferencePlane(ModelWork& B, int16_t x, int16_t y, int16_t z) {
+  EnsureReferencePlane(B);
+  const int16_t mode = B.ReferenceMode;
+  B.ReferenceMode = 3;
+  B.ClipQ = {0, B.EyeX, B.EyeY, B.EyeZ};
+  B.ClipP = {0, x, y, z};
+  const bool beyond = BeyondReference(B) != 0;
+  B.ReferenceMode = mode;
+  return beyond;
 }
 
 void SegmentViewClip(ModelWork& B) {

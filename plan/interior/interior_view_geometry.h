@@ -29,6 +29,13 @@ void ReferencePlane(ModelWork& B);
 void WallOffsetVector(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t w, int16_t& ox,
                       int16_t& oy);
 
+// The reference plane as the view filter keeps what lies beyond it (built now if no segment has
+// built it yet): the signed plan distance of (x, y) from its trace at the eye's height, positive
+// away from the eye; and whether the filter takes the point (x, y, z) as lying beyond it (on it
+// counts as beyond).
+double ReferenceSide(ModelWork& B, double x, double y);
+bool BeyondReferencePlane(ModelWork& B, int16_t x, int16_t y, int16_t z);
+
 // The segment view filter on P1X … P2Z: ClipVerdict 0 not seen, 1 one end cut, 2 both ends
 // cut, 3 kept whole.
 void SegmentViewClip(ModelWork& B);

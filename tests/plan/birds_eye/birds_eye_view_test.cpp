@@ -177,6 +177,52 @@ TEST_F(BirdsEyeViewTest, AFurnitureBoxInTheOrderItsEdgesAndFacesAreMade) {
   EXPECT_EQ(V().F, 400);
 }
 
+// A wardrobe typed 2000 mm high beside a door whose head is 2000 mm stands level with the head on
+// every module (the door's frame rises 30 mm above it): heights are taken at the project's
+// module, furniture's as every other. Levels by hand: -round(2000 / module × 960) and
+// -round(2030 / module × 960).
+TEST_F(BirdsEyeViewTest, AFurnitureBoxStandsLevelWithADoorHeadOfItsHeightOnEveryModule) {
+  struct Case {
+    int16_t module, head, frame;
+  };
+  for (const Case& c : {Case{1820, -1055, -1071}, Case{2000, -960, -974}}) {
+    common::ShapePlanTables(P);
+    P.ModuleMm = c.module;
+    P.CurrentFloor = 1;
+    ralvik_test::AddRoom(P, 1, 1, 0, 0, 1920, 1920);
+    ralvik_test::AddWall(P, 1, 0, 0, 600, 0);
+    ralvik_test::AddOpening(P, 1, common::kSwingDoor, 600, 0, 1080, 0, 0, 2000, 2000);
+    ralvik_test::AddWall(P, 1, 1080, 0, 1920, 0);
+    const int box = ralvik_test::AddLine(P, 1, 14, 1100, 40, 1500, 340);
+    P.PlanLines(6, 1, box) = 200;
+    P.PlanLines(7, 1, box) = 0;
+    BirdsEyeModelBuild(P);
+    bool frame = false;
+    for (int n = 1; n < P.ViewSettings(1, 1); ++n)
+      frame = frame || (P.Entities2D(1, 2, n) == c.frame && P.Entities2D(1, 5, n) == c.frame);
+    EXPECT_TRUE(frame) << "the door's frame 30 mm over its head, module " << c.module;
+    SetProjection(P, 83, 75);
+    P.CurrentTool = 2;
+    V().F0 = P.ViewSettings(1, 2);
+    ProjectModel(P);
+    // The furniture's rows follow the model's; the first is the box's top edge from (1100, 40).
+    int16_t x, v, y;
+    ProjectPoint(P, 1100, static_cast<int16_t>(c.head + kLevelOffset), 40, x, v, y);
+    bool level = false;
+    for (int n = P.ViewSettings(1, 1) + 1; n < V().n; ++n)
+      level = level || (Row(n)[0] == x && Row(n)[1] == v && Row(n)[2] == y);
+    EXPECT_TRUE(level) << "the box's top at the head's level, module " << c.module;
+    // The box's top corner at the head's level, not 4.8 levels a centimetre.
+    ProjectPoint(P, 1100, static_cast<int16_t>(-960 + kLevelOffset), 40, x, v, y);
+    if (c.module != 2000) {
+      bool old = false;
+      for (int n = P.ViewSettings(1, 1) + 1; n < V().n; ++n)
+        old = old || (Row(n)[0] == x && Row(n)[1] == v && Row(n)[2] == y);
+      EXPECT_FALSE(old) << c.module;
+    }
+  }
+}
+
 TEST_F(BirdsEyeViewTest, ThePromptByToolAndClickStep) {
   const QString start = QStringLiteral("◎始点を指示して下さい｡");
   const QString end = QStringLiteral("◎終点を指示して下さい｡");

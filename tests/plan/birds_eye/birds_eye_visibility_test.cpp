@@ -109,14 +109,15 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
   }
 
   // A furniture box of the floor as twelve edges in space: its plan corners and the heights of
-  // its top and bottom (fields 6 and 7, in 10 mm at 4.8 levels each).
+  // its top and bottom (fields 6 and 7, in 10 mm, 960 levels a module as every height).
   void AddFurnitureLines(RayCheck& check) {
     const int floor = P.CurrentFloor;
+    const double perCm = 9600.0 / P.ModuleMm;
     for (int r = 1; r < P.PlanLineCount(1, floor); ++r) {
       auto f = [&](int k) { return double(P.PlanLines(k, floor, r)); };
       const int kind = P.PlanLines(5, floor, r);
       if (kind != 14 && kind != 16) continue;
-      const double top = 5000 - 4.8 * f(6), bottom = 5000 - 4.8 * f(7);
+      const double top = 5000 - perCm * f(6), bottom = 5000 - perCm * f(7);
       const double xs[2] = {f(1), f(3)}, ys[2] = {f(2), f(4)};
       for (double v : {top, bottom}) {
         check.AddLine({xs[0], v, ys[0]}, {xs[1], v, ys[0]});

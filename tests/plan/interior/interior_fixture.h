@@ -128,6 +128,23 @@ class RoomModelTest : public InteriorTest {
     ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
   }
 
+  // R1 with a doorway in its wall y = 2880, a swing door (1200, 2880)-(720, 2880) whose head is
+  // 2000 mm high; with `farDoor` another such door (600, 0)-(1080, 0) in its wall y = 0.
+  void AddDoorRoom(bool farDoor) {
+    if (farDoor) {
+      ralvik_test::AddWall(P, 1, 0, 0, 600, 0);
+      ralvik_test::AddOpening(P, 1, common::kSwingDoor, 600, 0, 1080, 0, 0, 2000, 2000);
+      ralvik_test::AddWall(P, 1, 1080, 0, 1920, 0);
+    } else {
+      ralvik_test::AddWall(P, 1, 0, 0, 1920, 0);
+    }
+    ralvik_test::AddWall(P, 1, 1920, 0, 1920, 2880);
+    ralvik_test::AddWall(P, 1, 1920, 2880, 1200, 2880);
+    ralvik_test::AddOpening(P, 1, common::kSwingDoor, 1200, 2880, 720, 2880, 0, 2000, 2000);
+    ralvik_test::AddWall(P, 1, 720, 2880, 0, 2880);
+    ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
+  }
+
   // The stored segments, up to the given next free one (the model's count by default).
   std::vector<std::array<int16_t, 7>> Segments(int next = -1) {
     if (next < 0) next = W().ViewSettings(1, 1);

@@ -86,4 +86,77 @@ TEST_F(InteriorFurnitureSight, NothingDrawnIsHiddenAndNothingSeenIsLeftOut) {
   }
 }
 
+// A room with a door in its far wall (y = 0) and a doorway in its near wall (y = 2880), the eye
+// seeing it from the doorway, close to each wall, across the diagonal, and with pieces reaching
+// across the reference plane and past the eye. The picture is held against rays from the eye on
+// the same house cut at the reference plane, furniture as closed boxes worked out here from the
+// plan (not from the model), and depths judged in the model's own units: nothing drawn that is
+// hidden beyond a pixel, and nothing seen left out beyond a pixel except right beside a face's
+// outline (kBesideAFace).
+class InteriorFurnitureCut : public InteriorFurnitureSight {
+ protected:
+  std::vector<interior_sight::Solid> Solids(const std::vector<Piece>& pieces) {
+    std::vector<interior_sight::Box> boxes;
+    for (const Piece& p : pieces) boxes.push_back({p.x1, p.y1, p.x2, p.y2, p.top, p.bottom});
+    return interior_sight::CutSolids(B(), P.ModuleMm, boxes, &cutCorners);
+  }
+  // Corners of the pieces found on the eye's side of the reference line, over all views.
+  int cutCorners = 0;
+};
+
+TEST_F(InteriorFurnitureCut, ThePictureIsWhatRaysOnTheCutHouseSee) {
+  struct Case {
+    const char* what;
+    std::vector<Piece> pieces;
+  };
+  const Case cases[] = {
+      {"a box 46 units in front of the far door", {{700, 46, 980, 246, 90, 0}}},
+      {"a box 91 units in front of the far door", {{700, 91, 980, 291, 90, 0}}},
+      {"a box 136 units in front of the far door", {{700, 136, 980, 336, 90, 0}}},
+      {"a cabinet 30 deep against the west wall", {{30, 800, 60, 1400, 180, 0}}},
+      {"a cabinet 55 deep against the west wall", {{30, 800, 85, 1400, 180, 0}}},
+      {"a cabinet 80 deep against the east wall", {{1810, 800, 1890, 1400, 180, 0}}},
+      {"a wardrobe beside the far door, a chest by it", {{1110, 30, 1500, 330, 200, 0}, {1520, 30, 1890, 260, 80, 0}}},
+      {"a dining table and two chairs across the room",
+       {{600, 1700, 1300, 2200, 72, 0}, {700, 1500, 900, 1680, 45, 0}, {1000, 2220, 1200, 2400, 45, 0}}},
+      {"a bed along the east wall reaching past the eyes", {{1480, 1200, 1890, 2850, 45, 0}}},
+  };
+  struct Eye {
+    const char* where;
+    int x, y, towardX, towardY;
+  };
+  const Eye eyes[] = {{"in the doorway", 960, 2840, 960, 0},
+                      {"in the doorway, turned", 900, 2840, 1900, 600},
+                      {"across the diagonal", 150, 2700, 1900, 100},
+                      {"by the east wall looking west", 1880, 1500, 0, 1500},
+                      {"by the west wall looking east", 40, 1100, 1920, 1100},
+                      {"by the far wall looking back", 1270, 40, 900, 2880}};
+  int views = 0;
+  for (const Case& c : cases) {
+    common::ShapePlanTables(P);
+    AddDoorRoom(true);
+    Furnish(c.pieces);
+    for (const Eye& e : eyes) {
+      for (const int height : {50, 100}) {
+        P.FormTnew().Slider1[1]->setValue(height);
+        PickView(e.x, e.y, e.towardX, e.towardY);
+        Tool(kHiddenLines);
+        const std::vector<interior_sight::Solid> solids = Solids(c.pieces);
+        ++views;
+        interior_sight::Margins margins;
+        margins.modelDepth = 3;
+        const interior_sight::Verdict v = interior_sight::Judge(W(), margins, solids).Picture();
+        const std::string view = std::string(c.what) + ", eye " + e.where + " height " +
+                                 std::to_string(height);
+        EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
+        EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
+        EXPECT_LE(v.seenDropped.length, interior_sight::kBesideAFace) << view << ": seen, not drawn " << v.seenDropped.where;
+      }
+    }
+  }
+  EXPECT_EQ(views, 9 * 6 * 2);
+  // Pieces crossing the reference plane, or reaching past the eye, are among them.
+  EXPECT_GT(cutCorners, 10);
+}
+
 }  // namespace

@@ -110,13 +110,16 @@ TEST_F(InteriorRoomLinesTest, BoxesByTheirShape) {
     EXPECT_EQ(B().Offered, c.edges) << c.name;
     EXPECT_EQ(B().OfferedFaces, c.faces) << c.name;
   }
-  // Centimetres to picture heights: 480 units a metre whatever the module.
-  for (int16_t module : {1820, 1920}) {
-    P.ModuleMm = module;
-    EXPECT_EQ(FurnitureZ(0), 6150);
-    EXPECT_EQ(FurnitureZ(240), 4998);
-    EXPECT_EQ(FurnitureZ(70), 5814);
-  }
+  // Centimetres to picture heights at the project's module, as every other height: 960 units a
+  // module (6150 - cm × 10 / module × 960).
+  struct Height {
+    int16_t module, cm, z;
+  };
+  const Height heights[] = {{2000, 0, 6150},    {2000, 240, 4998}, {2000, 70, 5814},
+                            {1820, 0, 6150},    {1820, 240, 4884}, {1820, 70, 5781},
+                            {1820, 200, 5095},  {1920, 240, 4950}, {1920, 70, 5800}};
+  for (const Height& h : heights)
+    EXPECT_EQ(FurnitureZ(h.cm, h.module), h.z) << h.cm << " cm on module " << h.module;
 }
 
 TEST_F(InteriorRoomLinesTest, ThePlansFurnitureAndFloorLinesThenTheFrame) {
@@ -139,17 +142,19 @@ TEST_F(InteriorRoomLinesTest, ThePlansFurnitureAndFloorLinesThenTheFrame) {
                                                  {1920, 2245, kCeiling, 1920, 2245, 6150, 1}}));
   // The phase again, by the seam.
   AddRoomLines(P, W(), B());
-  Segs expected = BoxEdges(5814, 6150);
-  expected.push_back({800, 2500, 6150, 1000, 2500, 4998});
+  // Heights at the room's module of 1820 mm: 70 cm is 6150 - 700 / 1820 × 960 = 5780.8, 240 cm
+  // 4884.1, 40 cm 5939.0 and 100 cm 5622.5.
+  Segs expected = BoxEdges(5781, 6150);
+  expected.push_back({800, 2500, 6150, 1000, 2500, 4884});
   expected.push_back({600, 2350, 6150, 1300, 2350, 6150});
   for (Seg s : Segs{{900, 2450, 0, 1000, 2450, 0},
                     {900, 2550, 0, 1000, 2550, 0},
                     {900, 2450, 0, 900, 2550, 0},
                     {1000, 2450, 0, 1000, 2550, 0}}) {
-    s.z1 = s.z2 = 5958;
+    s.z1 = s.z2 = 5939;
     expected.push_back(s);
   }
-  expected.push_back({650, 2700, 5670, 650, 2750, 5670});
+  expected.push_back({650, 2700, 5623, 650, 2750, 5623});
   EXPECT_EQ(B().Offered, expected);
   EXPECT_EQ(B().OfferedFaces.size(), 6u);
 }
@@ -190,6 +195,73 @@ TEST_F(InteriorRoomLinesTest, FurnitureReachingBeyondTheReferenceLineIsListed) {
   const std::vector<int16_t> listed(B().VisibleLineIndex.begin() + 1,
                                     B().VisibleLineIndex.begin() + B().VisibleLineCount);
   EXPECT_EQ(listed, expected);
+}
+
+// A wardrobe typed 2000 mm high beside a door whose head is 2000 mm stands level with the head on
+// every module, as the room's other heights are taken: 6150 - round(2000 / module × 960); the
+// door's outline runs 30 mm above its head, at 6150 - round(2030 / module × 960).
+TEST_F(InteriorRoomLinesTest, ABoxAsHighAsADoorHeadStandsLevelWithItOnEveryModule) {
+  struct Case {
+    int16_t module, head, frame;
+  };
+  for (const Case& c : {Case{1820, 5095, 5079}, Case{2000, 5190, 5176}}) {
+    common::ShapePlanTables(P);
+    P.ModuleMm = c.module;
+    AddDoorRoom(false);
+    AddItem(14, 1250, 2600, 1600, 2840, 200, 0);
+    SetSight(960, 1440, 960, 2400);
+    Build();
+    Record();
+    AddRoomLines(P, W(), B());
+    ASSERT_FALSE(B().Offered.empty());
+    EXPECT_EQ(B().Offered.front(), (Seg{1250, 2600, c.head, 1600, 2600, c.head})) << c.module;
+    bool frame = false;
+    for (const auto& s : Segments())
+      frame = frame || (s[2] == c.frame && s[5] == c.frame);
+    EXPECT_TRUE(frame) << "the door's outline, module " << c.module;
+  }
+}
+
+// The box (800, 1200)-(1000, 1800) seen from (1500, 400) toward the lower left, across the
+// reference line y = 269 + 2611 / 1717 x: it crosses x = 1000 at y 1789.7 and x = 800 at 1485.5.
+// Cut there as a solid, it keeps the part beyond, its corners on the sides taken at the next
+// whole unit beyond (1790 and 1486): a top face, four sides (the section on the line among
+// them) and the outline at top and bottom with four verticals. What lay on the eye's side hides
+// nothing; a box wholly on that side gives nothing at all.
+TEST_F(InteriorRoomLinesTest, ABoxAcrossTheReferenceLineIsCutThereAsASolid) {
+  AddR1();
+  SetSight(1500, 400, 300, 1600);
+  Build();
+  ASSERT_EQ(B().LeftRefX, 1717);
+  ASSERT_EQ(B().RightRefY, 269);
+  Record();
+  const int16_t t = 5814, b = 6150;
+  AddFurnitureBox(W(), B(), 800, 1200, 1000, 1800, t, b);
+  const std::array<int16_t, 2> q[4] = {{1000, 1790}, {1000, 1800}, {800, 1800}, {800, 1486}};
+  Segs edges;
+  Faces faces = {Corners({1000, 1790, t}, {1000, 1800, t}, {800, 1800, t}, {800, 1486, t})};
+  for (int16_t z : {t, b})
+    for (int i = 0; i < 4; ++i)
+      edges.push_back({q[i][0], q[i][1], z, q[(i + 1) % 4][0], q[(i + 1) % 4][1], z});
+  for (int i = 0; i < 4; ++i) {
+    const auto a = q[i], c = q[(i + 1) % 4];
+    faces.push_back(Corners({a[0], a[1], t}, {c[0], c[1], t}, {c[0], c[1], b}, {a[0], a[1], b}));
+  }
+  for (int i = 0; i < 4; ++i) edges.push_back({q[i][0], q[i][1], t, q[i][0], q[i][1], b});
+  EXPECT_EQ(B().Offered, edges);
+  EXPECT_EQ(B().OfferedFaces, faces);
+  // The section's own lines pass the view filter whole.
+  const int before = B().SegmentCount;
+  B().SegX1 = 800, B().SegY1 = 1486, B().SegZ1 = t;
+  B().SegX2 = 1000, B().SegY2 = 1790, B().SegZ2 = b;
+  AddModelSegment(W(), B());
+  EXPECT_EQ(B().SegmentCount, before + 1);
+  EXPECT_EQ(B().ClipVerdict, 3);
+  // Wholly on the eye's side: nothing.
+  Record();
+  AddFurnitureBox(W(), B(), 900, 600, 1200, 900, t, b);
+  EXPECT_TRUE(B().Offered.empty());
+  EXPECT_TRUE(B().OfferedFaces.empty());
 }
 
 TEST_F(InteriorRoomLinesTest, StairTreadsAtTheirRises) {

@@ -18,6 +18,7 @@
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 #include "platform/scripted_ui.h"
+#include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/interior/interior_sample_fixture.h"
 #include "tests/plan/interior/interior_sight_check.h"
 
@@ -162,6 +163,54 @@ TEST_F(InteriorSampleSight, AlongAWallFromCloseByNothingDrawnIsHiddenAndNothingS
           }
         }
       }
+    }
+  }
+  EXPECT_TRUE(ui.boxes().empty()) << "no run-time error ended a view";
+}
+
+// The sample's living room furnished: a sofa along its south wall, a table top on its leg, a chest
+// under the west window, a tall cabinet against the east wall and a bench under the north
+// window; seen across the room's diagonals and from beside the east wall looking west, low and
+// high. Held against rays on the same house cut at the reference plane, the furniture as closed
+// boxes worked out from the plan, depths in the model's own units: nothing drawn that is hidden
+// beyond a pixel, and nothing seen left out beyond a pixel except right beside a face's outline.
+TEST_F(InteriorSampleSight, TheFurnishedLivingRoomIsWhatRaysSee) {
+  const std::vector<interior_sight::Box> boxes = {{300, 1690, 1300, 1880, 40, 0},
+                                                  {700, 800, 1200, 1200, 72, 70},
+                                                  {930, 980, 970, 1020, 70, 0},
+                                                  {30, 500, 330, 1400, 60, 0},
+                                                  {1560, 200, 1890, 700, 180, 0},
+                                                  {500, 30, 1400, 300, 45, 0}};
+  for (const interior_sight::Box& b : boxes) {
+    const int i = ralvik_test::AddLine(P, 1, 14, b.x1, b.y1, b.x2, b.y2);
+    P.PlanLines(6, 1, i) = static_cast<int16_t>(b.top);
+    P.PlanLines(7, 1, i) = static_cast<int16_t>(b.bottom);
+  }
+  struct Eye {
+    const char* where;
+    double x, y, tx, ty;  // canvas units
+  };
+  const Eye eyes[] = {{"across the diagonal from the south-west", 15, 180, 192, 0},
+                      {"across the diagonal from the south-east", 180, 180, 0, 0},
+                      {"by the east wall looking west", 186, 96, 0, 96},
+                      {"by the east wall looking west and north", 186, 60, 0, 20}};
+  for (const Eye& e : eyes) {
+    for (const Sliders& s : kSliders) {
+      P.InteriorView.Sliders = {s.magnification, s.height};
+      Look(1, e.x, e.y, e.tx, e.ty);
+      ASSERT_GT(P.InteriorView.ViewSettings(1, 1), 2) << e.where;
+      interior_sight::Margins margins;
+      margins.modelDepth = 3;
+      const interior_sight::Verdict v =
+          interior_sight::Judge(P.InteriorView, margins,
+                                interior_sight::CutSolids(P.InteriorView.Build(), P.ModuleMm, boxes))
+              .Picture();
+      char view[160];
+      std::snprintf(view, sizeof view, "eye %s, sliders %d and %d", e.where, s.magnification,
+                    s.height);
+      EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
+      EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
+      EXPECT_LE(v.seenDropped.length, interior_sight::kBesideAFace) << view << ": seen, not drawn " << v.seenDropped.where;
     }
   }
   EXPECT_TRUE(ui.boxes().empty()) << "no run-time error ended a view";

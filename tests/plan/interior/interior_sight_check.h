@@ -8,6 +8,9 @@
 #include <cmath>
 #include <vector>
 
+#include "common/vb/vb_numeric.h"
+#include "plan/interior/interior_model_stores.h"
+#include "plan/interior/interior_model_work.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/interior/interior_view_work.h"
 #include "tests/support/sight_runs.h"
@@ -31,8 +34,27 @@ enum class Sight { kSeen, kHidden, kUnsure };
 // own plane. A point of a line that only crosses a face's plane lies within `plane` of it on
 // either side within the model's rounding: for that face it is undecided. Anything else is left
 // undecided too.
+// With `modelDepth` above 0 the depth is judged in the model's own units instead: a point is
+// hidden by a face when it lies more than `modelDepth` off the face's plane on the far side from
+// the eye, and the face passes it when it lies more than that off on the eye's side.
 struct Margins {
-  double depth = 22, inside = 3, plane = 2;
+  double depth = 22, inside = 3, plane = 2, modelDepth = 0;
+};
+
+// What the picture may leave out of a seen line right beside a face's outline, in projected
+// units: the pass takes a point within 3 of an outline as within it and decides the parts of a
+// line within 20 of a face's corner by their middles, so beside a face seen nearly edge-on (a
+// box's top from just above it) a stretch up to about three pixels may go.
+constexpr double kBesideAFace = 32;
+
+// A closed box of the house as the rays meet it, in the view frame: its footprint whole and as
+// far as it lies beyond the reference plane (corners in order round it; y the depth, z unused),
+// between the picture heights of its top and bottom. The judge takes its faces (top, bottom and
+// sides, the section among them) and its edges from here, in place of what the model made of
+// the box.
+struct Solid {
+  std::vector<Point3> whole, cut;
+  double top = 0, bottom = 0;
 };
 
 // The longest run, in projected units, of a drawn line over hidden points, of a drawn line
@@ -45,7 +67,9 @@ class Judge {
   struct Face;
 
  public:
-  explicit Judge(const plan::InteriorViewWork& W, Margins m = {}) : m_(m) {
+  explicit Judge(const plan::InteriorViewWork& W, Margins m = {},
+                 const std::vector<Solid>& solids = {})
+      : m_(m) {
     using namespace plan::interior;
     eye_ = {double(W.ViewParams(1, kEyeX)), double(W.ViewParams(1, kEyeY)), double(W.EyeLevel)};
     k_ = W.PictureY - eye_.y;
@@ -60,8 +84,11 @@ class Judge {
       for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
         corners.push_back({double(W.RoofLines(f, 1, v)), double(W.RoofLines(f, 2, v)),
                            double(W.RoofLines(f, 3, v))});
-      AddFace(corners);
+      bool furniture = false;
+      for (const Solid& solid : solids) furniture = furniture || OnSolid(solid, corners);
+      if (!furniture) AddFace(corners);
     }
+    for (const Solid& solid : solids) AddSolid(solid);
     for (int i = 1; i < W.ViewSettings(1, 1); ++i) {
       if (W.PerspSegments(7, i) == 0) continue;
       auto at = [&](int f) { return double(W.PerspSegments(f, i)); };
@@ -94,6 +121,15 @@ class Judge {
       };
       if (inPlane(p)) {
         if (!inPlane(a) || !inPlane(b)) unsure = true;
+        continue;
+      }
+      if (m_.modelDepth > 0) {
+        // Off the plane, in model units: behind it when the plane parts the point from the eye.
+        const double sp = Dot(f.normal, p - f.centre) / n, se = Dot(f.normal, eye_ - f.centre) / n;
+        const double behind = sp * se < 0 ? std::fabs(sp) : -std::fabs(sp);
+        if (behind < -m_.modelDepth) continue;
+        if (behind > m_.modelDepth && inside > m_.inside) return Sight::kHidden;
+        unsure = true;
         continue;
       }
       const double den = Dot(f.normal, ray);
@@ -135,17 +171,30 @@ class Judge {
     }
     for (const Segment& seg : segments_) {
       std::vector<const Line*> near;
+      const double by = seg.solid ? kOnLine + 1.5 * k_ / (std::min(seg.a.y, seg.b.y) - eye_.y) : kOnLine;
       for (const Line& d : drawn_)
-        if (d.box.Meets(seg.picture.box, kOnLine)) near.push_back(&d);
+        if (d.box.Meets(seg.picture.box, by)) near.push_back(&d);
       const std::vector<const Face*> faces = FacesNear(seg.picture.box, 0);
       double dropped = 0;
+      const double worst = v.seenDropped.length;
       sight::Walk(seg.picture.a, seg.picture.b, [&](Point2 s, double step) {
         // A drawn point is no loss whatever the rays say: asked first, it spares most rays.
         Point3 p;
-        const bool dropped_here = !Drawn(near, s) && OnSegment(seg, s, p) &&
-                                  Classify(faces, p, seg.a, seg.b) == Sight::kSeen;
+        // A solid's edge stands within a unit of the model's own, which close to the eye is
+        // drawn several projected units away.
+        const bool dropped_here =
+            OnSegment(seg, s, p) &&
+            !Drawn(near, s, seg.solid ? kOnLine + 1.5 * k_ / (p.y - eye_.y) : kOnLine) &&
+            Classify(faces, p, seg.a, seg.b) == Sight::kSeen;
         sight::Run(dropped, v.seenDropped, dropped_here, step, seg.picture.a, seg.picture.b, s);
       });
+      if (v.seenDropped.length > worst) {
+        char text[128];
+        std::snprintf(text, sizeof text, ", the %s (%.0f, %.0f, %.0f)-(%.0f, %.0f, %.0f)",
+                      seg.solid ? "solid's" : "model's", seg.a.x, seg.a.y, seg.a.z, seg.b.x,
+                      seg.b.y, seg.b.z);
+        v.seenDropped.where += text;
+      }
     }
     return v;
   }
@@ -177,6 +226,7 @@ class Judge {
   struct Segment {
     Point3 a, b;
     Line picture;
+    bool solid = false;  // an edge of a solid, not of the model
   };
   struct Face {
     std::vector<Point2> outline;
@@ -212,6 +262,59 @@ class Judge {
     faces_.push_back(f);
   }
 
+  // Whether a model face is part of the solid's box: every corner at its top or bottom and
+  // within its whole footprint.
+  bool OnSolid(const Solid& solid, const std::vector<Point3>& corners) const {
+    for (const Point3& c : corners) {
+      if (std::fabs(c.z - solid.top) > 1 && std::fabs(c.z - solid.bottom) > 1) return false;
+      std::vector<Point2> plan;
+      for (const Point3& w : solid.whole) plan.push_back({w.x, w.y});
+      if (sight::InsideBy(plan, {c.x, c.y}) < -m_.plane) return false;
+    }
+    return true;
+  }
+
+  // The solid's faces, and its edges as far as they lie well inside the view's wedge (50° to
+  // either side of straight ahead; the picture shows nothing beyond it).
+  void AddSolid(const Solid& solid) {
+    const std::vector<Point3>& q = solid.cut;
+    const size_t n = q.size();
+    auto at = [](Point3 p, double z) { return Point3{p.x, p.y, z}; };
+    if (n >= 3) {
+      std::vector<Point3> top, bottom;
+      for (const Point3& p : q) top.push_back(at(p, solid.top)), bottom.push_back(at(p, solid.bottom));
+      AddFace(top);
+      if (solid.top != solid.bottom) AddFace(bottom);
+    }
+    const size_t sides = n >= 3 ? n : n - 1;
+    for (size_t i = 0; i < sides && solid.top != solid.bottom; ++i) {
+      const Point3 a = q[i], b = q[(i + 1) % n];
+      AddFace({at(a, solid.top), at(b, solid.top), at(b, solid.bottom), at(a, solid.bottom)});
+    }
+    for (size_t i = 0; i < sides; ++i) {
+      const Point3 a = q[i], b = q[(i + 1) % n];
+      AddEdge(at(a, solid.top), at(b, solid.top));
+      AddEdge(at(a, solid.bottom), at(b, solid.bottom));
+    }
+    for (const Point3& p : q) AddEdge(at(p, solid.top), at(p, solid.bottom));
+  }
+
+  void AddEdge(Point3 a, Point3 b) {
+    const double wedge = std::tan(49.0 / 180 * 3.141592653589793);
+    double from = 0, to = 1;
+    for (const double side : {1.0, -1.0}) {
+      // side × (x - eye x) - wedge × (y - eye y) <= 0 inside.
+      const double fa = side * (a.x - eye_.x) - wedge * (a.y - eye_.y);
+      const double fb = side * (b.x - eye_.x) - wedge * (b.y - eye_.y);
+      if (fa > 0 && fb > 0) return;
+      if (fa > 0) from = std::max(from, fa / (fa - fb));
+      if (fb > 0) to = std::min(to, fa / (fa - fb));
+    }
+    if (!(to > from)) return;
+    const Point3 p = a + from * (b - a), r = a + to * (b - a);
+    segments_.push_back({p, r, Line::Across(Project(p), Project(r)), true});
+  }
+
   // The point of a model segment drawn at s, if the segment passes within kOnLine of s.
   bool OnSegment(const Segment& seg, Point2 s, Point3& p) const {
     if (!seg.picture.box.Near(s, kOnLine)) return false;
@@ -233,9 +336,9 @@ class Judge {
     return near;
   }
 
-  bool Drawn(const std::vector<const Line*>& lines, Point2 s) const {
+  bool Drawn(const std::vector<const Line*>& lines, Point2 s, double within = kOnLine) const {
     for (const Line* d : lines)
-      if (d->box.Near(s, kOnLine) && sight::Distance(d->a, d->b, s) <= kOnLine) return true;
+      if (d->box.Near(s, within) && sight::Distance(d->a, d->b, s) <= within) return true;
     return false;
   }
 
@@ -248,5 +351,53 @@ class Judge {
   std::vector<Face> faces_;
   std::vector<Line> drawn_;
 };
+
+// A furniture box of the plan: its corners (plan units) and its top and bottom (cm).
+struct Box {
+  int x1, y1, x2, y2, top, bottom;
+};
+
+// The boxes as closed solids in the view frame of the model just built: the plan's corners turned
+// as the model turns them, the footprint cut at the reference line (what lies on the eye's side
+// of it goes, a cut corner at the next whole unit kept), the heights at the project's module (6150 - cm × 10 / module × 960). Worked out
+// here from the plan, not from the model. `cutCorners`, if given, counts the corners cut away.
+inline std::vector<Solid> CutSolids(const plan::interior::ModelWork& b, int moduleMm,
+                                    const std::vector<Box>& boxes, int* cutCorners = nullptr) {
+  const double lx = b.LeftRefX, ly = b.LeftRefY, rx = b.RightRefX, ry = b.RightRefY;
+  auto side = [&](double x, double y) { return (rx - lx) * (y - ly) - (ry - ly) * (x - lx); };
+  const double eye = side(b.EyeX, b.EyeY);
+  auto turned = [&](double x, double y) {
+    int16_t tx = common::CInt(x), ty = common::CInt(y);
+    plan::interior::TurnIntoView(b, tx, ty);
+    return Point3{double(tx), double(ty), 0};
+  };
+  std::vector<Solid> solids;
+  for (const Box& p : boxes) {
+    const double xs[4] = {double(p.x1), double(p.x2), double(p.x2), double(p.x1)};
+    const double ys[4] = {double(p.y1), double(p.y1), double(p.y2), double(p.y2)};
+    Solid s;
+    for (int c = 0; c < 4; ++c) {
+      const int d = (c + 1) % 4;
+      const double sc = side(xs[c], ys[c]) * eye, sd = side(xs[d], ys[d]) * eye;
+      s.whole.push_back(turned(xs[c], ys[c]));
+      if (sc <= 0) s.cut.push_back(turned(xs[c], ys[c]));
+      else if (cutCorners) ++*cutCorners;
+      if ((sc <= 0) != (sd <= 0)) {
+        // The model's corners are whole units: the cut corner is taken at the next whole unit
+        // on the side kept, so that the section's own lines are kept too.
+        const double t = sc / (sc - sd);
+        const int kept = sc <= 0 ? c : d;
+        auto toward = [](double v, double to) { return to > v ? std::ceil(v) : std::floor(v); };
+        s.cut.push_back(turned(toward(xs[c] + t * (xs[d] - xs[c]), xs[kept]),
+                               toward(ys[c] + t * (ys[d] - ys[c]), ys[kept])));
+      }
+    }
+    auto z = [&](int cm) { return std::round(6150 - cm * 10.0 / moduleMm * 960); };
+    s.top = z(p.top);
+    s.bottom = z(p.bottom);
+    if (!s.cut.empty()) solids.push_back(s);
+  }
+  return solids;
+}
 
 }  // namespace interior_sight
