@@ -378,20 +378,10 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
               c = W.PolygonBounds(3, face), d = W.PolygonBounds(4, face);
   if (Abs(static_cast<double>(b)) <= kPlaneTolerance) return kFaceUnusable;
 
-  // Known on the model, the segment's ends are judged against the face's plane in the model's
-  // own depth: the depth values stretch a unit over many of the model's far from the eye, and
-  // a line close behind a face must still be hidden. Lines lying on the face are told apart on
-  // the model too.
-  const bool inModel = model && model->Knows(W, seg, face);
+  // Wholly nearer than the face's nearest corner, beyond the rounding of both depth values, or
+  // beside the face on the picture: the face leaves the line alone, whichever way it is judged.
   const int least = W.PerspPolygonInfo(4, face);
-  if (inModel) {
-    // Nearer than the face's nearest corner, beyond the rounding of both depth values.
-    if (d1 < least - 1 && d2 < least - 1) return kNoEffect;
-  } else {
-    if (Abs(d1 - least) <= kPlaneTolerance && Abs(d2 - least) <= kPlaneTolerance) return kNoEffect;
-    if (d1 < least && d2 < least) return kNoEffect;
-  }
-
+  if (d1 < least - 1 && d2 < least - 1) return kNoEffect;
   SegmentExtent extent;
   extent.MinX = x1 < x2 ? x1 : x2;
   extent.MaxX = x1 < x2 ? x2 : x1;
@@ -400,6 +390,16 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
   if (W.PerspPolygonInfo(3, face) < extent.MinX || extent.MaxX < W.PerspPolygonInfo(2, face) ||
       W.PerspPolygonInfo(7, face) < extent.MinZ || extent.MaxZ < W.PerspPolygonInfo(6, face))
     return kNoEffect;
+
+  // Known on the model, the segment's ends are judged against the face's plane in the model's
+  // own depth: the depth values stretch a unit over many of the model's far from the eye, and
+  // a line close behind a face must still be hidden. Lines lying on the face are told apart on
+  // the model too.
+  const bool inModel = model && model->Knows(W, seg, face);
+  if (!inModel) {
+    if (Abs(d1 - least) <= kPlaneTolerance && Abs(d2 - least) <= kPlaneTolerance) return kNoEffect;
+    if (d1 < least && d2 < least) return kNoEffect;
+  }
 
   double gap1, gap2, tolerance = kPlaneTolerance;
   ModelFaces::Point end1, end2;
