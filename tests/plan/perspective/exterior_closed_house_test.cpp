@@ -69,12 +69,41 @@ void CloseSmallGables(closed_house::House& house) {
   }
 }
 
+// The step of the stepped roof: along y 1200 the south face stands above the north face; a
+// wall closes the gap between their edges, from verge to verge.
+void CloseStep(closed_house::House& house) {
+  auto edges = [&](double x) {
+    return std::array<Point3, 2>{Point3{x, 1200, house.RoofOver(x, 1199, 1)},
+                                 Point3{x, 1200, house.RoofOver(x, 1201, 1)}};
+  };
+  const auto west = edges(-480), east = edges(4800);
+  house.AddFace({west[0], east[0], east[1], west[1]});
+}
+
 struct Eye {
   int angle, height;
 };
 // The palette's default eye, the eye round the other side, a low one, a high one over the
 // third corner, one straight over the default and one at a man's height.
 const Eye kEyes[] = {{45, 50}, {225, 50}, {135, 25}, {315, 80}, {45, 100}, {225, 10}};
+
+// Eyes some houses are looked at from besides, with the distance slider where it is not the
+// palette's start (0).
+struct MoreEye {
+  const authored_houses::House* house;
+  Eye eye;
+  int distance;
+};
+const MoreEye kMoreEyes[] = {
+    // Due north of the stepped roof's step (the eye at y < 0), low and level with it.
+    {&authored_houses::kStepped, {180, 25}, 0},
+    {&authored_houses::kStepped, {180, 50}, 0},
+    // The two-floor shed's soffits seen nearly edge-on.
+    {&authored_houses::kShedTwoFloors, {315, 80}, 0},
+    {&authored_houses::kShedTwoFloors, {330, 95}, 0},
+    // The L-house's wing fascia beside a soffit seen nearly edge-on.
+    {&authored_houses::kLHouse, {110, 15}, 70},
+};
 
 std::vector<closed_house::Stroke> Strokes(plan::PlanProgram& P) {
   std::vector<closed_house::Stroke> out;
@@ -119,13 +148,16 @@ class ClosedHouseTest : public shell_test::ShellTest {
   }
 
   // The findings of every eye on one house.
-  std::vector<std::string> Check(const HouseCase& c) {
+  std::vector<std::string> Check(const HouseCase& c,
+                                 const std::vector<Eye>& eyesOfAll = {std::begin(kEyes),
+                                                                      std::end(kEyes)}) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, *c.house, P.Folders(1), &error))
         << error.toStdString();
     P.ModuleMm = P.BuildingSettings(10);
     closed_house::House house(P, c.floors);
     if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house);
+    if (c.house == &authored_houses::kStepped) CloseStep(house);
     plan::ExteriorModelBuild(P);
     EXPECT_EQ(P.DrawingCode, 1);
     P.DrawingMode = plan::kModeExteriorPerspective;
@@ -134,10 +166,18 @@ class ClosedHouseTest : public shell_test::ShellTest {
     const exterior_test::ModelTables model = exterior_test::ModelTables::Take(P);
     const platform::Surface& canvas = P.FormPSZ().Surface();
     std::vector<std::string> out;
-    for (const Eye& eye : kEyes) {
+    const int startDistance = P.FormGnew().Slider1[3]->value();
+    std::vector<MoreEye> eyes;
+    for (const Eye& eye : eyesOfAll) eyes.push_back({c.house, eye, 0});
+    for (const MoreEye& more : kMoreEyes)
+      if (more.house == c.house) eyes.push_back(more);
+    for (const MoreEye& look : eyes) {
+      const Eye& eye = look.eye;
+      const int distance = look.distance;
       model.Restore(P);
       P.FormGnew().Slider1[0]->setValue(eye.angle);
       P.FormGnew().Slider1[2]->setValue(eye.height);
+      P.FormGnew().Slider1[3]->setValue(distance != 0 ? distance : startDistance);
       Run(plan::kExteriorFirstView);
       const auto wire = Strokes(P);
       ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
@@ -159,6 +199,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
         out.push_back(line);
       }
     }
+    P.FormGnew().Slider1[3]->setValue(startDistance);
     return out;
   }
 };
@@ -246,6 +287,13 @@ TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
     const auto findings = Check(c);
     for (const auto& f : findings) ADD_FAILURE() << f;
   }
+}
+
+// The stepped roof, closed by the wall of its step: from the eyes round it that see the step
+// or look past it, and from due north of the step, where the step's wall faces the eye.
+TEST_F(ClosedHouseTest, AStepInTheRoofIsClosedByItsWall) {
+  for (const auto& f : Check({&authored_houses::kStepped, {kBox}}, {{45, 50}, {135, 25}, {225, 10}}))
+    ADD_FAILURE() << f;
 }
 
 }  // namespace
