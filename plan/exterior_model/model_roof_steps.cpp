@@ -4,6 +4,7 @@
 // higher face through it.
 #include "common/canvas/roof_step.h"
 #include "plan/exterior_model/exterior_model.h"
+#include "plan/exterior_model/model_roof_edges.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
@@ -17,26 +18,43 @@ bool ClosedByItsBoards(int16_t field7) {
   return kind == 1 || kind == 2;
 }
 
+// Whether roof lines i and j, of different faces of one floor, neither an eaves nor a verge,
+// step on one plan line: the step in `s`.
+bool StepBetweenLines(const PlanProgram& P, int i, int j, common::RoofStep& s) {
+  const auto& R = P.RoofLines;
+  auto line = [&](int k) {
+    return common::RoofEdgeLine{double(R(1, 1, k)), double(R(1, 2, k)), double(R(1, 3, k)),
+                                double(R(1, 4, k)), double(R(1, 5, k)), double(R(1, 6, k))};
+  };
+  auto taken = [&](int k) {
+    return R(1, 7, k) != 0 && R(1, 9, k) != 0 && !ClosedByItsBoards(R(1, 7, k));
+  };
+  if (i == j || !taken(i) || !taken(j) || R(1, 7, j) / 100 == R(1, 7, i) / 100 ||
+      R(1, 8, j) % 10 != R(1, 8, i) % 10)
+    return false;
+  return common::RoofStepBetween(line(i), line(j), s);
+}
+
 }  // namespace
+
+namespace roof_edge {
+
+bool StepsWithAnotherFace(const PlanProgram& P, int16_t i) {
+  common::RoofStep s;
+  for (int j = 1; j <= P.RoofCounts(1, 1, 1) - 1; ++j)
+    if (StepBetweenLines(P, i, j, s)) return true;
+  return false;
+}
+
+}  // namespace roof_edge
 
 void RoofStepFaces(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
-  const auto& R = P.RoofLines;
   const int lines = P.RoofCounts(1, 1, 1) - 1;
-  auto line = [&](int i) {
-    return common::RoofEdgeLine{double(R(1, 1, i)), double(R(1, 2, i)), double(R(1, 3, i)),
-                                double(R(1, 4, i)), double(R(1, 5, i)), double(R(1, 6, i))};
-  };
-  auto taken = [&](int i) {
-    return R(1, 7, i) != 0 && R(1, 9, i) != 0 && !ClosedByItsBoards(R(1, 7, i));
-  };
   for (int i = 1; i <= lines; ++i) {
-    if (!taken(i)) continue;
     for (int j = i + 1; j <= lines; ++j) {
-      if (!taken(j) || R(1, 7, j) / 100 == R(1, 7, i) / 100 || R(1, 8, j) % 10 != R(1, 8, i) % 10)
-        continue;
       common::RoofStep s;
-      if (!common::RoofStepBetween(line(i), line(j), s)) continue;
+      if (!StepBetweenLines(P, i, j, s)) continue;
       AddExteriorQuad(W, {s.x1, s.y1, s.foot1}, {s.x2, s.y2, s.foot2}, {s.x2, s.y2, s.top2},
                       {s.x1, s.y1, s.top1});
       AddBoardSegment(W, {s.x1, s.y1, s.foot1}, {s.x1, s.y1, s.top1}, 1);

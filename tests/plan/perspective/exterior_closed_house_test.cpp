@@ -70,14 +70,15 @@ void CloseSmallGables(closed_house::House& house) {
 }
 
 // The step of the stepped roof: along y 1200 the south face stands above the north face; a
-// wall closes the gap between their edges, from verge to verge.
+// wall closes the gap between their edges, from verge to verge. Each edge's height is the
+// face's plane carried to the line from two points of its own side: over the line itself, and
+// within RoofOver's slack of it, both faces count and the lower one is taken.
 void CloseStep(closed_house::House& house) {
-  auto edges = [&](double x) {
-    return std::array<Point3, 2>{Point3{x, 1200, house.RoofOver(x, 1199, 1)},
-                                 Point3{x, 1200, house.RoofOver(x, 1201, 1)}};
+  auto edge = [&](double x, double side) {
+    const double z1 = house.RoofOver(x, 1200 + 10 * side, 1), z2 = house.RoofOver(x, 1200 + 20 * side, 1);
+    return Point3{x, 1200, 2 * z1 - z2};
   };
-  const auto west = edges(-480), east = edges(4800);
-  house.AddFace({west[0], east[0], east[1], west[1]});
+  house.AddFace({edge(-480, -1), edge(4800, -1), edge(4800, 1), edge(-480, 1)});
 }
 
 struct Eye {
@@ -95,9 +96,10 @@ struct MoreEye {
   int distance;
 };
 const MoreEye kMoreEyes[] = {
-    // Due north of the stepped roof's step (the eye at y < 0), low and level with it.
+    // Due north of the stepped roof's step (the eye at y < 0): low, level with it and high.
     {&authored_houses::kStepped, {180, 25}, 0},
     {&authored_houses::kStepped, {180, 50}, 0},
+    {&authored_houses::kStepped, {180, 80}, 0},
     // The two-floor shed's soffits seen nearly edge-on.
     {&authored_houses::kShedTwoFloors, {315, 80}, 0},
     {&authored_houses::kShedTwoFloors, {330, 95}, 0},
@@ -289,10 +291,11 @@ TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
   }
 }
 
-// The stepped roof, closed by the wall of its step: from the eyes round it that see the step
-// or look past it, and from due north of the step, where the step's wall faces the eye.
+// The stepped roof, closed by the wall of its step: from every eye of the other houses, and
+// from due north of the step, where the step's wall faces the eye. At the step's ends the
+// verges' soffits and gable faces reach the step's line, the roof not overhanging it.
 TEST_F(ClosedHouseTest, AStepInTheRoofIsClosedByItsWall) {
-  for (const auto& f : Check({&authored_houses::kStepped, {kBox}}, {{45, 50}, {135, 25}, {225, 10}}))
+  for (const auto& f : Check({&authored_houses::kStepped, {kBox}}))
     ADD_FAILURE() << f;
 }
 
