@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "plan/exterior_model/exterior_model.h"
@@ -187,8 +188,8 @@ class ClosedHouseTest : public shell_test::ShellTest {
       Run(plan::kExteriorHiddenLines);
       const auto drawn = Strokes(P);
       const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
-      closed_house::ViewCheck check(house, closed_house::Camera::Of(P.ExteriorView.view),
-                                    tenthsPerPixel);
+      lastCamera = closed_house::Camera::Of(P.ExteriorView.view);
+      closed_house::ViewCheck check(house, lastCamera, tenthsPerPixel);
       check.SetModel(P);
       const auto findings = check.Judge(wire, drawn);
       Shoot(QStringLiteral("%1_%2_%3").arg(c.house->name).arg(eye.angle).arg(eye.height), wire,
@@ -204,6 +205,8 @@ class ClosedHouseTest : public shell_test::ShellTest {
     P.FormGnew().Slider1[3]->setValue(startDistance);
     return out;
   }
+
+  closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
 };
 
 // The model as the first view completes it, for a house: the wall faces and corner edges.
@@ -297,6 +300,34 @@ TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
 TEST_F(ClosedHouseTest, AStepInTheRoofIsClosedByItsWall) {
   for (const auto& f : Check({&authored_houses::kStepped, {kBox}}))
     ADD_FAILURE() << f;
+}
+
+// kLeanTo with the ground floor's second north window replaced by a fixed window (900 high,
+// head 2000) whose east jamb stands on the line from the eye of 45/25 past the upper floor's
+// south-west corner, (0, 2880): the eye, (-11982.1, 16062.2) in tenths, looks along
+// (11982.1, -13182.2) past the corner, and meets the north wall (y 0) 2880 × 11982.1 /
+// 13182.2 = 2617.8 tenths east of the west wall, 261.78 units. The rays to the jamb (head 2 m
+// up, the eye 4.7 m) pass the corner's plumb line below the upper floor (3 m up): the whole
+// jamb lies behind the ground floor's west wall, under the edge where that wall's outline
+// rises past the lean-to's top to the upper floor.
+std::string LeanToJambDescription() {
+  std::string text = authored_houses::kLeanTo.description;
+  const std::string window = "sliding 240 0 336 0 2102 1800 2000\n";
+  text.replace(text.find(window), window.size(), "window 200 0 261.78 0 101 900 2000\n");
+  return text;
+}
+
+// That edge, in the middle of the wall's outline, crosses the line through the jamb once: were
+// it counted twice, the jamb would be judged outside the wall and drawn across it (40 px).
+TEST_F(ClosedHouseTest, AWallCornerOverAFarWindowsJambHidesIt) {
+  static const std::string description = LeanToJambDescription();
+  static const authored_houses::House house{"LEANJB", description.c_str()};
+  for (const auto& f : Check({&house, {kLeanToGround, kBox}}, {{45, 25}})) ADD_FAILURE() << f;
+  // The corner and the jamb (2618 tenths, the stored end) on one picture x, within half a tenth.
+  double cornerX = 0, cornerZ = 0, jambX = 0, jambZ = 0;
+  lastCamera.Project({0, 2880, 5000}, cornerX, cornerZ);
+  lastCamera.Project({2618, 0, 5000}, jambX, jambZ);
+  EXPECT_NEAR(jambX, cornerX, 0.5);
 }
 
 }  // namespace
