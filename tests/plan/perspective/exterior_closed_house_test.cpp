@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,47 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kLHouse, {110, 15}, 70},
 };
 
+// The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
+// a judge of what the eye sees: a face hides a point when the ray to it passes through the face
+// before it, with the closed house's tolerances at the face's outline and at the point.
+std::function<closed_house::Sight(Point3, Point3)> ModelFacesJudge(const plan::PlanProgram& P) {
+  std::vector<closed_house::Face> faces;
+  for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+    const int n = P.PlanElementCount(1, f);
+    if (n < 3) continue;
+    closed_house::Face face;
+    for (int k = 1; k <= n; ++k)
+      face.corners.push_back({double(P.PlanElements(1, f, k)), double(P.PlanElements(2, f, k)),
+                              double(P.PlanElements(3, f, k))});
+    face.Close();
+    if (sight::Length(face.normal) > 0) faces.push_back(face);
+  }
+  return [faces](Point3 e, Point3 q) {
+    const Point3 d = q - e;
+    const double length = sight::Length(d);
+    bool unsure = false;
+    for (const auto& f : faces) {
+      const double denominator = Dot(f.normal, d);
+      if (denominator == 0) continue;
+      const double t = (f.offset - Dot(f.normal, e)) / denominator;
+      if (t <= 0 || t >= 1) continue;
+      const double ahead = (1 - t) * length;
+      double edge = 0;
+      const bool inside = f.Contains(e + t * d, edge);
+      if (std::fabs(denominator) < closed_house::kGrazing * length) {
+        // Along the face, edge-on: it covers no more than a line of the picture.
+        unsure = unsure || inside;
+        continue;
+      }
+      if (inside && edge >= closed_house::kNearEdge && ahead >= closed_house::kOnSurface)
+        return closed_house::Sight::kHidden;
+      if ((inside || edge < closed_house::kNearEdge) && ahead >= closed_house::kOnSurface / 4)
+        unsure = true;
+    }
+    return unsure ? closed_house::Sight::kUnsure : closed_house::Sight::kSeen;
+  };
+}
+
 std::vector<closed_house::Stroke> Strokes(plan::PlanProgram& P) {
   std::vector<closed_house::Stroke> out;
   for (const auto& r : exterior_test::ProjectedRows(P)) {
@@ -150,10 +192,12 @@ class ClosedHouseTest : public shell_test::ShellTest {
     s.Image().save(QString::fromLocal8Bit(folder) + "/closed_" + name + ".png");
   }
 
-  // The findings of every eye on one house.
+  // The findings of every eye on one house: judged by the closed house, or by the model's own
+  // faces.
   std::vector<std::string> Check(const HouseCase& c,
                                  const std::vector<Eye>& eyesOfAll = {std::begin(kEyes),
-                                                                      std::end(kEyes)}) {
+                                                                      std::end(kEyes)},
+                                 bool byModelFaces = false) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, *c.house, P.Folders(1), &error))
         << error.toStdString();
@@ -183,13 +227,16 @@ class ClosedHouseTest : public shell_test::ShellTest {
       P.FormGnew().Slider1[3]->setValue(distance != 0 ? distance : startDistance);
       Run(plan::kExteriorFirstView);
       const auto wire = Strokes(P);
+      const auto judge = ModelFacesJudge(P);
       ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
                 QStringLiteral("隠線消去"));
       Run(plan::kExteriorHiddenLines);
       const auto drawn = Strokes(P);
       const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
       lastCamera = closed_house::Camera::Of(P.ExteriorView.view);
-      closed_house::ViewCheck check(house, lastCamera, tenthsPerPixel);
+      closed_house::ViewCheck check =
+          byModelFaces ? closed_house::ViewCheck(judge, lastCamera, tenthsPerPixel)
+                       : closed_house::ViewCheck(house, lastCamera, tenthsPerPixel);
       check.SetModel(P);
       const auto findings = check.Judge(wire, drawn);
       Shoot(QStringLiteral("%1_%2_%3").arg(c.house->name).arg(eye.angle).arg(eye.height), wire,
@@ -300,6 +347,15 @@ TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
 TEST_F(ClosedHouseTest, AStepInTheRoofIsClosedByItsWall) {
   for (const auto& f : Check({&authored_houses::kStepped, {kBox}}))
     ADD_FAILURE() << f;
+}
+
+// Soffits seen nearly edge-on (the two-floor shed from 315/80 and 330/95, the L-house's wing
+// fascia beside a soffit from 110/15 near): a line beside a soffit's outline on the picture is
+// drawn wherever rays cast on the model's own faces see it.
+TEST_F(ClosedHouseTest, ASoffitSeenNearlyEdgeOnHidesOnlyWhatItsOutlineCovers) {
+  for (const HouseCase& c : {HouseCase{&authored_houses::kShedTwoFloors, {kBox, kBox}},
+                             HouseCase{&authored_houses::kLHouse, {kLShape}}})
+    for (const auto& f : Check(c, {}, true)) ADD_FAILURE() << f;
 }
 
 // kLeanTo with the ground floor's second north window replaced by a fixed window (900 high,
