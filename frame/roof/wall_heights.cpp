@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "common/canvas/roof_step.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
@@ -87,6 +89,31 @@ bool FaceHeightAt(RoofLinesWork& W, int f, double px, double py, double& h) {
   return true;
 }
 
+// The face that bounds piece s from above at its middle, by the rule its ends follow, and its
+// height over each end that it covers: an end where two faces meet at different heights (a
+// step of the roof) belongs to the wall under the face over the piece, not to the face that
+// steps away there.
+void UpperFaceOverPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, EndHeights& E) {
+  const auto& S = H.SegmentWork;
+  const double mx = (S(1, s) + S(3, s)) / 2.0, my = (S(2, s) + S(4, s)) / 2.0;
+  int over = 0;
+  double best = kNone;
+  for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
+    double h = 0;
+    if (!FaceHeightAt(W, f, mx, my, h)) continue;
+    const bool aboveFloor = h < H.FloorLevelY || std::abs(h - H.FloorLevelY) <= kHeightTolerance;
+    if (aboveFloor && std::abs(H.NextLevelY - h) < std::abs(H.NextLevelY - best)) best = h, over = f;
+  }
+  if (over == 0) return;
+  for (int end = 1; end <= 2; ++end) {
+    if (E.faceUpper[end] == 0 || E.faceUpper[end] == over) continue;
+    double h = 0;
+    if (!FaceHeightAt(W, over, S(end == 1 ? 1 : 3, s), S(end == 1 ? 2 : 4, s), h)) continue;
+    E.upper[end] = h;
+    E.faceUpper[end] = over;
+  }
+}
+
 void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H, int s, bool lowerFixed,
                        bool upperFixed) {
   auto& S = H.SegmentWork;
@@ -126,6 +153,7 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
       cut = SplitSegmentAtFace(W, H, s, E.faceUpper[1]) || SplitSegmentAtFace(W, H, s, E.faceUpper[2]);
     if (!cut) break;
   }
+  if (!upperFixed) UpperFaceOverPiece(W, H, s, E);
   const int16_t floorLevel = common::CInt(floorY), nextLevel = common::CInt(nextY);
   auto heightOr = [](double v, int16_t level) { return v == kNone ? level : common::CInt(v); };
   if (!lowerFixed) {
@@ -143,6 +171,74 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
   const double L = PieceLength(S, s) * toCm;
   const double wallHeights = (std::abs(S(6, s) - S(8, s)) + std::abs(S(7, s) - S(9, s))) * toCm;
   W.WallAreaSum += L * wallHeights / 2;
+}
+
+// Where a plan point lies within the outline of floor F's wall pieces (a ray's crossings).
+bool WithinWalls(const RoofLinesWork& W, int F, double x, double y) {
+  bool inside = false;
+  for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
+    const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
+    const double bx = W.FloorSegments(F, 3, k), by = W.FloorSegments(F, 4, k);
+    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * (bx - ax)) inside = !inside;
+  }
+  return inside;
+}
+
+// The wall of one roof step over floor F: its stretches within the floor's walls, each as long
+// as it runs and as high as the step stands (the mean of its ends), in cm².
+double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const common::RoofStep& step) {
+  const double dx = step.x2 - step.x1, dy = step.y2 - step.y1;
+  std::vector<double> cuts{0, 1};
+  for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
+    const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
+    const double ex = W.FloorSegments(F, 3, k) - ax, ey = W.FloorSegments(F, 4, k) - ay;
+    const double det = dx * ey - dy * ex;
+    if (det == 0) continue;
+    const double t = ((ax - step.x1) * ey - (ay - step.y1) * ex) / det;
+    const double u = ((ax - step.x1) * dy - (ay - step.y1) * dx) / det;
+    if (t > 0 && t < 1 && u >= 0 && u <= 1) cuts.push_back(t);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  const double toCm = P.ModuleMm / 9600.0, length = std::hypot(dx, dy) * toCm;
+  auto rise = [&](double t) {
+    return ((step.foot1 - step.top1) + t * ((step.foot2 - step.top2) - (step.foot1 - step.top1))) * toCm;
+  };
+  double area = 0;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1], m = (a + b) / 2;
+    if (b - a <= 0 || !WithinWalls(W, F, step.x1 + m * dx, step.y1 + m * dy)) continue;
+    area += (b - a) * length * (rise(a) + rise(b)) / 2;
+  }
+  return area;
+}
+
+// The walls that close the roof's steps over floor F: two edges of different faces of the
+// floor, neither an eaves nor a verge (which close their own edges), on one plan line at
+// different heights.
+void RoofStepWalls(const FrameProgram& P, RoofLinesWork& W, int F) {
+  auto edge = [&](int f, int v) {
+    return common::RoofEdgeLine{double(W.RoofFaces(1, f, v)),     double(W.RoofFaces(2, f, v)),
+                                double(W.RoofFaces(3, f, v)),     double(W.RoofFaces(1, f, v + 1)),
+                                double(W.RoofFaces(2, f, v + 1)), double(W.RoofFaces(3, f, v + 1))};
+  };
+  auto taken = [&](int f, int v) {
+    const int kind = W.RoofFaces(4, f, v);
+    return W.RoofFaces(5, f, v) % 10 == F && kind != 1 && kind != 2;
+  };
+  for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
+    if (f < 1 || W.RoofFaceVertexCount(f) < 3) continue;
+    for (int g = f + 1; g <= W.LastAreaFace; ++g) {
+      if (W.RoofFaceVertexCount(g) < 3) continue;
+      for (int v = 1; v <= W.RoofFaceVertexCount(f); ++v) {
+        if (!taken(f, v)) continue;
+        for (int w = 1; w <= W.RoofFaceVertexCount(g); ++w) {
+          common::RoofStep step;
+          if (taken(g, w) && common::RoofStepBetween(edge(f, v), edge(g, w), step))
+            W.WallAreaSum += StepWallArea(P, W, F, step);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -180,6 +276,7 @@ void ExteriorWallHeights(FrameProgram& P, RoofLinesWork& W) {
       if (f == 1) W.FirstFloorWallLength += PieceLength(H.SegmentWork, k) * toCm;
     }
     FloorWallHeights(P, W, H);
+    if (f <= W.FloorsInPlan) RoofStepWalls(P, W, f);
     if (f >= P.BuildingSettings(9)) break;
   }
 }

@@ -110,6 +110,7 @@ void ExteriorModelBuild(PlanProgram& P) {
     RoofFaceTrace(P);
     W.RoofFaceTotal = P.RoofCounts(1, 1, 3);
     RoofLineSegments(P);
+    RoofStepFaces(P);
     TileLineSegments(P);
     W.NewFaceAttribute = 0;
     W.FloorIndex = 1;

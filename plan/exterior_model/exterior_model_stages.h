@@ -56,6 +56,7 @@ LineCross LineIntersection(double p1x, double p1y, double p2x, double p2y, doubl
 // Stages, in the order the build runs them.
 void RoofFaceTrace(PlanProgram& P);
 void RoofEdgeBoards(PlanProgram& P, int16_t line);  // eaves fascia and verge of one roof line
+void RoofStepFaces(PlanProgram& P);  // the faces closing the roof's steps, after its lines
 void ExteriorSides(PlanProgram& P);
 void PorchVerandaOutlines(PlanProgram& P);
 void WallPass(PlanProgram& P);

@@ -46,6 +46,9 @@ Adjoining FindAdjoiningRoofLine(const PlanProgram& P, ModelPoint p, int16_t face
 // Whether roof line j is also a line of another roof face (its ends, in either order, within
 // the tolerances that make two roof lines one): a ridge two faces share, not a roof's edge.
 bool SharedWithAnotherFace(const PlanProgram& P, int16_t j);
+// Whether roof line j lies on one plan line with a line of another face of its floor at
+// another height: a step of the roof, closed by the step's wall, not a roof's edge.
+bool StepsWithAnotherFace(const PlanProgram& P, int16_t j);
 // A and B moved d perpendicular to their edge toward the inside of roof face `face`.
 void OffsetEdgeIntoFace(const ExteriorModelWork& W, PlanPoint& a, PlanPoint& b, int16_t face,
                         int16_t d);

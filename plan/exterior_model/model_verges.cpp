@@ -34,9 +34,11 @@ ModelPoint Rounded(ModelPoint p) { return {double(CInt(p.x)), double(CInt(p.y)),
 
 // Whether the line met at the verge's higher end is the roof's own edge there: a level top
 // line that no other roof face shares (a shed's high edge), under which the roof overhangs the
-// wall as it does along the eaves. A ridge two faces share, or a wall the roof abuts, is not.
+// wall as it does along the eaves. A ridge two faces share, a wall the roof abuts, or a step
+// of the roof (whose wall stands on the line itself, the roof not overhanging it) is not.
 bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
-  return met.kind == common::kRidge && !SharedWithAnotherFace(P, met.index);
+  return met.kind == common::kRidge && !SharedWithAnotherFace(P, met.index) &&
+         !StepsWithAnotherFace(P, met.index);
 }
 
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the

@@ -22,6 +22,31 @@ constexpr int kMaxEdges = kFaceOutlineMaxEdges;
 bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, double pz) {
   double crossings[kMaxEdges + 1];
   int count = 0, above = 0, below = 0;
+  auto vertical = [&](int k) { return std::fabs(xs[k] - xs[k + 1]) <= kOnOutline; };
+  auto edge = [&](int k) { return (k - 1 + n) % n + 1; };  // edge k, 1 .. n, round the outline
+  // A run of vertical edges (corners one above the other) that the line passes along crosses
+  // the outline once when the edges before and after the run lie on opposite sides of the
+  // line, as at any other corner, and not at all when the outline turns back there. Those two
+  // edges then give no crossing of their own at the run's ends.
+  bool byRun[kMaxEdges + 1] = {};
+  for (int k = 1; k <= n; ++k) {
+    if (!vertical(k) || vertical(edge(k - 1))) continue;  // each run from its first edge
+    int last = k, edges = 1;
+    while (edges < n && vertical(edge(last + 1))) last = edge(last + 1), ++edges;
+    if (edges >= n) break;  // every edge vertical: no width, nothing within
+    double lo = xs[k], hi = xs[k], zLo = zs[k], zHi = zs[k];
+    for (int j = k, e = 0; e < edges; j = edge(j + 1), ++e) {
+      lo = std::min(lo, xs[j + 1]), hi = std::max(hi, xs[j + 1]);
+      zLo = std::min(zLo, zs[j + 1]), zHi = std::max(zHi, zs[j + 1]);
+    }
+    if (px < lo || px > hi) continue;
+    if (pz >= zLo - kOnOutline && pz <= zHi + kOnOutline) return true;  // on the run
+    const int before = edge(k - 1), after = edge(last + 1);
+    byRun[before] = byRun[after] = true;
+    if ((xs[before] - px) * (xs[after + 1] - px) < 0) {
+      if (pz < zLo) ++above; else ++below;
+    }
+  }
   for (int k = 1; k <= n; ++k) {
     const double ex1 = xs[k], ez1 = zs[k], ex2 = xs[k + 1], ez2 = zs[k + 1];
     if (std::fabs(ex1 - ex2) <= kOnOutline) continue;
@@ -30,6 +55,7 @@ bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, d
         (std::fabs(ex2 - px) <= kOnOutline && std::fabs(ez2 - pz) <= kOnOutline)) {
       return true;
     }
+    if (byRun[k]) continue;
     const double zc = (ez2 - ez1) / (ex2 - ex1) * (px - ex1) + ez1;
     if (zc < std::min(ez1, ez2) || zc > std::max(ez1, ez2)) continue;
     crossings[++count] = zc;

@@ -367,6 +367,25 @@ TEST_P(HouseTakeoffTable, TheTakeoffAgreesWithTheHousesGeometry) {
   }
 }
 
+// The stepped roof: two shed faces rise to one line at y 120, the south face 0.4 × 168 units
+// above its wall line there, the north face 0.4 × 120 above its own; the step between their
+// edges, 0.4 × 48 units (364 mm) high, is walled over the 432 units between the end walls.
+// The eaves walls are 3000 mm high; each end wall rises under the north face from 3000 to
+// 3000 + 0.4 × 120 units at the step and under the south face from 3000 + 0.4 × 168 units at
+// the step down to 3000 at the south wall. Openings: 16 m² as on the gable's floor.
+TEST_F(HouseTakeoff, AStepInTheRoofIsWalledAndEachEndWallRisesToItsOwnFace) {
+  const double u = 1820 / 960.0;  // cm a unit
+  const double eavesWalls = 2 * 432 * u * 300;
+  const double endUnderNorth = 120 * u * (300 + 300 + 0.4 * 120 * u) / 2;
+  const double endUnderSouth = 168 * u * (300 + 0.4 * 168 * u + 300) / 2;
+  const double step = 432 * u * 0.4 * 48 * u;
+  const double area = (eavesWalls + 2 * (endUnderNorth + endUnderSouth) + step) / 10000 - 16;
+  EXPECT_NEAR(area, 75.01, 0.01);  // 49.14 + 38.89 + 2.98 - 16
+  const std::vector<ResultLine> lines =
+      CategorySeven(TakeOff(QString::fromUtf8(authored_houses::kStepped.description), authored_houses::kStepped.name));
+  EXPECT_NEAR(Quantity(lines, "外壁面積"), area, 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoofShape, HouseTakeoffTable, ::testing::Range<size_t>(0, Houses().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                            const Expected x = Houses()[i.param];

@@ -222,6 +222,19 @@ TEST_F(RoofEdgeTest, TheGableFaceClosesOnTheWallOrTheHipsUnderIt) {
   Boards();
   EXPECT_EQ(Segments()[6], (Seg{0, 240, 5430, 0, 960, 5070, 1}));
 
+  // The same verge's upper end at a step of the roof: face 2's top line lies on the same plan
+  // line 192 lower (or higher), and the step's wall stands on that line, the roof not
+  // overhanging it: that end stays at the line as at a shared ridge.
+  for (const int16_t other : {int16_t{5212}, int16_t{4828}}) {
+    Afresh();
+    Line(2, 0, 0, 5500, 0, 960, 5020);
+    Line(1, 0, 0, 5500, 960, 0, 5500);
+    Line(3, 0, 960, 5020, 960, 960, 5020);
+    AddRoofLine(P, 3, 2, 1, 455, 0, 960, other, 960, 960, other, 3200);
+    Boards();
+    EXPECT_EQ(Segments()[6], (Seg{0, 240, 5430, 0, 960, 5070, 1})) << other;
+  }
+
   // A small gable over hips: the verge runs from the ridge end (0, 0) down to (0, 480), where
   // a hip falls away to the eaves. The face lies east of the verge, so the gable stands 240
   // back, at x 240, down to the hips' top (4740), and a level ledge at 4740 reaches from it

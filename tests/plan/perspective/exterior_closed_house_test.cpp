@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "plan/exterior_model/exterior_model.h"
@@ -70,12 +72,84 @@ void CloseSmallGables(closed_house::House& house) {
   }
 }
 
+// The step of the stepped roof: along y 1200 the south face stands above the north face; a
+// wall closes the gap between their edges, from verge to verge. Each edge's height is the
+// face's plane carried to the line from two points of its own side: over the line itself, and
+// within RoofOver's slack of it, both faces count and the lower one is taken.
+void CloseStep(closed_house::House& house) {
+  auto edge = [&](double x, double side) {
+    const double z1 = house.RoofOver(x, 1200 + 10 * side, 1), z2 = house.RoofOver(x, 1200 + 20 * side, 1);
+    return Point3{x, 1200, 2 * z1 - z2};
+  };
+  house.AddFace({edge(-480, -1), edge(4800, -1), edge(4800, 1), edge(-480, 1)});
+}
+
 struct Eye {
   int angle, height;
 };
 // The palette's default eye, the eye round the other side, a low one, a high one over the
 // third corner, one straight over the default and one at a man's height.
 const Eye kEyes[] = {{45, 50}, {225, 50}, {135, 25}, {315, 80}, {45, 100}, {225, 10}};
+
+// Eyes some houses are looked at from besides, with the distance slider where it is not the
+// palette's start (0).
+struct MoreEye {
+  const authored_houses::House* house;
+  Eye eye;
+  int distance;
+};
+const MoreEye kMoreEyes[] = {
+    // Due north of the stepped roof's step (the eye at y < 0): low, level with it and high.
+    {&authored_houses::kStepped, {180, 25}, 0},
+    {&authored_houses::kStepped, {180, 50}, 0},
+    {&authored_houses::kStepped, {180, 80}, 0},
+    // The two-floor shed's soffits seen nearly edge-on.
+    {&authored_houses::kShedTwoFloors, {315, 80}, 0},
+    {&authored_houses::kShedTwoFloors, {330, 95}, 0},
+    // The L-house's wing fascia beside a soffit seen nearly edge-on.
+    {&authored_houses::kLHouse, {110, 15}, 70},
+};
+
+// The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
+// a judge of what the eye sees: a face hides a point when the ray to it passes through the face
+// before it, with the closed house's tolerances at the face's outline and at the point.
+std::function<closed_house::Sight(Point3, Point3)> ModelFacesJudge(const plan::PlanProgram& P) {
+  std::vector<closed_house::Face> faces;
+  for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+    const int n = P.PlanElementCount(1, f);
+    if (n < 3) continue;
+    closed_house::Face face;
+    for (int k = 1; k <= n; ++k)
+      face.corners.push_back({double(P.PlanElements(1, f, k)), double(P.PlanElements(2, f, k)),
+                              double(P.PlanElements(3, f, k))});
+    face.Close();
+    if (sight::Length(face.normal) > 0) faces.push_back(face);
+  }
+  return [faces](Point3 e, Point3 q) {
+    const Point3 d = q - e;
+    const double length = sight::Length(d);
+    bool unsure = false;
+    for (const auto& f : faces) {
+      const double denominator = Dot(f.normal, d);
+      if (denominator == 0) continue;
+      const double t = (f.offset - Dot(f.normal, e)) / denominator;
+      if (t <= 0 || t >= 1) continue;
+      const double ahead = (1 - t) * length;
+      double edge = 0;
+      const bool inside = f.Contains(e + t * d, edge);
+      if (std::fabs(denominator) < closed_house::kGrazing * length) {
+        // Along the face, edge-on: it covers no more than a line of the picture.
+        unsure = unsure || inside;
+        continue;
+      }
+      if (inside && edge >= closed_house::kNearEdge && ahead >= closed_house::kOnSurface)
+        return closed_house::Sight::kHidden;
+      if ((inside || edge < closed_house::kNearEdge) && ahead >= closed_house::kOnSurface / 4)
+        unsure = true;
+    }
+    return unsure ? closed_house::Sight::kUnsure : closed_house::Sight::kSeen;
+  };
+}
 
 std::vector<closed_house::Stroke> Strokes(plan::PlanProgram& P) {
   std::vector<closed_house::Stroke> out;
@@ -119,21 +193,28 @@ class ClosedHouseTest : public shell_test::ShellTest {
     s.Image().save(QString::fromLocal8Bit(folder) + "/closed_" + name + ".png");
   }
 
-  // The findings of every eye on one house.
-  std::vector<std::string> Check(const HouseCase& c) {
-    return Check(c, QString::fromUtf8(c.house->description));
+  // The findings of every eye on one house: judged by the closed house, or by the model's own
+  // faces.
+  std::vector<std::string> Check(const HouseCase& c,
+                                 const std::vector<Eye>& eyesOfAll = {std::begin(kEyes),
+                                                                      std::end(kEyes)},
+                                 bool byModelFaces = false) {
+    return Check(c, QString::fromUtf8(c.house->description), nullptr, eyesOfAll, byModelFaces);
   }
   // The same for the house as `description` draws it; the drawn strokes of each eye, after
   // the hidden lines, into `pictures` when given.
   std::vector<std::string> Check(const HouseCase& c, const QString& description,
-                                 std::vector<std::vector<closed_house::Stroke>>* pictures =
-                                     nullptr) {
+                                 std::vector<std::vector<closed_house::Stroke>>* pictures,
+                                 const std::vector<Eye>& eyesOfAll = {std::begin(kEyes),
+                                                                      std::end(kEyes)},
+                                 bool byModelFaces = false) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, P.Folders(1), &error))
         << error.toStdString();
     P.ModuleMm = P.BuildingSettings(10);
     closed_house::House house(P, c.floors);
     if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house);
+    if (c.house == &authored_houses::kStepped) CloseStep(house);
     plan::ExteriorModelBuild(P);
     EXPECT_EQ(P.DrawingCode, 1);
     P.DrawingMode = plan::kModeExteriorPerspective;
@@ -142,20 +223,31 @@ class ClosedHouseTest : public shell_test::ShellTest {
     const exterior_test::ModelTables model = exterior_test::ModelTables::Take(P);
     const platform::Surface& canvas = P.FormPSZ().Surface();
     std::vector<std::string> out;
-    for (const Eye& eye : kEyes) {
+    const int startDistance = P.FormGnew().Slider1[3]->value();
+    std::vector<MoreEye> eyes;
+    for (const Eye& eye : eyesOfAll) eyes.push_back({c.house, eye, 0});
+    for (const MoreEye& more : kMoreEyes)
+      if (more.house == c.house) eyes.push_back(more);
+    for (const MoreEye& look : eyes) {
+      const Eye& eye = look.eye;
+      const int distance = look.distance;
       model.Restore(P);
       P.FormGnew().Slider1[0]->setValue(eye.angle);
       P.FormGnew().Slider1[2]->setValue(eye.height);
+      P.FormGnew().Slider1[3]->setValue(distance != 0 ? distance : startDistance);
       Run(plan::kExteriorFirstView);
       const auto wire = Strokes(P);
+      const auto judge = ModelFacesJudge(P);
       ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
                 QStringLiteral("隠線消去"));
       Run(plan::kExteriorHiddenLines);
       const auto drawn = Strokes(P);
       if (pictures != nullptr) pictures->push_back(drawn);
       const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
-      closed_house::ViewCheck check(house, closed_house::Camera::Of(P.ExteriorView.view),
-                                    tenthsPerPixel);
+      lastCamera = closed_house::Camera::Of(P.ExteriorView.view);
+      closed_house::ViewCheck check =
+          byModelFaces ? closed_house::ViewCheck(judge, lastCamera, tenthsPerPixel)
+                       : closed_house::ViewCheck(house, lastCamera, tenthsPerPixel);
       check.SetModel(P);
       const auto findings = check.Judge(wire, drawn);
       Shoot(QStringLiteral("%1_%2_%3").arg(c.house->name).arg(eye.angle).arg(eye.height), wire,
@@ -168,8 +260,11 @@ class ClosedHouseTest : public shell_test::ShellTest {
         out.push_back(line);
       }
     }
+    P.FormGnew().Slider1[3]->setValue(startDistance);
     return out;
   }
+
+  closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
 };
 
 // The model as the first view completes it, for a house: the wall faces and corner edges.
@@ -288,10 +383,11 @@ TEST_F(ClosedHouseTest, WallsWholeOrInPiecesUpToTheOpeningsShowOnePicture) {
     std::vector<std::vector<closed_house::Stroke>> wholePictures, splitPictures;
     for (const auto& f : Check(c, whole, &wholePictures)) ADD_FAILURE() << "whole: " << f;
     for (const auto& f : Check(c, split, &splitPictures)) ADD_FAILURE() << "in pieces: " << f;
-    ASSERT_EQ(wholePictures.size(), std::size(kEyes));
-    ASSERT_EQ(splitPictures.size(), std::size(kEyes));
-    for (size_t e = 0; e < std::size(kEyes); ++e) {
-      SCOPED_TRACE(kEyes[e].angle * 1000 + kEyes[e].height);
+    // Every eye of the check, the extra eyes of a house after those of all.
+    ASSERT_GE(wholePictures.size(), std::size(kEyes));
+    ASSERT_EQ(splitPictures.size(), wholePictures.size());
+    for (size_t e = 0; e < wholePictures.size(); ++e) {
+      SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
       for (const auto& d : joined_lines::Differences(AsSegments(wholePictures[e]),
                                                      AsSegments(splitPictures[e]), 3,
                                                      "only whole", "only in pieces"))
@@ -325,6 +421,51 @@ TEST_F(WallFacesTest, CornerEdgesStandAtCornersAndTsButNotAtOpeningEnds) {
     EXPECT_EQ(CornersAt(0, 0).size(), 2u);
     EXPECT_EQ(CornersAt(4320, 2880).size(), 2u);
   }
+}
+
+// The stepped roof, closed by the wall of its step: from every eye of the other houses, and
+// from due north of the step, where the step's wall faces the eye. At the step's ends the
+// verges' soffits and gable faces reach the step's line, the roof not overhanging it.
+TEST_F(ClosedHouseTest, AStepInTheRoofIsClosedByItsWall) {
+  for (const auto& f : Check({&authored_houses::kStepped, {kBox}}))
+    ADD_FAILURE() << f;
+}
+
+// Soffits seen nearly edge-on (the two-floor shed from 315/80 and 330/95, the L-house's wing
+// fascia beside a soffit from 110/15 near): a line beside a soffit's outline on the picture is
+// drawn wherever rays cast on the model's own faces see it.
+TEST_F(ClosedHouseTest, ASoffitSeenNearlyEdgeOnHidesOnlyWhatItsOutlineCovers) {
+  for (const HouseCase& c : {HouseCase{&authored_houses::kShedTwoFloors, {kBox, kBox}},
+                             HouseCase{&authored_houses::kLHouse, {kLShape}}})
+    for (const auto& f : Check(c, {}, true)) ADD_FAILURE() << f;
+}
+
+// kLeanTo with the ground floor's second north window replaced by a fixed window (900 high,
+// head 2000) whose east jamb stands on the line from the eye of 45/25 past the upper floor's
+// south-west corner, (0, 2880): the eye, (-11982.1, 16062.2) in tenths, looks along
+// (11982.1, -13182.2) past the corner, and meets the north wall (y 0) 2880 × 11982.1 /
+// 13182.2 = 2617.8 tenths east of the west wall, 261.78 units. The rays to the jamb (head 2 m
+// up, the eye 4.7 m) pass the corner's plumb line below the upper floor (3 m up): the whole
+// jamb lies behind the ground floor's west wall, under the edge where that wall's outline
+// rises past the lean-to's top to the upper floor.
+std::string LeanToJambDescription() {
+  std::string text = authored_houses::kLeanTo.description;
+  const std::string window = "sliding 240 0 336 0 2102 1800 2000\n";
+  text.replace(text.find(window), window.size(), "window 200 0 261.78 0 101 900 2000\n");
+  return text;
+}
+
+// That edge, in the middle of the wall's outline, crosses the line through the jamb once: were
+// it counted twice, the jamb would be judged outside the wall and drawn across it (40 px).
+TEST_F(ClosedHouseTest, AWallCornerOverAFarWindowsJambHidesIt) {
+  static const std::string description = LeanToJambDescription();
+  static const authored_houses::House house{"LEANJB", description.c_str()};
+  for (const auto& f : Check({&house, {kLeanToGround, kBox}}, {{45, 25}})) ADD_FAILURE() << f;
+  // The corner and the jamb (2618 tenths, the stored end) on one picture x, within half a tenth.
+  double cornerX = 0, cornerZ = 0, jambX = 0, jambZ = 0;
+  lastCamera.Project({0, 2880, 5000}, cornerX, cornerZ);
+  lastCamera.Project({2618, 0, 5000}, jambX, jambZ);
+  EXPECT_NEAR(jambX, cornerX, 0.5);
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ const std::vector<Pt> kTowers = {{0, 5000, 0},     {200, 5000, 0},   {200, 5000,
                                  {400, 5000, 300}, {400, 5000, 0},   {600, 5000, 0},
                                  {600, 5000, 600}, {0, 5000, 600}};
 const std::vector<Pt> kTriangle = {{0, 5000, 600}, {500, 5000, 0}, {1000, 5000, 600}};
+// Vertical edges (corners one above the other) in the middle of an outline. A stair whose
+// riser at x 100 the outline goes on across: the top runs at z 0 left of it and at z 100 right
+// of it, the bottom at z 300. The same stair with its riser leaning 2 tenths (still vertical to
+// the test). A square with a notch cut in from its left side, whose end at x 150 (z 100 to
+// 200) the outline turns back at.
+const std::vector<Pt> kStair = {{0, 5000, 0},     {100, 5000, 0},   {100, 5000, 100},
+                                {200, 5000, 100}, {200, 5000, 300}, {0, 5000, 300}};
+const std::vector<Pt> kLeaningStair = {{0, 5000, 0},     {100, 5000, 0},   {102, 5000, 100},
+                                       {200, 5000, 100}, {200, 5000, 300}, {0, 5000, 300}};
+const std::vector<Pt> kNotch = {{0, 5000, 0},     {300, 5000, 0},   {300, 5000, 300},
+                                {0, 5000, 300},   {0, 5000, 200},   {150, 5000, 200},
+                                {150, 5000, 100}, {0, 5000, 100}};
 
 // The view's tables shaped as the first view shapes them.
 void ShapeView(plan::ExteriorViewWork& W) {
@@ -87,6 +99,17 @@ Seg Column(const plan::ExteriorViewWork& W, int s) {
 class HiddenLineTest : public ::testing::Test {
  protected:
   void SetUp() override { ShapeView(W); }
+  // The outline test's answer for point (x, z) against a face of this outline.
+  int PointInside(const std::vector<Pt>& face, double x, double z) {
+    SetFace(W, 1, face);
+    H.TestFace = 1;
+    H.FaceVertexCount = W.EntityCount2D(1, 1);
+    H.TestPointX = x;
+    H.TestPointZ = z;
+    H.PointInside = 7;
+    plan::OutlineContainsPoint(W, H);
+    return H.PointInside;
+  }
   plan::ExteriorViewWork W;
   plan::HiddenLineWork H;
 };
@@ -114,17 +137,27 @@ TEST_F(HiddenLineTest, OutlineContainsPoint) {
       {&kTriangle, 250, 400, 1, "inside, off the apex"},
       {&kTriangle, 250, 200, 0, "beside a sloping edge, outside"},
       {&kTriangle, 250, 302, 1, "within 3 in z of a sloping edge"},
+      // A vertical edge in the middle of an outline crosses the line through its x once where
+      // the outline goes on across it, and not at all where the outline turns back.
+      {&kStair, 100, 200, 1, "through the riser's x, under it: inside (the riser crosses once)"},
+      {&kStair, 100, 50, 1, "on the riser"},
+      {&kStair, 100, 97, 1, "on the riser, by its upper corner"},
+      {&kStair, 100, -50, 0, "through the riser's x, over the outline"},
+      {&kStair, 100, 350, 0, "through the riser's x, under the outline"},
+      {&kStair, 99, 200, 1, "just left of the riser"},
+      {&kStair, 101, 200, 1, "just right of the riser"},
+      {&kStair, 101, 50, 0, "just right of the riser, over the step"},
+      {&kLeaningStair, 101, 200, 1, "through the leaning riser's span, under it"},
+      {&kLeaningStair, 101, -50, 0, "through the leaning riser's span, over the outline"},
+      {&kNotch, 150, 250, 1, "through the notch's end, under the notch"},
+      {&kNotch, 150, 50, 1, "through the notch's end, over the notch"},
+      {&kNotch, 150, 150, 1, "on the notch's end"},
+      {&kNotch, 150, -50, 0, "through the notch's end, over the outline"},
+      {&kNotch, 150, 350, 0, "through the notch's end, under the outline"},
+      {&kNotch, 100, 150, 0, "in the notch"},
+      {&kNotch, 200, 150, 1, "beside the notch's end, in the square"},
   };
-  for (const Case& c : cases) {
-    SetFace(W, 1, *c.face);
-    H.TestFace = 1;
-    H.FaceVertexCount = W.EntityCount2D(1, 1);
-    H.TestPointX = c.x;
-    H.TestPointZ = c.z;
-    H.PointInside = 7;
-    plan::OutlineContainsPoint(W, H);
-    EXPECT_EQ(H.PointInside, c.inside) << c.what;
-  }
+  for (const Case& c : cases) EXPECT_EQ(PointInside(*c.face, c.x, c.z), c.inside) << c.what;
 }
 
 // One segment against one face: the outcome, the pieces and what the segment's column holds.
