@@ -369,6 +369,32 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
         {5, true, 0, 1440, {1450, 1687, 1924, 2161, 2398, 2635, 2870}}},
        {},
        Stones({1410, 1470}, {480})},
+      // The same across a level partition: two rooms 960 wide, one above the other, each with
+      // one sleeper in y at x = 480 (taller than wide), whose end falls in the door's width on
+      // y = 1440; joists in x end on the side walls.
+      {"an inner doorway across the sleepers' line",
+       [](common::PlanTables& T) {
+         WallsRound(T, 0, 0, 960, 2880);
+         AddWall(T, 1, 0, 1440, 240, 1440);
+         AddWall(T, 1, 720, 1440, 960, 1440);
+         AddOpening(T, 1, 4, 240, 1440, 720, 1440, 46, -2000, -2000);
+         AddRoom(T, 1, 3, 0, 0, 960, 1440);
+         AddRoom(T, 1, 4, 0, 1440, 960, 2880);
+       },
+       {{0, 0, 0, 2880, 1}, {0, 0, 960, 0, 1}, {0, 1440, 240, 1440, 1},
+        {0, 2880, 960, 2880, 1}, {720, 1440, 960, 1440, 1}, {960, 0, 960, 2880, 1}},
+       Stones({480}, {480, 960, 1920, 2400}),
+       Stones({480}, {1440}),
+       {{0, 0, 0, 2880, 1}, {0, 0, 960, 0, 1}, {0, 1440, 960, 1440, 1},
+        {0, 2880, 960, 2880, 1}, {960, 0, 960, 2880, 1}},
+       {{480, 0, 480, 1410, 2}, {480, 1470, 480, 2880, 2}},
+       {{4, false, 0, 960, [] {
+           std::vector<int> at = JoistsAcross(0, 1440, 158);
+           for (int y : JoistsAcross(1440, 2880, 158)) at.push_back(y);
+           return at;
+         }()}},
+       {},
+       Stones({480}, {1410, 1470})},
       // Two rooms side by side with no wall between at x = 1440: both rooms' joists run along
       // the room line, which needs no bearer; its grid points carry the sleepers' ends.
       {"an open room line the joists run along",
