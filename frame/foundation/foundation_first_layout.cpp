@@ -81,8 +81,31 @@ void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, in
   ++next;
 }
 
-void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next,
-                  Openings& openings) {
+bool IsBayWindowPart(int16_t code) { return (code % 1000) / 100 == 3 && code % 100 != 18; }
+bool IsOpening(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 11; }
+
+Openings FloorOneOpenings(const FrameProgram& P) {
+  Openings out;
+  const int count = P.PlanElementCount(1, 1) - 1;
+  for (int i = 1; i <= count; ++i) {
+    const int16_t code = P.PlanElements(5, 1, i);
+    if (code == 0 || IsBayWindowPart(code) || !IsOpening(code % 100)) continue;
+    out.push_back({static_cast<float>(P.PlanElements(1, 1, i)),
+                   static_cast<float>(P.PlanElements(2, 1, i)),
+                   static_cast<float>(P.PlanElements(3, 1, i)),
+                   static_cast<float>(P.PlanElements(4, 1, i))});
+  }
+  return out;
+}
+
+bool InAnOpening(const Openings& openings, int px, int py) {
+  for (auto o : openings)
+    if (LiesOn(o[0], o[1], o[2], o[3], static_cast<float>(px), static_cast<float>(py)))
+      return true;
+  return false;
+}
+
+void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next) {
   const int count = P.PlanElementCount(1, 1) - 1;
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanElements(5, 1, i);
@@ -90,7 +113,7 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next,
     const int x1 = P.PlanElements(1, 1, i), y1 = P.PlanElements(2, 1, i);
     const int x2 = P.PlanElements(3, 1, i), y2 = P.PlanElements(4, 1, i);
     const int kind = code % 100;
-    if ((code % 1000) / 100 == 3 && kind != 18) continue;  // a bay window: its waist wall only
+    if (IsBayWindowPart(code)) continue;  // a bay window: its waist wall only
     const int16_t fitting = P.PlanElements(6, 1, i);
     switch (kind) {
       case 1:
@@ -100,8 +123,6 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next,
                                common::ToInt16(y1), kFootingIsolated);
         break;
       case 2: case 4: case 5: case 6: case 11: {
-        openings.push_back({static_cast<float>(x1), static_cast<float>(y1),
-                            static_cast<float>(x2), static_cast<float>(y2)});
         const int s = P.PlanElements(7, 1, i) % 1000;
         const bool screened = fitting / 10000 >= 1;
         if (s > 1) {
@@ -126,8 +147,7 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next,
 // footing), the doorway stays clear.
 void TestPoint(FrameProgram& P, const Openings& openings, int px, int py) {
   if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return;
-  for (auto o : openings)
-    if (LiesOn(o[0], o[1], o[2], o[3], static_cast<float>(px), static_cast<float>(py))) return;
+  if (InAnOpening(openings, px, py)) return;
   StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
                          common::ToInt16(py), kFoundationPostStone);
 }
@@ -209,8 +229,9 @@ void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected,
 // Where the sill plan's first layout will lay a sleeper under joist ends that no footing carries
 // (a room side open to the next room, a doorway), post stones bear it: at both ends of each
 // such stretch and half a module apart from the room's corner, wherever no footing runs, no
-// post stone or isolated footing stands already and no door or window lies. Only the rooms the
-// grid serves take part: a room it passes over gets no post stones here either.
+// post stone or isolated footing stands already and no door or window lies; and under the end
+// of a sleeper across a room that stops short of a doorway no footing carries. Only the rooms
+// the grid serves take part: a room it passes over gets no post stones here either.
 void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
   auto borne = [&P, &openings](int px, int py) {
     const auto& F = P.FoundationElements;
@@ -224,10 +245,7 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
         return true;
       }
     }
-    for (auto o : openings)
-      if (LiesOn(o[0], o[1], o[2], o[3], static_cast<float>(px), static_cast<float>(py)))
-        return true;
-    return false;
+    return InAnOpening(openings, px, py);
   };
   auto stone = [&](int px, int py) {
     if (!borne(px, py))
@@ -255,6 +273,15 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
         stone(s.x2, s.y2);
       }
     }
+    // A sleeper across the room that stops short of an open doorway (an end off the room's
+    // edge) rests there on a post stone of its own.
+    const int rx1 = P.PlanRooms(1, 1, r), ry1 = P.PlanRooms(2, 1, r);
+    const int rx2 = P.PlanRooms(3, 1, r), ry2 = P.PlanRooms(4, 1, r);
+    for (const EdgeStretch& s : RoomSleepers(P, r))
+      for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+        const bool onEdge = s.y1 == s.y2 ? x == rx1 || x == rx2 : y == ry1 || y == ry2;
+        if (!onEdge) stone(x, y);
+      }
   }
 }
 
@@ -276,12 +303,21 @@ void PointsOnFootings(FrameProgram& P) {
 
 }  // namespace
 
+bool InOpenOpening(const FrameProgram& P, int x, int y) {
+  if (!InAnOpening(FloorOneOpenings(P), x, y)) return false;
+  for (EdgeStretch f : FootingSegments(P)) {
+    float X1 = f.x1, Y1 = f.y1, X2 = f.x2, Y2 = f.y2;
+    if (LiesOn(X1, Y1, X2, Y2, static_cast<float>(x), static_cast<float>(y))) return false;
+  }
+  return true;
+}
+
 void FoundationFirstLayout(FrameProgram& P) {
   common::VbArray<float> collected;
   collected.ReDim(1, kCollectedCapacity, 1, 4);
   int next = 1;
-  Openings openings;
-  PlanElements(P, collected, next, openings);
+  const Openings openings = FloorOneOpenings(P);
+  PlanElements(P, collected, next);
   Rooms(P, openings);
   CollectedFootings(P, collected, next);
   StonesUnderOpenJoistEnds(P, openings);

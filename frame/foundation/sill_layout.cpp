@@ -81,26 +81,15 @@ bool CarriedSills(FrameProgram& P, int x1, int y1, int x2, int y2) {
   return true;
 }
 
-// Sleepers and joists of a rectangular room with its corners as stored.
-bool FrameFloor(FrameProgram& P, int16_t code, int x1, int y1, int x2, int y2,
-                const JoistPitches& pitches) {
+// Sleepers and joists of a rectangular room r with its corners as stored.
+bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
+  const auto& R = P.PlanRooms;
+  const int16_t code = R(5, 1, r);
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   if (code == kRoomBath || code == kRoomShop) return true;
   const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
-  if (framing.sleepers && framing.verticalSleepers) {
-    int x = x1 + kSleeperSpacing;
-    if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
-    while (x2 > x + kSleeperSpacing) {
-      x += kSleeperSpacing;
-      if (!Sill(P, x, y1, x, y2, kSillSleeper)) return false;
-    }
-  } else if (framing.sleepers) {
-    int y = y1 + kSleeperSpacing;
-    if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
-    while (y2 > y + kSleeperSpacing) {
-      y += kSleeperSpacing;
-      if (!Sill(P, x1, y, x2, y, kSillSleeper)) return false;
-    }
-  }
+  for (const EdgeStretch& s : RoomSleepers(P, r))
+    if (!Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper)) return false;
   const bool japanese = code == kRoomJapanese;
   const int16_t step = JoistStep(P, code, pitches);
   // A pitch that rounds to no step (a damaged or hand-edited setting) would lay the same joist
@@ -141,6 +130,37 @@ bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
 }
 
 }  // namespace
+
+std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
+  const auto& R = P.PlanRooms;
+  const int16_t code = R(5, 1, r);
+  if (!LaidOut(code) || R(8, 1, r) >= kTriangleMark || code == kRoomBath || code == kRoomShop)
+    return {};
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
+  if (!framing.sleepers) return {};
+  std::vector<EdgeStretch> out;
+  if (framing.verticalSleepers) {
+    for (int x = x1 + kSleeperSpacing;; x += kSleeperSpacing) {
+      out.push_back({x, y1, x, y2});
+      if (!(x2 > x + kSleeperSpacing)) break;
+    }
+  } else {
+    for (int y = y1 + kSleeperSpacing;; y += kSleeperSpacing) {
+      out.push_back({x1, y, x2, y});
+      if (!(y2 > y + kSleeperSpacing)) break;
+    }
+  }
+  // An end in an open doorway steps back towards the other end.
+  for (EdgeStretch& s : out) {
+    int& a = framing.verticalSleepers ? s.y1 : s.x1;
+    int& b = framing.verticalSleepers ? s.y2 : s.x2;
+    const int inward = a < b ? kShortOfOpening : -kShortOfOpening;
+    if (InOpenOpening(P, s.x1, s.y1)) a += inward;
+    if (InOpenOpening(P, s.x2, s.y2)) b -= inward;
+  }
+  return out;
+}
 
 std::vector<EdgeStretch> FootingSegments(const FrameProgram& P) {
   std::vector<EdgeStretch> out;
@@ -217,7 +237,7 @@ bool SillAutoLayout(FrameProgram& P) {
     if (!CarriedSills(P, x1, y1, x2, y1) || !CarriedSills(P, x1, y1, x1, y2) ||
         !CarriedSills(P, x1, y2, x2, y2) || !CarriedSills(P, x2, y1, x2, y2))
       return false;
-    if (!FrameFloor(P, code, x1, y1, x2, y2, pitches)) return false;
+    if (!FrameFloor(P, r, pitches)) return false;
   }
   if (!OpenSideSleepers(P, pitches)) return false;
   TidySills(P);

@@ -139,6 +139,16 @@ struct EdgeStretch {
 // across); none for a room it lays no joists in. The foundation plan's first layout asks it
 // too, to stand post stones under what will bear those ends.
 std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r);
+// The sleepers the first layout lays across room r of floor 1, half a module apart; none for a
+// room it lays none in. An end that would fall in the width of a door or window of floor 1 with
+// no footing under it (a doorway the foundation leaves open: no sill, and no post stone may
+// stand there) stops kShortOfOpening inside the room, where the foundation's first layout
+// stands a post stone under it.
+std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r);
+constexpr int kShortOfOpening = 30;
+// True where (x, y) lies in the width of a door or window of floor 1 and no continuous or block
+// footing of the foundation table runs under it.
+bool InOpenOpening(const FrameProgram& P, int x, int y);
 // The continuous and block footings of the foundation table.
 std::vector<EdgeStretch> FootingSegments(const FrameProgram& P);
 // The stretches of `side` that the segments lying on its line run under (`under`; overlapping

@@ -246,9 +246,6 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
     std::vector<JoistRun> joists;
     Elements bearers = {};
     Elements addedStones = {};
-    // Sleepers across the rooms that end in a doorway, where the foundation stands no post
-    // stone and no sill is laid; left as they are.
-    Elements endInADoorway = {};
   };
   const Case cases[] = {
       {"a rectangle",
@@ -345,7 +342,9 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
         {4, false, 480, 960, {970, 1128, 1286, 1430}},
         {4, false, 960, 1920, kJoists1440}}},
       // An inner door 2000 mm high in a partition drawn in two pieces: the foundation leaves
-      // its width open, and its middle is a grid point of both rooms.
+      // its width open, and its middle is a grid point of both rooms. The rooms' sleepers on
+      // y = 480 ended there on nothing (no sill, no post stone may stand in the doorway): each
+      // now stops 30 short of the door's line, on a post stone of its own.
       {"an inner doorway left open",
        [](common::PlanTables& T) {
          WallsRound(T, 0, 0, 2880, 1440);
@@ -363,14 +362,39 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
        {{1440, 480, 1440, 480, 4}},
        {{0, 0, 0, 1440, 1}, {0, 0, 2880, 0, 1}, {0, 1440, 2880, 1440, 1},
         {1440, 0, 1440, 1440, 1}, {2880, 0, 2880, 1440, 1}},
-       {{0, 480, 1440, 480, 2}, {0, 960, 1440, 960, 2}, {1440, 480, 2880, 480, 2},
+       {{0, 480, 1410, 480, 2}, {0, 960, 1440, 960, 2}, {1470, 480, 2880, 480, 2},
         {1440, 960, 2880, 960, 2}},
        // Japanese joists at 450 mm: step 237.
        {{4, true, 0, 1440, kJoists1440},
         {5, true, 0, 1440, {1450, 1687, 1924, 2161, 2398, 2635, 2870}}},
        {},
+       Stones({1410, 1470}, {480})},
+      // The same across a level partition: two rooms 960 wide, one above the other, each with
+      // one sleeper in y at x = 480 (taller than wide), whose end falls in the door's width on
+      // y = 1440; joists in x end on the side walls.
+      {"an inner doorway across the sleepers' line",
+       [](common::PlanTables& T) {
+         WallsRound(T, 0, 0, 960, 2880);
+         AddWall(T, 1, 0, 1440, 240, 1440);
+         AddWall(T, 1, 720, 1440, 960, 1440);
+         AddOpening(T, 1, 4, 240, 1440, 720, 1440, 46, -2000, -2000);
+         AddRoom(T, 1, 3, 0, 0, 960, 1440);
+         AddRoom(T, 1, 4, 0, 1440, 960, 2880);
+       },
+       {{0, 0, 0, 2880, 1}, {0, 0, 960, 0, 1}, {0, 1440, 240, 1440, 1},
+        {0, 2880, 960, 2880, 1}, {720, 1440, 960, 1440, 1}, {960, 0, 960, 2880, 1}},
+       Stones({480}, {480, 960, 1920, 2400}),
+       Stones({480}, {1440}),
+       {{0, 0, 0, 2880, 1}, {0, 0, 960, 0, 1}, {0, 1440, 960, 1440, 1},
+        {0, 2880, 960, 2880, 1}, {960, 0, 960, 2880, 1}},
+       {{480, 0, 480, 1410, 2}, {480, 1470, 480, 2880, 2}},
+       {{4, false, 0, 960, [] {
+           std::vector<int> at = JoistsAcross(0, 1440, 158);
+           for (int y : JoistsAcross(1440, 2880, 158)) at.push_back(y);
+           return at;
+         }()}},
        {},
-       {{0, 480, 1440, 480, 2}, {1440, 480, 2880, 480, 2}}},
+       Stones({480}, {1410, 1470})},
       // Two rooms side by side with no wall between at x = 1440: both rooms' joists run along
       // the room line, which needs no bearer; its grid points carry the sleepers' ends.
       {"an open room line the joists run along",
@@ -479,11 +503,8 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
           for (const Element& m : sills + sleepers) borne = borne || OnSegment(m, x, y);
           EXPECT_TRUE(borne) << c.name << ": joist " << j << " at (" << x << "," << y << ")";
         }
-    for (const Element& s : sleepers) {
-      if (std::find(c.endInADoorway.begin(), c.endInADoorway.end(), s) != c.endInADoorway.end())
-        continue;
+    for (const Element& s : sleepers)
       EXPECT_TRUE(BorneEvery480(s, Supports(s, stones, sills))) << c.name << ": sleeper " << s;
-    }
     for (const Element& s : stones)
       EXPECT_FALSE(InOpening(P, s.x1, s.y1)) << c.name << ": post stone " << s;
     // What went were the faults: post stones in a doorway, sills that nothing carried.
