@@ -181,11 +181,14 @@ struct ModelFaces {
     int count = 0;
     Point corner[kMostCorners], normal, centre;
     double area = 0;  // the normal's length: twice the face's area
+    double toEye = 0;  // how far the eye lies off the face's plane, in model units
   };
   std::vector<Face> faces;
 
   explicit ModelFaces(const InteriorViewWork& W) {
     faces.resize(size_t(std::max<int>(W.ViewSettings(1, 2), 1)));
+    const Point eye{double(W.ViewParams(1, kEyeX)), double(W.ViewParams(1, kEyeY)),
+                    double(W.EyeLevel)};
     for (int f = 1; f < W.ViewSettings(1, 2); ++f) {
       Face& m = faces[size_t(f)];
       m.count = W.RoofTileLines(1, 1, f);
@@ -201,6 +204,7 @@ struct ModelFaces {
                     m.centre.z + p.z / m.count};
       }
       m.area = Length(m.normal);
+      if (m.area > 0) m.toEye = Dot(m.normal, Minus(eye, m.centre)) / m.area;
     }
   }
 
@@ -279,9 +283,8 @@ struct ModelFaces {
 
   // The model points that row `seg` ends at (PointOf of both ends), kept for the row while its
   // ends stay as they are: a row meets face after face unchanged until one cuts it.
-  bool EndsOf(const InteriorViewWork& W, int seg, Point& a, Point& b) const {
-    int16_t ends[6];
-    for (int f = 0; f < 6; ++f) ends[f] = W.PerspSegments(f + 1, seg);
+  bool EndsOf(const InteriorViewWork& W, int seg, const int16_t (&ends)[6], Point& a,
+              Point& b) const {
     if (seg != last_.seg || !std::equal(ends, ends + 6, last_.ends)) {
       last_.seg = seg;
       std::copy(ends, ends + 6, last_.ends);
@@ -296,13 +299,10 @@ struct ModelFaces {
   // How far model point p lies off the plane of model face f, in model units, toward the eye
   // (positive: in front of the plane, negative: behind it); false when the eye stands in the
   // plane.
-  bool Gap(const InteriorViewWork& W, int f, Point p, double& gap) const {
+  bool Gap(int f, Point p, double& gap) const {
     const Face& m = faces[size_t(f)];
-    const Point eye{double(W.ViewParams(1, kEyeX)), double(W.ViewParams(1, kEyeY)),
-                    double(W.EyeLevel)};
-    const double toEye = Dot(m.normal, Minus(eye, m.centre)) / m.area;
-    if (std::fabs(toEye) < kOnFace) return false;
-    gap = Dot(m.normal, Minus(p, m.centre)) / m.area * (toEye > 0 ? 1 : -1);
+    if (std::fabs(m.toEye) < kOnFace) return false;
+    gap = Dot(m.normal, Minus(p, m.centre)) / m.area * (m.toEye > 0 ? 1 : -1);
     return true;
   }
 
@@ -374,8 +374,7 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
       Abs(z1 - z2) <= kShortSegment)
     return kPiecesCounted;  // removed: no visible piece
 
-  const float a = W.PolygonBounds(1, face), b = W.PolygonBounds(2, face),
-              c = W.PolygonBounds(3, face), d = W.PolygonBounds(4, face);
+  const float b = W.PolygonBounds(2, face);
   if (Abs(static_cast<double>(b)) <= kPlaneTolerance) return kFaceUnusable;
 
   // Wholly nearer than the face's nearest corner, beyond the rounding of both depth values, or
@@ -405,11 +404,14 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
   ModelFaces::Point end1, end2;
   if (inModel) {
     const int f = W.FaceSource(face);
-    if (!model->EndsOf(W, seg, end1, end2) || !model->Gap(W, f, end1, gap1) ||
-        !model->Gap(W, f, end2, gap2))
+    const int16_t ends[6] = {x1, d1, z1, x2, d2, z2};
+    if (!model->EndsOf(W, seg, ends, end1, end2) || !model->Gap(f, end1, gap1) ||
+        !model->Gap(f, end2, gap2))
       return kNoEffect;
     tolerance = kOnFace;
   } else {
+    const float a = W.PolygonBounds(1, face), c = W.PolygonBounds(3, face),
+                d = W.PolygonBounds(4, face);
     const double D1 = (d - static_cast<double>(a) * x1 - static_cast<double>(c) * z1) / b;
     const double D2 = (d - static_cast<double>(a) * x2 - static_cast<double>(c) * z2) / b;
     gap1 = static_cast<float>(D1 - d1), gap2 = static_cast<float>(D2 - d2);
