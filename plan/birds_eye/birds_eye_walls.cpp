@@ -202,6 +202,11 @@ bool OnWallInLine(const BirdsEyeModelWork& W, int index, const WallInHand& wall,
   for (int k = 1; k <= W.WallCount; ++k) {
     const WallEnds& o = W.WallList[k];
     if (k == index || (o.x1 == o.x2) != wall.vertical) continue;
+    // Beside the wall's box the point lies on no part of it: most walls of a floor are passed
+    // over here, before the slope is worked out.
+    if (p.x < std::min(o.x1, o.x2) - kOnWall || p.x > std::max(o.x1, o.x2) + kOnWall ||
+        p.y < std::min(o.y1, o.y2) - kOnWall || p.y > std::max(o.y1, o.y2) + kOnWall)
+      continue;
     if (!wall.vertical && double(o.y2 - o.y1) / double(o.x2 - o.x1) != wall.slope) continue;
     if (common::LiesOnElement(p.x, p.y, o.x1, o.y1, o.x2, o.y2, kOnWall)) return true;
   }
