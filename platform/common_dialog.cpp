@@ -11,6 +11,8 @@ QString Ui::AskSaveFile(const QString&, const QString&, const QString&, const QS
 
 bool Ui::ChoosePrinter(QString&, const QString&) { return false; }
 
+bool Ui::SystemHasPrinter() const { return true; }
+
 void CommonDialog::ShowSave() {
   const QString chosen = ui_.AskSaveFile(DialogTitle, InitDir, FileName, Filter);
   if (chosen.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -265,5 +266,8 @@ bool QtUi::ChoosePrinter(QString& printerName, const QString& printFile) {
                     : printer.printerName();
   return true;
 }
+
+// A printer with no name prints on the system's default one; without a default there is none.
+bool QtUi::SystemHasPrinter() const { return !QPrinterInfo::defaultPrinterName().isEmpty(); }
 
 }  // namespace platform

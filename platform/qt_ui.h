@@ -28,6 +28,7 @@ class QtUi : public Ui {
   QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
                       const QString& filter) override;
   bool ChoosePrinter(QString& printerName, const QString& printFile) override;
+  bool SystemHasPrinter() const override;
 
   // The picture Pointer::Own shows (an arrow until one is given).
   void SetOwnPointer(const QCursor& cursor) { own_ = cursor; }

@@ -68,6 +68,8 @@ class ScriptedUi : public Ui {
   // The next printer dialog is confirmed with `printer` (std::nullopt: Cancel).
   ScriptedUi& ChoosePrinterAnswer(std::optional<QString> printer);
   int printerDialogs() const { return printerDialogs_; }
+  // Whether the system has a default printer (it has, unless a test says otherwise).
+  void SetSystemHasPrinter(bool has) { systemHasPrinter_ = has; }
   // The files the printer dialogs proposed for printing to a file, in order.
   const QStringList& printFiles() const { return printFiles_; }
   // The save dialogs as the program set them up: title, folder, proposed name and filter,
@@ -105,6 +107,7 @@ class ScriptedUi : public Ui {
   QString AskSaveFile(const QString& title, const QString& initDir, const QString& fileName,
                       const QString& filter) override;
   bool ChoosePrinter(QString& printerName, const QString& printFile) override;
+  bool SystemHasPrinter() const override { return systemHasPrinter_; }
 
  private:
   struct Step {
@@ -124,6 +127,7 @@ class ScriptedUi : public Ui {
   QStringList modals_;
   QStringList saves_;
   int printerDialogs_ = 0;
+  bool systemHasPrinter_ = true;
   QStringList printFiles_;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;

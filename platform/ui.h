@@ -37,6 +37,9 @@ class Ui {
   // Cancel. `printFile` is the file printing to a file proposes. A Ui that shows no dialogs
   // cancels.
   virtual bool ChoosePrinter(QString& printerName, const QString& printFile);
+  // Whether the system has a default printer that a print with no printer chosen goes to. A
+  // Ui that shows no dialogs says it has.
+  virtual bool SystemHasPrinter() const;
 };
 
 }  // namespace platform

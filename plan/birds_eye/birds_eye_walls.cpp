@@ -233,8 +233,14 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
     } else {
       c1 = W.JointPoints[0];
       OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, q1, q2);
-      const bool onQ1 = wall.vertical ? c1.x == q1.x
-                                      : Divide(c1.y - q1.y, c1.x - q1.x) == wall.slope;
+      // The other corner lies across the wall from the one found. Where a slanting wall meets
+      // two walls in line at their shared end, each of those finds only its corner on the
+      // slanting wall's side, and that may stand straight across from Q1, on Q2: a corner so
+      // placed is on Q1's side only where it is Q1 itself.
+      bool onQ1;
+      if (wall.vertical) onQ1 = c1.x == q1.x;
+      else if (c1.x == q1.x) onQ1 = c1.y == q1.y;
+      else onQ1 = (c1.y - q1.y) / (c1.x - q1.x) == wall.slope;
       c2 = onQ1 ? q2 : q1;
     }
     return;

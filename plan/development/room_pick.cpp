@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/files/plan_tables.h"
 #include "plan/development/development_view_build.h"
 #include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/development/form_tenk.h"
@@ -32,7 +33,9 @@ bool Pickable(int16_t code) {
   return code >= 1 && code <= 22 && code != 6 && code != 12 && code != 18 && code != 19;
 }
 
-// An element's ends with a zero second coordinate read as the first one, each axis in order.
+// An element's ends, each axis in order. A column keeps 0 in its second end: a second x or y
+// of 0 is its first one. An element with two ends is never a point, whichever end lies on the
+// plan's edge at 0.
 struct Span {
   int16_t x1, y1, x2, y2;
   double midX() const { return (x1 + x2) / 2.0; }
@@ -43,8 +46,10 @@ Span Normalised(const PlanProgram& P, int i) {
   const int f = P.CurrentFloor;
   Span s{P.PlanElements(1, f, i), P.PlanElements(2, f, i), P.PlanElements(3, f, i),
          P.PlanElements(4, f, i)};
-  if (s.x2 == 0) s.x2 = s.x1;
-  if (s.y2 == 0) s.y2 = s.y1;
+  if (common::IsColumnKind(P.PlanElements(5, f, i) % 100)) {
+    if (s.x2 == 0) s.x2 = s.x1;
+    if (s.y2 == 0) s.y2 = s.y1;
+  }
   if (s.x1 > s.x2) std::swap(s.x1, s.x2);
   if (s.y1 > s.y2) std::swap(s.y1, s.y2);
   return s;

@@ -188,12 +188,14 @@ void FormTategu::Check1_MouseDown(int index) {
 
 void FormTategu::Text1_GotFocus(int r) {
   editing_ = Text1[r];
+  textAtFocus_ = Text1[r]->text();
   P.MDIHForm().Msg->setText(QStringLiteral("寸法(1.0～16.5尺)を入れて下さい。"));
   P.PromptText = QString();
 }
 
 void FormTategu::Text2_GotFocus(int r) {
   editing_ = Text2[r];
+  textAtFocus_ = Text2[r]->text();
   P.MDIHForm().Msg->setText(QStringLiteral("寸法(300～5000mm)を入れて下さい。"));
   P.PromptText = QString();
 }
@@ -225,7 +227,12 @@ void FormTategu::Text2_LostFocus(int r) { LeaveSizeBox(r, false); }
 
 void FormTategu::LeaveSizeBox(int r, bool shaku) {
   QLineEdit* box = shaku ? Text1[r] : Text2[r];
+  // A box left as it was when it got the focus (Enter passes the focus on round the four
+  // boxes) leaves its row alone: the other unit's value, typed or worked out from what was
+  // typed, is not worked out again from this one's rounded figure.
+  const bool typed = editing_ != box || box->text() != textAtFocus_;
   if (editing_ == box) editing_ = nullptr;
+  if (!typed) return;
   const double low = shaku ? kShakuMin : kMmMin;
   const double high = shaku ? kShakuMax : kMmMax;
   double v = common::Val(box->text());
@@ -253,8 +260,9 @@ void FormTategu::CompleteSizeEdit() {
     if (box == Text1[r]) Text1_LostFocus(r);
     if (box == Text2[r]) Text2_LostFocus(r);
   }
-  // The box still has the focus: leaving it later completes it again.
+  // The box still has the focus: leaving it later completes it again, if it is typed in again.
   editing_ = box;
+  textAtFocus_ = box->text();
 }
 
 void FormTategu::RefocusLater(QLineEdit* box) {

@@ -88,8 +88,10 @@ class FormTategu : public PaletteForm {
   // Puts the focus back into a box whose value was refused, once the focus change that left
   // it is over.
   void RefocusLater(QLineEdit* box);
-  // The box the user is editing (focus gained and not yet left), or none.
+  // The box the user is editing (focus gained and not yet left), or none, and its text when it
+  // got the focus.
   QLineEdit* editing_ = nullptr;
+  QString textAtFocus_;
   // Whether each option button was selected when the mouse went down on it: a click on the
   // selected button runs its Click again (a button that becomes selected runs it on the toggle).
   std::array<bool, 4> selectedAtPress_{};

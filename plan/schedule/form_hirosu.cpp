@@ -431,6 +431,11 @@ void FormHirosu::Command2_Click() {
   if (P.ui.MsgBox(U("建具設定リストを印刷しますか。"), platform::MsgButtons::YesNo,
                   platform::MsgIcon::None, 1, U("建具設定リストの印刷")) != platform::MsgResult::Yes)
     return;
+  // No printer chosen and none the system's own: the run asks where to print first (a PDF file,
+  // say), as "ﾌﾟﾘﾝﾀ選択" does, and prints there; Cancel ends it.
+  if (P.MDIHForm().CommonDialog1.PrinterName.isEmpty() && !P.ui.SystemHasPrinter() &&
+      !ChoosePrinter())
+    return;
   const platform::Pointer pointer = P.ui.MousePointer();
   P.ui.SetMousePointer(platform::Pointer::Hourglass);
   std::unique_ptr<platform::Printer> printer = MakePrinter();
@@ -510,7 +515,9 @@ void FormHirosu::Command2_Click() {
   P.ui.SetMousePointer(pointer);
 }
 
-void FormHirosu::Command3_Click() {
+void FormHirosu::Command3_Click() { ChoosePrinter(); }
+
+bool FormHirosu::ChoosePrinter() {
   platform::CommonDialog& dlg = P.MDIHForm().CommonDialog1;
   dlg.PrinterDefault = true;
   dlg.Flags = 64;
@@ -519,11 +526,13 @@ void FormHirosu::Command3_Click() {
   dlg.PrintFileName = P.Folders(1) + P.ProjectName + "TG.pdf";
   try {
     dlg.ShowPrinter();
+    return true;
   } catch (const platform::RuntimeError& e) {
-    if (e.number == platform::kCancelError) return;
+    if (e.number == platform::kCancelError) return false;
     P.ui.MsgBox(U("ｴﾗｰ: '") + QString::number(e.number) + U("' - ") + QString::fromUtf8(e.what()) +
                     QStringLiteral("."),
                 platform::MsgButtons::OK, platform::MsgIcon::None, 1, U("ｴﾗｰ: ﾌﾟﾘﾝﾀの設定"));
+    return false;
   }
 }
 

@@ -81,7 +81,8 @@ class FormHirosu : public QWidget {
   // "ﾌｧｲﾙ出力": the list to a chosen CSV file in the shown unit, then the room-area schedule to
   // ProjectName & "RM.csv" in the data folder.
   void Command4_Click();
-  // "印　　刷": the list as a ruled table on the chosen printer, page by page.
+  // "印　　刷": the list as a ruled table on the chosen printer, page by page; with none chosen
+  // and none the system's own, the printer dialog first.
   void Command2_Click();
   // "ﾌﾟﾘﾝﾀ選択": the printer dialog; its choice receives the later runs.
   void Command3_Click();
@@ -93,6 +94,9 @@ class FormHirosu : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The printer dialog of "ﾌﾟﾘﾝﾀ選択": true when a printer (or a PDF file) was chosen; Cancel and
+  // a failure (told in a box) give false.
+  bool ChoosePrinter();
   // One row kept for the grid and one line into the schedule.
   void AppendFittingRow(const FittingRow& row, std::vector<FittingRow>& listed,
                         platform::TextFileRewrite& out, common::Guard& g);

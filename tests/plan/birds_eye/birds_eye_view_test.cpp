@@ -421,6 +421,34 @@ TEST_F(BirdsEyeViewTest, AFurnitureBoxHidesTheFloorLineUnderIt) {
   EXPECT_EQ(pieces[1].second, 3080);
 }
 
+// Two walls drawn outward in line from one point and a slanting wall ending there, at module
+// 1910 on a one-floor house: the model is built (its walls are worked by hand in
+// birds_eye_model_test) and seen as a wire frame and with its hidden lines removed, without a
+// word.
+TEST_F(BirdsEyeViewTest, ASlantingWallAtTheEndOfTwoWallsInLineIsSeen) {
+  P.DrawingMode = kModeBirdsEye;
+  P.ModuleMm = 1910;
+  P.BuildingSettings(10) = 1910;
+  P.BuildingSettings(9) = 1;
+  P.CurrentFloor = 1;
+  ralvik_test::AddWall(P, 1, 2400, 144, 2472, 144);
+  ralvik_test::AddWall(P, 1, 2400, 144, 2112, 144);
+  ralvik_test::AddWall(P, 1, 2784, 240, 2400, 144);
+  ShowPerspectiveCanvas(P);
+  BirdsEyeModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 3);
+  EXPECT_EQ(P.ViewSettings(1, 1), 27);
+  P.CurrentTool = kBirdsEyeFirstView;
+  BirdsEyeView(P);
+  EXPECT_EQ(P.LineCount, 26 + 2) << "every model row and the empty one after it";
+  Shoot("slant_at_a_straight_joint_wire_frame");
+  P.CurrentTool = kBirdsEyeHiddenLines;
+  BirdsEyeView(P);
+  EXPECT_EQ(ui.MousePointer(), platform::Pointer::Arrow);
+  EXPECT_TRUE(ui.boxes().empty());
+  Shoot("slant_at_a_straight_joint_hidden_lines");
+}
+
 // The sample's first floor through the set-up and the view's tools.
 class SampleView : public BirdsEyeViewTest {};
 

@@ -105,6 +105,50 @@ TEST_F(DevelopmentViews, RoomFarLeftGivesTheSameFaces) {
   for (int f = 1; f <= 4; ++f) EXPECT_EQ(Items(f), BoxRoomFace(f)) << "face " << f;
 }
 
+// A house drawn from the plan's origin: the picked room (3000, 3000)-(6000, 5000), its walls
+// clockwise from the top left corner as AddBoxRoom draws them; on its left a room whose top
+// and bottom walls reach x = 0, above it one whose side walls reach y = 0, each also closed by
+// a wall on the plan's edge. Whichever way those walls are drawn, the pick drops them all: the
+// walls to x = 0 reach past the room's left side, those to y = 0 past its top, and the two on
+// the edges lie behind the room's own walls. The faces are the room's own: 3000 between wall
+// centres across faces 1 and 3, so 4128 to 7072, and 2000 across faces 2 and 4, so
+// 5600 -+ (2000 - 56) / 2 = 4628 to 6572.
+class HouseFromTheOrigin : public DevelopmentViews {
+ protected:
+  void PickTheRoomWithItsNeighboursDrawn(bool towardTheEdges) {
+    struct Wall {
+      int x1, y1, x2, y2;
+    };
+    const Wall neighbours[] = {
+        {3000, 3000, 0, 3000}, {3000, 5000, 0, 5000}, {0, 5000, 0, 3000},   // the left room
+        {3000, 3000, 3000, 0}, {6000, 3000, 6000, 0}, {6000, 0, 3000, 0}};  // the room above
+    ralvik_test::AddWall(P, 1, 3000, 3000, 6000, 3000);
+    ralvik_test::AddWall(P, 1, 6000, 3000, 6000, 5000);
+    ralvik_test::AddWall(P, 1, 6000, 5000, 3000, 5000);
+    ralvik_test::AddWall(P, 1, 3000, 5000, 3000, 3000);
+    for (const Wall& w : neighbours) {
+      if (towardTheEdges) ralvik_test::AddWall(P, 1, w.x1, w.y1, w.x2, w.y2);
+      else ralvik_test::AddWall(P, 1, w.x2, w.y2, w.x1, w.y1);
+    }
+    ralvik_test::AddRoom(P, 1, 1, 3000, 3000, 6000, 5000);
+    ralvik_test::AddRoom(P, 1, 2, 0, 3000, 3000, 5000);
+    ralvik_test::AddRoom(P, 1, 3, 3000, 0, 6000, 3000);
+    WaitForPick();
+    ui.Answer(MsgResult::No, kQuestion, kTitle);
+    Pick(4500, 4000);
+    for (int f = 1; f <= 4; ++f)
+      EXPECT_EQ(Items(f), ralvik_test::RoomFace(f, f % 2 == 1 ? 3000 : 2000)) << "face " << f;
+  }
+};
+
+TEST_F(HouseFromTheOrigin, WallsDrawnTowardXAndYZeroAreNoPoints) {
+  PickTheRoomWithItsNeighboursDrawn(true);
+}
+
+TEST_F(HouseFromTheOrigin, WallsDrawnFromXAndYZeroGiveTheSameFaces) {
+  PickTheRoomWithItsNeighboursDrawn(false);
+}
+
 // A slanting wall whose face x passes 16 bits stops the build; what it built is not offered for
 // editing and the mode ends without the question.
 TEST_F(DevelopmentViews, OverflowInTheBuildEndsIdleWithoutTheQuestion) {

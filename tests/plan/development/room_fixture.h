@@ -52,17 +52,26 @@ class BoxRoomTest : public shell_test::ShellTest {
   }
 };
 
-// Every face of the box room: the two column edges standing as the sides, the floor and
-// ceiling lines and the band under the ceiling with its ends, mirrored and centred on 5600.
+// Every face of a room whose walls run round it as AddBoxRoom draws them, `side` stored units
+// from wall centre to wall centre along the face: the two column edges standing as the sides,
+// the floor and ceiling lines and the band under the ceiling with its ends, mirrored and
+// centred on 5600. The face is the side less a half wall (28) at each end, from
+// L = 5600 - (side - 56) / 2 to R = 5600 + (side - 56) / 2; the band runs 23 inside them.
 // The sides come in the order of their columns: the column at the top left corner comes first,
 // and it stands at the right of face 4 only.
-inline std::vector<Item> BoxRoomFace(int face) {
-  std::vector<Item> items = {
-      {4128, 2984, 4128, 4230, 1}, {7072, 2984, 7072, 4230, 1}, {7072, 4230, 4128, 4230, 1},
-      {7072, 2984, 4128, 2984, 1}, {7049, 2961, 4151, 2961, 1}, {7049, 2961, 7049, 2984, 1},
-      {4151, 2961, 4151, 2984, 1}};
+inline std::vector<Item> RoomFace(int face, int side) {
+  const int16_t l = static_cast<int16_t>(5600 - (side - 56) / 2);
+  const int16_t r = static_cast<int16_t>(5600 + (side - 56) / 2);
+  const int16_t bl = static_cast<int16_t>(l + 23), br = static_cast<int16_t>(r - 23);
+  std::vector<Item> items = {{l, 2984, l, 4230, 1},     {r, 2984, r, 4230, 1},
+                             {r, 4230, l, 4230, 1},     {r, 2984, l, 2984, 1},
+                             {br, 2961, bl, 2961, 1},   {br, 2961, br, 2984, 1},
+                             {bl, 2961, bl, 2984, 1}};
   if (face == 4) std::swap(items[0], items[1]);
   return items;
 }
+
+// The box room of 3000: every face from 4128 to 7072.
+inline std::vector<Item> BoxRoomFace(int face) { return RoomFace(face, 3000); }
 
 }  // namespace ralvik_test

@@ -93,6 +93,23 @@ TEST_F(RoomPick, PruningKeepsWhatTheRoomsWallsCanShow) {
   EXPECT_EQ(Elements(), expected);
 }
 
+// Only a column is a point: its second end holds 0 and reads as its first. A wall is never
+// one, although an end lies on x = 0 or y = 0: the wall from the room's top right corner to
+// x = 0 reaches past its left side, the one from its bottom left corner up to y = 0 past its
+// top, and both go. The columns inside, a bay window's among them, stay where they stand.
+TEST_F(RoomPick, OnlyColumnsReadAZeroSecondEndAsTheirFirst) {
+  AddBoxRoom();
+  AddWall(P, 1, 5000, 3000, 0, 3000);
+  AddWall(P, 1, 2000, 6000, 2000, 0);
+  AddColumn(P, 1, 4500, 4500);  // read from (0, 0) it would lie behind the top wall
+  AddElement(P, 1, 303, 4000, 4000, 0, 0);
+  Prune();
+  const std::vector<std::array<int, 3>> expected = {
+      {1, 2000, 3000}, {1, 5000, 3000}, {1, 5000, 6000}, {1, 2000, 6000},  {3, 4500, 4500},
+      {303, 4000, 4000}, {3, 2000, 3000}, {3, 5000, 3000}, {3, 5000, 6000}, {3, 2000, 6000}};
+  EXPECT_EQ(Elements(), expected);
+}
+
 TEST_F(RoomPick, HangingAndWaistWallsHideNothing) {
   for (int16_t kind : {8, 18}) {
     P.PlanElements.Fill(0);

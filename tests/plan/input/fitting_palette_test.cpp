@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/vb/tool_state.h"
 #include "plan/shell/mdi_h_form.h"
@@ -91,6 +92,79 @@ TEST_F(FittingPaletteTest, LeavingASizeBoxSetsBothUnitsOfItsRow) {
       EXPECT_EQ(Palette().focusWidget(), Box(c.shaku, c.row));
     }
   }
+}
+
+// The size boxes as the user drives them: a click into a box, the keys typed, Enter after
+// Enter round the four boxes, each focus move a real one. What is typed stays as typed in its
+// row while the focus passes on through the other boxes, and the palette's own cases still
+// come out: 0.5 尺 is refused for 5.9 and 1788, 5.95 尺 shows 6.0 with 1803.
+class FittingPaletteKeys : public FittingPaletteTest {
+ protected:
+  void SetUp() override {
+    FittingPaletteTest::SetUp();
+    M().show();
+    M().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&M()));
+  }
+  void ClickInto(QLineEdit* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+  }
+  // Types into the box that has the focus; each "\r" is an Enter.
+  void Type(const char* keys) {
+    for (const char* k = keys; *k; ++k) {
+      QWidget* box = QApplication::focusWidget();
+      ASSERT_NE(box, nullptr);
+      if (*k == '\r') QTest::keyClick(box, Qt::Key_Return);
+      else QTest::keyClicks(box, QString(QLatin1Char(*k)));
+      QApplication::processEvents();
+    }
+  }
+};
+
+TEST_F(FittingPaletteKeys, WhatIsTypedStaysAsTypedRoundTheEnterCycle) {
+  struct Case {
+    const char* name;
+    bool shaku;  // the box clicked into: row 0's 尺 or mm box
+    const char* keys;
+    Sizes want;
+    int beeps;
+  };
+  const Case cases[] = {
+      // 1800 over 1800: nothing moves; the 尺 boxes passed through do not give 1788 back.
+      {"1800 mm", false, "1800\r\r\r\r\r\r\r\r", {"5.9", "1800", "5.9", "1800"}, 0},
+      // 1900 mm shows 6.3 尺 (6.27) and raises the head height; 303 x 6.3 = 1909 comes nowhere.
+      {"1900 mm", false, "1900\r\r\r\r\r\r\r\r", {"6.3", "1900", "6.3", "1900"}, 0},
+      // Typed in both rows: fitting height 1800 mm, on to the head height's mm box, 1800 again.
+      {"1800 mm in both rows", false, "1800\r\r1800\r\r\r\r\r",
+       {"5.9", "1800", "5.9", "1800"}, 0},
+      // The palette's own cases, and the boxes passed through afterwards change nothing.
+      {"0.5 尺", true, "0.5\r", {"5.9", "1788", "5.9", "1800"}, 1},
+      {"5.95 尺", true, "5.95\r\r\r\r\r\r\r\r", {"6.0", "1803", "6.0", "1803"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The palette afresh, as the mode's start loads it, with no box in hand.
+    if (QWidget* box = QApplication::focusWidget()) box->clearFocus();
+    Palette().Form_Load();
+    const int beeps = ui.beeps();
+    ClickInto(Box(c.shaku, 0));
+    Type(c.keys);
+    EXPECT_EQ(Shown(), c.want);
+    EXPECT_EQ(ui.beeps() - beeps, c.beeps);
+  }
+}
+
+TEST_F(FittingPaletteKeys, ARefusedValueKeepsTheFocusAndIsTypedOverAgain) {
+  ClickInto(Box(true, 0));
+  Type("0.5\r");
+  EXPECT_EQ(QApplication::focusWidget(), Box(true, 0));
+  EXPECT_EQ(Shown(), (Sizes{"5.9", "1788", "5.9", "1800"}));
+  // The box has its value selected again: what is typed replaces it.
+  Type("7\r");
+  EXPECT_EQ(QApplication::focusWidget(), Box(false, 0));
+  EXPECT_EQ(Shown(), (Sizes{"7.0", "2121", "7.0", "2121"}));
 }
 
 TEST_F(FittingPaletteTest, SizeBoxesPromptForTheirRange) {

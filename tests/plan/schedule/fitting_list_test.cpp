@@ -641,6 +641,72 @@ TEST_F(FittingPrintTest, ThePrinterChoice) {
   EXPECT_EQ(ui.printFiles(), QStringList(2, P.Folders(1) + "F1TG.pdf"));
 }
 
+// "印　　刷" with no printer chosen: where the system has no printer of its own the run asks
+// for one first, as "ﾌﾟﾘﾝﾀ選択" does, and prints on the choice; Cancel there prints nothing.
+// A printer of the system's, or one chosen before, is printed on without a question.
+TEST_F(FittingPrintTest, WithNoPrinterAtAllThePrintAsksForOneFirst) {
+  const QString pdf = "pdf:" + dir.path() + "/list.pdf";
+  struct Case {
+    const char* name;
+    bool systemPrinter;
+    QString chosenBefore;
+    std::optional<QString> answer;  // the printer dialog's, when it opens
+    bool dialog, printed;
+  };
+  const Case cases[] = {
+      {"none at all, a PDF file chosen", false, QString(), pdf, true, true},
+      {"none at all, the dialog cancelled", false, QString(), std::nullopt, true, false},
+      {"the system's default printer", true, QString(), std::nullopt, false, true},
+      {"a PDF file chosen before", false, pdf, std::nullopt, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.SetSystemHasPrinter(c.systemPrinter);
+    platform::CommonDialog& dlg = P.MDIHForm().CommonDialog1;
+    dlg.PrinterName = c.chosenBefore;
+    const int dialogs = ui.printerDialogs();
+    const size_t boxes = ui.boxes().size();
+    QString printedOn = QStringLiteral("nothing");
+    Open([&](plan::FormHirosu& f) {
+      f.MakePrinter = [&]() {
+        printedOn = dlg.PrinterName;
+        return std::unique_ptr<platform::Printer>(std::make_unique<platform::RecordingPrinter>());
+      };
+      ui.Answer(platform::MsgResult::Yes, U("建具設定リストを印刷しますか。"));
+      if (c.dialog) ui.ChoosePrinterAnswer(c.answer);
+      f.Command2_Click();
+      ui.ExpectScriptUsedUp();
+    });
+    EXPECT_EQ(ui.printerDialogs() - dialogs, c.dialog ? 1 : 0);
+    EXPECT_EQ(printedOn, c.printed ? c.answer.value_or(c.chosenBefore) : QStringLiteral("nothing"));
+    EXPECT_EQ(ui.boxes().size(), boxes + 1) << "the question alone";
+    EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
+  }
+}
+
+// The same road to a real document: PDF chosen in the dialog the print opens, the page is
+// written there, and the next print goes there without asking.
+TEST_F(FittingPrintTest, WithNoPrinterAtAllThePageGoesToThePdfChosen) {
+  AddF1();
+  ui.SetSystemHasPrinter(false);
+  const QString pdf = dir.path() + "/list.pdf";
+  Open([&](plan::FormHirosu& f) {
+    ui.Answer(platform::MsgResult::Yes, U("建具設定リストを印刷しますか。"));
+    ui.ChoosePrinterAnswer("pdf:" + pdf);
+    f.Command2_Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(Bytes(pdf).startsWith("%PDF-"));
+    EXPECT_EQ(Bytes(pdf).count("/Type /Page\n") + Bytes(pdf).count("/Type /Page\r"), 1);
+    QFile::remove(pdf);
+    ui.Answer(platform::MsgResult::Yes);
+    f.Command2_Click();
+    EXPECT_TRUE(QFile::exists(pdf));
+  });
+  EXPECT_EQ(ui.printerDialogs(), 1);
+  EXPECT_EQ(ui.printFiles(), QStringList(P.Folders(1) + "F1TG.pdf"));
+  EXPECT_EQ(P.MDIHForm().CommonDialog1.PrinterName, "pdf:" + pdf);
+}
+
 TEST_F(FittingPrintTest, F1ToAPdfFile) {
   WriteLibrary();
   AddF1();
