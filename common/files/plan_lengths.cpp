@@ -122,19 +122,55 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
   return lengthways * lengthways <= dx * dx + dy * dy;  // at most a tenth along a
 }
 
+// Of a pair, whether the one bounding `faces` faces of a room (1 along its side, 2 standing
+// in it), stored as `element`, is the shoji beside the other: the one off the side, or of
+// two alike the one stored later.
+bool IsTheShoji(int faces, int element, int otherFaces, int otherElement) {
+  return faces > otherFaces || (faces == otherFaces && otherElement < element);
+}
+
+// 1 when the element runs along a side of one of the floor's rooms, else 2.
+int RoomFaces(const PlanTables& T, int floor, int element) {
+  const WallStretch e = ElementStretch(T, floor, element);
+  const auto room = [&](int k, int r) { return T.PlanRooms(k, floor, r); };
+  for (int r = 1; r < T.PlanRoomCount(floor); ++r) {
+    const int code = room(5, r);
+    if (code == 0 || std::abs(code) > 100) continue;  // deleted, or a four-point outline
+    const std::optional<WallStretch> s =
+        room(8, r) >= 10000
+            ? TriangleRoomStretch(room(1, r), room(2, r), room(3, r), room(4, r), room(6, r), room(7, r), e)
+            : RectangleRoomStretch(room(1, r), room(2, r), room(3, r), room(4, r), e);
+    if (s && s->faces == 1) return 1;
+  }
+  return 2;
+}
+
 }  // namespace
+
+bool InnerShojiPair(const PlanTables& T, int floor, int a, int b) {
+  return a != b && IsPairedSlidingDoor(T, floor, a) && IsPairedSlidingDoor(T, floor, b) &&
+         StandsBeside(ElementStretch(T, floor, a), ElementStretch(T, floor, b));
+}
+
+bool IsInnerShoji(const PlanTables& T, int floor, int element) {
+  if (!IsPairedSlidingDoor(T, floor, element)) return false;
+  std::optional<int> faces;  // worked out once a partner is found
+  for (int o = 1; o < T.PlanElementCount(1, floor); ++o) {
+    if (!InnerShojiPair(T, floor, o, element)) continue;
+    if (!faces) faces = RoomFaces(T, floor, element);
+    if (IsTheShoji(*faces, element, RoomFaces(T, floor, o), o)) return true;
+  }
+  return false;
+}
 
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches) {
   std::vector<bool> shoji(stretches.size(), false);
   for (size_t i = 0; i < stretches.size(); ++i) {
     const RoomStretch& s = stretches[i];
-    if (!IsPairedSlidingDoor(T, floor, s.element)) continue;
-    const WallStretch whole = ElementStretch(T, floor, s.element);
     for (size_t k = 0; k < stretches.size() && !shoji[i]; ++k) {
       const RoomStretch& o = stretches[k];
-      if (k == i || !IsPairedSlidingDoor(T, floor, o.element)) continue;
-      if (!StandsBeside(ElementStretch(T, floor, o.element), whole)) continue;
-      shoji[i] = s.stretch.faces > o.stretch.faces || (s.stretch.faces == o.stretch.faces && o.element < s.element);
+      if (k == i || !InnerShojiPair(T, floor, o.element, s.element)) continue;
+      shoji[i] = IsTheShoji(s.stretch.faces, s.element, o.stretch.faces, o.element);
     }
   }
   size_t kept = 0;

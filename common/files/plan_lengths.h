@@ -74,11 +74,20 @@ struct RoomStretch {
   WallStretch stretch;
 };
 
-// Leaves out of a room's stretches (elements of `floor`) every inner shoji: the plan input
-// stores it as a sliding door of its own, 40 tenths beside the sliding sash it belongs to,
-// both marked with a pair code (field 6 of 10000 or more). It stands in its sash's opening and
-// adds neither wall nor opening. Of a pair that both bound the room, the one along the room's
-// side is the sash; of two alike, the one stored first.
+// Whether elements `a` and `b` of `floor` stand as a sliding sash and its inner shoji, either
+// way round: the plan input stores an inner shoji as a sliding door of its own, 40 tenths
+// beside the sliding sash it belongs to, both marked with a pair code (field 6 of 10000 or
+// more).
+bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
+
+// Whether element `element` of `floor` is an inner shoji: of a pair above, the one standing off
+// the rooms' sides (the sash stands on its wall, along a room's side); of two alike, the one
+// stored later. It stands in its sash's opening: no wall, no opening and no window of its own.
+bool IsInnerShoji(const PlanTables& T, int floor, int element);
+
+// Leaves out of a room's stretches (elements of `floor`) every inner shoji. Of a pair that
+// both bound the room, the one along the room's side is the sash; of two alike, the one stored
+// first.
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches);
 
 // The length of one stretch on one face in tenths, made whole (halves to the even neighbour);

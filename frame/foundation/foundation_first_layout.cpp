@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_array.h"
 #include "common/vb/vb_numeric.h"
@@ -123,6 +124,8 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
                                common::ToInt16(y1), kFootingIsolated);
         break;
       case 2: case 4: case 5: case 6: case 11: {
+        // An inner shoji stands in its sash's opening, which gives the footing.
+        if (kind == 2 && common::IsInnerShoji(P, 1, i)) break;
         const int s = P.PlanElements(7, 1, i) % 1000;
         const bool screened = fitting / 10000 >= 1;
         if (s > 1) {

@@ -1,11 +1,12 @@
-// Interior elements of a roof-line run: columns, bay-window elements and every wall or fitting
-// with a room on both sides are marked in WorkTable, so that the exterior wall outline is
-// built from the rest.
+// Interior elements of a roof-line run: columns, bay-window elements, every wall or fitting
+// with a room on both sides and every inner shoji are marked in WorkTable, so that the
+// exterior wall outline is built from the rest.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
+#include "common/files/plan_lengths.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
@@ -88,7 +89,10 @@ void MarkInteriorElements(FrameProgram& P, RoofLinesWork& W) {
       const int c = P.PlanElements(5, f, e);
       if (c == 0) continue;
       const bool bayWindow = (c / 100) % 10 == 3;
-      if ((bayWindow && c % 100 != 18) || BothSidesInRooms(P, f, e)) P.WorkTable(f, e) = 1;
+      // An inner shoji stands in its sash's opening, inside the outer wall, where its outer
+      // probe still lies outside the house: it is no wall and no opening of the outline.
+      if ((bayWindow && c % 100 != 18) || BothSidesInRooms(P, f, e) || common::IsInnerShoji(P, f, e))
+        P.WorkTable(f, e) = 1;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_lengths.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/interior_takeoff.h"
@@ -132,8 +133,9 @@ void ClassifyOpening(InteriorRun& R, int element) {
   const int leaf = field(6) / 10000;
 
   if (shape > 1 && field(7) >= 0) {
-    // A window: its sill, and the casing of one not beside a room of plain trims.
-    if (leaf > 0 && kind == 2) return;
+    // A window: its sill, and the casing of one not beside a room of plain trims. An inner
+    // shoji stands in its sash's opening and adds none; the sash, paired as well, keeps its own.
+    if (kind == 2 && common::IsInnerShoji(P, floor, element)) return;
     const int16_t height = field(7);
     if (height <= 0) return;
     RoomsBesideOpening(R, x1, y1, x2, y2);

@@ -251,5 +251,69 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
   }
 }
 
+// Of a sash and its inner shoji, the shoji is the one standing off every room's sides (the
+// sash stands on its wall, along a side), whichever of the two was stored first; of two that
+// stand alike, the one stored later.
+TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
+  struct Room {
+    int16_t code;
+    int x1, y1, x2, y2;
+    std::optional<std::array<int, 2>> apex;  // a three-point room's third corner
+  };
+  struct Element {
+    int16_t f5, f6;
+    int x1, y1, x2, y2;
+  };
+  const Room washitsu{2, 0, 0, 2880, 2880, {}}, youshitsu{3, 2880, 0, 5760, 2880, {}};
+  // The three-point 和室 (0, 0), (3840, 0), (0, 2880): its slanting side 3x + 4y = 11520.
+  const Room triangle{2, 0, 0, 3840, 0, std::array{0, 2880}};
+  struct Case {
+    const char* what;
+    std::vector<Room> rooms;
+    std::vector<Element> elements;  // elements 1, 2 … of floor 1
+    std::vector<int> shoji;
+  } cases[] = {
+      {"a window on the outer wall, its shoji 40 inside",
+       {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 22002, 960, 40, 1920, 40}}, {2}},
+      {"the shoji stored before its sash",
+       {washitsu}, {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {1}},
+      {"the shoji put outside the house",
+       {washitsu}, {{2, 22002, 960, 0, 1920, 0}, {2, 12002, 960, -40, 1920, -40}}, {2}},
+      {"the fusuma between two rooms, its shoji in the 和室",
+       {washitsu, youshitsu}, {{2, 12055, 2880, 960, 2880, 1920}, {2, 22055, 2840, 960, 2840, 1920}}, {2}},
+      // The shoji 40 inside the slanting side: moved (-24, -32) at both ends.
+      {"a window on a three-point room's slanting side",
+       {triangle}, {{2, 12002, 2304, 1152, 1536, 1728}, {2, 22002, 2280, 1120, 1512, 1696}}, {2}},
+      {"both standing in the room: the one stored later",
+       {washitsu}, {{2, 12002, 960, 480, 1920, 480}, {2, 22002, 960, 520, 1920, 520}}, {2}},
+      {"no room drawn: the one stored later, wherever it stands",
+       {}, {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {2}},
+      {"a room deleted, or a four-point outline, is no room",
+       {{0, 0, 0, 2880, 2880, {}}, {101, 0, 0, 2880, 2880, {}}},
+       {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {2}},
+      {"no pair: 80 apart", {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 22002, 960, 80, 1920, 80}}, {}},
+  };
+  for (const Case& c : cases) {
+    PlanTables T;
+    ShapePlanTables(T);
+    ResetPlanCounts(T);
+    for (const Room& r : c.rooms) {
+      const int n = T.PlanRoomCount(1)++;
+      const int values[] = {r.x1, r.y1, r.x2, r.y2, r.code, r.apex ? (*r.apex)[0] : 0, r.apex ? (*r.apex)[1] : 0,
+                            r.apex ? 10000 : 0};
+      for (int k = 1; k <= 8; ++k) T.PlanRooms(k, 1, n) = static_cast<int16_t>(values[k - 1]);
+    }
+    for (const Element& e : c.elements) {
+      const int n = T.PlanElementCount(1, 1)++;
+      const int values[] = {e.x1, e.y1, e.x2, e.y2, e.f5, e.f6};
+      for (int k = 1; k <= 6; ++k) T.PlanElements(k, 1, n) = static_cast<int16_t>(values[k - 1]);
+    }
+    std::vector<int> shoji;
+    for (int e = 1; e < T.PlanElementCount(1, 1); ++e)
+      if (IsInnerShoji(T, 1, e)) shoji.push_back(e);
+    EXPECT_EQ(shoji, c.shoji) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace common

@@ -198,6 +198,21 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
       {"hanging wall 1400, oblique",
        [](common::PlanTables& T) { AddElement(T, 1, 8, 0, 0, 840, 1120); },
        {{0, 0, 288, 384, 1}, {552, 736, 840, 1120, 1}}},
+      // An inner shoji stands in its sash's opening, 40 inside it: the sash alone decides the
+      // footing, whichever of them was given a height and whichever was stored first.
+      {"an inner shoji given a height beside its sash without one",
+       [](common::PlanTables& T) {
+         AddElement(T, 1, 2, 0, 0, 960, 0, 12002, 0);
+         AddElement(T, 1, 2, 0, 40, 960, 40, 22002, 1800);
+       },
+       {}},
+      {"an inner shoji stored before its sash on a room's side",
+       [](common::PlanTables& T) {
+         AddRoom(T, 1, 2, 0, 0, 960, 400);
+         AddElement(T, 1, 2, 0, 40, 960, 40, 22002, 1800);
+         AddElement(T, 1, 2, 0, 0, 960, 0, 12002, 1800);
+       },
+       {{0, 0, 960, 0, 1}}},
   };
   for (const Case& c : cases) {
     common::ResetPlanCounts(P);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fixtures/plan_fixture.h"
+#include "tests/fixtures/wall_run_houses.h"
 #include "tests/frame/roof/wall_steps_fixture.h"
 
 namespace roof_lines_test {
@@ -193,6 +194,82 @@ TEST_F(ExteriorWalls, AnOpeningOverItsWallIsNoPieceOfItsOwn) {
   }
   // Its area is taken off all the same: 0.91 × 1.8 = 1.638, made whole.
   EXPECT_EQ(Outline()->OpeningAreaSum, 2);
+}
+
+// An inner shoji stands in its sash's opening, 40 tenths inside the outer wall, where the probe
+// on its outer side lies outside the house: it is no piece of the outline and no opening of it,
+// whatever height it was given. Each house gives the pieces, opening area and window widths of
+// the same house drawn without its shoji (the sashes then plain sliding windows), worked out
+// here: one module of window 1800 high is 1.82 × 1.8 = 3.276 m², made whole after each
+// addition; its width class is (960 + 48) \ 240 = 4.
+TEST_F(ExteriorWalls, AnInnerShojiIsNoPieceAndNoOpeningOfTheOutline) {
+  struct Element {
+    int16_t kind;
+    int x1, y1, x2, y2;
+    int16_t f6 = 0, f7 = 0;
+    bool shoji = false;
+  };
+  constexpr int16_t wall = common::kWall, sliding = common::kSlidingDoor;
+  // A 和室 (0, 0)-(2880, 2880): a window mid-way along its top wall with its shoji below it, as
+  // placed (no height), and one on its left wall ending at the room's bottom corner with its
+  // shoji right of it, given the outer window's height.
+  const Element topSash{sliding, 960, 0, 1920, 0, 12002, 1800}, topShoji{sliding, 960, 40, 1920, 40, 22002, 0, true};
+  const Element cornerSash{sliding, 0, 1920, 0, 2880, 22002, 1800},
+      cornerShoji{sliding, 40, 1920, 40, 2880, 12002, 1800, true};
+  const std::vector<MarkedPiece> square{{0, 0, 2880, 0, 1, 0, 0},
+                                        {2880, 0, 2880, 2880, 1, 0, 0},
+                                        {2880, 2880, 0, 2880, 1, 0, 0},
+                                        {0, 2880, 0, 0, 1, 0, 0}};
+  const struct {
+    const char* what;
+    std::vector<Element> elements;
+    std::vector<MarkedPiece> pieces;
+    int area;
+    int class4;
+  } cases[] = {
+      // The walls run through the windows: the outline is the four walls.
+      {"walls drawn whole",
+       {{wall, 0, 0, 2880, 0}, {wall, 2880, 0, 2880, 2880}, {wall, 2880, 2880, 0, 2880}, {wall, 0, 2880, 0, 0},
+        topSash, topShoji, cornerSash, cornerShoji},
+       square, 6, 2},
+      // The windows stand in the gaps and close the outline: each joins the wall piece before it
+      // and the one after (the top window found before the top wall's second piece).
+      {"walls drawn in pieces up to the windows",
+       {{wall, 0, 0, 960, 0}, topSash, topShoji, {wall, 1920, 0, 2880, 0}, {wall, 2880, 0, 2880, 2880},
+        {wall, 2880, 2880, 0, 2880}, {wall, 0, 1920, 0, 0}, cornerSash, cornerShoji},
+       square, 6, 2},
+  };
+  for (const auto& c : cases) {
+    for (const bool withShoji : {true, false}) {
+      common::ResetPlanCounts(P);
+      AddRoom(P, 1, 2, 0, 0, 2880, 2880);
+      for (const Element& e : c.elements) {
+        if (e.kind == wall) AddWall(P, 1, e.x1, e.y1, e.x2, e.y2);
+        else if (withShoji) AddOpening(P, 1, e.kind, e.x1, e.y1, e.x2, e.y2, e.f6, e.f7, e.f7);
+        else if (!e.shoji) AddOpening(P, 1, e.kind, e.x1, e.y1, e.x2, e.y2, e.f6 % 10000, e.f7, e.f7);
+      }
+      const auto W = Outline();
+      SCOPED_TRACE(std::string(c.what) + (withShoji ? ", with the shoji" : ", without"));
+      EXPECT_EQ(Pieces(*W, 1), c.pieces);
+      EXPECT_EQ(W->OpeningAreaSum, c.area);
+      for (int k = 1; k <= 9; ++k) EXPECT_EQ(W->OpeningClassCount(k), k == 4 ? c.class4 : 0) << "class " << k;
+    }
+  }
+
+  // The 和室 and 洋室 with inner shoji of the room runs: its outline the four outer walls (the
+  // partition, the fusuma and the fusuma's shoji stand between the rooms); its openings the
+  // 和室's two windows, 3.276 each, and the 洋室's fixed window, 0.91 × 0.9 = 0.819: 3, 6, 7;
+  // width classes 4 twice and (480 + 48) \ 240 = 2 once.
+  common::ResetPlanCounts(P);
+  for (const ralvik_test::WallRunHouse& h : ralvik_test::WallRunHouses())
+    if (std::string(h.what).find("inner shoji") != std::string::npos) h.build(P);
+  const auto W = Outline();
+  EXPECT_EQ(Pieces(*W, 1), (std::vector<MarkedPiece>{{0, 0, 5760, 0, 1, 0, 0},
+                                                       {5760, 0, 5760, 2880, 1, 0, 0},
+                                                       {5760, 2880, 0, 2880, 1, 0, 0},
+                                                       {0, 2880, 0, 0, 1, 0, 0}}));
+  EXPECT_EQ(W->OpeningAreaSum, 7);
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(W->OpeningClassCount(k), k == 4 ? 2 : k == 2 ? 1 : 0) << "class " << k;
 }
 
 TEST_F(ExteriorWalls, HangingWallsColumnsAndFoldingDoorsAreNoPiecesAndThe400thCandidateIsDropped) {

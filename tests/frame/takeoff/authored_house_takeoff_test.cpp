@@ -74,10 +74,10 @@ struct ResultLine {
   double quantity = 0;
 };
 
-std::vector<ResultLine> CategorySeven(const QString& result) {
+std::vector<ResultLine> CategoryLines(const QString& result, int category) {
   std::vector<ResultLine> lines;
   for (const QString& text : result.split(QStringLiteral("\r\n"))) {
-    if (!text.startsWith("7,")) continue;
+    if (!text.startsWith(QString::number(category) + ",")) continue;
     // Quoted fields hold no commas here.
     QStringList f = text.split(',');
     for (QString& s : f) s.remove('"');
@@ -85,6 +85,8 @@ std::vector<ResultLine> CategorySeven(const QString& result) {
   }
   return lines;
 }
+
+std::vector<ResultLine> CategorySeven(const QString& result) { return CategoryLines(result, 7); }
 
 // The piece lines of a member named `base` (species after a colon), as "stock m × count", in
 // the order written; "" for none.
@@ -110,9 +112,9 @@ double CutToTenth(double cm) { return std::floor(cm / 10) / 10; }
 
 class HouseTakeoff : public frame_test::FrameTest {
  protected:
-  // Draws and saves the house, makes its roof-framing plan new and saves it, runs the take-off
-  // through the menu; the result file's text.
-  QString TakeOff(const QString& description, const char* name) {
+  // Draws and saves the house, makes its roof-framing plan new and saves it (and its foundation
+  // plan, when asked), runs the take-off through the menu; the result file's text.
+  QString TakeOff(const QString& description, const char* name, bool foundationPlan = false) {
     const QString folder = dir.path() + "/";
     {
       plan::PlanProgram plan{ui};
@@ -130,6 +132,15 @@ class HouseTakeoff : public frame_test::FrameTest {
     P.Folders(1) = folder;
     P.ProjectName = QString::fromLatin1(name);
     main.ZMset1();
+    if (foundationPlan) {
+      // 基礎図作成 (new, laid out at once), 保存して作図終了.
+      main.Fmenu3_Click();
+      EXPECT_EQ(P.DrawingMode, frame::kModeFoundation);
+      P.CurrentTool = 0;
+      ui.Answer(platform::MsgResult::OK);
+      main.Fmenu12_Click();
+      EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+    }
     // 小屋伏図作成 (new), the first layout, 保存して作図終了.
     P.DrawingMode = frame::kModeRoofFraming;
     P.DrawingCode = 5;
@@ -490,6 +501,73 @@ TEST_F(HouseTakeoff, ALargeSteepGableIsTakenOffWithItsStruts) {
   // The interior stage ran after the roof: the window's line is there.
   EXPECT_TRUE(result.contains(QStringLiteral("4,\"外部建具1F:引違2枚 網戸付\",\"\",\" 1820× 1800\",1,\"本\"")));
   EXPECT_FALSE(QFile::exists(frame::TakeoffWorkPath(P)));
+}
+
+// A 和室 with the inner shoji of its windows (authored_houses::kInnerShojis), its walls drawn
+// whole or in pieces up to the openings: each shoji stands in its sash's opening, so it is no
+// piece of the exterior wall outline and no opening of it, gives no footing and no window sill
+// of its own, and its sash keeps its own. The exterior and foundation lines and the window
+// sills are those of the same house without the shoji, in the same drawing form, and those
+// worked out here.
+TEST_F(HouseTakeoff, InnerShojisAddNoOuterWallNoFootingAndNoSillOfTheirOwn) {
+  const double u = 1820 / 960.0;  // cm a unit
+  // The gable house's walls, 87.862 m², less the openings, whole m² after each in plan order:
+  // the 和室's north window 1.82 × 1.8 → 3, the 洋室's → 6, the 和室's south one → 9, the 洋室's
+  // → 12, the east window 1.82 × 0.9 → 14, the door 0.91 × 2.0 → 16, the 和室's west window →
+  // 19. The inner window stands between the rooms.
+  const double wallArea = GableStorey(u) / 10000 - 19;
+  // The outline 2 × (432 + 288) units, 27.30 m: the 0.5 m foundation's skirting, the apron
+  // 3 m shorter.
+  const double perimeter = CutToTenth(2 * (432 + 288) * u);
+  // Window sills, by trim class and stock length: beside the 和室 (class 2) its three windows of
+  // 182 cm, 1800 high, one piece each, two of which do not fit 3 m: three 2 m pieces; and the
+  // inner window of 91 cm, 900 high, two pieces, two of which do not fit 1 m: two 1 m pieces.
+  // Beside the 洋室 alone (class 5) its two windows (two 2 m pieces) and the entrance door,
+  // whose fitting shape takes it as a window of 91 cm, 2000 high (one 1 m piece).
+  const std::string sills = "2m×3 1m×2 2m×2 1m×1";
+  struct Form {
+    const char* what;
+    QString (*draw)(const QString&);
+    const char* suffix;  // added to the project's name
+    double footingM;     // the continuous footings, metres to a tenth as the plan keeps them
+  } forms[] = {
+      // Under the four outer walls and the partition: 432 + 288 + 432 + 288 + 288 = 1728
+      // units, 48 to 0.91 m: 32.76 m.
+      {"walls drawn whole", [](const QString& d) { return d; }, "", 32.8},
+      // The entrance door leaves its gap of 48 units, and the fusuma (no height, shorter than
+      // 1400 tenths) its 96; the windows close theirs: 1584 units, 30.03 m.
+      {"walls drawn in pieces", authored_houses::WithWallsSplitAtOpenings, "P", 30.0},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.what);
+    std::vector<QString> results;
+    for (const House* house : {&authored_houses::kInnerShojis, &authored_houses::kWithoutInnerShojis}) {
+      const std::string name = std::string(house->name) + form.suffix;
+      QString description = form.draw(QString::fromUtf8(house->description));
+      description.replace(QStringLiteral("project %1\n").arg(house->name),
+                          QStringLiteral("project %1\n").arg(QString::fromStdString(name)));
+      results.push_back(TakeOff(description, name.c_str(), true));
+    }
+    const std::vector<ResultLine> exterior = CategorySeven(results[0]);
+    EXPECT_NEAR(Quantity(exterior, "外壁面積"), wallArea, 0.1);
+    // The wall finish: the main wall area, the eaves' soffit listed on its own (軒天).
+    EXPECT_NEAR(Quantity(exterior, "外壁材"), Quantity(exterior, "外壁面積"), 1e-9);
+    EXPECT_NEAR(Quantity(exterior, "基礎巾木"), perimeter * 0.5, 1e-9);
+    EXPECT_NEAR(Quantity(exterior, "犬走り"), perimeter - 3, 1e-9);
+    EXPECT_NEAR(Quantity(CategoryLines(results[0], 6), "布基礎"), form.footingM, 1e-9);
+    // Line for line the house without the shoji: the foundation, the roof and exterior, and
+    // the window sills.
+    for (int category : {6, 7}) {
+      std::vector<std::vector<std::string>> lines;
+      for (const QString& result : results) {
+        lines.emplace_back();
+        for (const ResultLine& l : CategoryLines(result, category))
+          lines.back().push_back(QStringLiteral("%1 %2 %3").arg(l.name, l.size).arg(l.quantity).toStdString());
+      }
+      EXPECT_EQ(lines[0], lines[1]) << "category " << category;
+    }
+    for (const QString& result : results) EXPECT_EQ(Pieces(CategoryLines(result, 5), "窓台").toStdString(), sills);
+  }
 }
 
 }  // namespace
