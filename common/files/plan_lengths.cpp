@@ -43,6 +43,45 @@ int64_t Turn(int64_t ox, int64_t oy, int64_t px, int64_t py, int64_t qx, int64_t
   return (px - ox) * (qy - oy) - (py - oy) * (qx - ox);
 }
 
+// A place along an element, from end 1 (0) to end 2 (1), as the exact fraction num / den.
+struct Along {
+  int64_t num = 0, den = 1;  // den > 0
+  bool operator<(const Along& o) const { return __int128{num} * o.den < __int128{o.num} * den; }
+};
+
+// The point at `t` along e, made whole (halves to the even neighbour); its ends exactly.
+std::pair<int, int> PointAlong(const WallStretch& e, const Along& t) {
+  if (t.num == 0) return {e.x1, e.y1};
+  if (t.num == t.den) return {e.x2, e.y2};
+  // Numerators and denominators are whole numbers well within a double's exact range, so one
+  // place comes out the same whichever element on its line it is worked from.
+  const auto at = [&](int a, int b) {
+    return static_cast<int>(CLng(double(int64_t{a} * t.den + t.num * (int64_t{b} - a)) / double(t.den)));
+  };
+  return {at(e.x1, e.x2), at(e.y1, e.y2)};
+}
+
+// The part of e that lies in the convex outline of the n corners (xs, ys), which go round the
+// way the sign of `turn` tells: cut where e crosses the outline, standing in the room with the
+// room on both its faces, and taken along e's own line (a cut end, made whole, may lie a little
+// off it). Nothing when less than a point of it lies within.
+std::optional<WallStretch> CutAtOutline(const int* xs, const int* ys, int n, int64_t turn, const WallStretch& e) {
+  Along from{0, 1}, to{1, 1};
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    // How far each end lies on the room's side of the outline's edge i-j (negative: outside).
+    const int64_t s1 = Turn(xs[i], ys[i], xs[j], ys[j], e.x1, e.y1) * (turn > 0 ? 1 : -1);
+    const int64_t s2 = Turn(xs[i], ys[i], xs[j], ys[j], e.x2, e.y2) * (turn > 0 ? 1 : -1);
+    if (s1 < 0 && s2 < 0) return std::nullopt;
+    if (s1 < 0) from = std::max(from, Along{-s1, s2 - s1});  // comes in across the edge
+    else if (s2 < 0) to = std::min(to, Along{s1, s1 - s2});  // goes out across it
+  }
+  if (!(from < to)) return std::nullopt;
+  const auto [x1, y1] = PointAlong(e, from);
+  const auto [x2, y2] = PointAlong(e, to);
+  return WallStretch{x1, y1, x2, y2, PlanLine{e.x1, e.y1, e.x2, e.y2}, 2};
+}
+
 }  // namespace
 
 std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& e) {
@@ -59,7 +98,10 @@ std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, in
   // Along the left or right side.
   if (e.x1 == e.x2 && (e.x1 == left || e.x1 == right) && left <= right && Clip(e.y1, e.y2, top, bottom, a, b))
     return WallStretch{e.x1, a, e.x1, b};
-  return std::nullopt;
+  // Running into the room or through it: the part within.
+  if (left >= right || top >= bottom) return std::nullopt;
+  const int xs[4] = {left, right, right, left}, ys[4] = {top, top, bottom, bottom};
+  return CutAtOutline(xs, ys, 4, 1, e);
 }
 
 std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy, const WallStretch& e) {
@@ -99,7 +141,8 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
     return true;
   };
   if (inside(e.x1, e.y1) && inside(e.x2, e.y2)) return WallStretch{e.x1, e.y1, e.x2, e.y2, std::nullopt, 2};
-  return std::nullopt;
+  // Running into the room or through it: the part within.
+  return CutAtOutline(xs, ys, 3, turn, e);
 }
 
 namespace {

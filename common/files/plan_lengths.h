@@ -6,7 +6,9 @@
 // Walls are never cut at an opening: a wall is drawn on through its windows and doors, and the
 // opening is an element of its own on top of it; a wall may also run on along several rooms.
 // So a room's run is the length its stretches of walls and openings cover, each stretch of
-// its sides once, and every element counts for a room only with the part that bounds it.
+// its sides once, and every element counts for a room only with the part that bounds it: a
+// wall that runs on into a room past its border (a counter wall across an open room line, a
+// wall through a room with open sides) stands in that room with the part of it within.
 // Coordinates are stored tenths of a canvas unit (960 to the module).
 
 #include <cstdint>
@@ -29,9 +31,11 @@ struct WallStretch {
       : x1(x1), y1(y1), x2(x2), y2(y2), along(along), faces(faces) {}
 
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  // The room's side the stretch is taken along: an element drawn with grid clicks on a slanting
-  // side has its ends a little off the side's line, and counts as the part of that line its
-  // ends project onto. Empty: the stretch runs along its own line.
+  // The line the stretch is taken along: the room's side for an element drawn with grid clicks
+  // on a slanting side, whose ends lie a little off the side's line, so that it counts as the
+  // part of that line its ends project onto; the element's own line for the part of it within
+  // a room it runs into, whose ends, cut at the room's border and made whole, may lie a little
+  // off that line. Empty: the stretch runs along its own line.
   std::optional<PlanLine> along;
   // The room's faces the stretch bounds: 1 along one of its sides, 2 for an element standing
   // inside the room (a wing wall, a wall across it), which has the room on both faces.
@@ -54,17 +58,21 @@ int16_t FittingWidthMm(int x1, int y1, int x2, int y2, int moduleMm);
 
 // The stretch of `element` that belongs to the rectangle room between the corners (left, top)
 // and (right, bottom) as stored: the whole element when both its ends lie in the closed
-// rectangle (on its border or inside), otherwise the part of it that lies on one of the
-// room's sides, when it runs along that side's line; nothing for an element that only crosses
-// the border or meets a corner. An element in the rectangle off its sides bounds 2 faces.
+// rectangle (on its border or inside); otherwise the part of it that lies on one of the
+// room's sides, when it runs along that side's line; otherwise the part of it within the
+// rectangle, cut where it crosses the border (taken along the element's own line); nothing for
+// an element that only meets the border or a corner. An element in the rectangle off its sides
+// bounds 2 faces.
 std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& element);
 
 // The same for the three-point room with the corners (ax, ay), (bx, by) and (cx, cy), in
 // either turn: the part of the element along one of the room's edges (a to b, b to c, c to a)
 // when both its ends lie less than kEdgeTolerance off that edge's line, taken along the edge
 // (`along`) and cut at its corners; otherwise the whole element, on both faces, when both its
-// ends lie in the closed triangle; nothing for an element that only crosses the border or
-// meets a corner, and nothing for corners on one line, which enclose no room.
+// ends lie in the closed triangle; otherwise the part of it within the triangle, on both faces,
+// cut where it crosses the border (taken along the element's own line); nothing for an element
+// that only meets the border or a corner, and nothing for corners on one line, which enclose
+// no room.
 std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy,
                                                const WallStretch& element);
 

@@ -173,15 +173,34 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
   W.WallAreaSum += L * wallHeights / 2;
 }
 
-// Where a plan point lies within the outline of floor F's wall pieces (a ray's crossings).
+// Whether a plan point lies within the outline of floor F's wall pieces. A ray from a point
+// inside a closed outline crosses it an odd number of times whichever way it runs and whichever
+// side a piece's end on the ray is counted to; walls that do not close enclose nothing, but a
+// single ray may still cross them once, depending on the way the house faces. So the point is
+// within only when the rays in all four directions along the axes, with the ends on them
+// counted to either side, each cross the pieces an odd number of times.
 bool WithinWalls(const RoofLinesWork& W, int F, double x, double y) {
-  bool inside = false;
-  for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
-    const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
-    const double bx = W.FloorSegments(F, 3, k), by = W.FloorSegments(F, 4, k);
-    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * (bx - ax)) inside = !inside;
+  for (const bool alongY : {false, true}) {
+    // Along the ray and across it.
+    const double at = alongY ? y : x, across = alongY ? x : y;
+    for (const int way : {-1, 1}) {
+      for (const bool endsBeyond : {false, true}) {
+        bool odd = false;
+        for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
+          const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
+          const double bx = W.FloorSegments(F, 3, k), by = W.FloorSegments(F, 4, k);
+          const double aAt = alongY ? ay : ax, aAcross = alongY ? ax : ay;
+          const double bAt = alongY ? by : bx, bAcross = alongY ? bx : by;
+          const auto beyond = [&](double v) { return endsBeyond ? v >= across : v > across; };
+          if (beyond(aAcross) == beyond(bAcross)) continue;
+          const double crossing = aAt + (across - aAcross) / (bAcross - aAcross) * (bAt - aAt);
+          if ((crossing - at) * way > 0) odd = !odd;
+        }
+        if (!odd) return false;
+      }
+    }
   }
-  return inside;
+  return true;
 }
 
 // The wall of one roof step over floor F: its stretches within the floor's walls, each as long

@@ -29,8 +29,16 @@ TEST(PlanLengths, AFittingIsAsWideAsDrawn) {
   for (const Case& c : cases) EXPECT_EQ(FittingWidthMm(c.x1, c.y1, c.x2, c.y2, c.module), c.mm) << c.what;
 }
 
-TEST(PlanLengths, AnElementBoundsARectangleInsideItOrAlongItsSides) {
+// An element running into a room past its border: its part within, cut at the border, both
+// faces, taken along the element's own line.
+WallStretch Cut(int x1, int y1, int x2, int y2, const WallStretch& element) {
+  return {x1, y1, x2, y2, PlanLine{element.x1, element.y1, element.x2, element.y2}, 2};
+}
+
+TEST(PlanLengths, AnElementBoundsARectangleInsideItAlongItsSidesOrWithItsPartWithin) {
   // The room (0, 0)-(4800, 2880).
+  const WallStretch across{-960, 960, 5760, 960}, rising{960, -100, 1920, 960}, corner{3840, -480, 5280, 960},
+      through{-70, 10, 4930, 1310};
   struct Case {
     const char* what;
     WallStretch element;
@@ -50,8 +58,17 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItOrAlongItsSides) {
       {"along the right side past both ends", {4800, -100, 4800, 3000}, WallStretch{4800, 0, 4800, 2880}},
       {"on the top side's line beyond the room", {5760, 0, 7680, 0}, std::nullopt},
       {"meeting the bottom right corner", {4800, 2880, 5760, 2880}, std::nullopt},
-      {"crossing the room", {-960, 960, 5760, 960}, std::nullopt},
-      {"from outside to the border", {960, -100, 1920, 960}, std::nullopt},
+      {"crossing the room from side to side past both", across, Cut(0, 960, 4800, 960, across)},
+      {"from outside to the border", {960, -100, 1920, 0}, std::nullopt},
+      // Across the top side where 100 of its 1060 down are done: x 960 + 960 × 100 / 1060 =
+      // 1050.57, made whole.
+      {"rising from above into the room", rising, Cut(1051, 0, 1920, 960, rising)},
+      {"out past the right side, drawn leftwards", {5760, 1440, 2880, 1440}, Cut(4800, 1440, 2880, 1440, {5760, 1440, 2880, 1440})},
+      // y = x − 4320: in across the top side at x 4320, out across the right side at y 480.
+      {"cutting across the top right corner", corner, Cut(4320, 0, 4800, 480, corner)},
+      // y = 10 + 0.26 (x + 70): 28.2 at the left side, 1276.2 at the right.
+      {"through the room slanting, its cut ends made whole", through, Cut(0, 28, 4800, 1276, through)},
+      {"through the top left corner only", {-960, 960, 960, -960}, std::nullopt},
       {"beside the room", {0, -10, 4800, -10}, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -62,8 +79,21 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItOrAlongItsSides) {
               std::vector<int>({c.stretch->x1, c.stretch->y1, c.stretch->x2, c.stretch->y2}))
         << c.what;
     EXPECT_EQ(s->faces, c.stretch->faces) << c.what;
-    EXPECT_FALSE(s->along) << c.what;
+    ASSERT_EQ(s->along.has_value(), c.stretch->along.has_value()) << c.what;
+    if (s->along)
+      EXPECT_EQ(std::vector<int>({s->along->x1, s->along->y1, s->along->x2, s->along->y2}),
+                std::vector<int>({c.element.x1, c.element.y1, c.element.x2, c.element.y2}))
+          << c.what;
   }
+  // A room stored with its corners the other way round holds nothing.
+  EXPECT_FALSE(RectangleRoomStretch(4800, 2880, 0, 0, across));
+  // A whole element and the same drawn in two pieces split at the border bound the room alike.
+  const WallStretch pieces[] = {{-960, 960, 0, 960}, {0, 960, 5760, 960}};
+  EXPECT_FALSE(RectangleRoomStretch(0, 0, 4800, 2880, pieces[0]));
+  const std::optional<WallStretch> inner = RectangleRoomStretch(0, 0, 4800, 2880, pieces[1]);
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(CoveredLength({*inner}), CoveredLength({*RectangleRoomStretch(0, 0, 4800, 2880, across)}));
+  EXPECT_EQ(CoveredLength({*inner}), 2 * 4800);
 }
 
 // The stretch's two ends, the lesser first: which way a stretch runs is no part of its length.
@@ -76,7 +106,7 @@ std::vector<int> Ends(const WallStretch& s) {
 // An element standing inside the room: its stretch on both faces.
 WallStretch Inside(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, std::nullopt, 2}; }
 
-TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
+TEST(PlanLengths, AnElementBoundsATriangleInsideItAlongItsEdgesOrWithItsPartWithin) {
   // The room A (0, 0), B (3840, 0), C (0, 2880): 4 by 3 modules, its slanting edge B-C 5
   // modules long; a point (x, y) lies on B-C when 3x + 4y = 11520, and B-C's whole points are
   // (3840 - 4k, 3k). An element runs along an edge when both its ends lie less than 30 tenths
@@ -122,8 +152,14 @@ TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
       {"meeting B from outside", {3840, 0, 4800, 960}, std::nullopt},
       {"meeting C along the slanting edge's line", {0, 2880, -768, 3456}, std::nullopt},
       {"through C from outside to outside", {-960, 2880, 960, 2880}, std::nullopt},
-      {"from outside across A-B into the room", {960, -960, 960, 960}, std::nullopt},
-      {"crossing the room", {-960, 960, 3840, 960}, std::nullopt},
+      {"from outside to the slanting edge", {3840, 960, 2560, 960}, std::nullopt},
+      {"from outside across A-B into the room", {960, -960, 960, 960}, Cut(960, 0, 960, 960, {960, -960, 960, 960})},
+      // y 960 meets the slanting edge at x 2560.
+      {"crossing the room", {-960, 960, 3840, 960}, Cut(0, 960, 2560, 960, {-960, 960, 3840, 960})},
+      // 3x + 4y − 11520 goes from 5760 to −6720: in at 5760 / 12480 of the way, (2510.77,
+      // 996.92), made whole.
+      {"from outside across the slanting edge, slanting", {3840, 1440, 960, 480},
+       Cut(2511, 997, 960, 480, {3840, 1440, 960, 480})},
   };
   // The corners in each of their six orders bound the same room.
   std::array<std::array<int, 2>, 3> corners{{{0, 0}, {3840, 0}, {0, 2880}}};
@@ -136,9 +172,13 @@ TEST(PlanLengths, AnElementBoundsATriangleInsideItOrAlongItsEdges) {
       if (!s) continue;
       EXPECT_EQ(Ends(*s), Ends(*k.stretch)) << k.what;
       EXPECT_EQ(s->faces, k.stretch->faces) << k.what;
-      // Along an edge: taken along that edge's line; inside: along its own.
-      EXPECT_EQ(s->along.has_value(), k.stretch->faces == 1) << k.what;
-      if (s->along) {
+      // Along an edge: taken along that edge's line; wholly inside: along its own; cut at the
+      // border: along the element's line.
+      ASSERT_EQ(s->along.has_value(), k.stretch->faces == 1 || k.stretch->along.has_value()) << k.what;
+      if (k.stretch->faces == 2 && s->along) {
+        EXPECT_EQ(Ends(WallStretch{s->along->x1, s->along->y1, s->along->x2, s->along->y2}), Ends(k.element))
+            << k.what;
+      } else if (s->along) {
         const std::array<int, 2> p{s->along->x1, s->along->y1}, q{s->along->x2, s->along->y2};
         EXPECT_NE(p, q) << k.what;
         EXPECT_NE(std::find(corners.begin(), corners.end(), p), corners.end()) << k.what;
@@ -197,6 +237,10 @@ TEST(PlanLengths, StretchesAlongASideCountOnItsLineAndThoseInsideOnBothFaces) {
       {"a wing wall on both faces, beside a side", {{0, 0, 3840, 0}, {1920, 0, 1920, 480, {}, 2}}, 4800},
       {"a wall across the room and a door on it, on both faces",
        {{0, 960, 3840, 960, {}, 2}, {960, 960, 1920, 960, {}, 2}}, 7680},
+      // The wall (-70, 10)-(4930, 1310) cut at the sides of the room (0, 0)-(4800, 2880): 4800 of
+      // its 5000 across, 4959.59 tenths; a door (930, 270)-(1930, 530) on its line lies within.
+      {"a wall cut at the room's border, a door on its line within it",
+       {{0, 28, 4800, 1276, PlanLine{-70, 10, 4930, 1310}, 2}, {930, 270, 1930, 530, {}, 2}}, 2 * 4960},
   };
   for (const Case& c : cases) EXPECT_EQ(CoveredLength(c.stretches), c.length) << c.what;
   EXPECT_EQ(StretchLength(door), 912);

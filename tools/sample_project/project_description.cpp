@@ -139,6 +139,12 @@ bool Reader::Take(const QStringList& w) {
     const int i = P.PlanRoomCount(floor);
     const int16_t fields[5] = {Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1])};
     for (int f = 1; f <= 5; ++f) P.PlanRooms(f, floor, i) = fields[f - 1];
+    // A third corner makes a three-point room, marked as the room tool marks it.
+    if (w.size() >= 8) {
+      P.PlanRooms(6, floor, i) = Stored(w[6]);
+      P.PlanRooms(7, floor, i) = Stored(w[7]);
+      P.PlanRooms(8, floor, i) = 10000;
+    }
     P.PlanRoomCount(floor) = static_cast<int16_t>(i + 1);
   } else if (what == "text" && Need(w, 4)) {
     int16_t x = Stored(w[1]);

@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "common/files/drawing_records.h"
 #include "frame/files/structural_files.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/roof/roof_lines.h"
@@ -838,4 +839,86 @@ INSTANTIATE_TEST_SUITE_P(OnePlanLineTwoHeights, TurnedHouseTakeoff, ::testing::R
                          });
 
 }  // namespace turned
+}  // namespace
+
+namespace {
+
+// A house with three-point rooms under a gable whose ends stand over its walls, turned a
+// quarter at a time: the roof-line header (its areas, the floor-1 wall length, the windows by
+// width) and the exterior wall area of the take-off are the same whichever way it faces.
+struct TurnedHeaderCase {
+  const House* house;
+  double wallLengthCm;  // floor 1's walls, worked out from the plan
+  double wallArea;      // m², -1: not worked out here
+};
+
+class TurnedHouseHeader : public HouseTakeoff, public ::testing::WithParamInterface<TurnedHeaderCase> {};
+
+TEST_P(TurnedHouseHeader, TheHeaderAndTheExteriorWallAreaStayWhicheverWayTheHouseFaces) {
+  const TurnedHeaderCase c = GetParam();
+  QString description = QString::fromUtf8(c.house->description);
+  platform::Record first{};
+  double firstWall = 0;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    SCOPED_TRACE(testing::Message() << "turned " << 90 * quarter << " degrees");
+    const QString name = QString::fromLatin1(c.house->name).left(5) + QString::number(quarter);
+    QString text = description;
+    text.replace(QStringLiteral("project %1").arg(c.house->name), QStringLiteral("project %1").arg(name));
+    const std::vector<ResultLine> lines = CategorySeven(TakeOff(text, name.toLatin1().constData()));
+    common::Guard g = P.MakeGuard();
+    const auto file = frame::ReadRoofLinesFile(g, P.Folders(1) + name + ".K7");
+    ASSERT_TRUE(file.has_value());
+    const double wall = Quantity(lines, "外壁面積");
+    EXPECT_NEAR(common::RecordInt(file->header, frame::kHeaderFirstFloorWallLength), c.wallLengthCm, 0.5);
+    if (c.wallArea >= 0) EXPECT_NEAR(wall, c.wallArea, 0.1);
+    if (quarter == 0) {
+      first = file->header;
+      firstWall = wall;
+    } else {
+      for (int k = 0; k < 126; ++k)
+        EXPECT_EQ(common::RecordInt(file->header, k), common::RecordInt(first, k)) << "header position " << k;
+      EXPECT_EQ(wall, firstWall);
+    }
+    description = authored_houses::Turned(description);
+  }
+}
+
+std::vector<TurnedHeaderCase> TurnedHeaderCases() {
+  using namespace authored_houses;
+  const double u = 1820 / 960.0;  // cm a unit
+  return {
+      // The wall of 240 units (455 cm) under the gable's end: 3000 mm at its ends, over the
+      // lines where the faces reach their girder height (910 mm in from the eaves), rising 0.4
+      // × 120 units to the ridge at its middle; nothing else stands on the floor.
+      {&kGableEndWall, 240 * u, 240 * u * (300 + 0.4 * 120 * u / 2) / 10000},
+      // Walls 2 × (288 + 192) units round; the slanting partition has a room on both sides. The
+      // eaves walls (192 units) 3000 mm high, the gable walls (288) rising 0.4 × 144 units to
+      // the ridge; openings 1.82 × 0.9 → 2 and 1.82 × 2.0 → 5.64 → 6 m².
+      {&kSlantedPartition, 2 * (288 + 192) * u,
+       (2 * 192 * u * 300 + 2 * 288 * u * (300 + 0.4 * 144 * u / 2)) / 10000 - 6},
+      // Walls 288 + 144 + 96√2 + 192 + 240 units round; both partitions have rooms either side.
+      // The eaves walls north (288 units) and south (192) 3000 mm high; the west gable wall
+      // rising 0.4 × 120 units to the ridge at its middle; the east one rising so over its 120
+      // units to the ridge, then falling to 0.4 × 96 over the last 24; the slanting wall, 96√2
+      // long, under the south face from 0.4 × 96 units down to 3000 mm. The window 1.82 × 1.8
+      // → 3 m².
+      {&kCornerCut, (288 + 144 + 96 * std::sqrt(2.0) + 192 + 240) * u,
+       (288 * u * 300 + 240 * u * (300 + 0.2 * 120 * u) + 120 * u * (300 + 0.2 * 120 * u) +
+        24 * u * (300 + 0.2 * (120 + 96) * u) + 96 * std::sqrt(2.0) * u * (300 + 0.2 * 96 * u) + 192 * u * 300) /
+               10000 -
+           3},
+      // The wall of 240 units: its 48 under the west face rising from 3000 mm by 0.4 × 48 units,
+      // its 192 under the east face falling from 0.4 × 336 units above 3000 mm to 0.4 × 144. The
+      // step where the faces meet at x 48 stands over no closed floor: it adds no wall.
+      {&kUnevenGable, 240 * u, (48 * u * (300 + 0.2 * 48 * u) + 192 * u * (300 + 0.2 * (336 + 144) * u)) / 10000},
+  };
+}
+
+void PrintTo(const TurnedHeaderCase& c, std::ostream* os) { *os << c.house->name; }
+
+INSTANTIATE_TEST_SUITE_P(ThreePointRoomsAndGableEnds, TurnedHouseHeader, ::testing::ValuesIn(TurnedHeaderCases()),
+                         [](const ::testing::TestParamInfo<TurnedHeaderCase>& i) {
+                           return std::string(i.param.house->name);
+                         });
+
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(RoomTest, WallsTrimsAndFittingWidthsOfSmallHouses) {
       for (int k = 1; k <= 8; ++k) P.PlanRooms(k, 1, r) = 0;
     P.PlanRoomCount(1) = P.PlanElementCount(1, 1) = 1;
     R.RoomFinishEntries[1].clear();
-    for (int16_t code : {2, 3, 9, 10}) Entry(1, code);
+    for (int16_t code : {2, 3, 4, 9, 10}) Entry(1, code);
     R.SkirtingRun = R.CorniceRun = R.TatamiEdgeRun = R.HeadRailRun = 0;
     R.CornicePieceCount.fill(0);
     house.build(P);

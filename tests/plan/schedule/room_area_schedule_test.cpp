@@ -208,16 +208,25 @@ TEST_F(RoomAreaTest, AWallAlongTwoRoomsCountsForEachAlongItsSide) {
 }
 
 // An element counts with its part inside the room's closed rectangle or along one of its
-// sides; each stretch of a side once. The four walls and the front pieces are 13440 tenths,
-// 61.152 m² at 2.4 m; the front's gap of 1920 tenths is 4.368 m² more.
-TEST_F(RoomAreaTest, ARectangleCountsWhatLiesInsideAndAlongItsSides) {
+// sides; each stretch of a side once; one running into the room past its border with its part
+// within, on both faces. The four walls and the front pieces are 13440 tenths, 61.152 m² at
+// 2.4 m; the front's gap of 1920 tenths is 4.368 m² more.
+TEST_F(RoomAreaTest, ARectangleCountsWhatLiesInsideAndAlongItsSidesAndThePartsRunningIntoIt) {
   const double base = 69.888 - 3.64 * 2.4;
+  const auto withInside = [](double tenths) { return (13440 + 2 * tenths) / 480.0 * 0.91 * 2.4; };
   const WallCase cases[] = {
       {"above the room, its left end within its width", 1, 960, -960, 2880, -960, 0, 2400, base},
       {"below the room", 1, 960, 3840, 2880, 3840, 0, 2400, base},
-      {"rising from above the top side into the room", 1, 960, -100, 1920, 960, 0, 2400, base},
-      {"reaching out past the right side", 1, 960, 960, 5760, 960, 0, 2400, base},
-      {"starting left of the room", 1, -960, 960, 2880, 960, 0, 2400, base},
+      // It comes in across the top side 100 of its 1060 down, at x 1050.57 made whole 1051:
+      // (869, 960) of it within, 1294.90 tenths along its line made whole 1295 (exactly 960 /
+      // 1060 of its 1430.10, 1295.18).
+      {"rising from above the top side into the room", 1, 960, -100, 1920, 960, 0, 2400, withInside(1295)},
+      {"reaching out past the right side", 1, 960, 960, 5760, 960, 0, 2400, withInside(3840)},
+      {"starting left of the room", 1, -960, 960, 2880, 960, 0, 2400, withInside(2880)},
+      {"through the room past both sides", 1, -960, 1440, 5760, 1440, 0, 2400, withInside(4800)},
+      {"a door from outside into the room opens within it", 4, 960, -960, 960, 960, -2000, 2400,
+       withInside(960) - 2 * 1.82 * 2.0},
+      {"from outside to the top side", 1, 960, -960, 960, 0, 0, 2400, base},
       {"on the right side, which its wall covers already", 1, 4800, 960, 4800, 1920, 0, 2400, base},
       {"along the top side, drawn right to left", 1, 2880, 0, 960, 0, 0, 2400, 69.888},
       {"along the top side, on past both corners", 1, -960, 0, 5760, 0, 0, 2400, 69.888},
@@ -251,17 +260,18 @@ TEST_F(RoomAreaTest, EachRoomsWallIsItsSidesAtCeilingHeightLessItsOpenings) {
   }
 }
 
-TEST_F(RoomAreaTest, ATriangleCountsWhatLiesInsideAndAlongItsEdges) {
+TEST_F(RoomAreaTest, ATriangleCountsWhatLiesInsideAlongItsEdgesAndThePartsRunningIntoIt) {
   common::PlanTables T = EmptyPlan();
   AddThreePointRoom(T, 1, kWashitsu, 0, 0, 960, 0, 0, 960);
   AddWall(T, 1, 0, 0, 960, 0);        // along an edge: 960 tenths
   AddWall(T, 1, 100, 100, 300, 100);  // inside: 200 tenths on each face
   AddWall(T, 1, 960, 0, 1920, 0);     // from the corner (960, 0) outwards on the edge's line: nothing
+  AddWall(T, 1, 200, -300, 200, 300);  // in across the edge A-B: 300 tenths within, on each face
   EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{
                             "1,\"和室床\",1,\"\",1.65,\"㎡\"",
                             "2,\"和室天井\",1,\"\",1.65,\"㎡\"",
-                            // 1360 / 480 x 0.91 x 2.4 = 6.188
-                            "3,\"和室壁\",1,\"\",6.18,\"㎡\"",
+                            // 1960 / 480 x 0.91 x 2.4 = 8.918
+                            "3,\"和室壁\",1,\"\",8.91,\"㎡\"",
                         }));
   EXPECT_EQ(ui.beeps(), 0);
 }
