@@ -1,6 +1,8 @@
 #include "common/files/plan_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace common {
 
@@ -67,6 +69,32 @@ bool LiesOnElement(double px, double py, double ax, double ay, double bx, double
   double t = length2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / length2 : 0;
   t = t < 0 ? 0 : t > 1 ? 1 : t;
   return std::fabs(px - (ax + t * dx)) < tolerance && std::fabs(py - (ay + t * dy)) < tolerance;
+}
+
+bool RunsOnPastEnd(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                   double dy, double tolerance) {
+  const double ux = ax - bx, uy = ay - by, length = std::hypot(ux, uy);
+  if (length == 0) return true;
+  const double past = std::max((cx - ax) * ux + (cy - ay) * uy, (dx - ax) * ux + (dy - ay) * uy);
+  return past >= tolerance * length;
+}
+
+void TakeOverInLine(int16_t& ax, int16_t& ay, int16_t& bx, int16_t& by, int16_t cx, int16_t cy,
+                    int16_t dx, int16_t dy) {
+  // Along the run, or along the piece where the run has no length yet.
+  double ux = double(bx) - ax, uy = double(by) - ay;
+  if (ux == 0 && uy == 0) ux = double(dx) - cx, uy = double(dy) - cy;
+  const auto along = [&](int16_t x, int16_t y) {
+    return (double(x) - ax) * ux + (double(y) - ay) * uy;
+  };
+  int16_t sx = ax, sy = ay, ex = bx, ey = by;
+  double first = 0, last = along(bx, by);
+  for (const auto& [x, y] : {std::pair<int16_t, int16_t>{cx, cy}, {dx, dy}}) {
+    const double t = along(x, y);
+    if (t < first) first = t, sx = x, sy = y;
+    if (t > last) last = t, ex = x, ey = y;
+  }
+  ax = sx, ay = sy, bx = ex, by = ey;
 }
 
 }  // namespace common

@@ -67,6 +67,19 @@ inline bool IsBayElement(int kindWord) { return (kindWord / 100) % 10 == 3; }
 // other ends there or runs on (an opening laid over an unbroken wall, walls that overlap).
 bool LiesOnElement(double px, double py, double ax, double ay, double bx, double by,
                    double tolerance);
+// Whether the element from (cx, cy) to (dx, dy), in line with the element from (ax, ay) to
+// (bx, by) and touching its end (ax, ay), runs on past that end, away from (bx, by), by
+// `tolerance` or more: it continues the element there. One lying back over the element from
+// that end (an opening drawn from a wall's end over the wall) does not. An element without
+// length has no end to run past: every element in line continues it.
+bool RunsOnPastEnd(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                   double dy, double tolerance);
+// The run from (ax, ay) to (bx, by) taken on over a piece from (cx, cy) to (dx, dy) in line with
+// it that it touches: each end of the run moves out to the piece's end that lies beyond it
+// along the run, so that the run covers both. A piece lying within the run (an opening drawn
+// over a wall, a piece the run was already carried over) adds nothing and takes nothing away.
+void TakeOverInLine(int16_t& ax, int16_t& ay, int16_t& bx, int16_t& by, int16_t cx, int16_t cy,
+                    int16_t dx, int16_t dy);
 
 // Field 7 of a roof line, modulo 100.
 enum RoofLineKind : int16_t {

@@ -52,11 +52,25 @@ void StoreColumnBox(BirdsEyeModelWork& W, double hx, double hy) {
   Face(W, b, W.StoreyTop, d, W.StoreyTop, d, kFloorLine, b, kFloorLine);
 }
 
+// Whether the element's point is where a wall ends or walls meet. Where the only walls ending
+// there run on from each other in line (a wall drawn in pieces), the point is within the wall,
+// as on a wall drawn whole.
 bool AtWallEnd(BirdsEyeModelWork& W) {
   W.WallStartBins.At(W.ex1, W.ey1, W.Found);
-  if (!W.Found.empty()) return true;
-  W.WallEndBins.At(W.ex1, W.ey1, W.Found);
-  return !W.Found.empty();
+  W.WallEndBins.At(W.ex1, W.ey1, W.FoundToo);
+  W.Found.insert(W.Found.end(), W.FoundToo.begin(), W.FoundToo.end());
+  if (W.Found.size() == 1) return true;
+  const auto direction = [&](int k) {
+    const WallEnds& e = W.WallList[k];
+    return std::pair<int64_t, int64_t>{e.x2 - e.x1, e.y2 - e.y1};
+  };
+  for (const int k : W.Found)
+    for (const int j : W.Found) {
+      const auto [dx, dy] = direction(k);
+      const auto [jx, jy] = direction(j);
+      if (jx * dy != jy * dx) return true;
+    }
+  return false;
 }
 
 void LowWall(BirdsEyeModelWork& W) {

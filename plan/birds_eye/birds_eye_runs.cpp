@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
@@ -117,24 +118,19 @@ void JoinRuns(BirdsEyeModelWork& W) {
       int16_t(&B)[5] = W.RunList[b];
       if (B[4] == 0) continue;
       if ((B[0] == B[2]) != vertical) continue;
-      int touch = 0;
-      if (Near(A[0], A[1], B[2], B[3])) touch = 1;
-      else if (Near(A[0], A[1], B[0], B[1])) touch = 2;
-      else if (Near(A[2], A[3], B[0], B[1])) touch = 3;
-      else if (Near(A[2], A[3], B[2], B[3])) touch = 4;
-      if (touch == 0) continue;
+      const bool touch = Near(A[0], A[1], B[2], B[3]) || Near(A[0], A[1], B[0], B[1]) ||
+                         Near(A[2], A[3], B[0], B[1]) || Near(A[2], A[3], B[2], B[3]);
+      if (!touch) continue;
       if (!vertical && double(B[3] - B[1]) / double(B[2] - B[0]) != slope) continue;
-      switch (touch) {
-        case 1: A[0] = B[0]; A[1] = B[1]; break;
-        case 2: A[0] = B[2]; A[1] = B[3]; break;
-        case 3: A[2] = B[2]; A[3] = B[3]; break;
-        default: A[2] = B[0]; A[3] = B[1]; break;
-      }
+      // The run goes on over b; an element lying within it (an opening drawn over the wall
+      // piece under it) leaves it as it is.
+      const int16_t start[2] = {A[0], A[1]}, end[2] = {A[2], A[3]};
+      common::TakeOverInLine(A[0], A[1], A[2], A[3], B[0], B[1], B[2], B[3]);
       B[4] = 0;
       moved = true;
-      // The moved end reaches rows the walk meets further down.
-      if (touch <= 2) gather(A[0], A[1], b);
-      else gather(A[2], A[3], b);
+      // A moved end reaches rows the walk meets further down.
+      if (A[0] != start[0] || A[1] != start[1]) gather(A[0], A[1], b);
+      if (A[2] != end[0] || A[3] != end[1]) gather(A[2], A[3], b);
     }
     if (moved) {
       ends.Place(a, 0, A[0], A[1]);

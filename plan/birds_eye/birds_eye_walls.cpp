@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
@@ -159,25 +161,36 @@ struct WallInHand {
   double ox = 0, oy = 0;
 };
 
+// The elements with an end at plan point p (less than 20 across x and 30 across y) that lie
+// along a wall of the direction given (vertical, or of `slope`), in element order, into `out`.
+void OpeningsAlongAt(BirdsEyeModelWork& W, bool vertical, double slope, Point2 p,
+                     std::vector<int>& out) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+  W.ElementEndBins.Query({px - 19, px + 19, py - 29, py + 29}, out);
+  const auto kept = std::remove_if(out.begin(), out.end(), [&](int j) {
+    auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
+    const bool touches = (std::abs(f(1) - p.x) < 20 && std::abs(f(2) - p.y) < 30) ||
+                         (std::abs(f(3) - p.x) < 20 && std::abs(f(4) - p.y) < 30);
+    const bool along =
+        vertical ? f(1) == f(3) : f(1) != f(3) && (f(4) - f(2)) / (f(3) - f(1)) == slope;
+    return !(touches && along);
+  });
+  out.erase(kept, out.end());
+}
+
 void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q1, Point2 q2) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   int found = 0;
-  // The elements with an end within 19 across x and 29 across y of P, in element order.
-  const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
-  W.ElementEndBins.Query({px - 19, px + 19, py - 29, py + 29}, W.Found);
+  OpeningsAlongAt(W, wall.vertical, wall.slope, p, W.Found);
   for (const int j : W.Found) {
-    if (found != 0) break;
-    auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
     const int k = P.PlanElements(5, floor, j) % 100;
-    if (!(k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12)) continue;
-    const bool touches = (std::abs(f(1) - p.x) < 20 && std::abs(f(2) - p.y) < 30) ||
-                         (std::abs(f(3) - p.x) < 20 && std::abs(f(4) - p.y) < 30);
-    if (!touches) continue;
-    const bool along = wall.vertical
-                           ? f(1) == f(3)
-                           : f(1) != f(3) && (f(4) - f(2)) / (f(3) - f(1)) == wall.slope;
-    if (along) found = j;
+    if (k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12) {
+      found = j;
+      break;
+    }
   }
   if (found == 0) {
     Flat(W, q1, q2, W.StoreyTop);
@@ -273,6 +286,115 @@ void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Poi
   }
 }
 
+// A wall drawn up to a door or window standing in the gap to another wall runs on under it, as
+// a wall drawn whole under its openings does: it is carried over the opening to the wall at the
+// opening's far end, and takes that wall over when it runs on in line (the pieces are one
+// wall), else meets it there. An opening lying over a wall (this one, or a piece drawn under
+// it) changes nothing, nor does one ending freely; the parts of a bay window stand out of the
+// wall's line and stay as they are.
+void CarryWallsOverOpenings(BirdsEyeModelWork& W) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  std::vector<bool> taken(size_t(W.WallCount + 1), false);
+  // A wall other than k, not taken over, with an end touching q as an opening touches a wall.
+  const auto wallAt = [&](int k, Point2 q) {
+    for (int o = 1; o <= W.WallCount; ++o) {
+      const WallEnds& e = W.WallList[o];
+      if (o == k || taken[size_t(o)]) continue;
+      for (const Point2 end : {Start(e), End(e)})
+        if (std::abs(end.x - q.x) < 20 && std::abs(end.y - q.y) < 30) return o;
+    }
+    return 0;
+  };
+  for (int k = 1; k <= W.WallCount; ++k) {
+    if (taken[size_t(k)]) continue;
+    WallInHand wall;
+    wall.e = W.WallList[k];
+    wall.vertical = wall.e.x1 == wall.e.x2;
+    if (!wall.vertical)
+      wall.slope = double(wall.e.y2 - wall.e.y1) / double(wall.e.x2 - wall.e.x1);
+    WallEnds& e = W.WallList[k];
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Point2 p : {Start(e), End(e)}) {
+        OpeningsAlongAt(W, wall.vertical, wall.slope, p, W.Found);
+        const std::vector<int> openings = W.Found;
+        for (const int j : openings) {
+          const int16_t word = P.PlanElements(5, floor, j);
+          const int kind = word % 100;
+          if (word < 1 || common::IsBayElement(word) ||
+              !(kind == 2 || (kind >= 4 && kind <= 7) || kind == 11))
+            continue;
+          auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
+          if (OnWallInLine(W, k, wall, {(f(1) + f(3)) / 2, (f(2) + f(4)) / 2})) continue;
+          const bool farIsStart =
+              std::hypot(f(1) - p.x, f(2) - p.y) > std::hypot(f(3) - p.x, f(4) - p.y);
+          const Point2 far = farIsStart ? Point2{f(1), f(2)} : Point2{f(3), f(4)};
+          const int beyond = wallAt(k, far);
+          if (beyond == 0) continue;
+          const WallEnds was = e;
+          common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, P.PlanElements(1, floor, j),
+                                 P.PlanElements(2, floor, j), P.PlanElements(3, floor, j),
+                                 P.PlanElements(4, floor, j));
+          const WallEnds& o = W.WallList[beyond];
+          if (int64_t(o.x2 - o.x1) * (e.y2 - e.y1) == int64_t(o.y2 - o.y1) * (e.x2 - e.x1)) {
+            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, o.x1, o.y1, o.x2, o.y2);
+            taken[size_t(beyond)] = true;
+          }
+          moved = moved || e.x1 != was.x1 || e.y1 != was.y1 || e.x2 != was.x2 || e.y2 != was.y2;
+        }
+      }
+    }
+  }
+  int kept = 0;
+  for (int k = 1; k <= W.WallCount; ++k)
+    if (!taken[size_t(k)]) W.WallList[++kept] = W.WallList[k];
+  W.WallCount = kept;
+}
+
+// Where another wall's end lies on a wall between its ends at an angle (a T), the wall is
+// taken in two there, as a wall drawn module by module meets the other: the joint then gives all
+// three their corners, instead of the end standing into the wall being capped across it (on
+// its far face). Exactly on the wall, as wall ends join; the pieces keep the wall's place.
+void SplitWallsAtTees(BirdsEyeModelWork& W) {
+  common::PointBins ends;
+  for (int k = 1; k <= W.WallCount; ++k) {
+    ends.Add(k, W.WallList[k].x1, W.WallList[k].y1);
+    ends.Add(k, W.WallList[k].x2, W.WallList[k].y2);
+  }
+  ends.Build();
+  std::vector<WallEnds> pieces;
+  std::vector<std::pair<double, Point2>> cuts;
+  for (int k = 1; k <= W.WallCount; ++k) {
+    const WallEnds& e = W.WallList[k];
+    const int64_t dx = e.x2 - e.x1, dy = e.y2 - e.y1;
+    cuts.clear();
+    ends.Query({std::min(e.x1, e.x2), std::max(e.x1, e.x2), std::min(e.y1, e.y2),
+                std::max(e.y1, e.y2)},
+               W.Found);
+    for (const int j : W.Found) {
+      const WallEnds& o = W.WallList[j];
+      if (j == k || (o.x2 - o.x1) * dy == (o.y2 - o.y1) * dx) continue;
+      for (const Point2 p : {Start(o), End(o)}) {
+        if ((int64_t(p.x) - e.x1) * dy != (int64_t(p.y) - e.y1) * dx) continue;
+        const double t = ((p.x - e.x1) * dx + (p.y - e.y1) * dy) / double(dx * dx + dy * dy);
+        if (t > 0 && t < 1) cuts.emplace_back(t, p);
+      }
+    }
+    std::sort(cuts.begin(), cuts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    Point2 from = Start(e);
+    for (const auto& [t, p] : cuts) {
+      if (p.x == from.x && p.y == from.y) continue;
+      pieces.push_back({int16_t(from.x), int16_t(from.y), int16_t(p.x), int16_t(p.y)});
+      from = p;
+    }
+    pieces.push_back({int16_t(from.x), int16_t(from.y), e.x2, e.y2});
+  }
+  W.WallCount = std::min<int>(int(pieces.size()), kWallListSize);
+  for (int k = 1; k <= W.WallCount; ++k) W.WallList[k] = pieces[size_t(k - 1)];
+}
+
 }  // namespace
 
 void WallOutlines(BirdsEyeModelWork& W) {
@@ -287,6 +409,8 @@ void WallOutlines(BirdsEyeModelWork& W) {
     if (e.x1 == e.x2 && e.y1 == e.y2) continue;
     W.WallList[++W.WallCount] = e;
   }
+  CarryWallsOverOpenings(W);
+  SplitWallsAtTees(W);
   W.WallStartBins.Clear();
   W.WallEndBins.Clear();
   for (int k = 1; k <= W.WallCount; ++k) {

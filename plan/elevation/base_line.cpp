@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 
@@ -44,19 +45,16 @@ void ElevationGenerator::DrawBaseLine() {
       if (B(5, j) == 0 || j == i) continue;
       const int jdx = B(3, j) - B(1, j);
       if ((jdx == 0) != endOn) continue;
-      int joint = 0;
-      if (meet(B(1, i), B(2, i), B(3, j), B(4, j))) joint = 1;
-      else if (meet(B(1, i), B(2, i), B(1, j), B(2, j))) joint = 2;
-      else if (meet(B(3, i), B(4, i), B(1, j), B(2, j))) joint = 3;
-      else if (meet(B(3, i), B(4, i), B(3, j), B(4, j))) joint = 4;
-      if (joint == 0) continue;
+      const bool joint = meet(B(1, i), B(2, i), B(3, j), B(4, j)) ||
+                         meet(B(1, i), B(2, i), B(1, j), B(2, j)) ||
+                         meet(B(3, i), B(4, i), B(1, j), B(2, j)) ||
+                         meet(B(3, i), B(4, i), B(3, j), B(4, j));
+      if (!joint) continue;
       if (!endOn && static_cast<double>(B(4, j) - B(2, j)) / jdx != r) continue;
-      switch (joint) {
-        case 1: B(1, i) = B(1, j), B(2, i) = B(2, j); break;
-        case 2: B(1, i) = B(3, j), B(2, i) = B(4, j); break;
-        case 3: B(3, i) = B(3, j), B(4, i) = B(4, j); break;
-        default: B(3, i) = B(1, j), B(4, i) = B(2, j); break;
-      }
+      // The run goes on over j; a piece lying under the run (a fitting on its wall, a wall piece
+      // under a fitting) leaves it as it is.
+      common::TakeOverInLine(B(1, i), B(2, i), B(3, i), B(4, i), B(1, j), B(2, j), B(3, j),
+                             B(4, j));
       B(5, j) = 0;
     }
   }

@@ -20,6 +20,8 @@ constexpr float kCornerSameSlope = 0.1f;
 // A roof farther than this from the girder line does not cap a plumb line.
 constexpr double kCornerFarthestRoof = 1200;
 constexpr double kCornerLevelUnset = -6000;
+// A roof closer than this to a line's top or foot does not cut the line.
+constexpr double kCornerRoofTouch = 30;
 
 struct PlanEnds {
   int16_t x1, y1, x2, y2;
@@ -35,6 +37,54 @@ bool CornersTouch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
 
 bool OnRun(int16_t x, int16_t y, const PlanEnds& j) {
   return common::LiesOnElement(x, y, j.x1, j.y1, j.x2, j.y2, kCornerTouching);
+}
+
+// Whether j runs in the direction of `cur`, so that where they meet one continues the other.
+bool InLine(const PlanEnds& cur, const PlanEnds& j) {
+  const int dir = cur.Direction();
+  if (dir != kSlanted) return j.Direction() == dir;
+  return j.Direction() == kSlanted && std::abs(j.Slope() - cur.Slope()) < kCornerSameSlope;
+}
+
+// Walls and fittings: the elements whose ends decide where a run ends or turns.
+bool RunNeighbour(int16_t word) {
+  const int jk = word % 100;
+  if (word % 1000 >= kBayWindowFirst) return jk == common::kWaistWall;
+  return (jk <= common::kShutter && jk != common::kColumn) || jk == common::kFoldingDoor;
+}
+
+// Whether the end (x, y) of `cur` on floor `floor` runs flush on down: a wall or fitting of the
+// floor below lies in line under it and runs on past it, away from cur's other end (ox, oy).
+bool RunsOnBelow(const PlanProgram& P, int floor, const PlanEnds& cur, int16_t x, int16_t y,
+                 int16_t ox, int16_t oy) {
+  if (floor < 2) return false;
+  const auto& E = P.PlanElements;
+  for (int j = 1; j <= P.PlanElementCount(1, floor - 1) - 1; ++j) {
+    if (E(5, floor - 1, j) == 0 || !RunNeighbour(E(5, floor - 1, j))) continue;
+    const PlanEnds below{E(1, floor - 1, j), E(2, floor - 1, j), E(3, floor - 1, j),
+                         E(4, floor - 1, j)};
+    if (InLine(cur, below) && OnRun(x, y, below) &&
+        common::RunsOnPastEnd(x, y, ox, oy, below.x1, below.y1, below.x2, below.y2,
+                              kCornerTouching))
+      return true;
+  }
+  return false;
+}
+
+// The highest roof over face point (x, depth) lying between the line's top and foot by more
+// than kCornerRoofTouch: a lower floor's roof the corner line runs down into. NaN for none.
+double RoofAcrossCorner(const ElevationGenerator& G, int16_t x, int16_t depth) {
+  const FaceWork& F = G.F;
+  double met = std::nan("");
+  for (int s = 1; s <= G.RoofSearchEnd; ++s) {
+    if (F.C[s] == 0) continue;
+    if (x < F.MinX[s] || x > F.MaxX[s] || depth < F.MinDepth[s] || depth > F.MaxDepth[s]) continue;
+    if (G.PointInSurface(x, depth, s) == 0) continue;
+    const double h = (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s];
+    if (h > G.FloorTop + kCornerRoofTouch && h < G.FloorBottom - kCornerRoofTouch && !(h >= met))
+      met = h;
+  }
+  return met;
 }
 
 // A plan point seen from the face, single precision.
@@ -57,33 +107,28 @@ void ElevationGenerator::DrawCornerLines() {
   if (kind == kPorchEdge) return;
   if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
-  const int dir = cur.Direction();
-  const float slope = dir == kSlanted ? cur.Slope() : 0;
   // The neighbour's verdict on one end: a line unless it continues this element's run.
-  const auto wanted = [&](const PlanEnds& j) {
-    if (dir != kSlanted) return j.Direction() == dir ? 0 : 1;
-    if (j.Direction() != kSlanted) return 1;
-    return std::abs(j.Slope() - slope) >= kCornerSameSlope ? 1 : 0;
-  };
+  const auto wanted = [&](const PlanEnds& j) { return InLine(cur, j) ? 0 : 1; };
   int wantStart = 1, wantEnd = 1;
   for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
     const int16_t word = E(5, f, j);
-    if (j == me || word == 0) continue;
-    const int jk = word % 100;
-    if (word % 1000 >= kBayWindowFirst) {
-      if (jk != common::kWaistWall) continue;
-    } else if (!((jk <= common::kShutter && jk != common::kColumn) || jk == common::kFoldingDoor)) {
-      continue;
-    }
+    if (j == me || word == 0 || !RunNeighbour(word)) continue;
     const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
     const bool touchStart = CornersTouch(cur.x1, cur.y1, other.x2, other.y2) ||
                             CornersTouch(cur.x1, cur.y1, other.x1, other.y1);
     const bool touchEnd = !touchStart && (CornersTouch(cur.x2, cur.y2, other.x1, other.y1) ||
                                           CornersTouch(cur.x2, cur.y2, other.x2, other.y2));
+    // A neighbour in line continues an end it touches only where it runs on past it; one
+    // lying back over this element from there (an opening drawn from a wall's end, the wall
+    // under an opening) says nothing of that end.
+    const auto runsOn = [&](int16_t ax, int16_t ay, int16_t bx, int16_t by) {
+      return common::RunsOnPastEnd(ax, ay, bx, by, other.x1, other.y1, other.x2, other.y2,
+                                   kCornerTouching);
+    };
     if (touchStart) {
-      wantStart = wanted(other);
+      if (wanted(other) == 1 || runsOn(cur.x1, cur.y1, cur.x2, cur.y2)) wantStart = wanted(other);
     } else if (touchEnd) {
-      wantEnd = wanted(other);
+      if (wanted(other) == 1 || runsOn(cur.x2, cur.y2, cur.x1, cur.y1)) wantEnd = wanted(other);
     }
     // An end lying on a neighbour in line further along its run continues it too (an opening
     // over an unbroken wall, walls that overlap); one meeting it at an angle keeps its line.
@@ -97,11 +142,25 @@ void ElevationGenerator::DrawCornerLines() {
 }
 
 void ElevationGenerator::AddCornerLine(float x, float y) {
+  const auto& E = P.PlanElements;
+  const int f = FloorIndex, me = ElementRow;
+  const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
+  const bool atStart = x == cur.x1 && y == cur.y1;
+  const bool flushBelow = RunsOnBelow(P, f, cur, atStart ? cur.x1 : cur.x2,
+                                      atStart ? cur.y1 : cur.y2, atStart ? cur.x2 : cur.x1,
+                                      atStart ? cur.y2 : cur.y1);
   ToFacePoint(FaceNumber, x, y);
   ReqX1 = ReqX2 = x;
   ReqDepth1 = ReqDepth2 = y;
   ReqY1 = static_cast<float>(FloorTop);
   ReqY2 = static_cast<float>(FloorBottom);
+  // Where the wall runs flush down into the floor below's, under a roof of that floor that
+  // meets the corner (a lean-to against this floor) the walls either side are one flat wall:
+  // the line ends on that roof.
+  if (flushBelow) {
+    const double across = RoofAcrossCorner(*this, common::CInt(x), common::CInt(y));
+    if (!std::isnan(across)) ReqY2 = static_cast<float>(across);
+  }
   ReqClass = kClassUpright;
   AddEdgeLine();
 }

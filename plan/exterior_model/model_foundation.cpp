@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/files/plan_tables.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
 
@@ -36,13 +37,10 @@ void JoinFoundationLines(ExteriorModelWork& W) {
         const double os = double(F(4, o) - F(2, o)) / double(F(3, o) - F(1, o));
         if (os != double{slope}) continue;
       }
-      if (startTouches) {
-        F(1, c) = F(1, o);
-        F(2, c) = F(2, o);
-      } else {
-        F(3, c) = F(3, o);
-        F(4, c) = F(4, o);
-      }
+      // The line runs on over o; a line lying back over it (a fitting drawn from the wall's end
+      // over the wall) leaves it as it is.
+      common::TakeOverInLine(F(1, c), F(2, c), F(3, c), F(4, c), F(1, o), F(2, o), F(3, o),
+                             F(4, o));
       F(5, o) = 0;
     }
   }

@@ -139,10 +139,15 @@ void WallCornerEdges(PlanProgram& P) {
     };
     const bool meets1 = near(x1, jx2, y1, jy2, 42) || near(x1, jx1, y1, jy1, 42);
     const bool meets2 = !meets1 && (near(x2, jx1, y2, jy1, 40) || near(x2, jx2, y2, jy2, 40));
+    // j in line continues an end it touches only where it runs on past it; one lying back over
+    // the element from there (an opening drawn from a wall's end, the wall under an opening)
+    // says nothing of that end.
     if (meets1) {
-      flag1 = flagFor();
+      if (flagFor() == 1 || common::RunsOnPastEnd(x1, y1, x2, y2, jx1, jy1, jx2, jy2, 42))
+        flag1 = flagFor();
     } else if (meets2) {
-      flag2 = flagFor();
+      if (flagFor() == 1 || common::RunsOnPastEnd(x2, y2, x1, y1, jx1, jy1, jx2, jy2, 40))
+        flag2 = flagFor();
     }
     // An end lying on j further along, j in line, continues j as well (an opening over an
     // unbroken wall, walls that overlap); one at an angle there is a T: its own edge stays.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_face_planes.h"
 #include "plan/perspective/exterior_view_work.h"
@@ -92,18 +93,16 @@ void MergeContinuingPieces(common::VbArray<int16_t>& S, int n) {
       if (j == k || S(5, j) == 0) continue;
       if (!Level(S, j) || std::abs(S(6, k) - S(6, j)) > kTouch) continue;
       if (vertical != (S(3, j) == S(1, j))) continue;
-      int kase = 0;
-      if (Touch(S(1, k), S(2, k), S(3, j), S(4, j))) kase = 1;
-      else if (Touch(S(1, k), S(2, k), S(1, j), S(2, j))) kase = 2;
-      else if (Touch(S(3, k), S(4, k), S(1, j), S(2, j))) kase = 3;
-      else if (Touch(S(3, k), S(4, k), S(3, j), S(4, j))) kase = 4;
-      if (kase == 0) continue;
+      const bool touch = Touch(S(1, k), S(2, k), S(3, j), S(4, j)) ||
+                         Touch(S(1, k), S(2, k), S(1, j), S(2, j)) ||
+                         Touch(S(3, k), S(4, k), S(1, j), S(2, j)) ||
+                         Touch(S(3, k), S(4, k), S(3, j), S(4, j));
+      if (!touch) continue;
       if (!vertical && Slope(S, j) != s) continue;
-      // The end of k that touches j moves to j's far end.
-      const int kEnd = kase <= 2 ? 1 : 3;
-      const int jFar = (kase == 1 || kase == 4) ? 1 : 3;
-      S(kEnd, k) = S(jFar, j);
-      S(kEnd + 1, k) = S(jFar + 1, j);
+      // k runs on over j: a piece lying over k (an opening drawn over the piece under it, or a
+      // piece k was already carried over) adds nothing to it and takes nothing from it.
+      common::TakeOverInLine(S(1, k), S(2, k), S(3, k), S(4, k), S(1, j), S(2, j), S(3, j),
+                             S(4, j));
       S(5, j) = 0;
     }
   }

@@ -159,7 +159,7 @@ TEST_F(ModelBuild, ASlantingWallAtTheEndOfTwoWallsInLine) {
 
 struct RunCase {
   const char* name;
-  int walls[3][4];
+  int walls[4][4];
   int wallCount;
   int faces;
 };
@@ -172,6 +172,10 @@ TEST_F(ModelBuild, RunsJoinCollinearTouchingElementsOnly) {
       {"slopes 1/3 and 1000/3001", {{0, 0, 3000, 1000}, {3000, 1000, 6001, 2000}}, 2, 4},
       {"equal slopes join", {{0, 0, 3000, 1000}, {3000, 1000, 6000, 2000}}, 2, 2},
       {"vertical pair joins", {{0, 0, 0, 960}, {0, 980, 0, 1920}}, 2, 2},
+      // A row lying over the run from its end (the piece drawn under an opening, met after
+      // the opening carried the run over it) adds nothing and takes nothing away.
+      {"a piece under another, every other first",
+       {{0, 0, 960, 0}, {1920, 0, 2880, 0}, {960, 0, 1920, 0}, {960, 0, 1920, 0}}, 4, 2},
   };
   for (const RunCase& c : cases) {
     plan::PlanProgram Q{ui};
@@ -336,6 +340,63 @@ TEST_F(ModelBuild, AColumnOnAWallCornerAddsNothingAndOneTenthAwayABox) {
   // The column's faces come before the runs' faces, which follow the element loop.
   EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{-36, kTop, -37}));
   EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{38, kTop, 37}));
+}
+
+// The wall (0, 0)-(3840, 0), whole or in two pieces meeting at x 1920.
+void AddWallWholeOrInTwo(plan::PlanProgram& Q, bool pieces) {
+  if (pieces) {
+    AddWall(Q, 1, 0, 0, 1920, 0);
+    AddWall(Q, 1, 1920, 0, 3840, 0);
+  } else {
+    AddWall(Q, 1, 0, 0, 3840, 0);
+  }
+}
+
+// A wall end standing on another wall's middle at an angle (a T) meets it as where that wall's
+// pieces meet: the wall is taken in two there. The two inner corners stand their verticals,
+// (1920 - 36.5, 36.5) and (1920 + 36.5, 36.5) rounded halves to even, and nothing stands on
+// the other wall's far face (y -37) at the T. The free ends: the first wall's start capped at
+// x -37 with w still t (round(36.67) = 37), the second piece's end at 3840 + 37 with w 36.5
+// after the joint, the partition's end at y 1957. Drawn whole or in two pieces, the same.
+TEST_F(ModelBuild, AWallEndOnAnotherWallsMiddleMeetsItAsWhereItsPiecesMeet) {
+  const std::vector<std::array<int, 2>> expected{{-37, -37}, {-37, 37},   {1884, 36},
+                                                 {1884, 1957}, {1956, 36}, {1956, 1957},
+                                                 {3877, -36}, {3877, 36}};
+  for (const bool pieces : {false, true}) {
+    SCOPED_TRACE(pieces ? "in pieces" : "whole");
+    plan::PlanProgram Q{ui};
+    plan::SetStartupValues(Q, "/tmp/");
+    AddWallWholeOrInTwo(Q, pieces);
+    AddWall(Q, 1, 1920, 0, 1920, 1920);
+    plan::BirdsEyeModelBuild(Q);
+    std::vector<std::array<int, 2>> verticals;
+    for (int n = 1; n < Q.ViewSettings(1, 1); ++n) {
+      auto e = [&](int f) { return int(Q.Entities2D(1, f, n)); };
+      if (e(1) == e(4) && e(3) == e(6) && e(2) != e(5)) verticals.push_back({e(1), e(3)});
+    }
+    std::sort(verticals.begin(), verticals.end());
+    EXPECT_EQ(verticals, expected);
+  }
+}
+
+// A square column where a wall's two pieces meet in line stands within the wall, as on the wall
+// drawn whole: it gets its box, 12 edges and 2 faces, either way.
+TEST_F(ModelBuild, AColumnWhereAWallsPiecesMeetInLineStandsWithinTheWall) {
+  for (const bool pieces : {false, true}) {
+    SCOPED_TRACE(pieces ? "in pieces" : "whole");
+    int counts[2][2] = {};
+    for (const bool column : {false, true}) {
+      plan::PlanProgram Q{ui};
+      plan::SetStartupValues(Q, "/tmp/");
+      AddWallWholeOrInTwo(Q, pieces);
+      if (column) AddColumn(Q, 1, 1920, 0);
+      plan::BirdsEyeModelBuild(Q);
+      counts[column][0] = Q.ViewSettings(1, 1) - 1;
+      counts[column][1] = Q.ViewSettings(1, 2) - 1;
+    }
+    EXPECT_EQ(counts[1][0] - counts[0][0], 12);
+    EXPECT_EQ(counts[1][1] - counts[0][1], 2);
+  }
 }
 
 TEST_F(ModelBuild, ASizedColumnTakesItsHalfSizesFromTheModule) {
@@ -515,26 +576,28 @@ TEST_F(ModelBuild, AFullFloorStaysWithinItsTables) {
 TEST_F(ModelBuild, TheTwoRoomFloor) {
   ralvik_test::AddTwoRoomFloor(P, 1);
   Build();
-  // Edges, wall by wall in element order (new corners + end edges + 4 sides):
-  //   top left (0,0)-(960,0):      2 corners with the left wall, the sliding door's end
-  //                                (1800 > 1750: floor edge and 2 jambs) = 3, sides: 9;
-  //   top right (1920,0)-(3840,0): 2 corners with the partition (the door is no wall),
-  //                                2 with the right wall, sides: 8;
-  //   right (3840,0)-(3840,480):   corners known, the window's 2 jambs, sides: 6;
-  //   right (3840,1440)-(..,1920): 2 jambs, 2 corners with the bottom wall, sides: 8;
-  //   bottom (0,1920)-(2400,1920): 2 corners with the left wall, the swing door's 3, sides: 9;
-  //   bottom (2880,1920)-(..):     the door's 3, corners known, sides: 7;
+  // Every wall drawn up to an opening in the gap to the next wall runs on under it and takes
+  // that wall over: the top wall (0,0)-(3840,0) over the sliding door, the right wall
+  // (3840,0)-(3840,1920) over the window, the bottom wall (0,1920)-(3840,1920) over the swing
+  // door. The partition's ends lie on the top and bottom walls' middles (Ts): those two are
+  // taken in two there. Edges, wall by wall (new corners + 4 sides):
+  //   top (0,0)-(1920,0):          2 corners with the left wall, 1 inner corner with the
+  //                                partition (the side in line with the next piece has none),
+  //                                sides: 7;
+  //   top (1920,0)-(3840,0):       the other inner corner, 2 with the right wall, sides: 7;
+  //   right (3840,0)-(..,1920):    corners known, 2 with the bottom wall, sides: 6;
+  //   bottom (0,1920)-(1920,1920): 2 corners with the left wall, 1 with the partition, sides: 7;
+  //   bottom (1920,1920)-(..):     the partition's other corner, the far end known, sides: 5;
   //   left (0,0)-(0,1920):         both joints known, sides: 4;
-  //   partition (1920,0)-(..):     corners known, a free end at the bottom wall's middle
-  //                                (cap of 4), sides: 8.
-  // 59 edges. Fittings: the sliding door (code 2000: two leaves, 1800 high, no sill) has
+  //   partition (1920,0)-(..):     all four corners known, sides: 4.
+  // 40 edges. Fittings: the sliding door (code 2000: two leaves, 1800 high, no sill) has
   // its frame, its leaves' frame (4), 2 + 2 verticals and 4 flats, then 6 surround edges: 22;
   // the fixed window (900 / 2000) two frames and 8 surround edges (with the sill): 16; the
   // swing door (code 0, 2000: no transom) its frame and leaf and 6 surround edges: 14. Each
   // fitting has 2 faces above its opening. Runs: the top (wall, door, wall), the right (wall,
   // window, wall), the bottom (wall, door, wall), the left wall and the partition: 5 runs,
-  // 10 faces. 59 + 22 + 16 + 14 = 111 edges, 6 + 10 = 16 faces.
-  EXPECT_EQ(EdgeCount(), 111);
+  // 10 faces. 40 + 22 + 16 + 14 = 92 edges, 6 + 10 = 16 faces.
+  EXPECT_EQ(EdgeCount(), 92);
   EXPECT_EQ(FaceCount(), 16);
   SavePicture(P, "two_room_floor");
 }

@@ -17,9 +17,11 @@
 #include "plan/birds_eye/birds_eye_view.h"
 #include "plan/perspective/form_tnew.h"
 #include "plan/shell/form_psz.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/birds_eye/birds_eye_ray_check.h"
 #include "tests/plan/shell/shell_fixture.h"
+#include "tests/support/joined_lines.h"
 
 using namespace plan;
 using namespace birds_eye_test;
@@ -98,14 +100,20 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       check.AddLine({e(1), e(2) + 5000, e(3)}, {e(4), e(5) + 5000, e(6)});
     }
     AddFurnitureLines(check);
-    std::vector<PictureSegment> drawn;
-    const auto& S = V.PerspSegments;
-    for (int i = 1; i < P.LineCount; ++i)
-      if (S(7, i) != 0) drawn.push_back({double(S(1, i)), double(S(3, i)), double(S(4, i)),
-                                         double(S(6, i))});
+    const std::vector<PictureSegment> drawn = Drawn();
     std::vector<RayFailure> failures = check.Check(drawn);
     if (shot) Shoot(shot, check, drawn, failures);
     return failures;
+  }
+
+  // The pieces the hidden-line picture draws.
+  std::vector<PictureSegment> Drawn() const {
+    std::vector<PictureSegment> drawn;
+    const auto& S = P.BirdsEye.PerspSegments;
+    for (int i = 1; i < P.LineCount; ++i)
+      if (S(7, i) != 0) drawn.push_back({double(S(1, i)), double(S(3, i)), double(S(4, i)),
+                                         double(S(6, i))});
+    return drawn;
   }
 
   // A furniture box of the floor as twelve edges in space: its plan corners and the heights of
@@ -277,6 +285,73 @@ TEST_F(BirdsEyeVisibility, FurnitureInARoom) {
   ExpectRight(EyesAround({{1440, 960}, {900, 700}, {1440, 300}, {2400, 1400}, {600, 1700},
                           {1440, -1500}, {-1500, 960}, {4300, 960}, {1440, 3400}}),
               "furniture");
+}
+
+// The authored houses every way a newcomer draws their walls (authored_houses::WallForms), as
+// they stand and with an opening flush at each of two corners: gable and hipped, one and two
+// floors, an L, a lean-to against an upper floor. From eyes over the house and round it, low
+// and high, the view of each floor is what rays see, and every form draws the lines the walls
+// drawn whole draw, pieces on one line joined. (Drawn in pieces up to each opening, nothing hid
+// the wall under a window: the inner floor line and the sill behind it showed through it.)
+TEST_F(BirdsEyeVisibility, EveryWayOfDrawingTheWallsShowsOnePicture) {
+  const authored_houses::House* houses[] = {
+      &authored_houses::kGableOneFloor, &authored_houses::kGableTwoFloors,
+      &authored_houses::kHipped, &authored_houses::kLHouse, &authored_houses::kLeanTo};
+  // The houses stand on 0..4320 x 0..2880 (the L and the lean-to reach further south).
+  std::vector<Eye> eyes;
+  for (const Eye& e : EyesAround({{2160, 1440}, {2160, 6500}, {-2500, 1440}, {6500, -1500}}))
+    if (e.height == 50 || e.height == 75) eyes.push_back(e);
+  auto segments = [](const std::vector<PictureSegment>& drawn) {
+    std::vector<joined_lines::Segment> out;
+    for (const PictureSegment& s : drawn) out.push_back({s.x1, s.y1, s.x2, s.y2});
+    return out;
+  };
+  for (const authored_houses::House* house : houses)
+    for (const bool corners : {false, true}) {
+      const QString plain = QString::fromUtf8(house->description);
+      const QString whole = corners ? authored_houses::WithOpeningsAtCorners(plain) : plain;
+      // By floor, by eye: the picture of the walls drawn whole.
+      std::vector<std::vector<std::vector<PictureSegment>>> reference;
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        QString error;
+        ASSERT_TRUE(authored_houses::Describe(P, form.draw(whole), P.Folders(1), &error))
+            << error.toStdString();
+        P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+        ChooseProject(QString::fromUtf8(house->name));
+        const int floors = P.BuildingSettings(9);
+        reference.resize(size_t(floors));
+        for (int floor = 1; floor <= floors; ++floor) {
+          const std::string label = std::string(house->name) + (corners ? "_corners_" : "_") +
+                                    form.name + "_floor" + std::to_string(floor);
+          SCOPED_TRACE(label);
+          P.CurrentFloor = static_cast<int16_t>(floor);
+          P.DrawingMode = kModeBirdsEye;
+          ShowPerspectiveCanvas(P);
+          P.FormTnew();
+          StartViewOfFloor();
+          std::vector<std::vector<PictureSegment>>& pictures = reference[size_t(floor - 1)];
+          for (size_t e = 0; e < eyes.size(); ++e) {
+            const Eye& eye = eyes[e];
+            SCOPED_TRACE(std::to_string(eye.x) + ", " + std::to_string(eye.y) + " at " +
+                         std::to_string(eye.height));
+            const std::string shot = label + "_" + std::to_string(eye.x) + "_" +
+                                     std::to_string(eye.y) + "_" + std::to_string(eye.height);
+            const std::vector<RayFailure> failures = HiddenLines(eye, shot.c_str());
+            for (size_t k = 0; k < failures.size() && k < 12; ++k)
+              ADD_FAILURE() << failures[k].what;
+            const std::vector<PictureSegment> drawn = Drawn();
+            if (pictures.size() <= e) {
+              pictures.push_back(drawn);
+              continue;
+            }
+            for (const auto& d : joined_lines::Differences(segments(pictures[e]),
+                                                           segments(drawn), 3, "only whole",
+                                                           form.name))
+              ADD_FAILURE() << d;
+          }
+        }
+      }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/elevation/elevation_generation.h"
@@ -68,26 +70,91 @@ std::set<int> PlumbPlaces(const std::vector<joined_lines::Segment>& face) {
   return out;
 }
 
+// The stretches of the level lines at height `level` across a face, joined.
+std::vector<std::pair<double, double>> LevelStretches(
+    const std::vector<joined_lines::Segment>& face, double level) {
+  for (const auto& line : joined_lines::Join(face, 3))
+    if (line.angle < 1e-3 && std::fabs(line.offset - level) < 1) return line.stretches;
+  return {};
+}
+
+// The ground floor's line, where its base line runs: 500 mm up, 6150 - 500 × 960 / 1820.
+constexpr double kBaseLineLevel = 5886;
+
+// The houses drawn every way a newcomer draws their walls (authored_houses::WallForms), as they
+// stand and with an opening flush at each of two corners: every form shows the faces of the walls
+// drawn whole (pieces on one line joined), with plumb lines only where the outer walls turn and
+// one base line under the ground floor from its first corner to its last, under every fitting of
+// the floor (an opening at a corner, or a piece drawn under an opening, cut it short).
 TEST_F(ContinuingWallsTest, WallsWholeOrInPiecesShowOneFaceWithPlumbLinesOnlyWhereTheyTurn) {
   const TwoFormCase cases[] = {
       {&authored_houses::kGableOneFloor, {2, 2, 2, 2}},
       {&authored_houses::kGableTwoFloors, {2, 2, 2, 2}},
       {&authored_houses::kHipped, {2, 2, 2, 2}},
       {&authored_houses::kLHouse, {3, 2, 2, 3}},
+      // The upper floor's corner over the lean-to (y 2880) is shorter than a storey: below
+      // (AnUpperCornerOverALeanToEndsOnItsRoof).
+      {&authored_houses::kLeanTo, {2, 2, 2, 2}},
   };
-  for (const TwoFormCase& c : cases) {
-    SCOPED_TRACE(c.house->name);
-    const QString whole = QString::fromUtf8(c.house->description);
-    const auto wholeFaces = Faces(whole);
-    const auto splitFaces = Faces(authored_houses::WithWallsSplitAtOpenings(whole));
-    for (int f = 0; f < 4; ++f) {
-      SCOPED_TRACE(f + 1);
-      EXPECT_GT(wholeFaces[f].size(), 20u);
-      for (const auto& d : joined_lines::Differences(wholeFaces[f], splitFaces[f], 3,
-                                                     "only whole", "only in pieces"))
-        ADD_FAILURE() << d;
-      EXPECT_EQ(PlumbPlaces(wholeFaces[f]).size(), size_t(c.turns[f]));
-      EXPECT_EQ(PlumbPlaces(splitFaces[f]).size(), size_t(c.turns[f]));
+  for (const TwoFormCase& c : cases)
+    for (const bool corners : {false, true}) {
+      SCOPED_TRACE(std::string(c.house->name) + (corners ? " with openings at corners" : ""));
+      const QString plain = QString::fromUtf8(c.house->description);
+      const QString whole = corners ? authored_houses::WithOpeningsAtCorners(plain) : plain;
+      std::array<std::vector<joined_lines::Segment>, 4> reference;
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        SCOPED_TRACE(form.name);
+        const auto faces = Faces(form.draw(whole));
+        for (int f = 0; f < 4; ++f) {
+          SCOPED_TRACE(f + 1);
+          EXPECT_GT(faces[f].size(), 20u);
+          if (!reference[f].empty())
+            for (const auto& d : joined_lines::Differences(reference[f], faces[f], 3,
+                                                           "only whole", form.name))
+              ADD_FAILURE() << d;
+          const std::set<int> turns = PlumbPlaces(faces[f]);
+          EXPECT_EQ(turns.size(), size_t(c.turns[f]));
+          if (turns.empty()) continue;
+          const auto base = LevelStretches(faces[f], kBaseLineLevel);
+          EXPECT_EQ(base.size(), 1u);
+          if (base.empty()) continue;
+          EXPECT_LE(base.front().first, *turns.begin() + 1);
+          EXPECT_GE(base.back().second, *turns.rbegin() - 1);
+        }
+        if (reference[0].empty()) reference = faces;
+      }
+    }
+}
+
+// kLeanTo seen from the west (face 2) and the east (face 4): the upper floor's wall runs flush
+// down into the ground floor's, and where the upper floor's south wall turns (y 2880) the
+// lean-to's roof meets the corner, at 4304 - 0.4 x 960 = 3920 (its girder height, 4304, at its
+// eaves wall y 3840, rising 0.4 a tenth over the 960 tenths to the upper wall). Below it the
+// upper wall, the lean-to's gable and the ground floor's wall are one flat wall: the corner's
+// plumb line runs from the upper roof down to the lean-to's roof, not on to the upper floor's
+// foot at 4304, with or without an opening at the corners.
+TEST_F(ContinuingWallsTest, AnUpperCornerOverALeanToEndsOnItsRoof) {
+  const QString plain = QString::fromUtf8(authored_houses::kLeanTo.description);
+  for (const QString& text : {plain, authored_houses::WithOpeningsAtCorners(plain)}) {
+    const auto faces = Faces(text);
+    for (const int f : {2, 4}) {
+      SCOPED_TRACE(f);
+      const std::set<int> places = PlumbPlaces(faces[f - 1]);
+      ASSERT_EQ(places.size(), 2u);
+      // The north wall (y 0) is the face's left end from the west, its right end from the east.
+      const double corner = f == 2 ? *places.begin() + 2880 : *places.rbegin() - 2880;
+      std::vector<std::pair<double, double>> upright;
+      for (const auto& line : joined_lines::Join(faces[f - 1], 3))
+        if (std::fabs(line.angle - joined_lines::kPi / 2) < 1e-3 &&
+            std::fabs(-line.offset - corner) < 1)
+          upright = line.stretches;
+      // Above the lean-to the corner's line; under it only the end of the lean-to's verge board
+      // at the wall (40 tenths across the slope, 43 upright), nothing reaching down towards the
+      // upper floor's foot.
+      ASSERT_FALSE(upright.empty());
+      EXPECT_LT(upright.front().first, 2880);
+      EXPECT_NEAR(upright.front().second, 3920, 1);
+      for (const auto& [from, to] : upright) EXPECT_LT(to, 4000) << from << ".." << to;
     }
   }
 }

@@ -432,7 +432,15 @@ TEST_F(WallPassTest, TheLastTouchingNeighbourDecidesACornerLine) {
            Case{"ending on a wall's middle", wall, {{{1960, 0, 1960, 2000}, 1}},
                 {1000, 1960}},
            Case{"within a slanted wall", {1000, 1000, 2000, 2000},
-                {{{0, 0, 3000, 3030}, 1}}, {}}}) {
+                {{{0, 0, 3000, 3030}, 1}}, {}},
+           // A neighbour touching an end but lying back over this element from there (a window
+           // drawn from the wall's end) runs on nowhere: it says nothing of that end.
+           Case{"a window from its start over it", wall, {{{1000, 1000, 1480, 1000}, 6}},
+                {1000, 1960}},
+           Case{"a corner, then a window over its end last", wall,
+                {{{1960, 1000, 1960, 1960}, 1}, {{1480, 1000, 1960, 1000}, 6}}, {1000, 1960}},
+           Case{"a straight joint, then a window over its end last", wall,
+                {{{1960, 1000, 2920, 1000}, 1}, {{1480, 1000, 1960, 1000}, 6}}, {1000}}}) {
     SCOPED_TRACE(c.name);
     G.F = plan::FaceWork();
     G.EdgePointCount = 1;
@@ -616,7 +624,15 @@ TEST_F(WallPassTest, BasePiecesJoinWhereTheyContinueEachOther) {
                                        {300, 3000, 900, 3000}},
                 {{0, 3000, 900, 3000}}},
            Case{"a window inside a wall", {{0, 3000, 900, 3000}, {200, 3000, 300, 3000}},
-                {{0, 3000, 900, 3000}, {200, 3000, 300, 3000}}}}) {
+                {{0, 3000, 900, 3000}, {200, 3000, 300, 3000}}},
+           // A piece touching a run's end but lying back over it adds nothing and takes
+           // nothing away: a window from the wall's end, the piece drawn under a window.
+           Case{"a window from the wall's start", {{0, 3000, 900, 3000}, {0, 3000, 200, 3000}},
+                {{0, 3000, 900, 3000}}},
+           Case{"a window over the piece under it, the pieces every other first",
+                {{0, 3000, 300, 3000}, {600, 3000, 900, 3000}, {300, 3000, 600, 3000},
+                 {300, 3000, 600, 3000}},
+                {{0, 3000, 900, 3000}}}}) {
     SCOPED_TRACE(c.name);
     G.F = plan::FaceWork();
     G.BaseSegmentCount = 1;

@@ -186,8 +186,11 @@ TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
       // An end lying on the wall further along, in line, continues it (within 41 for a
       // first end, 39 for a second, as ends meet); at an angle it is a T and keeps its edge.
       {"a sliding window laid over it", 240, 0, 720, 0, 2, common::kSlidingDoor},
-      // Its second end meets the wall's in line: neither gets an edge there, as before.
-      {"a window over its second end", 480, 0, 960, 0, 1, common::kFixedWindow},
+      // Its second end meets the wall's, lying back over the wall: nothing runs on past that
+      // end, so the run ends there freely and both stand an edge there (one from each, as at a
+      // corner), besides the wall's first end.
+      {"a window over its second end", 480, 0, 960, 0, 3, common::kFixedWindow},
+      {"a window from its first end over it", 0, 0, 480, 0, 3, common::kFixedWindow},
       {"a wall overlapping it in line", 480, 0, 1920, 0, 2},
       {"a wall within it in line 39 off", 240, 39, 720, 39, 2},
       {"a wall within it in line 40 off", 240, 40, 720, 40, 3},

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QSlider>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -271,14 +273,20 @@ class ClosedHouseTest : public shell_test::ShellTest {
 class WallFacesTest : public ClosedHouseTest {
  protected:
   void FirstView(const authored_houses::House& house) {
+    FirstView(QString::fromUtf8(house.description));
+  }
+  void FirstView(const QString& description) {
     QString error;
-    ASSERT_TRUE(authored_houses::Describe(P, house, P.Folders(1), &error)) << error.toStdString();
+    ASSERT_TRUE(authored_houses::Describe(P, description, P.Folders(1), &error))
+        << error.toStdString();
     P.ModuleMm = P.BuildingSettings(10);
     plan::ExteriorModelBuild(P);
     ASSERT_EQ(P.DrawingCode, 1);
     P.DrawingMode = plan::kModeExteriorPerspective;
     plan::ShowPerspectiveCanvas(P);
     plan::ShowPalette(P, P.FormGnew());
+    // A new model, as a new palette starts it: its first view adds the wall faces.
+    P.ExteriorView.WallFacesAdded = 0;
     Run(plan::kExteriorFirstView);
   }
   using V = std::array<int, 3>;
@@ -352,17 +360,24 @@ TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
   }
 }
 
-// The houses drawn both ways a newcomer draws them: every wall whole from corner to corner
-// with its openings laid over it (as the houses stand), and every wall in pieces up to each
-// opening's ends (the opening in the gap). Gable and hipped, one and two floors, an L.
-const std::vector<HouseCase>& TwoFormCases() {
+// The houses every way a newcomer draws their walls (authored_houses::WallForms), as they stand
+// and with an opening flush at each of two corners: gable and hipped, one and two floors, an L,
+// a lean-to against an upper floor.
+const std::vector<HouseCase>& FormCases() {
   static const std::vector<HouseCase> cases{
       {&authored_houses::kGableOneFloor, {kBox}},
       {&authored_houses::kGableTwoFloors, {kBox, kBox}},
       {&authored_houses::kHipped, {kBox}},
       {&authored_houses::kLHouse, {kLShape}},
+      {&authored_houses::kLeanTo, {kLeanToGround, kBox}},
   };
   return cases;
+}
+
+// The house of a case as it stands, or with the openings at its corners.
+QString AsDrawn(const HouseCase& c, bool openingsAtCorners) {
+  const QString text = QString::fromUtf8(c.house->description);
+  return openingsAtCorners ? authored_houses::WithOpeningsAtCorners(text) : text;
 }
 
 std::vector<joined_lines::Segment> AsSegments(const std::vector<closed_house::Stroke>& strokes) {
@@ -371,55 +386,120 @@ std::vector<joined_lines::Segment> AsSegments(const std::vector<closed_house::St
   return out;
 }
 
-// Both forms pass the closed-house rays from every eye, and from every eye they draw the same
-// lines, pieces on one line joined: no seam where the whole wall runs under an opening, no
-// hole where the pieces leave the opening's span to the opening.
-TEST_F(ClosedHouseTest, WallsWholeOrInPiecesUpToTheOpeningsShowOnePicture) {
-  for (const HouseCase& c : TwoFormCases()) {
-    SCOPED_TRACE(c.house->name);
-    const QString whole = QString::fromUtf8(c.house->description);
-    const QString split = authored_houses::WithWallsSplitAtOpenings(whole);
-    ASSERT_NE(split, whole);
-    std::vector<std::vector<closed_house::Stroke>> wholePictures, splitPictures;
-    for (const auto& f : Check(c, whole, &wholePictures)) ADD_FAILURE() << "whole: " << f;
-    for (const auto& f : Check(c, split, &splitPictures)) ADD_FAILURE() << "in pieces: " << f;
-    // Every eye of the check, the extra eyes of a house after those of all.
-    ASSERT_GE(wholePictures.size(), std::size(kEyes));
-    ASSERT_EQ(splitPictures.size(), wholePictures.size());
-    for (size_t e = 0; e < wholePictures.size(); ++e) {
-      SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
-      for (const auto& d : joined_lines::Differences(AsSegments(wholePictures[e]),
-                                                     AsSegments(splitPictures[e]), 3,
-                                                     "only whole", "only in pieces"))
-        ADD_FAILURE() << d;
+// Every form passes the closed-house rays from every eye, and from every eye draws the lines the
+// walls drawn whole draw, pieces on one line joined: no seam where a whole wall runs under an
+// opening; no hole where the wall stops at an opening, where a piece lies under an opening in
+// whichever order the pieces were drawn, or where an opening stands at a corner.
+TEST_F(ClosedHouseTest, EveryWayOfDrawingTheWallsShowsOnePicture) {
+  for (const HouseCase& c : FormCases())
+    for (const bool corners : {false, true}) {
+      SCOPED_TRACE(std::string(c.house->name) + (corners ? " with openings at corners" : ""));
+      const QString whole = AsDrawn(c, corners);
+      std::vector<std::vector<closed_house::Stroke>> reference;
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        SCOPED_TRACE(form.name);
+        std::vector<std::vector<closed_house::Stroke>> pictures;
+        for (const auto& f : Check(c, form.draw(whole), &pictures)) ADD_FAILURE() << f;
+        // Every eye of the check, the extra eyes of a house after those of all.
+        ASSERT_GE(pictures.size(), std::size(kEyes));
+        if (reference.empty()) {
+          reference = pictures;
+          continue;
+        }
+        ASSERT_EQ(pictures.size(), reference.size());
+        for (size_t e = 0; e < pictures.size(); ++e) {
+          SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
+          for (const auto& d : joined_lines::Differences(AsSegments(reference[e]),
+                                                         AsSegments(pictures[e]), 3,
+                                                         "only whole", form.name))
+            ADD_FAILURE() << d;
+        }
+      }
     }
-  }
 }
 
-// The corner edges (attribute 101) the model hands to the view, of both forms: none at an
-// opening's end on the ground floor's walls; the outer corners keep theirs.
+// The wall faces of the first view, every way the walls are drawn: along each outer wall of
+// each floor the faces standing on its line down to the floor's foot (6150 on the ground, 4304
+// at 3500 mm on the upper floor) cover it from corner to corner. (Pieces listed 0..96,
+// 192..288, 96..192 with an opening over the middle one, the merge of pieces that continue
+// each other left the middle span without a face; an opening at a corner cut its wall short.)
+TEST_F(WallFacesTest, FacesCoverEveryOuterWallHoweverItIsDrawn) {
+  for (const HouseCase& c : FormCases())
+    for (const bool corners : {false, true})
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        SCOPED_TRACE(std::string(c.house->name) + ", " + form.name +
+                     (corners ? ", openings at corners" : ""));
+        FirstView(form.draw(AsDrawn(c, corners)));
+        for (size_t floor = 0; floor < c.floors.size(); ++floor) {
+          const int foot = floor == 0 ? 6150 : 4304;
+          const std::vector<PlanPoint>& outline = c.floors[floor];
+          for (size_t k = 0; k < outline.size(); ++k) {
+            const PlanPoint a = outline[k], b = outline[(k + 1) % outline.size()];
+            const double ux = b.x - a.x, uy = b.y - a.y, length = std::hypot(ux, uy);
+            // The stretches of the faces on the wall's line, along it from a.
+            std::vector<std::pair<double, double>> spans;
+            for (int m = 1; m < P.ViewSettings(1, 2); ++m) {
+              const int n = P.PlanElementCount(1, m);
+              if (P.PlanElementCount(2, m) != m || n < 4) continue;
+              double from = 1e9, to = -1e9, lowest = -1e9;
+              bool onLine = true;
+              for (int v = 1; v <= n; ++v) {
+                const double x = P.PlanElements(1, m, v) - a.x, y = P.PlanElements(2, m, v) - a.y;
+                onLine = onLine && std::fabs(x * uy - y * ux) < length;
+                from = std::min(from, (x * ux + y * uy) / length);
+                to = std::max(to, (x * ux + y * uy) / length);
+                lowest = std::max(lowest, double(P.PlanElements(3, m, v)));
+              }
+              if (onLine && lowest == foot && to > from) spans.emplace_back(from, to);
+            }
+            std::sort(spans.begin(), spans.end());
+            double covered = 0;
+            for (const auto& [from, to] : spans)
+              if (from <= covered + 1) covered = std::max(covered, to);
+            EXPECT_GE(covered, length - 1) << "floor " << floor + 1 << ", wall (" << a.x << ", "
+                                           << a.y << ")-(" << b.x << ", " << b.y << ")";
+          }
+        }
+      }
+}
+
+// The corner edges (attribute 101) the model hands to the view, every way the walls are drawn:
+// none at an opening's end on the ground floor's walls, nor where two pieces of a wall drawn
+// module by module meet; the outer corners keep theirs, one from each element that turns there
+// (an opening flush with the corner among them).
 TEST_F(WallFacesTest, CornerEdgesStandAtCornersAndTsButNotAtOpeningEnds) {
-  const QString whole = QString::fromUtf8(authored_houses::kGableOneFloor.description);
-  for (const QString& text : {whole, authored_houses::WithWallsSplitAtOpenings(whole)}) {
-    SCOPED_TRACE(text.toStdString());
-    QString error;
-    ASSERT_TRUE(authored_houses::Describe(P, text, P.Folders(1), &error)) << error.toStdString();
-    P.ModuleMm = P.BuildingSettings(10);
-    plan::ExteriorModelBuild(P);
-    ASSERT_EQ(P.DrawingCode, 1);
-    // The openings' ends (tenths): north and south sliding windows, the east window, the
-    // entrance door; the fusuma in the partition.
-    const std::vector<std::array<int, 2>> openingEnds{
-        {480, 0},    {1440, 0},    {2400, 0},    {3360, 0},    {480, 2880},
-        {1440, 2880}, {2400, 2880}, {3360, 2880}, {4320, 960},  {4320, 1920},
-        {3600, 2880}, {4080, 2880}, {1920, 480},  {1920, 1440}};
-    for (const auto& [x, y] : openingEnds) {
-      SCOPED_TRACE(x * 10000 + y);
-      EXPECT_TRUE(CornersAt(x, y).empty());
+  for (const bool corners : {false, true}) {
+    const QString whole = AsDrawn({&authored_houses::kGableOneFloor, {kBox}}, corners);
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(std::string(form.name) + (corners ? " with openings at corners" : ""));
+      QString error;
+      ASSERT_TRUE(authored_houses::Describe(P, form.draw(whole), P.Folders(1), &error))
+          << error.toStdString();
+      P.ModuleMm = P.BuildingSettings(10);
+      plan::ExteriorModelBuild(P);
+      ASSERT_EQ(P.DrawingCode, 1);
+      // The openings' ends (tenths): north and south sliding windows, the east window, the
+      // entrance door; the fusuma in the partition; the corner door's and window's inner ends.
+      // Then the joints of the module pieces away from openings and Ts: on the north, west and
+      // partition walls.
+      std::vector<std::array<int, 2>> inLine{
+          {480, 0},     {1440, 0},    {2400, 0},   {3360, 0},  {480, 2880},
+          {1440, 2880}, {2400, 2880}, {3360, 2880}, {4320, 960}, {4320, 1920},
+          {3600, 2880}, {4080, 2880}, {1920, 480},  {1920, 1440}, {3840, 0},
+          {0, 960},     {0, 1920},    {1920, 1920}};
+      if (corners) inLine.push_back({0, 480});
+      for (const auto& [x, y] : inLine) {
+        SCOPED_TRACE(x * 10000 + y);
+        EXPECT_TRUE(CornersAt(x, y).empty());
+      }
+      // At the north corners the corner door and window turn as well, and the walls run on
+      // under them unless they are drawn in pieces up to the openings.
+      const bool underThem = form.draw != authored_houses::WithWallsSplitAtOpenings;
+      const size_t north = corners && underThem ? 3 : 2;
+      EXPECT_EQ(CornersAt(0, 0).size(), north);
+      EXPECT_EQ(CornersAt(4320, 0).size(), north);
+      EXPECT_EQ(CornersAt(4320, 2880).size(), 2u);
     }
-    // The outer corner: one from each wall that turns there, as before.
-    EXPECT_EQ(CornersAt(0, 0).size(), 2u);
-    EXPECT_EQ(CornersAt(4320, 2880).size(), 2u);
   }
 }
 
