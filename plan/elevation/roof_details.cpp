@@ -13,6 +13,8 @@ namespace {
 constexpr float kFasciaInset = 10;
 constexpr float kFasciaDepth = 40;
 constexpr int kTileLines = 5;
+// How far the closing line at a hip's lower end leans back up the hip at its top.
+constexpr double kClosingLean = 20;
 
 }  // namespace
 
@@ -83,11 +85,15 @@ void ElevationSetup::AddHipDetails() {
       S2 = {B.x + offB.x, B.y + offB.y, B.z - (offB.z + 10 * k + 20)};
       AppendSegment();
     }
+    // The closing line at the lower end leans 20 back up the hip, whichever way the hip runs on
+    // the plan and was entered.
+    const float backX = static_cast<float>(kClosingLean / Lp * dx);
+    const float backY = static_cast<float>(kClosingLean / Lp * dy);
     if (lowerB) {
       S1 = {B.x, B.y, B.z - 20};
-      S2 = {B.x + offB.x - 20, B.y + offB.y, B.z - offB.z - 70};
+      S2 = {B.x + offB.x - backX, B.y + offB.y - backY, B.z - offB.z - 70};
     } else {
-      S1 = {A.x + offA.x, A.y + offA.y, A.z - offA.z - 70};
+      S1 = {A.x + offA.x + backX, A.y + offA.y + backY, A.z - offA.z - 70};
       S2 = {A.x, A.y, A.z - 20};
     }
     AppendSegment();
@@ -115,11 +121,9 @@ void ElevationSetup::AddRidgeDetails() {
   const double w = ManyLevelTileLines == 1 ? 20 : 40;
   const float d = ManyLevelTileLines == 1 ? 30 : 50;
   const double l0 = std::sqrt(dx * dx + dy * dy);
+  // The step runs from A toward B whichever way the ridge was entered, so that both ends draw
+  // in by it and a ridge shows the same details however the house is turned.
   double sx = w / l0 * dx, sy = w / l0 * dy;
-  if (A.x == B.x && A.y > B.y) {
-    std::swap(A.y, B.y);
-    std::swap(A.z, B.z);
-  }
   A.x = static_cast<float>(A.x + sx);
   B.x = static_cast<float>(B.x - sx);
   A.y = static_cast<float>(A.y + sy);
@@ -147,14 +151,14 @@ void ElevationSetup::AddRidgeDetails() {
       S2 = {A.x, A.y, A.z - 130};
       AppendSegment();
       C = 1;
-      // x + a at all four vertices of the face at A, unlike the face at B.
-      V = {Point3{A.x + a, A.y - b, A.z}, Point3{A.x + a, A.y - b, A.z - 20},
+      // The end faces stand across the ridge, as wide to either side of it at A as at B.
+      V = {Point3{A.x - a, A.y - b, A.z}, Point3{A.x - a, A.y - b, A.z - 20},
            Point3{A.x + a, A.y + b, A.z - 20}, Point3{A.x + a, A.y + b, A.z}};
       AppendPolygon();
       C = 2;
-      // The y step is taken off at B as at A.
+      // The end line at B runs out toward B's end, as the one at A runs out toward A's.
       S1 = {B.x, B.y, B.z - 130};
-      S2 = {static_cast<float>(B.x + sx), static_cast<float>(B.y - sy), B.z - 130};
+      S2 = {static_cast<float>(B.x + sx), static_cast<float>(B.y + sy), B.z - 130};
       AppendSegment();
       C = 1;
       V = {Point3{B.x - a, B.y - b, B.z}, Point3{B.x - a, B.y - b, B.z - 20},

@@ -74,6 +74,9 @@ struct ModelWork {
   // ---- the segment under test of the view filter ----
   int16_t P1X = 0, P1Y = 0, P1Z = 0, P2X = 0, P2Y = 0, P2Z = 0;
   int16_t ClipVerdict = 0, ClipPass = 2;
+  // The segment lies in the reference plane (the outline of a section made there): the filter
+  // does not clip it at the plane it lies in.
+  bool InReferencePlane = false;
   int16_t P1InWedge = 0, P2InWedge = 0, P1Beyond = 0, P2Beyond = 0;
 
   // ---- the room visibility scan ----

@@ -57,11 +57,19 @@ PlanCorner CutOnEdge(ModelWork& B, PlanCorner a, PlanCorner b, bool aBeyond, int
 }
 
 // The box cut at the reference plane as a solid: of the footprint `q` (n corners in order round
-// it, what lies beyond the plane), the top face, the outline at the top and at the bottom, a side
-// face on every side (the section on the plane among them) and the vertical edges. A footprint
-// of two corners is a panel, of one a vertical line.
-void StoreCutBox(InteriorViewWork& W, ModelWork& B, const PlanCorner* q, int n, int16_t topZ,
-                 int16_t bottomZ) {
+// it, what lies beyond the plane; `cut` tells the corners made on the plane), the top face, the
+// outline at the top and at the bottom, a side face on every side (the section on the plane
+// among them) and the vertical edges. A footprint of two corners is a panel, of one a vertical
+// line. The section's own outline lies along the plane, a fraction of a unit beyond it: it is
+// stored whole, not clipped at the plane again, where the least rounding would cut it anywhere
+// along its length.
+void StoreCutBox(InteriorViewWork& W, ModelWork& B, const PlanCorner* q, const bool* cut, int n,
+                 int16_t topZ, int16_t bottomZ) {
+  struct Section {
+    ModelWork& B;
+    Section(ModelWork& b, bool on) : B(b) { B.InReferencePlane = on; }
+    ~Section() { B.InReferencePlane = false; }
+  };
   for (int first = 1; first + 1 < n; first += 2) {
     const PlanCorner& c1 = q[first];
     const PlanCorner& c2 = q[first + 1];
@@ -73,16 +81,25 @@ void StoreCutBox(InteriorViewWork& W, ModelWork& B, const PlanCorner* q, int n, 
     AddModelFace(W, B);
   }
   const int sides = n >= 3 ? n : n - 1;
-  for (int i = 0; i < sides; ++i)
+  auto onPlane = [&](int i) { return cut[i] && cut[(i + 1) % n]; };
+  for (int i = 0; i < sides; ++i) {
+    const Section section(B, onPlane(i));
     StoreLevelLine(W, B, q[i].x, q[i].y, q[(i + 1) % n].x, q[(i + 1) % n].y, topZ);
+  }
   if (topZ == bottomZ) return;
   for (int i = 0; i < sides; ++i) {
     const PlanCorner& a = q[i];
     const PlanCorner& b = q[(i + 1) % n];
-    StoreLevelLine(W, B, a.x, a.y, b.x, b.y, bottomZ);
+    {
+      const Section section(B, onPlane(i));
+      StoreLevelLine(W, B, a.x, a.y, b.x, b.y, bottomZ);
+    }
     StorePlanFace(W, B, a.x, a.y, b.x, b.y, topZ, bottomZ);
   }
-  for (int i = 0; i < n; ++i) StoreVerticalLine(W, B, q[i].x, q[i].y, topZ, bottomZ);
+  for (int i = 0; i < n; ++i) {
+    const Section section(B, cut[i]);
+    StoreVerticalLine(W, B, q[i].x, q[i].y, topZ, bottomZ);
+  }
 }
 
 }  // namespace
@@ -106,18 +123,25 @@ void AddFurnitureBox(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, 
   if (kept == 0) return;
   if (kept < 4) {
     PlanCorner q[6];
+    bool cut[6] = {};
     int n = 0;
-    auto add = [&](PlanCorner p) {
-      if (n > 0 && q[n - 1].x == p.x && q[n - 1].y == p.y) return;
+    // A cut made at a corner makes that corner one of the section's.
+    auto add = [&](PlanCorner p, bool onPlane) {
+      if (n > 0 && q[n - 1].x == p.x && q[n - 1].y == p.y) {
+        cut[n - 1] = cut[n - 1] || onPlane;
+        return;
+      }
+      cut[n] = onPlane;
       q[n++] = p;
     };
     for (int c = 0; c < 4; ++c) {
       const int d = (c + 1) % 4;
-      if (beyond[c]) add(corner[c]);
-      if (beyond[c] != beyond[d]) add(CutOnEdge(B, corner[c], corner[d], beyond[c], topZ, bottomZ));
+      if (beyond[c]) add(corner[c], false);
+      if (beyond[c] != beyond[d])
+        add(CutOnEdge(B, corner[c], corner[d], beyond[c], topZ, bottomZ), true);
     }
-    while (n > 1 && q[n - 1].x == q[0].x && q[n - 1].y == q[0].y) --n;
-    StoreCutBox(W, B, q, n, topZ, bottomZ);
+    while (n > 1 && q[n - 1].x == q[0].x && q[n - 1].y == q[0].y) cut[0] = cut[0] || cut[--n];
+    StoreCutBox(W, B, q, cut, n, topZ, bottomZ);
     return;
   }
   const bool wide = x1 != x2, deep = y1 != y2;

@@ -336,7 +336,7 @@ void SegmentViewClip(ModelWork& B) {
   WedgeClip(B);
   if (B.ClipVerdict == 0) return;
   if (B.ClipPass == 1) EdgeRayHits(B);
-  if (B.ClipPass == 2) ReferencePlaneClip(B);
+  if (B.ClipPass == 2 && !B.InReferencePlane) ReferencePlaneClip(B);
   if (std::abs(int{B.P1X} - B.P2X) <= 20 && std::abs(int{B.P1Z} - B.P2Z) <= 20 &&
       std::abs(int{B.P1X} - B.EyeX) <= 10) {
     B.ClipVerdict = 0;

@@ -80,7 +80,8 @@ struct HiddenLineWork {
   double PlaneRemainder[7] = {};  // fields 1-6: the part in front of the plane
   double SegmentMinX = 0, SegmentMaxX = 0, SegmentMinZ = 0, SegmentMaxZ = 0;
   double SegmentLineA = 0, SegmentLineB = 0, SegmentLineC = 0;
-  // The point OutlineContainsPoint tests, and its answer (1 inside or on the outline).
+  // The point OutlineContainsPoint tests, and its answer (1 inside or on the outline); the clip
+  // leaves here the middle of the stretch it judged last, and 1 when the face hides it.
   double TestPointX = 0, TestPointZ = 0;
   int16_t PointInside = 0;
 };

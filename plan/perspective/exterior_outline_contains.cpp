@@ -56,16 +56,13 @@ bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, d
       return true;
     }
     if (byRun[k]) continue;
+    // An edge spans its x-range with its right end left out: at a vertex the line passes
+    // through, the two edges that meet there cross it once; at a vertex where the outline turns
+    // back, twice or not at all, however close together those crossings lie.
+    if (px >= std::max(ex1, ex2)) continue;
     const double zc = (ez2 - ez1) / (ex2 - ex1) * (px - ex1) + ez1;
     if (zc < std::min(ez1, ez2) || zc > std::max(ez1, ez2)) continue;
     crossings[++count] = zc;
-    // A vertex shared by two edges crosses the line once.
-    for (int m = 1; m <= count - 1; ++m) {
-      if (std::fabs(crossings[m] - zc) <= kOnOutline) {
-        --count;
-        break;
-      }
-    }
   }
   for (int m = 1; m <= count; ++m) {
     const double dz = pz - crossings[m];
@@ -74,6 +71,20 @@ bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, d
   }
   if (above == 0 || below == 0) return false;
   return above % 2 == 1 && below % 2 == 1;
+}
+
+double DepthWithinFaceOutline(const double* xs, const double* zs, int n, double px, double pz) {
+  bool inside = false;
+  double nearest = HUGE_VAL;
+  for (int k = 1; k <= n; ++k) {
+    const double x1 = xs[k], z1 = zs[k], x2 = xs[k + 1], z2 = zs[k + 1];
+    if ((z1 > pz) != (z2 > pz) && x1 + (pz - z1) / (z2 - z1) * (x2 - x1) > px) inside = !inside;
+    const double dx = x2 - x1, dz = z2 - z1, length2 = dx * dx + dz * dz;
+    const double t =
+        length2 > 0 ? std::clamp(((px - x1) * dx + (pz - z1) * dz) / length2, 0.0, 1.0) : 0.0;
+    nearest = std::min(nearest, std::hypot(x1 + t * dx - px, z1 + t * dz - pz));
+  }
+  return inside ? nearest : -nearest;
 }
 
 void OutlineContainsPoint(const ExteriorViewWork& W, HiddenLineWork& H) {

@@ -20,6 +20,9 @@ using common::CSng;
 
 // A crossing this close to the segment's extent still counts as within it.
 constexpr double kExtentSlack = 1;
+// A picture point this close to a face's outline lies on it: the outline's corners and the
+// segment's ends are projected to whole tenths.
+constexpr double kOnFaceOutline = 1;
 
 struct Ends {
   int16_t x1, depth1, z1, x2, depth2, z2;
@@ -70,13 +73,28 @@ void ReadOutline(const ExteriorViewWork& W, const HiddenLineWork& H, Outline& o)
   o.z = o.readZ;
 }
 
-// The same answer as OutlineContainsPoint, from the outline read.
-bool Inside(const Outline& o, HiddenLineWork& H, double x, double z) {
-  H.TestPointX = x;
-  H.TestPointZ = z;
-  H.PointInside =
-      FaceOutlineContains(o.x, o.z, std::min(o.n, kFaceOutlineMaxEdges), x, z) ? 1 : 0;
-  return H.PointInside == 1;
+// How far the picture point lies within the face's outline; negative outside.
+double Depth(const Outline& o, double x, double z) {
+  return DepthWithinFaceOutline(o.x, o.z, std::min(o.n, kFaceOutlineMaxEdges), x, z);
+}
+
+// Whether the point lies within the face's outline or on it.
+bool Covers(const Outline& o, double x, double z) { return Depth(o, x, z) >= -kOnFaceOutline; }
+
+// Whether the face hides the stretch from a to b, middle m, of a segment behind its plane: m
+// lies within the outline, or on it with the stretch running along the outline (the points
+// halfway to either end on it or within). A line is hidden where it passes behind the face,
+// never where it runs beside its outline, however close, nor where it only touches it.
+bool Hides(const Outline& o, HiddenLineWork& H, double ax, double az, double bx, double bz,
+           double mx, double mz) {
+  H.TestPointX = mx;
+  H.TestPointZ = mz;
+  const double d = Depth(o, mx, mz);
+  const bool alongOutline = d >= -kOnFaceOutline && Covers(o, (ax + mx) / 2, (az + mz) / 2) &&
+                            Covers(o, (mx + bx) / 2, (mz + bz) / 2);
+  const bool hidden = d > kOnFaceOutline || alongOutline;
+  H.PointInside = hidden ? 1 : 0;
+  return hidden;
 }
 
 // Whether the segment, at its point (xi, zi), passes from outside the outline to inside it or
@@ -84,9 +102,7 @@ bool Inside(const Outline& o, HiddenLineWork& H, double x, double z) {
 bool PassesIntoOutline(const Outline& o, const Ends& s, double xi, double zi) {
   const double dx = s.x2 - s.x1, dz = s.z2 - s.z1, length = std::hypot(dx, dz);
   const double ux = dx / length * kHiddenLineTolerance, uz = dz / length * kHiddenLineTolerance;
-  const int n = std::min(o.n, kFaceOutlineMaxEdges);
-  return FaceOutlineContains(o.x, o.z, n, xi - ux, zi - uz) !=
-         FaceOutlineContains(o.x, o.z, n, xi + ux, zi + uz);
+  return Covers(o, xi - ux, zi - uz) != Covers(o, xi + ux, zi + uz);
 }
 
 // The crossing of the segment's line with outline edge k, when it is a cut point.
@@ -239,7 +255,7 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
   if (n == 0) {
     const double mx = common::ToInt16(int64_t{s.x1} + s.x2) / 2.0;
     const double mz = common::ToInt16(int64_t{s.z1} + s.z2) / 2.0;
-    if (!Inside(outline, H, mx, mz)) {
+    if (!Hides(outline, H, s.x1, s.z1, s.x2, s.z2, mx, mz)) {
       const double whole[6] = {double(s.x1), double(s.depth1), double(s.z1),
                                double(s.x2), double(s.depth2), double(s.z2)};
       StorePiece(H, ++count, whole);
@@ -252,7 +268,7 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
       const double bx = k <= n ? double(W.ScratchPoints(1, k)) : double(s.x2);
       const double bz = k <= n ? double(W.ScratchPoints(2, k)) : double(s.z2);
       const bool tiny = std::fabs(ax - bx) <= kHiddenLineTolerance && std::fabs(az - bz) <= kHiddenLineTolerance;
-      const bool seen = !tiny && !Inside(outline, H, (ax + bx) / 2, (az + bz) / 2);
+      const bool seen = !tiny && !Hides(outline, H, ax, az, bx, bz, (ax + bx) / 2, (az + bz) / 2);
       if (seen) {
         const int m = joins ? count : ++count;
         if (!joins) {

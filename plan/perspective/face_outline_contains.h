@@ -13,4 +13,9 @@ constexpr int kFaceOutlineMaxEdges = 10;
 // most kFaceOutlineMaxEdges edges.
 bool FaceOutlineContains(const double* xs, const double* zs, int n, double px, double pz);
 
+// How far the point lies within the outline: its distance from the nearest edge, negative when
+// it lies outside (the crossings of the level line through the point, to its right, with the
+// edges, each edge taking its lower end and leaving out its upper one).
+double DepthWithinFaceOutline(const double* xs, const double* zs, int n, double px, double pz);
+
 }  // namespace plan

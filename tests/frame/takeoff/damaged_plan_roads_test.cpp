@@ -465,16 +465,19 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // nothing but that file's header (the wall area and the ground floor's wall length) and the
 // take-off result's wall, perimeter and strut lines in every road's folder alike; and again
 // when the sample's elevations lost the plumb lines at the ends of the openings on its
-// unbroken walls, which changed its elevation file alone, in every road's folder alike).
+// unbroken walls, which changed its elevation file alone, in every road's folder alike; and
+// again when the closing line at each hip's lower end came to lean back up the hip whichever
+// way the hip runs, which moved those lines of the sample's hipped roof, and the ends of two
+// lines cut where they cross them, in its elevation file alone, in every road's folder alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "0393b6417364"},     {"数量自動集計 no", "0393b6417364"},
-      {"基礎図作成 yes", "bf0418d61f52"},       {"基礎図作成 no", "7e9e774673cf"},
-      {"土台伏図作成 yes", "b60766fa5ef0"},     {"土台伏図作成 no", "54d0212145de"},
-      {"柱伏図作成 yes", "65221777a031"},       {"柱伏図作成 no", "d01fc10b5eec"},
-      {"小屋伏図作成 yes", "1d2dc8ee2e1d"},     {"小屋伏図作成 no", "9ee1d8f57b50"},
-      {"電気設備図作成 yes", "9ee1d8f57b50"},   {"電気設備図作成 no", "9ee1d8f57b50"},
-      {"給排水設備図作成 yes", "9ee1d8f57b50"}, {"給排水設備図作成 no", "9ee1d8f57b50"},
+      {"数量自動集計 yes", "696a84a63cf9"},     {"数量自動集計 no", "696a84a63cf9"},
+      {"基礎図作成 yes", "0ef81b9edb69"},       {"基礎図作成 no", "b5b908836b5b"},
+      {"土台伏図作成 yes", "455235a6ece5"},     {"土台伏図作成 no", "83281278585a"},
+      {"柱伏図作成 yes", "1e3d8a1f2b74"},       {"柱伏図作成 no", "eaf44017dbcf"},
+      {"小屋伏図作成 yes", "e71a7c91431e"},     {"小屋伏図作成 no", "dc637014ada7"},
+      {"電気設備図作成 yes", "dc637014ada7"},   {"電気設備図作成 no", "dc637014ada7"},
+      {"給排水設備図作成 yes", "dc637014ada7"}, {"給排水設備図作成 no", "dc637014ada7"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -1,6 +1,7 @@
 // The elevations of houses drawn both ways a newcomer draws them: every wall whole from corner
 // to corner with its openings laid over it, and every wall in pieces up to each opening's
-// ends. Both show the same lines, and plumb lines only where the outer walls turn.
+// ends. Both show the same lines, and plumb lines only where the outer walls turn. A house
+// turned a quarter shows the same faces in their new order.
 #include <QString>
 #include <array>
 #include <cmath>
@@ -155,6 +156,31 @@ TEST_F(ContinuingWallsTest, AnUpperCornerOverALeanToEndsOnItsRoof) {
       EXPECT_LT(upright.front().first, 2880);
       EXPECT_NEAR(upright.front().second, 3920, 1);
       for (const auto& [from, to] : upright) EXPECT_LT(to, 4000) << from << ".." << to;
+    }
+  }
+}
+
+// A house turned a quarter (north becomes east) is the same house: its four elevations are
+// the original's faces, each moved on by one, and after two and three quarters by two and three,
+// line for line where the house stands in the middle of each face. The ridges' end lines and end
+// faces and the hips' closing lines among them, which a ridge or a hip along the other axis, or
+// entered from its other end, once drew otherwise.
+TEST_F(ContinuingWallsTest, ATurnedHouseShowsTheSameFacesInTheirNewOrder) {
+  for (const auto* house : {&authored_houses::kGableOneFloor, &authored_houses::kHipped,
+                            &authored_houses::kHipAndGable, &authored_houses::kCrossGable}) {
+    SCOPED_TRACE(house->name);
+    QString description = QString::fromUtf8(house->description);
+    const auto faces = Faces(description);
+    for (int turns = 1; turns <= 3; ++turns) {
+      description = authored_houses::Turned(description);
+      const auto turned = Faces(description);
+      for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(turns * 10 + f + 1);
+        EXPECT_GT(faces[f].size(), 20u);
+        for (const auto& d : joined_lines::Differences(faces[f], turned[(f + turns) % 4], 3,
+                                                       "as drawn", "turned"))
+          ADD_FAILURE() << d;
+      }
     }
   }
 }

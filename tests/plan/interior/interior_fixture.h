@@ -129,20 +129,36 @@ class RoomModelTest : public InteriorTest {
   }
 
   // R1 with a doorway in its wall y = 2880, a swing door (1200, 2880)-(720, 2880) whose head is
-  // 2000 mm high; with `farDoor` another such door (600, 0)-(1080, 0) in its wall y = 0.
-  void AddDoorRoom(bool farDoor) {
+  // 2000 mm high; with `farDoor` another such door (600, 0)-(1080, 0) in its wall y = 0. With
+  // `turned` the room turned a quarter (TurnedQuarter).
+  void AddDoorRoom(bool farDoor, bool turned = false) {
+    auto wall = [&](int x1, int y1, int x2, int y2) {
+      if (turned) TurnedQuarter(x1, y1), TurnedQuarter(x2, y2);
+      ralvik_test::AddWall(P, 1, x1, y1, x2, y2);
+    };
+    auto door = [&](int x1, int y1, int x2, int y2) {
+      if (turned) TurnedQuarter(x1, y1), TurnedQuarter(x2, y2);
+      ralvik_test::AddOpening(P, 1, common::kSwingDoor, x1, y1, x2, y2, 0, 2000, 2000);
+    };
     if (farDoor) {
-      ralvik_test::AddWall(P, 1, 0, 0, 600, 0);
-      ralvik_test::AddOpening(P, 1, common::kSwingDoor, 600, 0, 1080, 0, 0, 2000, 2000);
-      ralvik_test::AddWall(P, 1, 1080, 0, 1920, 0);
+      wall(0, 0, 600, 0);
+      door(600, 0, 1080, 0);
+      wall(1080, 0, 1920, 0);
     } else {
-      ralvik_test::AddWall(P, 1, 0, 0, 1920, 0);
+      wall(0, 0, 1920, 0);
     }
-    ralvik_test::AddWall(P, 1, 1920, 0, 1920, 2880);
-    ralvik_test::AddWall(P, 1, 1920, 2880, 1200, 2880);
-    ralvik_test::AddOpening(P, 1, common::kSwingDoor, 1200, 2880, 720, 2880, 0, 2000, 2000);
-    ralvik_test::AddWall(P, 1, 720, 2880, 0, 2880);
-    ralvik_test::AddWall(P, 1, 0, 2880, 0, 0);
+    wall(1920, 0, 1920, 2880);
+    wall(1920, 2880, 1200, 2880);
+    door(1200, 2880, 720, 2880);
+    wall(720, 2880, 0, 2880);
+    wall(0, 2880, 0, 0);
+  }
+  // A plan point of R1 where R1 turned a quarter clockwise (north becomes east) puts it:
+  // (x, y) to (2880 - y, x), so that the turned room stands on 0..2880 × 0..1920.
+  static void TurnedQuarter(int& x, int& y) {
+    const int turnedX = 2880 - y;
+    y = x;
+    x = turnedX;
   }
 
   // The stored segments, up to the given next free one (the model's count by default).

@@ -5,6 +5,9 @@
 // face hides may be left out over more than the view's own tolerance (20 projected units, two
 // pixels: the pieces and gaps it does not resolve).
 #include <QSlider>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plan/perspective/form_tnew.h"
 #include "tests/plan/interior/interior_fixture.h"
@@ -157,6 +160,51 @@ TEST_F(InteriorFurnitureCut, ThePictureIsWhatRaysOnTheCutHouseSee) {
   EXPECT_EQ(views, 9 * 6 * 2);
   // Pieces crossing the reference plane, or reaching past the eye, are among them.
   EXPECT_GT(cutCorners, 10);
+}
+
+// A bedroom: the room with its two doors and a bed (400, 1000)-(1400, 2844), 45 cm high, that
+// the reference plane crosses, seen from (100, 1440) looking east, low and higher; and the same
+// room and bed turned a quarter, seen from the eye turned with them, (1440, 100) looking south.
+// The bed is cut at the plane as a solid; the picture is what rays on the cut house see, the
+// section's outline on the plane included.
+TEST_F(InteriorFurnitureCut, ABedAcrossTheReferencePlaneAsDrawnAndTurned) {
+  int views = 0;
+  for (const bool turned : {false, true}) {
+    int x1 = 400, y1 = 1000, x2 = 1400, y2 = 2844, eyeX = 100, eyeY = 1440, towardX = 1920,
+        towardY = 1440;
+    if (turned) {
+      TurnedQuarter(x1, y1);
+      TurnedQuarter(x2, y2);
+      TurnedQuarter(eyeX, eyeY);
+      TurnedQuarter(towardX, towardY);
+      std::swap(x1, x2);  // the turned bed from its least x
+    }
+    const std::vector<Piece> bed{{x1, y1, x2, y2, 45, 0}};
+    for (const int height : {50, 75}) {
+      common::ShapePlanTables(P);
+      common::ResetPlanCounts(P);
+      AddDoorRoom(true, turned);
+      Furnish(bed);
+      P.FormTnew().Slider1[1]->setValue(height);
+      PickView(eyeX, eyeY, towardX, towardY);
+      Tool(kHiddenLines);
+      const int cutBefore = cutCorners;
+      const std::vector<interior_sight::Solid> solids = Solids(bed);
+      ASSERT_EQ(solids.size(), 1u);
+      EXPECT_GT(cutCorners, cutBefore) << "the plane crosses the bed";
+      ++views;
+      interior_sight::Margins margins;
+      margins.modelDepth = 3;
+      const interior_sight::Verdict v = interior_sight::Judge(W(), margins, solids).Picture();
+      const std::string view =
+          std::string(turned ? "turned, " : "") + "height " + std::to_string(height);
+      EXPECT_LE(v.drawnHidden.length, 10) << view << ": drawn over hidden " << v.drawnHidden.where;
+      EXPECT_LE(v.drawnStray.length, 3) << view << ": drawn over no line " << v.drawnStray.where;
+      EXPECT_LE(v.seenDropped.length, interior_sight::kBesideAFace)
+          << view << ": seen, not drawn " << v.seenDropped.where;
+    }
+  }
+  EXPECT_EQ(views, 4);
 }
 
 }  // namespace

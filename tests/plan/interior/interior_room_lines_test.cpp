@@ -1,6 +1,10 @@
 // The furnishing phases of the room model on R1: furniture boxes, furniture and floor lines, the
 // reference frame, stair treads and the ceiling battens of a Japanese-style room. What the
 // phases offer the stores is read through the model's test seam, in the order given.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_stores.h"
 #include "tests/plan/interior/interior_fixture.h"
@@ -262,6 +266,47 @@ TEST_F(InteriorRoomLinesTest, ABoxAcrossTheReferenceLineIsCutThereAsASolid) {
   AddFurnitureBox(W(), B(), 900, 600, 1200, 900, t, b);
   EXPECT_TRUE(B().Offered.empty());
   EXPECT_TRUE(B().OfferedFaces.empty());
+}
+
+// The box (1000, 1500)-(1900, 3050), reaching out through R1's south wall, seen as above from
+// (1500, 400) toward the lower left: the reference line cuts it from (1000, 1790) on its side
+// x = 1000 to (1828, 3050) on its side y = 3050 (x 1828.8, the next whole unit beyond taken).
+// The view's left edge, 85° from the eye, meets the line where it met the south wall, at the
+// left reference point (1717, 2880). The section's top and bottom edges run along the line,
+// less than a unit beyond it; the view filter keeps each from (1000, 1790) up to the view's
+// edge, not cut again at the line where the view's edge leaves an end a fraction before it.
+TEST_F(InteriorRoomLinesTest, TheSectionOfABoxIsKeptAlongTheReferenceLineUpToTheViewsEdge) {
+  AddR1();
+  SetSight(1500, 400, 300, 1600);
+  Build();
+  ASSERT_EQ(B().LeftRefX, 1717);
+  ASSERT_EQ(B().LeftRefY, 2880);
+  ASSERT_EQ(B().RightRefY, 269);
+  const int16_t t = 5814, b = 6150;
+  const int first = B().SegmentCount;
+  AddFurnitureBox(W(), B(), 1000, 1500, 1900, 3050, t, b);
+  int16_t nearX = 1000, nearY = 1790, edgeX = 1717, edgeY = 2880;
+  TurnIntoView(B(), nearX, nearY);
+  TurnIntoView(B(), edgeX, edgeY);
+  for (const int16_t z : {t, b}) {
+    SCOPED_TRACE(z);
+    // The stored level lines at z from the section's near corner, and where each ends.
+    std::vector<std::array<int, 2>> ends;
+    for (int n = first; n < B().SegmentCount; ++n) {
+      auto at = [&](int f) { return int{W().Entities2D(1, f, n)}; };
+      if (at(3) != z || at(6) != z) continue;
+      if (at(1) == nearX && at(2) == nearY) ends.push_back({at(4), at(5)});
+      if (at(4) == nearX && at(5) == nearY) ends.push_back({at(1), at(2)});
+    }
+    // The side x = 1000 and the section.
+    ASSERT_EQ(ends.size(), 2u);
+    const bool reaches = std::any_of(ends.begin(), ends.end(), [&](const std::array<int, 2>& e) {
+      return std::abs(e[0] - edgeX) <= 2 && std::abs(e[1] - edgeY) <= 2;
+    });
+    EXPECT_TRUE(reaches) << "the section ends at (" << ends[0][0] << ", " << ends[0][1]
+                         << ") or (" << ends[1][0] << ", " << ends[1][1] << "), the view's edge at ("
+                         << edgeX << ", " << edgeY << ")";
+  }
 }
 
 TEST_F(InteriorRoomLinesTest, StairTreadsAtTheirRises) {

@@ -39,10 +39,36 @@ const std::vector<PlanPoint> kBox{{0, 0}, {4320, 0}, {4320, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kLShape{{0, 0},       {4320, 0},    {4320, 2880},
                                      {1920, 2880}, {1920, 4800}, {0, 4800}};
 const std::vector<PlanPoint> kLeanToGround{{0, 0}, {4320, 0}, {4320, 3840}, {0, 3840}};
+const std::vector<PlanPoint> kCross{{0, 1920},    {1440, 1920}, {1440, 0},    {2880, 0},
+                                    {2880, 1920}, {4320, 1920}, {4320, 4320}, {0, 4320}};
 
 struct HouseCase {
   const authored_houses::House* house;
   std::vector<std::vector<PlanPoint>> floors;
+  int turns = 0;  // quarter turns clockwise (authored_houses::Turned), the eyes turned with it
+};
+
+// A plan point of the house as drawn where the house turned `turns` quarters puts it: each turn
+// takes (x, y) to (D - y, x), D the largest y of the ground floor's walls before that turn.
+struct Turn {
+  std::vector<double> depths;  // D of each turn
+  Turn(const std::vector<PlanPoint>& groundFloor, int turns) {
+    std::vector<PlanPoint> outline = groundFloor;
+    for (int k = 0; k < turns; ++k) {
+      double depth = 0;
+      for (const PlanPoint& p : outline) depth = std::max(depth, p.y);
+      depths.push_back(depth);
+      for (PlanPoint& p : outline) p = PlanPoint{depth - p.y, p.x};
+    }
+  }
+  PlanPoint operator()(PlanPoint p) const {
+    for (const double depth : depths) p = PlanPoint{depth - p.y, p.x};
+    return p;
+  }
+  Point3 operator()(Point3 p) const {
+    const PlanPoint q = (*this)(PlanPoint{p.x, p.y});
+    return {q.x, q.y, p.z};
+  }
 };
 
 const std::vector<HouseCase>& HouseCases() {
@@ -62,15 +88,18 @@ const std::vector<HouseCase>& HouseCases() {
 // verge (x 720 and 3600), over the verge's length (y 720 to 2160), under the roof, and is
 // closed down to the hips' top (the roof's lowest point over the verge line) by a level ledge
 // back to the verge line.
-void CloseSmallGables(closed_house::House& house) {
+void CloseSmallGables(closed_house::House& house, const Turn& turn) {
+  auto roof = [&](double x, double y) {
+    const PlanPoint p = turn(PlanPoint{x, y});
+    return house.RoofOver(p.x, p.y, 1);
+  };
   for (const auto [verge, gable] : {std::array<double, 2>{720, 960}, {3600, 3360}}) {
-    const double ledge = house.RoofOver(verge, 1440, 1);
+    const double ledge = roof(verge, 1440);
     std::vector<Point3> wall;
-    for (double y : {720.0, 1440.0, 2160.0})
-      wall.push_back({gable, y, house.RoofOver(gable, y, 1)});
+    for (double y : {720.0, 1440.0, 2160.0}) wall.push_back(turn(Point3{gable, y, roof(gable, y)}));
     house.AddFace(wall);
-    house.AddFace({{verge, 720, ledge}, {gable, 720, ledge}, {gable, 2160, ledge},
-                   {verge, 2160, ledge}});
+    house.AddFace({turn(Point3{verge, 720, ledge}), turn(Point3{gable, 720, ledge}),
+                   turn(Point3{gable, 2160, ledge}), turn(Point3{verge, 2160, ledge})});
   }
 }
 
@@ -110,6 +139,11 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kShedTwoFloors, {330, 95}, 0},
     // The L-house's wing fascia beside a soffit seen nearly edge-on.
     {&authored_houses::kLHouse, {110, 15}, 70},
+    // The hip-and-gable's far tile lines behind its small gable's edge.
+    {&authored_houses::kHipAndGable, {45, 50}, 70},
+    // The cross gable low, its verges' soffits seen nearly edge-on beside the wing's eaves.
+    {&authored_houses::kCrossGable, {110, 15}, 70},
+    {&authored_houses::kCrossGable, {300, 15}, 70},
 };
 
 // The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
@@ -211,11 +245,17 @@ class ClosedHouseTest : public shell_test::ShellTest {
                                                                       std::end(kEyes)},
                                  bool byModelFaces = false) {
     QString error;
-    EXPECT_TRUE(authored_houses::Describe(P, description, P.Folders(1), &error))
+    QString drawn = description;
+    for (int k = 0; k < c.turns; ++k) drawn = authored_houses::Turned(drawn);
+    EXPECT_TRUE(authored_houses::Describe(P, drawn, P.Folders(1), &error))
         << error.toStdString();
     P.ModuleMm = P.BuildingSettings(10);
-    closed_house::House house(P, c.floors);
-    if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house);
+    const Turn turn(c.floors.front(), c.turns);
+    std::vector<std::vector<PlanPoint>> floors = c.floors;
+    for (auto& outline : floors)
+      for (PlanPoint& p : outline) p = turn(p);
+    closed_house::House house(P, floors);
+    if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house, turn);
     if (c.house == &authored_houses::kStepped) CloseStep(house);
     plan::ExteriorModelBuild(P);
     EXPECT_EQ(P.DrawingCode, 1);
@@ -230,6 +270,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
     for (const Eye& eye : eyesOfAll) eyes.push_back({c.house, eye, 0});
     for (const MoreEye& more : kMoreEyes)
       if (more.house == c.house) eyes.push_back(more);
+    for (MoreEye& look : eyes) look.eye.angle = (look.eye.angle + 90 * c.turns - 1) % 360 + 1;
     for (const MoreEye& look : eyes) {
       const Eye& eye = look.eye;
       const int distance = look.distance;
@@ -252,12 +293,17 @@ class ClosedHouseTest : public shell_test::ShellTest {
                        : closed_house::ViewCheck(house, lastCamera, tenthsPerPixel);
       check.SetModel(P);
       const auto findings = check.Judge(wire, drawn);
-      Shoot(QStringLiteral("%1_%2_%3").arg(c.house->name).arg(eye.angle).arg(eye.height), wire,
-            drawn, findings);
+      Shoot(QStringLiteral("%1%4_%2_%3")
+                .arg(c.house->name)
+                .arg(eye.angle)
+                .arg(eye.height)
+                .arg(c.turns != 0 ? QStringLiteral("_turned%1").arg(c.turns) : QString()),
+            wire, drawn, findings);
       for (const auto& f : findings) {
         char line[200];
-        std::snprintf(line, sizeof line, "%s eye %d/%d: %s %.1f px at (%.0f, %.0f)-(%.0f, %.0f)",
-                      c.house->name, eye.angle, eye.height, f.what.c_str(), f.pixels,
+        std::snprintf(line, sizeof line, "%s%s eye %d/%d: %s %.1f px at (%.0f, %.0f)-(%.0f, %.0f)",
+                      c.house->name, c.turns != 0 ? " turned" : "", eye.angle, eye.height,
+                      f.what.c_str(), f.pixels,
                       f.where.x1, f.where.z1, f.where.x2, f.where.z2);
         out.push_back(line);
       }
@@ -512,11 +558,15 @@ TEST_F(ClosedHouseTest, AStepInTheRoofIsClosedByItsWall) {
 }
 
 // Soffits seen nearly edge-on (the two-floor shed from 315/80 and 330/95, the L-house's wing
-// fascia beside a soffit from 110/15 near): a line beside a soffit's outline on the picture is
-// drawn wherever rays cast on the model's own faces see it.
+// fascia beside a soffit from 110/15 near, the cross gable's wing eaves beside a verge's soffit
+// from 110/15 and 300/15 near, as drawn and turned): a line beside a soffit's outline on the
+// picture, within the 3 tenths the outline test counts as on it, is drawn wherever rays cast on
+// the model's own faces see it.
 TEST_F(ClosedHouseTest, ASoffitSeenNearlyEdgeOnHidesOnlyWhatItsOutlineCovers) {
   for (const HouseCase& c : {HouseCase{&authored_houses::kShedTwoFloors, {kBox, kBox}},
-                             HouseCase{&authored_houses::kLHouse, {kLShape}}})
+                             HouseCase{&authored_houses::kLHouse, {kLShape}},
+                             HouseCase{&authored_houses::kCrossGable, {kCross}},
+                             HouseCase{&authored_houses::kCrossGable, {kCross}, 1}})
     for (const auto& f : Check(c, {}, true)) ADD_FAILURE() << f;
 }
 
@@ -546,6 +596,21 @@ TEST_F(ClosedHouseTest, AWallCornerOverAFarWindowsJambHidesIt) {
   lastCamera.Project({0, 2880, 5000}, cornerX, cornerZ);
   lastCamera.Project({2618, 0, 5000}, jambX, jambZ);
   EXPECT_NEAR(jambX, cornerX, 0.5);
+}
+
+// The cross gable and the hip-and-gable, as drawn and turned a quarter (each turned eye the
+// eye as drawn, turned with the house), from every eye and from their own: the hip-and-gable at
+// distance 70 from the palette's default eye, where a far tile line passes behind the small
+// gable's edge close by the corner where that edge meets the hip; the cross gable low, where
+// the wing's eaves run beside the outline of a verge's soffit seen nearly edge-on.
+TEST_F(ClosedHouseTest, AHouseTurnedAQuarterShowsWhatTheClosedHouseShows) {
+  for (const int turns : {0, 1}) {
+    for (const HouseCase& c : {HouseCase{&authored_houses::kHipAndGable, {kBox}, turns},
+                               HouseCase{&authored_houses::kCrossGable, {kCross}, turns}}) {
+      SCOPED_TRACE(std::string(c.house->name) + (turns != 0 ? " turned" : ""));
+      for (const auto& f : Check(c)) ADD_FAILURE() << f;
+    }
+  }
 }
 
 }  // namespace

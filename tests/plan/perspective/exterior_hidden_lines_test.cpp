@@ -65,6 +65,12 @@ const std::vector<Pt> kLeaningStair = {{0, 5000, 0},     {100, 5000, 0},   {102,
 const std::vector<Pt> kNotch = {{0, 5000, 0},     {300, 5000, 0},   {300, 5000, 300},
                                 {0, 5000, 300},   {0, 5000, 200},   {150, 5000, 200},
                                 {150, 5000, 100}, {0, 5000, 100}};
+// A square with a wedge cut in from its left side, its tip at (500, 300), where the outline
+// turns back: the line through a point just left of the tip crosses both of the wedge's edges
+// there, 0.4 apart.
+const std::vector<Pt> kWedgeNotch = {{0, 5000, 0},   {1000, 5000, 0}, {1000, 5000, 600},
+                                     {0, 5000, 600}, {0, 5000, 400},  {500, 5000, 300},
+                                     {0, 5000, 200}};
 
 // The view's tables shaped as the first view shapes them.
 void ShapeView(plan::ExteriorViewWork& W) {
@@ -156,6 +162,12 @@ TEST_F(HiddenLineTest, OutlineContainsPoint) {
       {&kNotch, 150, 350, 0, "through the notch's end, under the outline"},
       {&kNotch, 100, 150, 0, "in the notch"},
       {&kNotch, 200, 150, 1, "beside the notch's end, in the square"},
+      // Crossings 0 (below), 299.8 and 300.2 (the wedge's edges) and 600: the two close
+      // crossings are two, the outline passes the line twice there.
+      {&kWedgeNotch, 499, 100, 1, "left of the wedge's tip, over it"},
+      {&kWedgeNotch, 499, 500, 1, "left of the wedge's tip, under it"},
+      {&kWedgeNotch, 500, 100, 1, "through the tip's x, over it: the wedge's edges end there"},
+      {&kWedgeNotch, 250, 300, 0, "in the wedge"},
   };
   for (const Case& c : cases) EXPECT_EQ(PointInside(*c.face, c.x, c.z), c.inside) << c.what;
 }
@@ -209,6 +221,17 @@ TEST_F(HiddenLineTest, ASegmentAgainstOneFace) {
       // between is on the outline, those beyond it are seen.
       {"an edge with |det| <= 10", &kRect, {-200, 6000, 0, 1200, 6000, 0}, 0, 2,
        {1000, 6000, 0, 1200, 6000, 0}, {-200, 6000, 0, 0, 6000, 0}},
+      // Parallel to the triangle's left edge 6x + 5z = 3000, on 6x + 5z = 2990: 2 above the
+      // edge, 1.3 from it. No cut point (the crossings with the other edges fall at the
+      // triangle's corners, where the segment passes by outside), and its middle (250, 298)
+      // lies outside: the whole is seen, though within the 3 that the outline test counts as on
+      // the outline.
+      {"beside a sloping edge, 2 above it", &kTriangle, {-100, 6000, 718, 600, 6000, -122}, 0,
+       1, {-100, 6000, 718, 600, 6000, -122}, {}},
+      // Through the corner (0, 0) from outside to outside: only touching the outline there,
+      // however its middle lies on the corner.
+      {"touching a corner", &kRect, {-500, 6000, 500, 500, 6000, -500}, 0, 1,
+       {-500, 6000, 500, 500, 6000, -500}, {}},
       {"in the face's plane", &kTilted, {100, 5500, 300, 900, 5833, 500}, 2, 0,
        {100, 5500, 300, 900, 5833, 500}, {}},
       // Behind the plane's extension, but both ends within 10 of the nearest depth 5000.
