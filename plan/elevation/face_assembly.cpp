@@ -87,8 +87,8 @@ void ElevationGenerator::AssembleFace() {
   // A face with nothing stored keeps its band where it is: the middle of an empty span would
   // throw it past the edge of the drawing.
   if (left > right) return;
-  const int16_t shift =
-      common::CInt(kDrawingMiddle - common::ToInt16(left + right) / 2.0);
+  // The middle of the face's span, however far along it the house lies on the plan.
+  const int16_t shift = common::CInt(kDrawingMiddle - (int{left} + right) / 2.0);
   for (int j = 1; j <= n - 1; ++j) {
     if (E(f, 5, j) == 0) continue;
     E(f, 1, j) = common::ToInt16(E(f, 1, j) + shift);

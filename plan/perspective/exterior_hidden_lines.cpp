@@ -85,7 +85,8 @@ void ProjectModelFaces(PlanProgram& P, ExteriorViewWork& W) {
       W.Entities2D(1, f, j) = CInt((xr - v.EyeX) * ratio + v.EyeX);
       W.Entities2D(3, f, j) = common::ToInt16(
           int64_t{CInt((h - v.EyeHeight) * ratio + v.EyeHeight)} + v.HeightShift);
-      W.Entities2D(2, f, j) = CInt(yr * std::fabs(ratio) + v.ViewOffsetY);
+      // The depth as the segments' ends take it, from the model's nearest point.
+      W.Entities2D(2, f, j) = CInt(std::fabs(ratio) * (yr - v.NearestY));
     }
     W.EntityCount2D(1, f) = static_cast<int16_t>(n);
   }
@@ -103,30 +104,12 @@ bool ModelSight::Clear(int m, int f) const {
 }
 
 ModelSight SightOfModel(const PlanProgram& P, const ExteriorViewWork& W) {
-  const ExteriorViewTransform& v = W.view;
-  // The eye turned back onto the plan: the projection turned the plan about the view centre.
-  const double ex = v.EyeX - v.ViewOffsetX, ey = v.EyeY - v.ViewOffsetY;
-  const double eye[3] = {ex * v.ViewCos + ey * v.ViewSin, -ex * v.ViewSin + ey * v.ViewCos,
-                         kGroundLine - v.EyeHeight};
+  const std::array<double, 3> eye = EyeOnPlan(W.view);
   ModelSight sight;
   sight.planes.resize(size_t(std::max<int>(W.values.FaceLimit, 1)));
   for (int f = 1; f <= W.values.FaceLimit - 1; ++f) {
-    const int n = P.PlanElementCount(1, f);
-    if (n < 3) continue;
-    // Newell's normal: every corner takes part.
-    double nx = 0, ny = 0, nz = 0;
-    auto corner = [&](int k, int c) { return double(P.PlanElements(c, f, k)); };
-    for (int k = 1; k <= n; ++k) {
-      const int j = k % n + 1;
-      nx += (corner(k, 2) - corner(j, 2)) * (corner(k, 3) + corner(j, 3));
-      ny += (corner(k, 3) - corner(j, 3)) * (corner(k, 1) + corner(j, 1));
-      nz += (corner(k, 1) - corner(j, 1)) * (corner(k, 2) + corner(j, 2));
-    }
-    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (length == 0) continue;
     ModelSight::Plane& p = sight.planes[size_t(f)];
-    p.nx = nx / length, p.ny = ny / length, p.nz = nz / length;
-    p.d = p.nx * corner(1, 1) + p.ny * corner(1, 2) + p.nz * corner(1, 3);
+    if (!ModelFacePlane(P, f, p.nx, p.ny, p.nz, p.d)) continue;
     const double eyeSide = p.nx * eye[0] + p.ny * eye[1] + p.nz * eye[2] - p.d;
     if (eyeSide < 0) p.nx = -p.nx, p.ny = -p.ny, p.nz = -p.nz, p.d = -p.d;
     p.edgeOn = std::fabs(eyeSide) < 1;
@@ -348,10 +331,8 @@ struct Gates {
         (int(g.minZ < minZ) & int(g.maxZ < minZ)) | (int(maxZ < g.minZ) & int(maxZ < g.maxZ)))
       return true;
     // Clear of the outline, the full test would keep the segment whole (a plane split joins
-    // again); the middle it would test, of the segment or of a split part, must be the true
-    // one, not a sum wrapped at 16 bits.
-    return FitsInt16(2 * x1) && FitsInt16(2 * x2) && FitsInt16(2 * z1) && FitsInt16(2 * z2) &&
-           hulls.Clear(f, x1, z1, x2, z2, kHullMargin);
+    // again).
+    return hulls.Clear(f, x1, z1, x2, z2, kHullMargin);
   }
 };
 

@@ -95,6 +95,7 @@ void ReleaseViewTables(ExteriorViewWork& W) {
   W.EntityCount2D.ReDim(1, 1, 1, 4);
   W.ScratchPoints.ReDim(0, 1);
   W.PolygonBounds.ReDim(0, 1);
+  W.RoofTops.clear();
   W.WallFacesAdded = 0;
 }
 

@@ -1,6 +1,8 @@
 #include "plan/perspective/exterior_projection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/vb/vb_numeric.h"
@@ -18,16 +20,41 @@ using common::CInt;
 // The system's π, also for its quarter and half turns.
 constexpr double kPi = 3.14159;
 
+// A tile line whose ends lie this close to a roof face's plane (model tenths), and whose middle
+// lies this close to the face's outline on the plan or inside it, lies on the face: its ends
+// are whole tenths taken along the face's edges.
+constexpr double kOnRoofFace = 3;
+
+// The turned y of plan point (x, y), rounded as a segment's end is stored.
+int16_t TurnedY(const ExteriorViewTransform& v, double x, double y) {
+  return CInt(x * v.ViewSin + y * v.ViewCos + v.ViewOffsetY);
+}
+
 // Turns end (x field, y field) of row k in place: y first, both rounded into the table.
 void TurnEnd(ExteriorViewWork& W, int k, int xField, int yField) {
   const ExteriorViewTransform& v = W.view;
   const double x = W.RoofLines(xField, k), y = W.RoofLines(yField, k);
   const double t = x * v.ViewCos - y * v.ViewSin;
-  W.RoofLines(yField, k) = CInt(x * v.ViewSin + y * v.ViewCos + v.ViewOffsetY);
+  W.RoofLines(yField, k) = TurnedY(v, x, y);
   W.RoofLines(xField, k) = CInt(t + v.ViewOffsetX);
 }
 
-// Projects end (x, depth, h fields) of row k onto the picture plane.
+// The turned y of the model segments' end nearest the eye; the view centre's without segments.
+double NearestTurnedY(const PlanProgram& P, const ExteriorViewTransform& v) {
+  int nearest = INT16_MAX + 1;
+  for (int n = 1; n <= P.ViewSettings(1, 1) - 1; ++n) {
+    if (P.PlanLines(7, 1, n) == 0) continue;
+    for (int end : {1, 4}) {
+      const int y = TurnedY(v, P.PlanLines(end, 1, n), P.PlanLines(end + 1, 1, n));
+      nearest = std::min(nearest, y);
+    }
+  }
+  return nearest > INT16_MAX ? v.ViewCentreY : nearest;
+}
+
+// Projects end (x, depth, h fields) of row k onto the picture plane. The depth is measured
+// along the line of sight from the model's nearest point: the same wherever the house lies on
+// the plan and however it is turned, and no larger than the depth of the house as seen.
 void ProjectEnd(ExteriorViewWork& W, int k, int xField) {
   ExteriorViewTransform& v = W.view;
   const double x = W.RoofLines(xField, k), y = W.RoofLines(xField + 1, k);
@@ -37,7 +64,26 @@ void ProjectEnd(ExteriorViewWork& W, int k, int xField) {
   v.ProjectionRatio = r;
   W.RoofLines(xField, k) = CInt((x - v.EyeX) * r + v.EyeX);
   W.RoofLines(xField + 2, k) = CInt((h - v.EyeHeight) * r + v.EyeHeight);
-  W.RoofLines(xField + 1, k) = CInt(std::fabs(r) * y + v.ViewOffsetY);
+  W.RoofLines(xField + 1, k) = CInt(std::fabs(r) * (y - v.NearestY));
+}
+
+// Whether plan point (px, py) lies inside the roof face's outline on the plan, or within
+// `slack` of it.
+bool InPlanOutline(const RoofTop& t, double px, double py, double slack) {
+  bool inside = false;
+  for (int k = 0, j = t.corners - 1; k < t.corners; j = k++) {
+    const double ax = t.x[j], ay = t.y[j], bx = t.x[k], by = t.y[k];
+    if ((ay > py) != (by > py) && px < (bx - ax) * (py - ay) / (by - ay) + ax) inside = !inside;
+  }
+  if (inside) return true;
+  for (int k = 0, j = t.corners - 1; k < t.corners; j = k++) {
+    const double ax = t.x[j], ay = t.y[j], ux = t.x[k] - ax, uy = t.y[k] - ay;
+    const double length2 = ux * ux + uy * uy;
+    const double along =
+        length2 > 0 ? std::clamp(((px - ax) * ux + (py - ay) * uy) / length2, 0.0, 1.0) : 0.0;
+    if (std::hypot(ax + along * ux - px, ay + along * uy - py) <= slack) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -65,18 +111,78 @@ void PrepareViewTransform(PlanProgram& P, ExteriorViewWork& W) {
       CInt(v.ReferenceHeight - ((v.ReferenceHeight - v.EyeHeight) * r0 + v.EyeHeight));
 }
 
-void TestTileLineVisibility(PlanProgram& P, ExteriorViewWork& W) {
-  ExteriorViewTransform& v = W.view;
-  const int k = P.LineCount;
-  const int x1Depth = W.RoofLines(2, k), z1 = W.RoofLines(3, k);
-  const int x2Depth = W.RoofLines(5, k), z2 = W.RoofLines(6, k);
-  v.KeepTileLine = 1;
-  if (x1Depth == x2Depth) return;
-  const double t = v.EyeY / double(common::ToInt16(int64_t{x2Depth} - x1Depth));
-  const double zt = t * double(common::ToInt16(int64_t{z2} - z1)) + z1;
-  if (zt > v.EyeHeight) return;
-  if (!(std::abs(z1 - z2) > 500 && std::abs(x1Depth - x2Depth) > 500)) return;
-  if ((z1 > z2 && x1Depth > x2Depth) || (z2 > z1 && x2Depth > x1Depth)) v.KeepTileLine = 0;
+bool ModelFacePlane(const PlanProgram& P, int f, double& nx, double& ny, double& nz,
+                    double& d) {
+  const int n = P.PlanElementCount(1, f);
+  if (n < 3) return false;
+  // Newell's normal: every corner takes part, the face need not start with a convex corner.
+  auto corner = [&](int k, int c) { return double(P.PlanElements(c, f, k)); };
+  nx = ny = nz = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int j = k % n + 1;
+    nx += (corner(k, 2) - corner(j, 2)) * (corner(k, 3) + corner(j, 3));
+    ny += (corner(k, 3) - corner(j, 3)) * (corner(k, 1) + corner(j, 1));
+    nz += (corner(k, 1) - corner(j, 1)) * (corner(k, 2) + corner(j, 2));
+  }
+  const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+  if (length == 0) return false;
+  nx /= length, ny /= length, nz /= length;
+  d = nx * corner(1, 1) + ny * corner(1, 2) + nz * corner(1, 3);
+  return true;
+}
+
+std::array<double, 3> EyeOnPlan(const ExteriorViewTransform& v) {
+  // The projection turned the plan about the view centre: the turn undone.
+  const double ex = v.EyeX - v.ViewOffsetX, ey = v.EyeY - v.ViewOffsetY;
+  return {ex * v.ViewCos + ey * v.ViewSin, -ex * v.ViewSin + ey * v.ViewCos,
+          kGroundLine - v.EyeHeight};
+}
+
+void FindRoofTopsInSight(const PlanProgram& P, ExteriorViewWork& W) {
+  const int roofs = P.ViewSettings(1, 5) - 1;
+  W.RoofTops.assign(size_t(std::max(roofs, 0) + 1), RoofTop{});
+  const std::array<double, 3> eye = EyeOnPlan(W.view);
+  for (int f = 1; f <= roofs; ++f) {
+    RoofTop& t = W.RoofTops[size_t(f)];
+    if (!ModelFacePlane(P, f, t.nx, t.ny, t.nz, t.d) || t.nz == 0) continue;
+    t.corners = std::min<int>(P.PlanElementCount(1, f), RoofTop::kMostCorners);
+    for (int k = 0; k < t.corners; ++k) {
+      t.x[k] = P.PlanElements(1, f, k + 1);
+      t.y[k] = P.PlanElements(2, f, k + 1);
+    }
+    t.minX = *std::min_element(t.x, t.x + t.corners);
+    t.maxX = *std::max_element(t.x, t.x + t.corners);
+    t.minY = *std::min_element(t.y, t.y + t.corners);
+    t.maxY = *std::max_element(t.y, t.y + t.corners);
+    // Height values grow downward: the top of the face lies towards -z.
+    const double eyeSide = t.nx * eye[0] + t.ny * eye[1] + t.nz * eye[2] - t.d;
+    t.inSight = eyeSide * -t.nz >= 0;
+    t.known = true;
+  }
+}
+
+void TestTileLineVisibility(const PlanProgram& P, ExteriorViewWork& W, int n) {
+  W.view.KeepTileLine = 1;
+  const double a[3] = {double(P.PlanLines(1, 1, n)), double(P.PlanLines(2, 1, n)),
+                       double(P.PlanLines(3, 1, n))};
+  const double b[3] = {double(P.PlanLines(4, 1, n)), double(P.PlanLines(5, 1, n)),
+                       double(P.PlanLines(6, 1, n))};
+  const double mx = (a[0] + b[0]) / 2, my = (a[1] + b[1]) / 2;
+  bool onRoof = false;
+  for (size_t f = 1; f < W.RoofTops.size(); ++f) {
+    const RoofTop& t = W.RoofTops[f];
+    if (!t.known || mx < t.minX - kOnRoofFace || mx > t.maxX + kOnRoofFace ||
+        my < t.minY - kOnRoofFace || my > t.maxY + kOnRoofFace)
+      continue;
+    auto off = [&](const double (&p)[3]) {
+      return std::fabs(t.nx * p[0] + t.ny * p[1] + t.nz * p[2] - t.d);
+    };
+    if (off(a) > kOnRoofFace || off(b) > kOnRoofFace || !InPlanOutline(t, mx, my, kOnRoofFace))
+      continue;
+    if (t.inSight) return;
+    onRoof = true;
+  }
+  if (onRoof) W.view.KeepTileLine = 0;
 }
 
 void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface& canvas) {
@@ -97,6 +203,8 @@ void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface
   v.ReferenceHeight = 1000;
   v.MagnificationFactor = in.Magnification * 2;
   PrepareViewTransform(P, W);
+  v.NearestY = NearestTurnedY(P, v);
+  FindRoofTopsInSight(P, W);
 
   P.LineCount = 1;
   for (int n = 1; n <= P.ViewSettings(1, 1) - 1; ++n) {
@@ -114,7 +222,7 @@ void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface
     W.RoofLines(3, k) = common::ToInt16(int64_t{W.RoofLines(3, k)} + v.HeightShift);
     W.RoofLines(6, k) = common::ToInt16(int64_t{W.RoofLines(6, k)} + v.HeightShift);
     if (attribute == kTileLine) {
-      TestTileLineVisibility(P, W);
+      TestTileLineVisibility(P, W, n);
       if (v.KeepTileLine == 0) {
         W.RoofLines(7, k) = 0;
         continue;

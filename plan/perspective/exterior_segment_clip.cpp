@@ -253,8 +253,8 @@ void ClipSegmentToFaceOutline(ExteriorViewWork& W, HiddenLineWork& H) {
   ReadOutline(W, H, outline);
   const int n = tooShort ? 0 : FindCutPoints(W, H, outline, s);
   if (n == 0) {
-    const double mx = common::ToInt16(int64_t{s.x1} + s.x2) / 2.0;
-    const double mz = common::ToInt16(int64_t{s.z1} + s.z2) / 2.0;
+    // The middle of the whole segment, however far across the sheet the picture lies.
+    const double mx = (double(s.x1) + s.x2) / 2, mz = (double(s.z1) + s.z2) / 2;
     if (!Hides(outline, H, s.x1, s.z1, s.x2, s.z2, mx, mz)) {
       const double whole[6] = {double(s.x1), double(s.depth1), double(s.z1),
                                double(s.x2), double(s.depth2), double(s.z2)};

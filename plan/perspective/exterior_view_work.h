@@ -6,6 +6,7 @@
 // (RoofLines, Entities2D ...) never mean two things at once.
 
 #include <cstdint>
+#include <vector>
 
 #include "common/vb/vb_array.h"
 #include "plan/exterior_model/exterior_model_tables.h"
@@ -41,9 +42,23 @@ struct ExteriorViewTransform {
   double ViewCos = 1, ViewSin = 0;
   double ViewOffsetX = 0, ViewOffsetY = 0;
   double PicturePlaneY = 0;
+  // The turned y of the model's point nearest the eye, from which depths are measured.
+  double NearestY = 0;
   int16_t HeightShift = 0;
   double ProjectionRatio = 0;
   int16_t KeepTileLine = 1;
+};
+
+// A roof face of the model as the tile test of one projection sees it, in the model's own
+// coordinates (plan x, y and height value).
+struct RoofTop {
+  static constexpr int kMostCorners = 10;
+  double nx = 0, ny = 0, nz = 0, d = 0;            // the plane's unit normal and offset
+  int16_t minX = 0, maxX = 0, minY = 0, maxY = 0;  // the plan box of its corners
+  int corners = 0;                                 // its outline on the plan
+  int16_t x[kMostCorners] = {}, y[kMostCorners] = {};
+  bool known = false;    // its corners span a plane that is not upright
+  bool inSight = false;  // the eye stands on the side of its top (the tiled side), or in it
 };
 
 struct ExteriorViewWork {
@@ -55,6 +70,8 @@ struct ExteriorViewWork {
   common::VbArray<float> PolygonBounds;    // (a b c d 1-4, face 1-400): face planes
   ExteriorViewValues values;
   ExteriorViewTransform view;
+  // By roof face number: the roof faces as the last projection's eye sees them.
+  std::vector<RoofTop> RoofTops;
   // 1 once the wall faces of the model in the plan tables have been appended: the first view
   // of a model adds them, a later "再表示" of the same model must not add them again.
   int16_t WallFacesAdded = 0;

@@ -10,17 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "plan/elevation/elevation_generation.h"
-#include "plan/elevation/elevation_setup.h"
-#include "plan/store/drawing_store.h"
-#include "tests/fixtures/authored_houses.h"
-#include "tests/plan/shell/shell_fixture.h"
-#include "tests/support/joined_lines.h"
+#include "tests/plan/elevation/house_faces.h"
 
 namespace elevation_test {
 namespace {
-
-using platform::MsgResult;
 
 // A plumb line is longer than any opening's frame (a 2000 mm door is 1055 tenths high) and
 // runs at least a storey (3000 mm less the 500 mm foundation, 1319 tenths).
@@ -34,31 +27,7 @@ struct TwoFormCase {
   std::array<int, 4> turns;
 };
 
-class ContinuingWallsTest : public shell_test::ShellTest {
- protected:
-  // The lines of the four faces of the house `description` draws.
-  std::array<std::vector<joined_lines::Segment>, 4> Faces(const QString& description) {
-    QString error;
-    EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
-        << error.toStdString();
-    EXPECT_TRUE(authored_houses::SaveHouse(P));
-    P.DrawingMode = plan::kModeElevation;
-    P.DrawingCode = 0;
-    EXPECT_TRUE(plan::DrawingLoad(P));
-    ui.Answer(MsgResult::Yes);
-    plan::ElevationSetup setup(P);
-    setup.Run();
-    ui.Answer(MsgResult::No);
-    plan::GenerateElevations(P);
-    std::array<std::vector<joined_lines::Segment>, 4> faces;
-    for (int f = 1; f <= 4; ++f)
-      for (int j = 1; j < P.EntityCount2D(f); ++j)
-        if (P.Entities2D(f, 5, j) > 0)
-          faces[f - 1].push_back({double(P.Entities2D(f, 1, j)), double(P.Entities2D(f, 2, j)),
-                                  double(P.Entities2D(f, 3, j)), double(P.Entities2D(f, 4, j))});
-    return faces;
-  }
-};
+using ContinuingWallsTest = HouseFacesTest;
 
 // The places across a face where plumb lines stand.
 std::set<int> PlumbPlaces(const std::vector<joined_lines::Segment>& face) {

@@ -31,6 +31,12 @@
 //     where the soffits close it; the closed house leaves both out: such points count neither
 //     way either.
 // On the picture (tenths of a canvas unit): a drawn piece within kCovered of a point covers it.
+//
+// Tile lines are held to their roof faces besides: tiles are seen from above only, so a point of
+// a tile line is in sight where no face of the closed house hides it and the eye stands above
+// the plane of a roof face the point lies on (more than kOnRoof above it, the point kNearEdge
+// inside the face's outline); a drawn tile line is wrong where the house hides it or where the
+// eye stands under every roof face the point lies on.
 
 #include <algorithm>
 #include <array>
@@ -287,6 +293,29 @@ class House {
     return false;
   }
 
+  // Whether eye e sees the top of the roof at point q, which lies on the roof (a tile line's
+  // point): kSeen when it stands above the plane of a roof face q lies on, kHidden when it stands
+  // under every one, kUnsure near a face's outline or plane, or off the roof.
+  Sight TopOfRoof(Point3 e, Point3 q) const {
+    bool under = false, unsure = false;
+    for (const Face& f : roofs_) {
+      if (std::fabs(f.normal.z) < 1e-9 || std::fabs(Dot(f.normal, q) - f.offset) > kOnRoof)
+        continue;
+      double edge = 0;
+      if (!f.Contains(q, edge) && edge > kNearEdge) continue;
+      const double up = f.normal.z < 0 ? 1 : -1;  // smaller heights are higher
+      const double eyeAbove = up * (Dot(f.normal, e) - f.offset);
+      if (edge < kNearEdge || std::fabs(eyeAbove) <= kOnRoof) {
+        unsure = true;
+      } else if (eyeAbove > 0) {
+        return Sight::kSeen;
+      } else {
+        under = true;
+      }
+    }
+    return under && !unsure ? Sight::kHidden : Sight::kUnsure;
+  }
+
   // Whether the closed house hides model point q from eye e.
   Sight Look(Point3 e, Point3 q) const {
     const Point3 d = q - e;
@@ -439,6 +468,7 @@ class ViewCheck {
  public:
   ViewCheck(const House& house, const Camera& camera, double tenthsPerPixel)
       : look_([&house](Point3 e, Point3 q) { return house.Look(e, q); }),
+        house_(&house),
         camera_(camera),
         pixel_(tenthsPerPixel) {}
   // The same check against another judge of what the eye sees.
@@ -469,6 +499,44 @@ class ViewCheck {
     Index(drawn);
     for (const Stroke& s : drawn) Walk(s, out, true);
     for (const Stroke& s : wire) Walk(s, out, false);
+    return out;
+  }
+
+  // The tile lines against the closed house (the check made on a house): runs longer than one
+  // pixel of a model tile line in sight, its roof's top seen, that no drawn stroke covers
+  // ("tile dropped"), and of a drawn stroke of tile lines only where every one of them is
+  // hidden or shows its roof's underside ("tile shown").
+  std::vector<Finding> JudgeTiles(const std::vector<Stroke>& drawn) {
+    std::vector<Finding> out;
+    if (house_ == nullptr) return out;
+    Index(drawn);
+    auto seen = [&](const Segment& m, double px, double pz) {
+      const double t = camera_.ParameterOf(m.a, m.b, px, pz);
+      const Point3 q = m.a + t * (m.b - m.a);
+      const Sight top = house_->TopOfRoof(camera_.eye, q);
+      if (top == Sight::kUnsure) return Sight::kUnsure;
+      const Sight ray = look_(camera_.eye, q);
+      if (ray == Sight::kHidden || top == Sight::kHidden) return Sight::kHidden;
+      return ray;
+    };
+    for (const Segment& m : model_) {
+      if (m.attribute != kTileLine) continue;
+      Runs(m.pa, out, "tile dropped", [&](double px, double pz) {
+        return !Covered(px, pz) && seen(m, px, pz) == Sight::kSeen;
+      });
+    }
+    for (const Stroke& s : drawn) {
+      const std::vector<const Segment*> sources = Sources(s);
+      if (sources.empty() || std::any_of(sources.begin(), sources.end(), [](const Segment* m) {
+            return m->attribute != kTileLine;
+          }))
+        continue;
+      Runs(s, out, "tile shown", [&](double px, double pz) {
+        return std::all_of(sources.begin(), sources.end(), [&](const Segment* m) {
+          return seen(*m, px, pz) == Sight::kHidden;
+        });
+      });
+    }
     return out;
   }
 
@@ -516,10 +584,10 @@ class ViewCheck {
     return false;
   }
 
-  // Samples stroke s a quarter pixel apart and reports runs of wrong points.
-  void Walk(const Stroke& s, std::vector<Finding>& out, bool drawnStroke) const {
-    const std::vector<const Segment*> sources = Sources(s);
-    if (sources.empty()) return;
+  // Samples stroke s a quarter pixel apart and reports, as `what`, the runs longer than one
+  // pixel of points where `wrong` holds.
+  template <class Wrong>
+  void Runs(const Stroke& s, std::vector<Finding>& out, const char* what, Wrong&& wrong) const {
     const double length = s.Length();
     const int n = std::max(1, int(std::ceil(length / (pixel_ / 4))));
     int runStart = -1;
@@ -528,7 +596,7 @@ class ViewCheck {
       const double a = double(runStart) / n, b = double(last) / n;
       const double pixels = (b - a) * length / pixel_;
       if (pixels > 1) {
-        out.push_back({drawnStroke ? "behind" : "dropped",
+        out.push_back({what,
                        {s.x1 + a * (s.x2 - s.x1), s.z1 + a * (s.z2 - s.z1),
                         s.x1 + b * (s.x2 - s.x1), s.z1 + b * (s.z2 - s.z1)},
                        pixels});
@@ -537,18 +605,7 @@ class ViewCheck {
     };
     for (int i = 0; i <= n; ++i) {
       const double t = double(i) / n;
-      const double px = s.x1 + t * (s.x2 - s.x1), pz = s.z1 + t * (s.z2 - s.z1);
-      bool wrong;
-      if (drawnStroke) {
-        // Drawn from behind only when every source the stroke may come from is hidden there.
-        wrong = std::all_of(sources.begin(), sources.end(),
-                            [&](const Segment* m) { return At(*m, px, pz) == Sight::kHidden; });
-      } else {
-        wrong = std::any_of(sources.begin(), sources.end(),
-                            [&](const Segment* m) { return At(*m, px, pz) == Sight::kSeen; }) &&
-                !Covered(px, pz);
-      }
-      if (wrong) {
+      if (wrong(s.x1 + t * (s.x2 - s.x1), s.z1 + t * (s.z2 - s.z1))) {
         if (runStart < 0) runStart = i;
       } else {
         close(i - 1);
@@ -557,7 +614,26 @@ class ViewCheck {
     close(n);
   }
 
+  void Walk(const Stroke& s, std::vector<Finding>& out, bool drawnStroke) const {
+    const std::vector<const Segment*> sources = Sources(s);
+    if (sources.empty()) return;
+    Runs(s, out, drawnStroke ? "behind" : "dropped", [&](double px, double pz) {
+      if (drawnStroke) {
+        // Drawn from behind only when every source the stroke may come from is hidden there.
+        return std::all_of(sources.begin(), sources.end(),
+                           [&](const Segment* m) { return At(*m, px, pz) == Sight::kHidden; });
+      }
+      return std::any_of(sources.begin(), sources.end(),
+                         [&](const Segment* m) { return At(*m, px, pz) == Sight::kSeen; }) &&
+             !Covered(px, pz);
+    });
+  }
+
+  // The attribute of a roof tile line among the model segments.
+  static constexpr int kTileLine = 15;
+
   std::function<Sight(Point3, Point3)> look_;
+  const House* house_ = nullptr;  // the closed house, when the check is made on one
   Camera camera_;
   double pixel_;
   std::vector<Segment> model_;

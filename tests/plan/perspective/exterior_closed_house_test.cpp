@@ -41,6 +41,7 @@ const std::vector<PlanPoint> kLShape{{0, 0},       {4320, 0},    {4320, 2880},
 const std::vector<PlanPoint> kLeanToGround{{0, 0}, {4320, 0}, {4320, 3840}, {0, 3840}};
 const std::vector<PlanPoint> kCross{{0, 1920},    {1440, 1920}, {1440, 0},    {2880, 0},
                                     {2880, 1920}, {4320, 1920}, {4320, 4320}, {0, 4320}};
+const std::vector<PlanPoint> kSquare{{0, 0}, {2880, 0}, {2880, 2880}, {0, 2880}};
 
 struct HouseCase {
   const authored_houses::House* house;
@@ -80,6 +81,7 @@ const std::vector<HouseCase>& HouseCases() {
       {&authored_houses::kLHouse, {kLShape}},
       {&authored_houses::kHipAndGable, {kBox}},
       {&authored_houses::kLeanTo, {kLeanToGround, kBox}},
+      {&authored_houses::kPyramid, {kSquare}},
   };
   return cases;
 }
@@ -121,6 +123,7 @@ struct Eye {
 // The palette's default eye, the eye round the other side, a low one, a high one over the
 // third corner, one straight over the default and one at a man's height.
 const Eye kEyes[] = {{45, 50}, {225, 50}, {135, 25}, {315, 80}, {45, 100}, {225, 10}};
+const std::vector<Eye> kAllEyes{std::begin(kEyes), std::end(kEyes)};
 
 // Eyes some houses are looked at from besides, with the distance slider where it is not the
 // palette's start (0).
@@ -144,6 +147,14 @@ const MoreEye kMoreEyes[] = {
     // The cross gable low, its verges' soffits seen nearly edge-on beside the wing's eaves.
     {&authored_houses::kCrossGable, {110, 15}, 70},
     {&authored_houses::kCrossGable, {300, 15}, 70},
+    // Tile lines of both faces of the stepped roof and of the hipped roof's faces seen from
+    // the west, near; of the pyramid's faces from high over its north side; the pyramid from
+    // either side of due south.
+    {&authored_houses::kStepped, {290, 70}, 40},
+    {&authored_houses::kHipped, {290, 70}, 40},
+    {&authored_houses::kPyramid, {200, 90}, 0},
+    {&authored_houses::kPyramid, {340, 50}, 0},
+    {&authored_houses::kPyramid, {20, 50}, 0},
 };
 
 // The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
@@ -229,13 +240,16 @@ class ClosedHouseTest : public shell_test::ShellTest {
     s.Image().save(QString::fromLocal8Bit(folder) + "/closed_" + name + ".png");
   }
 
-  // The findings of every eye on one house: judged by the closed house, or by the model's own
-  // faces.
+  // What the pictures of Check are held against: the closed house, the model's own faces, or
+  // nothing (the pictures alone are wanted).
+  enum class Judge { kClosedHouse, kModelFaces, kNone };
+
+  // The findings of every eye on one house.
   std::vector<std::string> Check(const HouseCase& c,
                                  const std::vector<Eye>& eyesOfAll = {std::begin(kEyes),
                                                                       std::end(kEyes)},
-                                 bool byModelFaces = false) {
-    return Check(c, QString::fromUtf8(c.house->description), nullptr, eyesOfAll, byModelFaces);
+                                 Judge by = Judge::kClosedHouse) {
+    return Check(c, QString::fromUtf8(c.house->description), nullptr, eyesOfAll, by);
   }
   // The same for the house as `description` draws it; the drawn strokes of each eye, after
   // the hidden lines, into `pictures` when given.
@@ -243,7 +257,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
                                  std::vector<std::vector<closed_house::Stroke>>* pictures,
                                  const std::vector<Eye>& eyesOfAll = {std::begin(kEyes),
                                                                       std::end(kEyes)},
-                                 bool byModelFaces = false) {
+                                 Judge by = Judge::kClosedHouse) {
     QString error;
     QString drawn = description;
     for (int k = 0; k < c.turns; ++k) drawn = authored_houses::Turned(drawn);
@@ -275,7 +289,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
       const Eye& eye = look.eye;
       const int distance = look.distance;
       model.Restore(P);
-      P.FormGnew().Slider1[0]->setValue(eye.angle);
+      P.FormGnew().Slider1[0]->setValue((eye.angle + eyeTurn - 1) % 360 + 1);
       P.FormGnew().Slider1[2]->setValue(eye.height);
       P.FormGnew().Slider1[3]->setValue(distance != 0 ? distance : startDistance);
       Run(plan::kExteriorFirstView);
@@ -286,13 +300,15 @@ class ClosedHouseTest : public shell_test::ShellTest {
       Run(plan::kExteriorHiddenLines);
       const auto drawn = Strokes(P);
       if (pictures != nullptr) pictures->push_back(drawn);
-      const double tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
+      tenthsPerPixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
       lastCamera = closed_house::Camera::Of(P.ExteriorView.view);
+      if (by == Judge::kNone) continue;
       closed_house::ViewCheck check =
-          byModelFaces ? closed_house::ViewCheck(judge, lastCamera, tenthsPerPixel)
-                       : closed_house::ViewCheck(house, lastCamera, tenthsPerPixel);
+          by == Judge::kModelFaces ? closed_house::ViewCheck(judge, lastCamera, tenthsPerPixel)
+                                   : closed_house::ViewCheck(house, lastCamera, tenthsPerPixel);
       check.SetModel(P);
-      const auto findings = check.Judge(wire, drawn);
+      auto findings = check.Judge(wire, drawn);
+      for (const auto& f : check.JudgeTiles(drawn)) findings.push_back(f);
       Shoot(QStringLiteral("%1%4_%2_%3")
                 .arg(c.house->name)
                 .arg(eye.angle)
@@ -313,6 +329,9 @@ class ClosedHouseTest : public shell_test::ShellTest {
   }
 
   closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
+  double tenthsPerPixel = 0;        // the canvas's pixel then, in picture tenths
+  // The turn of every eye, in degrees: the turn of the house the description draws.
+  int eyeTurn = 0;
 };
 
 // The model as the first view completes it, for a house: the wall faces and corner edges.
@@ -567,7 +586,7 @@ TEST_F(ClosedHouseTest, ASoffitSeenNearlyEdgeOnHidesOnlyWhatItsOutlineCovers) {
                              HouseCase{&authored_houses::kLHouse, {kLShape}},
                              HouseCase{&authored_houses::kCrossGable, {kCross}},
                              HouseCase{&authored_houses::kCrossGable, {kCross}, 1}})
-    for (const auto& f : Check(c, {}, true)) ADD_FAILURE() << f;
+    for (const auto& f : Check(c, {}, Judge::kModelFaces)) ADD_FAILURE() << f;
 }
 
 // kLeanTo with the ground floor's second north window replaced by a fixed window (900 high,
@@ -610,6 +629,71 @@ TEST_F(ClosedHouseTest, AHouseTurnedAQuarterShowsWhatTheClosedHouseShows) {
       SCOPED_TRACE(std::string(c.house->name) + (turns != 0 ? " turned" : ""));
       for (const auto& f : Check(c)) ADD_FAILURE() << f;
     }
+  }
+}
+
+// ---- a house anywhere on the plan ----
+
+// A house of each common roof: gable, hipped, pyramid, shed, stepped shed, a cross gable (the
+// L-house's two gables) and two floors with a lean-to.
+const std::vector<HouseCase>& EveryRoofCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kGableOneFloor, {kBox}}, {&authored_houses::kHipped, {kBox}},
+      {&authored_houses::kPyramid, {kSquare}},    {&authored_houses::kShed, {kBox}},
+      {&authored_houses::kStepped, {kBox}},       {&authored_houses::kLHouse, {kLShape}},
+      {&authored_houses::kLeanTo, {kLeanToGround, kBox}},
+  };
+  return cases;
+}
+
+// Where a house is drawn besides at the plan's origin: whole modules down, right or up (a
+// negative down), or turned a quarter and seen from the eye turned with it.
+struct Placement {
+  const char* name;
+  int right, down;
+  bool turned;
+};
+const Placement kPlacements[] = {
+    {"9 modules down", 0, 9, false},   {"10 modules down", 0, 10, false},
+    {"15 modules down", 0, 15, false}, {"15 modules right", 15, 0, false},
+    {"15 modules up", 0, -15, false},  {"turned a quarter", 0, 0, true},
+};
+
+// Each house at the origin and in every placement, from every eye of the checks above (which
+// hold the pictures at the origin against the rays of the closed houses): no error box, and
+// the picture of the origin's, moved on the sheet by as much as the view's centre moved. The
+// turn about the centre keeps the centre in place on the picture; a move down the plan, or a
+// quarter turn of the house and the eye together, changes nothing the eye sees.
+TEST_F(ClosedHouseTest, AHouseShowsOnePictureWhereverItLiesAndWhicheverWayItFaces) {
+  for (const HouseCase& c : EveryRoofCases()) {
+    SCOPED_TRACE(c.house->name);
+    const QString description = QString::fromUtf8(c.house->description);
+    std::vector<std::vector<closed_house::Stroke>> origin;
+    Check(c, description, &origin, kAllEyes, Judge::kNone);
+    const int originCentre = P.ViewSettings(1, 3);
+    for (const Placement& at : kPlacements) {
+      SCOPED_TRACE(at.name);
+      eyeTurn = at.turned ? 90 : 0;
+      std::vector<std::vector<closed_house::Stroke>> moved;
+      Check(c,
+            at.turned ? authored_houses::Turned(description)
+                      : authored_houses::Moved(description, at.right, at.down),
+            &moved, kAllEyes, Judge::kNone);
+      const double shift = originCentre - P.ViewSettings(1, 3);
+      ASSERT_EQ(moved.size(), origin.size());
+      for (size_t e = 0; e < origin.size(); ++e) {
+        SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
+        EXPECT_FALSE(origin[e].empty());
+        std::vector<joined_lines::Segment> back;
+        for (const auto& k : moved[e]) back.push_back({k.x1 + shift, k.z1, k.x2 + shift, k.z2});
+        // Within a pixel: the eye's quarter turn is a quarter of the system's 3.14159, not of π.
+        for (const auto& d : joined_lines::Differences(AsSegments(origin[e]), back,
+                                                       tenthsPerPixel / 2, "only at the origin",
+                                                       "only moved"))
+          ADD_FAILURE() << d;
+      }
+    }
+    eyeTurn = 0;
   }
 }
 

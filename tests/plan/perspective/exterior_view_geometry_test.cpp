@@ -273,16 +273,18 @@ TEST_F(ExteriorGeometryTest, ProjectionOfOneEndWorkedByHand) {
   // (3000, -18000); the picture plane at -18000 - 20000 × 60 × 12.83 × 480 / 4000 / 100 =
   // -36475.2; HeightShift = nearest(1000 - ((1000 - 5000) × -0.9238 + 5000)) = -7695. The
   // eaves corner (800, 800, height 3450) turns to (5404, 1293), its ratio is
-  // -18475.2 / 19293 = -0.957612..., so x = nearest(2404 × -0.957612 + 3000) = 698,
-  // depth = nearest(0.957612 × 1293 + oy) = 2531 (oy = 1293.1 for this turn) and
-  // z = nearest(-1550 × -0.957612 + 5000) - 7695 = 6484 - 7695 = -1211.
+  // -18475.2 / 19293 = -0.957612..., so x = nearest(2404 × -0.957612 + 3000) = 698 and
+  // z = nearest(-1550 × -0.957612 + 5000) - 7695 = 6484 - 7695 = -1211. Depths are measured
+  // from the segment end nearest the eye: the turn takes (x, y) to y' = 0.70711 (x - y) +
+  // 1292.9, least for the eaves' and verge's end (800, 3200), at nearest(-404.16) = -404; so
+  // depth = nearest(0.957612 × (1293 + 404)) = 1625.
   Project(45);
   EXPECT_NEAR(W.view.EyeX, 3000, 0.1);
   EXPECT_NEAR(W.view.EyeY, -18000, 1e-6);
   EXPECT_NEAR(W.view.PicturePlaneY, -36475.2, 1e-6);
   EXPECT_EQ(W.view.HeightShift, -7695);
   EXPECT_EQ(W.RoofLines(1, 1), 698);
-  EXPECT_EQ(W.RoofLines(2, 1), 2531);
+  EXPECT_EQ(W.RoofLines(2, 1), 1625);
   EXPECT_EQ(W.RoofLines(3, 1), -1211);
   EXPECT_EQ(W.RoofLines(7, 1), 1);
   // Ten segments in use, the empty slot left out, the rows consecutive; the eye stands on the
@@ -310,42 +312,64 @@ TEST_F(ExteriorGeometryTest, ViewAnglesTurnThePlan) {
   EXPECT_EQ(W.RoofLines(1, 1), 3999);
 }
 
-TEST_F(ExteriorGeometryTest, TileLineTest) {
-  W.RoofLines.ReDim(1, 7, 1, plan::kProjectedRows);
-  W.view.EyeHeight = 5000;
-  P.LineCount = 1;
+// The gable model's roof: face 1 from the eaves at y 800 (height value 2700, 3450 above the
+// ground) up to the ridge at y 2000 (2100, 4050 above), its top facing -y; face 2 from the
+// ridge down to the eaves at y 3200, its top facing +y. Each rises 0.5 a tenth towards the
+// ridge, so face 1's plane stands 3450 + 0.5 (y - 800) above the ground over y, face 2's
+// 4050 - 0.5 (y - 2000). The eye is set on the plan directly (no turn).
+TEST_F(ExteriorGeometryTest, ATileLineIsKeptWhereTheEyeSeesTheTopOfItsRoofFace) {
+  gable_model::BuildGableModel(P);
+  struct Eye {
+    double x, y, height;
+  };
+  // Far off -y (y -18000) at 5000: face 1's plane stands 3450 - 0.5 × 18800 = -5950 there,
+  // below the eye; face 2's 4050 + 0.5 × 20000 = 14050, above it. Far off +y (y 22000) the
+  // other way round. Under the ridge, 100 above the ground: below both planes. High over the
+  // ridge: above both.
+  const Eye minusY{3000, -18000, 5000}, plusY{3000, 22000, 5000};
+  const Eye underRidge{3000, 2000, 100}, overRidge{3000, 2000, 9000};
   struct Case {
     const char* what;
-    double eyeY;
-    int depth1, z1, depth2, z2;
+    std::array<int, 6> line;  // x1, y1, z1, x2, y2, z2 (height values)
+    Eye eye;
     int keep;
   };
   const Case cases[] = {
-      {"equal depths", -18000, 1000, 1000, 1000, 400, 1},
-      {"above the eye", -18000, 1600, 30000, 1000, 29400, 1},
-      {"500 tenths of height", -18000, 1600, 1000, 1000, 500, 1},
-      {"501 tenths of height", -18000, 1600, 1000, 1000, 499, 0},
-      {"falling away", -18000, 1600, 1000, 1000, 400, 0},
-      {"rising away", -18000, 1000, 400, 1600, 1000, 0},
-      {"falling towards", 18000, 1000, 1000, 1600, 400, 1},
-      {"rising towards", 18000, 1600, 400, 1000, 1000, 1},
+      {"face 1's fall line from its top's side", {2000, 800, 2700, 2000, 2000, 2100}, minusY, 1},
+      {"face 1's fall line from behind it", {2000, 800, 2700, 2000, 2000, 2100}, plusY, 0},
+      {"face 1's level line from its top's side", {1000, 1400, 2400, 4000, 1400, 2400}, minusY, 1},
+      {"face 1's level line from behind it", {1000, 1400, 2400, 4000, 1400, 2400}, plusY, 0},
+      {"face 2's fall line from behind it", {2000, 2000, 2100, 2000, 3200, 2700}, minusY, 0},
+      {"face 2's fall line from its top's side", {2000, 2000, 2100, 2000, 3200, 2700}, plusY, 1},
+      {"on the ridge, face 2's top in sight", {2000, 2000, 2100, 3000, 2000, 2100}, plusY, 1},
+      {"on the ridge, face 1's top in sight", {2000, 2000, 2100, 3000, 2000, 2100}, minusY, 1},
+      {"on the ridge, under both faces", {2000, 2000, 2100, 3000, 2000, 2100}, underRidge, 0},
+      {"on the ridge, over both faces", {2000, 2000, 2100, 3000, 2000, 2100}, overRidge, 1},
+      // In face 1's plane carried on past its eaves: on no roof face.
+      {"beyond the eaves", {2000, 200, 3000, 2000, 600, 2800}, plusY, 1},
+      // Over face 1's outline, 100 above its plane: on no roof face.
+      {"above the roof", {2000, 1000, 2500, 2000, 1800, 2100}, plusY, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    W.view.EyeY = c.eyeY;
-    W.RoofLines(2, 1) = int16_t(c.depth1);
-    W.RoofLines(3, 1) = int16_t(c.z1);
-    W.RoofLines(5, 1) = int16_t(c.depth2);
-    W.RoofLines(6, 1) = int16_t(c.z2);
-    plan::TestTileLineVisibility(P, W);
+    const auto& l = c.line;
+    gable_model::AddSegment(P, l[0], l[1], l[2], l[3], l[4], l[5], 15);
+    W.view.ViewCos = 1, W.view.ViewSin = 0, W.view.ViewOffsetX = 0, W.view.ViewOffsetY = 0;
+    W.view.EyeX = c.eye.x, W.view.EyeY = c.eye.y, W.view.EyeHeight = c.eye.height;
+    plan::FindRoofTopsInSight(P, W);
+    plan::TestTileLineVisibility(P, W, P.ViewSettings(1, 1) - 1);
     EXPECT_EQ(W.view.KeepTileLine, c.keep);
   }
 }
 
 TEST_F(ExteriorGeometryTest, ADroppedTileLineLeavesNoRowAndToolTwoDrawsNothing) {
   gable_model::ShapeEmptyModel(P);
-  // From the -y side a tile line rising from depth 786 (picture z -1761) to 2639 (z 1704) is
-  // dropped: both differences above 500, z and depth growing together.
+  // A roof face falling 1.84 a tenth from 4050 above the ground at y 800 to the ground at
+  // y 3000, its top facing +y: its plane carried on to the eye on the -y side (y -18000)
+  // stands 38659 up, far above the eye's 5000, so the tile line down its middle is dropped.
+  gable_model::AddFace(P, {{800, 800, 2100}, {5200, 800, 2100}, {5200, 3000, 6150},
+                           {800, 3000, 6150}});
+  P.ViewSettings(1, 5) = P.ViewSettings(1, 2);
   gable_model::AddSegment(P, 800, 800, 2700, 5200, 800, 2700, 1);
   gable_model::AddSegment(P, 3000, 800, 2100, 3000, 3000, 6150, 15);
   gable_model::AddSegment(P, 800, 2000, 2100, 5200, 2000, 2100, 3);
