@@ -23,7 +23,16 @@ bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17
 // Rooms count when they are real rooms: not deleted, no porch, no veranda, no four-point outline.
 bool RoomTakesPart(int code) { return code != 0 && code != kRoomPorch && code != kRoomVeranda && std::abs(code) <= 100; }
 
-bool Within(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+// The crossing below is worked out in floating point. A probe beside a slanting element is no
+// whole number, and its ray's crossing with a room side that runs along an axis can come out a
+// hair off that side's line, by an amount that changes with the way the house faces and where it
+// stands: a slanting partition between two three-point rooms then counted as an outer wall in
+// some orientations only. The comparisons allow for that rounding, far below a tenth of a unit.
+constexpr double kRounding = 1e-6;
+
+bool Within(double v, double a, double b) {
+  return std::min(a, b) - kRounding <= v && v <= std::max(a, b) + kRounding;
+}
 
 // Whether the ray from the apex C through p meets side A-B at or beyond p.
 bool InTriangle(const FrameProgram& P, int f, int r, double px, double py) {

@@ -896,6 +896,10 @@ std::vector<TurnedHeaderCase> TurnedHeaderCases() {
       // the ridge; openings 1.82 × 0.9 → 2 and 1.82 × 2.0 → 5.64 → 6 m².
       {&kSlantedPartition, 2 * (288 + 192) * u,
        (2 * 192 * u * 300 + 2 * 288 * u * (300 + 0.4 * 144 * u / 2)) / 10000 - 6},
+      // Walls 2 × (240 + 192) units round (16.38 m); the slanting partition, 307 units long,
+      // has a room on both sides however the house faces. The eaves walls (192 units) 3000 mm
+      // high, the gable walls (240) rising 0.4 × 120 units to the ridge; no openings.
+      {&kSlantedRooms, 2 * (240 + 192) * u, (2 * 192 * u * 300 + 2 * 240 * u * (300 + 0.4 * 120 * u / 2)) / 10000},
       // Walls 288 + 144 + 96√2 + 192 + 240 units round; both partitions have rooms either side.
       // The eaves walls north (288 units) and south (192) 3000 mm high; the west gable wall
       // rising 0.4 × 120 units to the ridge at its middle; the east one rising so over its 120
