@@ -870,7 +870,9 @@ TEST_P(TurnedHouseHeader, TheHeaderAndTheExteriorWallAreaStayWhicheverWayTheHous
     ASSERT_TRUE(file.has_value());
     const double wall = Quantity(lines, "外壁面積");
     EXPECT_NEAR(common::RecordInt(file->header, frame::kHeaderFirstFloorWallLength), c.wallLengthCm, 0.5);
-    if (c.wallArea >= 0) EXPECT_NEAR(wall, c.wallArea, 0.1);
+    if (c.wallArea >= 0) {
+      EXPECT_NEAR(wall, c.wallArea, 0.1);
+    }
     if (quarter == 0) {
       first = file->header;
       firstWall = wall;
