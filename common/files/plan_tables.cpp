@@ -63,6 +63,24 @@ void SetDefaultBuildingSettings(PlanTables& T) {
   T.BuildingSettings(10) = T.ModuleMm;
 }
 
+bool InThreePointRoom(const PlanTables& T, int floor, int r, double px, double py) {
+  const double ax = T.PlanRooms(1, floor, r), ay = T.PlanRooms(2, floor, r);
+  const double bx = T.PlanRooms(3, floor, r), by = T.PlanRooms(4, floor, r);
+  const double cx = T.PlanRooms(6, floor, r), cy = T.PlanRooms(7, floor, r);
+  if (cx == px && cy == py) return false;
+  const double a1 = by - ay, b1 = ax - bx, c1 = (by - ay) * ax - (bx - ax) * ay;
+  const double a2 = cy - py, b2 = px - cx, c2 = (cy - py) * px - py * (cx - px);
+  const double det = a1 * b2 - b1 * a2;
+  if (det == 0) return false;
+  const double X = (b2 * c1 - b1 * c2) / det;
+  const double Y = (a1 * c2 - a2 * c1) / det;
+  constexpr double kRounding = 1e-6;
+  const auto within = [](double v, double a, double b) {
+    return std::min(a, b) - kRounding <= v && v <= std::max(a, b) + kRounding;
+  };
+  return within(px, cx, X) && within(py, cy, Y) && within(X, ax, bx) && within(Y, ay, by);
+}
+
 bool LiesOnElement(double px, double py, double ax, double ay, double bx, double by,
                    double tolerance) {
   const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;

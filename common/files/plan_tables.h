@@ -125,6 +125,16 @@ struct PlanTables {
   VbArray<QString> Folders;  // (1-10); (1) the data folder, ending in "/"
 };
 
+// Whether plan point (px, py) lies in three-point room r of the floor (corners A fields 1-2, B
+// 3-4, apex C 6-7): the ray from C through the point meets side A-B at or beyond the point, a
+// point on a side counting as inside and C itself as outside. The crossing is worked out in
+// floating point, and a probe beside a slanting element is no whole number: its crossing with a
+// side along an axis can come out a hair off that side's line, by an amount that changes with the
+// way the house faces and where it stands. The comparisons allow for that rounding, far below a
+// tenth of a unit, so that a slanting partition between two such rooms has a room on both sides
+// whichever way the house is drawn.
+bool InThreePointRoom(const PlanTables& T, int floor, int r, double px, double py);
+
 // Shapes the plan tables to the items a held plan has room for (0..3010 / 0..4510 / 0..1010),
 // all zero. Every start of a plan goes through here, loaded from a file or not, so that a user
 // meets the modes' own capacity messages and never an index outside the table.

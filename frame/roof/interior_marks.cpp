@@ -23,32 +23,6 @@ bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17
 // Rooms count when they are real rooms: not deleted, no porch, no veranda, no four-point outline.
 bool RoomTakesPart(int code) { return code != 0 && code != kRoomPorch && code != kRoomVeranda && std::abs(code) <= 100; }
 
-// The crossing below is worked out in floating point. A probe beside a slanting element is no
-// whole number, and its ray's crossing with a room side that runs along an axis can come out a
-// hair off that side's line, by an amount that changes with the way the house faces and where it
-// stands: a slanting partition between two three-point rooms then counted as an outer wall in
-// some orientations only. The comparisons allow for that rounding, far below a tenth of a unit.
-constexpr double kRounding = 1e-6;
-
-bool Within(double v, double a, double b) {
-  return std::min(a, b) - kRounding <= v && v <= std::max(a, b) + kRounding;
-}
-
-// Whether the ray from the apex C through p meets side A-B at or beyond p.
-bool InTriangle(const FrameProgram& P, int f, int r, double px, double py) {
-  const double ax = P.PlanRooms(1, f, r), ay = P.PlanRooms(2, f, r);
-  const double bx = P.PlanRooms(3, f, r), by = P.PlanRooms(4, f, r);
-  const double cx = P.PlanRooms(6, f, r), cy = P.PlanRooms(7, f, r);
-  if (cx == px && cy == py) return false;
-  const double a1 = by - ay, b1 = ax - bx, c1 = (by - ay) * ax - (bx - ax) * ay;
-  const double a2 = cy - py, b2 = px - cx, c2 = (cy - py) * px - py * (cx - px);
-  const double det = a1 * b2 - b1 * a2;
-  if (det == 0) return false;
-  const double X = (b2 * c1 - b1 * c2) / det;
-  const double Y = (a1 * c2 - a2 * c1) / det;
-  return Within(px, cx, X) && Within(py, cy, Y) && Within(X, ax, bx) && Within(Y, ay, by);
-}
-
 bool InRectangle(const FrameProgram& P, int f, int r, double x, double y) {
   return P.PlanRooms(1, f, r) <= x && x <= P.PlanRooms(3, f, r) && P.PlanRooms(2, f, r) <= y &&
          y <= P.PlanRooms(4, f, r);
@@ -80,8 +54,8 @@ bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
   for (int r = 1; r <= P.PlanRoomCount(f) && !(inside1 && inside2); ++r) {
     if (!RoomTakesPart(P.PlanRooms(5, f, r))) continue;
     if (P.PlanRooms(8, f, r) >= kThreePointRoom) {
-      inside1 = inside1 || InTriangle(P, f, r, t1x, t1y);
-      inside2 = inside2 || InTriangle(P, f, r, t2x, t2y);
+      inside1 = inside1 || common::InThreePointRoom(P, f, r, t1x, t1y);
+      inside2 = inside2 || common::InThreePointRoom(P, f, r, t2x, t2y);
     } else {
       inside1 = inside1 || InRectangle(P, f, r, t1x, t1y);
       inside2 = inside2 || InRectangle(P, f, r, t2x, t2y);

@@ -21,23 +21,6 @@ int SlidingMark(const PlanProgram& P, int floor, int e) {
   return common::IntDiv(P.PlanElements(6, floor, e), 10000);
 }
 
-bool InThreePointRoom(const PlanProgram& P, int floor, int r, double px, double py) {
-  const auto& R = P.PlanRooms;
-  const double x1 = R(1, floor, r), y1 = R(2, floor, r), x2 = R(3, floor, r),
-               y2 = R(4, floor, r), x3 = R(6, floor, r), y3 = R(7, floor, r);
-  if (px == x3 && py == y3) return false;
-  const double a1 = y2 - y1, b1 = x1 - x2, c1 = x1 * (y2 - y1) - y1 * (x2 - x1);
-  const double a2 = y3 - py, b2 = px - x3, c2 = px * (y3 - py) - py * (x3 - px);
-  const double det = a1 * b2 - b1 * a2;
-  if (det == 0) return false;
-  const double ix = (c1 * b2 - b1 * c2) / det, iy = (a1 * c2 - c1 * a2) / det;
-  auto between = [](double v, double a, double b) {
-    return (v >= a && v <= b) || (v >= b && v <= a);
-  };
-  return between(px, x3, ix) && between(py, y3, iy) && between(ix, x1, x2) &&
-         between(iy, y1, y2);
-}
-
 bool RoomCounts(int16_t code) {
   return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100;
 }
@@ -57,8 +40,8 @@ void TestProbes(const PlanProgram& P, int floor, double ax, double ay, double bx
       if (inside(ax, ay)) a = 1;
       if (inside(bx, by)) b = 1;
     } else {
-      if (InThreePointRoom(P, floor, r, ax, ay)) a = 1;
-      if (InThreePointRoom(P, floor, r, bx, by)) b = 1;
+      if (common::InThreePointRoom(P, floor, r, ax, ay)) a = 1;
+      if (common::InThreePointRoom(P, floor, r, bx, by)) b = 1;
     }
     if (a == 1 && b == 1) return;
   }

@@ -80,10 +80,11 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItAlongItsSidesOrWithItsPartWit
         << c.what;
     EXPECT_EQ(s->faces, c.stretch->faces) << c.what;
     ASSERT_EQ(s->along.has_value(), c.stretch->along.has_value()) << c.what;
-    if (s->along)
+    if (s->along) {
       EXPECT_EQ(std::vector<int>({s->along->x1, s->along->y1, s->along->x2, s->along->y2}),
                 std::vector<int>({c.element.x1, c.element.y1, c.element.x2, c.element.y2}))
           << c.what;
+    }
   }
   // A room stored with its corners the other way round holds nothing.
   EXPECT_FALSE(RectangleRoomStretch(4800, 2880, 0, 0, across));

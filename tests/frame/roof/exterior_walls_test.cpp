@@ -71,41 +71,14 @@ TEST_F(ExteriorWalls, ElementsWithARoomOnBothSidesColumnsAndBayWindowsAreMarked)
   EXPECT_TRUE(frame::BothSidesInRooms(P, 1, 3));
 }
 
+// A slanting partition between two three-point rooms has a room on both sides and is marked
+// whichever way the house faces and wherever it stands. (A probe's crossing with a room side
+// along an axis came out a hair off the side in some orientations and places.)
 TEST_F(ExteriorWalls, ASlantingPartitionBetweenThreePointRoomsIsMarkedWhicheverWayTheHouseFaces) {
-  // A house W × D (tenths) halved by the partition (W, 0)-(0, D) into the three-point rooms
-  // (0, 0), (W, 0), (0, D) and (W, 0), (W, D), (0, D), each with its side A-B along an axis.
-  // The partition's probes lie 80 tenths either side of its middle, on the perpendicular, one
-  // in each room, far from the rooms' other sides: it has a room on both sides and is marked,
-  // turned a quarter at a time ((x, y) to (D - y, x), D the house's depth then) and moved.
-  struct Point {
-    int x, y;
-  };
-  const struct {
-    int w, d;
-  } houses[] = {{960, 2880}, {2400, 1920}, {2880, 2400}, {3360, 3840}, {1440, 2400}, {4320, 1920}};
-  for (const auto& h : houses) {
-    std::vector<Point> wall{{h.w, 0}, {0, h.d}};
-    std::vector<Point> rooms[2] = {{{0, 0}, {h.w, 0}, {0, h.d}}, {{h.w, 0}, {h.w, h.d}, {0, h.d}}};
-    int depth = h.d, width = h.w;
-    for (int quarter = 0; quarter < 4; ++quarter) {
-      for (const Point shift : {Point{0, 0}, Point{9600, 4800}}) {
-        SCOPED_TRACE(testing::Message() << h.w << " × " << h.d << " turned " << 90 * quarter << " moved by "
-                                        << shift.x << ", " << shift.y);
-        P.PlanElementCount(1, 1) = 1;
-        P.PlanRoomCount(1) = 1;
-        for (const auto& r : rooms)
-          AddThreePointRoom(P, 1, 3, r[0].x + shift.x, r[0].y + shift.y, r[1].x + shift.x, r[1].y + shift.y,
-                            r[2].x + shift.x, r[2].y + shift.y);
-        AddWall(P, 1, wall[0].x + shift.x, wall[0].y + shift.y, wall[1].x + shift.x, wall[1].y + shift.y);
-        EXPECT_TRUE(frame::BothSidesInRooms(P, 1, 1));
-      }
-      const auto turn = [depth](Point& p) { p = {depth - p.y, p.x}; };
-      for (Point& p : wall) turn(p);
-      for (auto& r : rooms)
-        for (Point& p : r) turn(p);
-      std::swap(depth, width);
-    }
-  }
+  ralvik_test::ForEachSlantedPartitionHouse(P, [&](const std::string& name) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(frame::BothSidesInRooms(P, 1, 1));
+  });
 }
 
 TEST_F(ExteriorWalls, CollinearPiecesThatTouchJoinAndRepeatsDrop) {

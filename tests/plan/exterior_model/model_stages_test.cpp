@@ -150,6 +150,18 @@ TEST_F(ModelStagesTest, ExteriorSidesByTheRoomsBesideEachElement) {
   }
 }
 
+// A slanting partition between two three-point rooms has a room on both sides and leaves the
+// model whichever way the house faces and wherever it stands. (A probe's crossing with a room
+// side along an axis came out a hair off the side in some orientations and places, and the
+// partition stood in the model as an outside wall.)
+TEST_F(ModelStagesTest, ASlantingPartitionBetweenThreePointRoomsLeavesTheModelWhicheverWayItFaces) {
+  ralvik_test::ForEachSlantedPartitionHouse(P, [&](const std::string& name) {
+    SCOPED_TRACE(name);
+    ExteriorSides(P);
+    EXPECT_EQ(P.PlanElements(5, 1, 1), 0);
+  });
+}
+
 TEST_F(ModelStagesTest, MarkedSlidingDoorsSnapToNeighboursAndLoseTheirCopies) {
   AddWall(P, 1, 1050, 1050, 2000, 1050);                                   // 1
   AddElement(P, 1, 2, 0, 1000, 1000, 1000, 10000, 1800);                  // 2 snaps
