@@ -7,6 +7,7 @@
 
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_view_work.h"
+#include "plan/perspective/face_outline_contains.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 #include "platform/surface.h"
@@ -70,20 +71,7 @@ void ProjectEnd(ExteriorViewWork& W, int k, int xField) {
 // Whether plan point (px, py) lies inside the roof face's outline on the plan, or within
 // `slack` of it.
 bool InPlanOutline(const RoofTop& t, double px, double py, double slack) {
-  bool inside = false;
-  for (int k = 0, j = t.corners - 1; k < t.corners; j = k++) {
-    const double ax = t.x[j], ay = t.y[j], bx = t.x[k], by = t.y[k];
-    if ((ay > py) != (by > py) && px < (bx - ax) * (py - ay) / (by - ay) + ax) inside = !inside;
-  }
-  if (inside) return true;
-  for (int k = 0, j = t.corners - 1; k < t.corners; j = k++) {
-    const double ax = t.x[j], ay = t.y[j], ux = t.x[k] - ax, uy = t.y[k] - ay;
-    const double length2 = ux * ux + uy * uy;
-    const double along =
-        length2 > 0 ? std::clamp(((px - ax) * ux + (py - ay) * uy) / length2, 0.0, 1.0) : 0.0;
-    if (std::hypot(ax + along * ux - px, ay + along * uy - py) <= slack) return true;
-  }
-  return false;
+  return DepthWithinFaceOutline(t.x, t.y, t.corners, px, py) >= -slack;
 }
 
 }  // namespace
@@ -146,14 +134,15 @@ void FindRoofTopsInSight(const PlanProgram& P, ExteriorViewWork& W) {
     RoofTop& t = W.RoofTops[size_t(f)];
     if (!ModelFacePlane(P, f, t.nx, t.ny, t.nz, t.d) || t.nz == 0) continue;
     t.corners = std::min<int>(P.PlanElementCount(1, f), RoofTop::kMostCorners);
-    for (int k = 0; k < t.corners; ++k) {
-      t.x[k] = P.PlanElements(1, f, k + 1);
-      t.y[k] = P.PlanElements(2, f, k + 1);
+    for (int k = 1; k <= t.corners; ++k) {
+      t.x[k] = P.PlanElements(1, f, k);
+      t.y[k] = P.PlanElements(2, f, k);
     }
-    t.minX = *std::min_element(t.x, t.x + t.corners);
-    t.maxX = *std::max_element(t.x, t.x + t.corners);
-    t.minY = *std::min_element(t.y, t.y + t.corners);
-    t.maxY = *std::max_element(t.y, t.y + t.corners);
+    t.x[t.corners + 1] = t.x[1], t.y[t.corners + 1] = t.y[1];
+    t.minX = *std::min_element(t.x + 1, t.x + t.corners + 1);
+    t.maxX = *std::max_element(t.x + 1, t.x + t.corners + 1);
+    t.minY = *std::min_element(t.y + 1, t.y + t.corners + 1);
+    t.maxY = *std::max_element(t.y + 1, t.y + t.corners + 1);
     // Height values grow downward: the top of the face lies towards -z.
     const double eyeSide = t.nx * eye[0] + t.ny * eye[1] + t.nz * eye[2] - t.d;
     t.inSight = eyeSide * -t.nz >= 0;

@@ -53,10 +53,12 @@ struct ExteriorViewTransform {
 // coordinates (plan x, y and height value).
 struct RoofTop {
   static constexpr int kMostCorners = 10;
-  double nx = 0, ny = 0, nz = 0, d = 0;            // the plane's unit normal and offset
-  int16_t minX = 0, maxX = 0, minY = 0, maxY = 0;  // the plan box of its corners
-  int corners = 0;                                 // its outline on the plan
-  int16_t x[kMostCorners] = {}, y[kMostCorners] = {};
+  double nx = 0, ny = 0, nz = 0, d = 0;  // the plane's unit normal and offset
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;  // the plan box of its corners
+  // Its outline on the plan: corners 1 .. corners, and corner 1 again after the last, as a
+  // face's outline in the picture is kept.
+  int corners = 0;
+  double x[kMostCorners + 2] = {}, y[kMostCorners + 2] = {};
   bool known = false;    // its corners span a plane that is not upright
   bool inSight = false;  // the eye stands on the side of its top (the tiled side), or in it
 };
