@@ -391,7 +391,10 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
     }
     pieces.push_back({int16_t(from.x), int16_t(from.y), e.x2, e.y2});
   }
-  W.WallCount = std::min<int>(int(pieces.size()), kWallListSize);
+  // Pieces the list has no room for would leave walls out of the view: the walls then stay
+  // whole, their Ts capped as before.
+  if (pieces.size() > size_t(kWallListSize)) return;
+  W.WallCount = int(pieces.size());
   for (int k = 1; k <= W.WallCount; ++k) W.WallList[k] = pieces[size_t(k - 1)];
 }
 

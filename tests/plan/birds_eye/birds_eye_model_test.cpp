@@ -508,6 +508,21 @@ TEST_F(ModelBuild, TheWallAndBayListsKeepTheirCaps) {
   EXPECT_EQ(W.WallCount, 500);
   EXPECT_EQ(W.WallList[500].y1, 4990);
 
+  // An upright wall with 498 walls ending on it would be taken in 499 pieces at those Ts: with
+  // the walls ending there, more than the list holds. It stays whole, and no wall is left out.
+  plan::PlanProgram T{ui};
+  plan::SetStartupValues(T, "/tmp/");
+  AddWall(T, 1, 0, 0, 0, 5000);
+  for (int k = 1; k <= 498; ++k) AddWall(T, 1, 0, 10 * k, 960, 10 * k);
+  plan::birds_eye::BirdsEyeModelWork Tees(T);
+  T.Entities2D.ReDim(1, 1, 1, 7, 1, 2800);
+  T.RoofLines.ReDim(1, 400, 1, 4, 1, 4);
+  T.RoofTileLines.ReDim(1, 1, 1, 1, 1, 400);
+  plan::birds_eye::WallOutlines(Tees);
+  ASSERT_EQ(Tees.WallCount, 499);
+  EXPECT_EQ(Tees.WallList[1].y2, 5000);
+  EXPECT_EQ(Tees.WallList[499].y1, 4980);
+
   plan::PlanProgram Q{ui};
   plan::SetStartupValues(Q, "/tmp/");
   for (int k = 0; k < 100; ++k) AddElement(Q, 1, 301, 0, 10 * k, 960, 10 * k);
