@@ -35,8 +35,17 @@ bool CornersTouch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
   return std::abs(ax - bx) < kCornerTouching && std::abs(ay - by) < kCornerTouching;
 }
 
-bool OnRun(int16_t x, int16_t y, const PlanEnds& j) {
-  return common::LiesOnElement(x, y, j.x1, j.y1, j.x2, j.y2, kCornerTouching);
+// Whether plan point (x, y) touches an end of j.
+bool TouchesAnEnd(int16_t x, int16_t y, const PlanEnds& j) {
+  return CornersTouch(x, y, j.x1, j.y1) || CornersTouch(x, y, j.x2, j.y2);
+}
+
+// Whether j, in line with the element from end (x, y) to its other end (ox, oy), carries the run
+// on from that end: the end lies on j (at one of j's ends or further along it) and j reaches on
+// past it, away from the other end.
+bool RunsOnFrom(int16_t x, int16_t y, int16_t ox, int16_t oy, const PlanEnds& j) {
+  return common::LiesOnElement(x, y, j.x1, j.y1, j.x2, j.y2, kCornerTouching) &&
+         common::RunsOnPastEnd(x, y, ox, oy, j.x1, j.y1, j.x2, j.y2, kCornerTouching);
 }
 
 // Whether j runs in the direction of `cur`, so that where they meet one continues the other.
@@ -63,10 +72,7 @@ bool RunsOnBelow(const PlanProgram& P, int floor, const PlanEnds& cur, int16_t x
     if (E(5, floor - 1, j) == 0 || !RunNeighbour(E(5, floor - 1, j))) continue;
     const PlanEnds below{E(1, floor - 1, j), E(2, floor - 1, j), E(3, floor - 1, j),
                          E(4, floor - 1, j)};
-    if (InLine(cur, below) && OnRun(x, y, below) &&
-        common::RunsOnPastEnd(x, y, ox, oy, below.x1, below.y1, below.x2, below.y2,
-                              kCornerTouching))
-      return true;
+    if (InLine(cur, below) && RunsOnFrom(x, y, ox, oy, below)) return true;
   }
   return false;
 }
@@ -107,38 +113,27 @@ void ElevationGenerator::DrawCornerLines() {
   if (kind == kPorchEdge) return;
   if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
-  // The neighbour's verdict on one end: a line unless it continues this element's run.
-  const auto wanted = [&](const PlanEnds& j) { return InLine(cur, j) ? 0 : 1; };
-  int wantStart = 1, wantEnd = 1;
+  // An end is a corner where any wall or fitting touching it turns away from this element's
+  // direction, whatever order the elements were drawn in. Otherwise a neighbour in line runs the
+  // wall on from the end only where it reaches on past it (a piece joined end to end, a wall the
+  // end lies on further along); one lying back over this element from there (the piece under an
+  // opening, the opening over that piece, an opening drawn from a wall's end) says nothing of
+  // that end, so an outer corner keeps its line.
+  bool turnsAtStart = false, turnsAtEnd = false, runsOnAtStart = false, runsOnAtEnd = false;
   for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
     const int16_t word = E(5, f, j);
     if (j == me || word == 0 || !RunNeighbour(word)) continue;
     const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
-    const bool touchStart = CornersTouch(cur.x1, cur.y1, other.x2, other.y2) ||
-                            CornersTouch(cur.x1, cur.y1, other.x1, other.y1);
-    const bool touchEnd = !touchStart && (CornersTouch(cur.x2, cur.y2, other.x1, other.y1) ||
-                                          CornersTouch(cur.x2, cur.y2, other.x2, other.y2));
-    // A neighbour in line continues an end it touches only where it runs on past it; one
-    // lying back over this element from there (an opening drawn from a wall's end, the wall
-    // under an opening) says nothing of that end.
-    const auto runsOn = [&](int16_t ax, int16_t ay, int16_t bx, int16_t by) {
-      return common::RunsOnPastEnd(ax, ay, bx, by, other.x1, other.y1, other.x2, other.y2,
-                                   kCornerTouching);
-    };
-    if (touchStart) {
-      if (wanted(other) == 1 || runsOn(cur.x1, cur.y1, cur.x2, cur.y2)) wantStart = wanted(other);
-    } else if (touchEnd) {
-      if (wanted(other) == 1 || runsOn(cur.x2, cur.y2, cur.x1, cur.y1)) wantEnd = wanted(other);
-    }
-    // An end lying on a neighbour in line further along its run continues it too (an opening
-    // over an unbroken wall, walls that overlap); one meeting it at an angle keeps its line.
-    if (wanted(other) == 0) {
-      if (!touchStart && OnRun(cur.x1, cur.y1, other)) wantStart = 0;
-      if (!touchEnd && OnRun(cur.x2, cur.y2, other)) wantEnd = 0;
+    if (InLine(cur, other)) {
+      runsOnAtStart = runsOnAtStart || RunsOnFrom(cur.x1, cur.y1, cur.x2, cur.y2, other);
+      runsOnAtEnd = runsOnAtEnd || RunsOnFrom(cur.x2, cur.y2, cur.x1, cur.y1, other);
+    } else {
+      turnsAtStart = turnsAtStart || TouchesAnEnd(cur.x1, cur.y1, other);
+      turnsAtEnd = turnsAtEnd || TouchesAnEnd(cur.x2, cur.y2, other);
     }
   }
-  if (wantStart == 1) AddCornerLine(cur.x1, cur.y1);
-  if (wantEnd == 1) AddCornerLine(cur.x2, cur.y2);
+  if (turnsAtStart || !runsOnAtStart) AddCornerLine(cur.x1, cur.y1);
+  if (turnsAtEnd || !runsOnAtEnd) AddCornerLine(cur.x2, cur.y2);
 }
 
 void ElevationGenerator::AddCornerLine(float x, float y) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,6 +95,87 @@ TEST_F(ContinuingWallsTest, WallsWholeOrInPiecesShowOneFaceWithPlumbLinesOnlyWhe
         if (reference[0].empty()) reference = faces;
       }
     }
+}
+
+// Houses with openings flush at their outer corners, drawn every way a newcomer draws the walls
+// and listed in every order (as written, backwards, the openings first or last, and shuffled):
+// in the form drawn module by module each corner opening has a wall piece exactly under it, and
+// the other wall at the corner may come before or after that piece and the opening. Every face
+// shows a plumb line at every outer corner it sees, and the same lines whatever the form and
+// order, where the house lies and turned a quarter.
+//
+// The places, worked from the plan: a face is set with the middle of its span at 5600, and the
+// roofs overhang their walls alike on both sides, so the middle of the walls comes to 5600.
+//   kCornerWindowBox: 288 × 192 units; from the south and the north (faces 1, 3) the corners
+//     stand 5600 ± 1440, from the west and the east (faces 2, 4) 5600 ± 960.
+//   kPorchHouse: 384 × 288 units, the porch cut from the south-east corner.
+//     Face 1 (x' = x, the house's middle x 1920 at 5600, so x' = x + 3680): the south-west
+//     corner (x 0) 3680, the south wall's turn into the porch (x 2880) 6560, the porch's north
+//     wall turning into the east wall (x 3840) 7520.
+//     Face 2 (x' = y + 4160): the west wall's ends y 0 and 2880 at 4160 and 7040; the porch is
+//     behind the rooms.
+//     Face 3 (x' = 11200 - x, the middle 9280 at 5600): the north wall's ends 7520 and 3680.
+//     Face 4 (x' = 7500 - y, the middle 6060 at 5600): the north-east corner (y 0) 7040, the
+//     porch's outer corner (y 1920), where the east window ends flush, 5120, and the porch's
+//     inner corner with the south wall (y 2880), beside the entrance door, 4160.
+TEST_F(ContinuingWallsTest, AnOuterCornerKeepsItsPlumbLineWhateverOrderTheElementsAreListedIn) {
+  struct CornerCase {
+    const authored_houses::House* house;
+    std::array<std::set<int>, 4> places;
+  };
+  const CornerCase cases[] = {
+      {&authored_houses::kCornerWindowBox,
+       {{{4160, 7040}, {4640, 6560}, {4160, 7040}, {4640, 6560}}}},
+      {&authored_houses::kPorchHouse,
+       {{{3680, 6560, 7520}, {4160, 7040}, {3680, 7520}, {4160, 5120, 7040}}}},
+  };
+  // A listing: its name and the description relisted.
+  using Relist = std::function<QString(const QString&)>;
+  std::vector<std::pair<std::string, Relist>> listings;
+  for (const authored_houses::Listing l : authored_houses::Listings())
+    listings.emplace_back(authored_houses::ListingName(l),
+                          [l](const QString& d) { return authored_houses::Listed(d, l); });
+  for (const unsigned seed : {7u, 11u})
+    listings.emplace_back("shuffled " + std::to_string(seed), [seed](const QString& d) {
+      return authored_houses::Shuffled(d, seed);
+    });
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.house->name);
+    const QString plain = QString::fromUtf8(c.house->description);
+    std::array<std::vector<joined_lines::Segment>, 4> reference;
+    const auto check = [&](const std::array<std::vector<joined_lines::Segment>, 4>& faces,
+                           const std::string& name, int turns) {
+      for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f + 1);
+        const auto& face = faces[(f + turns) % 4];
+        EXPECT_GT(face.size(), 20u);
+        EXPECT_EQ(PlumbPlaces(face), c.places[f]);
+        if (!reference[f].empty())
+          for (const auto& d :
+               joined_lines::Differences(reference[f], face, 3, "whole, as written", name.c_str()))
+            ADD_FAILURE() << d;
+      }
+      if (reference[0].empty()) reference = faces;
+    };
+    QString last;
+    for (const authored_houses::WallForm& form : authored_houses::WallForms())
+      for (const auto& [name, relist] : listings) {
+        const std::string what = std::string(form.name) + ", " + name;
+        SCOPED_TRACE(what);
+        last = relist(form.draw(plain));
+        const auto faces = Faces(last);
+        if (reference[0].empty()) Shoot(faces, QString::fromUtf8(c.house->name));
+        check(faces, what, 0);
+      }
+    // The last of them (module by module, every other piece first, shuffled) moved away from
+    // the origin, and turned a quarter: north becomes east, so face f is seen as face f + 1.
+    {
+      SCOPED_TRACE("moved");
+      check(Faces(authored_houses::Moved(last, 7, 5)), "moved", 0);
+    }
+    SCOPED_TRACE("turned");
+    check(Faces(authored_houses::Turned(last)), "turned", 1);
+  }
 }
 
 // kLeanTo seen from the west (face 2) and the east (face 4): the upper floor's wall runs flush

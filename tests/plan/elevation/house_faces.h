@@ -3,12 +3,14 @@
 // and roof plan described and saved, the elevation set up from the saved files, the faces
 // generated and the editor declined.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_setup.h"
 #include "plan/store/drawing_store.h"
+#include "platform/pixel_surface.h"
 #include "tests/fixtures/authored_houses.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/joined_lines.h"
@@ -38,6 +40,32 @@ class HouseFacesTest : public shell_test::ShellTest {
           faces[f - 1].push_back({double(P.Entities2D(f, 1, j)), double(P.Entities2D(f, 2, j)),
                                   double(P.Entities2D(f, 3, j)), double(P.Entities2D(f, 4, j))});
     return faces;
+  }
+
+  // The four faces as pictures, written to RALVIK_INPUT_SHOTS as <name>_elevation<face>.png
+  // when that is set; each face fills its picture, a tenth of its width left round it.
+  static void Shoot(const std::array<std::vector<joined_lines::Segment>, 4>& faces,
+                    const QString& name) {
+    const QByteArray folder = qgetenv("RALVIK_INPUT_SHOTS");
+    if (folder.isEmpty()) return;
+    for (int f = 1; f <= 4; ++f) {
+      const auto& face = faces[f - 1];
+      double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+      for (const auto& l : face) {
+        left = std::min({left, l.x1, l.x2}), right = std::max({right, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2}), bottom = std::max({bottom, l.y1, l.y2});
+      }
+      if (face.empty()) continue;
+      const double size = std::max(right - left, (bottom - top) * 1.5) * 1.2;
+      const double middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+      platform::PixelSurface s(1200, 800);
+      s.SetBackColor(platform::QBColor(15));
+      s.Cls();
+      s.Scale(middleX - size / 2, middleY - size / 3, middleX + size / 2, middleY + size / 3);
+      for (const auto& l : face) s.Line(l.x1, l.y1, l.x2, l.y2, platform::QBColor(0));
+      s.Image().save(QString::fromLocal8Bit(folder) +
+                     QStringLiteral("/%1_elevation%2.png").arg(name).arg(f));
+    }
   }
 };
 

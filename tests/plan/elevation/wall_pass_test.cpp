@@ -390,7 +390,9 @@ TEST_F(WallPassTest, EndOnWallsAndHalfColumnsAddNothing) {
 // ---------------------------------------------------------------------------------------------
 // Corner and edge lines
 
-TEST_F(WallPassTest, TheLastTouchingNeighbourDecidesACornerLine) {
+// An end gets a line where any wall or fitting touching it turns away, whatever the order they are
+// listed in; else where nothing in line carries the run on past it.
+TEST_F(WallPassTest, AnEndIsACornerWhereAnyTouchingNeighbourTurnsAway) {
   struct Case {
     const char* name;
     std::array<int, 4> me;
@@ -415,8 +417,9 @@ TEST_F(WallPassTest, TheLastTouchingNeighbourDecidesACornerLine) {
            Case{"bay waist wall in the run", wall, {{{1960, 1000, 2400, 1000}, 318}}, {1000}},
            Case{"run, then a corner last", wall,
                 {{{1960, 1000, 2920, 1000}, 1}, {{1960, 1000, 1960, 1960}, 1}}, {1000, 1960}},
+           // A T: the wall turning away makes the end a corner, listed before the run or after.
            Case{"corner, then the run last", wall,
-                {{{1960, 1000, 1960, 1960}, 1}, {{1960, 1000, 2920, 1000}, 1}}, {1000}},
+                {{{1960, 1000, 1960, 1960}, 1}, {{1960, 1000, 2920, 1000}, 1}}, {1000, 1960}},
            Case{"slopes 1.00 and 1.05", {0, 0, 1000, 1000}, {{{1000, 1000, 2000, 2050}, 1}},
                 {0}},
            Case{"slopes 1.00 and 1.20", {0, 0, 1000, 1000}, {{{1000, 1000, 2000, 2200}, 1}},
@@ -440,7 +443,19 @@ TEST_F(WallPassTest, TheLastTouchingNeighbourDecidesACornerLine) {
            Case{"a corner, then a window over its end last", wall,
                 {{{1960, 1000, 1960, 1960}, 1}, {{1480, 1000, 1960, 1000}, 6}}, {1000, 1960}},
            Case{"a straight joint, then a window over its end last", wall,
-                {{{1960, 1000, 2920, 1000}, 1}, {{1480, 1000, 1960, 1000}, 6}}, {1000}}}) {
+                {{{1960, 1000, 2920, 1000}, 1}, {{1480, 1000, 1960, 1000}, 6}}, {1000}},
+           // A window lying exactly over the wall (the wall drawn as the piece under it), or the
+           // piece under the window seen from the window: it ends where this element ends and
+           // says nothing of either end, whether the corner's other wall comes before or after.
+           Case{"a window exactly over it", wall, {{wall, 6}}, {1000, 1960}},
+           Case{"a window exactly over it, then a corner", wall,
+                {{wall, 6}, {{1960, 1000, 1960, 1960}, 1}}, {1000, 1960}},
+           Case{"a corner, then a window exactly over it", wall,
+                {{{1960, 1000, 1960, 1960}, 1}, {wall, 6}}, {1000, 1960}},
+           Case{"the piece under it, then a corner", wall,
+                {{wall, 1}, {{1960, 1000, 1960, 1960}, 1}}, {1000, 1960}},
+           Case{"a corner, a joint at its start, then the piece under it", wall,
+                {{{1960, 0, 1960, 1000}, 1}, {{40, 1000, 1000, 1000}, 1}, {wall, 1}}, {1960}}}) {
     SCOPED_TRACE(c.name);
     G.F = plan::FaceWork();
     G.EdgePointCount = 1;
