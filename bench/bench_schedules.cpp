@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/full_plan_rooms.h"
 #include "common/files/plan_tables.h"
 #include "plan/schedule/form_hirosu.h"
 #include "plan/schedule/room_area_work.h"
@@ -43,40 +44,10 @@ void BM_RoomAreaScheduleSample(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomAreaScheduleSample)->Unit(benchmark::kMicrosecond);
 
-// 5 floors of 300 rooms of one module in rows of 20, each with the walls along its four sides
-// and `fittingsPerRoom` fittings in the walls; 3000 elements a floor in all.
-void FillFullProject(common::PlanTables& T, int fittingsPerRoom) {
-  common::ShapePlanTables(T);
-  common::ResetPlanCounts(T);
-  common::SetDefaultBuildingSettings(T);
-  T.BuildingSettings(9) = 5;
-  for (int f = 1; f <= 5; ++f) {
-    int e = 1;
-    for (int r = 1; r <= 300; ++r) {
-      const int x = ((r - 1) % 20) * 960 - 9600, y = ((r - 1) / 20) * 960 - 7200;
-      const int16_t room[5] = {int16_t(x), int16_t(y), int16_t(x + 960), int16_t(y + 960), int16_t(1 + r % 17)};
-      for (int k = 1; k <= 5; ++k) T.PlanRooms(k, f, r) = room[k - 1];
-      for (int side = 0; side < 10 && e <= 3000; ++side, ++e) {
-        const int s = side % 4;
-        const int16_t xy[4] = {int16_t(s == 1 ? x + 960 : x), int16_t(s == 2 ? y + 960 : y),
-                               int16_t(s == 3 ? x : x + 960), int16_t(s == 0 ? y : y + 960)};
-        const bool fitting = side >= 4 && side < 4 + fittingsPerRoom;
-        for (int k = 1; k <= 4; ++k) T.PlanElements(k, f, e) = xy[k - 1];
-        T.PlanElements(5, f, e) = fitting ? 2 : 1;
-        T.PlanElements(6, f, e) = fitting ? 2002 : 0;
-        T.PlanElements(7, f, e) = fitting ? 1800 : 0;
-        T.PlanElements(8, f, e) = fitting ? 1800 : 0;
-      }
-    }
-    T.PlanRoomCount(f) = 301;
-    T.PlanElementCount(1, f) = 3001;
-  }
-}
-
 void BM_RoomAreaScheduleFullProject(benchmark::State& state) {
   platform::ScriptedUi ui;
   common::PlanTables T;
-  FillFullProject(T, 6);
+  full_plan::FillRoomRows(T, 6);
   for (auto _ : state) {
     plan::RoomAreaRun run(T, ui);
     plan::ComputeRoomAreaSchedule(run);
@@ -91,7 +62,7 @@ void BM_FittingListLoadFullProject(benchmark::State& state) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
   QTemporaryDir dir;
-  FillFullProject(P, 2);
+  full_plan::FillRoomRows(P, 2);
   P.ModuleMm = 1820;
   P.Folders(1) = dir.path() + "/";
   P.ProjectName = QStringLiteral("FULL");
@@ -112,7 +83,7 @@ void BM_FittingListExportAndPrint(benchmark::State& state, bool print) {
   plan::PlanProgram P(ui);
   QTemporaryDir dir;
   auto main = plan::OpenMainWindow(P, dir.path() + "/");
-  FillFullProject(P, 2);
+  full_plan::FillRoomRows(P, 2);
   P.ModuleMm = 1820;
   P.Folders(1) = dir.path() + "/";
   P.ProjectName = QStringLiteral("FULL");

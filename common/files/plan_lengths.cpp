@@ -82,6 +82,15 @@ std::optional<WallStretch> CutAtOutline(const int* xs, const int* ys, int n, int
   return WallStretch{x1, y1, x2, y2, PlanLine{e.x1, e.y1, e.x2, e.y2}, 2};
 }
 
+// Whether the box of e's own span overlaps the inside of the box from (lowX, lowY) to (highX,
+// highY), not only its border. A part of an element within a room that does not lie along one
+// of the room's sides passes through the room's inside, and so through the inside of the
+// room's box: an element whose box misses that has no such part, and need not be cut.
+bool ReachesIntoBox(int lowX, int lowY, int highX, int highY, const WallStretch& e) {
+  return std::max(e.x1, e.x2) > lowX && std::min(e.x1, e.x2) < highX && std::max(e.y1, e.y2) > lowY &&
+         std::min(e.y1, e.y2) < highY;
+}
+
 }  // namespace
 
 std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, int bottom, const WallStretch& e) {
@@ -98,8 +107,9 @@ std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, in
   // Along the left or right side.
   if (e.x1 == e.x2 && (e.x1 == left || e.x1 == right) && left <= right && Clip(e.y1, e.y2, top, bottom, a, b))
     return WallStretch{e.x1, a, e.x1, b};
-  // Running into the room or through it: the part within.
-  if (left >= right || top >= bottom) return std::nullopt;
+  // Running into the room or through it: the part within (none where the element's box stays
+  // off the room's inside, as do most elements of the rooms round about).
+  if (left >= right || top >= bottom || !ReachesIntoBox(left, top, right, bottom, e)) return std::nullopt;
   const int xs[4] = {left, right, right, left}, ys[4] = {top, top, bottom, bottom};
   return CutAtOutline(xs, ys, 4, 1, e);
 }
@@ -141,7 +151,10 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
     return true;
   };
   if (inside(e.x1, e.y1) && inside(e.x2, e.y2)) return WallStretch{e.x1, e.y1, e.x2, e.y2, std::nullopt, 2};
-  // Running into the room or through it: the part within.
+  // Running into the room or through it: the part within (none where the element's box stays
+  // off the inside of the corners' box).
+  if (!ReachesIntoBox(std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy}), e))
+    return std::nullopt;
   return CutAtOutline(xs, ys, 3, turn, e);
 }
 
@@ -207,10 +220,16 @@ bool IsInnerShoji(const PlanTables& T, int floor, int element) {
 }
 
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches) {
+  // Only the paired sliding doors can make a pair: the pairs are looked for among them alone.
+  std::vector<size_t> paired;
+  for (size_t i = 0; i < stretches.size(); ++i)
+    if (IsPairedSlidingDoor(T, floor, stretches[i].element)) paired.push_back(i);
+  if (paired.size() < 2) return;
   std::vector<bool> shoji(stretches.size(), false);
-  for (size_t i = 0; i < stretches.size(); ++i) {
+  for (const size_t i : paired) {
     const RoomStretch& s = stretches[i];
-    for (size_t k = 0; k < stretches.size() && !shoji[i]; ++k) {
+    for (size_t n = 0; n < paired.size() && !shoji[i]; ++n) {
+      const size_t k = paired[n];
       const RoomStretch& o = stretches[k];
       if (k == i || !InnerShojiPair(T, floor, o.element, s.element)) continue;
       shoji[i] = IsTheShoji(s.stretch.faces, s.element, o.stretch.faces, o.element);

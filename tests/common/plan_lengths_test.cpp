@@ -70,6 +70,10 @@ TEST(PlanLengths, AnElementBoundsARectangleInsideItAlongItsSidesOrWithItsPartWit
       {"through the room slanting, its cut ends made whole", through, Cut(0, 28, 4800, 1276, through)},
       {"through the top left corner only", {-960, 960, 960, -960}, std::nullopt},
       {"beside the room", {0, -10, 4800, -10}, std::nullopt},
+      // The elements of the rooms round about meet the room's box at its border only.
+      {"the room below's wall, down from the bottom left corner", {0, 2880, 0, 3840}, std::nullopt},
+      {"a wall on from the right side's middle", {4800, 1440, 5760, 1440}, std::nullopt},
+      {"slanting away from the top right corner", {4800, 0, 5760, -960}, std::nullopt},
   };
   for (const Case& c : cases) {
     const std::optional<WallStretch> s = RectangleRoomStretch(0, 0, 4800, 2880, c.element);
@@ -154,6 +158,8 @@ TEST(PlanLengths, AnElementBoundsATriangleInsideItAlongItsEdgesOrWithItsPartWith
       {"meeting C along the slanting edge's line", {0, 2880, -768, 3456}, std::nullopt},
       {"through C from outside to outside", {-960, 2880, 960, 2880}, std::nullopt},
       {"from outside to the slanting edge", {3840, 960, 2560, 960}, std::nullopt},
+      // 3x + 4y > 11520 at both ends: outside, though within the box of the corners.
+      {"beyond the slanting edge, within the corners' box", {2880, 1920, 3360, 2400}, std::nullopt},
       {"from outside across A-B into the room", {960, -960, 960, 960}, Cut(960, 0, 960, 960, {960, -960, 960, 960})},
       // y 960 meets the slanting edge at x 2560.
       {"crossing the room", {-960, 960, 3840, 960}, Cut(0, 960, 2560, 960, {-960, 960, 3840, 960})},
@@ -277,6 +283,10 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
       {"paired, but moved along as well", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {962, 40, 1922, 40, {}, 2}}}, {1, 2}},
       {"a wall 40 beside a paired window", {{2, 12002, {960, 0, 1920, 0}}, {1, 0, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
       {"a single sliding door with a pair-like code", {{2, 12002, {960, 0, 1920, 0}}, {5, 12000, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
+      {"a pair among the room's walls and windows",
+       {{1, 0, {0, 0, 4800, 0}}, {2, 12002, {960, 0, 1920, 0}}, {2, 2002, {2880, 0, 3840, 0}}, {1, 0, {4800, 0, 4800, 2880}},
+        {2, 22002, {960, 40, 1920, 40, {}, 2}}, {6, 0, {4800, 960, 4800, 1920}}},
+       {1, 2, 3, 4, 6}},
   };
   for (const Case& c : cases) {
     PlanTables T;
