@@ -35,13 +35,14 @@ constexpr int kSamePoint = 30;  // the clean-up keeps one of two point elements 
 // The doors and windows of floor 1, whose width stays clear of post stones.
 using Openings = std::vector<std::array<float, 4>>;
 
-// A point within 20 of the segment's line and, along it, between its ends or within 20 of one.
-// The ends may come back exchanged (the smaller x first) for the caller's next test.
+// A point within 20 of the segment's line and, along it, between its ends or within 20 of one,
+// whichever end comes first: a plan element keeps the order it was drawn in. The ends may come
+// back exchanged (the smaller x first) for the caller's next test.
 bool LiesOn(float& X1, float& Y1, float& X2, float& Y2, float px, float py) {
   if (std::abs(X2 - X1) <= kOnFooting)
     return std::abs(X2 - px) <= kOnFooting &&
            (std::abs(Y1 - py) <= kOnFooting || std::abs(Y2 - py) <= kOnFooting ||
-            (Y1 < py && py < Y2));
+            (std::min(Y1, Y2) < py && py < std::max(Y1, Y2)));
   const float slope = (Y2 - Y1) / (X2 - X1);
   const float yl = slope * (px - X1) + Y1;
   if (std::abs(yl - py) > kOnFooting) return false;
