@@ -172,6 +172,18 @@ void DoorInAGap(common::PlanTables& T, bool fromLowerEnd) {
   AddRoom(T, 1, 3, 0, 0, 960, 960);
 }
 
+// A side wall along x = 0 split by the save at (0, 2840), where the inner shoji of a sash from
+// the corner (0, 2880) along y = 2880 ends on it: its short piece, the wall along the sash, the
+// sash given an outer window's height, its shoji, then the long piece (or that first).
+void CornerSashBesideASplitWall(common::PlanTables& T, bool longPieceFirst) {
+  if (longPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
+  AddWall(T, 1, 0, 2880, 0, 2840);
+  AddWall(T, 1, 0, 2880, 1920, 2880);
+  AddElement(T, 1, 2, 0, 2880, 960, 2880, 22002, 1800);
+  AddElement(T, 1, 2, 0, 2840, 960, 2840, 12000, 0);
+  if (!longPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
+}
+
 // The layout's rules on floor 1 alone, each case from an empty table.
 TEST_F(FoundationLayoutTest, LayoutCases) {
   const Elements kDoorInAGap{{0, 0, 0, 240, 1},     {0, 720, 0, 960, 1},     {30, 480, 30, 480, 4},
@@ -233,6 +245,15 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
        kDoorInAGap},
       {"a door in a gap, drawn from its lower end", [](common::PlanTables& T) { DoorInAGap(T, true); },
        kDoorInAGap},
+      // A sash flush at a room's corner with its inner shoji 40 inside, after the save split the
+      // side wall where the shoji's end touches it: the sash's footing runs along its wall from
+      // the corner, not on the slant to the split point 40 from it, in either table order.
+      {"a corner sash beside a wall split at its shoji's end",
+       [](common::PlanTables& T) { CornerSashBesideASplitWall(T, false); },
+       {{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}}},
+      {"the same, the split wall's longer piece stored first",
+       [](common::PlanTables& T) { CornerSashBesideASplitWall(T, true); },
+       {{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}}},
   };
   for (const Case& c : cases) {
     common::ResetPlanCounts(P);
