@@ -1,6 +1,7 @@
 // The foundation plan's command processor: the clicked points of the palette's tools become
 // FoundationElements, are deleted, measured and saved.
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -278,9 +279,9 @@ FootingHit FindFootingAt(const FrameProgram& P, int16_t px, int16_t py) {
     if (kind != kFootingContinuous && kind != kFootingBlock) continue;
     const int16_t x1 = P.FoundationElements(1, i), y1 = P.FoundationElements(2, i);
     const int16_t x2 = P.FoundationElements(3, i), y2 = P.FoundationElements(4, i);
-    if (!(x1 <= px + 10 && x2 >= px - 10)) continue;
+    if (!(std::min(x1, x2) <= px + 10 && std::max(x1, x2) >= px - 10)) continue;
     if (x1 == x2 || y1 == y2) {
-      if (y1 < py + 10 && y2 > py - 10) return {1, x1, y1, x2, y2};
+      if (std::min(y1, y2) < py + 10 && std::max(y1, y2) > py - 10) return {1, x1, y1, x2, y2};
     } else if (MemberHit(x1, y1, x2, y2, px, py, 20)) {
       // The shared test measures from the first end with the sign kept, so the mirror image
       // of a steep footing about that end is no hit.
@@ -310,9 +311,9 @@ void DeleteFoundationAt(FrameProgram& P, int16_t px, int16_t py) {
           hit = x1 - 100 < px && px < x1 + 100 && y1 - 70 <= py && py <= y1;
         break;
       default:
-        if (!(x1 <= px + 8 && x2 >= px - 8)) break;
+        if (!(std::min(x1, x2) <= px + 8 && std::max(x1, x2) >= px - 8)) break;
         if (x1 == x2 || y1 == y2)
-          hit = y1 <= py + 8 && y2 >= py - 8;
+          hit = std::min(y1, y2) <= py + 8 && std::max(y1, y2) >= py - 8;
         else
           hit = MemberHit(common::ToInt16(x1), common::ToInt16(y1), common::ToInt16(x2),
                           common::ToInt16(y2), px, py, 20);

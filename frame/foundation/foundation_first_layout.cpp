@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_lengths.h"
@@ -32,16 +36,18 @@ constexpr float kOnFooting = 20;
 constexpr int kCollectedCapacity = 200;
 constexpr int kSamePoint = 30;  // the clean-up keeps one of two point elements this close
 
-// The doors and windows of floor 1, whose width stays clear of post stones.
+// The doors and windows of floor 1, whose width stays clear of post stones. An inner shoji is
+// none of its own: it stands in its sash's opening.
 using Openings = std::vector<std::array<float, 4>>;
 
-// A point within 20 of the segment's line and, along it, between its ends or within 20 of one.
-// The ends may come back exchanged (the smaller x first) for the caller's next test.
+// A point within 20 of the segment's line and, along it, between its ends or within 20 of one,
+// whichever end comes first: a plan element keeps the order it was drawn in. The ends may come
+// back exchanged (the smaller x first) for the caller's next test.
 bool LiesOn(float& X1, float& Y1, float& X2, float& Y2, float px, float py) {
   if (std::abs(X2 - X1) <= kOnFooting)
     return std::abs(X2 - px) <= kOnFooting &&
            (std::abs(Y1 - py) <= kOnFooting || std::abs(Y2 - py) <= kOnFooting ||
-            (Y1 < py && py < Y2));
+            (std::min(Y1, Y2) < py && py < std::max(Y1, Y2)));
   const float slope = (Y2 - Y1) / (X2 - X1);
   const float yl = slope * (px - X1) + Y1;
   if (std::abs(yl - py) > kOnFooting) return false;
@@ -91,6 +97,7 @@ Openings FloorOneOpenings(const FrameProgram& P) {
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanElements(5, 1, i);
     if (code == 0 || IsBayWindowPart(code) || !IsOpening(code % 100)) continue;
+    if (code % 100 == 2 && common::IsInnerShoji(P, 1, i)) continue;
     out.push_back({static_cast<float>(P.PlanElements(1, 1, i)),
                    static_cast<float>(P.PlanElements(2, 1, i)),
                    static_cast<float>(P.PlanElements(3, 1, i)),
@@ -197,35 +204,57 @@ void Rooms(FrameProgram& P, const Openings& openings) {
   }
 }
 
-// The collected openings, their ends snapped to the ends of the footings stored so far.
+// The collected openings, their ends moved to ends of the footings stored so far (deleted ones
+// and block foundations included) less than 50 away in both coordinates, so that each footing
+// meets the wall footings it runs into. The footing keeps the opening's direction: of the ways
+// to move its ends, only those that leave it parallel to the opening count (so an end is not
+// drawn onto the end of a wall split where an inner shoji touches it, nor onto a side wall's
+// corner), and of these the one that moves most ends, then the least distance, then leaves the
+// longer footing wins, whatever the order the footings were stored in.
 void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected, int next) {
-  for (int k = 1; k <= next - 1; ++k) {
-    int x1 = common::CInt(collected(k, 1)), y1 = common::CInt(collected(k, 2));
-    int x2 = common::CInt(collected(k, 3)), y2 = common::CInt(collected(k, 4));
-    const int last = std::max(common::CInt(P.FoundationCount) - 1, 1);
+  const auto& F = P.FoundationElements;
+  const int last = std::max(common::CInt(P.FoundationCount) - 1, 1);
+  struct End {
+    int x, y;
+    bool moved;
+  };
+  // The end itself, and every footing end it may move to.
+  auto choices = [&](int x, int y) {
+    std::vector<End> out{{x, y, false}};
     for (int m = 1; m <= last; ++m) {
-      if (P.FoundationElements(5, m) > 2) continue;
-      const int mx1 = P.FoundationElements(1, m), my1 = P.FoundationElements(2, m);
-      const int mx2 = P.FoundationElements(3, m), my2 = P.FoundationElements(4, m);
-      auto near = [](int ax, int ay, int bx, int by) {
-        return std::abs(ax - bx) < kSnap && std::abs(ay - by) < kSnap;
-      };
-      if (near(mx1, my1, x1, y1)) {
-        x1 = mx1;
-        y1 = my1;
-      } else if (near(mx2, my2, x1, y1)) {
-        x1 = mx2;
-        y1 = my2;
-      }
-      if (near(mx1, my1, x2, y2)) {
-        x2 = mx1;
-        y2 = my1;
-      } else if (near(mx2, my2, x2, y2)) {
-        x2 = mx2;
-        y2 = my2;
+      if (F(5, m) > 2) continue;
+      for (int end : {1, 3}) {
+        const int ex = F(end, m), ey = F(end + 1, m);
+        if (std::abs(ex - x) < kSnap && std::abs(ey - y) < kSnap) out.push_back({ex, ey, true});
       }
     }
-    Footing(P, x1, y1, x2, y2);
+    return out;
+  };
+  auto square = [](int64_t a, int64_t b) { return a * a + b * b; };
+  for (int k = 1; k <= next - 1; ++k) {
+    const int x1 = common::CInt(collected(k, 1)), y1 = common::CInt(collected(k, 2));
+    const int x2 = common::CInt(collected(k, 3)), y2 = common::CInt(collected(k, 4));
+    const int64_t dx = x2 - x1, dy = y2 - y1;
+    // Ranked by the ends moved (more first), the distance moved, the length (longer first),
+    // then the ends themselves, so that the choice never rests on the table's order.
+    using Rank = std::tuple<int, int64_t, int64_t, int, int, int, int>;
+    std::optional<Rank> best;
+    End from{x1, y1, false}, to{x2, y2, false};
+    for (const End& a : choices(x1, y1))
+      for (const End& b : choices(x2, y2)) {
+        // Parallel: b less than a tenth off the line through a along the opening.
+        const int64_t across = dx * (b.y - a.y) - dy * (b.x - a.x);
+        if (across * across >= square(dx, dy)) continue;
+        const Rank rank{-(int{a.moved} + int{b.moved}),
+                        square(a.x - x1, a.y - y1) + square(b.x - x2, b.y - y2),
+                        -square(b.x - a.x, b.y - a.y), a.x, a.y, b.x, b.y};
+        if (!best || rank < *best) {
+          best = rank;
+          from = a;
+          to = b;
+        }
+      }
+    Footing(P, from.x, from.y, to.x, to.y);
   }
 }
 

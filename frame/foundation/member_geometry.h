@@ -24,10 +24,11 @@ struct Stroke {
 };
 Stroke SquareStroke(int16_t dx, int16_t dy, double halfSquare, int16_t px, int16_t py);
 
-// Whether (px, py) hits the line-like member (x1, y1)-(x2, y2), stored with x1 <= x2 (and
-// y1 <= y2 when x1 = x2), within `tolerance` tenths: the x range reached, then an axis member
-// by its y range, an oblique one by the distance along the axis it runs most along, measured
-// from its first end with the sign kept (so the mirror image of the member is not hit).
+// Whether (px, py) hits the line-like member (x1, y1)-(x2, y2), given in either order, within
+// `tolerance` tenths: with its ends as the tables store them (x1 <= x2, and y1 <= y2 when
+// x1 = x2), the x range reached, then an axis member by its y range, an oblique one by the
+// distance along the axis it runs most along, measured from its first end with the sign kept
+// (so the mirror image of the member is not hit).
 bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py,
                int16_t tolerance);
 

@@ -2,6 +2,7 @@
 // counted or saved: collinear sills joined, degenerate members dropped, the table compacted.
 // A sill end that meets no other sill, or meets one that leaves the allowance to it, is cut
 // 32 mm longer for its joint; so is every cut between two pieces.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -120,7 +121,7 @@ int16_t PointOnSill(double px, double py, double x1, double y1, double x2, doubl
   if (x2 - x1 == 0) {
     if (px != x2) return 0;
     if (py == y1 || py == y2) return 1;
-    return y1 < py && py < y2 ? 1 : 0;
+    return std::min(y1, y2) < py && py < std::max(y1, y2) ? 1 : 0;
   }
   if ((y2 - y1) / (x2 - x1) * (px - x1) + y1 - py != 0) return 0;
   if (x1 > x2) std::swap(x1, x2);

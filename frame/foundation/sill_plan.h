@@ -163,7 +163,8 @@ void DivideSills(FrameProgram& P);
 int16_t SillEndTest(const FrameProgram& P, int16_t x, int16_t y, int c);
 // The mark of sill j for a point on it: 1 inside it, at its ends its allowance digit there.
 int16_t ClassifySillContact(const FrameProgram& P, int16_t x, int16_t y, int j);
-// 1 when (px, py) lies on the segment, compared exactly in double precision.
+// 1 when (px, py) lies on the segment, whichever end comes first, compared exactly in double
+// precision.
 int16_t PointOnSill(double px, double py, double x1, double y1, double x2, double y2);
 // Merges one collinear sill B into the working sill A (x1 y1 x2 y2); true when B is absorbed.
 bool MergeSillPair(double A[4], double B[4]);

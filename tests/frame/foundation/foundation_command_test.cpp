@@ -2,7 +2,9 @@
 // refuses and deletes, the full table, the slab delete's question and the prompts.
 
 #include <QLineEdit>
+#include <tuple>
 
+#include "frame/foundation/member_geometry.h"
 #include "frame/shell/mdi_k_form.h"
 #include "platform/pixel_surface.h"
 #include "tests/frame/foundation/foundation_fixture.h"
@@ -196,6 +198,30 @@ TEST_F(FoundationCommandTest, Deletes) {
   Add(100, 100, 900, 900, 8);    // slab: never
   Click(14, 2, 0, 0, 100, 100);
   EXPECT_EQ(Stored(), (Elements{{100, 200, 1200, 200, 9}, {100, 100, 900, 900, 8}}));
+}
+
+// A member is hit whichever end its table row holds first (a clean-up that joins near-upright
+// footings leaves them from their upper end, whatever their x): a vent and a delete on an
+// upright footing stored from its lower end, and the hit test itself on an upright and an
+// oblique member given both ways round.
+TEST_F(FoundationCommandTest, AMemberIsHitWhicheverEndItsRowHoldsFirst) {
+  Add(1000, 2000, 1000, 0, 1);
+  Click(4, 0, 100, 100);
+  EXPECT_EQ(OfKind(6), (Elements{{1000, 996, 1000, 1004, 6}}));
+  Click(13, 0, 100, 50);
+  EXPECT_EQ(OfKind(1), Elements{});
+  EXPECT_EQ(ui.beeps(), 1);
+  for (const auto& [x1, y1, x2, y2, px, py, hit] :
+       {std::tuple{1000, 0, 1000, 2000, 1000, 1000, true}, {0, 0, 1000, 2000, 500, 1000, true},
+        {0, 0, 1000, 2000, 500, 1040, false}, {0, 0, 1000, 2000, -500, -1000, false}}) {
+    for (bool reversed : {false, true}) {
+      const int16_t a[4] = {int16_t(reversed ? x2 : x1), int16_t(reversed ? y2 : y1),
+                            int16_t(reversed ? x1 : x2), int16_t(reversed ? y1 : y2)};
+      EXPECT_EQ(frame::MemberHit(a[0], a[1], a[2], a[3], int16_t(px), int16_t(py), 20), hit)
+          << "(" << a[0] << "," << a[1] << ")-(" << a[2] << "," << a[3] << ") at (" << px << ","
+          << py << ")";
+    }
+  }
 }
 
 // Tool 15 asks; No keeps everything, Yes removes every slab outline and hatch segment.

@@ -163,8 +163,32 @@ TEST_F(FoundationLayoutTest, TwoRoomsOfManyKinds) {
                                         {720, 720, 720, 720, 3}}));
 }
 
+// A room 960 x 960 whose one wall, along x = 0, is drawn in two pieces with an inner door in the
+// gap from y 240 to 720, drawn from its upper or its lower end.
+void DoorInAGap(common::PlanTables& T, bool fromLowerEnd) {
+  AddWall(T, 1, 0, 0, 0, 240);
+  AddWall(T, 1, 0, 720, 0, 960);
+  AddElement(T, 1, 4, 0, fromLowerEnd ? 720 : 240, 0, fromLowerEnd ? 240 : 720, 46, -2000);
+  AddRoom(T, 1, 3, 0, 0, 960, 960);
+}
+
+// A side wall along x = 0 split by the save at (0, 2840), where the inner shoji of a sash from
+// the corner (0, 2880) along y = 2880 ends on it: its short piece, the wall along the sash, the
+// sash given an outer window's height, its shoji, then the long piece (or that first).
+void CornerSashBesideASplitWall(common::PlanTables& T, bool longPieceFirst) {
+  if (longPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
+  AddWall(T, 1, 0, 2880, 0, 2840);
+  AddWall(T, 1, 0, 2880, 1920, 2880);
+  AddElement(T, 1, 2, 0, 2880, 960, 2880, 22002, 1800);
+  AddElement(T, 1, 2, 0, 2840, 960, 2840, 12000, 0);
+  if (!longPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
+}
+
 // The layout's rules on floor 1 alone, each case from an empty table.
 TEST_F(FoundationLayoutTest, LayoutCases) {
+  const Elements kDoorInAGap{{0, 0, 0, 240, 1},     {0, 720, 0, 960, 1},     {30, 480, 30, 480, 4},
+                             {480, 0, 480, 0, 4},   {480, 480, 480, 480, 4}, {480, 960, 480, 960, 4},
+                             {960, 0, 960, 0, 4},   {960, 480, 960, 480, 4}, {960, 960, 960, 960, 4}};
   P.ForkSakuz();
   frame::ShowPlanCanvas(P);
   struct Case {
@@ -213,6 +237,23 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
          AddElement(T, 1, 2, 0, 0, 960, 0, 12002, 1800);
        },
        {{0, 0, 960, 0, 1}}},
+      // A room with one wall, drawn in two pieces with an inner door in the gap between them:
+      // the grid's point (0, 480) lies in the doorway and takes no post stone, whichever end
+      // the door was drawn from; the sleeper at y 480 stops 30 short of the doorway on a post
+      // stone of its own. The grid's other points: x 480 and 960 in the rows 0, 480 and 960.
+      {"a door in a gap, drawn from its upper end", [](common::PlanTables& T) { DoorInAGap(T, false); },
+       kDoorInAGap},
+      {"a door in a gap, drawn from its lower end", [](common::PlanTables& T) { DoorInAGap(T, true); },
+       kDoorInAGap},
+      // A sash flush at a room's corner with its inner shoji 40 inside, after the save split the
+      // side wall where the shoji's end touches it: the sash's footing runs along its wall from
+      // the corner, not on the slant to the split point 40 from it, in either table order.
+      {"a corner sash beside a wall split at its shoji's end",
+       [](common::PlanTables& T) { CornerSashBesideASplitWall(T, false); },
+       {{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}}},
+      {"the same, the split wall's longer piece stored first",
+       [](common::PlanTables& T) { CornerSashBesideASplitWall(T, true); },
+       {{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}}},
   };
   for (const Case& c : cases) {
     common::ResetPlanCounts(P);

@@ -202,6 +202,10 @@ TEST_F(SillStockTest, EndTestAtThroughSillsEndsAndCorners) {
   EXPECT_EQ(frame::PointOnSill(500, 250.000001, 0, 0, 1000, 500), 0);
   EXPECT_EQ(frame::PointOnSill(1000, 500, 1000, 500, 0, 0), 1);
   EXPECT_EQ(frame::PointOnSill(1001, 500.5, 0, 0, 1000, 500), 0);
+  // An upright sill either way round.
+  EXPECT_EQ(frame::PointOnSill(0, 500, 0, 0, 0, 1000), 1);
+  EXPECT_EQ(frame::PointOnSill(0, 500, 0, 1000, 0, 0), 1);
+  EXPECT_EQ(frame::PointOnSill(0, 1500, 0, 1000, 0, 0), 0);
 }
 
 TEST_F(SillStockTest, ASillWhosePiecesDoNotFitStaysWholeWithTheCapacityMessage) {

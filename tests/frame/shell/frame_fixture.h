@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <initializer_list>
 
 #include "common/files/project_index.h"
 #include "platform/record_file.h"
@@ -19,6 +20,17 @@
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace frame_test {
+
+// Copies the built files `names` (settings, libraries) into `folder` (ending in "/"), writable,
+// in place of what stands there.
+inline void CopyBuiltFiles(const QString& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const QString to = folder + name;
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(QStringLiteral(RALVIK_BUILT_DATA) + name, to)) << name;
+    QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+}
 
 // The program, its main window and what the window did to the world outside.
 struct FrameWorld {

@@ -123,12 +123,7 @@ class HouseTakeoff : public frame_test::FrameTest {
       EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error)) << error.toStdString();
       EXPECT_TRUE(authored_houses::SaveHouse(plan));
     }
-    for (const char* file : {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"}) {
-      const QString to = folder + file;
-      QFile::remove(to);
-      EXPECT_TRUE(QFile::copy(QStringLiteral(RALVIK_BUILT_DATA) + file, to)) << file;
-      QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    frame_test::CopyBuiltFiles(folder, {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"});
     P.ProgramFolder = folder;
     P.Folders(1) = folder;
     P.ProjectName = QString::fromLatin1(name);

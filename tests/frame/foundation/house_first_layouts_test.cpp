@@ -1,0 +1,403 @@
+// The foundation plan's and then the sill plan's first layouts of small authored houses
+// (tests/fixtures/authored_houses.h), each drawn and saved as RalvikPlan saves it (the save's
+// clean-up splits a wall wherever an element's end touches it), then in RalvikFrame
+// "基礎図作成", "数量の確認" and "保存して作図終了", "土台伏図作成" and "数量の確認" through the
+// menus; every house drawn in each way a newcomer draws walls, turned a quarter at a time and
+// moved away from the origin. With RALVIK_FRAME_SHOTS set to a folder, each plan's canvas is
+// written there as a PNG picture after its layout.
+//
+// Canvas units: 96 to the module (1820 mm), stored tenths ten times that. The foundation list
+// gives a footing length L tenths as L / 480 x 0.91 m, summed and shown to a tenth of a metre;
+// the sill list a sill's length the same way, to a tenth of a metre for each stock piece.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "frame/files/quantity_list_file.h"
+#include "frame/files/structural_drawing_files.h"
+#include "frame/files/structural_files.h"
+#include "frame/foundation/foundation_tools.h"
+#include "frame/foundation/sill_plan.h"
+#include "frame/shell/mdi_k_form.h"
+#include "frame/takeoff/takeoff_windows.h"
+#include "plan/input/form_heim.h"
+#include "plan/input/form_tategu.h"
+#include "plan/rooms/form_heya.h"
+#include "plan/shell/program.h"
+#include "platform/pixel_surface.h"
+#include "platform/text_codec.h"
+#include "tests/fixtures/authored_houses.h"
+#include "tests/frame/foundation/foundation_fixture.h"
+#include "tests/plan/shell/shell_fixture.h"
+#include "tests/support/temp_folder_test.h"
+
+namespace {
+
+using authored_houses::House;
+using foundation_test::Element;
+using foundation_test::Elements;
+using platform::MsgResult;
+
+// What the two first layouts of one drawing gave.
+struct Laid {
+  Elements footings;  // the foundation table, every kind
+  Elements sills;     // the sill plan's sills (kind 1), as divided into stock pieces
+  Elements openings;  // the doors and windows of floor 1 as RalvikFrame read the plan
+  double footingM = -1, stones = -1, sillM = -1;  // 布基礎, 束石, 土台合計長 of the lists
+};
+
+bool AlongAnAxis(const Element& e) { return e.x1 == e.x2 || e.y1 == e.y2; }
+
+Elements InOrder(Elements e) {
+  std::sort(e.begin(), e.end(), [](const Element& a, const Element& b) {
+    return std::tie(a.kind, a.x1, a.y1, a.x2, a.y2) < std::tie(b.kind, b.x1, b.y1, b.x2, b.y2);
+  });
+  return e;
+}
+
+// The test's own check: the point on the opening, its ends included.
+bool OnOpening(const Element& o, int x, int y) {
+  if (int64_t{o.x2 - o.x1} * (y - o.y1) != int64_t{o.y2 - o.y1} * (x - o.x1)) return false;
+  return std::min(o.x1, o.x2) <= x && x <= std::max(o.x1, o.x2) && std::min(o.y1, o.y2) <= y &&
+         y <= std::max(o.y1, o.y2);
+}
+
+// The figure of the quantity-list line whose name starts with `name`; -1 for none.
+double ListFigure(const QString& list, const char* name) {
+  for (const QString& line : list.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    const QStringList f = line.split(',');
+    if (f.size() == 3 && f[0].mid(1).startsWith(QString::fromUtf8(name))) return f[1].toDouble();
+  }
+  return -1;
+}
+
+// A description turned `quarters` quarters clockwise and then moved `right` and `down` modules.
+QString Placed(const QString& description, int quarters, int right, int down) {
+  QString d = description;
+  for (int q = 0; q < quarters; ++q) d = authored_houses::Turned(d);
+  return authored_houses::Moved(d, right, down);
+}
+
+// The canvas of the open drawing as a PNG picture, when RALVIK_FRAME_SHOTS names a folder: the
+// ground floor's elements and a module round them, four times as large.
+void ShootCanvas(frame::FrameProgram& P, const QString& name) {
+  const QByteArray folder = qgetenv("RALVIK_FRAME_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(QString::fromLocal8Bit(folder));
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (int i = 1; i < P.PlanElementCount(1, 1); ++i)
+    for (int end : {1, 3}) {
+      left = std::min(left, P.PlanElements(end, 1, i) / 10.0 - 96);
+      right = std::max(right, P.PlanElements(end, 1, i) / 10.0 + 96);
+      top = std::min(top, P.PlanElements(end + 1, 1, i) / 10.0 - 96);
+      bottom = std::max(bottom, P.PlanElements(end + 1, 1, i) / 10.0 + 96);
+    }
+  const platform::PixelSurface& s = P.ForkSakuz().Surface();
+  auto px = [&](double x) { return int((x - s.ScaleLeft()) * s.PixelWidth() / s.ScaleWidth()); };
+  auto py = [&](double y) { return int((y - s.ScaleTop()) * s.PixelHeight() / s.ScaleHeight()); };
+  const QRect house(QPoint(px(left), py(top)), QPoint(px(right), py(bottom)));
+  s.Image().copy(house).scaled(house.size() * 4).save(QString::fromLocal8Bit(folder) + "/" +
+                                                      name + ".png");
+}
+
+// In RalvikFrame on a plan saved in `folder` as the chosen project: "基礎図作成" (a new plan,
+// laid out at once; one stored before is made new), "数量の確認", "保存して作図終了"; then,
+// when asked, "土台伏図作成" on that foundation plan (a new plan, laid out at once), "数量の確認"
+// and "作図を中止する". The foundation and sill settings are the built ones; `shot` names the
+// pictures.
+Laid LayOutSaved(frame_test::FrameWorld& world, ralvik_test::StrictScriptedUi& ui,
+                 const QString& folder, bool sillPlan, const QString& shot) {
+  frame::FrameProgram& P = world.P;
+  frame::MDIKForm& main = *world.main;
+  frame_test::CopyBuiltFiles(folder, {"KSIZE.K", "ZAI01.K", "ZAISET.K"});
+  P.ProgramFolder = folder;
+  P.Folders(1) = folder;
+  main.ZMset1();
+  // 数量の確認: the list file's text, the list window closed.
+  auto quantityList = [&] {
+    ui.Modal<frame::ForkSuryo>([](frame::ForkSuryo& f) { f.Command1_Click(); });
+    main.Emenu1_Click();
+    return platform::FromCp932(ralvik_test::ReadWholeFile(frame::QuantityListFile(P)));
+  };
+
+  Laid laid;
+  // A foundation plan stored before is made new.
+  if (QFile::exists(frame::StructuralFilePath(P, frame::kSaveFoundation)))
+    ui.Answer(MsgResult::Yes, QStringLiteral("新規作成しますか？"));
+  main.Fmenu3_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeFoundation);
+  for (int i = 1; i < P.FoundationCount; ++i)
+    laid.footings.push_back({P.FoundationElements(1, i), P.FoundationElements(2, i),
+                             P.FoundationElements(3, i), P.FoundationElements(4, i),
+                             P.FoundationElements(5, i)});
+  for (int i = 1; i < P.PlanElementCount(1, 1); ++i) {
+    const int kind = P.PlanElements(5, 1, i) % 100;
+    if (kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 11)
+      laid.openings.push_back({P.PlanElements(1, 1, i), P.PlanElements(2, 1, i),
+                               P.PlanElements(3, 1, i), P.PlanElements(4, 1, i), kind});
+  }
+  ShootCanvas(P, shot + "_foundation");
+  const QString foundationList = quantityList();
+  laid.footingM = ListFigure(foundationList, "布　基　礎");
+  laid.stones = ListFigure(foundationList, "束　石");
+  ui.Answer(MsgResult::OK);
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  if (!sillPlan) return laid;
+
+  main.Fmenu4_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeSill);
+  for (int i = 1; i < P.SillCount; ++i)
+    if (P.SillElements(5, i) == frame::kSillMember)
+      laid.sills.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
+                            P.SillElements(4, i), frame::kSillMember});
+  ShootCanvas(P, shot + "_sill");
+  laid.sillM = ListFigure(quantityList(), "土台合計長");
+  ui.Answer(MsgResult::Yes);
+  main.Fmenu13_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  return laid;
+}
+
+class HouseFirstLayouts : public frame_test::FrameTest {
+ protected:
+  // Draws and saves the described house in a fresh data folder, as the sample writer does, and
+  // lays out its plans.
+  Laid LayOut(const QString& description, const std::string& what, bool sillPlan = true) {
+    folders.emplace_back(std::make_unique<QTemporaryDir>());
+    const QString folder = folders.back()->path() + "/";
+    {
+      plan::PlanProgram plan{ui};
+      QString error;
+      EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error))
+          << error.toStdString();
+      EXPECT_TRUE(authored_houses::SaveHouse(plan));
+      P.ProjectName = plan.ProjectName;
+    }
+    const QString shot =
+        QString::fromStdString(what).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return LayOutSaved(world, ui, folder, sillPlan, shot);
+  }
+  std::vector<std::unique_ptr<QTemporaryDir>> folders;
+};
+
+// A door or window drawn from either end, on a wall drawn in pieces up to it (and whole), the
+// house turned any way and moved: no post stone stands in the opening's width or at its ends,
+// and the foundation is the same whichever end each opening was drawn from. The houses: two
+// rooms with a door between them and the entrance door (drawn both ways), and authored houses
+// with an entrance door, fusuma and inner doors across and along both axes.
+TEST_F(HouseFirstLayouts, NoPostStoneStandsInADoorwayWhicheverWayTheDoorWasDrawn) {
+  const auto& forms = authored_houses::WallForms();
+  const struct {
+    const House* house;
+    std::vector<size_t> forms;
+  } cases[] = {{&authored_houses::kDoorways, {0, 1}},
+               {&authored_houses::kGableOneFloor, {1}},
+               {&authored_houses::kLHouse, {1}},
+               {&authored_houses::kPyramid, {1}}};
+  for (const auto& c : cases)
+    for (size_t form : c.forms)
+      for (int quarters = 0; quarters < 4; ++quarters) {
+        const std::string what = std::string(c.house->name) + ", " + forms[form].name +
+                                 ", turned " + std::to_string(quarters);
+        SCOPED_TRACE(what);
+        const QString drawn = Placed(forms[form].draw(QString::fromUtf8(c.house->description)),
+                                     quarters, quarters, 1);
+        std::vector<Elements> foundations;
+        for (const bool reversed : {false, true}) {
+          const Laid laid = LayOut(reversed ? authored_houses::WithOpeningsReversed(drawn) : drawn,
+                                   what + (reversed ? " reversed" : ""), false);
+          for (const Element& stone : laid.footings) {
+            if (stone.kind != frame::kFoundationPostStone) continue;
+            for (const Element& o : laid.openings)
+              EXPECT_FALSE(OnOpening(o, stone.x1, stone.y1))
+                  << "post stone " << stone << " in " << o;
+          }
+          foundations.push_back(InOrder(laid.footings));
+        }
+        EXPECT_EQ(foundations[0], foundations[1]);
+      }
+}
+
+// A 和室 of 2 x 3 modules (1920 x 2880 tenths) with a window flush at two of its corners, each
+// with its inner shoji 40 tenths inside (authored_houses::kCornerShoji): the save splits the
+// side wall where the shoji's end touches it, 40 from the corner. Before and after the windows'
+// heights are set, on walls drawn whole, in pieces up to the windows and module by module, the
+// house turned any way and moved: every footing and every sill runs along an axis, and the
+// lists give what is worked out here, the same in every orientation.
+//
+// Closed: the heights set (each sash a footing of its own, its ends on the wall footings'
+// ends), or the walls running on under the windows. The footings merge into the four sides,
+// 2 x (1920 + 2880) = 9600 tenths: 布基礎 9600 / 480 x 0.91 = 18.2 m. A sill on each side:
+// the short ones 1920 tenths, 3640 mm, one piece of 3.64 -> 3.6 m; the long ones 2880 tenths,
+// 5460 mm, cut from 4 m stock: a first piece of 4000 mm less the 32 mm joint allowance at its
+// start where that takes it, 2093 tenths (2110 where not; 1.895833 mm a tenth), 3.97 (4.00)
+// -> 4.0 m, and the rest, 787 (770) tenths, 1.49 (1.46) -> 1.5 m: 土台 2 x 3.6 + 2 x 5.5 =
+// 18.2 m. Post stones: the grid's points half a module apart off the walls, 3 x 5 = 15; the
+// sleepers run across the long side and end on the walls.
+//
+// In pieces before the heights are set: the windows have no footing, and the foundation and
+// the sills stop at their ends. The footings 9600 - 2 x 960 = 7680 tenths: 14.56 -> 14.6 m;
+// the sills 3.6 + 5.5 + 1.8 (960 tenths) + 3.6 (the long side's 1920 left) = 14.5 m. The grid
+// takes no point in a window's width: 15 again; the sleeper whose end falls in the window on
+// the long side stops 30 short of it and stands there on a post stone of its own: 16.
+TEST_F(HouseFirstLayouts, ACornerWindowWithItsInnerShojiHasOneStraightFootingAndSillUnderIt) {
+  struct Figures {
+    double footingM, sillM, stones;
+  };
+  const Figures closed{18.2, 18.2, 15}, open{14.6, 14.5, 16};
+  const auto& forms = authored_houses::WallForms();
+  for (const House* house : {&authored_houses::kCornerShoji, &authored_houses::kCornerShojiUnset})
+    for (size_t form : {0, 1, 3})
+      for (int quarters = 0; quarters < 4; ++quarters) {
+        const std::string what = std::string(house->name) + ", " + forms[form].name +
+                                 ", turned " + std::to_string(quarters);
+        SCOPED_TRACE(what);
+        const Laid laid = LayOut(Placed(forms[form].draw(QString::fromUtf8(house->description)),
+                                        quarters, quarters, 1),
+                                 what);
+        for (const Element& f : laid.footings)
+          EXPECT_TRUE(f.kind != frame::kFootingContinuous || AlongAnAxis(f)) << "footing " << f;
+        for (const Element& s : laid.sills) EXPECT_TRUE(AlongAnAxis(s)) << "sill " << s;
+        const bool gaps = house == &authored_houses::kCornerShojiUnset && form == 1;
+        const Figures& want = gaps ? open : closed;
+        EXPECT_DOUBLE_EQ(laid.footingM, want.footingM);
+        EXPECT_DOUBLE_EQ(laid.sillM, want.sillM);
+        EXPECT_DOUBLE_EQ(laid.stones, want.stones);
+      }
+}
+
+// The road a new user takes, through RalvikPlan's own handlers: in "図面入力" a box of 2 x 2
+// modules of walls drawn whole, a two-panel sliding window in one wall from a corner to the
+// middle (2枚戸) and its inner shoji (内障子, put inside); "部屋割付設定" a 和室 filling the box;
+// then "建具設定" the window as an outer window (外部建具) 1800 mm high, 1800 to its head;
+// each step saved with "保存して作図終了" (whose clean-up splits the side wall where the
+// shoji's end touches it). RalvikFrame's first layouts before and after the heights are set,
+// the box drawn turned a quarter at a time and moved.
+//
+// Worked out: the four walls are the footings, 4 x 1920 tenths: 布基礎 7680 / 480 x 0.91 =
+// 14.56 -> 14.6 m; a sill on each, 1920 tenths, 3640 mm, one piece each of 3.64 -> 3.6 m:
+// 土台 14.4 m; the grid's points half a module apart inside the walls, 3 x 3 = 9 post stones.
+// Every footing and sill runs along a wall.
+class ClickedBox : public shell_test::ShellTest {
+ protected:
+  // A canvas point of the box as drawn unturned, turned `quarters` quarters about the box and
+  // moved `quarters` modules right and one down.
+  std::pair<float, float> At(float x, float y) const {
+    for (int q = 0; q < quarters; ++q) {
+      const float turned = 192 - y;
+      y = x;
+      x = turned;
+    }
+    return {x + 96 * quarters, y + 96};
+  }
+  void Click(float x, float y) {
+    const auto [cx, cy] = At(x, y);
+    P.FormSakuz().Picture3_MouseMove(0, 0, cx, cy);
+    P.FormSakuz().Picture3_MouseDown(1, 0, cx, cy);
+  }
+  void SaveAndClose() {
+    ui.Answer(MsgResult::Yes);
+    M().Fmenu12_Click();
+    ASSERT_EQ(P.DrawingMode, plan::kModeIdle);
+  }
+  int quarters = 0;
+};
+
+TEST_F(ClickedBox, ACornerWindowWithItsInnerShojiTakesTheFootingsOfTheWalls) {
+  frame_test::FrameWorld frame{ui};
+  for (quarters = 0; quarters < 4; ++quarters) {
+    SCOPED_TRACE("turned " + std::to_string(quarters));
+    ChooseProject(QStringLiteral("BOX%1").arg(quarters));
+    M().Fmenu21_Click();
+    ASSERT_EQ(P.DrawingMode, plan::kModePlanInput);
+    ASSERT_EQ(P.PlanElementCount(1, 1), 1);
+    P.PitchIndex = 6;  // free: a click lands where it is made
+    plan::FormHeim& h = P.FormHeim();
+    h.Combo2->setCurrentIndex(0);  // "壁のみ"
+    h.Combo2_Click();
+    const float corners[5][2] = {{0, 0}, {192, 0}, {192, 192}, {0, 192}, {0, 0}};
+    for (int k = 0; k < 4; ++k) {
+      Click(corners[k][0], corners[k][1]);
+      Click(corners[k + 1][0], corners[k + 1][1]);
+    }
+    h.Combo4->setCurrentIndex(0);  // "2枚戸"
+    h.Combo4_Click();
+    Click(0, 192);
+    Click(96, 192);
+    h.Combo4->setCurrentIndex(3);  // "内障子", on the window's inner side
+    h.Combo4_Click();
+    const auto [wx, wy] = At(48, 192);
+    const auto [mx, my] = At(96, 96);
+    const bool upright = quarters % 2 == 1;
+    // The inside lies left of an upright window east of the box's middle, below a level one
+    // north of it.
+    const bool insideFirst = upright ? wx > mx : wy < my;
+    ui.Answer(insideFirst ? MsgResult::Yes : MsgResult::No,
+              upright ? QStringLiteral("◎取付け方向は左側ですか？")
+                      : QStringLiteral("◎取付け方向は下側ですか？"),
+              QStringLiteral("取付け方向"));
+    Click(48, 192);
+    ASSERT_EQ(P.PlanElementCount(1, 1) - 1, 6);
+    SaveAndClose();
+
+    M().Fmenu20_Click();
+    ASSERT_EQ(P.DrawingMode, plan::kModeRooms);
+    P.PitchIndex = 6;
+    P.FormHeya().Combo1->setCurrentIndex(0);  // 和室
+    P.FormHeya().Combo1_Click();
+    Click(0, 0);
+    Click(192, 192);
+    ASSERT_EQ(P.PlanRoomCount(1) - 1, 1);
+    SaveAndClose();
+
+    frame.P.ProjectName = P.ProjectName;
+    for (bool heightsSet : {false, true}) {
+      SCOPED_TRACE(heightsSet ? "heights set" : "before the heights are set");
+      if (heightsSet) {
+        M().Fmenu22_Click();
+        ASSERT_EQ(P.DrawingMode, plan::kModeFittings);
+        P.PitchIndex = 6;
+        plan::FormTategu& t = P.FormTategu();
+        for (int r : {0, 1}) {
+          t.Text2_GotFocus(r);
+          t.Text2[r]->setText(QStringLiteral("1800"));
+          t.Text2_LostFocus(r);
+        }
+        ui.Answer(MsgResult::OK, QStringLiteral("◎設定内容に設定します。"));
+        Click(48, 192);
+        int set = 0;
+        for (int i = 1; i < P.PlanElementCount(1, 1); ++i)
+          set += P.PlanElements(7, 1, i) == 1800 && P.PlanElements(8, 1, i) == 1800;
+        EXPECT_EQ(set, 1);
+        SaveAndClose();
+      }
+      const QString shot =
+          QStringLiteral("BOX_turned_%1_%2").arg(quarters).arg(heightsSet ? "set" : "unset");
+      const Laid laid = LayOutSaved(frame, ui, P.Folders(1), true, shot);
+      int footings = 0;
+      for (const Element& f : laid.footings) {
+        footings += f.kind == frame::kFootingContinuous;
+        EXPECT_TRUE(f.kind != frame::kFootingContinuous || AlongAnAxis(f)) << "footing " << f;
+      }
+      EXPECT_EQ(footings, 4);
+      EXPECT_EQ(laid.sills.size(), 4u);
+      for (const Element& s : laid.sills) EXPECT_TRUE(AlongAnAxis(s)) << "sill " << s;
+      EXPECT_DOUBLE_EQ(laid.footingM, 14.6);
+      EXPECT_DOUBLE_EQ(laid.sillM, 14.4);
+      EXPECT_DOUBLE_EQ(laid.stones, 9);
+    }
+  }
+}
+
+}  // namespace
