@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/plan_tables.h"
 #include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
 #include "common/vb/vb_numeric.h"
@@ -260,35 +261,11 @@ Surround OpeningSurround(BirdsEyeModelWork& W, const Fitting& F) {
   return s;
 }
 
-bool IsPointKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
-
-// A sliding door kept out of the wall runs hides what is behind it by a face of its own.
-void SetApartSlidingDoor(BirdsEyeModelWork& W, const Fitting& F) {
-  PlanProgram& P = W.P;
-  const int floor = P.CurrentFloor;
-  bool touched = false;
-  // The elements with an end within 9 of the door's ends, in element order (a column's end
-  // is its centre, which the index holds as its first point).
-  const int ax = static_cast<int>(F.a.x), ay = static_cast<int>(F.a.y);
-  const int bx = static_cast<int>(F.b.x), by = static_cast<int>(F.b.y);
-  W.ElementEndBins.Query({ax - 9, ax + 9, ay - 9, ay + 9}, W.Found);
-  W.ElementEndBins.Query({bx - 9, bx + 9, by - 9, by + 9}, W.FoundToo);
-  W.Found.insert(W.Found.end(), W.FoundToo.begin(), W.FoundToo.end());
-  std::sort(W.Found.begin(), W.Found.end());
-  W.Found.erase(std::unique(W.Found.begin(), W.Found.end()), W.Found.end());
-  for (const int j : W.Found) {
-    if (touched) break;
-    if (j == W.Element || P.PlanElements(5, floor, j) < 1) continue;
-    const double x1 = P.PlanElements(1, floor, j), y1 = P.PlanElements(2, floor, j);
-    double x2 = P.PlanElements(3, floor, j), y2 = P.PlanElements(4, floor, j);
-    if (IsPointKind(P.PlanElements(5, floor, j) % 100)) {
-      x2 = x1;
-      y2 = y1;
-    }
-    touched = (std::abs(x2 - F.a.x) < 10 && std::abs(y2 - F.a.y) < 10) ||
-              (std::abs(x1 - F.b.x) < 10 && std::abs(y1 - F.b.y) < 10);
-  }
-  if (!touched) {
+// A sliding door of a pair hides what is behind it by a face of its own: over the opening
+// alone where it stands apart from the walls, else the storey's height, with the wall around
+// it and over it.
+void PairedSlidingDoor(BirdsEyeModelWork& W, const Fitting& F) {
+  if (StandsApartFromWalls(W)) {
     Face(W, F.a, F.OpeningTop, F.b, F.OpeningTop, F.b, F.OpeningBottom, F.a, F.OpeningBottom);
     return;
   }
@@ -299,6 +276,33 @@ void SetApartSlidingDoor(BirdsEyeModelWork& W, const Fitting& F) {
 }
 
 }  // namespace
+
+bool StandsApartFromWalls(BirdsEyeModelWork& W) {
+  if (W.Kind != 2 || IntDiv(W.f6, 10000) < 1) return false;
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const Point2 a = {double(W.ex1), double(W.ey1)}, b = {double(W.ex2), double(W.ey2)};
+  // The elements with an end within 9 of the door's ends (a column's end is its centre, which
+  // the index holds as its first point).
+  W.ElementEndBins.Query({W.ex1 - 9, W.ex1 + 9, W.ey1 - 9, W.ey1 + 9}, W.Found);
+  W.ElementEndBins.Query({W.ex2 - 9, W.ex2 + 9, W.ey2 - 9, W.ey2 + 9}, W.FoundToo);
+  W.Found.insert(W.Found.end(), W.FoundToo.begin(), W.FoundToo.end());
+  const auto near = [](double x, double y, Point2 p) {
+    return std::abs(x - p.x) < 10 && std::abs(y - p.y) < 10;
+  };
+  for (const int j : W.Found) {
+    if (j == W.Element || P.PlanElements(5, floor, j) < 1) continue;
+    const double x1 = P.PlanElements(1, floor, j), y1 = P.PlanElements(2, floor, j);
+    double x2 = P.PlanElements(3, floor, j), y2 = P.PlanElements(4, floor, j);
+    if (common::IsColumnKind(P.PlanElements(5, floor, j) % 100)) {
+      x2 = x1;
+      y2 = y1;
+    }
+    for (const Point2 end : {a, b})
+      if (near(x1, y1, end) || near(x2, y2, end)) return false;
+  }
+  return !LiesAlongWall(W, a, b);
+}
 
 void OpeningHeights(const BirdsEyeModelWork& W, double& top, double& bottom, int& h1,
                     int& h2) {
@@ -362,7 +366,7 @@ void BuildFitting(BirdsEyeModelWork& W) {
   }
   if (W.BayMode) return;
   if (IntDiv(W.f6, 10000) >= 1 && W.Kind == 2) {
-    SetApartSlidingDoor(W, F);
+    PairedSlidingDoor(W, F);
     return;
   }
   OpeningSurround(W, F);

@@ -125,6 +125,16 @@ void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, doub
 // Indexes the ends of CurrentFloor's elements and lists its side lights, before the stages.
 void IndexElements(BirdsEyeModelWork& W);
 void WallOutlines(BirdsEyeModelWork& W);
+// Whether the stretch from a to b lies along one wall of the wall list as the wall stages left
+// it (walls carried over the openings in their gaps), both its ends on it.
+bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
+// Whether the element in hand is a sliding door of a sash and its inner shoji (the plan input
+// marks both with a pair code, field 6 of 10000 or more) that stands apart from the walls: no
+// other element ends where it ends (less than 10 off across x and y, a column's end its centre,
+// whichever way either was drawn) and it lies along no wall. The inner shoji stands so, 40
+// inside its sash. A sash stands in its wall however the wall was drawn: whole under it, in a
+// piece under it, or in pieces up to it (the wall stages carry the wall over the gap).
+bool StandsApartFromWalls(BirdsEyeModelWork& W);
 void CollectLinearElement(BirdsEyeModelWork& W);
 void BuildRunFaces(BirdsEyeModelWork& W);
 void ElementLoop(BirdsEyeModelWork& W);

@@ -20,7 +20,7 @@ using common::CInt;
 
 void CollectLinearElement(BirdsEyeModelWork& W) {
   if (W.ex1 == W.ex2 && W.ey1 == W.ey2) return;
-  if (W.Kind == 2 && common::IntDiv(W.f6, 10000) > 0) return;
+  if (StandsApartFromWalls(W)) return;
   int16_t(&row)[5] = W.RunList[W.RunCount];
   row[0] = W.ex1;
   row[1] = W.ey1;

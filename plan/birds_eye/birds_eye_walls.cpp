@@ -209,19 +209,23 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
   Vertical(W, q2, kFloorLine + head, kFloorLine + low);
 }
 
+// Whether plan point p lies on wall o, anywhere along it, as exactly as wall ends join.
+bool OnWall(const WallEnds& o, Point2 p) {
+  // Beside the wall's box the point lies on no part of it: most walls of a floor are passed
+  // over here, before anything is worked out.
+  if (p.x < std::min(o.x1, o.x2) - kOnWall || p.x > std::max(o.x1, o.x2) + kOnWall ||
+      p.y < std::min(o.y1, o.y2) - kOnWall || p.y > std::max(o.y1, o.y2) + kOnWall)
+    return false;
+  return common::LiesOnElement(p.x, p.y, o.x1, o.y1, o.x2, o.y2, kOnWall);
+}
+
 // Whether plan point p lies on a wall other than `index` of the same direction, anywhere
 // along it, as exactly as wall ends join.
 bool OnWallInLine(const BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p) {
   for (int k = 1; k <= W.WallCount; ++k) {
     const WallEnds& o = W.WallList[k];
-    if (k == index || (o.x1 == o.x2) != wall.vertical) continue;
-    // Beside the wall's box the point lies on no part of it: most walls of a floor are passed
-    // over here, before the slope is worked out.
-    if (p.x < std::min(o.x1, o.x2) - kOnWall || p.x > std::max(o.x1, o.x2) + kOnWall ||
-        p.y < std::min(o.y1, o.y2) - kOnWall || p.y > std::max(o.y1, o.y2) + kOnWall)
-      continue;
-    if (!wall.vertical && double(o.y2 - o.y1) / double(o.x2 - o.x1) != wall.slope) continue;
-    if (common::LiesOnElement(p.x, p.y, o.x1, o.y1, o.x2, o.y2, kOnWall)) return true;
+    if (k == index || (o.x1 == o.x2) != wall.vertical || !OnWall(o, p)) continue;
+    if (wall.vertical || double(o.y2 - o.y1) / double(o.x2 - o.x1) == wall.slope) return true;
   }
   return false;
 }
@@ -399,6 +403,12 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
 }
 
 }  // namespace
+
+bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {
+  for (int k = 1; k <= W.WallCount; ++k)
+    if (OnWall(W.WallList[k], a) && OnWall(W.WallList[k], b)) return true;
+  return false;
+}
 
 void WallOutlines(BirdsEyeModelWork& W) {
   PlanProgram& P = W.P;

@@ -4,6 +4,11 @@
 // head H2 and height H1 lies from -(H2 + 30) down by H1.
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "common/files/symbol_library_writer.h"
 #include "tests/plan/birds_eye/birds_eye_model_fixture.h"
@@ -229,6 +234,82 @@ TEST_F(FittingModel, ASlidingDoorSetApartHidesByItsOwnFace) {
   EXPECT_EQ(Q.RoofLines(4, 3, 1), -70);
   EXPECT_EQ(Q.RoofLines(4, 3, 3), 70);
   EXPECT_EQ(Q.ViewSettings(1, 2) - 1, 1 + 2 + 1 + 2) << "and the wall's run";
+}
+
+// A sash with its inner shoji (the pair code on both, the shoji 40 inside, no height, as the
+// plan input places it) from 960 to 1920 in a wall from 0 to 2880, the wall drawn every way a
+// newcomer draws it, each listed before the openings and after them. The sash stands in its
+// wall in every form: the wall around it and over it as around a window, and the wall's run
+// taken on over it. The shoji stands apart: a face over its own opening and nothing more.
+TEST_F(FittingModel, ASashStandsInItsWallHoweverTheWallIsDrawnItsShojiApart) {
+  struct Form {
+    const char* name;
+    std::vector<std::array<int, 4>> walls;
+  };
+  const Form forms[] = {
+      {"whole", {{0, 0, 2880, 0}}},
+      {"whole, drawn back", {{2880, 0, 0, 0}}},
+      {"in pieces", {{0, 0, 960, 0}, {1920, 0, 2880, 0}}},
+      {"in pieces, drawn back", {{960, 0, 0, 0}, {2880, 0, 1920, 0}}},
+      {"by module", {{0, 0, 960, 0}, {960, 0, 1920, 0}, {1920, 0, 2880, 0}}},
+      {"by module, every other first", {{0, 0, 960, 0}, {1920, 0, 2880, 0}, {960, 0, 1920, 0}}},
+      {"by module, drawn back", {{2880, 0, 1920, 0}, {1920, 0, 960, 0}, {960, 0, 0, 0}}},
+  };
+  // The sash, a window: head 2000 + 30 mm, 900 high: h -2030 to -1130. Its surround (sill and
+  // head) lies between its ends pulled in by t (1030 and 1850) on the wall's faces at w = 70
+  // either side; the wall over it from its ends up to the storey top (-3000) on both faces.
+  const Edge sashEdges[] = {
+      {1030, -1130, -70, 1850, -1130, -70, 1}, {1030, -1130, 70, 1850, -1130, 70, 1},
+      {1030, -2030, -70, 1850, -2030, -70, 1}, {1030, -2030, 70, 1850, -2030, 70, 1}};
+  const FaceRows sashFaces[] = {
+      {{{960, -3000, -70}, {1920, -3000, -70}, {1920, -2030, -70}, {960, -2030, -70}}},
+      {{{960, -3000, 70}, {1920, -3000, 70}, {1920, -2030, 70}, {960, -2030, 70}}}};
+  // The run of the wall, the sash in it: from t before 0 to t past 2880, storey top to 30 below
+  // the floor line.
+  const FaceRows run{{{-70, -3000, 0}, {2950, -3000, 0}, {2950, 30, 0}, {-70, 30, 0}}};
+  // The shoji, 1787 mm high under a 30 mm head: h -1817 to -30, on its own line y = 40.
+  const FaceRows shoji{{{960, -1817, 40}, {1920, -1817, 40}, {1920, -30, 40}, {960, -30, 40}}};
+  for (const Form& form : forms)
+    for (const bool wallsFirst : {true, false}) {
+      SCOPED_TRACE(std::string(form.name) + (wallsFirst ? ", walls first" : ", walls last"));
+      plan::PlanProgram Q{ui};
+      plan::SetStartupValues(Q, "/tmp/");
+      Q.ModuleMm = 960;
+      const auto walls = [&] {
+        for (const auto& w : form.walls) AddElement(Q, 1, 1, w[0], w[1], w[2], w[3]);
+      };
+      if (wallsFirst) walls();
+      AddElement(Q, 1, 2, 960, 0, 1920, 0, 12002, 900, 2000);
+      AddElement(Q, 1, 2, 960, 40, 1920, 40, 22002, 0, 0);
+      if (!wallsFirst) walls();
+      plan::BirdsEyeModelBuild(Q);
+      std::vector<Edge> edges;
+      for (int n = 1; n < Q.ViewSettings(1, 1); ++n) {
+        Edge e{};
+        for (int f = 0; f < 7; ++f) e[size_t(f)] = Q.Entities2D(1, f + 1, n);
+        edges.push_back(e);
+      }
+      std::vector<FaceRows> faces;
+      for (int f = 1; f < Q.ViewSettings(1, 2); ++f) {
+        FaceRows r{};
+        for (int v = 0; v < 4; ++v)
+          for (int c = 0; c < 3; ++c) r[size_t(v)][size_t(c)] = Q.RoofLines(f, c + 1, v + 1);
+        faces.push_back(r);
+      }
+      const auto has = [](const auto& list, const auto& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+      };
+      for (const Edge& e : sashEdges) EXPECT_TRUE(has(edges, e)) << e[0] << " " << e[1] << " " << e[2];
+      for (const FaceRows& f : sashFaces) EXPECT_TRUE(has(faces, f)) << f[0][2];
+      EXPECT_TRUE(has(faces, run));
+      EXPECT_TRUE(has(faces, shoji));
+      // Nothing of a wall round the shoji: no edge or face off the wall's faces (y -70, 70)
+      // but on its own line.
+      const auto onAFace = [](int y) { return y == 0 || y == 40 || std::abs(y) == 70; };
+      for (const Edge& e : edges) EXPECT_TRUE(onAFace(e[2]) && onAFace(e[5])) << e[0] << " " << e[2];
+      for (const FaceRows& f : faces)
+        for (const auto& v : f) EXPECT_TRUE(onAFace(v[2])) << v[0] << " " << v[2];
+    }
 }
 
 TEST_F(FittingModel, ACoincidingFittingAddsNothingAndSaysNothing) {

@@ -103,12 +103,16 @@ TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
 
 TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   full_plan::FillFullProject(P);
+  // Taken again when the sliding doors with a pair code lying on the grid's walls came to stand
+  // in those walls: what changed is what those doors add (the wall round and over each, and a
+  // run of its own), and what the full tables then keep. The searches as they stand, with the
+  // doors' old rule put back, still gave the figures before.
   const Figures want[5] = {
-      {0x150666b2c1ab0739ull, 0x86764968e166399bull, 141750, 2799, 399},
-      {0x7195dc662ba46ae4ull, 0xd5727c46b7e9fa5eull, 142170, 2799, 399},
-      {0x9421f86073a21474ull, 0x200c1fb024d7205bull, 142050, 2799, 399},
-      {0xc6708d05c2c67634ull, 0x9ce31bdd8c5dd82full, 141714, 2799, 399},
-      {0xbabe1f3feb3c0cc0ull, 0xc0d779cb7273adf5ull, 142524, 2799, 399}};
+      {0x4eac55741f50ac5ull, 0xd4c6d52a3fbaaf3bull, 141894, 2799, 399},
+      {0xf47adec5862e9cc8ull, 0x7daed710e1e0e756ull, 142458, 2799, 399},
+      {0x7272eff2f83c3978ull, 0x283d4907e1a54d6bull, 142338, 2799, 399},
+      {0x2584eba04b353834ull, 0x91afd295c3a9ddafull, 141930, 2799, 399},
+      {0xc4cbeaeac55a8b5cull, 0xe5954e3b555e89d9ull, 142812, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);

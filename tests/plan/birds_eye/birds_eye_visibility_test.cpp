@@ -289,14 +289,16 @@ TEST_F(BirdsEyeVisibility, FurnitureInARoom) {
 
 // The authored houses every way a newcomer draws their walls (authored_houses::WallForms), as
 // they stand and with an opening flush at each of two corners: gable and hipped, one and two
-// floors, an L, a lean-to against an upper floor. From eyes over the house and round it, low
-// and high, the view of each floor is what rays see, and every form draws the lines the walls
-// drawn whole draw, pieces on one line joined. (Drawn in pieces up to each opening, nothing hid
-// the wall under a window: the inner floor line and the sill behind it showed through it.)
+// floors, an L, a lean-to against an upper floor, a 和室 whose windows have their inner shoji.
+// From eyes over the house and round it, low and high, the view of each floor is what rays
+// see, and every form draws the lines the walls drawn whole draw, pieces on one line joined.
+// (Drawn in pieces up to each opening, nothing hid the wall under a window: the inner floor
+// line and the sill behind it showed through it.)
 TEST_F(BirdsEyeVisibility, EveryWayOfDrawingTheWallsShowsOnePicture) {
   const authored_houses::House* houses[] = {
       &authored_houses::kGableOneFloor, &authored_houses::kGableTwoFloors,
-      &authored_houses::kHipped, &authored_houses::kLHouse, &authored_houses::kLeanTo};
+      &authored_houses::kHipped,        &authored_houses::kLHouse,
+      &authored_houses::kLeanTo,        &authored_houses::kInnerShojis};
   // The houses stand on 0..4320 x 0..2880 (the L and the lean-to reach further south).
   std::vector<Eye> eyes;
   for (const Eye& e : EyesAround({{2160, 1440}, {2160, 6500}, {-2500, 1440}, {6500, -1500}}))
@@ -350,6 +352,79 @@ TEST_F(BirdsEyeVisibility, EveryWayOfDrawingTheWallsShowsOnePicture) {
               ADD_FAILURE() << d;
           }
         }
+      }
+    }
+}
+
+// A 和室 whose windows are sashes with their inner shoji (paired by the pair code), one of
+// them flush at a house corner, beside a window flush at another corner (kTatamiCorner).
+// Every way a newcomer draws the walls (module by module listed in two orders), at the origin,
+// moved away from it and turned a quarter with the eye: the view is what rays see, and the
+// picture is the one of the walls drawn whole at the origin, moved or turned with the house.
+// (Drawn whole, the sashes had no wall around them: their heads showed through the wall over
+// them. Drawn in pieces against the sash's direction, the wall under and over it was left out.)
+TEST_F(BirdsEyeVisibility, ASashWithItsInnerShojiStandsInItsWallHoweverItIsDrawn) {
+  const QString house = QString::fromUtf8(authored_houses::kTatamiCorner.description);
+  // The house's largest wall y, tenths: a quarter turn takes (x, y) to (kDepth - y, x).
+  constexpr int kDepth = 2880;
+  struct Placement {
+    const char* name;
+    int right, down;  // whole modules
+    bool turned;
+  };
+  const Placement placements[] = {
+      {"at the origin", 0, 0, false}, {"moved", 9, 10, false}, {"turned", 0, 0, true}};
+  // Over the 和室 and the middle, and round the house, low and high.
+  std::vector<Eye> eyes;
+  for (const Eye& e : EyesAround({{960, 960}, {2160, 1440}, {-2500, 1440}, {2160, 6500}}))
+    if (e.height == 50 || e.height == 75) eyes.push_back(e);
+  auto segments = [](const std::vector<PictureSegment>& drawn) {
+    std::vector<joined_lines::Segment> out;
+    for (const PictureSegment& s : drawn) out.push_back({s.x1, s.y1, s.x2, s.y2});
+    return out;
+  };
+  std::vector<std::vector<PictureSegment>> reference;  // by eye: walls whole, at the origin
+  for (const Placement& at : placements)
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      const std::string label = std::string("tatami_") + at.name + "_" + form.name;
+      SCOPED_TRACE(label);
+      const QString drawn = form.draw(house);
+      QString error;
+      ASSERT_TRUE(authored_houses::Describe(
+          P, at.turned ? authored_houses::Turned(drawn)
+                       : authored_houses::Moved(drawn, at.right, at.down),
+          P.Folders(1), &error))
+          << error.toStdString();
+      P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+      ChooseProject(QStringLiteral("TATAMI"));
+      P.CurrentFloor = 1;
+      P.DrawingMode = kModeBirdsEye;
+      ShowPerspectiveCanvas(P);
+      P.FormTnew();
+      StartViewOfFloor();
+      const int dx = 960 * at.right, dy = 960 * at.down;
+      for (size_t e = 0; e < eyes.size(); ++e) {
+        const Eye& origin = eyes[e];
+        const Eye eye = at.turned ? Eye{kDepth - origin.y, origin.x, origin.height}
+                                  : Eye{origin.x + dx, origin.y + dy, origin.height};
+        SCOPED_TRACE(std::to_string(eye.x) + ", " + std::to_string(eye.y) + " at " +
+                     std::to_string(eye.height));
+        const std::string shot = label + "_" + std::to_string(eye.x) + "_" +
+                                 std::to_string(eye.y) + "_" + std::to_string(eye.height);
+        const std::vector<RayFailure> failures = HiddenLines(eye, shot.c_str());
+        for (size_t k = 0; k < failures.size() && k < 12; ++k) ADD_FAILURE() << failures[k].what;
+        // The picture moves with the eye: moved back to the origin's, a turned one turned back.
+        std::vector<PictureSegment> back = Drawn();
+        for (PictureSegment& s : back)
+          s = at.turned ? PictureSegment{s.y1, kDepth - s.x1, s.y2, kDepth - s.x2}
+                        : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
+        if (reference.size() <= e) {
+          reference.push_back(back);
+          continue;
+        }
+        for (const auto& d : joined_lines::Differences(segments(reference[e]), segments(back), 3,
+                                                       "only whole at the origin", label.c_str()))
+          ADD_FAILURE() << d;
       }
     }
 }
