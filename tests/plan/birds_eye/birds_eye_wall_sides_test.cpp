@@ -110,13 +110,9 @@ class BirdsEyeWallSides : public shell_test::ShellTest {
  protected:
   // Draws and saves the house, then starts the bird's-eye view on it as its menu does.
   void StartOn(const QString& description) {
-    {
-      plan::PlanProgram house{ui};
-      QString error;
-      ASSERT_TRUE(authored_houses::Describe(house, description, P.Folders(1), &error))
-          << error.toStdString();
-      ASSERT_TRUE(authored_houses::SaveHouse(house));
-    }
+    QString error;
+    ASSERT_TRUE(authored_houses::DescribeAndSave(ui, description, P.Folders(1), &error))
+        << error.toStdString();
     ChooseProject(QStringLiteral("WSIDES"));
     P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
     P.DrawingMode = kModeBirdsEye;
