@@ -1,8 +1,11 @@
 // One Japanese room of the room allocation, from the mouse-down of its second corner to the
 // room, its mats and its name drawn on the canvas: the canvas erases its cursor and band, the
 // command orders the corners, tests the room against every room of the floor, stores and draws
-// the room, its seven mat lines and its two name characters. The floor already holds 999
-// rooms, so the new one is the last the floor takes. Goal: under 2 ms.
+// the room, its seven mat lines and its two name characters, then the floor's elements and
+// lines again over its colour. The floor already holds 999 rooms, so the new one is the last
+// the floor takes. Goal: under 2 ms. On a floor that also holds 3000 elements (walls and
+// openings) and 4491 lines, so that the room's nine lines are the last the floor takes: goal
+// under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/plan_canvas_setup.h"
@@ -17,13 +20,31 @@
 
 namespace {
 
-void BM_JapaneseRoomClick(benchmark::State& state) {
+void JapaneseRoomClick(benchmark::State& state, bool elementsAndLines) {
   platform::ScriptedUi ui;
   plan::PlanProgram P(ui);
   plan::FormSakuz& f = ralvik_bench::OpenPlanCanvas(
       P, [&] { plan::SetStartupValues(P, QStringLiteral("/nonexistent/")); });
   P.DrawingMode = plan::kModeRooms;
   P.PitchIndex = 6;
+  if (elementsAndLines) {
+    for (int i = 1; i <= 3000; ++i) {
+      const int x = -9000 + (i % 60) * 400, y = -4000 + (i / 60) * 200;
+      const int16_t v[8] = {int16_t(x), int16_t(y), int16_t(x + 380), int16_t(y),
+                            int16_t(1 + i % 7), 2102, 1800, 2000};
+      for (int k = 1; k <= 8; ++k) P.PlanElements(k, 1, i) = v[k - 1];
+    }
+    P.PlanElementCount(1, 1) = 3001;
+    for (int i = 1; i <= 4491; ++i) {
+      const int x = -9000 + (i % 60) * 400, y = -3900 + (i / 60) * 200;
+      const int16_t kinds[5] = {1, 2, 6, 9, 4};
+      const int16_t kind = kinds[i % 5];
+      const int16_t v[5] = {int16_t(x), int16_t(y), int16_t(kind == 9 ? 0 : x + 380),
+                            int16_t(kind == 9 ? 0x41 : y + 50), kind};
+      for (int k = 1; k <= 5; ++k) P.PlanLines(k, 1, i) = v[k - 1];
+    }
+    P.PlanLineCount(1, 1) = 4492;
+  }
 
   // 999 rooms of one module in rows above the new one.
   for (int i = 1; i <= 999; ++i) {
@@ -56,7 +77,10 @@ void BM_JapaneseRoomClick(benchmark::State& state) {
   if (!ui.boxes().empty()) state.SkipWithError("a message was shown");
   delete P.MDIHForm.get();
 }
+void BM_JapaneseRoomClick(benchmark::State& state) { JapaneseRoomClick(state, false); }
+void BM_JapaneseRoomClickFullFloor(benchmark::State& state) { JapaneseRoomClick(state, true); }
 BENCHMARK(BM_JapaneseRoomClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JapaneseRoomClickFullFloor)->Unit(benchmark::kMicrosecond);
 
 // A full floor (4500 lines of plain, tatami, text and arc kinds, 1000 rooms) and an area over
 // a quarter of it: the room delete through the room command and the face cut through the

@@ -272,18 +272,35 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
   WallEndCap(W, wall, p, c1, c2);
 }
 
+// Which side of the wall's centre line p lies on: 1 or -1, 0 on the line.
+int SideOfWall(const WallEnds& e, Point2 p) {
+  const double c = double(e.x2 - e.x1) * (p.y - e.y1) - double(e.y2 - e.y1) * (p.x - e.x1);
+  return (c > 0) - (c < 0);
+}
+
 void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Point2 s2,
                     Point2 e1, Point2 e2) {
+  const auto same = [](Point2 p, Point2 q) { return p.x == q.x && p.y == q.y; };
   for (const Point2& a : {s1, s2}) {
     Point2 partner;
     if (wall.vertical) {
       if (a.x == e1.x) partner = e1;
       else if (a.x == e2.x) partner = e2;
       else continue;
-    } else {
+    } else if (a.x != e1.x && a.x != e2.x) {
       const double d1 = Divide(e1.y - a.y, e1.x - a.x);
       const double d2 = Divide(e2.y - a.y, e2.x - a.x);
       partner = std::abs(d1 - wall.slope) < std::abs(d2 - wall.slope) ? e1 : e2;
+    } else if (same(a, e1) || same(a, e2)) {
+      // A piece no longer than the joint at its other end reaches into it (beside a T): the
+      // joint's corner is this corner itself, and the side on this face has no length.
+      partner = same(a, e1) ? e1 : e2;
+    } else {
+      // An end corner straight across the wall from this one gives no slope to compare: the
+      // side runs along this corner's face, to the end corner on the same side of the centre
+      // line.
+      const int side = SideOfWall(wall.e, a);
+      partner = SideOfWall(wall.e, e1) == side && SideOfWall(wall.e, e2) != side ? e1 : e2;
     }
     Flat(W, a, partner, W.StoreyTop);
     Flat(W, a, partner, kFloorLine);

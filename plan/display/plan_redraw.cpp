@@ -90,6 +90,10 @@ void SymbolRedraw(PlanProgram& P, platform::Surface& canvas) { DrawInputRedraw(P
 
 void RoomRedraw(PlanProgram& P, platform::Surface& canvas) {
   DrawRooms(P, canvas);
+  RoomRedrawOverRooms(P, canvas);
+}
+
+void RoomRedrawOverRooms(PlanProgram& P, platform::Surface& canvas) {
   DrawElements(P, canvas);
   P.ClickStep = 0;
   if ((P.DrawingMode == kModeRooms && P.CurrentTool == kRoomNumberTool) ||

@@ -33,6 +33,9 @@ void SymbolRedraw(PlanProgram& P, platform::Surface& canvas);
 // numbers and fitting numbers) while the room-number tool is active or a zoom window was
 // opened from it, otherwise the plan lines.
 void RoomRedraw(PlanProgram& P, platform::Surface& canvas);
+// What RoomRedraw draws over the rooms: the elements, then the names or the lines. Drawn again
+// over a room just stored, it gives the picture of the redraw without clearing the canvas.
+void RoomRedrawOverRooms(PlanProgram& P, platform::Surface& canvas);
 
 // Draws the walls and columns of floor CurrentFloor in colour 9 over the plan canvas with the
 // copy pen, without clearing it. ClickStep is left as it was.

@@ -188,10 +188,14 @@ void RoomCommand(PlanProgram& P) {
       P.ui.Beep();
       return;
     }
+    const int rooms = P.PlanRoomCount(P.CurrentFloor);
     try {
       RunRoomTool(P, w);
     } catch (const RoomCommandEnd&) {
     }
+    // A room's colour is drawn over whatever lies inside it; the walls, openings and lines
+    // there are drawn again over it, as every redraw lays them over the room colours.
+    if (P.PlanRoomCount(P.CurrentFloor) != rooms) RoomRedrawOverRooms(P, P.FormSakuz().Surface());
   });
 }
 
