@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -135,20 +136,25 @@ constexpr double kBesideEdge = 12;
 // The most corners a wall face's top may have: a face holds nine, two of them at its foot.
 constexpr size_t kMostTopCorners = 7;
 
-// The top of wall piece k, from end 1 (top t1) to end 2 (top t2), closed up to the roof over
-// it all along: where a roof polygon's edge crosses the piece the roof over it may bend (a
-// ridge over a gable wall) or change (the floor above ends and a lower roof begins), and the
-// top gets a corner there, or two above each other where it changes. Where the roof runs
-// straight from end to end the top is the straight line between t1 and t2.
-std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWork& W, int floor,
-                                     double top, const common::VbArray<int16_t>& S, int k,
-                                     int16_t t1, int16_t t2) {
-  const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
+// Where the top of a face standing on a plan line comes from: the source at a plan point (a
+// roof polygon, or 0 for none), and the top height value a source gives at a plan point.
+struct TopRule {
+  std::function<int(double x, double y)> source;
+  std::function<double(int source, double x, double y)> height;
+};
+
+// The top of a face standing on the plan line from end a to end b (their z the tops there),
+// closed up to the roof over it all along: where a roof polygon's edge crosses the line the
+// roof over it may bend (a ridge over a gable wall) or change (the floor above ends and a lower
+// roof begins), and the top gets a corner there, or two above each other where it changes.
+// Where the roof runs straight from end to end the top is the straight line between the ends.
+std::vector<TopCorner> TopAlong(const ExteriorViewWork& W, int roofLimit, TopCorner a,
+                                TopCorner b, const TopRule& rule) {
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
   const double length = std::hypot(bx - ax, by - ay);
-  std::vector<TopCorner> out;  // from end 1 to end 2
-  out.push_back({S(1, k), S(2, k), t1});
-  const int roofLimit = P.ViewSettings(1, 5);
-  std::vector<double> cuts;  // along the piece, 0 at end 1 and 1 at end 2
+  std::vector<TopCorner> out;  // from end a to end b
+  out.push_back(a);
+  std::vector<double> cuts;  // along the line, 0 at end a and 1 at end b
   if (length > 2 * kBesideEdge) {
     for (int i = 1; i <= roofLimit - 1; ++i) {
       const int corners = W.EntityCount2D(1, i);
@@ -172,15 +178,15 @@ std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWor
       return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)};
     };
     const auto here = at(u), before = at(u - step), after = at(u + step);
-    const int s1 = TopSourceAt(P, W, roofLimit, floor, top, before[0], before[1]);
-    const int s2 = TopSourceAt(P, W, roofLimit, floor, top, after[0], after[1]);
+    const int s1 = rule.source(before[0], before[1]);
+    const int s2 = rule.source(after[0], after[1]);
     const int16_t x = CInt(here[0]), y = CInt(here[1]);
-    const int16_t z1 = CInt(TopFrom(W, s1, top, here[0], here[1]));
-    const int16_t z2 = CInt(TopFrom(W, s2, top, here[0], here[1]));
+    const int16_t z1 = CInt(rule.height(s1, here[0], here[1]));
+    const int16_t z2 = CInt(rule.height(s2, here[0], here[1]));
     out.push_back({x, y, z1});
     if (std::abs(z1 - z2) > 1) out.push_back({x, y, z2});
   }
-  out.push_back({S(3, k), S(4, k), t2});
+  out.push_back(b);
   // Corners on the straight line between their neighbours add nothing.
   for (size_t c = 1; c + 1 < out.size();) {
     const TopCorner& p = out[c - 1];
@@ -198,6 +204,31 @@ std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWor
   }
   if (out.size() > kMostTopCorners) out = {out.front(), out.back()};
   return out;
+}
+
+// Appends a face of the model: the top from end a to end b, then the foot back from b to a
+// (corners the same as the one before them left out); false when the face table is full.
+bool AppendStandingFace(PlanProgram& P, const ExteriorViewWork& W,
+                        const std::vector<TopCorner>& top, TopCorner footB, TopCorner footA) {
+  const int m = P.ViewSettings(1, 2);
+  if (m >= W.FaceRows) return false;
+  int v = 0;
+  auto corner = [&](const TopCorner& c) {
+    if (v > 0 && P.PlanElements(1, m, v) == c.x && P.PlanElements(2, m, v) == c.y &&
+        P.PlanElements(3, m, v) == c.z)
+      return;
+    ++v;
+    P.PlanElements(1, m, v) = c.x;
+    P.PlanElements(2, m, v) = c.y;
+    P.PlanElements(3, m, v) = c.z;
+  };
+  for (const TopCorner& c : top) corner(c);
+  corner(footB);
+  corner(footA);
+  P.PlanElementCount(1, m) = static_cast<int16_t>(v);
+  P.PlanElementCount(2, m) = static_cast<int16_t>(m);
+  P.ViewSettings(1, 2) = static_cast<int16_t>(m + 1);
+  return true;
 }
 
 }  // namespace
@@ -256,24 +287,14 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     if (S(5, k) == 0) continue;
     int16_t t1 = S(6, k), t2 = S(7, k);
     if (t1 == 0 || t2 == 0) t1 = t2 = CInt(top);
-    const int m = P.ViewSettings(1, 2);
-    if (m >= W.FaceRows) continue;
+    if (P.ViewSettings(1, 2) >= W.FaceRows) continue;
     const int16_t b = CInt(bottom);
-    const std::vector<TopCorner> line = TopAlongPiece(P, W, f, top, S, k, t1, t2);
-    // The top from end 1 to end 2, then the foot back from end 2 to end 1.
-    int v = 0;
-    auto corner = [&](int16_t x, int16_t y, int16_t z) {
-      ++v;
-      P.PlanElements(1, m, v) = x;
-      P.PlanElements(2, m, v) = y;
-      P.PlanElements(3, m, v) = z;
-    };
-    for (const TopCorner& c : line) corner(c.x, c.y, c.z);
-    corner(S(3, k), S(4, k), b);
-    corner(S(1, k), S(2, k), b);
-    P.PlanElementCount(1, m) = static_cast<int16_t>(v);
-    P.PlanElementCount(2, m) = static_cast<int16_t>(m);
-    P.ViewSettings(1, 2) = static_cast<int16_t>(m + 1);
+    const TopRule rule{
+        [&](double x, double y) { return TopSourceAt(P, W, roofLimit, f, top, x, y); },
+        [&](int source, double x, double y) { return TopFrom(W, source, top, x, y); }};
+    const std::vector<TopCorner> line =
+        TopAlong(W, roofLimit, {S(1, k), S(2, k), t1}, {S(3, k), S(4, k), t2}, rule);
+    AppendStandingFace(P, W, line, {S(3, k), S(4, k), b}, {S(1, k), S(2, k), b});
   }
 }
 

@@ -328,6 +328,13 @@ class ClosedHouseTest : public shell_test::ShellTest {
     return out;
   }
 
+  // The house in every way of drawing its walls (`whole` as drawn whole) from `eyes` and its
+  // own: the closed-house rays, and the lines the walls drawn whole draw.
+  void CheckEveryWallForm(const HouseCase& c, const QString& whole, const std::vector<Eye>& eyes);
+  // The house at the origin and in every placement from `eyes` and its own: no error box, and
+  // the origin's picture moved by as much as the view's centre moved.
+  void CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes);
+
   closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
   double tenthsPerPixel = 0;        // the canvas's pixel then, in picture tenths
   // The turn of every eye, in degrees: the turn of the house the description draws.
@@ -455,31 +462,35 @@ std::vector<joined_lines::Segment> AsSegments(const std::vector<closed_house::St
 // walls drawn whole draw, pieces on one line joined: no seam where a whole wall runs under an
 // opening; no hole where the wall stops at an opening, where a piece lies under an opening in
 // whichever order the pieces were drawn, or where an opening stands at a corner.
+void ClosedHouseTest::CheckEveryWallForm(const HouseCase& c, const QString& whole,
+                                         const std::vector<Eye>& eyes) {
+  std::vector<std::vector<closed_house::Stroke>> reference;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    std::vector<std::vector<closed_house::Stroke>> pictures;
+    for (const auto& f : Check(c, form.draw(whole), &pictures, eyes)) ADD_FAILURE() << f;
+    // Every eye of the check, the extra eyes of a house after those given.
+    ASSERT_GE(pictures.size(), eyes.size());
+    if (reference.empty()) {
+      reference = pictures;
+      continue;
+    }
+    ASSERT_EQ(pictures.size(), reference.size());
+    for (size_t e = 0; e < pictures.size(); ++e) {
+      SCOPED_TRACE(e < eyes.size() ? eyes[e].angle * 1000 + eyes[e].height : -int(e));
+      for (const auto& d : joined_lines::Differences(AsSegments(reference[e]),
+                                                     AsSegments(pictures[e]), 3, "only whole",
+                                                     form.name))
+        ADD_FAILURE() << d;
+    }
+  }
+}
+
 TEST_F(ClosedHouseTest, EveryWayOfDrawingTheWallsShowsOnePicture) {
   for (const HouseCase& c : FormCases())
     for (const bool corners : {false, true}) {
       SCOPED_TRACE(std::string(c.house->name) + (corners ? " with openings at corners" : ""));
-      const QString whole = AsDrawn(c, corners);
-      std::vector<std::vector<closed_house::Stroke>> reference;
-      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
-        SCOPED_TRACE(form.name);
-        std::vector<std::vector<closed_house::Stroke>> pictures;
-        for (const auto& f : Check(c, form.draw(whole), &pictures)) ADD_FAILURE() << f;
-        // Every eye of the check, the extra eyes of a house after those of all.
-        ASSERT_GE(pictures.size(), std::size(kEyes));
-        if (reference.empty()) {
-          reference = pictures;
-          continue;
-        }
-        ASSERT_EQ(pictures.size(), reference.size());
-        for (size_t e = 0; e < pictures.size(); ++e) {
-          SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
-          for (const auto& d : joined_lines::Differences(AsSegments(reference[e]),
-                                                         AsSegments(pictures[e]), 3,
-                                                         "only whole", form.name))
-            ADD_FAILURE() << d;
-        }
-      }
+      CheckEveryWallForm(c, AsDrawn(c, corners), kAllEyes);
     }
 }
 
@@ -664,36 +675,40 @@ const Placement kPlacements[] = {
 // the picture of the origin's, moved on the sheet by as much as the view's centre moved. The
 // turn about the centre keeps the centre in place on the picture; a move down the plan, or a
 // quarter turn of the house and the eye together, changes nothing the eye sees.
+void ClosedHouseTest::CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes) {
+  const QString description = QString::fromUtf8(c.house->description);
+  std::vector<std::vector<closed_house::Stroke>> origin;
+  Check(c, description, &origin, eyes, Judge::kNone);
+  const int originCentre = P.ViewSettings(1, 3);
+  for (const Placement& at : kPlacements) {
+    SCOPED_TRACE(at.name);
+    eyeTurn = at.turned ? 90 : 0;
+    std::vector<std::vector<closed_house::Stroke>> moved;
+    Check(c,
+          at.turned ? authored_houses::Turned(description)
+                    : authored_houses::Moved(description, at.right, at.down),
+          &moved, eyes, Judge::kNone);
+    const double shift = originCentre - P.ViewSettings(1, 3);
+    ASSERT_EQ(moved.size(), origin.size());
+    for (size_t e = 0; e < origin.size(); ++e) {
+      SCOPED_TRACE(e < eyes.size() ? eyes[e].angle * 1000 + eyes[e].height : -int(e));
+      EXPECT_FALSE(origin[e].empty());
+      std::vector<joined_lines::Segment> back;
+      for (const auto& k : moved[e]) back.push_back({k.x1 + shift, k.z1, k.x2 + shift, k.z2});
+      // Within a pixel: the eye's quarter turn is a quarter of the system's 3.14159, not of π.
+      for (const auto& d : joined_lines::Differences(AsSegments(origin[e]), back,
+                                                     tenthsPerPixel / 2, "only at the origin",
+                                                     "only moved"))
+        ADD_FAILURE() << d;
+    }
+  }
+  eyeTurn = 0;
+}
+
 TEST_F(ClosedHouseTest, AHouseShowsOnePictureWhereverItLiesAndWhicheverWayItFaces) {
   for (const HouseCase& c : EveryRoofCases()) {
     SCOPED_TRACE(c.house->name);
-    const QString description = QString::fromUtf8(c.house->description);
-    std::vector<std::vector<closed_house::Stroke>> origin;
-    Check(c, description, &origin, kAllEyes, Judge::kNone);
-    const int originCentre = P.ViewSettings(1, 3);
-    for (const Placement& at : kPlacements) {
-      SCOPED_TRACE(at.name);
-      eyeTurn = at.turned ? 90 : 0;
-      std::vector<std::vector<closed_house::Stroke>> moved;
-      Check(c,
-            at.turned ? authored_houses::Turned(description)
-                      : authored_houses::Moved(description, at.right, at.down),
-            &moved, kAllEyes, Judge::kNone);
-      const double shift = originCentre - P.ViewSettings(1, 3);
-      ASSERT_EQ(moved.size(), origin.size());
-      for (size_t e = 0; e < origin.size(); ++e) {
-        SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
-        EXPECT_FALSE(origin[e].empty());
-        std::vector<joined_lines::Segment> back;
-        for (const auto& k : moved[e]) back.push_back({k.x1 + shift, k.z1, k.x2 + shift, k.z2});
-        // Within a pixel: the eye's quarter turn is a quarter of the system's 3.14159, not of π.
-        for (const auto& d : joined_lines::Differences(AsSegments(origin[e]), back,
-                                                       tenthsPerPixel / 2, "only at the origin",
-                                                       "only moved"))
-          ADD_FAILURE() << d;
-      }
-    }
-    eyeTurn = 0;
+    CheckEveryPlacement(c, kAllEyes);
   }
 }
 
