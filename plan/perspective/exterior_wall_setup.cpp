@@ -133,6 +133,7 @@ double TopFrom(const ExteriorViewWork& W, int source, double top, double x, doub
 // Tenths a wall's top is looked at either side of a roof polygon's edge: beyond the 10 within
 // which a point counts as on a polygon's outline.
 constexpr double kBesideEdge = 12;
+
 // The most corners a wall face's top may have: a face holds nine, two of them at its foot.
 constexpr size_t kMostTopCorners = 7;
 
@@ -231,6 +232,61 @@ bool AppendStandingFace(PlanProgram& P, const ExteriorViewWork& W,
   return true;
 }
 
+// The roof over the house beside plan point (x, y) of a wall abutment (the lowest roof polygon
+// over the point (bx, by) beside it, off the lower roof), where it stands more than a wall's gap
+// above the abutment's height value `line` at (x, y); 0 where none does.
+int RoofOverHouseBeside(const ExteriorViewWork& W, int roofLimit, double x, double y, double bx,
+                        double by, double line) {
+  RoofQueryPoint q{CInt(bx), CInt(by), line};
+  RoofHeightAtPoints(W, roofLimit, 1, &q);
+  if (q.hits == 0 || W.PolygonBounds(3, q.face) == 0) return 0;
+  const double h = RoofPlaneHeight(W, q.face, float(x), float(y));
+  return h < line - kWallTopUnderRoof ? q.face : 0;
+}
+
+// Where a lower roof meets the house along a wall abutment and the roof over the house beside
+// it stands higher (a bay's roof or a lean-to under the main roof's eaves, a lower face stepping
+// down from a higher one's eaves), the house stands on above the lower roof up to the higher
+// one: there is no wall element over a bay's opening, and a wall beside it stops at the lower
+// roof. A face on the abutment's line closes the house from the lower roof's top up to the
+// higher roof, a wall's gap under it. (Where the roof beside stands lower, the abutment is the
+// eaves of a roof over a lower part of the house, and nothing stands on it.)
+void CloseAboveHouseAbutments(PlanProgram& P, ExteriorViewWork& W) {
+  const ExteriorModelWork& M = P.ExteriorModel;
+  const int roofLimit = P.ViewSettings(1, 5);
+  for (int r = 1; r < M.HouseAbutmentCount && r <= M.HouseAbutments.UBound(2); ++r) {
+    const TopCorner a{M.HouseAbutments(1, r), M.HouseAbutments(2, r), M.HouseAbutments(3, r)};
+    const TopCorner b{M.HouseAbutments(4, r), M.HouseAbutments(5, r), M.HouseAbutments(6, r)};
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    if (length2 == 0) continue;
+    // Beside the line on its right, off the lower roof.
+    const double length = std::sqrt(length2);
+    const double nx = dy / length * kBesideAbutment, ny = -dx / length * kBesideAbutment;
+    // The lower roof's top along the line.
+    auto line = [&](double x, double y) {
+      const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0);
+      return a.z + t * (b.z - a.z);
+    };
+    const TopRule rule{
+        [&](double x, double y) {
+          return RoofOverHouseBeside(W, roofLimit, x, y, x + nx, y + ny, line(x, y));
+        },
+        [&](int source, double x, double y) {
+          if (source == 0) return line(x, y);
+          return double(RoofPlaneHeight(W, source, float(x), float(y))) + kWallTopUnderRoof;
+        }};
+    auto end = [&](const TopCorner& c) {
+      return TopCorner{c.x, c.y, CInt(rule.height(rule.source(c.x, c.y), c.x, c.y))};
+    };
+    const std::vector<TopCorner> top = TopAlong(W, roofLimit, end(a), end(b), rule);
+    // No roof over the line anywhere: nothing to close.
+    const bool open = std::any_of(top.begin(), top.end(), [&](const TopCorner& c) {
+      return c.z < line(c.x, c.y) - 1;
+    });
+    if (open && !AppendStandingFace(P, W, top, b, a)) return;
+  }
+}
+
 }  // namespace
 
 void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
@@ -243,6 +299,7 @@ void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
       for (int field = 1; field <= 5; ++field) segments(field, k) = P.PlanRooms(field, f, k);
     BuildFloorWallFaces(P, W, f, segments, n);
   }
+  CloseAboveHouseAbutments(P, W);
   for (int i = 1; i <= P.ViewSettings(1, 1) - 1; ++i) {
     if (common::Mod(P.PlanLines(7, 1, i), 1000) != 101) continue;
     const int16_t x = P.PlanLines(1, 1, i), y = P.PlanLines(2, 1, i), z1 = P.PlanLines(3, 1, i);

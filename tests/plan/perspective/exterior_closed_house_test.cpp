@@ -42,6 +42,14 @@ const std::vector<PlanPoint> kLeanToGround{{0, 0}, {4320, 0}, {4320, 3840}, {0, 
 const std::vector<PlanPoint> kCross{{0, 1920},    {1440, 1920}, {1440, 0},    {2880, 0},
                                     {2880, 1920}, {4320, 1920}, {4320, 4320}, {0, 4320}};
 const std::vector<PlanPoint> kSquare{{0, 0}, {2880, 0}, {2880, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kBoxWithEastBay{{0, 0},       {4320, 0},    {4320, 720},
+                                             {4800, 720},  {4800, 2160}, {4320, 2160},
+                                             {4320, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kSmallBoxWithBay{{0, 0},       {2880, 0},    {2880, 1920},
+                                              {1920, 1920}, {1920, 2400}, {960, 2400},
+                                              {960, 1920},  {0, 1920}};
+const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
+                                     {1920, 2880}, {1920, 3840}, {0, 3840}};
 
 struct HouseCase {
   const authored_houses::House* house;
@@ -117,6 +125,45 @@ void CloseStep(closed_house::House& house) {
   house.AddFace({edge(-480, -1), edge(4800, -1), edge(4800, 1), edge(-480, 1)});
 }
 
+// The slot between a lower roof's top along the house and the higher roof of the same floor
+// over it, closed where it lies over the house: a face on the plan line through `along` (its
+// ends and the lower roof's corners between them), from the lower roof's top up to the higher
+// roof. Each height is a roof's plane carried to the line from two points of its own side
+// (`towardLower` the unit step to the lower roof's side), as CloseStep does: on the line both
+// roofs count and the lower one is taken, on the lower roof's side as well, on the other side
+// only the higher roof stands.
+struct RoofSlot {
+  const authored_houses::House* house;
+  std::vector<PlanPoint> along;
+  PlanPoint towardLower;
+};
+// The authored houses' slots (tenths; fixture header): over the hip-and-gable's bay along the
+// house's east wall, x 4320 (the bay roof's corners where its hips reach the wall, y 1200 and
+// 1680); over the box's bay along its south wall, y 1920; the L's step along the main eaves,
+// y 3360, between the wing's side walls; the lean-to's top along the wall y 2880 between the
+// gable walls.
+const RoofSlot kRoofSlots[] = {
+    {&authored_houses::kBayHipAndGable, {{4320, 480}, {4320, 1200}, {4320, 1680}, {4320, 2400}},
+     {1, 0}},
+    {&authored_houses::kGableBoxBay, {{720, 1920}, {2160, 1920}}, {0, 1}},
+    {&authored_houses::kSteppedL, {{0, 3360}, {1920, 3360}}, {0, 1}},
+    {&authored_houses::kLeanToOneFloor, {{0, 2880}, {4320, 2880}}, {0, 1}},
+};
+
+void CloseRoofSlot(closed_house::House& house, const Turn& turn, const RoofSlot& slot) {
+  auto carried = [&](PlanPoint p, double side) {
+    auto roof = [&](double d) {
+      const PlanPoint q = turn(PlanPoint{p.x + d * side * slot.towardLower.x,
+                                         p.y + d * side * slot.towardLower.y});
+      return house.RoofOver(q.x, q.y, 1);
+    };
+    return turn(Point3{p.x, p.y, 2 * roof(10) - roof(20)});
+  };
+  std::vector<Point3> face{carried(slot.along.front(), -1), carried(slot.along.back(), -1)};
+  for (auto p = slot.along.rbegin(); p != slot.along.rend(); ++p) face.push_back(carried(*p, 1));
+  house.AddFace(face);
+}
+
 struct Eye {
   int angle, height;
 };
@@ -155,6 +202,20 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kPyramid, {200, 90}, 0},
     {&authored_houses::kPyramid, {340, 50}, 0},
     {&authored_houses::kPyramid, {20, 50}, 0},
+    // The houses with a lower roof under a higher one's eaves, from beside and above the slot
+    // and across the house from it.
+    {&authored_houses::kBayHipAndGable, {125, 50}, 65},
+    {&authored_houses::kBayHipAndGable, {155, 40}, 50},
+    {&authored_houses::kBayHipAndGable, {335, 45}, 80},
+    {&authored_houses::kGableBoxBay, {125, 50}, 65},
+    {&authored_houses::kGableBoxBay, {155, 40}, 50},
+    {&authored_houses::kGableBoxBay, {335, 45}, 80},
+    {&authored_houses::kSteppedL, {125, 50}, 65},
+    {&authored_houses::kSteppedL, {155, 40}, 50},
+    {&authored_houses::kSteppedL, {335, 45}, 80},
+    {&authored_houses::kLeanToOneFloor, {125, 50}, 65},
+    {&authored_houses::kLeanToOneFloor, {155, 40}, 50},
+    {&authored_houses::kLeanToOneFloor, {335, 45}, 80},
 };
 
 // The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
@@ -269,8 +330,11 @@ class ClosedHouseTest : public shell_test::ShellTest {
     for (auto& outline : floors)
       for (PlanPoint& p : outline) p = turn(p);
     closed_house::House house(P, floors);
-    if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house, turn);
+    if (c.house == &authored_houses::kHipAndGable || c.house == &authored_houses::kBayHipAndGable)
+      CloseSmallGables(house, turn);
     if (c.house == &authored_houses::kStepped) CloseStep(house);
+    for (const RoofSlot& slot : kRoofSlots)
+      if (slot.house == c.house) CloseRoofSlot(house, turn, slot);
     plan::ExteriorModelBuild(P);
     EXPECT_EQ(P.DrawingCode, 1);
     P.DrawingMode = plan::kModeExteriorPerspective;
@@ -422,6 +486,54 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
   // floor's end 25 under its roof (2721 at the north wall) and run down to its foot, 4304.
   EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{4304, 6150}, {4304, 6150},
                                                               {2746, 4304}, {2746, 4304}}));
+}
+
+// Over a lower roof's top along the house, up to the higher roof over the house beside it
+// (fixture header): the lower roofs stand on girder 2000, their walls' top at 2500 mm, 6150 -
+// 2500 x 960 / 1820 = 4831, and rise 0.4 a tenth toward the house: 480 tenths from the bays'
+// walls and from the wing's eaves wall to 4831 - 192 = 4639 (the box's lean-to, the hipped
+// bay's level top, the L's wing at the step), 960 from the lean-to's eaves wall to 4831 - 384 =
+// 4447; the hipped bay's side eaves end on the house's wall 240 out of the bay's side walls, at
+// 4831 + 96 = 4927. The higher roofs stand over their walls at 3500 mm, 4304, the L's main face
+// at its eaves 480 further out at 4304 + 192 = 4496; the faces stop a wall's 30 under them (4334,
+// 4526). Each face runs along the lower roof's line, the lower roof on its left, its top first:
+// the box's from its lean-to's verge x 720 to 2160, the L's and the lean-to's between the walls
+// the rooms beside them end at (the L's wing x 0 to 1920, the lean-to's gable walls x 0 to
+// 4320), the hipped bay's three along its side faces' and its front face's tops.
+TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
+  struct Case {
+    const authored_houses::House* house;
+    int turns;
+    std::vector<std::vector<V>> faces;  // each beginning at its first corner
+  };
+  const Case cases[] = {
+      {&authored_houses::kGableBoxBay, 0,
+       {{{720, 1920, 4334}, {2160, 1920, 4334}, {2160, 1920, 4639}, {720, 1920, 4639}}}},
+      // Turned a quarter about D = 2400: (x, y) -> (2400 - y, x).
+      {&authored_houses::kGableBoxBay, 1,
+       {{{480, 720, 4334}, {480, 2160, 4334}, {480, 2160, 4639}, {480, 720, 4639}}}},
+      {&authored_houses::kBayHipAndGable, 0,
+       {{{4320, 1200, 4334}, {4320, 480, 4334}, {4320, 480, 4927}, {4320, 1200, 4639}},
+        {{4320, 1680, 4334}, {4320, 1200, 4334}, {4320, 1200, 4639}, {4320, 1680, 4639}},
+        {{4320, 2400, 4334}, {4320, 1680, 4334}, {4320, 1680, 4639}, {4320, 2400, 4927}}}},
+      {&authored_houses::kSteppedL, 0,
+       {{{0, 3360, 4526}, {1920, 3360, 4526}, {1920, 3360, 4639}, {0, 3360, 4639}}}},
+      {&authored_houses::kLeanToOneFloor, 0,
+       {{{0, 2880, 4334}, {4320, 2880, 4334}, {4320, 2880, 4447}, {0, 2880, 4447}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.house->name) + (c.turns != 0 ? " turned" : ""));
+    QString description = QString::fromUtf8(c.house->description);
+    for (int k = 0; k < c.turns; ++k) description = authored_houses::Turned(description);
+    FirstView(description);
+    for (const std::vector<V>& face : c.faces)
+      EXPECT_EQ(FacesFrom(face[0][0], face[0][1]), std::vector<std::vector<V>>{face});
+  }
+  // A lower roof whose roof beside it stands lower still is a roof's eaves over a lower part of
+  // the house: the hip-and-gable's east eaves over the bay (x 4560) closes nothing.
+  FirstView(authored_houses::kBayHipAndGable);
+  EXPECT_TRUE(FacesFrom(4560, 720).empty());
+  EXPECT_TRUE(FacesFrom(4560, 2160).empty());
 }
 
 TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
@@ -709,6 +821,33 @@ TEST_F(ClosedHouseTest, AHouseShowsOnePictureWhereverItLiesAndWhicheverWayItFace
   for (const HouseCase& c : EveryRoofCases()) {
     SCOPED_TRACE(c.house->name);
     CheckEveryPlacement(c, kAllEyes);
+  }
+}
+
+// ---- a lower roof under the eaves of a higher one ----
+
+// The houses with a lower roof meeting the house under a higher roof's eaves (fixture header).
+const std::vector<HouseCase>& SlotCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kBayHipAndGable, {kBoxWithEastBay}},
+      {&authored_houses::kGableBoxBay, {kSmallBoxWithBay}},
+      {&authored_houses::kSteppedL, {kShortL}},
+      {&authored_houses::kLeanToOneFloor, {kLeanToGround}},
+  };
+  return cases;
+}
+
+// Between the lower roof's top along the house and the higher roof over it the house is closed
+// (kRoofSlots): from every eye and from the houses' own, as drawn and turned a quarter, nothing
+// inside shows through the slot. (Before, the far walls' windows and corner lines showed above
+// the bays' roofs and through the L's step, up to 31 px a view.)
+TEST_F(ClosedHouseTest, ALowerRoofUnderTheEavesOfAHigherOneLeavesNoSlotIntoTheHouse) {
+  for (const int turns : {0, 1}) {
+    for (HouseCase c : SlotCases()) {
+      c.turns = turns;
+      SCOPED_TRACE(std::string(c.house->name) + (turns != 0 ? " turned" : ""));
+      for (const auto& f : Check(c)) ADD_FAILURE() << f;
+    }
   }
 }
 
