@@ -134,6 +134,26 @@ double TopFrom(const ExteriorViewWork& W, int source, double top, double x, doub
 // which a point counts as on a polygon's outline.
 constexpr double kBesideEdge = 12;
 
+// The top at end `end` (1 or 2) of piece k, whose end point alone gives `exact`: where the end
+// lies on the edge of a lower roof and the piece runs away from it under a higher one (an
+// opening or a piece ending at a lower roof's verge), the top the roof over the piece just
+// inside the end gives there. Taken at the end point, the lower roof would have the piece's top
+// slope down to it along the whole piece, and the house would stand open under the higher roof.
+int16_t EndTopInside(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit, int floor,
+                     double top, const common::VbArray<int16_t>& S, int k, int end,
+                     int16_t exact) {
+  const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
+  const double length = std::hypot(bx - ax, by - ay);
+  if (length <= 2 * kBesideEdge) return exact;
+  const double w = end == 1 ? kBesideEdge / length : 1 - kBesideEdge / length;
+  const double ex = end == 1 ? ax : bx, ey = end == 1 ? ay : by;
+  const int source =
+      TopSourceAt(P, W, roofLimit, floor, top, ax + w * (bx - ax), ay + w * (by - ay));
+  if (source == 0) return exact;
+  const int16_t inside = CInt(TopFrom(W, source, top, ex, ey));
+  return inside < exact - kTouch ? inside : exact;
+}
+
 // The most corners a wall face's top may have: a face holds nine, two of them at its foot.
 constexpr size_t kMostTopCorners = 7;
 
@@ -334,8 +354,8 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     }
     RoofQueryPoint q[2] = {{S(1, k), S(2, k), top}, {S(3, k), S(4, k), bottom}};
     RoofHeightAtPoints(W, roofLimit, 2, q);
-    S(6, k) = EndTop(P, q[0], top, f);
-    S(7, k) = EndTop(P, q[1], top, f);
+    S(6, k) = EndTopInside(P, W, roofLimit, f, top, S, k, 1, EndTop(P, q[0], top, f));
+    S(7, k) = EndTopInside(P, W, roofLimit, f, top, S, k, 2, EndTop(P, q[1], top, f));
   }
 
   MergeContinuingPieces(S, n);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -536,6 +537,43 @@ TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
   EXPECT_TRUE(FacesFrom(4560, 2160).empty());
 }
 
+// The box's south wall (y 1920) beside its bay, every way it is drawn: the lean-to over the bay
+// covers it from the bay (x 1920) to its verge (x 2160), where its faces stand 30 under the
+// lean-to's 4639 (4669); past the verge the main roof stands over it at 4304 (4334). Drawn in
+// pieces, the entrance door (x 2160 to 2640) ends on the lean-to's verge: its top there is the
+// main roof's, as over the rest of it. (Taken at the end point alone, the lower roof had the
+// door's top slope down from 4334 to 4669 at the verge, the house open above it.)
+TEST_F(WallFacesTest, AnOpeningEndingAtALowerRoofsVergeRunsUpToTheHigherRoof) {
+  const QString whole = QString::fromUtf8(authored_houses::kGableBoxBay.description);
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    FirstView(form.draw(whole));
+    // The tops over x of the wall faces standing on the line y 1920 down to the ground (the
+    // wall drawn whole has a face of its own for the door over it).
+    auto topAt = [&](double x) {
+      std::set<double> tops;
+      for (int m = 1; m < P.ViewSettings(1, 2); ++m) {
+        const int n = P.PlanElementCount(1, m);
+        if (P.PlanElementCount(2, m) != m || n < 4) continue;
+        bool onLine = true;
+        for (int v = 1; v <= n; ++v) onLine = onLine && P.PlanElements(2, m, v) == 1920;
+        if (!onLine || P.PlanElements(3, m, n) != 6150) continue;
+        // The top runs from corner 1 to corner n - 2, the foot back from n - 1 to n.
+        for (int v = 1; v + 1 <= n - 2; ++v) {
+          const double x1 = P.PlanElements(1, m, v), x2 = P.PlanElements(1, m, v + 1);
+          if (x1 == x2 || x < std::min(x1, x2) || x > std::max(x1, x2)) continue;
+          const double z1 = P.PlanElements(3, m, v), z2 = P.PlanElements(3, m, v + 1);
+          tops.insert(z1 + (z2 - z1) * (x - x1) / (x2 - x1));
+        }
+      }
+      return tops;
+    };
+    for (const double x : {1940.0, 2100.0}) EXPECT_EQ(topAt(x), std::set<double>{4669}) << x;
+    for (const double x : {2200.0, 2400.0, 2620.0, 2860.0})
+      EXPECT_EQ(topAt(x), std::set<double>{4334}) << x;
+  }
+}
+
 TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
   for (const HouseCase& c : HouseCases()) {
     SCOPED_TRACE(c.house->name);
@@ -848,6 +886,17 @@ TEST_F(ClosedHouseTest, ALowerRoofUnderTheEavesOfAHigherOneLeavesNoSlotIntoTheHo
       SCOPED_TRACE(std::string(c.house->name) + (turns != 0 ? " turned" : ""));
       for (const auto& f : Check(c)) ADD_FAILURE() << f;
     }
+  }
+}
+
+// The same houses from their own eyes, every way of drawing their walls (the walls beside a
+// bay stopping at it, in pieces up to each opening, module by module), and wherever they lie
+// and whichever way they face: one picture, and none through the slot.
+TEST_F(ClosedHouseTest, ALowerRoofUnderAHigherOneShowsOnePictureHoweverTheHouseIsDrawn) {
+  for (const HouseCase& c : SlotCases()) {
+    SCOPED_TRACE(c.house->name);
+    CheckEveryWallForm(c, QString::fromUtf8(c.house->description), {});
+    CheckEveryPlacement(c, {});
   }
 }
 
