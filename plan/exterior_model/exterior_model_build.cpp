@@ -111,6 +111,7 @@ void ExteriorModelBuild(PlanProgram& P) {
     W.RoofFaceTotal = P.RoofCounts(1, 1, 3);
     RoofLineSegments(P);
     RoofStepFaces(P);
+    HouseAbutments(P);
     TileLineSegments(P);
     W.NewFaceAttribute = 0;
     W.FloorIndex = 1;

@@ -57,10 +57,16 @@ LineCross LineIntersection(double p1x, double p1y, double p2x, double p2y, doubl
 void RoofFaceTrace(PlanProgram& P);
 void RoofEdgeBoards(PlanProgram& P, int16_t line);  // eaves fascia and verge of one roof line
 void RoofStepFaces(PlanProgram& P);  // the faces closing the roof's steps, after its lines
+// The stretches of the roof's wall abutments along which the house's rooms lie off their roof
+// face, into HouseAbutments; before the wall pass takes the rooms' place.
+void HouseAbutments(PlanProgram& P);
 void ExteriorSides(PlanProgram& P);
 void PorchVerandaOutlines(PlanProgram& P);
 void WallPass(PlanProgram& P);
 void FoundationOutlineStage(PlanProgram& P);
+
+// Whether a room of this code is inside the house (not 0, 6 or 18, and a room's code).
+bool ExteriorRoomCounts(int16_t code);
 
 // Parts of the wall pass.
 void WallSegmentRecord(PlanProgram& P);

@@ -19,12 +19,16 @@ constexpr int kModelFaceCorners = 10;
 constexpr int kModelFaceLimit = 399;
 constexpr int kFoundationOutlineRows = 300;
 constexpr int kFloorWallSegmentRows = 400;
+constexpr int kHouseAbutmentRows = 200;
 constexpr int kBayWindowElementRows = 3000;
 constexpr int kOutlineElementLimit = 1500;  // porch and veranda edges stop above this count
 
 // The exterior view runs a wall's face up to this many tenths under the roof over it; a gable
 // face over a wall reaches down as far, so that the two meet.
 constexpr int kWallTopUnderRoof = 30;
+// Tenths beside a wall abutment, off its roof face, where the house is looked for: past a
+// wall's half thickness, as the outside of a wall is found.
+constexpr int kBesideAbutment = 80;
 
 // Values of ElementSide and SegmentSide: the side of the element that faces outside.
 enum ExteriorSideCode : int16_t {
@@ -56,6 +60,12 @@ struct ExteriorModelWork {
   // (roof face 1-400): the floor whose roof the face is (the units digit of its lines' field
   // 8), kept with the model so that the view knows each floor's own roof; 0 unknown.
   common::VbArray<int16_t> RoofFaceFloor;
+  // (field 1-6, row 1-200): x1, y1, z1, x2, y2, z2 of the stretches where a lower roof meets
+  // the house along a wall abutment, the roof face on their left and the house's rooms on
+  // their right, kBesideAbutment off them; kept with the model for the view, which closes the
+  // house above them up to the roof over the house beside them.
+  common::VbArray<int16_t> HouseAbutments;
+  int16_t HouseAbutmentCount = 1;
   // First-floor wall lines (x1, y1, x2, y2, floor level) for the foundation band.
   common::VbArray<int16_t> FoundationOutline;
   int16_t FoundationOutlineCount = 1;

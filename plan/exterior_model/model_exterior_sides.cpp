@@ -21,17 +21,13 @@ int SlidingMark(const PlanProgram& P, int floor, int e) {
   return common::IntDiv(P.PlanElements(6, floor, e), 10000);
 }
 
-bool RoomCounts(int16_t code) {
-  return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100;
-}
-
 // Sets a and b to 1 for the probe points that lie in a counting room of the floor.
 void TestProbes(const PlanProgram& P, int floor, double ax, double ay, double bx, double by,
                 int& a, int& b) {
   const auto& R = P.PlanRooms;
   const int last = P.PlanRoomCount(floor);
   for (int r = 1; r <= last && r <= R.UBound(3); ++r) {
-    if (!RoomCounts(R(5, floor, r))) continue;
+    if (!ExteriorRoomCounts(R(5, floor, r))) continue;
     if (R(8, floor, r) < 10000) {
       auto inside = [&](double px, double py) {
         return !(R(1, floor, r) > px || R(3, floor, r) < px) && R(2, floor, r) <= py &&
@@ -113,6 +109,10 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
 }
 
 }  // namespace
+
+bool ExteriorRoomCounts(int16_t code) {
+  return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100;
+}
 
 void ExteriorSides(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;

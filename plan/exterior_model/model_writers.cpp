@@ -17,6 +17,7 @@ void ExteriorModelReset(ExteriorModelWork& W) {
   W.ExteriorFaceCornerCount.ReDim(1, kModelFaces);
   W.ExteriorFaceAttribute.ReDim(1, kModelFaces);
   W.RoofFaceFloor.ReDim(1, kModelFaces);
+  W.HouseAbutments.ReDim(1, 6, 1, kHouseAbutmentRows);
   W.FoundationOutline.ReDim(1, 5, 1, kFoundationOutlineRows);
   W.ElementSide.ReDim(1, 5, 1, 3000);
   W.FittingOutlineWork.ReDim(0, 4, 0, 185);

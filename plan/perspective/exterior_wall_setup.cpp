@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -132,23 +133,49 @@ double TopFrom(const ExteriorViewWork& W, int source, double top, double x, doub
 // Tenths a wall's top is looked at either side of a roof polygon's edge: beyond the 10 within
 // which a point counts as on a polygon's outline.
 constexpr double kBesideEdge = 12;
+
+// The top at end `end` (1 or 2) of piece k, whose end point alone gives `exact`: where the end
+// lies on the edge of a lower roof and the piece runs away from it under a higher one (an
+// opening or a piece ending at a lower roof's verge), the top the roof over the piece just
+// inside the end gives there. Taken at the end point, the lower roof would have the piece's top
+// slope down to it along the whole piece, and the house would stand open under the higher roof.
+int16_t EndTopInside(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit, int floor,
+                     double top, const common::VbArray<int16_t>& S, int k, int end,
+                     int16_t exact) {
+  const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
+  const double length = std::hypot(bx - ax, by - ay);
+  if (length <= 2 * kBesideEdge) return exact;
+  const double w = end == 1 ? kBesideEdge / length : 1 - kBesideEdge / length;
+  const double ex = end == 1 ? ax : bx, ey = end == 1 ? ay : by;
+  const int source =
+      TopSourceAt(P, W, roofLimit, floor, top, ax + w * (bx - ax), ay + w * (by - ay));
+  if (source == 0) return exact;
+  const int16_t inside = CInt(TopFrom(W, source, top, ex, ey));
+  return inside < exact - kTouch ? inside : exact;
+}
+
 // The most corners a wall face's top may have: a face holds nine, two of them at its foot.
 constexpr size_t kMostTopCorners = 7;
 
-// The top of wall piece k, from end 1 (top t1) to end 2 (top t2), closed up to the roof over
-// it all along: where a roof polygon's edge crosses the piece the roof over it may bend (a
-// ridge over a gable wall) or change (the floor above ends and a lower roof begins), and the
-// top gets a corner there, or two above each other where it changes. Where the roof runs
-// straight from end to end the top is the straight line between t1 and t2.
-std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWork& W, int floor,
-                                     double top, const common::VbArray<int16_t>& S, int k,
-                                     int16_t t1, int16_t t2) {
-  const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
+// Where the top of a face standing on a plan line comes from: the source at a plan point (a
+// roof polygon, or 0 for none), and the top height value a source gives at a plan point.
+struct TopRule {
+  std::function<int(double x, double y)> source;
+  std::function<double(int source, double x, double y)> height;
+};
+
+// The top of a face standing on the plan line from end a to end b (their z the tops there),
+// closed up to the roof over it all along: where a roof polygon's edge crosses the line the
+// roof over it may bend (a ridge over a gable wall) or change (the floor above ends and a lower
+// roof begins), and the top gets a corner there, or two above each other where it changes.
+// Where the roof runs straight from end to end the top is the straight line between the ends.
+std::vector<TopCorner> TopAlong(const ExteriorViewWork& W, int roofLimit, TopCorner a,
+                                TopCorner b, const TopRule& rule) {
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
   const double length = std::hypot(bx - ax, by - ay);
-  std::vector<TopCorner> out;  // from end 1 to end 2
-  out.push_back({S(1, k), S(2, k), t1});
-  const int roofLimit = P.ViewSettings(1, 5);
-  std::vector<double> cuts;  // along the piece, 0 at end 1 and 1 at end 2
+  std::vector<TopCorner> out;  // from end a to end b
+  out.push_back(a);
+  std::vector<double> cuts;  // along the line, 0 at end a and 1 at end b
   if (length > 2 * kBesideEdge) {
     for (int i = 1; i <= roofLimit - 1; ++i) {
       const int corners = W.EntityCount2D(1, i);
@@ -172,15 +199,15 @@ std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWor
       return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)};
     };
     const auto here = at(u), before = at(u - step), after = at(u + step);
-    const int s1 = TopSourceAt(P, W, roofLimit, floor, top, before[0], before[1]);
-    const int s2 = TopSourceAt(P, W, roofLimit, floor, top, after[0], after[1]);
+    const int s1 = rule.source(before[0], before[1]);
+    const int s2 = rule.source(after[0], after[1]);
     const int16_t x = CInt(here[0]), y = CInt(here[1]);
-    const int16_t z1 = CInt(TopFrom(W, s1, top, here[0], here[1]));
-    const int16_t z2 = CInt(TopFrom(W, s2, top, here[0], here[1]));
+    const int16_t z1 = CInt(rule.height(s1, here[0], here[1]));
+    const int16_t z2 = CInt(rule.height(s2, here[0], here[1]));
     out.push_back({x, y, z1});
     if (std::abs(z1 - z2) > 1) out.push_back({x, y, z2});
   }
-  out.push_back({S(3, k), S(4, k), t2});
+  out.push_back(b);
   // Corners on the straight line between their neighbours add nothing.
   for (size_t c = 1; c + 1 < out.size();) {
     const TopCorner& p = out[c - 1];
@@ -200,6 +227,86 @@ std::vector<TopCorner> TopAlongPiece(const PlanProgram& P, const ExteriorViewWor
   return out;
 }
 
+// Appends a face of the model: the top from end a to end b, then the foot back from b to a
+// (corners the same as the one before them left out); false when the face table is full.
+bool AppendStandingFace(PlanProgram& P, const ExteriorViewWork& W,
+                        const std::vector<TopCorner>& top, TopCorner footB, TopCorner footA) {
+  const int m = P.ViewSettings(1, 2);
+  if (m >= W.FaceRows) return false;
+  int v = 0;
+  auto corner = [&](const TopCorner& c) {
+    if (v > 0 && P.PlanElements(1, m, v) == c.x && P.PlanElements(2, m, v) == c.y &&
+        P.PlanElements(3, m, v) == c.z)
+      return;
+    ++v;
+    P.PlanElements(1, m, v) = c.x;
+    P.PlanElements(2, m, v) = c.y;
+    P.PlanElements(3, m, v) = c.z;
+  };
+  for (const TopCorner& c : top) corner(c);
+  corner(footB);
+  corner(footA);
+  P.PlanElementCount(1, m) = static_cast<int16_t>(v);
+  P.PlanElementCount(2, m) = static_cast<int16_t>(m);
+  P.ViewSettings(1, 2) = static_cast<int16_t>(m + 1);
+  return true;
+}
+
+// The roof over the house beside plan point (x, y) of a wall abutment (the lowest roof polygon
+// over the point (bx, by) beside it, off the lower roof), where it stands more than a wall's gap
+// above the abutment's height value `line` at (x, y); 0 where none does.
+int RoofOverHouseBeside(const ExteriorViewWork& W, int roofLimit, double x, double y, double bx,
+                        double by, double line) {
+  RoofQueryPoint q{CInt(bx), CInt(by), line};
+  RoofHeightAtPoints(W, roofLimit, 1, &q);
+  if (q.hits == 0 || W.PolygonBounds(3, q.face) == 0) return 0;
+  const double h = RoofPlaneHeight(W, q.face, float(x), float(y));
+  return h < line - kWallTopUnderRoof ? q.face : 0;
+}
+
+// Where a lower roof meets the house along a wall abutment and the roof over the house beside
+// it stands higher (a bay's roof or a lean-to under the main roof's eaves, a lower face stepping
+// down from a higher one's eaves), the house stands on above the lower roof up to the higher
+// one: there is no wall element over a bay's opening, and a wall beside it stops at the lower
+// roof. A face on the abutment's line closes the house from the lower roof's top up to the
+// higher roof, a wall's gap under it. (Where the roof beside stands lower, the abutment is the
+// eaves of a roof over a lower part of the house, and nothing stands on it.)
+void CloseAboveHouseAbutments(PlanProgram& P, ExteriorViewWork& W) {
+  const ExteriorModelWork& M = P.ExteriorModel;
+  const int roofLimit = P.ViewSettings(1, 5);
+  for (int r = 1; r < M.HouseAbutmentCount && r <= M.HouseAbutments.UBound(2); ++r) {
+    const TopCorner a{M.HouseAbutments(1, r), M.HouseAbutments(2, r), M.HouseAbutments(3, r)};
+    const TopCorner b{M.HouseAbutments(4, r), M.HouseAbutments(5, r), M.HouseAbutments(6, r)};
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    if (length2 == 0) continue;
+    // Beside the line on its right, off the lower roof.
+    const double length = std::sqrt(length2);
+    const double nx = dy / length * kBesideAbutment, ny = -dx / length * kBesideAbutment;
+    // The lower roof's top along the line.
+    auto line = [&](double x, double y) {
+      const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0);
+      return a.z + t * (b.z - a.z);
+    };
+    const TopRule rule{
+        [&](double x, double y) {
+          return RoofOverHouseBeside(W, roofLimit, x, y, x + nx, y + ny, line(x, y));
+        },
+        [&](int source, double x, double y) {
+          if (source == 0) return line(x, y);
+          return double(RoofPlaneHeight(W, source, float(x), float(y))) + kWallTopUnderRoof;
+        }};
+    auto end = [&](const TopCorner& c) {
+      return TopCorner{c.x, c.y, CInt(rule.height(rule.source(c.x, c.y), c.x, c.y))};
+    };
+    const std::vector<TopCorner> top = TopAlong(W, roofLimit, end(a), end(b), rule);
+    // No roof over the line anywhere: nothing to close.
+    const bool open = std::any_of(top.begin(), top.end(), [&](const TopCorner& c) {
+      return c.z < line(c.x, c.y) - 1;
+    });
+    if (open && !AppendStandingFace(P, W, top, b, a)) return;
+  }
+}
+
 }  // namespace
 
 void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
@@ -212,6 +319,7 @@ void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
       for (int field = 1; field <= 5; ++field) segments(field, k) = P.PlanRooms(field, f, k);
     BuildFloorWallFaces(P, W, f, segments, n);
   }
+  CloseAboveHouseAbutments(P, W);
   for (int i = 1; i <= P.ViewSettings(1, 1) - 1; ++i) {
     if (common::Mod(P.PlanLines(7, 1, i), 1000) != 101) continue;
     const int16_t x = P.PlanLines(1, 1, i), y = P.PlanLines(2, 1, i), z1 = P.PlanLines(3, 1, i);
@@ -246,8 +354,8 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     }
     RoofQueryPoint q[2] = {{S(1, k), S(2, k), top}, {S(3, k), S(4, k), bottom}};
     RoofHeightAtPoints(W, roofLimit, 2, q);
-    S(6, k) = EndTop(P, q[0], top, f);
-    S(7, k) = EndTop(P, q[1], top, f);
+    S(6, k) = EndTopInside(P, W, roofLimit, f, top, S, k, 1, EndTop(P, q[0], top, f));
+    S(7, k) = EndTopInside(P, W, roofLimit, f, top, S, k, 2, EndTop(P, q[1], top, f));
   }
 
   MergeContinuingPieces(S, n);
@@ -256,24 +364,14 @@ void BuildFloorWallFaces(PlanProgram& P, ExteriorViewWork& W, int f,
     if (S(5, k) == 0) continue;
     int16_t t1 = S(6, k), t2 = S(7, k);
     if (t1 == 0 || t2 == 0) t1 = t2 = CInt(top);
-    const int m = P.ViewSettings(1, 2);
-    if (m >= W.FaceRows) continue;
+    if (P.ViewSettings(1, 2) >= W.FaceRows) continue;
     const int16_t b = CInt(bottom);
-    const std::vector<TopCorner> line = TopAlongPiece(P, W, f, top, S, k, t1, t2);
-    // The top from end 1 to end 2, then the foot back from end 2 to end 1.
-    int v = 0;
-    auto corner = [&](int16_t x, int16_t y, int16_t z) {
-      ++v;
-      P.PlanElements(1, m, v) = x;
-      P.PlanElements(2, m, v) = y;
-      P.PlanElements(3, m, v) = z;
-    };
-    for (const TopCorner& c : line) corner(c.x, c.y, c.z);
-    corner(S(3, k), S(4, k), b);
-    corner(S(1, k), S(2, k), b);
-    P.PlanElementCount(1, m) = static_cast<int16_t>(v);
-    P.PlanElementCount(2, m) = static_cast<int16_t>(m);
-    P.ViewSettings(1, 2) = static_cast<int16_t>(m + 1);
+    const TopRule rule{
+        [&](double x, double y) { return TopSourceAt(P, W, roofLimit, f, top, x, y); },
+        [&](int source, double x, double y) { return TopFrom(W, source, top, x, y); }};
+    const std::vector<TopCorner> line =
+        TopAlong(W, roofLimit, {S(1, k), S(2, k), t1}, {S(3, k), S(4, k), t2}, rule);
+    AppendStandingFace(P, W, line, {S(3, k), S(4, k), b}, {S(1, k), S(2, k), b});
   }
 }
 

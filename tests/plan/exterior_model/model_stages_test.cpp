@@ -112,6 +112,47 @@ TEST_F(ModelStagesTest, TileLinesBecomeSegmentsOfAttributeFifteen) {
   EXPECT_EQ(tiles[0][3], 30);
 }
 
+// Where a lower roof meets the house: its wall abutments (kinds 6 and 7) cut to the stretches
+// whose rooms lie 80 beside them off their roof face, kept with the face on their left. Rooms:
+// 0..4000 x 0..3000 and 0..2000 x 3000..4000 (floor 1), a 5000.. room of code 6 (not inside).
+// Face 1, south of y 3000 (y 3000..4500): its abutment from x -500 to 2500 at 4600 has rooms 80
+// north of it from x 0 to 2500 (the two rooms' stretch is joined): (0, 3000)-(2500, 3000). Face
+// 2, east of x 4000: its rising abutment from (4000, -1000, 4800) to (4000, 2000, 4500) has the
+// room 80 west of it from y 0 to 2000, and runs south, the face on its right: kept reversed,
+// (4000, 2000, 4500) to (4000, 0, 4800 - 300 x 1000 / 3000 = 4700). Face 3 (y -1500..-500):
+// off its abutment at y -500 (80 south, y -420) lies only the room of code 6, which is not
+// inside the house. Face 4's eaves along the wing's room (y 4000) is no abutment.
+TEST_F(ModelStagesTest, WallAbutmentsAlongTheHouseAreKeptWhereItsRoomsLieBesideThem) {
+  AddRoom(P, 1, 3, 0, 0, 4000, 3000);
+  AddRoom(P, 1, 3, 0, 3000, 2000, 4000);
+  AddRoom(P, 1, 6, 5000, -600, 6000, 0);
+  auto square = [&](int face, int x1, int y1, int x2, int y2, int16_t k1, int16_t h1, int16_t h2) {
+    AddRoofLine(P, k1, face, 1, 0, x1, y1, h1, x2, y1, h2, 3200);
+    AddRoofLine(P, common::kVerge, face, 1, 0, x2, y1, h2, x2, y2, 4900, 3200);
+    AddRoofLine(P, common::kEavesFascia, face, 1, 0, x2, y2, 4900, x1, y2, 4900, 3200);
+    AddRoofLine(P, common::kVerge, face, 1, 0, x1, y2, 4900, x1, y1, h1, 3200);
+  };
+  square(1, -500, 3000, 2500, 4500, common::kWallAbutment, 4600, 4600);
+  AddRoofLine(P, common::kRisingWallAbutment, 2, 1, 0, 4000, -1000, 4800, 4000, 2000, 4500, 3200);
+  AddRoofLine(P, common::kEavesFascia, 2, 1, 0, 4000, 2000, 4500, 5000, 2000, 4900, 3200);
+  AddRoofLine(P, common::kHip, 2, 1, 0, 5000, 2000, 4900, 4000, -1000, 4800, 3200);
+  square(3, 4500, -500, 6500, -1500, common::kWallAbutment, 4600, 4600);
+  AddRoofLine(P, common::kEavesFascia, 4, 1, 0, 0, 4000, 4600, 2000, 4000, 4600, 3200);
+  AddRoofLine(P, common::kVerge, 4, 1, 0, 2000, 4000, 4600, 1000, 4500, 4400, 3200);
+  AddRoofLine(P, common::kVerge, 4, 1, 0, 1000, 4500, 4400, 0, 4000, 4600, 3200);
+  P.RoofCounts(1, 1, 3) = 5;
+  RoofFaceTrace(P);
+  HouseAbutments(P);
+  ASSERT_EQ(W().HouseAbutmentCount, 3);
+  auto row = [&](int r) {
+    std::array<int16_t, 6> out{};
+    for (int f = 0; f < 6; ++f) out[f] = W().HouseAbutments(f + 1, r);
+    return out;
+  };
+  EXPECT_EQ(row(1), (std::array<int16_t, 6>{0, 3000, 4600, 2500, 3000, 4600}));
+  EXPECT_EQ(row(2), (std::array<int16_t, 6>{4000, 2000, 4500, 4000, 0, 4700}));
+}
+
 TEST_F(ModelStagesTest, ExteriorSidesByTheRoomsBesideEachElement) {
   struct Case {
     const char* name;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ const std::vector<PlanPoint> kLeanToGround{{0, 0}, {4320, 0}, {4320, 3840}, {0, 
 const std::vector<PlanPoint> kCross{{0, 1920},    {1440, 1920}, {1440, 0},    {2880, 0},
                                     {2880, 1920}, {4320, 1920}, {4320, 4320}, {0, 4320}};
 const std::vector<PlanPoint> kSquare{{0, 0}, {2880, 0}, {2880, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kBoxWithEastBay{{0, 0},       {4320, 0},    {4320, 720},
+                                             {4800, 720},  {4800, 2160}, {4320, 2160},
+                                             {4320, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kSmallBoxWithBay{{0, 0},       {2880, 0},    {2880, 1920},
+                                              {1920, 1920}, {1920, 2400}, {960, 2400},
+                                              {960, 1920},  {0, 1920}};
+const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
+                                     {1920, 2880}, {1920, 3840}, {0, 3840}};
 
 struct HouseCase {
   const authored_houses::House* house;
@@ -117,6 +126,45 @@ void CloseStep(closed_house::House& house) {
   house.AddFace({edge(-480, -1), edge(4800, -1), edge(4800, 1), edge(-480, 1)});
 }
 
+// The slot between a lower roof's top along the house and the higher roof of the same floor
+// over it, closed where it lies over the house: a face on the plan line through `along` (its
+// ends and the lower roof's corners between them), from the lower roof's top up to the higher
+// roof. Each height is a roof's plane carried to the line from two points of its own side
+// (`towardLower` the unit step to the lower roof's side), as CloseStep does: on the line both
+// roofs count and the lower one is taken, on the lower roof's side as well, on the other side
+// only the higher roof stands.
+struct RoofSlot {
+  const authored_houses::House* house;
+  std::vector<PlanPoint> along;
+  PlanPoint towardLower;
+};
+// The authored houses' slots (tenths; fixture header): over the hip-and-gable's bay along the
+// house's east wall, x 4320 (the bay roof's corners where its hips reach the wall, y 1200 and
+// 1680); over the box's bay along its south wall, y 1920; the L's step along the main eaves,
+// y 3360, between the wing's side walls; the lean-to's top along the wall y 2880 between the
+// gable walls.
+const RoofSlot kRoofSlots[] = {
+    {&authored_houses::kBayHipAndGable, {{4320, 480}, {4320, 1200}, {4320, 1680}, {4320, 2400}},
+     {1, 0}},
+    {&authored_houses::kGableBoxBay, {{720, 1920}, {2160, 1920}}, {0, 1}},
+    {&authored_houses::kSteppedL, {{0, 3360}, {1920, 3360}}, {0, 1}},
+    {&authored_houses::kLeanToOneFloor, {{0, 2880}, {4320, 2880}}, {0, 1}},
+};
+
+void CloseRoofSlot(closed_house::House& house, const Turn& turn, const RoofSlot& slot) {
+  auto carried = [&](PlanPoint p, double side) {
+    auto roof = [&](double d) {
+      const PlanPoint q = turn(PlanPoint{p.x + d * side * slot.towardLower.x,
+                                         p.y + d * side * slot.towardLower.y});
+      return house.RoofOver(q.x, q.y, 1);
+    };
+    return turn(Point3{p.x, p.y, 2 * roof(10) - roof(20)});
+  };
+  std::vector<Point3> face{carried(slot.along.front(), -1), carried(slot.along.back(), -1)};
+  for (auto p = slot.along.rbegin(); p != slot.along.rend(); ++p) face.push_back(carried(*p, 1));
+  house.AddFace(face);
+}
+
 struct Eye {
   int angle, height;
 };
@@ -155,6 +203,20 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kPyramid, {200, 90}, 0},
     {&authored_houses::kPyramid, {340, 50}, 0},
     {&authored_houses::kPyramid, {20, 50}, 0},
+    // The houses with a lower roof under a higher one's eaves, from beside and above the slot
+    // and across the house from it.
+    {&authored_houses::kBayHipAndGable, {125, 50}, 65},
+    {&authored_houses::kBayHipAndGable, {155, 40}, 50},
+    {&authored_houses::kBayHipAndGable, {335, 45}, 80},
+    {&authored_houses::kGableBoxBay, {125, 50}, 65},
+    {&authored_houses::kGableBoxBay, {155, 40}, 50},
+    {&authored_houses::kGableBoxBay, {335, 45}, 80},
+    {&authored_houses::kSteppedL, {125, 50}, 65},
+    {&authored_houses::kSteppedL, {155, 40}, 50},
+    {&authored_houses::kSteppedL, {335, 45}, 80},
+    {&authored_houses::kLeanToOneFloor, {125, 50}, 65},
+    {&authored_houses::kLeanToOneFloor, {155, 40}, 50},
+    {&authored_houses::kLeanToOneFloor, {335, 45}, 80},
 };
 
 // The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
@@ -269,8 +331,11 @@ class ClosedHouseTest : public shell_test::ShellTest {
     for (auto& outline : floors)
       for (PlanPoint& p : outline) p = turn(p);
     closed_house::House house(P, floors);
-    if (c.house == &authored_houses::kHipAndGable) CloseSmallGables(house, turn);
+    if (c.house == &authored_houses::kHipAndGable || c.house == &authored_houses::kBayHipAndGable)
+      CloseSmallGables(house, turn);
     if (c.house == &authored_houses::kStepped) CloseStep(house);
+    for (const RoofSlot& slot : kRoofSlots)
+      if (slot.house == c.house) CloseRoofSlot(house, turn, slot);
     plan::ExteriorModelBuild(P);
     EXPECT_EQ(P.DrawingCode, 1);
     P.DrawingMode = plan::kModeExteriorPerspective;
@@ -327,6 +392,13 @@ class ClosedHouseTest : public shell_test::ShellTest {
     P.FormGnew().Slider1[3]->setValue(startDistance);
     return out;
   }
+
+  // The house in every way of drawing its walls (`whole` as drawn whole) from `eyes` and its
+  // own: the closed-house rays, and the lines the walls drawn whole draw.
+  void CheckEveryWallForm(const HouseCase& c, const QString& whole, const std::vector<Eye>& eyes);
+  // The house at the origin and in every placement from `eyes` and its own: no error box, and
+  // the origin's picture moved by as much as the view's centre moved.
+  void CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes);
 
   closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
   double tenthsPerPixel = 0;        // the canvas's pixel then, in picture tenths
@@ -417,6 +489,91 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
                                                               {2746, 4304}, {2746, 4304}}));
 }
 
+// Over a lower roof's top along the house, up to the higher roof over the house beside it
+// (fixture header): the lower roofs stand on girder 2000, their walls' top at 2500 mm, 6150 -
+// 2500 x 960 / 1820 = 4831, and rise 0.4 a tenth toward the house: 480 tenths from the bays'
+// walls and from the wing's eaves wall to 4831 - 192 = 4639 (the box's lean-to, the hipped
+// bay's level top, the L's wing at the step), 960 from the lean-to's eaves wall to 4831 - 384 =
+// 4447; the hipped bay's side eaves end on the house's wall 240 out of the bay's side walls, at
+// 4831 + 96 = 4927. The higher roofs stand over their walls at 3500 mm, 4304, the L's main face
+// at its eaves 480 further out at 4304 + 192 = 4496; the faces stop a wall's 30 under them (4334,
+// 4526). Each face runs along the lower roof's line, the lower roof on its left, its top first:
+// the box's from its lean-to's verge x 720 to 2160, the L's and the lean-to's between the walls
+// the rooms beside them end at (the L's wing x 0 to 1920, the lean-to's gable walls x 0 to
+// 4320), the hipped bay's three along its side faces' and its front face's tops.
+TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
+  struct Case {
+    const authored_houses::House* house;
+    int turns;
+    std::vector<std::vector<V>> faces;  // each beginning at its first corner
+  };
+  const Case cases[] = {
+      {&authored_houses::kGableBoxBay, 0,
+       {{{720, 1920, 4334}, {2160, 1920, 4334}, {2160, 1920, 4639}, {720, 1920, 4639}}}},
+      // Turned a quarter about D = 2400: (x, y) -> (2400 - y, x).
+      {&authored_houses::kGableBoxBay, 1,
+       {{{480, 720, 4334}, {480, 2160, 4334}, {480, 2160, 4639}, {480, 720, 4639}}}},
+      {&authored_houses::kBayHipAndGable, 0,
+       {{{4320, 1200, 4334}, {4320, 480, 4334}, {4320, 480, 4927}, {4320, 1200, 4639}},
+        {{4320, 1680, 4334}, {4320, 1200, 4334}, {4320, 1200, 4639}, {4320, 1680, 4639}},
+        {{4320, 2400, 4334}, {4320, 1680, 4334}, {4320, 1680, 4639}, {4320, 2400, 4927}}}},
+      {&authored_houses::kSteppedL, 0,
+       {{{0, 3360, 4526}, {1920, 3360, 4526}, {1920, 3360, 4639}, {0, 3360, 4639}}}},
+      {&authored_houses::kLeanToOneFloor, 0,
+       {{{0, 2880, 4334}, {4320, 2880, 4334}, {4320, 2880, 4447}, {0, 2880, 4447}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.house->name) + (c.turns != 0 ? " turned" : ""));
+    QString description = QString::fromUtf8(c.house->description);
+    for (int k = 0; k < c.turns; ++k) description = authored_houses::Turned(description);
+    FirstView(description);
+    for (const std::vector<V>& face : c.faces)
+      EXPECT_EQ(FacesFrom(face[0][0], face[0][1]), std::vector<std::vector<V>>{face});
+  }
+  // A lower roof whose roof beside it stands lower still is a roof's eaves over a lower part of
+  // the house: the hip-and-gable's east eaves over the bay (x 4560) closes nothing.
+  FirstView(authored_houses::kBayHipAndGable);
+  EXPECT_TRUE(FacesFrom(4560, 720).empty());
+  EXPECT_TRUE(FacesFrom(4560, 2160).empty());
+}
+
+// The box's south wall (y 1920) beside its bay, every way it is drawn: the lean-to over the bay
+// covers it from the bay (x 1920) to its verge (x 2160), where its faces stand 30 under the
+// lean-to's 4639 (4669); past the verge the main roof stands over it at 4304 (4334). Drawn in
+// pieces, the entrance door (x 2160 to 2640) ends on the lean-to's verge: its top there is the
+// main roof's, as over the rest of it. (Taken at the end point alone, the lower roof had the
+// door's top slope down from 4334 to 4669 at the verge, the house open above it.)
+TEST_F(WallFacesTest, AnOpeningEndingAtALowerRoofsVergeRunsUpToTheHigherRoof) {
+  const QString whole = QString::fromUtf8(authored_houses::kGableBoxBay.description);
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    FirstView(form.draw(whole));
+    // The tops over x of the wall faces standing on the line y 1920 down to the ground (the
+    // wall drawn whole has a face of its own for the door over it).
+    auto topAt = [&](double x) {
+      std::set<double> tops;
+      for (int m = 1; m < P.ViewSettings(1, 2); ++m) {
+        const int n = P.PlanElementCount(1, m);
+        if (P.PlanElementCount(2, m) != m || n < 4) continue;
+        bool onLine = true;
+        for (int v = 1; v <= n; ++v) onLine = onLine && P.PlanElements(2, m, v) == 1920;
+        if (!onLine || P.PlanElements(3, m, n) != 6150) continue;
+        // The top runs from corner 1 to corner n - 2, the foot back from n - 1 to n.
+        for (int v = 1; v + 1 <= n - 2; ++v) {
+          const double x1 = P.PlanElements(1, m, v), x2 = P.PlanElements(1, m, v + 1);
+          if (x1 == x2 || x < std::min(x1, x2) || x > std::max(x1, x2)) continue;
+          const double z1 = P.PlanElements(3, m, v), z2 = P.PlanElements(3, m, v + 1);
+          tops.insert(z1 + (z2 - z1) * (x - x1) / (x2 - x1));
+        }
+      }
+      return tops;
+    };
+    for (const double x : {1940.0, 2100.0}) EXPECT_EQ(topAt(x), std::set<double>{4669}) << x;
+    for (const double x : {2200.0, 2400.0, 2620.0, 2860.0})
+      EXPECT_EQ(topAt(x), std::set<double>{4334}) << x;
+  }
+}
+
 TEST_F(ClosedHouseTest, EveryRoofFromEveryEyeShowsWhatTheClosedHouseShows) {
   for (const HouseCase& c : HouseCases()) {
     SCOPED_TRACE(c.house->name);
@@ -455,31 +612,35 @@ std::vector<joined_lines::Segment> AsSegments(const std::vector<closed_house::St
 // walls drawn whole draw, pieces on one line joined: no seam where a whole wall runs under an
 // opening; no hole where the wall stops at an opening, where a piece lies under an opening in
 // whichever order the pieces were drawn, or where an opening stands at a corner.
+void ClosedHouseTest::CheckEveryWallForm(const HouseCase& c, const QString& whole,
+                                         const std::vector<Eye>& eyes) {
+  std::vector<std::vector<closed_house::Stroke>> reference;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    std::vector<std::vector<closed_house::Stroke>> pictures;
+    for (const auto& f : Check(c, form.draw(whole), &pictures, eyes)) ADD_FAILURE() << f;
+    // Every eye of the check, the extra eyes of a house after those given.
+    ASSERT_GE(pictures.size(), eyes.size());
+    if (reference.empty()) {
+      reference = pictures;
+      continue;
+    }
+    ASSERT_EQ(pictures.size(), reference.size());
+    for (size_t e = 0; e < pictures.size(); ++e) {
+      SCOPED_TRACE(e < eyes.size() ? eyes[e].angle * 1000 + eyes[e].height : -int(e));
+      for (const auto& d : joined_lines::Differences(AsSegments(reference[e]),
+                                                     AsSegments(pictures[e]), 3, "only whole",
+                                                     form.name))
+        ADD_FAILURE() << d;
+    }
+  }
+}
+
 TEST_F(ClosedHouseTest, EveryWayOfDrawingTheWallsShowsOnePicture) {
   for (const HouseCase& c : FormCases())
     for (const bool corners : {false, true}) {
       SCOPED_TRACE(std::string(c.house->name) + (corners ? " with openings at corners" : ""));
-      const QString whole = AsDrawn(c, corners);
-      std::vector<std::vector<closed_house::Stroke>> reference;
-      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
-        SCOPED_TRACE(form.name);
-        std::vector<std::vector<closed_house::Stroke>> pictures;
-        for (const auto& f : Check(c, form.draw(whole), &pictures)) ADD_FAILURE() << f;
-        // Every eye of the check, the extra eyes of a house after those of all.
-        ASSERT_GE(pictures.size(), std::size(kEyes));
-        if (reference.empty()) {
-          reference = pictures;
-          continue;
-        }
-        ASSERT_EQ(pictures.size(), reference.size());
-        for (size_t e = 0; e < pictures.size(); ++e) {
-          SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
-          for (const auto& d : joined_lines::Differences(AsSegments(reference[e]),
-                                                         AsSegments(pictures[e]), 3,
-                                                         "only whole", form.name))
-            ADD_FAILURE() << d;
-        }
-      }
+      CheckEveryWallForm(c, AsDrawn(c, corners), kAllEyes);
     }
 }
 
@@ -664,36 +825,78 @@ const Placement kPlacements[] = {
 // the picture of the origin's, moved on the sheet by as much as the view's centre moved. The
 // turn about the centre keeps the centre in place on the picture; a move down the plan, or a
 // quarter turn of the house and the eye together, changes nothing the eye sees.
+void ClosedHouseTest::CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes) {
+  const QString description = QString::fromUtf8(c.house->description);
+  std::vector<std::vector<closed_house::Stroke>> origin;
+  Check(c, description, &origin, eyes, Judge::kNone);
+  const int originCentre = P.ViewSettings(1, 3);
+  for (const Placement& at : kPlacements) {
+    SCOPED_TRACE(at.name);
+    eyeTurn = at.turned ? 90 : 0;
+    std::vector<std::vector<closed_house::Stroke>> moved;
+    Check(c,
+          at.turned ? authored_houses::Turned(description)
+                    : authored_houses::Moved(description, at.right, at.down),
+          &moved, eyes, Judge::kNone);
+    const double shift = originCentre - P.ViewSettings(1, 3);
+    ASSERT_EQ(moved.size(), origin.size());
+    for (size_t e = 0; e < origin.size(); ++e) {
+      SCOPED_TRACE(e < eyes.size() ? eyes[e].angle * 1000 + eyes[e].height : -int(e));
+      EXPECT_FALSE(origin[e].empty());
+      std::vector<joined_lines::Segment> back;
+      for (const auto& k : moved[e]) back.push_back({k.x1 + shift, k.z1, k.x2 + shift, k.z2});
+      // Within a pixel: the eye's quarter turn is a quarter of the system's 3.14159, not of π.
+      for (const auto& d : joined_lines::Differences(AsSegments(origin[e]), back,
+                                                     tenthsPerPixel / 2, "only at the origin",
+                                                     "only moved"))
+        ADD_FAILURE() << d;
+    }
+  }
+  eyeTurn = 0;
+}
+
 TEST_F(ClosedHouseTest, AHouseShowsOnePictureWhereverItLiesAndWhicheverWayItFaces) {
   for (const HouseCase& c : EveryRoofCases()) {
     SCOPED_TRACE(c.house->name);
-    const QString description = QString::fromUtf8(c.house->description);
-    std::vector<std::vector<closed_house::Stroke>> origin;
-    Check(c, description, &origin, kAllEyes, Judge::kNone);
-    const int originCentre = P.ViewSettings(1, 3);
-    for (const Placement& at : kPlacements) {
-      SCOPED_TRACE(at.name);
-      eyeTurn = at.turned ? 90 : 0;
-      std::vector<std::vector<closed_house::Stroke>> moved;
-      Check(c,
-            at.turned ? authored_houses::Turned(description)
-                      : authored_houses::Moved(description, at.right, at.down),
-            &moved, kAllEyes, Judge::kNone);
-      const double shift = originCentre - P.ViewSettings(1, 3);
-      ASSERT_EQ(moved.size(), origin.size());
-      for (size_t e = 0; e < origin.size(); ++e) {
-        SCOPED_TRACE(e < std::size(kEyes) ? kEyes[e].angle * 1000 + kEyes[e].height : -int(e));
-        EXPECT_FALSE(origin[e].empty());
-        std::vector<joined_lines::Segment> back;
-        for (const auto& k : moved[e]) back.push_back({k.x1 + shift, k.z1, k.x2 + shift, k.z2});
-        // Within a pixel: the eye's quarter turn is a quarter of the system's 3.14159, not of π.
-        for (const auto& d : joined_lines::Differences(AsSegments(origin[e]), back,
-                                                       tenthsPerPixel / 2, "only at the origin",
-                                                       "only moved"))
-          ADD_FAILURE() << d;
-      }
+    CheckEveryPlacement(c, kAllEyes);
+  }
+}
+
+// ---- a lower roof under the eaves of a higher one ----
+
+// The houses with a lower roof meeting the house under a higher roof's eaves (fixture header).
+const std::vector<HouseCase>& SlotCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kBayHipAndGable, {kBoxWithEastBay}},
+      {&authored_houses::kGableBoxBay, {kSmallBoxWithBay}},
+      {&authored_houses::kSteppedL, {kShortL}},
+      {&authored_houses::kLeanToOneFloor, {kLeanToGround}},
+  };
+  return cases;
+}
+
+// Between the lower roof's top along the house and the higher roof over it the house is closed
+// (kRoofSlots): from every eye and from the houses' own, as drawn and turned a quarter, nothing
+// inside shows through the slot. (Before, the far walls' windows and corner lines showed above
+// the bays' roofs and through the L's step, up to 31 px a view.)
+TEST_F(ClosedHouseTest, ALowerRoofUnderTheEavesOfAHigherOneLeavesNoSlotIntoTheHouse) {
+  for (const int turns : {0, 1}) {
+    for (HouseCase c : SlotCases()) {
+      c.turns = turns;
+      SCOPED_TRACE(std::string(c.house->name) + (turns != 0 ? " turned" : ""));
+      for (const auto& f : Check(c)) ADD_FAILURE() << f;
     }
-    eyeTurn = 0;
+  }
+}
+
+// The same houses from their own eyes, every way of drawing their walls (the walls beside a
+// bay stopping at it, in pieces up to each opening, module by module), and wherever they lie
+// and whichever way they face: one picture, and none through the slot.
+TEST_F(ClosedHouseTest, ALowerRoofUnderAHigherOneShowsOnePictureHoweverTheHouseIsDrawn) {
+  for (const HouseCase& c : SlotCases()) {
+    SCOPED_TRACE(c.house->name);
+    CheckEveryWallForm(c, QString::fromUtf8(c.house->description), {});
+    CheckEveryPlacement(c, {});
   }
 }
 
