@@ -2,6 +2,7 @@
 // joined wall lines; and the vertical edges where a wall turns or stops.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/tool_state.h"
@@ -54,6 +55,80 @@ bool TakesPartInEnds(int16_t code) {
   const int k = common::Mod(code, 100);
   if (common::Mod(code, 1000) >= 300) return k == 18;
   return k == 1 || k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11;
+}
+
+// An element of the floor as the wall-end tests see it.
+struct EndElement {
+  int16_t code, x1, y1, x2, y2;
+};
+
+EndElement EndElementOf(const PlanProgram& P, int floor, int e) {
+  return {P.PlanElements(5, floor, e), P.PlanElements(1, floor, e), P.PlanElements(2, floor, e),
+          P.PlanElements(3, floor, e), P.PlanElements(4, floor, e)};
+}
+
+// 0 when the line of c runs in the direction of the element in hand (orientation o, slope k of
+// an oblique one), 1 when it stands at an angle to it: a corner where the two meet.
+int CornerValue(int o, double k, const EndElement& c) {
+  const int oc = PlanLineOrientation(c.x1, c.y1, c.x2, c.y2);
+  if (o != 3) return oc == o ? 0 : 1;
+  if (oc != 3) return 1;
+  return std::abs(k - Slope(c.x1, c.y1, c.x2, c.y2)) < kSameSlope ? 0 : 1;
+}
+
+bool TouchesAnEnd(int16_t x, int16_t y, const EndElement& c) {
+  return Touches(x, y, c.x1, c.y1) || Touches(x, y, c.x2, c.y2);
+}
+
+bool LiesOn(int16_t x, int16_t y, const EndElement& c) {
+  return common::LiesOnElement(x, y, c.x1, c.y1, c.x2, c.y2, kTouch);
+}
+
+// Whether the opening in hand stands in a wall's run in place of the wall: in the gap between
+// elements in line with it at both its ends, or, in a run that holds a wall, between such an
+// element and a corner or a wall it ends on. A wall drawn whole under the opening would carry
+// its level lines there; drawn in pieces up to the opening, the opening carries them. The
+// whole floor is looked at, not only what the view shows: a piece beside the opening that lies
+// outside the view holds it all the same. An opening lying on an element in line further along
+// that element's run (laid over an unbroken wall) has the lines from that run.
+bool StandsInWallGap(const PlanProgram& P, const ModelWork& B, int o, double k) {
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor) - 1;
+  const int16_t ends[2][2] = {{B.EndX1, B.EndY1}, {B.EndX2, B.EndY2}};
+  bool inLine[2] = {false, false}, held[2] = {false, false};
+  for (int c = 1; c <= count; ++c) {
+    if (c == B.ElemIndex) continue;
+    const EndElement e = EndElementOf(P, floor, c);
+    if (e.code == 0 || !TakesPartInEnds(e.code)) continue;
+    const bool along = CornerValue(o, k, e) == 0;
+    for (int end = 0; end < 2; ++end) {
+      const int16_t x = ends[end][0], y = ends[end][1];
+      const bool touch = TouchesAnEnd(x, y, e);
+      const bool on = LiesOn(x, y, e);
+      if (along && on && !touch) return false;
+      inLine[end] = inLine[end] || (along && touch);
+      held[end] = held[end] || touch || on;
+    }
+  }
+  if (inLine[0] && inLine[1]) return true;
+  if (!held[0] || !held[1] || (!inLine[0] && !inLine[1])) return false;
+  // The run the opening stands in, followed end to end along its line, holds a wall.
+  std::vector<int> run{B.ElemIndex};
+  std::vector<bool> seen(count + 1, false);
+  seen[B.ElemIndex] = true;
+  for (size_t r = 0; r < run.size(); ++r) {
+    const EndElement a = EndElementOf(P, floor, run[r]);
+    for (int c = 1; c <= count; ++c) {
+      if (seen[c]) continue;
+      const EndElement e = EndElementOf(P, floor, c);
+      if (e.code == 0 || !TakesPartInEnds(e.code) || CornerValue(o, k, e) != 0) continue;
+      if (!TouchesAnEnd(a.x1, a.y1, e) && !TouchesAnEnd(a.x2, a.y2, e)) continue;
+      if (common::Mod(e.code, 100) == 1) return true;
+      seen[c] = true;
+      run.push_back(c);
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -181,26 +256,14 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   }
   const int o = PlanLineOrientation(B.EndX1, B.EndY1, B.EndX2, B.EndY2);
   const double k = o == 3 ? Slope(B.EndX1, B.EndY1, B.EndX2, B.EndY2) : 0;
-  bool onRun = false;  // an end lies on another element further along its run
   for (int j = 1; j <= B.VisibleElementCount - 1; ++j) {
     const int c = B.VisibleElementIndex[j];
     if (c == 0 || c == B.ElemIndex) continue;
-    const int16_t code = P.PlanElements(5, floor, c);
-    if (code == 0 || !TakesPartInEnds(code)) continue;
-    const int16_t cx1 = P.PlanElements(1, floor, c), cy1 = P.PlanElements(2, floor, c);
-    const int16_t cx2 = P.PlanElements(3, floor, c), cy2 = P.PlanElements(4, floor, c);
-    const int oc = PlanLineOrientation(cx1, cy1, cx2, cy2);
-    int corner;
-    if (o != 3) {
-      corner = oc == o ? 0 : 1;
-    } else if (oc != 3) {
-      corner = 1;
-    } else {
-      corner = std::abs(k - Slope(cx1, cy1, cx2, cy2)) < kSameSlope ? 0 : 1;
-    }
-    const bool touch1 = Touches(B.EndX1, B.EndY1, cx2, cy2) || Touches(B.EndX1, B.EndY1, cx1, cy1);
-    const bool touch2 =
-        !touch1 && (Touches(B.EndX2, B.EndY2, cx1, cy1) || Touches(B.EndX2, B.EndY2, cx2, cy2));
+    const EndElement e = EndElementOf(P, floor, c);
+    if (e.code == 0 || !TakesPartInEnds(e.code)) continue;
+    const int corner = CornerValue(o, k, e);
+    const bool touch1 = TouchesAnEnd(B.EndX1, B.EndY1, e);
+    const bool touch2 = !touch1 && TouchesAnEnd(B.EndX2, B.EndY2, e);
     if (touch1) {
       flag1 = corner;
     } else if (touch2) {
@@ -209,22 +272,15 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
     // An end lying on c further along, c in line, continues c as well (an opening over an
     // unbroken wall, walls that overlap); one at an angle there keeps its edge.
     if (corner == 0) {
-      if (!touch1 && common::LiesOnElement(B.EndX1, B.EndY1, cx1, cy1, cx2, cy2, kTouch)) {
-        flag1 = 0;
-        onRun = true;
-      }
-      if (!touch2 && common::LiesOnElement(B.EndX2, B.EndY2, cx1, cy1, cx2, cy2, kTouch)) {
-        flag2 = 0;
-        onRun = true;
-      }
+      if (!touch1 && LiesOn(B.EndX1, B.EndY1, e)) flag1 = 0;
+      if (!touch2 && LiesOn(B.EndX2, B.EndY2, e)) flag2 = 0;
     }
   }
   if (flag1 == 1) StoreVerticalLine(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
   if (flag2 == 1) StoreVerticalLine(W, B, B.EndX2, B.EndY2, B.CeilingZ, B.FloorZ);
-  // An opening standing in the gap between walls in line with them closes the run as the
-  // unbroken wall would: the wall's level lines at the storey top and the floor run on over
-  // its span. Laid over a wall, it has them from the wall already.
-  if (kind != 1 && flag1 == 0 && flag2 == 0 && !onRun) {
+  // An opening standing in a wall's run in place of the wall closes the run as the unbroken
+  // wall would: the wall's level lines at the storey top and the floor run on over its span.
+  if (kind != 1 && StandsInWallGap(P, B, o, k)) {
     for (const int z : {int{B.CeilingZ}, B.CeilingZ + 10, int{B.FloorZ}, B.FloorZ - 20})
       StoreLevelLine(W, B, B.EndX1, B.EndY1, B.EndX2, B.EndY2, common::ToInt16(z));
   }

@@ -5,9 +5,11 @@
 // stretches along it; `Differences` tells what one picture draws and the other does not.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -79,11 +81,21 @@ inline std::vector<std::string> Uncovered(const std::vector<Segment>& a,
   constexpr double kCell = 64;
   std::map<std::pair<long, long>, std::vector<size_t>> grid;
   auto cell = [&](double v) { return long(std::floor(v / kCell)); };
+  // Each segment of b goes into the cells it passes within `tolerance` of: those around points a
+  // quarter cell apart along it (a point within `tolerance` of the segment lies within
+  // `tolerance` + an eighth cell of one of them), not every cell of its box.
+  const double step = kCell / 4, reach = tolerance + step;
   for (size_t i = 0; i < b.size(); ++i) {
     const Segment& s = b[i];
-    for (long cx = cell(std::min(s.x1, s.x2) - tolerance); cx <= cell(std::max(s.x1, s.x2) + tolerance); ++cx)
-      for (long cy = cell(std::min(s.y1, s.y2) - tolerance); cy <= cell(std::max(s.y1, s.y2) + tolerance); ++cy)
-        grid[{cx, cy}].push_back(i);
+    const int steps = std::max(1, int(std::ceil(std::hypot(s.x2 - s.x1, s.y2 - s.y1) / step)));
+    for (int k = 0; k <= steps; ++k) {
+      const double x = s.x1 + (s.x2 - s.x1) * k / steps, y = s.y1 + (s.y2 - s.y1) * k / steps;
+      for (long cx = cell(x - reach); cx <= cell(x + reach); ++cx)
+        for (long cy = cell(y - reach); cy <= cell(y + reach); ++cy) {
+          std::vector<size_t>& in = grid[{cx, cy}];
+          if (in.empty() || in.back() != i) in.push_back(i);
+        }
+    }
   }
   auto covered = [&](double x, double y) {
     const auto at = grid.find({cell(x), cell(y)});
@@ -97,8 +109,16 @@ inline std::vector<std::string> Uncovered(const std::vector<Segment>& a,
     }
     return false;
   };
+  // A segment that b holds as it stands, either way round, is covered without a walk along it:
+  // two pictures of one house share most of their segments.
+  std::set<std::array<double, 4>> same;
+  for (const Segment& s : b) {
+    same.insert({s.x1, s.y1, s.x2, s.y2});
+    same.insert({s.x2, s.y2, s.x1, s.y1});
+  }
   std::vector<std::string> out;
   for (const Segment& s : a) {
+    if (same.count({s.x1, s.y1, s.x2, s.y2}) != 0) continue;
     const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
     const int steps = std::max(1, int(std::ceil(length / (tolerance / 2))));
     int runStart = -1;

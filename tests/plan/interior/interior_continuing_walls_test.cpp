@@ -1,15 +1,21 @@
-// The interior view of houses drawn both ways a newcomer draws them: every wall whole from
-// corner to corner with its openings laid over it, and every wall in pieces up to each
-// opening's ends. From eyes in each room, toward windows, the door and the corners, both show
-// the same lines after the hidden lines: no edge from the ceiling to the floor at a jamb.
+// The interior view of houses drawn every way a newcomer draws them: every wall whole from
+// corner to corner with its openings laid over it, every wall in pieces up to each opening's
+// ends, and module by module end to end with a piece under each opening. From eyes in each
+// room, toward windows, the door and the corners, all show the same lines after the hidden
+// lines: no edge from the ceiling to the floor at a jamb, and the floor line and skirting under
+// every opening that stands in a wall's run, whether or not the piece beside it is in view.
 #include <QString>
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/interior/interior_perspective_view.h"
 #include "plan/interior/interior_view_work.h"
 #include "plan/store/drawing_store.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/plan/interior/interior_sight_check.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/joined_lines.h"
 
@@ -17,17 +23,28 @@ namespace {
 
 using namespace plan::interior;
 
-// An eye and where it looks, canvas units, on a floor.
+// An eye and where it looks, canvas units, on a floor; the eye-height slider (the palette's
+// start value unless given).
 struct Look {
   int floor;
   float x, y, tx, ty;
+  int16_t eyeSlider = kEyeSliderStart;
+};
+
+// What one look shows: the hidden-line picture, its x measured from the eye's (so that a house
+// moved with its eye shows the same numbers); the model's level lines at the floor and 20 above
+// it (the floor line and the skirting) in the view frame's plan, x' also from the eye's, y'; and
+// the picture held against rays from the eye.
+struct View {
+  std::vector<joined_lines::Segment> picture, floorLine, skirting;
+  interior_sight::Verdict sight;
 };
 
 class InteriorContinuingWallsTest : public shell_test::ShellTest {
  protected:
-  // The drawn lines of each look at the house `description` draws.
-  std::vector<std::vector<joined_lines::Segment>> Pictures(const QString& description,
-                                                           const std::vector<Look>& looks) {
+  // The views of the house `description` draws, one a look.
+  std::vector<View> Views(const QString& description, const std::vector<Look>& looks,
+                          bool judged = false) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
         << error.toStdString();
@@ -39,8 +56,9 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
     plan::ShowPerspectiveCanvas(P);
     P.FormPSZ().OnPrompt = [] {};
     P.CanvasIsPlan = 0;
-    std::vector<std::vector<joined_lines::Segment>> out;
+    std::vector<View> out;
     for (const Look& l : looks) {
+      P.InteriorView.Sliders = {kMagnificationSliderStart, l.eyeSlider};
       P.CurrentFloor = static_cast<int16_t>(l.floor);
       P.ClickX(1) = l.x, P.ClickY(1) = l.y;
       P.CursorX = l.tx, P.CursorY = l.ty;
@@ -49,14 +67,31 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
       P.CurrentTool = kHiddenLines;
       plan::InteriorPerspectiveView(P);
       const plan::InteriorViewWork& W = P.InteriorView;
-      std::vector<joined_lines::Segment> picture;
+      const double eyeX = W.ViewParams(1, kEyeX);
+      View v;
       for (int i = 1; i < W.ViewSettings(1, 1); ++i)
         if (W.PerspSegments(7, i) != 0)
-          picture.push_back({double(W.PerspSegments(1, i)), double(W.PerspSegments(3, i)),
-                             double(W.PerspSegments(4, i)), double(W.PerspSegments(6, i))});
-      EXPECT_GT(picture.size(), 10u);
-      out.push_back(picture);
+          v.picture.push_back({W.PerspSegments(1, i) - eyeX, double(W.PerspSegments(3, i)),
+                               W.PerspSegments(4, i) - eyeX, double(W.PerspSegments(6, i))});
+      for (int n = 1; n < W.ModelSegmentCount; ++n) {
+        const int16_t z = W.Entities2D(1, 3, n);
+        if (z != W.Entities2D(1, 6, n) || (z != kFloorZ && z != kFloorZ - 20)) continue;
+        (z == kFloorZ ? v.floorLine : v.skirting)
+            .push_back({W.Entities2D(1, 1, n) - eyeX, double(W.Entities2D(1, 2, n)),
+                        W.Entities2D(1, 4, n) - eyeX, double(W.Entities2D(1, 5, n))});
+      }
+      if (judged) v.sight = interior_sight::Judge(W).Picture();
+      EXPECT_GT(v.picture.size(), 10u);
+      out.push_back(v);
     }
+    return out;
+  }
+
+  // The drawn lines of each look at the house `description` draws.
+  std::vector<std::vector<joined_lines::Segment>> Pictures(const QString& description,
+                                                           const std::vector<Look>& looks) {
+    std::vector<std::vector<joined_lines::Segment>> out;
+    for (View& v : Views(description, looks)) out.push_back(std::move(v.picture));
     return out;
   }
 };
@@ -92,6 +127,178 @@ TEST_F(InteriorContinuingWallsTest, WallsWholeOrInPiecesUpToTheOpeningsShowOnePi
       for (const auto& d : joined_lines::Differences(wholePictures[i], splitPictures[i], 3,
                                                      "only whole", "only in pieces"))
         ADD_FAILURE() << d;
+    }
+  }
+}
+
+// An open LDK of 6 × 4 modules, L-shaped around a bedroom in its north-east corner (384..576 ×
+// 0..192), a kitchen counter wall standing from the north wall at x 288 to (288, 96) with a free
+// end. Tall sliding windows (1800 mm: the floor line stays open across their span where the wall
+// does not run on under them) on the south wall 48 from the south-west corner (48..240) and in
+// the wing (432..528), and on the wing's east wall (240..336); the kitchen window north (96..192,
+// 900 mm), the entrance door west (240..288), the bedroom's door (432..480 on its south wall)
+// and its window north. The same house twice: listed as written, and relisted by hand with the
+// openings first and the walls in another order.
+#define OPEN_LDK_HEAD                                                            \
+  "project OPENLD\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\n" \
+  "floors 1\narea 1 79.498\nzoom 1.0\nfloor 1\n"
+#define OPEN_LDK_WALLS                                                        \
+  "wall 0 0 576 0\nwall 576 0 576 384\nwall 576 384 0 384\nwall 0 384 0 0\n" \
+  "wall 384 0 384 192\nwall 384 192 576 192\nwall 288 0 288 96\n"
+#define OPEN_LDK_OPENINGS                        \
+  "sliding 48 384 240 384 2002 1800 2000\n"      \
+  "sliding 432 384 528 384 2002 1800 2000\n"     \
+  "sliding 576 240 576 336 2102 1800 2000\n"     \
+  "window 96 0 192 0 101 900 2000\n"             \
+  "door 0 240 0 288 81 2000 2000\n"              \
+  "door 432 192 480 192 46 -2000 -2000\n"        \
+  "sliding 432 0 528 0 2102 1800 2000\n"
+#define OPEN_LDK_COLUMNS                                                                \
+  "column 0 0\ncolumn 384 0\ncolumn 576 0\ncolumn 576 192\ncolumn 576 384\ncolumn 0 384\n"
+#define OPEN_LDK_TAIL                                                  \
+  "room 3 0 0 384 384\nroom 3 384 192 576 384\nroom 3 384 0 576 192\n" \
+  "roof 3000 910 4.0 0\n"                                              \
+  "roofface -48 432 624 432 624 192 -48 192 -48 432  288 432\n"         \
+  "roofface -48 -48 624 -48 624 192 -48 192 -48 -48  288 -48\n"
+
+const authored_houses::House kOpenLdk{
+    "OPENLD", OPEN_LDK_HEAD OPEN_LDK_WALLS OPEN_LDK_OPENINGS OPEN_LDK_COLUMNS OPEN_LDK_TAIL};
+const authored_houses::House kOpenLdkRelisted{
+    "OPENLD", OPEN_LDK_HEAD OPEN_LDK_OPENINGS
+    "wall 288 0 288 96\nwall 384 192 576 192\nwall 0 384 0 0\nwall 384 0 384 192\n"
+    "wall 576 0 576 384\nwall 576 384 0 384\nwall 0 0 576 0\n" OPEN_LDK_COLUMNS OPEN_LDK_TAIL};
+
+// The stretches of y' that the rows lying along the view frame's line x' = `across` (from the
+// eye's x, within a unit) cover, joined.
+std::vector<std::pair<double, double>> RowsAlong(const std::vector<joined_lines::Segment>& rows,
+                                                 double across) {
+  std::vector<joined_lines::Segment> along;
+  for (const auto& s : rows)
+    if (std::fabs(s.x1 - across) <= 1 && std::fabs(s.x2 - across) <= 1) along.push_back(s);
+  std::vector<std::pair<double, double>> out;
+  for (const auto& line : joined_lines::Join(along, 2))
+    out.insert(out.end(), line.stretches.begin(), line.stretches.end());
+  return out;
+}
+
+TEST_F(InteriorContinuingWallsTest,
+       AFloorLineAndSkirtingRunUnderAnOpeningWhosePieceBesideItIsOutOfView) {
+  // The eye (24, 336) of the LDK looking east (+x), low (slider 50). Looking along +x the view
+  // frame is the plan turned a quarter about the eye: x' - eye x = y - 3360 and y' = 3360 + (x -
+  // 240) (plan units). The south wall y 3840 lies 480 to the right; the wedge's right side (50°)
+  // meets it at x = 240 + 480 / tan 50° = 642.8, so the piece of wall from the corner to the
+  // window (0..480) lies outside the view, and the window 480..2400 enters it at x 642.8. Under
+  // the window the floor line (z 6150) and the skirting (z 6130) run at x' - eye x = 480 from
+  // y' = 3360 + 402.8 = 3762.8 (the picture's edge) to 3360 + 2160 = 5520 (the window's east
+  // jamb) and on along the wall; a 1800 mm window has of its own only the two floor pieces from
+  // its ends to the wall faces (37 long), so without the wall's run over its span the model held
+  // there only 5483 … 5520.
+  const std::vector<Look> looks{{1, 24, 336, 124, 336, 50}};
+  for (const authored_houses::House* house : {&kOpenLdk, &kOpenLdkRelisted}) {
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(form.name);
+      const View v = Views(form.draw(QString::fromUtf8(house->description)), looks)[0];
+      for (const auto* rows : {&v.floorLine, &v.skirting}) {
+        const auto stretches = RowsAlong(*rows, 480);
+        ASSERT_FALSE(stretches.empty());
+        EXPECT_NEAR(stretches.front().first, 3762.8, 2) << "from the picture's edge";
+        EXPECT_GE(stretches.front().second, 5520) << "past the jamb";
+        EXPECT_EQ(stretches.size(), 1u) << "no gap under the window";
+      }
+    }
+  }
+}
+
+// A house, the looks at it, and whether it is also moved and turned.
+struct FormsCase {
+  const char* what;
+  QString description;
+  double depth;  // the largest y of a ground-floor wall, about which Turned() turns the house
+  std::vector<Look> looks;
+  bool placed;  // also moved away from the plan's origin and turned a quarter
+};
+
+// The look at the house moved by Moved(), and turned by Turned(): (x, y) to (depth - y, x).
+Look MovedLook(const Look& l, int right, int down) {
+  const float dx = float(authored_houses::kModuleUnits * right);
+  const float dy = float(authored_houses::kModuleUnits * down);
+  return {l.floor, l.x + dx, l.y + dy, l.tx + dx, l.ty + dy, l.eyeSlider};
+}
+Look TurnedLook(const Look& l, double depth) {
+  return {l.floor, float(depth - l.y), l.x, float(depth - l.ty), l.tx, l.eyeSlider};
+}
+
+// Each house drawn with its walls whole, in pieces up to the openings and module by module
+// (listed along the walls and every other piece first), the LDK also listed in another order and
+// on the 2000 module: every look shows the same lines as the walls drawn whole, and the picture
+// is what rays from the eye see (nothing drawn behind a face, no seen stretch of a model line
+// left out). Moved 3 modules right and 4 down, and turned a quarter, a house drawn whole or in
+// pieces shows the lines it shows as drawn.
+TEST_F(InteriorContinuingWallsTest,
+       EveryWayOfDrawingAndListingTheWallsShowsOnePictureThatRaysConfirm) {
+  // Looks along the walls, so that the pieces beside the openings lie outside the view, and
+  // across the rooms at them.
+  const std::vector<Look> ldkLooks{{1, 24, 336, 124, 336, 50}, {1, 552, 360, 452, 360, 50},
+                                   {1, 552, 216, 552, 316},   {1, 300, 300, 200, 300},
+                                   {1, 360, 240, 560, 240, 100}};
+  // The 和室's north and south windows paired with their inner shoji, seen along their walls
+  // and across the room. (Not toward its south-west corner: where the west window's shoji ends
+  // on the south wall, a wall end takes its edge from the last element listed that touches it,
+  // so there the pieces show the edge or not by the order they are listed in.)
+  const std::vector<Look> shojiLooks{{1, 20, 40, 120, 40, 50}, {1, 20, 250, 120, 250, 50},
+                                     {1, 96, 144, 96, 0}};
+  // The door flush at the north-west corner and the window flush at the north-east one.
+  const std::vector<Look> cornerLooks{{1, 25, 150, 25, 50}, {1, 300, 30, 400, 30, 50},
+                                      {1, 100, 250, 100, 0}};
+  const QString ldk = QString::fromUtf8(kOpenLdk.description);
+  const std::vector<FormsCase> cases{
+      {"open LDK", ldk, 384, ldkLooks, true},
+      {"open LDK relisted", QString::fromUtf8(kOpenLdkRelisted.description), 384, ldkLooks, false},
+      {"open LDK on the 2000 module", authored_houses::WithModule(kOpenLdk, 2000), 384, ldkLooks,
+       false},
+      {"和室 with inner shoji", QString::fromUtf8(authored_houses::kInnerShojis.description), 288,
+       shojiLooks, true},
+      {"openings flush at corners",
+       authored_houses::WithOpeningsAtCorners(
+           QString::fromUtf8(authored_houses::kGableOneFloor.description)),
+       288, cornerLooks, true}};
+  for (const FormsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<View> asDrawn;  // the walls whole, the house as drawn
+    auto same = [](const View& first, const View& then) {
+      for (const auto& d : joined_lines::Differences(first.picture, then.picture, 3,
+                                                     "only walls whole as drawn", "only this"))
+        ADD_FAILURE() << d;
+    };
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(form.name);
+      const std::vector<View> views = Views(form.draw(c.description), c.looks, true);
+      for (size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(i);
+        const interior_sight::Verdict& v = views[i].sight;
+        EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
+        EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
+        EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
+        if (!asDrawn.empty()) same(asDrawn[i], views[i]);
+      }
+      if (asDrawn.empty()) asDrawn = views;
+    }
+    if (!c.placed) continue;
+    std::vector<Look> moved, turned;
+    for (const Look& l : c.looks) {
+      moved.push_back(MovedLook(l, 3, 4));
+      turned.push_back(TurnedLook(l, c.depth));
+    }
+    for (const authored_houses::WallForm& form :
+         {authored_houses::WallForms()[0], authored_houses::WallForms()[1]}) {
+      SCOPED_TRACE(form.name);
+      const auto movedViews = Views(form.draw(authored_houses::Moved(c.description, 3, 4)), moved);
+      const auto turnedViews = Views(form.draw(authored_houses::Turned(c.description)), turned);
+      for (size_t i = 0; i < c.looks.size(); ++i) {
+        SCOPED_TRACE(i);
+        same(asDrawn[i], movedViews[i]);
+        same(asDrawn[i], turnedViews[i]);
+      }
     }
   }
 }

@@ -18,6 +18,19 @@ namespace {
 
 using InteriorRoomModelTest = interior_test::RoomModelTest;
 
+// An empty floor and the build's work made ready for the wall-end edges of one element: what the
+// stores are offered is recorded and nothing is stored; no element of the room listed yet.
+ModelWork& ReadyForWallEnds(PlanProgram& p, ModelWork& b) {
+  common::ShapePlanTables(p);
+  p.PlanElementCount(1, 1) = 1;
+  b.RecordOffered = true;
+  b.Offered.clear();
+  b.SegmentCount = kRoomSegments + 1;
+  b.CeilingZ = 4832, b.FloorZ = 6150;
+  b.VisibleElementCount = 1;
+  return b;
+}
+
 TEST_F(InteriorRoomModelTest, TheStorePutsThePointAheadStraightAheadWhateverTheDirection) {
   struct Case {
     int16_t tx, ty;  // the direction from the eye (1000, 1000)
@@ -274,13 +287,7 @@ TEST_F(InteriorRoomModelTest, WallEndEdgesWhereAWallTurnsOrStops) {
   };
   for (const Case& c : cases) {
     PlanProgram& p = P;
-    common::ShapePlanTables(p);
-    p.PlanElementCount(1, 1) = 1;
-    ModelWork& b = B();
-    b.RecordOffered = true;
-    b.Offered.clear();
-    b.SegmentCount = kRoomSegments + 1;
-    b.VisibleElementCount = 1;
+    ModelWork& b = ReadyForWallEnds(p, B());
     for (const auto& w : c.walls) {
       b.VisibleElementIndex[b.VisibleElementCount++] =
           static_cast<int16_t>(AddWall(p, 1, w[0], w[1], w[2], w[3]));
@@ -291,6 +298,88 @@ TEST_F(InteriorRoomModelTest, WallEndEdgesWhereAWallTurnsOrStops) {
     b.EndY2 = c.walls[0][3];
     AddWallEndEdges(P, W(), b);
     EXPECT_EQ(static_cast<int>(b.Offered.size()), c.edges) << c.what;
+  }
+}
+
+// A door (960, 0)-(1440, 0), 2000 mm high (its own floor pieces stop at the wall faces), and the
+// elements of the floor around it, of which only those marked are among the room's listed
+// elements. Standing in a wall's run in place of the wall, it carries the wall's four level
+// lines (storey top, 10 below it, floor, 20 above it) over its whole span, whether or not the
+// pieces beside it are listed; laid over an unbroken wall, the wall has them.
+TEST_F(InteriorRoomModelTest, AnOpeningInAWallsRunCarriesTheWallsLevelLinesWhateverIsListed) {
+  struct Element {
+    int16_t kind;
+    std::array<int16_t, 4> line;
+    bool listed;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Element> around;
+    bool carries;
+  };
+  const int16_t wall = common::kWall, window = common::kFixedWindow, door = common::kSwingDoor;
+  const Element leftPiece{wall, {0, 0, 960, 0}, true}, rightPiece{wall, {1440, 0, 1920, 0}, true};
+  auto unlisted = [](Element e) {
+    e.listed = false;
+    return e;
+  };
+  const Case cases[] = {
+      {"in the gap between pieces", {leftPiece, rightPiece}, true},
+      {"a piece beside it not listed", {leftPiece, unlisted(rightPiece)}, true},
+      {"neither piece listed", {unlisted(leftPiece), unlisted(rightPiece)}, true},
+      {"over a piece lying exactly under it",
+       {leftPiece, {wall, {960, 0, 1440, 0}, true}, unlisted(rightPiece)}, true},
+      {"over an unbroken wall", {{wall, {0, 0, 1920, 0}, true}}, false},
+      {"over an unbroken wall not listed", {{wall, {0, 0, 1920, 0}, false}}, false},
+      {"between a piece and a corner",
+       {unlisted(leftPiece), {wall, {1440, 0, 1440, 960}, true}}, true},
+      {"between a piece and a wall it ends on",
+       {leftPiece, {wall, {1440, -960, 1440, 960}, true}}, true},
+      {"a wall turning at its jamb listed after the piece",
+       {leftPiece, {wall, {960, 0, 960, 960}, true}, unlisted(rightPiece)}, true},
+      {"a wall turning at its jamb listed before the piece",
+       {{wall, {960, 0, 960, 960}, true}, leftPiece, unlisted(rightPiece)}, true},
+      {"a window beside it in the gap, a corner at its other end",
+       {{wall, {0, 0, 480, 0}, false}, {window, {480, 0, 960, 0}, true},
+        {wall, {1440, 0, 1440, 960}, true}},
+       true},
+      {"a free end", {leftPiece}, false},
+      {"from wall to wall at an angle, none in its line",
+       {{wall, {960, -960, 960, 960}, true}, {wall, {1440, -960, 1440, 960}, true}}, false},
+      {"beside another door, from wall to wall at an angle",
+       {{wall, {960, -960, 960, 960}, true}, {door, {1440, 0, 1920, 0}, true},
+        {wall, {1920, -960, 1920, 960}, true}},
+       false},
+  };
+  for (const Case& c : cases) {
+    PlanProgram& p = P;
+    ModelWork& b = ReadyForWallEnds(p, B());
+    const int16_t opening =
+        static_cast<int16_t>(ralvik_test::AddOpening(p, 1, door, 960, 0, 1440, 0, 81, 2000, 2000));
+    b.VisibleElementIndex[b.VisibleElementCount++] = opening;
+    for (const Element& e : c.around) {
+      const auto& l = e.line;
+      const int i = e.kind == wall ? AddWall(p, 1, l[0], l[1], l[2], l[3])
+                                   : ralvik_test::AddOpening(p, 1, e.kind, l[0], l[1], l[2],
+                                                             l[3], 1, 900, 2000);
+      if (e.listed) b.VisibleElementIndex[b.VisibleElementCount++] = static_cast<int16_t>(i);
+    }
+    b.ElemIndex = opening;
+    b.ElemKind = door;
+    b.EndX1 = 960, b.EndY1 = 0, b.EndX2 = 1440, b.EndY2 = 0;
+    AddWallEndEdges(P, W(), b);
+    std::vector<OfferedSegment> level;
+    for (const OfferedSegment& s : b.Offered)
+      if (s.z1 == s.z2) level.push_back(s);
+    if (!c.carries) {
+      EXPECT_TRUE(level.empty()) << c.what;
+      continue;
+    }
+    const std::vector<OfferedSegment> run{{960, 0, 4832, 1440, 0, 4832},
+                                          {960, 0, 4842, 1440, 0, 4842},
+                                          {960, 0, 6150, 1440, 0, 6150},
+                                          {960, 0, 6130, 1440, 0, 6130}};
+    EXPECT_EQ(level, run) << c.what;
   }
 }
 
