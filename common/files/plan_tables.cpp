@@ -97,6 +97,28 @@ bool RunsOnPastEnd(double ax, double ay, double bx, double by, double cx, double
   return past >= tolerance * length;
 }
 
+bool RunsOnFrom(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                double dy, double tolerance) {
+  return LiesOnElement(ax, ay, cx, cy, dx, dy, tolerance) &&
+         RunsOnPastEnd(ax, ay, bx, by, cx, cy, dx, dy, tolerance);
+}
+
+void RunEnds::Take(double x1, double y1, double x2, double y2, bool inLine) {
+  if (inLine) {
+    runsOnAtStart_ = runsOnAtStart_ || RunsOnFrom(x1_, y1_, x2_, y2_, x1, y1, x2, y2,
+                                                  startTolerance_);
+    runsOnAtEnd_ = runsOnAtEnd_ || RunsOnFrom(x2_, y2_, x1_, y1_, x1, y1, x2, y2, endTolerance_);
+    return;
+  }
+  const auto touches = [](double x, double y, double px, double py, double tolerance) {
+    return std::fabs(x - px) < tolerance && std::fabs(y - py) < tolerance;
+  };
+  turnsAtStart_ = turnsAtStart_ || touches(x1_, y1_, x1, y1, startTolerance_) ||
+                  touches(x1_, y1_, x2, y2, startTolerance_);
+  turnsAtEnd_ = turnsAtEnd_ || touches(x2_, y2_, x1, y1, endTolerance_) ||
+                touches(x2_, y2_, x2, y2, endTolerance_);
+}
+
 void TakeOverInLine(int16_t& ax, int16_t& ay, int16_t& bx, int16_t& by, int16_t cx, int16_t cy,
                     int16_t dx, int16_t dy) {
   // Along the run, or along the piece where the run has no length yet.

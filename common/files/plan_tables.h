@@ -74,6 +74,37 @@ bool LiesOnElement(double px, double py, double ax, double ay, double bx, double
 // length has no end to run past: every element in line continues it.
 bool RunsOnPastEnd(double ax, double ay, double bx, double by, double cx, double cy, double dx,
                    double dy, double tolerance);
+// Whether the element from (cx, cy) to (dx, dy), in line with the element from (ax, ay) to
+// (bx, by), carries that element's run on from its end (ax, ay): the end lies on it (at one of
+// its ends or further along it) and it reaches on past the end, away from (bx, by), both by
+// `tolerance`.
+bool RunsOnFrom(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                double dy, double tolerance);
+// Which ends of an element are corners of the walls it stands in, where an edge or a plumb line
+// stands, from the walls and fittings around it taken one by one in any order. An end is a corner
+// where any of them touching it turns away from the element's direction; otherwise it is one
+// unless one in line carries the run on past it (a piece joined end to end, a wall the end lies
+// on further along). One lying back over the element from an end (the piece under an opening,
+// the opening over that piece, an opening drawn from a wall's end) says nothing of that end. So
+// the order the elements were drawn in never changes the answer, and an outer corner with an
+// opening flush at it keeps its line.
+class RunEnds {
+ public:
+  // The element from (x1, y1) to (x2, y2); a neighbour touches its first end within
+  // `startTolerance`, its second within `endTolerance`, across and down.
+  RunEnds(double x1, double y1, double x2, double y2, double startTolerance, double endTolerance)
+      : x1_(x1), y1_(y1), x2_(x2), y2_(y2), startTolerance_(startTolerance),
+        endTolerance_(endTolerance) {}
+  // A wall or fitting from (x1, y1) to (x2, y2) beside the element; `inLine` whether it runs in
+  // the element's direction, so that where they meet one continues the other.
+  void Take(double x1, double y1, double x2, double y2, bool inLine);
+  bool CornerAtStart() const { return turnsAtStart_ || !runsOnAtStart_; }
+  bool CornerAtEnd() const { return turnsAtEnd_ || !runsOnAtEnd_; }
+
+ private:
+  double x1_, y1_, x2_, y2_, startTolerance_, endTolerance_;
+  bool turnsAtStart_ = false, turnsAtEnd_ = false, runsOnAtStart_ = false, runsOnAtEnd_ = false;
+};
 // The run from (ax, ay) to (bx, by) taken on over a piece from (cx, cy) to (dx, dy) in line with
 // it that it touches: each end of the run moves out to the piece's end that lies beyond it
 // along the run, so that the run covers both. A piece lying within the run (an opening drawn

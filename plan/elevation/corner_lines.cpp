@@ -31,23 +31,6 @@ struct PlanEnds {
   }
 };
 
-bool CornersTouch(int16_t ax, int16_t ay, int16_t bx, int16_t by) {
-  return std::abs(ax - bx) < kCornerTouching && std::abs(ay - by) < kCornerTouching;
-}
-
-// Whether plan point (x, y) touches an end of j.
-bool TouchesAnEnd(int16_t x, int16_t y, const PlanEnds& j) {
-  return CornersTouch(x, y, j.x1, j.y1) || CornersTouch(x, y, j.x2, j.y2);
-}
-
-// Whether j, in line with the element from end (x, y) to its other end (ox, oy), carries the run
-// on from that end: the end lies on j (at one of j's ends or further along it) and j reaches on
-// past it, away from the other end.
-bool RunsOnFrom(int16_t x, int16_t y, int16_t ox, int16_t oy, const PlanEnds& j) {
-  return common::LiesOnElement(x, y, j.x1, j.y1, j.x2, j.y2, kCornerTouching) &&
-         common::RunsOnPastEnd(x, y, ox, oy, j.x1, j.y1, j.x2, j.y2, kCornerTouching);
-}
-
 // Whether j runs in the direction of `cur`, so that where they meet one continues the other.
 bool InLine(const PlanEnds& cur, const PlanEnds& j) {
   const int dir = cur.Direction();
@@ -72,7 +55,9 @@ bool RunsOnBelow(const PlanProgram& P, int floor, const PlanEnds& cur, int16_t x
     if (E(5, floor - 1, j) == 0 || !RunNeighbour(E(5, floor - 1, j))) continue;
     const PlanEnds below{E(1, floor - 1, j), E(2, floor - 1, j), E(3, floor - 1, j),
                          E(4, floor - 1, j)};
-    if (InLine(cur, below) && RunsOnFrom(x, y, ox, oy, below)) return true;
+    if (InLine(cur, below) &&
+        common::RunsOnFrom(x, y, ox, oy, below.x1, below.y1, below.x2, below.y2, kCornerTouching))
+      return true;
   }
   return false;
 }
@@ -113,27 +98,17 @@ void ElevationGenerator::DrawCornerLines() {
   if (kind == kPorchEdge) return;
   if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
-  // An end is a corner where any wall or fitting touching it turns away from this element's
-  // direction, whatever order the elements were drawn in. Otherwise a neighbour in line runs the
-  // wall on from the end only where it reaches on past it (a piece joined end to end, a wall the
-  // end lies on further along); one lying back over this element from there (the piece under an
-  // opening, the opening over that piece, an opening drawn from a wall's end) says nothing of
-  // that end, so an outer corner keeps its line.
-  bool turnsAtStart = false, turnsAtEnd = false, runsOnAtStart = false, runsOnAtEnd = false;
+  // A plumb line wherever a wall or fitting at an end turns away, or nothing in line runs the
+  // wall on past it, whatever order the elements were drawn in.
+  common::RunEnds ends(cur.x1, cur.y1, cur.x2, cur.y2, kCornerTouching, kCornerTouching);
   for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
     const int16_t word = E(5, f, j);
     if (j == me || word == 0 || !RunNeighbour(word)) continue;
     const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
-    if (InLine(cur, other)) {
-      runsOnAtStart = runsOnAtStart || RunsOnFrom(cur.x1, cur.y1, cur.x2, cur.y2, other);
-      runsOnAtEnd = runsOnAtEnd || RunsOnFrom(cur.x2, cur.y2, cur.x1, cur.y1, other);
-    } else {
-      turnsAtStart = turnsAtStart || TouchesAnEnd(cur.x1, cur.y1, other);
-      turnsAtEnd = turnsAtEnd || TouchesAnEnd(cur.x2, cur.y2, other);
-    }
+    ends.Take(other.x1, other.y1, other.x2, other.y2, InLine(cur, other));
   }
-  if (turnsAtStart || !runsOnAtStart) AddCornerLine(cur.x1, cur.y1);
-  if (turnsAtEnd || !runsOnAtEnd) AddCornerLine(cur.x2, cur.y2);
+  if (ends.CornerAtStart()) AddCornerLine(cur.x1, cur.y1);
+  if (ends.CornerAtEnd()) AddCornerLine(cur.x2, cur.y2);
 }
 
 void ElevationGenerator::AddCornerLine(float x, float y) {

@@ -18,6 +18,12 @@ double ModelHeightZ(const PlanProgram& P, double hMm) {
 
 namespace {
 
+// A neighbour's end within these of an element's first or second end, across and down, meets it.
+constexpr double kCornerTouchingStart = 42;
+constexpr double kCornerTouchingEnd = 40;
+// Slanting elements whose slopes differ by less than this run in line.
+constexpr float kCornerSameSlope = 0.05f;
+
 bool IsPointKind(int kind) {
   return (kind >= 12 && kind <= 17) || kind == 3 || kind == 9 || kind == 10;
 }
@@ -115,7 +121,7 @@ void WallCornerEdges(PlanProgram& P) {
   const int own = orientation(x1, y1, x2, y2);
   const float slope = own == 3 ? static_cast<float>((y2 - y1) / (x2 - x1)) : 0.0f;
   const bool column = x1 == x2 && y1 == y2;
-  int flag1 = 1, flag2 = 1;
+  common::RunEnds ends(x1, y1, x2, y2, kCornerTouchingStart, kCornerTouchingEnd);
   for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
     const int16_t j5 = E(5, floor, j);
     if (j5 == 0 || j == self) continue;
@@ -128,34 +134,18 @@ void WallCornerEdges(PlanProgram& P) {
     const double jx1 = E(1, floor, j), jy1 = E(2, floor, j), jx2 = E(3, floor, j),
                  jy2 = E(4, floor, j);
     const int other = orientation(jx1, jy1, jx2, jy2);
-    auto flagFor = [&]() {
-      if (own != 3) return other == own ? 0 : 1;
-      if (other != 3) return 1;
+    bool inLine = other == own;
+    if (own == 3 && other == 3) {
       const float js = static_cast<float>((jy2 - jy1) / (jx2 - jx1));
-      return std::fabs(js - slope) < 0.05f ? 0 : 1;
-    };
-    auto near = [](double a, double b, double c, double d, double tol) {
-      return std::abs(a - b) < tol && std::abs(c - d) < tol;
-    };
-    const bool meets1 = near(x1, jx2, y1, jy2, 42) || near(x1, jx1, y1, jy1, 42);
-    const bool meets2 = !meets1 && (near(x2, jx1, y2, jy1, 40) || near(x2, jx2, y2, jy2, 40));
-    // j in line continues an end it touches only where it runs on past it; one lying back over
-    // the element from there (an opening drawn from a wall's end, the wall under an opening)
-    // says nothing of that end.
-    if (meets1) {
-      if (flagFor() == 1 || common::RunsOnPastEnd(x1, y1, x2, y2, jx1, jy1, jx2, jy2, 42))
-        flag1 = flagFor();
-    } else if (meets2) {
-      if (flagFor() == 1 || common::RunsOnPastEnd(x2, y2, x1, y1, jx1, jy1, jx2, jy2, 40))
-        flag2 = flagFor();
+      inLine = std::fabs(js - slope) < kCornerSameSlope;
     }
-    // An end lying on j further along, j in line, continues j as well (an opening over an
-    // unbroken wall, walls that overlap); one at an angle there is a T: its own edge stays.
-    // A column stands at a point and is no run's end: it keeps the test of ends alone.
-    if (!column && flagFor() == 0) {
-      if (!meets1 && common::LiesOnElement(x1, y1, jx1, jy1, jx2, jy2, 42)) flag1 = 0;
-      if (!meets2 && common::LiesOnElement(x2, y2, jx1, jy1, jx2, jy2, 40)) flag2 = 0;
-    }
+    // A column stands at a point and is no run's end: only a wall or fitting ending at it says
+    // anything of it, not one it stands on further along.
+    const auto touches = [&](double x, double y) {
+      return std::abs(x1 - x) < kCornerTouchingStart && std::abs(y1 - y) < kCornerTouchingStart;
+    };
+    if (column && inLine && !touches(jx1, jy1) && !touches(jx2, jy2)) continue;
+    ends.Take(jx1, jy1, jx2, jy2, inLine);
   }
   const int16_t side = W.SegmentSide;
   W.SegmentSide = 0;
@@ -167,8 +157,10 @@ void WallCornerEdges(PlanProgram& P) {
     W.SegZ2 = static_cast<float>(W.WallBottomZ);
     AppendSegment(W);
   };
-  if (flag1 == 1) edge(x1, y1);
-  if (flag2 == 1) edge(x2, y2);
+  // A column's two ends are one point, and whatever meets it there meets its first end: the edge
+  // of its second end always stands.
+  if (ends.CornerAtStart()) edge(x1, y1);
+  if (column || ends.CornerAtEnd()) edge(x2, y2);
   W.SegmentSide = side;
 }
 

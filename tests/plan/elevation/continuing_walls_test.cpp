@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -129,16 +128,6 @@ TEST_F(ContinuingWallsTest, AnOuterCornerKeepsItsPlumbLineWhateverOrderTheElemen
       {&authored_houses::kPorchHouse,
        {{{3680, 6560, 7520}, {4160, 7040}, {3680, 7520}, {4160, 5120, 7040}}}},
   };
-  // A listing: its name and the description relisted.
-  using Relist = std::function<QString(const QString&)>;
-  std::vector<std::pair<std::string, Relist>> listings;
-  for (const authored_houses::Listing l : authored_houses::Listings())
-    listings.emplace_back(authored_houses::ListingName(l),
-                          [l](const QString& d) { return authored_houses::Listed(d, l); });
-  for (const unsigned seed : {7u, 11u})
-    listings.emplace_back("shuffled " + std::to_string(seed), [seed](const QString& d) {
-      return authored_houses::Shuffled(d, seed);
-    });
   for (const CornerCase& c : cases) {
     SCOPED_TRACE(c.house->name);
     const QString plain = QString::fromUtf8(c.house->description);
@@ -159,7 +148,7 @@ TEST_F(ContinuingWallsTest, AnOuterCornerKeepsItsPlumbLineWhateverOrderTheElemen
     };
     QString last;
     for (const authored_houses::WallForm& form : authored_houses::WallForms())
-      for (const auto& [name, relist] : listings) {
+      for (const auto& [name, relist] : authored_houses::Relistings()) {
         const std::string what = std::string(form.name) + ", " + name;
         SCOPED_TRACE(what);
         last = relist(form.draw(plain));

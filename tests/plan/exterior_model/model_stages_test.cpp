@@ -1,5 +1,12 @@
 // The model's stages one by one, on small plans: roof faces, duplicate roof lines, exterior
 // sides, corner edges, element kinds, porches and verandas, and the foundation band.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/plan/exterior_model/exterior_model_fixture.h"
 
 using namespace plan;
@@ -261,6 +268,99 @@ TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
     Walls();
     EXPECT_EQ(WithAttribute(Segments(), 101).size(), c.edges);
   }
+}
+
+// An end stands a corner edge where any wall or fitting touching it turns away, whatever order
+// the elements are listed in; otherwise where nothing in line carries the run on past it. A
+// piece lying exactly under an opening, or the opening over it, says nothing of their ends. Each
+// case is listed in every order, as drawn, moved away from the origin and turned a quarter: the
+// edges (the plan points of the segments of attribute 101, counted) are the same each time.
+// Worked from the plan, the run along y 0 drawn module by module: A (0, 0)-(480, 0), B (480, 0)-
+// (960, 0); W a window exactly over B; C the wall turning at (960, 0) to (960, 960).
+//   A: its start free (an edge at (0, 0)); at (480, 0) B and W run on past it (none).
+//   B, W: at (480, 0) A runs on past them (none); at (960, 0) C turns away (one each), though
+//     each lies exactly over the other there; without C nothing runs on past (one each still).
+//   C: at (960, 0) B and W turn away (one); its far end free (one at (960, 960)).
+// (The last element touching an end used to decide it, and B and W each dropped the other's
+// edge there: both listed after C, both lost their edges at the corner, C's alone standing;
+// with no C the free end lost both in every order.)
+TEST_F(ModelStagesTest, AnEndIsACornerWhereAnyTouchingNeighbourTurnsAwayWhateverTheOrder) {
+  struct Element {
+    int16_t kind;
+    int x1, y1, x2, y2;
+  };
+  using Point = std::pair<int, int>;
+  struct Case {
+    const char* name;
+    std::vector<Element> elements;
+    std::multiset<Point> edges;
+  };
+  const Element a{common::kWall, 0, 0, 480, 0}, b{common::kWall, 480, 0, 960, 0},
+      w{common::kFixedWindow, 480, 0, 960, 0}, c{common::kWall, 960, 0, 960, 960};
+  const Case cases[] = {
+      {"a corner window over the piece under it", {a, b, w, c},
+       {{0, 0}, {960, 0}, {960, 0}, {960, 0}, {960, 960}}},
+      {"the window drawn from the corner", {a, b, {common::kFixedWindow, 960, 0, 480, 0}, c},
+       {{0, 0}, {960, 0}, {960, 0}, {960, 0}, {960, 960}}},
+      {"a window over the piece under it at a free end", {a, b, w}, {{0, 0}, {960, 0}, {960, 0}}},
+      // Both walls with a window flush at the corner over a piece under it (C up to 480, its
+      // window over it, and on to (960, 960)): the four meet at (960, 0), each turning there.
+      {"corner windows on both walls",
+       {a, b, w, {common::kWall, 960, 0, 960, 480}, {common::kFixedWindow, 960, 0, 960, 480},
+        {common::kWall, 960, 480, 960, 960}},
+       {{0, 0}, {960, 0}, {960, 0}, {960, 0}, {960, 0}, {960, 960}}},
+      // A run on past a corner (a T at the end of the first wall): the turning wall makes it a
+      // corner for the two in line as well, listed before the run or after it.
+      {"a wall running on past a corner", {{common::kWall, 0, 0, 960, 0},
+                                            {common::kWall, 960, 0, 1920, 0}, c},
+       {{0, 0}, {960, 0}, {960, 0}, {960, 0}, {1920, 0}, {960, 960}}},
+      // A column at the corner (orientation of a point: up, in line with C, across from the
+      // run): its first end meets the run turning away, its second end always stands; its box
+      // stands four edges half a wall (28) off its point. The column says nothing of the walls.
+      {"a column at the corner", {{common::kWall, 0, 0, 960, 0}, c,
+                                  {common::kColumn, 960, 0, 960, 0}},
+       {{0, 0}, {960, 0}, {960, 0}, {960, 0}, {960, 0}, {960, 960},
+        {932, -28}, {932, 28}, {988, 28}, {988, -28}}},
+  };
+  // Where the plan is drawn: as given, 5 modules right and 3 down, and turned a quarter
+  // ((x, y) to (1440 - y, x)); a column's box turns with it.
+  struct Placement {
+    const char* name;
+    std::function<Point(Point)> to;
+  };
+  const Placement placements[] = {
+      {"as drawn", [](Point p) { return p; }},
+      {"moved", [](Point p) { return Point{p.first + 4800, p.second + 2880}; }},
+      {"turned", [](Point p) { return Point{1440 - p.second, p.first}; }},
+  };
+  for (const Case& k : cases)
+    for (const Placement& at : placements) {
+      SCOPED_TRACE(std::string(k.name) + ", " + at.name);
+      std::multiset<Point> expected;
+      for (const Point& p : k.edges) expected.insert(at.to(p));
+      std::vector<size_t> order(k.elements.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      do {
+        ExteriorModelReset(W());
+        P.PlanElements.Fill(0);
+        P.PlanElementCount(1, 1) = 1;
+        // The last pass left its wall rows where the rooms were: no rooms.
+        P.PlanRooms.Fill(0);
+        for (int f = 1; f <= common::kFloors; ++f) P.PlanRoomCount(f) = 1;
+        std::string listed;
+        for (const size_t i : order) {
+          const Element& e = k.elements[i];
+          const Point p1 = at.to({e.x1, e.y1}), p2 = at.to({e.x2, e.y2});
+          AddElement(P, 1, e.kind, p1.first, p1.second, p2.first, p2.second);
+          listed += std::to_string(i);
+        }
+        W().FloorTotal = 1;
+        Walls();
+        std::multiset<Point> edges;
+        for (const Seg& e : WithAttribute(Segments(), 101)) edges.insert({e[0], e[1]});
+        EXPECT_EQ(edges, expected) << "listed " << listed;
+      } while (std::next_permutation(order.begin(), order.end()));
+    }
 }
 
 TEST_F(ModelStagesTest, FloorHeightsAndThickness) {

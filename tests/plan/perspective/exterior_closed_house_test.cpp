@@ -49,6 +49,9 @@ const std::vector<PlanPoint> kBoxWithEastBay{{0, 0},       {4320, 0},    {4320, 
 const std::vector<PlanPoint> kSmallBoxWithBay{{0, 0},       {2880, 0},    {2880, 1920},
                                               {1920, 1920}, {1920, 2400}, {960, 2400},
                                               {960, 1920},  {0, 1920}};
+const std::vector<PlanPoint> kThreeByTwo{{0, 0}, {2880, 0}, {2880, 1920}, {0, 1920}};
+const std::vector<PlanPoint> kBoxLessPorch{{0, 0},       {3840, 0},    {3840, 1920},
+                                           {2880, 1920}, {2880, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
                                      {1920, 2880}, {1920, 3840}, {0, 3840}};
 
@@ -439,6 +442,15 @@ class WallFacesTest : public ClosedHouseTest {
         face.push_back({P.PlanElements(1, f, c), P.PlanElements(2, f, c), P.PlanElements(3, f, c)});
       out.push_back(face);
     }
+    return out;
+  }
+  // Every corner edge (attribute 101): x, y, top and foot.
+  std::multiset<std::array<int, 4>> CornerEdges() {
+    std::multiset<std::array<int, 4>> out;
+    for (int s = 1; s < P.ViewSettings(1, 1); ++s)
+      if (P.PlanLines(7, 1, s) % 1000 == 101)
+        out.insert({P.PlanLines(1, 1, s), P.PlanLines(2, 1, s), P.PlanLines(3, 1, s),
+                    P.PlanLines(6, 1, s)});
     return out;
   }
   // The corner edges (attribute 101) at (x, y): their top and foot.
@@ -897,6 +909,84 @@ TEST_F(ClosedHouseTest, ALowerRoofUnderAHigherOneShowsOnePictureHoweverTheHouseI
     SCOPED_TRACE(c.house->name);
     CheckEveryWallForm(c, QString::fromUtf8(c.house->description), {});
     CheckEveryPlacement(c, {});
+  }
+}
+
+// ---- openings flush at outer corners, the elements listed in any order ----
+
+// The corner edges of the first view of houses with an opening flush at each of several outer
+// corners (fixture header), every way the walls are drawn and listed (as written, backwards,
+// the openings first or last, shuffled): drawn module by module, each such opening has a piece
+// of wall exactly under it, and the other wall at the corner may be listed before or after that
+// piece and the opening. Moved 7 modules right and 5 down, and turned a quarter, the same edges
+// moved and turned. (The last element touching an end used to decide its edge, and a piece
+// lying exactly under a corner window, or the window over it, dropped it: listed after the
+// other wall at the corner, the piece and the window lost their edges there. The other wall's
+// edge kept each corner's line in the picture, so that every picture stayed the same.)
+//
+// Worked from the plan: at each corner of the outline one edge from each of the two walls that
+// turn there, and one more from an opening flush with it (from the piece under it, module by
+// module, the opening over that piece standing its own); drawn in pieces up to the openings,
+// the opening takes the piece's place, two an outer corner. None where pieces meet in line or at
+// an opening's inner end. Each runs from 25 under the roof over it down to the ground (6150):
+// the eaves walls' tops at 4304 (3500 mm), so 4329; the porch's north wall (y 1920) stands a
+// module in from the south eaves wall, the roof 0.4 x 960 = 384 higher, 3945.
+TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) {
+  struct Corner {
+    int x, y, top;
+    size_t whole, inPieces;  // edges there, walls whole or module by module; in pieces
+  };
+  struct CornerCase {
+    const authored_houses::House* house;
+    std::vector<PlanPoint> outline;
+    std::vector<Corner> corners;
+  };
+  // kCornerWindowBox: the door flush at the south-west corner, the north window at the
+  // north-east, the east window at the south-east. kPorchHouse: the east window flush at the
+  // porch's outer corner (3840, 1920), the entrance door at its inner corner with the south wall
+  // (2880, 2880); (2880, 1920) the porch's corner inside the house's outline.
+  const CornerCase cases[] = {
+      {&authored_houses::kCornerWindowBox,
+       kThreeByTwo,
+       {{0, 0, 4329, 2, 2}, {2880, 0, 4329, 3, 2}, {2880, 1920, 4329, 3, 2},
+        {0, 1920, 4329, 3, 2}}},
+      {&authored_houses::kPorchHouse,
+       kBoxLessPorch,
+       {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 2, 2}, {3840, 1920, 3945, 3, 2},
+        {2880, 1920, 3945, 2, 2}, {2880, 2880, 4329, 3, 2}, {0, 2880, 4329, 2, 2}}},
+  };
+  using Edge = std::array<int, 4>;
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.house->name);
+    const QString whole = QString::fromUtf8(c.house->description);
+    const Turn turn(c.outline, 1);
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      std::multiset<Edge> expected;
+      for (const Corner& k : c.corners)
+        for (size_t n = form.draw == authored_houses::WithWallsSplitAtOpenings ? k.inPieces
+                                                                                : k.whole;
+             n > 0; --n)
+          expected.insert({k.x, k.y, k.top, 6150});
+      for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
+        SCOPED_TRACE(std::string(form.name) + ", " + listing.name);
+        const QString drawn = listing.relist(form.draw(whole));
+        FirstView(drawn);
+        EXPECT_EQ(CornerEdges(), expected);
+      }
+      // The last listing, shuffled, moved and turned.
+      SCOPED_TRACE(std::string(form.name) + ", " + authored_houses::Relistings().back().name);
+      const QString drawn = authored_houses::Relistings().back().relist(form.draw(whole));
+      std::multiset<Edge> moved, turned;
+      for (const Edge& e : expected) {
+        moved.insert({e[0] + 7 * 960, e[1] + 5 * 960, e[2], e[3]});
+        const PlanPoint t = turn(PlanPoint{double(e[0]), double(e[1])});
+        turned.insert({int(t.x), int(t.y), e[2], e[3]});
+      }
+      FirstView(authored_houses::Moved(drawn, 7, 5));
+      EXPECT_EQ(CornerEdges(), moved) << "moved";
+      FirstView(authored_houses::Turned(drawn));
+      EXPECT_EQ(CornerEdges(), turned) << "turned";
+    }
   }
 }
 
