@@ -2,8 +2,9 @@
 // An independent check of the exterior perspective's hidden lines, by ray casting on a closed
 // house the test builds itself: the roof faces as the roof plan stores them, the outer walls of
 // every floor closed from their foot up to the roof over them (or up to the floor's top where
-// the floor above stands on them), and any closing faces a house needs besides (a small gable
-// of a hip-and-gable roof). Nothing of the model under test goes into that house.
+// the floor above stands on them), the ground floor's porches as the blocks they stand on, and
+// any closing faces a house needs besides (a small gable of a hip-and-gable roof). Nothing of
+// the model under test goes into that house.
 //
 // A point of the picture lies on a model line; the line's two ends are known in space, so the
 // point's place in space is known, and a ray from the eye to it either meets a face of the
@@ -218,6 +219,7 @@ class House {
       top_[f] = level(f + 1);
       bottom_[f] = f == 1 ? 6150.0 : level(f);
     }
+    AddPorches(P);
   }
 
   // A closing face the house needs besides its roof and walls.
@@ -388,6 +390,36 @@ class House {
   }
 
  private:
+  // Each porch of the ground floor (a room of code 6 as the plan stores it: two opposite
+  // corners, or three corners where its eighth field holds 1000 or more) is a solid step: its
+  // floor 100 tenths above the ground over the room's outline, closed down to the ground along
+  // that outline. Where the porch lies against the house its sides stand in the walls' planes;
+  // what lies at the foot of those walls, or of the step's own sides turned away, is inside the
+  // step or behind it.
+  void AddPorches(const plan::PlanProgram& P) {
+    constexpr int kPorch = 6;
+    constexpr double kGround = 6150, kPorchFloor = kGround - 100;
+    const auto& R = P.PlanRooms;
+    for (int r = 1; r < P.PlanRoomCount(1); ++r) {
+      if (R(5, 1, r) != kPorch) continue;
+      // The corner of x in field fx and y in field fy.
+      auto at = [&](int fx, int fy) {
+        return PlanPoint{double(R(fx, 1, r)), double(R(fy, 1, r))};
+      };
+      const std::vector<PlanPoint> outline =
+          R(8, 1, r) < 1000 ? std::vector<PlanPoint>{at(1, 2), at(3, 2), at(3, 4), at(1, 4)}
+                            : std::vector<PlanPoint>{at(1, 2), at(3, 4), at(6, 7)};
+      std::vector<Point3> floor;
+      for (size_t k = 0; k < outline.size(); ++k) {
+        const PlanPoint a = outline[k], b = outline[(k + 1) % outline.size()];
+        floor.push_back({a.x, a.y, kPorchFloor});
+        AddFace({{a.x, a.y, kPorchFloor}, {b.x, b.y, kPorchFloor}, {b.x, b.y, kGround},
+                 {a.x, a.y, kGround}});
+      }
+      AddFace(floor);
+    }
+  }
+
   std::vector<Face> roofs_, extra_, boards_;
   std::vector<std::vector<PlanPoint>> outlines_;  // floor f at index f - 1
   std::vector<double> top_, bottom_;

@@ -168,6 +168,20 @@ void CloseRoofSlot(closed_house::House& house, const Turn& turn, const RoofSlot&
   house.AddFace(face);
 }
 
+// The gable over the porch of the porch house (fixture header): the east gable wall (x 3840)
+// closes the roof's end over the porch as over the rooms beside it, the porch cut in under it.
+// Over the porch's outer side, from the porch's corner on the house (y 1920) to the south eaves
+// wall's line (y 2880), it stands on the level of the roof there, the eaves walls' top.
+void ClosePorchGable(closed_house::House& house, const Turn& turn) {
+  auto roof = [&](double x, double y) {
+    const PlanPoint p = turn(PlanPoint{x, y});
+    return house.RoofOver(p.x, p.y, 1);
+  };
+  const double eaves = roof(3840, 2880);
+  house.AddFace({turn(Point3{3840, 1920, roof(3840, 1920)}), turn(Point3{3840, 2880, eaves}),
+                 turn(Point3{3840, 1920, eaves})});
+}
+
 struct Eye {
   int angle, height;
 };
@@ -220,6 +234,12 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kLeanToOneFloor, {125, 50}, 65},
     {&authored_houses::kLeanToOneFloor, {155, 40}, 50},
     {&authored_houses::kLeanToOneFloor, {335, 45}, 80},
+    // The porch house from low over the porch's step (south-east), and from east-south-east and
+    // east-north-east, where the inner corner of the porch rises behind the gable over it.
+    {&authored_houses::kPorchHouse, {315, 10}, 0},
+    {&authored_houses::kPorchHouse, {290, 10}, 0},
+    {&authored_houses::kPorchHouse, {290, 25}, 0},
+    {&authored_houses::kPorchHouse, {250, 60}, 0},
 };
 
 // The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
@@ -337,6 +357,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
     if (c.house == &authored_houses::kHipAndGable || c.house == &authored_houses::kBayHipAndGable)
       CloseSmallGables(house, turn);
     if (c.house == &authored_houses::kStepped) CloseStep(house);
+    if (c.house == &authored_houses::kPorchHouse) ClosePorchGable(house, turn);
     for (const RoofSlot& slot : kRoofSlots)
       if (slot.house == c.house) CloseRoofSlot(house, turn, slot);
     plan::ExteriorModelBuild(P);
@@ -987,6 +1008,93 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
       FirstView(authored_houses::Turned(drawn));
       EXPECT_EQ(CornerEdges(), turned) << "turned";
     }
+  }
+}
+
+// ---- a porch cut from a corner of the house ----
+
+// The closed porch house, its rays worked by hand (heights in height values: the ground 6150,
+// smaller higher; the roof rises 0.4 a tenth from 4304 over the south eaves wall, y 2880, to
+// 3920 over the porch's back wall, y 1920). A porch (room code 6) is a solid step 100 above the
+// ground over its room, 2880..3840 x 1920..2880, closed down to the ground; the east gable
+// (x 3840) closes the roof's end over the porch down to 4304, the eaves walls' top. Each ray is
+// also cast on the house turned a quarter, its eye and point turned with it (same answers).
+TEST_F(ClosedHouseTest, TheClosedPorchHouseStandsItsPorchOnAStepUnderItsGable) {
+  struct Ray {
+    const char* what;
+    Point3 eye, point;
+    closed_house::Sight sight;
+  };
+  const Ray rays[] = {
+      // From due south, 5000 above the ground, to the foot of the porch's back wall: the ray
+      // falls 5000 over 10000, so it is 100 above the ground 200 short of the wall, at y 2120,
+      // over the step's floor, 200 inside it (having passed the eaves, y 3360, at 5430, 934
+      // under the roof). Without the step the wall's foot lay open to it.
+      {"back wall's foot", {3360, 11920, 1150}, {3360, 1920, 6150}, closed_house::Sight::kHidden},
+      // The same ray to the step's top edge along that wall meets the step's floor only at the
+      // point, and passes the step's front (y 2880) at 5670, above it.
+      {"step's back edge", {3360, 11920, 1150}, {3360, 1920, 6050}, closed_house::Sight::kSeen},
+      // Level from due east at 4100 to the porch's inner corner (2880, 1920): the ray runs
+      // 960 north over 9600 west, passes the verge (x 4320) at y 2064, 122 under the roof
+      // (3978 there: below the verge's boards), and the gable's line (x 3840) at y 2016, where
+      // the gable over the porch stands from the roof (3958) down to 4304.
+      {"inner corner under the gable", {12480, 2880, 4100}, {2880, 1920, 4100},
+       closed_house::Sight::kHidden},
+      // The same at 4500, under the gable's foot: the porch is open to it.
+      {"inner corner under the porch's opening", {12480, 2880, 4500}, {2880, 1920, 4500},
+       closed_house::Sight::kSeen},
+  };
+  for (const int turns : {0, 1}) {
+    SCOPED_TRACE(turns != 0 ? "turned" : "as drawn");
+    QString description = QString::fromUtf8(authored_houses::kPorchHouse.description);
+    if (turns != 0) description = authored_houses::Turned(description);
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, description, P.Folders(1), &error))
+        << error.toStdString();
+    const Turn turn(kBoxLessPorch, turns);
+    std::vector<PlanPoint> outline = kBoxLessPorch;
+    for (PlanPoint& p : outline) p = turn(p);
+    closed_house::House house(P, {outline});
+    ClosePorchGable(house, turn);
+    for (const Ray& r : rays) {
+      SCOPED_TRACE(r.what);
+      EXPECT_EQ(house.Look(turn(r.eye), turn(r.point)), r.sight);
+    }
+  }
+}
+
+// The porch house (a one-module porch cut from the south-east corner under the gable) from
+// every eye and its own, as drawn and turned a quarter; every way its walls are drawn (the same
+// picture each way); and wherever it lies. Before the closed house stood its porch on the step
+// the model builds, the step's floor hid the feet of the porch's back walls and of its own far
+// sides (2.7 to 21.5 px a view) where the rays saw them, and the gable over the porch hid the
+// top of the porch's inner corner (1.7 to 4.7 px).
+TEST_F(ClosedHouseTest, APorchCutFromACornerShowsWhatTheClosedHouseShows) {
+  for (const int turns : {0, 1}) {
+    SCOPED_TRACE(turns != 0 ? "turned" : "as drawn");
+    for (const auto& f : Check({&authored_houses::kPorchHouse, {kBoxLessPorch}, turns}))
+      ADD_FAILURE() << f;
+  }
+  const HouseCase porch{&authored_houses::kPorchHouse, {kBoxLessPorch}};
+  const QString whole = QString::fromUtf8(porch.house->description);
+  CheckEveryWallForm(porch, whole, kAllEyes);
+  CheckEveryPlacement(porch, kAllEyes);
+  // Its elements listed in every order, drawn module by module (a piece under each opening):
+  // the rays and the picture of the house as written, from the palette's eye and its own.
+  const QString byModule = authored_houses::WallForms().back().draw(whole);
+  std::vector<std::vector<closed_house::Stroke>> written;
+  Check(porch, byModule, &written, {kEyes[0]}, Judge::kNone);
+  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
+    SCOPED_TRACE(listing.name);
+    std::vector<std::vector<closed_house::Stroke>> pictures;
+    for (const auto& f : Check(porch, listing.relist(byModule), &pictures, {kEyes[0]}))
+      ADD_FAILURE() << f;
+    ASSERT_EQ(pictures.size(), written.size());
+    for (size_t e = 0; e < pictures.size(); ++e)
+      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
+                                                     AsSegments(pictures[e]), 3, "only as written",
+                                                     listing.name.c_str()))
+        ADD_FAILURE() << d;
   }
 }
 
