@@ -25,8 +25,6 @@ constexpr int kShortSegment = 10;
 constexpr float kNoPlane = -30000;
 constexpr int kPlaneMarkColumns = 200;
 constexpr int kMostCorners = 4;
-// The faces cut at the eye keep their picture coordinates within this.
-constexpr double kPictureLimit = 32000;
 
 int Abs(int v) { return v < 0 ? -v : v; }
 

@@ -165,6 +165,7 @@ void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   B.Magnification = V(1, kPickMagnification);
   B.PictureShiftX = common::ToInt16(int64_t{kPictureCentre} - B.EyeX);
   B.LeftHitDist = B.RightHitDist = kStartHitDistance;
+  B.LeftNearHit = B.RightNearHit = {};
   B.LeftRefX = B.LeftRefY = B.RightRefX = B.RightRefY = 0;
   B.RefPlaneSet = 0;
   B.LeftHalfAngle = B.RightHalfAngle = 50;

@@ -5,6 +5,7 @@
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_work.h"
+#include "plan/interior/interior_projection.h"
 #include "plan/interior/interior_view_geometry.h"
 #include "plan/interior/interior_view_work.h"
 #include "platform/surface.h"
@@ -13,13 +14,25 @@ namespace plan::interior {
 
 namespace {
 
-// The preview of one stored end: its picture x and z, or false at the eye's own depth.
-bool PreviewEnd(const ModelWork& B, int16_t x, int16_t y, int16_t z, int16_t& X, int16_t& Z) {
+// The preview of one stored end: its picture x and z, false at the eye's own depth.
+bool PreviewEnd(const ModelWork& B, int16_t x, int16_t y, int16_t z, PicturePoint& p) {
   const int16_t depth = common::ToInt16(int64_t{y} - B.EyeY);
   if (depth == 0) return false;
   const double r = (B.PictureY - B.EyeY) / depth;
-  X = common::CInt(common::ToInt16(int64_t{x} - B.EyeX) * r + B.EyeX);
-  Z = common::CInt(common::ToInt16(int64_t{z} - B.EyeZ) * r + B.EyeZ);
+  p.x = common::ToInt16(int64_t{x} - B.EyeX) * r + B.EyeX;
+  p.z = common::ToInt16(int64_t{z} - B.EyeZ) * r + B.EyeZ;
+  return true;
+}
+
+// The preview line of the segment just stored, in picture x and z: as far as the picture's
+// numbers hold it (a line the eye stands close to beside the view is cut where its picture
+// leaves them); false when nothing of it can be drawn.
+bool PreviewLine(const ModelWork& B, int16_t& X1, int16_t& Z1, int16_t& X2, int16_t& Z2) {
+  PicturePoint a, b;
+  if (!PreviewEnd(B, B.P1X, B.P1Y, B.P1Z, a) || !PreviewEnd(B, B.P2X, B.P2Y, B.P2Z, b)) return false;
+  if ((!FitsPicture(a, B.EyeX) || !FitsPicture(b, B.EyeX)) && !CutToPictureRange(a, b, B.EyeX))
+    return false;
+  X1 = common::CInt(a.x), Z1 = common::CInt(a.z), X2 = common::CInt(b.x), Z2 = common::CInt(b.z);
   return true;
 }
 
@@ -68,10 +81,7 @@ void StoreViewSegment(InteriorViewWork& W, ModelWork& B) {
   B.SegmentCount = common::ToInt16(int64_t{n} + 1);
   // The preview: an end at the eye's own depth cannot be projected and gets no line.
   int16_t X1, Z1, X2, Z2;
-  if (!B.Canvas || !PreviewEnd(B, B.P1X, B.P1Y, B.P1Z, X1, Z1) ||
-      !PreviewEnd(B, B.P2X, B.P2Y, B.P2Z, X2, Z2)) {
-    return;
-  }
+  if (!B.Canvas || !PreviewLine(B, X1, Z1, X2, Z2)) return;
   B.Canvas->Line(common::ToInt16(int64_t{X1} + B.PictureShiftX) / 10.0f, Z1 / 10.0f - 150,
                  common::ToInt16(int64_t{X2} + B.PictureShiftX) / 10.0f, Z2 / 10.0f - 150, platform::vbBlack);
 }

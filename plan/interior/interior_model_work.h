@@ -69,6 +69,12 @@ struct ModelWork {
   int16_t HitValid = 0, ReferenceMode = 0;
   int16_t LeftRefX = 0, LeftRefY = 0, RightRefX = 0, RightRefY = 0;
   int16_t LeftHitDist = 30000, RightHitDist = 30000;
+  // Of the lines an edge ray meets close beside the eye, the one whose near point stands for
+  // the ray's hit: how far out the ray met it and how far it passes the eye.
+  struct NearHit {
+    double along = 0, off = 0;
+  };
+  NearHit LeftNearHit, RightNearHit;
   int16_t RefPlaneSet = 0;
 
   // ---- the segment under test of the view filter ----

@@ -2,6 +2,9 @@
 // its detail, the face of an inner sliding screen, and the frame lines at ceiling and floor.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+
+#include "common/files/plan_tables.h"
 
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
@@ -43,18 +46,25 @@ void DetailByKind(InteriorViewWork& W, ModelWork& B) {
   }
 }
 
-// Whether another element of the room meets the screen: its end at the screen's start or its
-// start at the screen's end; the first one found decides.
+// Whether the screen stands in the line of the room's walls: another element of the room ends
+// at one of its ends (the pieces of a wall drawn up to it, whichever way they run), or it lies
+// along another from end to end (laid over an unbroken wall). The inner shoji, standing off the
+// wall beside its sash, does neither and stands free.
 bool ScreenJoined(const PlanProgram& P, const ModelWork& B) {
   const int floor = P.CurrentFloor;
+  const auto meets = [](int16_t x, int16_t y, int16_t ox, int16_t oy) {
+    return std::abs(int{x} - ox) < kScreenJoin && std::abs(int{y} - oy) < kScreenJoin;
+  };
   for (int k = 1; k <= B.VisibleElementCount - 1; ++k) {
     const int e = B.VisibleElementIndex[k];
     if (e == 0 || e == B.ElemIndex || P.PlanElements(5, floor, e) < 1) continue;
     const int16_t ox1 = P.PlanElements(1, floor, e), oy1 = P.PlanElements(2, floor, e);
     int16_t ox2 = P.PlanElements(3, floor, e), oy2 = P.PlanElements(4, floor, e);
     if (IsColumnKind(common::Mod(P.PlanElements(5, floor, e), 100))) ox2 = ox1, oy2 = oy1;
-    if ((std::abs(int{B.ElemX1} - ox2) < kScreenJoin && std::abs(int{B.ElemY1} - oy2) < kScreenJoin) ||
-        (std::abs(int{B.ElemX2} - ox1) < kScreenJoin && std::abs(int{B.ElemY2} - oy1) < kScreenJoin)) {
+    for (const auto& [x, y] : {std::pair{B.ElemX1, B.ElemY1}, std::pair{B.ElemX2, B.ElemY2}})
+      if (meets(x, y, ox1, oy1) || meets(x, y, ox2, oy2)) return true;
+    if (common::LiesOnElement(B.ElemX1, B.ElemY1, ox1, oy1, ox2, oy2, kScreenJoin) &&
+        common::LiesOnElement(B.ElemX2, B.ElemY2, ox1, oy1, ox2, oy2, kScreenJoin)) {
       return true;
     }
   }

@@ -1,5 +1,6 @@
 #include "plan/interior/interior_projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/vb/vb_numeric.h"
@@ -15,6 +16,27 @@ namespace {
 constexpr int kMaxMagnification = 60;
 constexpr int kFloorLine = 6150;
 constexpr int kEyeStep = 11;
+
+// Both ends of model segment n projected. A segment that comes so near the eye beside the view
+// that its picture leaves the picture's numbers (a wall the eye stands close to, seen along)
+// is cut where it leaves them, and drawn; false when nothing of it is left.
+bool ProjectModelSegment(const InteriorViewWork& W, int n, ProjectedPoint& a, ProjectedPoint& b) {
+  const auto at = [&](int f) { return W.Entities2D(1, f, n); };
+  const int16_t eyeX = W.ViewParams(1, kEyeX), eyeY = W.ViewParams(1, kEyeY);
+  if (common::Diff16(at(2), eyeY) != 0 && common::Diff16(at(5), eyeY) != 0) {
+    PicturePoint pa = ProjectExactly(W, at(1), at(2), at(3));
+    PicturePoint pb = ProjectExactly(W, at(4), at(5), at(6));
+    if (!FitsPicture(pa, eyeX) || !FitsPicture(pb, eyeX)) {
+      if (!CutToPictureRange(pa, pb, eyeX)) return false;
+      a = {common::CInt(pa.x), common::CInt(pa.d), common::CInt(pa.z)};
+      b = {common::CInt(pb.x), common::CInt(pb.d), common::CInt(pb.z)};
+      return true;
+    }
+  }
+  a = ProjectToPicture(W, at(1), at(2), at(3));
+  b = ProjectToPicture(W, at(4), at(5), at(6));
+  return true;
+}
 
 }  // namespace
 
@@ -66,6 +88,50 @@ ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y,
   return {common::CInt(e.x), common::CInt(e.d), common::CInt(e.z)};
 }
 
+namespace {
+
+// The picture's range across: x' itself, x' + 5360 and x' + 5360 - eyeX within the limit.
+void RangeAcross(int16_t eyeX, double& lo, double& hi) {
+  lo = std::max(-kPictureLimit, eyeX - kPictureCentre - kPictureLimit);
+  hi = std::min(kPictureLimit - kPictureCentre, eyeX - kPictureCentre + kPictureLimit);
+}
+
+}  // namespace
+
+bool FitsPicture(const PicturePoint& p, int16_t eyeX) {
+  double lo, hi;
+  RangeAcross(eyeX, lo, hi);
+  return p.x >= lo && p.x <= hi && std::fabs(p.z) <= kPictureLimit &&
+         std::fabs(p.d) <= kPictureLimit;
+}
+
+bool CutToPictureRange(PicturePoint& a, PicturePoint& b, int16_t eyeX) {
+  double lo[2] = {0, -kPictureLimit}, hi[2] = {0, kPictureLimit};
+  RangeAcross(eyeX, lo[0], hi[0]);
+  const double from[2] = {a.x, a.z}, along[2] = {b.x - a.x, b.z - a.z};
+  double first = 0, last = 1;
+  for (int c = 0; c < 2; ++c) {
+    if (along[c] == 0) {
+      if (from[c] < lo[c] || from[c] > hi[c]) return false;
+      continue;
+    }
+    double t1 = (lo[c] - from[c]) / along[c], t2 = (hi[c] - from[c]) / along[c];
+    if (t1 > t2) std::swap(t1, t2);
+    first = std::max(first, t1);
+    last = std::min(last, t2);
+  }
+  if (!(first < last)) return false;
+  const PicturePoint p = a, q = b;
+  const auto at = [&](double t) {
+    return PicturePoint{p.x + t * (q.x - p.x),
+                        std::clamp(p.d + t * (q.d - p.d), -kPictureLimit, kPictureLimit),
+                        p.z + t * (q.z - p.z)};
+  };
+  a = at(first);
+  b = at(last);
+  return true;
+}
+
 float CanvasX(const InteriorViewWork& W, int16_t xp) {
   return static_cast<float>(common::Diff16(common::Sum16(xp, kPictureCentre), W.ViewParams(1, kEyeX)) / 10.0);
 }
@@ -85,13 +151,14 @@ void WireView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canvas) {
     W.SegmentSource(n) = static_cast<int16_t>(n);
     if (W.Entities2D(1, 7, n) == 0) continue;
     for (int f = 1; f <= 7; ++f) W.PerspSegments(f, n) = W.Entities2D(1, f, n);
-    const ProjectedPoint a =
-        ProjectToPicture(W, W.Entities2D(1, 1, n), W.Entities2D(1, 2, n), W.Entities2D(1, 3, n));
+    ProjectedPoint a, b;
+    if (!ProjectModelSegment(W, n, a, b)) {
+      W.PerspSegments(7, n) = 0;
+      continue;
+    }
     W.PerspSegments(1, n) = a.x;
     W.PerspSegments(2, n) = a.d;
     W.PerspSegments(3, n) = a.z;
-    const ProjectedPoint b =
-        ProjectToPicture(W, W.Entities2D(1, 4, n), W.Entities2D(1, 5, n), W.Entities2D(1, 6, n));
     W.PerspSegments(4, n) = b.x;
     W.PerspSegments(5, n) = b.d;
     W.PerspSegments(6, n) = b.z;

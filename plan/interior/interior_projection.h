@@ -46,6 +46,19 @@ struct PicturePoint {
   double x = 0, d = 0, z = 0;
 };
 PicturePoint ProjectExactly(const InteriorViewWork& W, double x, double y, double z);
+// The picture's numbers are 16-bit: what projects beyond this, across or up and down, or comes
+// so near the eye that its depth value falls beyond it, lies far off the canvas. Faces and lines
+// alike are cut there.
+constexpr double kPictureLimit = 32000;
+// Whether a picture point lies within kPictureLimit, across (with the sums of the canvas
+// mapping, x' + 5360 and that less the eye's x'), up and down, and in depth.
+bool FitsPicture(const PicturePoint& p, int16_t eyeX);
+// The picture line from a to b cut to the part whose coordinates lie within kPictureLimit
+// across and up and down, the canvas mapping's sums included; a depth value beyond the limit is
+// held at it (that end lies in front of, or behind, everything the picture holds). Straight
+// lines of the model are straight in the picture, so the cut points are points of the line.
+// False when nothing of the line is left.
+bool CutToPictureRange(PicturePoint& a, PicturePoint& b, int16_t eyeX);
 // Canvas coordinates of a projected point.
 float CanvasX(const InteriorViewWork& W, int16_t xp);
 float CanvasY(int16_t zp);

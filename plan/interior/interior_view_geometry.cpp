@@ -54,9 +54,11 @@ void HitValidity(ModelWork& B, int k) {
 // bring the picture's lines too close to the eye, but one farther on along the ray lies beyond
 // that wall, and the reference line through it would cut the wall away. So the wall's point
 // kNearestHit from the eye, inside the view, stands for the hit. A line through the eye, or one
-// that leaves the view before it is that far away (a wall straight ahead), is passed over.
+// that leaves the view before it is that far away (a wall straight ahead), is passed over. Of
+// several such lines the ray meets, the one it meets first stands (of two met at one point, the
+// one passing nearer the eye), whatever order they come in.
 void NearRayHit(ModelWork& B, double hx, double hy, double ex, double ey, double d, int16_t& dist,
-                int16_t& refX, int16_t& refY) {
+                int16_t& refX, int16_t& refY, ModelWork::NearHit& near) {
   if (!(d > 0)) return;
   const double length = std::sqrt(ex * ex + ey * ey);
   const double ux = ex / length, uy = ey / length;
@@ -65,20 +67,25 @@ void NearRayHit(ModelWork& B, double hx, double hy, double ex, double ey, double
   const double fx = hx + along * ux, fy = hy + along * uy;
   const double off2 = (B.EyeX - fx) * (B.EyeX - fx) + (B.EyeY - fy) * (B.EyeY - fy);
   const double s = std::sqrt(std::max(0.0, kNearestHit * kNearestHit - off2));
+  const double off = std::sqrt(off2);
   for (const double side : {s, -s}) {
     const int16_t x = common::CInt(fx + side * ux), y = common::CInt(fy + side * uy);
     if (PointInWedge(B, x, y) == 0) continue;
-    if (kNearestHit < dist) {
+    const bool first = kNearestHit < dist;
+    if (first || (dist == kNearestHit &&
+                  (d < near.along || (d == near.along && off < near.off)))) {
       dist = common::CInt(kNearestHit);
       refX = x;
       refY = y;
+      near = {d, off};
     }
     return;
   }
 }
 
 // One edge ray from the eye along (rx, ry): the nearest hit of the segment's line.
-void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, int16_t& refY) {
+void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, int16_t& refY,
+            ModelWork::NearHit& near) {
   const double x1 = B.P1X, y1 = B.P1Y;
   const double ex = double(B.P2X) - B.P1X, ey = double(B.P2Y) - B.P1Y;
   const double c1 = ey * x1 - ex * y1;
@@ -89,7 +96,7 @@ void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, in
   if ((hx - B.EyeX) * rx < 0 || (hy - B.EyeY) * ry < 0) return;
   const double d = std::sqrt((hx - B.EyeX) * (hx - B.EyeX) + (hy - B.EyeY) * (hy - B.EyeY));
   if (d <= kNearestHit) {
-    NearRayHit(B, hx, hy, ex, ey, d, dist, refX, refY);
+    NearRayHit(B, hx, hy, ex, ey, d, dist, refX, refY, near);
     return;
   }
   if (d < dist) {
@@ -271,9 +278,9 @@ void SegmentPlaneHit(ModelWork& B, int k) {
 
 void EdgeRayHits(ModelWork& B) {
   RayHit(B, double(B.LeftRayX) - B.EyeX, double(B.LeftRayY) - B.EyeY, B.LeftHitDist, B.LeftRefX,
-         B.LeftRefY);
+         B.LeftRefY, B.LeftNearHit);
   RayHit(B, double(B.RightRayEnd[1]) - B.EyeX, double(B.RightRayEnd[2]) - B.EyeY, B.RightHitDist,
-         B.RightRefX, B.RightRefY);
+         B.RightRefX, B.RightRefY, B.RightNearHit);
 }
 
 void ReferencePoints(ModelWork& B) {

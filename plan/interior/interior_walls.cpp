@@ -211,28 +211,39 @@ void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
 void AddWallSurfaces(InteriorViewWork& W, ModelWork& B) {
   auto& L = B.WallFaceList;
   const int count = B.WallFaceCount - 1;
-  for (int i = 1; i <= count; ++i) {
-    if (L[i][5] != 1) continue;
-    const bool vertical = L[i][1] == L[i][3];
-    const double slope = vertical ? 0 : Slope(L[i][1], L[i][2], L[i][3], L[i][4]);
-    for (int j = count; j >= 1; --j) {
-      if (j == i || L[j][5] == 0) continue;
-      const bool jVertical = L[j][1] == L[j][3];
-      if (jVertical != vertical) continue;
-      int joinCase = 0;
-      if (Meets(L[i][1], L[i][2], L[j][3], L[j][4])) joinCase = 1;
-      else if (Meets(L[i][1], L[i][2], L[j][1], L[j][2])) joinCase = 2;
-      else if (Meets(L[i][3], L[i][4], L[j][1], L[j][2])) joinCase = 3;
-      else if (Meets(L[i][3], L[i][4], L[j][3], L[j][4])) joinCase = 4;
-      if (joinCase == 0) continue;
-      if (!vertical && Slope(L[j][1], L[j][2], L[j][3], L[j][4]) != slope) continue;
-      switch (joinCase) {
-        case 1: L[i][1] = L[j][1], L[i][2] = L[j][2]; break;
-        case 2: L[i][1] = L[j][3], L[i][2] = L[j][4]; break;
-        case 3: L[i][3] = L[j][3], L[i][4] = L[j][4]; break;
-        default: L[i][3] = L[j][1], L[i][4] = L[j][2]; break;
+  // Whether line a lies on line b from end to end.
+  const auto within = [&](int a, int b) {
+    return common::LiesOnElement(L[a][1], L[a][2], L[b][1], L[b][2], L[b][3], L[b][4], kJoin) &&
+           common::LiesOnElement(L[a][3], L[a][4], L[b][1], L[b][2], L[b][3], L[b][4], kJoin);
+  };
+  // Lines in line whose ends meet, or one of which lies on the other, are taken on over each
+  // other, pass after pass until none meets another: a run covers all its pieces whatever order
+  // they were listed in and whichever way its wall was drawn, and an opening that shares an end
+  // with the line it lies on (flush at a wall's end, both cut at the view's edge at one point,
+  // the piece exactly under it) neither shortens that line nor is lost. An opening laid over a
+  // wall adds no face of its own to the wall's.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int i = 1; i <= count; ++i) {
+      if (L[i][5] != 1) continue;
+      const bool vertical = L[i][1] == L[i][3];
+      const double slope = vertical ? 0 : Slope(L[i][1], L[i][2], L[i][3], L[i][4]);
+      for (int j = count; j >= 1; --j) {
+        if (j == i || L[j][5] == 0) continue;
+        const bool jVertical = L[j][1] == L[j][3];
+        if (jVertical != vertical) continue;
+        const bool meet = Meets(L[i][1], L[i][2], L[j][3], L[j][4]) ||
+                          Meets(L[i][1], L[i][2], L[j][1], L[j][2]) ||
+                          Meets(L[i][3], L[i][4], L[j][1], L[j][2]) ||
+                          Meets(L[i][3], L[i][4], L[j][3], L[j][4]) || within(j, i) ||
+                          within(i, j);
+        if (!meet) continue;
+        if (!vertical && Slope(L[j][1], L[j][2], L[j][3], L[j][4]) != slope) continue;
+        common::TakeOverInLine(L[i][1], L[i][2], L[i][3], L[i][4], L[j][1], L[j][2], L[j][3],
+                               L[j][4]);
+        L[j][5] = 0;
+        joined = true;
       }
-      L[j][5] = 0;
     }
   }
   for (int i = 1; i <= count; ++i) {
@@ -247,7 +258,6 @@ void AddWallSurfaces(InteriorViewWork& W, ModelWork& B) {
 
 void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   const int floor = P.CurrentFloor;
-  int flag1 = 1, flag2 = 1;
   const int kind = B.ElemKind;
   if (IsColumnKind(kind)) return;
   if (kind == 2 && P.PlanElements(6, floor, B.ElemIndex) >= 10000 &&
@@ -256,28 +266,18 @@ void AddWallEndEdges(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   }
   const int o = PlanLineOrientation(B.EndX1, B.EndY1, B.EndX2, B.EndY2);
   const double k = o == 3 ? Slope(B.EndX1, B.EndY1, B.EndX2, B.EndY2) : 0;
+  // An end keeps its edge where any element of the room there turns away, whatever order they
+  // were listed in; an element in line continues it only where it runs on past the end.
+  common::RunEnds ends(B.EndX1, B.EndY1, B.EndX2, B.EndY2, kTouch, kTouch);
   for (int j = 1; j <= B.VisibleElementCount - 1; ++j) {
     const int c = B.VisibleElementIndex[j];
     if (c == 0 || c == B.ElemIndex) continue;
     const EndElement e = EndElementOf(P, floor, c);
     if (e.code == 0 || !TakesPartInEnds(e.code)) continue;
-    const int corner = CornerValue(o, k, e);
-    const bool touch1 = TouchesAnEnd(B.EndX1, B.EndY1, e);
-    const bool touch2 = !touch1 && TouchesAnEnd(B.EndX2, B.EndY2, e);
-    if (touch1) {
-      flag1 = corner;
-    } else if (touch2) {
-      flag2 = corner;
-    }
-    // An end lying on c further along, c in line, continues c as well (an opening over an
-    // unbroken wall, walls that overlap); one at an angle there keeps its edge.
-    if (corner == 0) {
-      if (!touch1 && LiesOn(B.EndX1, B.EndY1, e)) flag1 = 0;
-      if (!touch2 && LiesOn(B.EndX2, B.EndY2, e)) flag2 = 0;
-    }
+    ends.Take(e.x1, e.y1, e.x2, e.y2, CornerValue(o, k, e) == 0);
   }
-  if (flag1 == 1) StoreVerticalLine(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
-  if (flag2 == 1) StoreVerticalLine(W, B, B.EndX2, B.EndY2, B.CeilingZ, B.FloorZ);
+  if (ends.CornerAtStart()) StoreVerticalLine(W, B, B.EndX1, B.EndY1, B.CeilingZ, B.FloorZ);
+  if (ends.CornerAtEnd()) StoreVerticalLine(W, B, B.EndX2, B.EndY2, B.CeilingZ, B.FloorZ);
   // An opening standing in a wall's run in place of the wall closes the run as the unbroken
   // wall would: the wall's level lines at the storey top and the floor run on over its span.
   if (kind != 1 && StandsInWallGap(P, B, o, k)) {

@@ -145,6 +145,33 @@ inline std::vector<std::string> Uncovered(const std::vector<Segment>& a,
   return out;
 }
 
+// The parts of the segments that lie within the window from (x1, y1) to (x2, y2): a picture as
+// far as a canvas shows it.
+inline std::vector<Segment> Within(const std::vector<Segment>& segments, double x1, double y1,
+                                   double x2, double y2) {
+  std::vector<Segment> out;
+  for (const Segment& s : segments) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    // Each side of the window as p t <= q along s (Liang and Barsky).
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - x1, x2 - s.x1, s.y1 - y1, y2 - s.y1};
+    double from = 0, to = 1;
+    bool inside = true;
+    for (int k = 0; k < 4 && inside; ++k) {
+      if (p[k] == 0) {
+        inside = q[k] >= 0;
+      } else if (p[k] < 0) {
+        from = std::max(from, q[k] / p[k]);
+      } else {
+        to = std::min(to, q[k] / p[k]);
+      }
+    }
+    if (inside && from <= to)
+      out.push_back({s.x1 + from * dx, s.y1 + from * dy, s.x1 + to * dx, s.y1 + to * dy});
+  }
+  return out;
+}
+
 // The differences between two pictures: what only the first draws, then what only the second.
 inline std::vector<std::string> Differences(const std::vector<Segment>& first,
                                             const std::vector<Segment>& second, double tolerance,

@@ -12,6 +12,7 @@
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/interior/interior_perspective_view.h"
+#include "plan/interior/interior_projection.h"
 #include "plan/interior/interior_view_work.h"
 #include "plan/store/drawing_store.h"
 #include "tests/fixtures/authored_houses.h"
@@ -38,13 +39,16 @@ struct Look {
 struct View {
   std::vector<joined_lines::Segment> picture, floorLine, skirting;
   interior_sight::Verdict sight;
+  // The picture as far as the canvas shows it.
+  std::vector<joined_lines::Segment> shown;
 };
 
 class InteriorContinuingWallsTest : public shell_test::ShellTest {
  protected:
-  // The views of the house `description` draws, one a look.
+  // The views of the house `description` draws, one a look; the first `judged` of them also
+  // held against rays.
   std::vector<View> Views(const QString& description, const std::vector<Look>& looks,
-                          bool judged = false) {
+                          size_t judged = 0) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
         << error.toStdString();
@@ -58,6 +62,7 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
     P.CanvasIsPlan = 0;
     std::vector<View> out;
     for (const Look& l : looks) {
+      const size_t boxes = ui.boxes().size();
       P.InteriorView.Sliders = {kMagnificationSliderStart, l.eyeSlider};
       P.CurrentFloor = static_cast<int16_t>(l.floor);
       P.ClickX(1) = l.x, P.ClickY(1) = l.y;
@@ -66,6 +71,11 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
       plan::InteriorPerspectiveView(P);
       P.CurrentTool = kHiddenLines;
       plan::InteriorPerspectiveView(P);
+      // An eye standing close in a corner, looking along a wall, brings the wall's picture
+      // beyond the picture's numbers: the view is drawn all the same, without an error box.
+      EXPECT_EQ(ui.boxes().size(), boxes)
+          << "an error box at the eye (" << l.x << ", " << l.y << ") toward (" << l.tx << ", "
+          << l.ty << "): " << ui.boxes().back().prompt.toStdString();
       const plan::InteriorViewWork& W = P.InteriorView;
       const double eyeX = W.ViewParams(1, kEyeX);
       View v;
@@ -80,8 +90,14 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
             .push_back({W.Entities2D(1, 1, n) - eyeX, double(W.Entities2D(1, 2, n)),
                         W.Entities2D(1, 4, n) - eyeX, double(W.Entities2D(1, 5, n))});
       }
-      if (judged) v.sight = interior_sight::Judge(W).Picture();
-      EXPECT_GT(v.picture.size(), 10u);
+      if (out.size() < judged) v.sight = interior_sight::Judge(W).Picture();
+      const platform::Surface& canvas = P.FormPSZ().Surface();
+      const auto acrossAt = [](double X) { return 10 * X - kPictureCentre; };
+      const auto heightAt = [](double Y) { return 10 * Y + kPictureTop; };
+      v.shown = joined_lines::Within(v.picture, acrossAt(canvas.ScaleLeft()),
+                                     heightAt(canvas.ScaleTop()),
+                                     acrossAt(canvas.ScaleLeft() + canvas.ScaleWidth()),
+                                     heightAt(canvas.ScaleTop() + canvas.ScaleHeight()));
       out.push_back(v);
     }
     return out;
@@ -91,7 +107,10 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
   std::vector<std::vector<joined_lines::Segment>> Pictures(const QString& description,
                                                            const std::vector<Look>& looks) {
     std::vector<std::vector<joined_lines::Segment>> out;
-    for (View& v : Views(description, looks)) out.push_back(std::move(v.picture));
+    for (View& v : Views(description, looks)) {
+      EXPECT_GT(v.picture.size(), 10u);
+      out.push_back(std::move(v.picture));
+    }
     return out;
   }
 };
@@ -137,36 +156,25 @@ TEST_F(InteriorContinuingWallsTest, WallsWholeOrInPiecesUpToTheOpeningsShowOnePi
 // does not run on under them) on the south wall 48 from the south-west corner (48..240) and in
 // the wing (432..528), and on the wing's east wall (240..336); the kitchen window north (96..192,
 // 900 mm), the entrance door west (240..288), the bedroom's door (432..480 on its south wall)
-// and its window north. The same house twice: listed as written, and relisted by hand with the
-// openings first and the walls in another order.
-#define OPEN_LDK_HEAD                                                            \
-  "project OPENLD\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\n" \
-  "floors 1\narea 1 79.498\nzoom 1.0\nfloor 1\n"
-#define OPEN_LDK_WALLS                                                        \
-  "wall 0 0 576 0\nwall 576 0 576 384\nwall 576 384 0 384\nwall 0 384 0 0\n" \
-  "wall 384 0 384 192\nwall 384 192 576 192\nwall 288 0 288 96\n"
-#define OPEN_LDK_OPENINGS                        \
-  "sliding 48 384 240 384 2002 1800 2000\n"      \
-  "sliding 432 384 528 384 2002 1800 2000\n"     \
-  "sliding 576 240 576 336 2102 1800 2000\n"     \
-  "window 96 0 192 0 101 900 2000\n"             \
-  "door 0 240 0 288 81 2000 2000\n"              \
-  "door 432 192 480 192 46 -2000 -2000\n"        \
-  "sliding 432 0 528 0 2102 1800 2000\n"
-#define OPEN_LDK_COLUMNS                                                                \
-  "column 0 0\ncolumn 384 0\ncolumn 576 0\ncolumn 576 192\ncolumn 576 384\ncolumn 0 384\n"
-#define OPEN_LDK_TAIL                                                  \
-  "room 3 0 0 384 384\nroom 3 384 192 576 384\nroom 3 384 0 576 192\n" \
-  "roof 3000 910 4.0 0\n"                                              \
-  "roofface -48 432 624 432 624 192 -48 192 -48 432  288 432\n"         \
-  "roofface -48 -48 624 -48 624 192 -48 192 -48 -48  288 -48\n"
-
+// and its window north.
 const authored_houses::House kOpenLdk{
-    "OPENLD", OPEN_LDK_HEAD OPEN_LDK_WALLS OPEN_LDK_OPENINGS OPEN_LDK_COLUMNS OPEN_LDK_TAIL};
-const authored_houses::House kOpenLdkRelisted{
-    "OPENLD", OPEN_LDK_HEAD OPEN_LDK_OPENINGS
-    "wall 288 0 288 96\nwall 384 192 576 192\nwall 0 384 0 0\nwall 384 0 384 192\n"
-    "wall 576 0 576 384\nwall 576 384 0 384\nwall 0 0 576 0\n" OPEN_LDK_COLUMNS OPEN_LDK_TAIL};
+    "OPENLD",
+    "project OPENLD\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\n"
+    "floors 1\narea 1 79.498\nzoom 1.0\nfloor 1\n"
+    "wall 0 0 576 0\nwall 576 0 576 384\nwall 576 384 0 384\nwall 0 384 0 0\n"
+    "wall 384 0 384 192\nwall 384 192 576 192\nwall 288 0 288 96\n"
+    "sliding 48 384 240 384 2002 1800 2000\n"
+    "sliding 432 384 528 384 2002 1800 2000\n"
+    "sliding 576 240 576 336 2102 1800 2000\n"
+    "window 96 0 192 0 101 900 2000\n"
+    "door 0 240 0 288 81 2000 2000\n"
+    "door 432 192 480 192 46 -2000 -2000\n"
+    "sliding 432 0 528 0 2102 1800 2000\n"
+    "column 0 0\ncolumn 384 0\ncolumn 576 0\ncolumn 576 192\ncolumn 576 384\ncolumn 0 384\n"
+    "room 3 0 0 384 384\nroom 3 384 192 576 384\nroom 3 384 0 576 192\n"
+    "roof 3000 910 4.0 0\n"
+    "roofface -48 432 624 432 624 192 -48 192 -48 432  288 432\n"
+    "roofface -48 -48 624 -48 624 192 -48 192 -48 -48  288 -48\n"};
 
 // The stretches of y' that the rows lying along the view frame's line x' = `across` (from the
 // eye's x, within a unit) cover, joined.
@@ -194,10 +202,14 @@ TEST_F(InteriorContinuingWallsTest,
   // its ends to the wall faces (37 long), so without the wall's run over its span the model held
   // there only 5483 … 5520.
   const std::vector<Look> looks{{1, 24, 336, 124, 336, 50}};
-  for (const authored_houses::House* house : {&kOpenLdk, &kOpenLdkRelisted}) {
+  for (const authored_houses::Listing listing : authored_houses::Listings()) {
+    SCOPED_TRACE(authored_houses::ListingName(listing));
     for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
       SCOPED_TRACE(form.name);
-      const View v = Views(form.draw(QString::fromUtf8(house->description)), looks)[0];
+      const View v = Views(
+          authored_houses::Listed(form.draw(QString::fromUtf8(kOpenLdk.description)), listing),
+          looks)[0];
+      EXPECT_GT(v.picture.size(), 10u);
       for (const auto* rows : {&v.floorLine, &v.skirting}) {
         const auto stretches = RowsAlong(*rows, 480);
         ASSERT_FALSE(stretches.empty());
@@ -209,12 +221,44 @@ TEST_F(InteriorContinuingWallsTest,
   }
 }
 
-// A house, the looks at it, and whether it is also moved and turned.
+// A room's corners, canvas units.
+struct RoomBox {
+  float x1, y1, x2, y2;
+};
+
+// A grid of looks in each room: from its middle toward the eight points of the compass, and from
+// each corner, 15 canvas units in from both walls (as close to them as the eye stands), toward
+// those of them that do not turn away from the room: along either wall, slantwise into it, and
+// across the room.
+std::vector<Look> GridOfLooks(const std::vector<RoomBox>& rooms) {
+  constexpr float kIn = 15, kOut = 100;
+  const float d = kOut * std::sqrt(0.5f);
+  const float toward[8][2] = {{kOut, 0}, {d, d}, {0, kOut}, {-d, d}, {-kOut, 0}, {-d, -d},
+                              {0, -kOut}, {d, -d}};
+  std::vector<Look> looks;
+  for (const RoomBox& r : rooms) {
+    const float mx = (r.x1 + r.x2) / 2, my = (r.y1 + r.y2) / 2;
+    const float eyes[5][2] = {{mx, my}, {r.x1 + kIn, r.y1 + kIn}, {r.x2 - kIn, r.y1 + kIn},
+                              {r.x2 - kIn, r.y2 - kIn}, {r.x1 + kIn, r.y2 - kIn}};
+    for (const auto& e : eyes) {
+      for (const auto& t : toward) {
+        // Into the room from a corner: not against the way to the room's middle.
+        if (t[0] * (mx - e[0]) + t[1] * (my - e[1]) < 0) continue;
+        looks.push_back({1, e[0], e[1], e[0] + t[0], e[1] + t[1]});
+      }
+    }
+  }
+  return looks;
+}
+
+// A house, the looks chosen at it and the rooms of its grid of looks, and whether it is also
+// moved and turned.
 struct FormsCase {
   const char* what;
   QString description;
   double depth;  // the largest y of a ground-floor wall, about which Turned() turns the house
   std::vector<Look> looks;
+  std::vector<RoomBox> grid;
   bool placed;  // also moved away from the plan's origin and turned a quarter
 };
 
@@ -229,11 +273,16 @@ Look TurnedLook(const Look& l, double depth) {
 }
 
 // Each house drawn with its walls whole, in pieces up to the openings and module by module
-// (listed along the walls and every other piece first), the LDK also listed in another order and
-// on the 2000 module: every look shows the same lines as the walls drawn whole, and the picture
-// is what rays from the eye see (nothing drawn behind a face, no seen stretch of a model line
-// left out). Moved 3 modules right and 4 down, and turned a quarter, a house drawn whole or in
-// pieces shows the lines it shows as drawn.
+// (listed along the walls and every other piece first), each way listed as written and in one
+// other order (together every order), the LDK also on the 2000 module. The looks chosen show the
+// same lines as the walls drawn whole and listed as written, and what rays from the eye see
+// (nothing drawn behind a face, no seen stretch of a model line left out). The grid of looks
+// from every corner and the middle of the rooms toward the eight points of the compass shows,
+// on the canvas, the same lines within the view's own resolution (a pixel across, two along:
+// the turned model's whole numbers, magnified close to the eye, and the pieces the hidden-line
+// view does not resolve), and with the walls whole what rays see. Moved 3 modules right and 4
+// down, and turned a quarter, a house drawn whole or in pieces shows the lines of the looks
+// chosen as drawn.
 TEST_F(InteriorContinuingWallsTest,
        EveryWayOfDrawingAndListingTheWallsShowsOnePictureThatRaysConfirm) {
   // Looks along the walls, so that the pieces beside the openings lie outside the view, and
@@ -241,47 +290,68 @@ TEST_F(InteriorContinuingWallsTest,
   const std::vector<Look> ldkLooks{{1, 24, 336, 124, 336, 50}, {1, 552, 360, 452, 360, 50},
                                    {1, 552, 216, 552, 316},   {1, 300, 300, 200, 300},
                                    {1, 360, 240, 560, 240, 100}};
+  const std::vector<RoomBox> ldkRooms{{0, 0, 384, 384}, {384, 192, 576, 384}};
   // The 和室's north and south windows paired with their inner shoji, seen along their walls
-  // and across the room. (Not toward its south-west corner: where the west window's shoji ends
-  // on the south wall, a wall end takes its edge from the last element listed that touches it,
-  // so there the pieces show the edge or not by the order they are listed in.)
+  // and across the room, and toward its south-west corner, where the west window's shoji ends
+  // on the south wall.
   const std::vector<Look> shojiLooks{{1, 20, 40, 120, 40, 50}, {1, 20, 250, 120, 250, 50},
-                                     {1, 96, 144, 96, 0}};
+                                     {1, 96, 144, 96, 0}, {1, 150, 100, 20, 270}};
   // The door flush at the north-west corner and the window flush at the north-east one.
   const std::vector<Look> cornerLooks{{1, 25, 150, 25, 50}, {1, 300, 30, 400, 30, 50},
                                       {1, 100, 250, 100, 0}};
+  const std::vector<RoomBox> boxRooms{{0, 0, 192, 288}, {192, 0, 432, 288}};
   const QString ldk = QString::fromUtf8(kOpenLdk.description);
   const std::vector<FormsCase> cases{
-      {"open LDK", ldk, 384, ldkLooks, true},
-      {"open LDK relisted", QString::fromUtf8(kOpenLdkRelisted.description), 384, ldkLooks, false},
+      {"open LDK", ldk, 384, ldkLooks, ldkRooms, true},
       {"open LDK on the 2000 module", authored_houses::WithModule(kOpenLdk, 2000), 384, ldkLooks,
-       false},
+       {}, false},
       {"和室 with inner shoji", QString::fromUtf8(authored_houses::kInnerShojis.description), 288,
-       shojiLooks, true},
+       shojiLooks, boxRooms, true},
       {"openings flush at corners",
        authored_houses::WithOpeningsAtCorners(
            QString::fromUtf8(authored_houses::kGableOneFloor.description)),
-       288, cornerLooks, true}};
+       288, cornerLooks, boxRooms, true}};
+  const auto held = [](const interior_sight::Verdict& v) {
+    EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
+    EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
+    EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
+  };
+  const auto same = [](const std::vector<joined_lines::Segment>& first,
+                 const std::vector<joined_lines::Segment>& then, double tolerance) {
+    for (const auto& d : joined_lines::Differences(first, then, tolerance,
+                                                   "only walls whole as drawn", "only this"))
+      ADD_FAILURE() << d;
+  };
   for (const FormsCase& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<View> asDrawn;  // the walls whole, the house as drawn
-    auto same = [](const View& first, const View& then) {
-      for (const auto& d : joined_lines::Differences(first.picture, then.picture, 3,
-                                                     "only walls whole as drawn", "only this"))
-        ADD_FAILURE() << d;
-    };
-    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    std::vector<Look> looks = c.looks;
+    const std::vector<Look> grid = GridOfLooks(c.grid);
+    looks.insert(looks.end(), grid.begin(), grid.end());
+    std::vector<View> asDrawn;  // the walls whole listed as written, the house as drawn
+    for (size_t f = 0; f < authored_houses::WallForms().size(); ++f) {
+      const authored_houses::WallForm& form = authored_houses::WallForms()[f];
       SCOPED_TRACE(form.name);
-      const std::vector<View> views = Views(form.draw(c.description), c.looks, true);
-      for (size_t i = 0; i < views.size(); ++i) {
-        SCOPED_TRACE(i);
-        const interior_sight::Verdict& v = views[i].sight;
-        EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
-        EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
-        EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
-        if (!asDrawn.empty()) same(asDrawn[i], views[i]);
+      for (const authored_houses::Listing listing :
+           {authored_houses::Listing::kAsWritten, authored_houses::Listings()[1 + f % 3]}) {
+        SCOPED_TRACE(authored_houses::ListingName(listing));
+        // Rays judge every look drawn whole and listed as written, and the looks chosen in
+        // every way of drawing listed as written; the rest are held to those.
+        const bool written = listing == authored_houses::Listing::kAsWritten;
+        const std::vector<View> views =
+            Views(authored_houses::Listed(form.draw(c.description), listing), looks,
+                  asDrawn.empty() ? looks.size() : written ? c.looks.size() : 0);
+        for (size_t i = 0; i < views.size(); ++i) {
+          const Look& l = looks[i];
+          SCOPED_TRACE(testing::Message() << "eye (" << l.x << ", " << l.y << ") toward (" << l.tx
+                                          << ", " << l.ty << ")");
+          if (i < c.looks.size()) EXPECT_GT(views[i].picture.size(), 10u);
+          if (asDrawn.empty() || (i < c.looks.size() && written)) held(views[i].sight);
+          if (asDrawn.empty()) continue;
+          if (i < c.looks.size()) same(asDrawn[i].picture, views[i].picture, 3);
+          else same(asDrawn[i].shown, views[i].shown, 10);
+        }
+        if (asDrawn.empty()) asDrawn = views;
       }
-      if (asDrawn.empty()) asDrawn = views;
     }
     if (!c.placed) continue;
     std::vector<Look> moved, turned;
@@ -296,8 +366,8 @@ TEST_F(InteriorContinuingWallsTest,
       const auto turnedViews = Views(form.draw(authored_houses::Turned(c.description)), turned);
       for (size_t i = 0; i < c.looks.size(); ++i) {
         SCOPED_TRACE(i);
-        same(asDrawn[i], movedViews[i]);
-        same(asDrawn[i], turnedViews[i]);
+        same(asDrawn[i].picture, movedViews[i].picture, 3);
+        same(asDrawn[i].picture, turnedViews[i].picture, 3);
       }
     }
   }

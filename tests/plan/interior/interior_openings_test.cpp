@@ -2,6 +2,7 @@
 // door's leaves, checked by the lines the builders offer the store.
 #include <algorithm>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_work.h"
@@ -121,24 +122,59 @@ TEST_F(InteriorOpeningsTest, FourLeavesQuarterPointRoundsHalfToEven) {
   EXPECT_TRUE(found);
 }
 
+// A sliding door with the pair code (field 6 of 10000 or more: a sash paired with its inner shoji,
+// or the shoji) from (1000, 0) to (1960, 0), 1800 mm high, among the room's other elements.
+// Standing in the line of the walls it is joined: a full-height face over its line and its frame
+// lines; standing free, a face between its top and bottom only and no frame lines (six lines
+// fewer: two at the storey top, four floor pieces). Joined wherever a wall's end meets either of
+// its ends, whichever way the wall was drawn, and laid over an unbroken wall; the shoji, 40
+// inside its sash, is free.
 TEST_F(InteriorOpeningsTest, InnerScreensJoinedOrFree) {
-  // A screen whose start meets a wall's end: a full-height face and frame lines.
-  const int wall = ralvik_test::AddWall(P, 1, 0, 0, 971, 0);
-  const int screen = Opening(2, 1000, 0, 1960, 0, 10000, 1800, 2000);
-  B().VisibleElementCount = 1;
-  for (int e : {wall, screen}) B().VisibleElementIndex[B().VisibleElementCount++] = int16_t(e);
-  Shape(screen);
-  ASSERT_EQ(B().OfferedFaces.size(), 1u);
-  EXPECT_EQ(B().OfferedFaces[0].corners[0], (std::array<int16_t, 3>{1000, 0, 4832}));
-  EXPECT_EQ(B().OfferedFaces[0].corners[2], (std::array<int16_t, 3>{1960, 0, 6150}));
-  const size_t joined = B().Offered.size();
-  // 30 apart: free, a face between T and B, no frame lines.
-  P.PlanElements(3, 1, wall) = 970;
-  Shape(screen);
-  ASSERT_EQ(B().OfferedFaces.size(), 1u);
-  EXPECT_EQ(B().OfferedFaces[0].corners[0][2], B().OpeningTopZ);
-  EXPECT_EQ(B().OfferedFaces[0].corners[2][2], B().OpeningBottomZ);
-  EXPECT_EQ(B().Offered.size(), joined - 6);
+  using Line = std::array<int, 4>;
+  struct Case {
+    const char* what;
+    std::vector<Line> walls;
+    Line screen;
+    bool joined;
+  };
+  const Line sash{1000, 0, 1960, 0};
+  const Case cases[] = {
+      {"a wall's end meets its start", {{0, 0, 971, 0}}, sash, true},
+      {"a wall's end 30 from its start", {{0, 0, 970, 0}}, sash, false},
+      {"a wall's start meets its end", {{1960, 0, 2880, 0}}, sash, true},
+      {"a wall's start meets its start", {{971, 0, 0, 0}}, sash, true},
+      {"a wall's end meets its end", {{2880, 0, 1960, 0}}, sash, true},
+      {"laid over an unbroken wall", {{0, 0, 2880, 0}}, sash, true},
+      {"the shoji 40 inside its sash", {{0, 0, 2880, 0}, sash}, {1000, 40, 1960, 40}, false},
+  };
+  size_t freeLines = 0;
+  for (const bool joined : {false, true}) {
+    for (const Case& c : cases) {
+      if (c.joined != joined) continue;
+      common::ShapePlanTables(P);
+      P.PlanElementCount(1, 1) = 1;
+      B().VisibleElementCount = 1;
+      for (const Line& w : c.walls) {
+        const int e = w == sash ? Opening(2, w[0], w[1], w[2], w[3], 10000, 1800, 2000)
+                                : ralvik_test::AddWall(P, 1, w[0], w[1], w[2], w[3]);
+        B().VisibleElementIndex[B().VisibleElementCount++] = int16_t(e);
+      }
+      const Line& l = c.screen;
+      const int screen = Opening(2, l[0], l[1], l[2], l[3], 10000, 1800, 2000);
+      B().VisibleElementIndex[B().VisibleElementCount++] = int16_t(screen);
+      Shape(screen);
+      ASSERT_EQ(B().OfferedFaces.size(), 1u) << c.what;
+      const auto& face = B().OfferedFaces[0].corners;
+      EXPECT_EQ(face[0], (std::array<int16_t, 3>{int16_t(l[0]), int16_t(l[1]),
+                                                  c.joined ? int16_t(4832) : B().OpeningTopZ}))
+          << c.what;
+      EXPECT_EQ(face[2], (std::array<int16_t, 3>{int16_t(l[2]), int16_t(l[3]),
+                                                  c.joined ? int16_t(6150) : B().OpeningBottomZ}))
+          << c.what;
+      if (!c.joined) freeLines = B().Offered.size();
+      if (c.joined) EXPECT_EQ(B().Offered.size(), freeLines + 6) << c.what;
+    }
+  }
 }
 
 }  // namespace

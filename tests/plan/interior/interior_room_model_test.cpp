@@ -229,75 +229,144 @@ TEST_F(InteriorRoomModelTest, ShapesOfColumnsHangingAndWaistWalls) {
   EXPECT_EQ(b.OfferedFaces[0].corners[1], (std::array<int16_t, 3>{1883, 0, 5622}));
 }
 
+// The wall lines of the room joined into runs, one full-height face each, listed in the order
+// given and backwards: the same faces either way. Lines in line join where their ends meet
+// within 29, or where one lies on the other from end to end; the run covers both.
 TEST_F(InteriorRoomModelTest, WallSurfacesJoinRunsWithin29) {
+  using Base = std::array<int16_t, 4>;  // x1 y1 x2 y2 of a face's foot
   struct Case {
-    std::vector<std::array<int16_t, 4>> lines;
-    size_t faces;
-    std::array<int16_t, 4> first;  // x1 y1 x2 y2 of the first face's base
+    const char* what;
+    std::vector<Base> lines;
+    std::vector<Base> faces;
   };
   const Case cases[] = {
-      {{{0, 0, 960, 0}, {970, 0, 1920, 0}}, 1, {0, 0, 1920, 0}},
-      {{{0, 0, 960, 0}, {989, 0, 1920, 0}}, 1, {0, 0, 1920, 0}},
-      {{{0, 0, 960, 0}, {990, 0, 1920, 0}}, 2, {0, 0, 960, 0}},
-      {{{0, 0, 960, 0}, {970, 0, 1400, 0}, {1410, 0, 1920, 0}}, 1, {0, 0, 1920, 0}},
-      {{{100, 0, 100, 960}, {120, 970, 120, 1920}}, 1, {100, 0, 120, 1920}},
-      {{{960, 500, 0, 500}}, 1, {0, 500, 960, 500}},
-      {{{0, 0, 960, 401}, {970, 405, 1920, 802}}, 2, {0, 0, 960, 401}},
+      {"10 apart", {{0, 0, 960, 0}, {970, 0, 1920, 0}}, {{0, 0, 1920, 0}}},
+      {"29 apart", {{0, 0, 960, 0}, {989, 0, 1920, 0}}, {{0, 0, 1920, 0}}},
+      {"30 apart", {{0, 0, 960, 0}, {990, 0, 1920, 0}}, {{0, 0, 960, 0}, {990, 0, 1920, 0}}},
+      {"three in a row", {{0, 0, 960, 0}, {970, 0, 1400, 0}, {1410, 0, 1920, 0}}, {{0, 0, 1920, 0}}},
+      // The first and the last meet only through the middle one, listed last.
+      {"a chain joined through its last", {{0, 0, 960, 0}, {1920, 0, 2880, 0}, {960, 0, 1920, 0}},
+       {{0, 0, 2880, 0}}},
+      {"vertical, 20 across", {{100, 0, 100, 960}, {120, 970, 120, 1920}}, {{100, 0, 120, 1920}}},
+      {"drawn from right to left", {{960, 500, 0, 500}}, {{0, 500, 960, 500}}},
+      {"slopes apart by rounding", {{0, 0, 960, 401}, {970, 405, 1920, 802}},
+       {{0, 0, 960, 401}, {970, 405, 1920, 802}}},
+      // An opening sharing an end with the wall it lies on, at the wall's end (a window flush at
+      // a corner) or cut with it at one point by the view's edge: the wall's face stays whole.
+      {"a window flush at the wall's end", {{0, 0, 1920, 0}, {1440, 0, 1920, 0}},
+       {{0, 0, 1920, 0}}},
+      {"a window flush at the wall's start", {{0, 0, 1920, 0}, {0, 0, 480, 0}}, {{0, 0, 1920, 0}}},
+      {"a door drawn from the wall's start back", {{0, 0, 0, 1920}, {0, 480, 0, 0}},
+       {{0, 0, 0, 1920}}},
+      // Module by module: the piece exactly under a window, and the window over it.
+      {"the piece under a window", {{0, 0, 960, 0}, {960, 0, 1440, 0}, {960, 0, 1440, 0},
+                                    {1440, 0, 1920, 0}},
+       {{0, 0, 1920, 0}}},
+      // An opening laid over a wall inside its ends adds no face of its own.
+      {"a window over the wall's middle", {{0, 0, 1920, 0}, {480, 0, 1440, 0}}, {{0, 0, 1920, 0}}},
   };
   for (const Case& c : cases) {
-    ModelWork& b = B();
-    b.RecordOffered = true;
-    b.OfferedFaces.clear();
-    b.FaceCount = kRoomFaces + 1;
-    b.CeilingZ = 4832, b.FloorZ = 6150;
-    b.WallFaceList.assign(kWallFaceLimit + 1, {});
-    b.WallFaceCount = 1;
-    for (const auto& l : c.lines) b.WallFaceList[b.WallFaceCount++] = {0, l[0], l[1], l[2], l[3], 1};
-    AddWallSurfaces(W(), b);
-    ASSERT_EQ(b.OfferedFaces.size(), c.faces) << c.lines.size();
-    const auto& f = b.OfferedFaces[0].corners;
-    EXPECT_EQ((std::array<int16_t, 4>{f[0][0], f[0][1], f[1][0], f[1][1]}), c.first);
-    EXPECT_EQ(f[0][2], 4832);
-    EXPECT_EQ(f[2][2], 6150);
+    for (const bool backwards : {false, true}) {
+      ModelWork& b = B();
+      b.RecordOffered = true;
+      b.OfferedFaces.clear();
+      b.FaceCount = kRoomFaces + 1;
+      b.CeilingZ = 4832, b.FloorZ = 6150;
+      b.WallFaceList.assign(kWallFaceLimit + 1, {});
+      b.WallFaceCount = 1;
+      std::vector<Base> lines = c.lines;
+      if (backwards) std::reverse(lines.begin(), lines.end());
+      for (const auto& l : lines) b.WallFaceList[b.WallFaceCount++] = {0, l[0], l[1], l[2], l[3], 1};
+      AddWallSurfaces(W(), b);
+      std::vector<Base> faces;
+      for (const OfferedFace& f : b.OfferedFaces) {
+        const auto& v = f.corners;
+        // A face along y keeps the order its line came to have; either way it is one face.
+        Base base{v[0][0], v[0][1], v[1][0], v[1][1]};
+        if (base[0] == base[2] && base[1] > base[3]) base = {base[2], base[3], base[0], base[1]};
+        faces.push_back(base);
+        EXPECT_EQ(v[0][2], 4832) << c.what;
+        EXPECT_EQ(v[2][2], 6150) << c.what;
+      }
+      std::sort(faces.begin(), faces.end());
+      EXPECT_EQ(faces, c.faces) << c.what << (backwards ? ", listed backwards" : "");
+    }
   }
 }
 
+// The vertical edges at the ends of the element in hand (the first line), the others of the
+// room listed after it in the order given and backwards: the same edges either way. An end is a
+// corner where any element touching it turns away; an element in line continues it only where
+// it runs on past the end, so one lying back over the element from that end (a window flush
+// at a corner over the wall, the piece under such a window) leaves the corner its edge.
 TEST_F(InteriorRoomModelTest, WallEndEdgesWhereAWallTurnsOrStops) {
+  struct Line {
+    int16_t kind;
+    std::array<int16_t, 4> at;
+  };
+  const int16_t w = common::kWall, window = common::kFixedWindow;
   struct Case {
     const char* what;
-    std::vector<std::array<int16_t, 4>> walls;  // the first is the wall in hand
+    std::vector<Line> lines;  // the first is the element in hand
     int edges;
   };
   const Case cases[] = {
-      {"free wall", {{0, 0, 1920, 0}}, 2},
-      {"corner", {{0, 0, 1920, 0}, {1920, 0, 1920, 1920}}, 2},
-      {"straight joint", {{0, 0, 960, 0}, {960, 0, 1920, 0}}, 1},
-      {"touching at 39", {{0, 0, 960, 0}, {999, 39, 1920, 39}}, 1},
-      {"apart by 40", {{0, 0, 960, 0}, {1000, 0, 1920, 0}}, 2},
-      {"straight then crossing", {{0, 0, 960, 0}, {960, 0, 1920, 0}, {960, 0, 960, 960}}, 2},
-      {"crossing then straight", {{0, 0, 960, 0}, {960, 0, 960, 960}, {960, 0, 1920, 0}}, 1},
-      {"slopes 1.00 / 1.04", {{0, 0, 1000, 1000}, {1000, 1000, 2000, 2040}}, 1},
-      {"slopes 1.00 / 1.05", {{0, 0, 1000, 1000}, {1000, 1000, 2000, 2050}}, 2},
+      {"free wall", {{w, {0, 0, 1920, 0}}}, 2},
+      {"corner", {{w, {0, 0, 1920, 0}}, {w, {1920, 0, 1920, 1920}}}, 2},
+      {"straight joint", {{w, {0, 0, 960, 0}}, {w, {960, 0, 1920, 0}}}, 1},
+      {"touching at 39", {{w, {0, 0, 960, 0}}, {w, {999, 39, 1920, 39}}}, 1},
+      {"apart by 40", {{w, {0, 0, 960, 0}}, {w, {1000, 0, 1920, 0}}}, 2},
+      // Where a wall crosses at a straight joint, the joint is a corner.
+      {"straight joint and crossing",
+       {{w, {0, 0, 960, 0}}, {w, {960, 0, 1920, 0}}, {w, {960, 0, 960, 960}}}, 2},
+      {"slopes 1.00 / 1.04", {{w, {0, 0, 1000, 1000}}, {w, {1000, 1000, 2000, 2040}}}, 1},
+      {"slopes 1.00 / 1.05", {{w, {0, 0, 1000, 1000}}, {w, {1000, 1000, 2000, 2050}}}, 2},
       // An end lying on another element further along, in line, continues it too.
-      {"within a longer wall", {{480, 0, 1440, 0}, {0, 0, 1920, 0}}, 0},
-      {"overlapping a wall", {{0, 0, 960, 0}, {480, 0, 1920, 0}}, 1},
-      {"within a wall 39 off", {{480, 39, 1440, 39}, {0, 0, 1920, 0}}, 0},
-      {"within a wall 40 off", {{480, 40, 1440, 40}, {0, 0, 1920, 0}}, 2},
-      {"ending on a wall's middle", {{960, 0, 960, 960}, {0, 0, 1920, 0}}, 2},
+      {"within a longer wall", {{w, {480, 0, 1440, 0}}, {w, {0, 0, 1920, 0}}}, 0},
+      {"overlapping a wall", {{w, {0, 0, 960, 0}}, {w, {480, 0, 1920, 0}}}, 1},
+      {"within a wall 39 off", {{w, {480, 39, 1440, 39}}, {w, {0, 0, 1920, 0}}}, 0},
+      {"within a wall 40 off", {{w, {480, 40, 1440, 40}}, {w, {0, 0, 1920, 0}}}, 2},
+      {"ending on a wall's middle", {{w, {960, 0, 960, 960}}, {w, {0, 0, 1920, 0}}}, 2},
+      // A window flush at the wall's end, lying back over the wall: the corner keeps its edge,
+      // and so does a free end.
+      {"a window flush at its corner",
+       {{w, {0, 0, 1920, 0}}, {window, {1440, 0, 1920, 0}}, {w, {1920, 0, 1920, 960}}}, 2},
+      {"a window flush at its free end", {{w, {0, 0, 1920, 0}}, {window, {1440, 0, 1920, 0}}}, 2},
+      {"the window flush at a corner",
+       {{window, {1440, 0, 1920, 0}}, {w, {0, 0, 1920, 0}}, {w, {1920, 0, 1920, 960}}}, 1},
+      // Module by module: the piece exactly under the window, the piece before it and the
+      // wall turning at the corner.
+      {"the piece under a window at a corner",
+       {{w, {1440, 0, 1920, 0}}, {window, {1440, 0, 1920, 0}}, {w, {960, 0, 1440, 0}},
+        {w, {1920, 0, 1920, 960}}},
+       1},
+      {"the window over its piece at a corner",
+       {{window, {1440, 0, 1920, 0}}, {w, {1440, 0, 1920, 0}}, {w, {960, 0, 1440, 0}},
+        {w, {1920, 0, 1920, 960}}},
+       1},
   };
   for (const Case& c : cases) {
-    PlanProgram& p = P;
-    ModelWork& b = ReadyForWallEnds(p, B());
-    for (const auto& w : c.walls) {
-      b.VisibleElementIndex[b.VisibleElementCount++] =
-          static_cast<int16_t>(AddWall(p, 1, w[0], w[1], w[2], w[3]));
+    for (const bool backwards : {false, true}) {
+      PlanProgram& p = P;
+      ModelWork& b = ReadyForWallEnds(p, B());
+      std::vector<Line> listed = c.lines;
+      if (backwards) std::reverse(listed.begin() + 1, listed.end());
+      for (const Line& l : listed) {
+        const auto& a = l.at;
+        const int i = l.kind == w ? AddWall(p, 1, a[0], a[1], a[2], a[3])
+                                  : ralvik_test::AddOpening(p, 1, l.kind, a[0], a[1], a[2], a[3],
+                                                            1, 900, 2000);
+        b.VisibleElementIndex[b.VisibleElementCount++] = static_cast<int16_t>(i);
+      }
+      b.ElemIndex = b.VisibleElementIndex[1];
+      b.ElemKind = c.lines[0].kind;
+      const auto& a = c.lines[0].at;
+      b.EndX1 = a[0], b.EndY1 = a[1], b.EndX2 = a[2], b.EndY2 = a[3];
+      AddWallEndEdges(P, W(), b);
+      int edges = 0;
+      for (const OfferedSegment& s : b.Offered) edges += s.z1 != s.z2;
+      EXPECT_EQ(edges, c.edges) << c.what << (backwards ? ", listed backwards" : "");
     }
-    b.ElemIndex = b.VisibleElementIndex[1];
-    b.ElemKind = 1;
-    b.EndX1 = c.walls[0][0], b.EndY1 = c.walls[0][1], b.EndX2 = c.walls[0][2],
-    b.EndY2 = c.walls[0][3];
-    AddWallEndEdges(P, W(), b);
-    EXPECT_EQ(static_cast<int>(b.Offered.size()), c.edges) << c.what;
   }
 }
 

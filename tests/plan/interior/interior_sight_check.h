@@ -5,6 +5,7 @@
 // outline; it is seen when no face comes near doing so. The picture is right when nothing it
 // draws lies hidden and every seen stretch of a model segment is drawn.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plan/interior/interior_model_stores.h"
 #include "plan/interior/interior_model_work.h"
 #include "plan/interior/interior_perspective_mode.h"
+#include "plan/interior/interior_projection.h"
 #include "plan/interior/interior_view_work.h"
 #include "tests/support/sight_runs.h"
 
@@ -183,7 +185,7 @@ class Judge {
         // A solid's edge stands within a unit of the model's own, which close to the eye is
         // drawn several projected units away.
         const bool dropped_here =
-            OnSegment(seg, s, p) &&
+            HeldByThePicture(s) && OnSegment(seg, s, p) &&
             !Drawn(near, s, seg.solid ? kOnLine + 1.5 * k_ / (p.y - eye_.y) : kOnLine) &&
             Classify(faces, p, seg.a, seg.b) == Sight::kSeen;
         sight::Run(dropped, v.seenDropped, dropped_here, step, seg.picture.a, seg.picture.b, s);
@@ -313,6 +315,15 @@ class Judge {
     if (!(to > from)) return;
     const Point3 p = a + from * (b - a), r = a + to * (b - a);
     segments_.push_back({p, r, Line::Across(Project(p), Project(r)), true});
+  }
+
+  // Whether the picture's numbers hold a picture point: lines are cut where they leave them
+  // (close beside the eye, far off the canvas).
+  bool HeldByThePicture(Point2 s) const {
+    using plan::interior::kPictureCentre, plan::interior::kPictureLimit;
+    return s.x >= std::max(-kPictureLimit, eye_.x - kPictureCentre - kPictureLimit) &&
+           s.x <= std::min(kPictureLimit - kPictureCentre, eye_.x - kPictureCentre + kPictureLimit) &&
+           std::fabs(s.z) <= kPictureLimit;
   }
 
   // The point of a model segment drawn at s, if the segment passes within kOnLine of s.

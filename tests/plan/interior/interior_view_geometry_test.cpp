@@ -128,6 +128,26 @@ TEST(InteriorViewGeometry, ANearLineThatIsNoWallBesideTheEyeIsPassedOver) {
   }
 }
 
+// From (960, 1440) along +y, the left ray at 40° leaning to +x: two lines close beside the eye,
+// a wall 140 off (x 1100, met 140 / cos 40° = 182.8 out, its point 240 from the eye 194.9 ahead:
+// (1100, 1635)) and an inner shoji 100 off (x 1060, met 130.5 out, its point the root of
+// 240² - 100² = 218.2 ahead: (1060, 1658)). The ray meets the shoji first: its point stands,
+// whichever line comes first.
+TEST(InteriorViewGeometry, OfTheLinesCloseBesideTheEyeTheOneTheRayMeetsFirstStands) {
+  using Line = std::array<int16_t, 4>;
+  const Line wall{1100, 0, 1100, 2880}, shoji{1060, 0, 1060, 2880};
+  for (const auto& order : {std::array<Line, 2>{wall, shoji}, std::array<Line, 2>{shoji, wall}}) {
+    ModelWork B = Wedge(960, 1440, 960, 2400);
+    for (const Line& l : order) {
+      B.P1X = l[0], B.P1Y = l[1], B.P2X = l[2], B.P2Y = l[3];
+      EdgeRayHits(B);
+    }
+    EXPECT_EQ(B.LeftHitDist, 240);
+    EXPECT_EQ(B.LeftRefX, 1060) << "the wall first: " << (order[0] == wall);
+    EXPECT_EQ(B.LeftRefY, 1658) << "the wall first: " << (order[0] == wall);
+  }
+}
+
 TEST(InteriorViewGeometry, WallOffsetVectors) {
   struct Case {
     int16_t x2, y2, ox, oy;
