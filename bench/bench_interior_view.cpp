@@ -56,6 +56,8 @@ void BM_InteriorSliderRelease(benchmark::State& state) {
     plan::InteriorPerspectiveView(P);
   }
   state.counters["segments"] = P.InteriorView.ViewSettings(1, 1) - 1;
+  // A view that ends in an error box is not a fast view: say so beside the time.
+  state.counters["error_boxes"] = double(ui.boxes().size());
   P.QuitConfirmed = 1;
 }
 BENCHMARK(BM_InteriorSliderRelease)->Unit(benchmark::kMillisecond);
