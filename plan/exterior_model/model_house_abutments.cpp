@@ -6,9 +6,11 @@
 // between the two roofs.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -34,56 +36,29 @@ double SideOf(double ax, double ay, double bx, double by, double x, double y) {
   return (dx * (y - ay) - dy * (x - ax)) / std::hypot(dx, dy);
 }
 
-// The part [t0, t1] of the segment p(t) = a + t (b - a), 0 <= t <= 1, inside the convex plan
-// polygon `corners` (either turn); false when none.
-bool ClipToConvex(double ax, double ay, double bx, double by,
-                  const std::vector<std::pair<double, double>>& corners, double& t0,
-                  double& t1) {
-  double area = 0;
-  const size_t n = corners.size();
-  for (size_t i = 0; i < n; ++i) {
-    const auto& [x1, y1] = corners[i];
-    const auto& [x2, y2] = corners[(i + 1) % n];
-    area += x1 * y2 - x2 * y1;
-  }
-  if (area == 0) return false;
-  const double turn = area > 0 ? 1 : -1;
-  t0 = 0, t1 = 1;
-  for (size_t i = 0; i < n; ++i) {
-    const auto& [x1, y1] = corners[i];
-    const auto& [x2, y2] = corners[(i + 1) % n];
-    // Inside: to the left of each edge of a counter-clockwise outline.
-    auto inside = [&](double x, double y) {
-      return turn * ((x2 - x1) * (y - y1) - (y2 - y1) * (x - x1));
-    };
-    const double fa = inside(ax, ay), fb = inside(bx, by);
-    if (fa < 0 && fb < 0) return false;
-    if (fa >= 0 && fb >= 0) continue;
-    const double t = fa / (fa - fb);
-    if (fa < 0) t0 = std::max(t0, t); else t1 = std::min(t1, t);
-  }
-  return t1 > t0;
-}
-
-// The stretches [t0, t1] of the segment a-b that lie in the counting rooms of the floor.
+// The stretches [t0, t1] of the segment a-b that lie in the counting rooms of the floor: the
+// part of it each room holds, as the room-area schedule finds an element's part in a room.
 std::vector<std::pair<double, double>> InRooms(const PlanProgram& P, int floor, double ax,
                                                double ay, double bx, double by) {
   const auto& R = P.PlanRooms;
+  const common::WallStretch line(CInt(ax), CInt(ay), CInt(bx), CInt(by));
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length2 = dx * dx + dy * dy;
+  if (length2 == 0) return {};
+  // Where a point of the stretch lies along the segment, 0 at a and 1 at b.
+  const auto along = [&](int x, int y) {
+    return std::clamp(((x - line.x1) * dx + (y - line.y1) * dy) / length2, 0.0, 1.0);
+  };
   std::vector<std::pair<double, double>> spans;
   for (int r = 1; r <= P.PlanRoomCount(floor) && r <= R.UBound(3); ++r) {
     if (!ExteriorRoomCounts(R(5, floor, r))) continue;
-    std::vector<std::pair<double, double>> corners;
-    if (R(8, floor, r) < 10000) {
-      const double x1 = R(1, floor, r), y1 = R(2, floor, r), x2 = R(3, floor, r),
-                   y2 = R(4, floor, r);
-      corners = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-    } else {
-      corners = {{double(R(1, floor, r)), double(R(2, floor, r))},
-                 {double(R(3, floor, r)), double(R(4, floor, r))},
-                 {double(R(6, floor, r)), double(R(7, floor, r))}};
-    }
-    double t0 = 0, t1 = 0;
-    if (ClipToConvex(ax, ay, bx, by, corners, t0, t1)) spans.emplace_back(t0, t1);
+    const auto room = [&](int k) { return R(k, floor, r); };
+    const std::optional<common::WallStretch> s =
+        room(8) >= 10000 ? common::TriangleRoomStretch(room(1), room(2), room(3), room(4),
+                                                       room(6), room(7), line)
+                         : common::RectangleRoomStretch(room(1), room(2), room(3), room(4), line);
+    if (!s) continue;
+    const double t0 = along(s->x1, s->y1), t1 = along(s->x2, s->y2);
+    if (t0 != t1) spans.emplace_back(std::min(t0, t1), std::max(t0, t1));
   }
   // Rooms side by side make one stretch.
   std::sort(spans.begin(), spans.end());
