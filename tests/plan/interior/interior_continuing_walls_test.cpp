@@ -16,6 +16,7 @@
 #include "plan/interior/interior_view_work.h"
 #include "plan/store/drawing_store.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/interior/interior_sight_check.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/joined_lines.h"
@@ -43,18 +44,29 @@ struct View {
   std::vector<joined_lines::Segment> shown;
 };
 
+// A furniture box on the plan: its corners in tenths, its top and bottom in cm.
+struct FurniturePiece {
+  int x1, y1, x2, y2;
+  int16_t top, bottom;
+};
+
 class InteriorContinuingWallsTest : public shell_test::ShellTest {
  protected:
-  // The views of the house `description` draws, one a look; the first `judged` of them also
-  // held against rays.
+  // The views of the house `description` draws, one a look, furnished with `furniture`; the
+  // first `judged` of them also held against rays.
   std::vector<View> Views(const QString& description, const std::vector<Look>& looks,
-                          size_t judged = 0) {
+                          size_t judged = 0, const std::vector<FurniturePiece>& furniture = {}) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
         << error.toStdString();
     EXPECT_TRUE(authored_houses::SaveHouse(P));
     P.DrawingCode = 0;
     EXPECT_TRUE(plan::DrawingLoad(P));
+    for (const FurniturePiece& piece : furniture) {
+      const int i = ralvik_test::AddLine(P, 1, 14, piece.x1, piece.y1, piece.x2, piece.y2);
+      P.PlanLines(6, 1, i) = piece.top;
+      P.PlanLines(7, 1, i) = piece.bottom;
+    }
     P.ModuleMm = P.BuildingSettings(10);
     P.DrawingMode = plan::kModeInteriorPerspective;
     plan::ShowPerspectiveCanvas(P);
@@ -317,7 +329,7 @@ TEST_F(InteriorContinuingWallsTest,
     EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
   };
   const auto same = [](const std::vector<joined_lines::Segment>& first,
-                 const std::vector<joined_lines::Segment>& then, double tolerance) {
+                       const std::vector<joined_lines::Segment>& then, double tolerance) {
     for (const auto& d : joined_lines::Differences(first, then, tolerance,
                                                    "only walls whole as drawn", "only this"))
       ADD_FAILURE() << d;
@@ -344,7 +356,9 @@ TEST_F(InteriorContinuingWallsTest,
           const Look& l = looks[i];
           SCOPED_TRACE(testing::Message() << "eye (" << l.x << ", " << l.y << ") toward (" << l.tx
                                           << ", " << l.ty << ")");
-          if (i < c.looks.size()) EXPECT_GT(views[i].picture.size(), 10u);
+          if (i < c.looks.size()) {
+            EXPECT_GT(views[i].picture.size(), 10u);
+          }
           if (asDrawn.empty() || (i < c.looks.size() && written)) held(views[i].sight);
           if (asDrawn.empty()) continue;
           if (i < c.looks.size()) same(asDrawn[i].picture, views[i].picture, 3);
@@ -368,6 +382,72 @@ TEST_F(InteriorContinuingWallsTest,
         SCOPED_TRACE(i);
         same(asDrawn[i].picture, movedViews[i].picture, 3);
         same(asDrawn[i].picture, turnedViews[i].picture, 3);
+      }
+    }
+  }
+}
+
+// Furniture across the chosen looks, in every way of drawing the walls, listed as written and
+// in one other order: the open LDK's sofa along its south wall in front of the sliding door (the
+// look along that wall sees over it) and its table in the middle; a chest under the 和室's north
+// window beside the look along it, and a low table in the middle; the corner house's chest against
+// its west wall ahead of the look along it, and a table ahead of the look across the room. Each
+// look shows the same lines as the walls drawn whole, and rays from the eye confirm them
+// (nothing drawn behind a box or a wall, no seen edge of a box left out).
+TEST_F(InteriorContinuingWallsTest, FurnitureAcrossTheViewShowsOnePictureThatRaysConfirm) {
+  struct FurnishedCase {
+    const char* what;
+    QString description;
+    std::vector<Look> looks;
+    std::vector<FurniturePiece> furniture;
+  };
+  const FurnishedCase cases[] = {
+      {"open LDK", QString::fromUtf8(kOpenLdk.description),
+       {{1, 24, 336, 124, 336, 50}, {1, 300, 300, 200, 300}, {1, 60, 100, 160, 200, 100}},
+       {{600, 3440, 2400, 3800, 40, 0}, {1400, 1400, 2600, 2200, 70, 0}}},
+      {"和室 with inner shoji", QString::fromUtf8(authored_houses::kInnerShojis.description),
+       {{1, 20, 40, 120, 40, 50}, {1, 96, 144, 96, 0}, {1, 150, 100, 20, 270}},
+       {{700, 100, 1400, 300, 80, 0}, {600, 1000, 1300, 1800, 35, 0}}},
+      {"openings flush at corners",
+       authored_houses::WithOpeningsAtCorners(
+           QString::fromUtf8(authored_houses::kGableOneFloor.description)),
+       {{1, 25, 150, 25, 50}, {1, 100, 250, 100, 0}},
+       {{20, 600, 400, 1000, 90, 0}, {700, 1200, 1400, 2000, 70, 0}}}};
+  for (const FurnishedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<View> asDrawn;  // the walls whole listed as written
+    for (size_t f = 0; f < authored_houses::WallForms().size(); ++f) {
+      const authored_houses::WallForm& form = authored_houses::WallForms()[f];
+      SCOPED_TRACE(form.name);
+      for (const authored_houses::Listing listing :
+           {authored_houses::Listing::kAsWritten, authored_houses::Listings()[1 + f % 3]}) {
+        SCOPED_TRACE(authored_houses::ListingName(listing));
+        const std::vector<View> views =
+            Views(authored_houses::Listed(form.draw(c.description), listing), c.looks,
+                  c.looks.size(), c.furniture);
+        for (size_t i = 0; i < views.size(); ++i) {
+          const Look& l = c.looks[i];
+          SCOPED_TRACE(testing::Message() << "eye (" << l.x << ", " << l.y << ") toward (" << l.tx
+                                          << ", " << l.ty << ")");
+          const interior_sight::Verdict& v = views[i].sight;
+          EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
+          EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
+          EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
+          if (asDrawn.empty()) continue;
+          for (const auto& d : joined_lines::Differences(asDrawn[i].picture, views[i].picture, 3,
+                                                         "only walls whole as drawn", "only this"))
+            ADD_FAILURE() << d;
+        }
+        if (asDrawn.empty()) {
+          asDrawn = views;
+          // The boxes are in the picture: every look shows other lines than the bare room.
+          const std::vector<View> bare = Views(form.draw(c.description), c.looks);
+          for (size_t i = 0; i < bare.size(); ++i)
+            EXPECT_FALSE(joined_lines::Differences(bare[i].picture, views[i].picture, 3, "bare",
+                                                   "furnished")
+                             .empty())
+                << "look " << i;
+        }
       }
     }
   }

@@ -172,7 +172,9 @@ TEST_F(InteriorOpeningsTest, InnerScreensJoinedOrFree) {
                                                   c.joined ? int16_t(6150) : B().OpeningBottomZ}))
           << c.what;
       if (!c.joined) freeLines = B().Offered.size();
-      if (c.joined) EXPECT_EQ(B().Offered.size(), freeLines + 6) << c.what;
+      if (c.joined) {
+        EXPECT_EQ(B().Offered.size(), freeLines + 6) << c.what;
+      }
     }
   }
 }
