@@ -7,6 +7,7 @@
 #include <QString>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/interior/interior_model_parts.h"
@@ -233,6 +234,42 @@ TEST_F(InteriorContinuingWallsTest,
   }
 }
 
+// A look as a trace names it.
+std::string Where(const Look& l) {
+  return (testing::Message() << "eye (" << l.x << ", " << l.y << ") toward (" << l.tx << ", "
+                             << l.ty << ")")
+      .GetString();
+}
+
+// Every way of drawing the walls, each listed as written and in one other order (together
+// every order), the walls drawn whole and listed as written first.
+std::vector<std::pair<const authored_houses::WallForm*, authored_houses::Listing>>
+DrawnAndListed() {
+  std::vector<std::pair<const authored_houses::WallForm*, authored_houses::Listing>> out;
+  const auto& forms = authored_houses::WallForms();
+  for (size_t f = 0; f < forms.size(); ++f)
+    for (const authored_houses::Listing listing :
+         {authored_houses::Listing::kAsWritten, authored_houses::Listings()[1 + f % 3]})
+      out.emplace_back(&forms[f], listing);
+  return out;
+}
+
+// The picture is what rays from the eye see: nothing drawn behind a face over a pixel, no seen
+// stretch of a model line left out over the view's own resolution.
+void HeldByRays(const interior_sight::Verdict& v) {
+  EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
+  EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
+  EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
+}
+
+// The same lines as the walls drawn whole and listed as written show, within `tolerance`.
+void SameAsDrawn(const std::vector<joined_lines::Segment>& asDrawn,
+                 const std::vector<joined_lines::Segment>& then, double tolerance = 3) {
+  for (const auto& d : joined_lines::Differences(asDrawn, then, tolerance,
+                                                 "only walls whole as drawn", "only this"))
+    ADD_FAILURE() << d;
+}
+
 // A room's corners, canvas units.
 struct RoomBox {
   float x1, y1, x2, y2;
@@ -323,49 +360,32 @@ TEST_F(InteriorContinuingWallsTest,
        authored_houses::WithOpeningsAtCorners(
            QString::fromUtf8(authored_houses::kGableOneFloor.description)),
        288, cornerLooks, boxRooms, true}};
-  const auto held = [](const interior_sight::Verdict& v) {
-    EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
-    EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
-    EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
-  };
-  const auto same = [](const std::vector<joined_lines::Segment>& first,
-                       const std::vector<joined_lines::Segment>& then, double tolerance) {
-    for (const auto& d : joined_lines::Differences(first, then, tolerance,
-                                                   "only walls whole as drawn", "only this"))
-      ADD_FAILURE() << d;
-  };
   for (const FormsCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<Look> looks = c.looks;
     const std::vector<Look> grid = GridOfLooks(c.grid);
     looks.insert(looks.end(), grid.begin(), grid.end());
     std::vector<View> asDrawn;  // the walls whole listed as written, the house as drawn
-    for (size_t f = 0; f < authored_houses::WallForms().size(); ++f) {
-      const authored_houses::WallForm& form = authored_houses::WallForms()[f];
-      SCOPED_TRACE(form.name);
-      for (const authored_houses::Listing listing :
-           {authored_houses::Listing::kAsWritten, authored_houses::Listings()[1 + f % 3]}) {
-        SCOPED_TRACE(authored_houses::ListingName(listing));
-        // Rays judge every look drawn whole and listed as written, and the looks chosen in
-        // every way of drawing listed as written; the rest are held to those.
-        const bool written = listing == authored_houses::Listing::kAsWritten;
-        const std::vector<View> views =
-            Views(authored_houses::Listed(form.draw(c.description), listing), looks,
-                  asDrawn.empty() ? looks.size() : written ? c.looks.size() : 0);
-        for (size_t i = 0; i < views.size(); ++i) {
-          const Look& l = looks[i];
-          SCOPED_TRACE(testing::Message() << "eye (" << l.x << ", " << l.y << ") toward (" << l.tx
-                                          << ", " << l.ty << ")");
-          if (i < c.looks.size()) {
-            EXPECT_GT(views[i].picture.size(), 10u);
-          }
-          if (asDrawn.empty() || (i < c.looks.size() && written)) held(views[i].sight);
-          if (asDrawn.empty()) continue;
-          if (i < c.looks.size()) same(asDrawn[i].picture, views[i].picture, 3);
-          else same(asDrawn[i].shown, views[i].shown, 10);
+    for (const auto& [form, listing] : DrawnAndListed()) {
+      SCOPED_TRACE(form->name);
+      SCOPED_TRACE(authored_houses::ListingName(listing));
+      // Rays judge every look drawn whole and listed as written, and the looks chosen in
+      // every way of drawing listed as written; the rest are held to those.
+      const bool written = listing == authored_houses::Listing::kAsWritten;
+      const std::vector<View> views =
+          Views(authored_houses::Listed(form->draw(c.description), listing), looks,
+                asDrawn.empty() ? looks.size() : written ? c.looks.size() : 0);
+      for (size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(Where(looks[i]));
+        if (i < c.looks.size()) {
+          EXPECT_GT(views[i].picture.size(), 10u);
         }
-        if (asDrawn.empty()) asDrawn = views;
+        if (asDrawn.empty() || (i < c.looks.size() && written)) HeldByRays(views[i].sight);
+        if (asDrawn.empty()) continue;
+        if (i < c.looks.size()) SameAsDrawn(asDrawn[i].picture, views[i].picture);
+        else SameAsDrawn(asDrawn[i].shown, views[i].shown, 10);
       }
+      if (asDrawn.empty()) asDrawn = views;
     }
     if (!c.placed) continue;
     std::vector<Look> moved, turned;
@@ -380,8 +400,8 @@ TEST_F(InteriorContinuingWallsTest,
       const auto turnedViews = Views(form.draw(authored_houses::Turned(c.description)), turned);
       for (size_t i = 0; i < c.looks.size(); ++i) {
         SCOPED_TRACE(i);
-        same(asDrawn[i].picture, movedViews[i].picture, 3);
-        same(asDrawn[i].picture, turnedViews[i].picture, 3);
+        SameAsDrawn(asDrawn[i].picture, movedViews[i].picture);
+        SameAsDrawn(asDrawn[i].picture, turnedViews[i].picture);
       }
     }
   }
@@ -416,38 +436,26 @@ TEST_F(InteriorContinuingWallsTest, FurnitureAcrossTheViewShowsOnePictureThatRay
   for (const FurnishedCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<View> asDrawn;  // the walls whole listed as written
-    for (size_t f = 0; f < authored_houses::WallForms().size(); ++f) {
-      const authored_houses::WallForm& form = authored_houses::WallForms()[f];
-      SCOPED_TRACE(form.name);
-      for (const authored_houses::Listing listing :
-           {authored_houses::Listing::kAsWritten, authored_houses::Listings()[1 + f % 3]}) {
-        SCOPED_TRACE(authored_houses::ListingName(listing));
-        const std::vector<View> views =
-            Views(authored_houses::Listed(form.draw(c.description), listing), c.looks,
-                  c.looks.size(), c.furniture);
-        for (size_t i = 0; i < views.size(); ++i) {
-          const Look& l = c.looks[i];
-          SCOPED_TRACE(testing::Message() << "eye (" << l.x << ", " << l.y << ") toward (" << l.tx
-                                          << ", " << l.ty << ")");
-          const interior_sight::Verdict& v = views[i].sight;
-          EXPECT_LE(v.drawnHidden.length, 10) << "drawn over hidden " << v.drawnHidden.where;
-          EXPECT_LE(v.drawnStray.length, 3) << "drawn over no line " << v.drawnStray.where;
-          EXPECT_LE(v.seenDropped.length, 20) << "seen, not drawn " << v.seenDropped.where;
-          if (asDrawn.empty()) continue;
-          for (const auto& d : joined_lines::Differences(asDrawn[i].picture, views[i].picture, 3,
-                                                         "only walls whole as drawn", "only this"))
-            ADD_FAILURE() << d;
-        }
-        if (asDrawn.empty()) {
-          asDrawn = views;
-          // The boxes are in the picture: every look shows other lines than the bare room.
-          const std::vector<View> bare = Views(form.draw(c.description), c.looks);
-          for (size_t i = 0; i < bare.size(); ++i)
-            EXPECT_FALSE(joined_lines::Differences(bare[i].picture, views[i].picture, 3, "bare",
-                                                   "furnished")
-                             .empty())
-                << "look " << i;
-        }
+    for (const auto& [form, listing] : DrawnAndListed()) {
+      SCOPED_TRACE(form->name);
+      SCOPED_TRACE(authored_houses::ListingName(listing));
+      const std::vector<View> views =
+          Views(authored_houses::Listed(form->draw(c.description), listing), c.looks,
+                c.looks.size(), c.furniture);
+      for (size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(Where(c.looks[i]));
+        HeldByRays(views[i].sight);
+        if (!asDrawn.empty()) SameAsDrawn(asDrawn[i].picture, views[i].picture);
+      }
+      if (asDrawn.empty()) {
+        asDrawn = views;
+        // The boxes are in the picture: every look shows other lines than the bare room.
+        const std::vector<View> bare = Views(form->draw(c.description), c.looks);
+        for (size_t i = 0; i < bare.size(); ++i)
+          EXPECT_FALSE(joined_lines::Differences(bare[i].picture, views[i].picture, 3, "bare",
+                                                 "furnished")
+                           .empty())
+              << "look " << i;
       }
     }
   }
