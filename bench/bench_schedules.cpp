@@ -1,6 +1,7 @@
 // The room-area schedule that every opening of the fitting list computes: the sample's plan,
 // and a full project of 5 floors of 3000 elements and 300 rooms each, where every room part
-// examines every element of its floor; and the whole load of the fitting list (list, ".S3",
+// looks at every element of its floor (cutting only those whose box reaches into the room's);
+// and the whole load of the fitting list (list, ".S3",
 // room-area schedule, grid filled) on such a project with 600 fittings a floor. Goal: under
 // 16 ms each.
 #include <benchmark/benchmark.h>
