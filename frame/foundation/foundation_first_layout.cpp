@@ -204,57 +204,46 @@ void Rooms(FrameProgram& P, const Openings& openings) {
   }
 }
 
-// The collected openings, their ends moved to ends of the footings stored so far (deleted ones
-// and block foundations included) less than 50 away in both coordinates, so that each footing
-// meets the wall footings it runs into. The footing keeps the opening's direction: of the ways
-// to move its ends, only those that leave it parallel to the opening count (so an end is not
-// drawn onto the end of a wall split where an inner shoji touches it, nor onto a side wall's
-// corner), and of these the one that moves most ends, then the least distance, then leaves the
-// longer footing wins, whatever the order the footings were stored in.
+// The collected openings, each end moved to the end of a footing stored so far (deleted ones and
+// block foundations included) less than 50 away in both coordinates, so that the footing meets
+// the wall footings it runs into, even where the opening was drawn a little off straight. Where
+// more than one footing end is within reach, the one nearest the opening's own line wins, then
+// the one nearest the end itself, whatever the order the footings were stored in: at a corner
+// sash whose inner shoji split the side wall 40 from the corner, the corner on the sash's line
+// wins over the split point. So a footing never turns off its opening's line by more than the
+// reach itself.
 void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected, int next) {
   const auto& F = P.FoundationElements;
   const int last = std::max(common::CInt(P.FoundationCount) - 1, 1);
-  struct End {
-    int x, y;
-    bool moved;
-  };
-  // The end itself, and every footing end it may move to.
-  auto choices = [&](int x, int y) {
-    std::vector<End> out{{x, y, false}};
-    for (int m = 1; m <= last; ++m) {
-      if (F(5, m) > 2) continue;
-      for (int end : {1, 3}) {
-        const int ex = F(end, m), ey = F(end + 1, m);
-        if (std::abs(ex - x) < kSnap && std::abs(ey - y) < kSnap) out.push_back({ex, ey, true});
-      }
-    }
-    return out;
-  };
-  auto square = [](int64_t a, int64_t b) { return a * a + b * b; };
   for (int k = 1; k <= next - 1; ++k) {
     const int x1 = common::CInt(collected(k, 1)), y1 = common::CInt(collected(k, 2));
     const int x2 = common::CInt(collected(k, 3)), y2 = common::CInt(collected(k, 4));
     const int64_t dx = x2 - x1, dy = y2 - y1;
-    // Ranked by the ends moved (more first), the distance moved, the length (longer first),
-    // then the ends themselves, so that the choice never rests on the table's order.
-    using Rank = std::tuple<int, int64_t, int64_t, int, int, int, int>;
-    std::optional<Rank> best;
-    End from{x1, y1, false}, to{x2, y2, false};
-    for (const End& a : choices(x1, y1))
-      for (const End& b : choices(x2, y2)) {
-        // Parallel: b less than a tenth off the line through a along the opening.
-        const int64_t across = dx * (b.y - a.y) - dy * (b.x - a.x);
-        if (across * across >= square(dx, dy)) continue;
-        const Rank rank{-(int{a.moved} + int{b.moved}),
-                        square(a.x - x1, a.y - y1) + square(b.x - x2, b.y - y2),
-                        -square(b.x - a.x, b.y - a.y), a.x, a.y, b.x, b.y};
-        if (!best || rank < *best) {
-          best = rank;
-          from = a;
-          to = b;
+    // The footing end (x, y) moves to, or itself where none is within reach. Ranked by the
+    // distance off the opening's line (the cross product, the line's length being the same for
+    // every end), the squared distance moved, then the point itself.
+    auto snapped = [&](int x, int y) {
+      using Rank = std::tuple<int64_t, int64_t, int, int>;
+      std::optional<Rank> best;
+      std::pair<int, int> to{x, y};
+      for (int m = 1; m <= last; ++m) {
+        if (F(5, m) > 2) continue;
+        for (int end : {1, 3}) {
+          const int ex = F(end, m), ey = F(end + 1, m);
+          if (std::abs(ex - x) >= kSnap || std::abs(ey - y) >= kSnap) continue;
+          const int64_t ox = ex - x, oy = ey - y;
+          const Rank rank{std::abs(dx * (ey - y1) - dy * (ex - x1)), ox * ox + oy * oy, ex, ey};
+          if (!best || rank < *best) {
+            best = rank;
+            to = {ex, ey};
+          }
         }
       }
-    Footing(P, from.x, from.y, to.x, to.y);
+      return to;
+    };
+    const auto [sx, sy] = snapped(x1, y1);
+    const auto [ex, ey] = snapped(x2, y2);
+    Footing(P, sx, sy, ex, ey);
   }
 }
 

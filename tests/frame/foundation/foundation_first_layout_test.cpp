@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <utility>
 
 #include "common/files/drawing_records.h"
 #include "common/files/plan_file.h"
@@ -174,14 +175,59 @@ void DoorInAGap(common::PlanTables& T, bool fromLowerEnd) {
 
 // A side wall along x = 0 split by the save at (0, 2840), where the inner shoji of a sash from
 // the corner (0, 2880) along y = 2880 ends on it: its short piece, the wall along the sash, the
-// sash given an outer window's height, its shoji, then the long piece (or that first).
-void CornerSashBesideASplitWall(common::PlanTables& T, bool longPieceFirst) {
-  if (longPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
-  AddWall(T, 1, 0, 2880, 0, 2840);
+// sash given an outer window's height, its shoji, then the long piece (or that first); or the
+// side wall whole, unsplit.
+enum class SideWall { kSplit, kSplitLongPieceFirst, kWhole };
+void CornerSashBesideASideWall(common::PlanTables& T, SideWall side) {
+  if (side == SideWall::kSplitLongPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
+  if (side == SideWall::kWhole)
+    AddWall(T, 1, 0, 2880, 0, 0);
+  else
+    AddWall(T, 1, 0, 2880, 0, 2840);
   AddWall(T, 1, 0, 2880, 1920, 2880);
   AddElement(T, 1, 2, 0, 2880, 960, 2880, 22002, 1800);
   AddElement(T, 1, 2, 0, 2840, 960, 2840, 12000, 0);
-  if (!longPieceFirst) AddWall(T, 1, 0, 2840, 0, 0);
+  if (side == SideWall::kSplit) AddWall(T, 1, 0, 2840, 0, 0);
+}
+
+// Two walls at x 6000 and 7000 from y 0 to 1000 with a sliding door between their lower ends
+// drawn a little off straight: the sash (6020, 1010)-(6980, 990) and its screen (6030, 1000)-
+// (6990, 1000), 10 off the sash in each coordinate, the pair code and 1800 on both. The screen
+// stored after the sash or first, each element drawn from its other end, the whole turned a
+// quarter ((x, y) to (2000 - y, x)), a short wall down from (6040, 1020), 40 right of the left
+// wall's end and 20 below the door, stored first or last: each as `how` asks.
+enum Drawn {
+  kAsGiven = 0,
+  kScreenFirst = 1,
+  kFromOtherEnds = 2,
+  kTurned = 4,
+  kStubFirst = 8,
+  kStubLast = 16
+};
+void OffStraightDoor(common::PlanTables& T, int how) {
+  auto add = [&](bool wall, int x1, int y1, int x2, int y2, int16_t fitting) {
+    if (how & kFromOtherEnds) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    if (how & kTurned) {
+      x1 = std::exchange(y1, x1);
+      x2 = std::exchange(y2, x2);
+      x1 = 2000 - x1;
+      x2 = 2000 - x2;
+    }
+    if (wall)
+      AddWall(T, 1, x1, y1, x2, y2);
+    else
+      AddElement(T, 1, 2, x1, y1, x2, y2, fitting, 1800, 1800);
+  };
+  if (how & kStubFirst) add(true, 6040, 1020, 6040, 1600, 0);
+  add(true, 6000, 0, 6000, 1000, 0);
+  add(true, 7000, 0, 7000, 1000, 0);
+  if (how & kScreenFirst) add(false, 6030, 1000, 6990, 1000, 22002);
+  add(false, 6020, 1010, 6980, 990, 12002);
+  if (!(how & kScreenFirst)) add(false, 6030, 1000, 6990, 1000, 22002);
+  if (how & kStubLast) add(true, 6040, 1020, 6040, 1600, 0);
 }
 
 // The layout's rules on floor 1 alone, each case from an empty table.
@@ -189,6 +235,15 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
   const Elements kDoorInAGap{{0, 0, 0, 240, 1},     {0, 720, 0, 960, 1},     {30, 480, 30, 480, 4},
                              {480, 0, 480, 0, 4},   {480, 480, 480, 480, 4}, {480, 960, 480, 960, 4},
                              {960, 0, 960, 0, 4},   {960, 480, 960, 480, 4}, {960, 960, 960, 960, 4}};
+  // The corner sash's footing along its wall from the corner, and the side wall's.
+  const Elements kCornerSash{{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}};
+  // The two walls' footings and the door's from wall end to wall end (and the short wall's).
+  const Elements kDoorBetweenWalls{
+      {6000, 0, 6000, 1000, 1}, {7000, 0, 7000, 1000, 1}, {6000, 1000, 7000, 1000, 1}};
+  const Elements kDoorBetweenWallsTurned{
+      {1000, 6000, 2000, 6000, 1}, {1000, 7000, 2000, 7000, 1}, {1000, 6000, 1000, 7000, 1}};
+  const Elements kDoorBetweenWallsAndStub{{6000, 0, 6000, 1000, 1}, {7000, 0, 7000, 1000, 1},
+                                          {6000, 1000, 7000, 1000, 1}, {6040, 1020, 6040, 1600, 1}};
   P.ForkSakuz();
   frame::ShowPlanCanvas(P);
   struct Case {
@@ -246,14 +301,47 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
       {"a door in a gap, drawn from its lower end", [](common::PlanTables& T) { DoorInAGap(T, true); },
        kDoorInAGap},
       // A sash flush at a room's corner with its inner shoji 40 inside, after the save split the
-      // side wall where the shoji's end touches it: the sash's footing runs along its wall from
-      // the corner, not on the slant to the split point 40 from it, in either table order.
+      // side wall where the shoji's end touches it: of the two footing ends within reach of the
+      // sash's end, the corner on its line wins over the split point 40 off it, so the sash's
+      // footing runs along its wall from the corner, in either table order; with the side wall
+      // unsplit the corner is the only end within reach.
       {"a corner sash beside a wall split at its shoji's end",
-       [](common::PlanTables& T) { CornerSashBesideASplitWall(T, false); },
-       {{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}}},
+       [](common::PlanTables& T) { CornerSashBesideASideWall(T, SideWall::kSplit); },
+       kCornerSash},
       {"the same, the split wall's longer piece stored first",
-       [](common::PlanTables& T) { CornerSashBesideASplitWall(T, true); },
-       {{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}}},
+       [](common::PlanTables& T) { CornerSashBesideASideWall(T, SideWall::kSplitLongPieceFirst); },
+       kCornerSash},
+      {"the same, the side wall unsplit",
+       [](common::PlanTables& T) { CornerSashBesideASideWall(T, SideWall::kWhole); },
+       kCornerSash},
+      // A sliding door with its screen between two walls, drawn a little off straight: one
+      // collected opening (the screen 10 off the sash in every coordinate), whose ends, 20 and 10
+      // off the walls' lower ends, move there: one level footing from wall end to wall end.
+      {"a door drawn off straight between two walls",
+       [](common::PlanTables& T) { OffStraightDoor(T, kAsGiven); },
+       kDoorBetweenWalls},
+      {"the same, its screen stored first",
+       [](common::PlanTables& T) { OffStraightDoor(T, kScreenFirst); },
+       kDoorBetweenWalls},
+      {"the same, every element drawn from its other end",
+       [](common::PlanTables& T) { OffStraightDoor(T, kFromOtherEnds | kScreenFirst); },
+       kDoorBetweenWalls},
+      {"the same, turned a quarter",
+       [](common::PlanTables& T) { OffStraightDoor(T, kTurned); },
+       kDoorBetweenWallsTurned},
+      {"the same, turned and drawn from the other ends",
+       [](common::PlanTables& T) { OffStraightDoor(T, kTurned | kFromOtherEnds); },
+       kDoorBetweenWallsTurned},
+      // The screen stored first is the door collected, level with the walls' ends: its start
+      // (6030, 1000) has the short wall's end (6040, 1020) within reach too, nearer to it (10
+      // and 20 off) than the left wall's end (30 and 0 off) but 20 off the door's line, where
+      // the wall's end lies on it: the wall's end wins, whichever of the two was stored last.
+      {"a footing end off the door's line, stored last, loses to the wall end on it",
+       [](common::PlanTables& T) { OffStraightDoor(T, kScreenFirst | kStubLast); },
+       kDoorBetweenWallsAndStub},
+      {"the same, stored first",
+       [](common::PlanTables& T) { OffStraightDoor(T, kScreenFirst | kStubFirst); },
+       kDoorBetweenWallsAndStub},
   };
   for (const Case& c : cases) {
     common::ResetPlanCounts(P);

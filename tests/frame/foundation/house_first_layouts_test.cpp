@@ -277,6 +277,53 @@ TEST_F(HouseFirstLayouts, ACornerWindowWithItsInnerShojiHasOneStraightFootingAnd
       }
 }
 
+// Two walls 1000 tenths apart, x 6000 and 7000, each from y 0 to 1000, with a sliding door and
+// its screen between their lower ends drawn a little off straight
+// (authored_houses::kOffStraightDoor): the sash (6020, 1010)-(6980, 990), the screen (6030,
+// 1000)-(6990, 1000), both with the pair code and 1800 mm. The screen differs from the sash by
+// 10 in each coordinate, so the door is collected once; its ends lie 20 and 10 off the walls'
+// lower ends (6000, 1000) and (7000, 1000), the only footing ends within reach, and move there:
+// the door's footing runs level from wall end to wall end, whichever of its elements comes first
+// and whichever end each was drawn from, the walls whole or module by module, the house turned
+// any way and moved.
+//
+// Worked out: three footings, the two walls and the door's, all along an axis, meeting at the
+// walls' lower ends (four distinct ends); 3 x 1000 = 3000 tenths: 布基礎 3000 / 480 x 0.91 =
+// 5.6875 -> 5.7 m. No room: no post stones.
+TEST_F(HouseFirstLayouts, ASlidingDoorDrawnOffStraightBetweenTwoWallsRunsFromWallEndToWallEnd) {
+  const auto& forms = authored_houses::WallForms();
+  for (size_t form : {0, 3})
+    for (const auto listing : {authored_houses::Listing::kAsWritten,
+                               authored_houses::Listing::kBackwards})
+      for (const bool reversed : {false, true})
+        for (int quarters = 0; quarters < 4; ++quarters) {
+          const std::string what = std::string(forms[form].name) + ", " +
+                                   authored_houses::ListingName(listing) +
+                                   (reversed ? ", openings reversed" : "") + ", turned " +
+                                   std::to_string(quarters);
+          SCOPED_TRACE(what);
+          QString drawn = authored_houses::Listed(
+              forms[form].draw(QString::fromUtf8(authored_houses::kOffStraightDoor.description)),
+              listing);
+          if (reversed) drawn = authored_houses::WithOpeningsReversed(drawn);
+          const Laid laid = LayOut(Placed(drawn, quarters, quarters, 1), "OFFDR " + what, false);
+          Elements footings;
+          std::vector<std::pair<int, int>> ends;
+          for (const Element& f : laid.footings) {
+            EXPECT_NE(f.kind, frame::kFoundationPostStone) << f;
+            if (f.kind != frame::kFootingContinuous) continue;
+            EXPECT_TRUE(AlongAnAxis(f)) << "footing " << f;
+            footings.push_back(f);
+            ends.insert(ends.end(), {{f.x1, f.y1}, {f.x2, f.y2}});
+          }
+          std::sort(ends.begin(), ends.end());
+          ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+          EXPECT_EQ(footings.size(), 3u);
+          EXPECT_EQ(ends.size(), 4u);
+          EXPECT_DOUBLE_EQ(laid.footingM, 5.7);
+        }
+}
+
 // The road a new user takes, through RalvikPlan's own handlers: in "図面入力" a box of 2 x 2
 // modules of walls drawn whole, a two-panel sliding window in one wall from a corner to the
 // middle (2枚戸) and its inner shoji (内障子, put inside); "部屋割付設定" a 和室 filling the box;
