@@ -110,11 +110,12 @@ RoomProbes ProbeBeside(const PlanProgram& P, int line) {
   for (int r = 1; r == 1 || r < rooms; ++r) {
     const int16_t code = P.PlanRooms(5, floor, r);
     if (code == 0 || code == 6 || code == 18 || std::abs(code) > 100) continue;
-    for (int k = 0; k < 2; ++k) {
+    for (size_t k = 0; k < 2; ++k) {
       if (probes.inRoom[k]) continue;
+      const double x = probes.x[k], y = probes.y[k];
       probes.inRoom[k] = P.PlanRooms(8, floor, r) >= 10000
-                             ? PointInTriangleRoom(P, floor, r, CInt(probes.x[k]), CInt(probes.y[k]))
-                             : InRectangleRoom(P, floor, r, probes.x[k], probes.y[k]);
+                             ? PointInTriangleRoom(P, floor, r, CInt(x), CInt(y))
+                             : InRectangleRoom(P, floor, r, x, y);
     }
   }
   return probes;
@@ -177,14 +178,13 @@ std::vector<int> FacesOver(const PlanProgram& P, int floor, double x, double y) 
 // below it (each roof's plane carried to the line's middle; of several, the lowest).
 enum class ProbeRoof { kNoRoom, kUnroofed, kHigher, kOwn, kLower };
 
-ProbeRoof RoofOverProbe(const PlanProgram& P, int line, const RoomProbes& probes, int k) {
-  if (!probes.inRoom[static_cast<size_t>(k)]) return ProbeRoof::kNoRoom;
+ProbeRoof RoofOverProbe(const PlanProgram& P, int line, const RoomProbes& probes, size_t k) {
+  if (!probes.inRoom[k]) return ProbeRoof::kNoRoom;
   const common::VbArray<int16_t>& R = P.RoofLines;
   const double lineLevel = (R(1, 3, line) + R(1, 6, line)) / 2.0;
   bool roofed = false;
   double lowest = 0;
-  const size_t at = static_cast<size_t>(k);
-  for (int face : FacesOver(P, probes.floor, probes.x[at], probes.y[at])) {
+  for (int face : FacesOver(P, probes.floor, probes.x[k], probes.y[k])) {
     double level = 0;
     if (!FaceLevelAt(P, face, probes.mx, probes.my, level)) continue;
     if (!roofed || level > lowest) lowest = level;  // a larger height value lies lower
@@ -207,8 +207,8 @@ RoofLineSide WhatStandsBeside(const PlanProgram& P, int line) {
     if (r == ProbeRoof::kUnroofed || r == ProbeRoof::kHigher) return RoofLineSide::kWall;
   // Rooms under a lower roof (a bay, a wing or a lean-to under the main eaves), or under the
   // line's own roof on both sides (a ridge over a room): the line stands over them.
-  if (a == ProbeRoof::kLower || b == ProbeRoof::kLower || (a == ProbeRoof::kOwn && b == ProbeRoof::kOwn))
-    return RoofLineSide::kOverRooms;
+  const bool lower = a == ProbeRoof::kLower || b == ProbeRoof::kLower;
+  if (lower || (a == ProbeRoof::kOwn && b == ProbeRoof::kOwn)) return RoofLineSide::kOverRooms;
   // A room on one side only, under the line's own roof: the line lies at its outer wall.
   return RoofLineSide::kWall;
 }
