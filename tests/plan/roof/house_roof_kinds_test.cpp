@@ -121,6 +121,14 @@ std::vector<KindsCase> Cases() {
                                            {192, -24, 192, 48, kVerge},
                                            {96, -24, 192, -24, kEaves},
                                            {96, -24, 96, 48, kVerge}});
+  // The gable over 0..432 x 0..288 with its eaves 910 mm out, and the lean-to from the wall y
+  // 288 to its eaves at y 432.
+  const std::vector<Line> leanTo{
+      {-48, 336, 480, 336, kEaves}, {480, 144, 480, 336, kVerge},  {-48, 144, 480, 144, kRidge},
+      {-48, 144, -48, 336, kVerge}, {-48, -48, 480, -48, kEaves},  {480, -48, 480, 144, kVerge},
+      {-48, 144, 480, 144, kRidge}, {-48, -48, -48, 144, kVerge},  {-48, 288, 480, 288, kWall},
+      {480, 288, 480, 432, kVerge}, {-48, 432, 480, 432, kEaves},  {-48, 288, -48, 432, kVerge},
+  };
   return {
       {&kBayGable, 240, bayGable},
       // Without the bay's room nothing lies beside the eaves: the same kinds.
@@ -210,20 +218,7 @@ std::vector<KindsCase> Cases() {
       // room (y 288 to 384), the lean-to under them (2364 mm over the foundation there against
       // the eaves' 2636): eaves. The lean-to's top along the wall y 288 between the rooms, under
       // the gable at 3000 mm: a wall abutment.
-      {&kLeanToOneFloor,
-       384,
-       {{-48, 336, 480, 336, kEaves},
-        {480, 144, 480, 336, kVerge},
-        {-48, 144, 480, 144, kRidge},
-        {-48, 144, -48, 336, kVerge},
-        {-48, -48, 480, -48, kEaves},
-        {480, -48, 480, 144, kVerge},
-        {-48, 144, 480, 144, kRidge},
-        {-48, -48, -48, 144, kVerge},
-        {-48, 288, 480, 288, kWall},
-        {480, 288, 480, 432, kVerge},
-        {-48, 432, 480, 432, kEaves},
-        {-48, 288, -48, 432, kVerge}}},
+      {&kLeanToOneFloor, 384, leanTo},
       // The stepped L: the wing's shed rises to the main shed's eaves (y 336), the wing's room
       // beside its top under the main face, higher: a wall abutment, the step. The main eaves'
       // middle (x 216) lies past the wing's room (x 0 to 192). The main shed's high edge, far
@@ -238,23 +233,10 @@ std::vector<KindsCase> Cases() {
         {240, 336, 240, 432, kVerge},
         {-48, 432, 240, 432, kEaves},
         {-48, 336, -48, 432, kVerge}}},
-      // The two-floor lean-to house: the lean-to's top (4228 mm, floor 2) along the upper
-      // floor's south wall, the upper room beside it under the gable: a wall abutment. The
-      // upper gable's eaves (6136 mm) lie 910 mm out of the upper walls.
-      {&kLeanTo,
-       384,
-       {{-48, 288, 480, 288, kWall},
-        {480, 288, 480, 432, kVerge},
-        {-48, 432, 480, 432, kEaves},
-        {-48, 288, -48, 432, kVerge},
-        {-48, 336, 480, 336, kEaves},
-        {480, 144, 480, 336, kVerge},
-        {-48, 144, 480, 144, kRidge},
-        {-48, 144, -48, 336, kVerge},
-        {-48, -48, 480, -48, kEaves},
-        {480, -48, 480, 144, kVerge},
-        {-48, 144, 480, 144, kRidge},
-        {-48, -48, -48, 144, kVerge}}},
+      // The two-floor lean-to house, the same lines: the lean-to's top (4228 mm, floor 2) along
+      // the upper floor's south wall, the upper room beside it under the gable: a wall abutment.
+      // The upper gable's eaves (6136 mm) lie 910 mm out of the upper walls.
+      {&kLeanTo, 384, leanTo},
       // The hip house with lean-tos: both lean-tos' tops (3728 mm over the foundation, floor
       // 2) along the upper walls: wall abutments.
       {&kHipLeanTo,
