@@ -1,9 +1,15 @@
 // The tidy-up after every new face: every roof line of the plan decided again from what lies
 // around it. Fascia and ridges along a wall of their storey become wall abutments, verges
 // there rising wall abutments; a ridge whose face does not fall away from it becomes a fascia;
-// hips and valleys are decided from the angle at their lower end.
+// hips and valleys are decided from the angle at their lower end. A line that stands over the
+// rooms beside it (the main eaves over a bay or a wing under a lower roof of its own, a ridge
+// over its own rooms) runs along no wall, however close the rooms lie: it stays what its face
+// made it.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_command_run.h"
@@ -16,6 +22,9 @@ namespace {
 
 constexpr int kAdjoinTolerance = 10;       // ends closer than this in x, y and level meet
 constexpr double kRoomProbeDistance = 78;  // tenths beside the line's middle
+// A roof whose plane meets the line's middle within this many height values is the line's own
+// roof (its face, or the face across a ridge).
+constexpr double kOwnRoofLevel = 10;
 
 bool Meets(int x, int y, int s, int mx, int my, int ms) {
   return std::abs(x - mx) < kAdjoinTolerance && std::abs(y - my) < kAdjoinTolerance &&
@@ -46,9 +55,21 @@ bool PointInTriangleRoom(const PlanProgram& P, int floor, int room, double xt, d
   return Between(xt, xc, X) && Between(yt, yc, Y) && Between(X, xa, xb) && Between(Y, ya, yb);
 }
 
-bool HasRoomBeside(const PlanProgram& P, int line) {
+namespace {
+
+// The two points beside a roof line's middle at which the rooms of the storey at its height are
+// looked for, and which of them lie in one.
+struct RoomProbes {
+  int floor = 0;  // the storey; 0 when the line lies at no storey's height
+  double mx = 0, my = 0;
+  std::array<double, 2> x{}, y{};
+  std::array<bool, 2> inRoom{};
+};
+
+RoomProbes ProbeBeside(const PlanProgram& P, int line) {
   using common::CInt;
   const common::VbArray<int16_t>& R = P.RoofLines;
+  RoomProbes probes;
   const int x1 = R(1, 1, line), y1 = R(1, 2, line), x2 = R(1, 4, line), y2 = R(1, 5, line);
   const int16_t h1 = HeightAboveGround(R(1, 3, line), P.ModuleMm);
   const int16_t h2 = HeightAboveGround(R(1, 6, line), P.ModuleMm);
@@ -58,16 +79,17 @@ bool HasRoomBeside(const PlanProgram& P, int line) {
   const int h = sloping ? CInt((h1 + h2) / 2.0 + 4) : h1;
 
   const int foundation = P.BuildingSettings(1);
-  int floor = 0;
   for (int f = 1; f <= P.BuildingSettings(9) && f <= common::kFloors; ++f) {
     if (P.BuildingSettings(f) + foundation <= h && h <= P.BuildingSettings(f + 1) + foundation) {
-      floor = f;
+      probes.floor = f;
       break;
     }
   }
-  if (floor == 0) return false;
+  if (probes.floor == 0) return probes;
 
   const double mx = CInt((x1 + x2) / 2.0), my = CInt((y1 + y2) / 2.0);
+  probes.mx = mx;
+  probes.my = my;
   double px, py, rx, ry;
   if (std::abs(x1 - x2) < 10) {
     px = mx - kRoomProbeDistance, py = my, rx = mx + kRoomProbeDistance, ry = my;
@@ -80,20 +102,115 @@ bool HasRoomBeside(const PlanProgram& P, int line) {
     ry = CInt(my - q);
     rx = CInt(mx - m * (ry - my));
   }
+  probes.x = {px, rx};
+  probes.y = {py, ry};
 
+  const int floor = probes.floor;
   const int rooms = P.PlanRoomCount(floor);
   for (int r = 1; r == 1 || r < rooms; ++r) {
     const int16_t code = P.PlanRooms(5, floor, r);
     if (code == 0 || code == 6 || code == 18 || std::abs(code) > 100) continue;
-    if (P.PlanRooms(8, floor, r) >= 10000) {
-      if (PointInTriangleRoom(P, floor, r, CInt(px), CInt(py)) ||
-          PointInTriangleRoom(P, floor, r, CInt(rx), CInt(ry)))
-        return true;
-    } else if (InRectangleRoom(P, floor, r, px, py) || InRectangleRoom(P, floor, r, rx, ry)) {
-      return true;
+    for (size_t k = 0; k < 2; ++k) {
+      if (probes.inRoom[k]) continue;
+      const double x = probes.x[k], y = probes.y[k];
+      probes.inRoom[k] = P.PlanRooms(8, floor, r) >= 10000
+                             ? PointInTriangleRoom(P, floor, r, CInt(x), CInt(y))
+                             : InRectangleRoom(P, floor, r, x, y);
     }
   }
-  return false;
+  return probes;
+}
+
+// The height value the plane of roof face `face` has over plan point (x, y), from three of its
+// lines' ends that do not lie on one plan line; false when its lines span no plane.
+bool FaceLevelAt(const PlanProgram& P, int face, double x, double y, double& level) {
+  const common::VbArray<int16_t>& R = P.RoofLines;
+  std::vector<std::array<double, 3>> ends;
+  for (int i = 1; i < P.RoofCounts(1, 1, 1); ++i) {
+    if (R(1, 7, i) == 0 || RoofFaceOf(R(1, 7, i)) != face) continue;
+    ends.push_back({double(R(1, 1, i)), double(R(1, 2, i)), double(R(1, 3, i))});
+    ends.push_back({double(R(1, 4, i)), double(R(1, 5, i)), double(R(1, 6, i))});
+  }
+  if (ends.empty()) return false;
+  // The end farthest from the first, then the one farthest off the line through those two.
+  const auto& a = ends.front();
+  const auto& b = *std::max_element(ends.begin(), ends.end(), [&](const auto& p, const auto& q) {
+    return std::hypot(p[0] - a[0], p[1] - a[1]) < std::hypot(q[0] - a[0], q[1] - a[1]);
+  });
+  const auto across = [&](const std::array<double, 3>& p) {
+    return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
+  };
+  const auto& c = *std::max_element(ends.begin(), ends.end(), [&](const auto& p, const auto& q) {
+    return std::fabs(across(p)) < std::fabs(across(q));
+  });
+  const double det = across(c);
+  if (std::fabs(det) < 1) return false;
+  // (x, y) as a + s (b - a) + t (c - a) in plan; the level follows the same weights.
+  const double wx = x - a[0], wy = y - a[1];
+  const double s = (wx * (c[1] - a[1]) - wy * (c[0] - a[0])) / det;
+  const double t = ((b[0] - a[0]) * wy - (b[1] - a[1]) * wx) / det;
+  level = a[2] + s * (b[2] - a[2]) + t * (c[2] - a[2]);
+  return true;
+}
+
+// The faces of `floor` whose outline holds plan point (x, y): the lines of each face crossed an
+// odd number of times by a ray from the point.
+std::vector<int> FacesOver(const PlanProgram& P, int floor, double x, double y) {
+  const common::VbArray<int16_t>& R = P.RoofLines;
+  std::vector<bool> odd(static_cast<size_t>(std::max<int>(P.RoofCounts(1, 1, 3), 1)) + 1);
+  for (int i = 1; i < P.RoofCounts(1, 1, 1); ++i) {
+    const int16_t f7 = R(1, 7, i);
+    const int face = RoofFaceOf(f7);
+    if (f7 == 0 || face < 1 || static_cast<size_t>(face) >= odd.size()) continue;
+    if (common::Mod(R(1, 8, i), 10) != floor) continue;
+    const double ax = R(1, 1, i), ay = R(1, 2, i), bx = R(1, 4, i), by = R(1, 5, i);
+    if ((ay > y) != (by > y) && x < ax + (bx - ax) * (y - ay) / (by - ay))
+      odd[static_cast<size_t>(face)] = !odd[static_cast<size_t>(face)];
+  }
+  std::vector<int> faces;
+  for (size_t f = 1; f < odd.size(); ++f)
+    if (odd[f]) faces.push_back(static_cast<int>(f));
+  return faces;
+}
+
+// Where a probe beside a roof line lies: in no room, or in a room under no roof of the storey
+// yet, under a roof higher than the line, under the line's own roof, or under a roof that runs
+// below it (each roof's plane carried to the line's middle; of several, the lowest).
+enum class ProbeRoof { kNoRoom, kUnroofed, kHigher, kOwn, kLower };
+
+ProbeRoof RoofOverProbe(const PlanProgram& P, int line, const RoomProbes& probes, size_t k) {
+  if (!probes.inRoom[k]) return ProbeRoof::kNoRoom;
+  const common::VbArray<int16_t>& R = P.RoofLines;
+  const double lineLevel = (R(1, 3, line) + R(1, 6, line)) / 2.0;
+  bool roofed = false;
+  double lowest = 0;
+  for (int face : FacesOver(P, probes.floor, probes.x[k], probes.y[k])) {
+    double level = 0;
+    if (!FaceLevelAt(P, face, probes.mx, probes.my, level)) continue;
+    if (!roofed || level > lowest) lowest = level;  // a larger height value lies lower
+    roofed = true;
+  }
+  if (!roofed) return ProbeRoof::kUnroofed;
+  if (lowest < lineLevel - kOwnRoofLevel) return ProbeRoof::kHigher;
+  if (lowest > lineLevel + kOwnRoofLevel) return ProbeRoof::kLower;
+  return ProbeRoof::kOwn;
+}
+
+}  // namespace
+
+RoofLineSide WhatStandsBeside(const PlanProgram& P, int line) {
+  const RoomProbes probes = ProbeBeside(P, line);
+  const ProbeRoof a = RoofOverProbe(P, line, probes, 0), b = RoofOverProbe(P, line, probes, 1);
+  if (a == ProbeRoof::kNoRoom && b == ProbeRoof::kNoRoom) return RoofLineSide::kNothing;
+  // A room whose walls stand up past the line, or may (no roof over it yet): a wall along it.
+  for (ProbeRoof r : {a, b})
+    if (r == ProbeRoof::kUnroofed || r == ProbeRoof::kHigher) return RoofLineSide::kWall;
+  // Rooms under a lower roof (a bay, a wing or a lean-to under the main eaves), or under the
+  // line's own roof on both sides (a ridge over a room): the line stands over them.
+  const bool lower = a == ProbeRoof::kLower || b == ProbeRoof::kLower;
+  if (lower || (a == ProbeRoof::kOwn && b == ProbeRoof::kOwn)) return RoofLineSide::kOverRooms;
+  // A room on one side only, under the line's own roof: the line lies at its outer wall.
+  return RoofLineSide::kWall;
 }
 
 void RoofCommandRun::LoadAdjoinEnds(int n) {
@@ -196,19 +313,29 @@ void RoofCommandRun::ReclassifyRoofLines() {
         break;
       case common::kVerge:
       case common::kRisingWallAbutment:
-        setKind(HasRoomBeside(P, n) ? common::kRisingWallAbutment : common::kVerge);
+        setKind(WhatStandsBeside(P, n) == RoofLineSide::kWall ? common::kRisingWallAbutment
+                                                              : common::kVerge);
         break;
       case common::kEavesFascia:
-        if (HasRoomBeside(P, n)) setKind(common::kWallAbutment);
+        if (WhatStandsBeside(P, n) == RoofLineSide::kWall) setKind(common::kWallAbutment);
         break;
       case common::kRidge:
-        if (HasRoomBeside(P, n))
+        if (WhatStandsBeside(P, n) == RoofLineSide::kWall)
           setKind(common::kWallAbutment);
         else
           RecheckRidge(n);
         break;
+      case common::kWallAbutment:
+        // A wall abutment stays one, also when its room is gone; but one that the roofs drawn
+        // since show to stand over the rooms beside it, along no wall, is the eaves (or the
+        // ridge, where its face falls away from it) it was made as.
+        if (WhatStandsBeside(P, n) == RoofLineSide::kOverRooms) {
+          setKind(common::kRidge);
+          RecheckRidge(n);
+        }
+        break;
       default:
-        break;  // a wall abutment stays one; other kinds are left alone
+        break;  // other kinds are left alone
     }
   }
   RoofLinesAdded = 0;

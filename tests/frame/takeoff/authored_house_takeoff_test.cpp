@@ -597,6 +597,29 @@ std::vector<Entry> EdgesOf(const std::vector<frame::RoofLinesEntry>& lines) {
   return out;
 }
 
+// The entries of one kind of a roof-line file, sorted.
+std::vector<Entry> EntriesOf(const std::vector<frame::RoofLinesEntry>& lines, int kind) {
+  std::vector<Entry> out;
+  for (const auto& l : lines) {
+    if (l[6] != kind) continue;
+    Entry e;
+    for (int i = 0; i < 9; ++i) e[i] = l[i];
+    out.push_back(Ordered(e));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The strut points of a roof-line file, sorted: x, y, the height of their line and of its wall
+// line (fields 3 and 4), the floor.
+std::vector<std::array<int, 5>> StrutPoints(const std::vector<frame::RoofLinesEntry>& lines) {
+  std::vector<std::array<int, 5>> out;
+  for (const auto& l : lines)
+    if (l[6] == frame::kStrutPoint) out.push_back({l[0], l[1], l[2], l[3], l[7] % 10});
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // The entries turned as the description is: (x, y) to (D - y, x), D in tenths.
 std::vector<Entry> TurnedEdges(std::vector<Entry> edges, int depthTenths) {
   for (Entry& e : edges) {
@@ -623,6 +646,21 @@ struct PlanEdge {
 // elevation, in tenths.
 int HeightValue(double mm) { return static_cast<int>(std::lround(6150 - (500 + mm) * 960 / 1820)); }
 
+// A purlin line worked out from the roof plan: its plan ends in canvas units, its height and
+// that of its face's first line, over the wall line, in mm over the foundation, and the floor.
+struct PlanPurlin {
+  double x1, y1, x2, y2, h, wallH;
+  int floor;
+};
+
+// The strut points standing on one purlin or ridge beam (canvas units), with its height and the
+// wall line's height in mm over the foundation, and the floor.
+struct StrutsOn {
+  double h, wallH;
+  int floor;
+  std::vector<std::pair<double, double>> at;
+};
+
 struct TurnedExpected {
   const House* house;
   const char* turnedName;
@@ -631,16 +669,58 @@ struct TurnedExpected {
   // Member piece lines ("stock m × count"; "" none) and lengths (m), as the take-off lists them.
   const char *hipRafters, *ridgeBeams, *fascia, *verges, *abutmentStrips;
   double hipCovers, ridgeTiles, abutment, gutter, soffit;  // -1: no line
+  // The roof framing: the purlin lines and the strut points of the roof-line file and the
+  // take-off's purlin and strut pieces; the valley rafters and flashing (m). Not asked of where
+  // the pieces are left null.
+  std::vector<PlanPurlin> purlins = {};
+  std::vector<StrutsOn> struts = {};
+  const char *purlinPieces = nullptr, *strutPieces = nullptr, *valleyRafters = nullptr;
+  double valleyFlashing = -1;
+  // Whether the rafters are cut into the same pieces whichever way the house faces.
+  bool raftersAsTurned = true;
 };
+
+// A length as the take-off lists it: the quantity cut down to hundredths (a gutter of 37.3 m,
+// 3729.99... hundredths in binary, is listed as 37.29).
+double AsListed(double quantity) { return quantity < 0 ? quantity : std::floor(quantity * 100) / 100; }
 
 // Lengths in cm on the 1820 module: a canvas unit is 1820 / 960 mm.
 constexpr double kCmPerUnit = 182.0 / 96;
 double SlopeCm(double planUnits, double riseMm) { return std::hypot(planUnits * kCmPerUnit, riseMm / 10); }
 
+// Strut points along a line of y (x, y) or of x (x, y), in canvas units.
+std::vector<std::pair<double, double>> Along(double y, const std::vector<double>& xs) {
+  std::vector<std::pair<double, double>> at;
+  for (double x : xs) at.emplace_back(x, y);
+  return at;
+}
+std::vector<std::pair<double, double>> Down(double x, const std::vector<double>& ys) {
+  std::vector<std::pair<double, double>> at;
+  for (double y : ys) at.emplace_back(x, y);
+  return at;
+}
+std::vector<std::pair<double, double>> Joined(std::initializer_list<std::vector<std::pair<double, double>>> rows) {
+  std::vector<std::pair<double, double>> at;
+  for (const auto& row : rows) at.insert(at.end(), row.begin(), row.end());
+  return at;
+}
+
 std::vector<TurnedExpected> Houses() {
   using namespace authored_houses;
-  constexpr int kHip = 4, kRidge = 3, kEaves = 1, kVerge = 2, kAbutment = 6, kBeam = frame::kRidgeBeamLine;
+  constexpr int kHip = 4, kRidge = 3, kEaves = 1, kVerge = 2, kValley = 5, kAbutment = 6, kRisingAbutment = 7,
+                kBeam = frame::kRidgeBeamLine;
   const double r2 = std::sqrt(2.0);
+  // Purlins and struts (every house on a 1820 module): a face's purlins run parallel to its
+  // eaves half a module (480 tenths) apart, from the wall line (not listed itself: its height,
+  // the girder's, goes into each purlin's field 9) up to the first that lies less than 1200 mm
+  // from the face's far corner; each is cut where it leaves the face. Its struts stand at both
+  // its ends, a verge's overhang in from a verge, and every module from its first end while more
+  // than a module is left; a point already standing there is not added again. A strut is its
+  // line's height over the wall line and 12 cm: 0.4 × 910 = 364 mm under a purlin 48 units in
+  // from the wall line (48.4 cm), 728 mm 96 in (84.8), 1092 mm 144 in (121.2) and so on.
+  // Purlins are cut with 20 cm for every whole 4 m; the short pieces pooled, and one more 4 m
+  // piece where the pool leaves a short piece.
+  const std::vector<double> x6{0, 96, 192, 288, 384, 432};  // 432 units inset 48 at both verges
   // The hip house with lean-tos: eaves 455 mm out, 0.4 × 455 = 182 mm below the girder (5818
   // upstairs, 2818 on the lean-tos); the upper ridge 0.4 × 2730 over its girder (7092), the
   // lean-tos' high edges 0.4 × 1820 over theirs (3728), along the upper walls.
@@ -705,7 +785,33 @@ std::vector<TurnedExpected> Houses() {
        CutToTenth(48 * kCmPerUnit),
        CutToTenth((360 + 312) * kCmPerUnit),
        CutToTenth(hipLeanToEaves),
-       455 * (hipLeanToEaves + hipLeanToVerges) / 100000},
+       455 * (hipLeanToEaves + hipLeanToVerges) / 100000,
+       // The lean-tos' purlins 48 units out of the upper walls (y 336 to the hip at x 384, x
+       // 384 from the verge y -24), 3364 mm; the upper faces' 24 and 72 units in from their wall
+       // lines, between the hips (6364 and 6728 mm). Pieces: the lean-tos' 408 units (773.5 cm,
+       // +20: 2 × 4 m) and 360 (682.5, +20: 2 × 4 m); upstairs 2 × 240 (455, +20: 4 m + 1 m),
+       // 2 × 192 (364: 4 m), 2 × 144 (273: 3 m), 2 × 96 (182: 2 m); the 2 m and 1 m pooled
+       // (600 cm: 2 × 3 m): 8 × 4 m, 4 × 3 m. Struts: 9 on the lean-tos (48.4 cm), 10 under the
+       // upper purlins 24 in (48.4), 6 under those 72 in (84.8), 2 under the ridge beam (121.2):
+       // 1670.8 cm = 4 × 4 m + 71 → 1 × 1 m.
+       {{-24, 336, 384, 336, 3364, 3000, 1},
+        {384, -24, 384, 336, 3364, 3000, 1},
+        {48, 240, 288, 240, 6364, 6000, 2},
+        {96, 192, 240, 192, 6728, 6000, 2},
+        {48, 48, 288, 48, 6364, 6000, 2},
+        {96, 96, 240, 96, 6728, 6000, 2},
+        {48, 48, 48, 240, 6364, 6000, 2},
+        {96, 96, 96, 192, 6728, 6000, 2},
+        {288, 48, 288, 240, 6364, 6000, 2},
+        {240, 96, 240, 192, 6728, 6000, 2}},
+       {{3364, 3000, 1, Joined({Along(336, {0, 96, 192, 288, 384}), Down(384, {0, 96, 192, 288})})},
+        {6364, 6000, 2, Joined({Along(240, {48, 144, 240, 288}), Along(48, {48, 144, 240, 288}), {{48, 144}, {288, 144}}})},
+        {6728, 6000, 2, Joined({Along(192, {96, 192, 240}), Along(96, {96, 192, 240})})},
+        {7092, 6000, 2, Along(144, {144, 192})}},
+       "4m×8 3m×4",
+       "4m×4 1m×1",
+       "",
+       -1},
       {&kLeanTo,
        "LEANTT",
        384,
@@ -732,7 +838,23 @@ std::vector<TurnedExpected> Houses() {
        CutToTenth(528 * kCmPerUnit),
        CutToTenth(528 * kCmPerUnit),
        CutToTenth(leanToEaves),
-       910 * (leanToEaves + leanToVerges) / 100000},
+       910 * (leanToEaves + leanToVerges) / 100000,
+       // The lean-to's purlin 48 units in from its wall line (3364 mm); the gable's 48 and 96
+       // units in from its wall lines (6364, 6728 mm): five of 528 units (1001 cm, +40: 2 × 4 m
+       // + 1 × 3 m). Six struts on each and on the ridge beam, inset 48 at the verges: 2616 cm.
+       {{-48, 336, 480, 336, 3364, 3000, 1},
+        {-48, 240, 480, 240, 6364, 6000, 2},
+        {-48, 192, 480, 192, 6728, 6000, 2},
+        {-48, 48, 480, 48, 6364, 6000, 2},
+        {-48, 96, 480, 96, 6728, 6000, 2}},
+       {{3364, 3000, 1, Along(336, x6)},
+        {6364, 6000, 2, Joined({Along(240, x6), Along(48, x6)})},
+        {6728, 6000, 2, Joined({Along(192, x6), Along(96, x6)})},
+        {7092, 6000, 2, Along(144, x6)}},
+       "4m×10 3m×5",
+       "4m×6 3m×1",
+       "",
+       -1},
       {&kHipOneFloor,
        "HIP1T",
        288,
@@ -758,6 +880,445 @@ std::vector<TurnedExpected> Houses() {
        -1,
        CutToTenth(hipOneEaves),
        455 * hipOneEaves / 100000},
+      // The bay house: the gable's eaves 455 mm out (2818), its ridge 120 units in (+910:
+      // 3728); the bay's shed on girder 2000, its eaves 455 mm out of the bay (1818) rising 72
+      // units to the house's wall (+546: 2364). The north eaves pass over the bay's room, the
+      // shed under them: eaves like the south ones. Eaves: 2 × 240 units (455 cm, +20: 4 m + 1
+      // m) and the shed's 144 (273: 3 m), 624 units, 11.83 m of gutter; the two 1 m pooled
+      // (200: 2 m). Verges: the gable's four, plan 120 units, rise 910 mm, 245.03 cm (3 m), the
+      // shed's two, plan 72, rise 546, 147.01 (2 m, pooled: 4 m). The shed's top 144 units
+      // (273 cm: 3 m) against the wall. Ridge 240 units (455, +20: 4 m + 1 m).
+      // Purlins 48 units in from each wall line, 240 units long (+20: 4 m + 1 m each; the two
+      // 1 m pooled to 2 m, and one more 4 m): 3 struts on each and on the ridge beam, inset 24
+      // at the verges: 6 × 48.4 + 3 × 84.8 = 544.8 cm (2 × 3 m). The shed has no purlin: its
+      // first line over the bay's wall lies within 1200 mm of its top.
+      {&kBayGable,
+       "BAYGBT",
+       240,
+       {
+           {kEaves, -24, 264, 2818, 216, 264, 2818, 1, 455},
+           {kVerge, 216, 144, 3728, 216, 264, 2818, 1, 455},
+           {kRidge, -24, 144, 3728, 216, 144, 3728, 1, 455},
+           {kBeam, -24, 144, 3728, 216, 144, 3728, 1, 0},
+           {kVerge, -24, 144, 3728, -24, 264, 2818, 1, 455},
+           {kEaves, -24, 24, 2818, 216, 24, 2818, 1, 455},
+           {kVerge, 216, 24, 2818, 216, 144, 3728, 1, 455},
+           {kVerge, -24, 24, 2818, -24, 144, 3728, 1, 455},
+           {kAbutment, 24, 48, 2364, 168, 48, 2364, 1, 455},
+           {kVerge, 168, -24, 1818, 168, 48, 2364, 1, 455},
+           {kEaves, 24, -24, 1818, 168, -24, 1818, 1, 455},
+           {kVerge, 24, -24, 1818, 24, 48, 2364, 1, 455},
+       },
+       "",
+       "4m×1 1m×1",
+       "4m×2 3m×1 2m×1",
+       "4m×1 3m×4",
+       "3m×1",
+       -1,
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(144 * kCmPerUnit),
+       CutToTenth(624 * kCmPerUnit),
+       455 * (624 * kCmPerUnit + 4 * SlopeCm(120, 910) + 2 * SlopeCm(72, 546)) / 100000,
+       {{-24, 192, 216, 192, 3364, 3000, 1}, {-24, 96, 216, 96, 3364, 3000, 1}},
+       {{3364, 3000, 1, Joined({Along(192, {0, 96, 192}), Along(96, {0, 96, 192})})},
+        {3728, 3000, 1, Along(144, {0, 96, 192})}},
+       "4m×3 2m×1",
+       "3m×2",
+       "",
+       -1},
+      // The box with its bay: the gable's eaves 910 mm out (2636), its ridge 144 units in
+      // (+1092: 3728); the bay's lean-to 2364 at the wall, 1818 at its eaves. The south eaves
+      // stand over the bay's front wall, the lean-to under them: eaves. Eaves: 2 × 384 units
+      // (728 cm, +20: 2 × 4 m) and 144 (3 m): 912 units, 17.29 m. Verges: the gable's four,
+      // plan 144, rise 1092, 294.03 cm (3 m); the lean-to's two (2 m, pooled: 4 m). Ridge 384
+      // (728, +20: 2 × 4 m). Purlins 48 units in from the wall lines, 384 units (2 × 4 m each);
+      // 4 struts on each and on the ridge beam: 8 × 48.4 + 4 × 84.8 = 726.4 cm (2 × 4 m).
+      {&kGableBoxBay,
+       "BAYBXT",
+       240,
+       {
+           {kEaves, -48, 240, 2636, 336, 240, 2636, 1, 910},
+           {kVerge, 336, 96, 3728, 336, 240, 2636, 1, 910},
+           {kRidge, -48, 96, 3728, 336, 96, 3728, 1, 910},
+           {kBeam, -48, 96, 3728, 336, 96, 3728, 1, 0},
+           {kVerge, -48, 96, 3728, -48, 240, 2636, 1, 910},
+           {kEaves, -48, -48, 2636, 336, -48, 2636, 1, 910},
+           {kVerge, 336, -48, 2636, 336, 96, 3728, 1, 910},
+           {kVerge, -48, -48, 2636, -48, 96, 3728, 1, 910},
+           {kAbutment, 72, 192, 2364, 216, 192, 2364, 1, 455},
+           {kVerge, 216, 192, 2364, 216, 264, 1818, 1, 455},
+           {kEaves, 72, 264, 1818, 216, 264, 1818, 1, 455},
+           {kVerge, 72, 192, 2364, 72, 264, 1818, 1, 455},
+       },
+       "",
+       "4m×2",
+       "4m×4 3m×1",
+       "4m×1 3m×4",
+       "3m×1",
+       -1,
+       CutToTenth(384 * kCmPerUnit),
+       CutToTenth(144 * kCmPerUnit),
+       CutToTenth(912 * kCmPerUnit),
+       (910 * (768 * kCmPerUnit + 4 * SlopeCm(144, 1092)) + 455 * (144 * kCmPerUnit + 2 * SlopeCm(72, 546))) / 100000,
+       {{-48, 144, 336, 144, 3364, 3000, 1}, {-48, 48, 336, 48, 3364, 3000, 1}},
+       {{3364, 3000, 1, Joined({Along(144, {0, 96, 192, 288}), Along(48, {0, 96, 192, 288})})},
+        {3728, 3000, 1, Along(96, {0, 96, 192, 288})}},
+       "4m×4",
+       "4m×2",
+       "",
+       -1},
+      // The hip-and-gable with its bay: eaves 2818, the hips 96 units in to the small gables'
+      // feet (+728: 3546), the ridge 168 units in (+1274: 4092); the bay's hipped roof 1818 at
+      // its eaves, 2364 along the wall. The east eaves pass over the bay's room: eaves. Hips:
+      // four of plan 96√2 units, rise 728 mm (267.47 cm: 3 m) and the bay's two of plan 72√2,
+      // rise 546 (200.60: 3 m). Eaves: 2 × 480 (4 m + 2 × 3 m each), 2 × 336 (4 m + 3 m each),
+      // the bay's front 192 (364: 4 m) and sides 2 × 72 (2 m each, pooled: 4 m): 1968 units,
+      // 37.31 m. Verges: the small gables' four, plan 72, rise 546 (2 m, pooled: 2 × 4 m); the
+      // bay's side faces rise along the wall (昇壁付, no board). Against walls: the small
+      // gables' feet 2 × 144 units and the bay's top 48: 637 cm (3 m + 3 m + a 1 m rest, taken
+      // as one more 4 m). Ridge 288 (546, +20: 2 × 3 m).
+      // Purlins: 24 units in from the eaves walls between the hips (336 units north and south,
+      // 192 west and east), 72 in between the small gables (288); the bay's faces have none.
+      // Struts: 12 at 48.4, 8 at 84.8 (inset 24 at the small gables), 4 on the ridge beam
+      // (121.2): 1744 cm (6 × 3 m).
+      {&kBayHipAndGable,
+       "IRIBYT",
+       288,
+       {
+           {kEaves, -24, 312, 2818, 456, 312, 2818, 1, 455},
+           {kHip, -24, 312, 2818, 72, 216, 3546, 1, 455},
+           {kVerge, 72, 144, 4092, 72, 216, 3546, 1, 455},
+           {kRidge, 72, 144, 4092, 360, 144, 4092, 1, 455},
+           {kBeam, 72, 144, 4092, 360, 144, 4092, 1, 0},
+           {kVerge, 360, 144, 4092, 360, 216, 3546, 1, 455},
+           {kHip, 360, 216, 3546, 456, 312, 2818, 1, 455},
+           {kEaves, -24, -24, 2818, 456, -24, 2818, 1, 455},
+           {kHip, -24, -24, 2818, 72, 72, 3546, 1, 455},
+           {kVerge, 72, 72, 3546, 72, 144, 4092, 1, 455},
+           {kVerge, 360, 72, 3546, 360, 144, 4092, 1, 455},
+           {kHip, 360, 72, 3546, 456, -24, 2818, 1, 455},
+           {kEaves, -24, -24, 2818, -24, 312, 2818, 1, 455},
+           {kAbutment, 72, 72, 3546, 72, 216, 3546, 1, 455},
+           {kEaves, 456, -24, 2818, 456, 312, 2818, 1, 455},
+           {kAbutment, 360, 72, 3546, 360, 216, 3546, 1, 455},
+           {kEaves, 504, 48, 1818, 504, 240, 1818, 1, 455},
+           {kHip, 432, 120, 2364, 504, 48, 1818, 1, 455},
+           {kAbutment, 432, 120, 2364, 432, 168, 2364, 1, 455},
+           {kHip, 432, 168, 2364, 504, 240, 1818, 1, 455},
+           {kRisingAbutment, 432, 48, 1818, 432, 120, 2364, 1, 455},
+           {kEaves, 432, 48, 1818, 504, 48, 1818, 1, 455},
+           {kEaves, 432, 240, 1818, 504, 240, 1818, 1, 455},
+           {kRisingAbutment, 432, 168, 2364, 432, 240, 1818, 1, 455},
+       },
+       "3m×6",
+       "3m×2",
+       "4m×6 3m×6",
+       "4m×2",
+       "4m×1 3m×2",
+       CutToTenth(4 * SlopeCm(96 * r2, 728) + 2 * SlopeCm(72 * r2, 546)),
+       CutToTenth(288 * kCmPerUnit),
+       CutToTenth(336 * kCmPerUnit),
+       CutToTenth(1968 * kCmPerUnit),
+       455 * (1968 * kCmPerUnit + 4 * SlopeCm(72, 546)) / 100000,
+       {{48, 240, 384, 240, 3364, 3000, 1},
+        {72, 192, 360, 192, 3728, 3000, 1},
+        {48, 48, 384, 48, 3364, 3000, 1},
+        {72, 96, 360, 96, 3728, 3000, 1},
+        {48, 48, 48, 240, 3364, 3000, 1},
+        {384, 48, 384, 240, 3364, 3000, 1}},
+       {{3364, 3000, 1,
+         Joined({Along(240, {48, 144, 240, 336, 384}), Along(48, {48, 144, 240, 336, 384}), {{48, 144}, {384, 144}}})},
+        {3728, 3000, 1, Joined({Along(192, {96, 192, 288, 336}), Along(96, {96, 192, 288, 336})})},
+        {4092, 3000, 1, Along(144, {96, 192, 288, 336})}},
+       "4m×4 3m×6",
+       "3m×6",
+       "",
+       -1,
+       // The main faces' rafters one pitch apart from their west ends fall right on the small
+       // gables' edges (x 360), where the rafter run cuts them one way facing south and another
+       // turned: the rafters are left out of the comparison here.
+       false},
+      // The hipped house with a bay on its north and its east wall: eaves 2818, the ridge 168
+      // units in (4092); the bays' sheds 1818 at their eaves, 2364 along the walls. Both eaves
+      // over the bays' rooms: eaves. Hips: four of plan 168√2, rise 1274 (468.07 cm, +20: 4 m
+      // + 1 m). Eaves: 2 × 432 (819, +40: 3 × 3 m), 2 × 336 (4 m + 3 m) and the sheds' 2 × 144
+      // (3 m): 1824 units, 34.58 m. Verges: the sheds' four (2 m, pooled: 2 × 4 m). The sheds'
+      // tops 2 × 144 units against the walls (546 cm: 2 × 3 m). Ridge 96 (182: 2 m).
+      // Purlins between the hips, 48 and 96 units in from the wall lines: 288 and 192 units
+      // north and south, 192 and 96 west and east (2 × 2 × 3 m, 4 × 4 m, 2 × 2 m pooled to
+      // 4 m). Struts: 10 at 48.4, 6 at 84.8, 2 on the ridge beam (121.2): 1235.2 cm (4 × 3 m,
+      // 1 m).
+      {&kHipTwoBays,
+       "HIPBYT",
+       336,
+       {
+           {kEaves, -24, 24, 2818, 408, 24, 2818, 1, 455},
+           {kHip, -24, 24, 2818, 144, 192, 4092, 1, 455},
+           {kRidge, 144, 192, 4092, 240, 192, 4092, 1, 455},
+           {kBeam, 144, 192, 4092, 240, 192, 4092, 1, 0},
+           {kHip, 240, 192, 4092, 408, 24, 2818, 1, 455},
+           {kEaves, -24, 360, 2818, 408, 360, 2818, 1, 455},
+           {kHip, -24, 360, 2818, 144, 192, 4092, 1, 455},
+           {kHip, 240, 192, 4092, 408, 360, 2818, 1, 455},
+           {kEaves, -24, 24, 2818, -24, 360, 2818, 1, 455},
+           {kEaves, 408, 24, 2818, 408, 360, 2818, 1, 455},
+           {kAbutment, 120, 48, 2364, 264, 48, 2364, 1, 455},
+           {kVerge, 120, -24, 1818, 120, 48, 2364, 1, 455},
+           {kEaves, 120, -24, 1818, 264, -24, 1818, 1, 455},
+           {kVerge, 264, -24, 1818, 264, 48, 2364, 1, 455},
+           {kVerge, 384, 120, 2364, 456, 120, 1818, 1, 455},
+           {kAbutment, 384, 120, 2364, 384, 264, 2364, 1, 455},
+           {kVerge, 384, 264, 2364, 456, 264, 1818, 1, 455},
+           {kEaves, 456, 120, 1818, 456, 264, 1818, 1, 455},
+       },
+       "4m×4 1m×4",
+       "2m×1",
+       "4m×2 3m×10",
+       "4m×2",
+       "3m×2",
+       CutToTenth(4 * SlopeCm(168 * r2, 1274)),
+       CutToTenth(96 * kCmPerUnit),
+       CutToTenth(288 * kCmPerUnit),
+       CutToTenth(1824 * kCmPerUnit),
+       455 * (1824 * kCmPerUnit + 4 * SlopeCm(72, 546)) / 100000,
+       {{48, 96, 336, 96, 3364, 3000, 1},
+        {96, 144, 288, 144, 3728, 3000, 1},
+        {48, 288, 336, 288, 3364, 3000, 1},
+        {96, 240, 288, 240, 3728, 3000, 1},
+        {48, 96, 48, 288, 3364, 3000, 1},
+        {96, 144, 96, 240, 3728, 3000, 1},
+        {336, 96, 336, 288, 3364, 3000, 1},
+        {288, 144, 288, 240, 3728, 3000, 1}},
+       {{3364, 3000, 1, Joined({Along(96, {48, 144, 240, 336}), Along(288, {48, 144, 240, 336}), {{48, 192}, {336, 192}}})},
+        {3728, 3000, 1, Joined({Along(144, {96, 192, 288}), Along(240, {96, 192, 288})})},
+        {4092, 3000, 1, Along(192, {144, 240})}},
+       "4m×5 3m×4",
+       "3m×4 1m×1",
+       "",
+       -1},
+      // The L with its wing under the main eaves: the main gable's eaves 2818, its ridge 168
+      // units in (4092); the wing's gable on girder 2000, eaves 1818, its ridge 120 units in
+      // (+910: 2728). The main south eaves pass over the wing's room: eaves; the wing's ridge
+      // over its room: a ridge; its faces' edges along the main block's wall rise along it
+      // (昇壁付: no board, no abutment line). Ridges 432 (819, +40: 3 × 3 m) and 216 (409.5,
+      // +20: 4 m + 1 m), 12.28 m. Eaves: 2 × 432 (3 × 3 m each), the wing's 2 × 216 (4 m + 1 m
+      // each, the 1 m pooled: 2 m): 1296 units, 24.57 m. Verges: the main gable's four, plan
+      // 168, rise 1274 (343.03 cm: 4 m), the wing's gable end's two, plan 120, rise 910 (3 m).
+      // Purlins: the main faces' 48 and 96 units in (432 units: 3 × 3 m each), the wing's 48 in
+      // from its eaves walls (216 units: 4 m + 1 m each; the 1 m pooled to 2 m, one more 4 m).
+      // Struts: the main purlins' 5 each (inset 24), the main ridge beam's 5; the wing's purlins
+      // and ridge beam 3 each, inset 24 at its gable end: 16 × 48.4 + 13 × 84.8 + 5 × 121.2 =
+      // 2482.8 cm (7 × 3 m and a rest over 340 cm: one 4 m).
+      {&kLWingUnderEaves,
+       "LWINGT",
+       480,
+       {
+           {kEaves, -24, 312, 2818, 408, 312, 2818, 1, 455},
+           {kVerge, -24, 144, 4092, -24, 312, 2818, 1, 455},
+           {kRidge, -24, 144, 4092, 408, 144, 4092, 1, 455},
+           {kBeam, -24, 144, 4092, 408, 144, 4092, 1, 0},
+           {kVerge, 408, 144, 4092, 408, 312, 2818, 1, 455},
+           {kEaves, -24, -24, 2818, 408, -24, 2818, 1, 455},
+           {kVerge, -24, -24, 2818, -24, 144, 4092, 1, 455},
+           {kVerge, 408, -24, 2818, 408, 144, 4092, 1, 455},
+           {kRisingAbutment, 72, 288, 1818, 192, 288, 2728, 1, 455},
+           {kEaves, 72, 288, 1818, 72, 504, 1818, 1, 455},
+           {kVerge, 72, 504, 1818, 192, 504, 2728, 1, 455},
+           {kRidge, 192, 288, 2728, 192, 504, 2728, 1, 455},
+           {kBeam, 192, 288, 2728, 192, 504, 2728, 1, 0},
+           {kRisingAbutment, 192, 288, 2728, 312, 288, 1818, 1, 455},
+           {kVerge, 192, 504, 2728, 312, 504, 1818, 1, 455},
+           {kEaves, 312, 288, 1818, 312, 504, 1818, 1, 455},
+       },
+       "",
+       "4m×1 3m×3 1m×1",
+       "4m×2 3m×6 2m×1",
+       "4m×4 3m×2",
+       "",
+       -1,
+       CutToTenth(648 * kCmPerUnit),
+       -1,
+       CutToTenth(1296 * kCmPerUnit),
+       455 * (1296 * kCmPerUnit + 4 * SlopeCm(168, 1274) + 2 * SlopeCm(120, 910)) / 100000,
+       {{-24, 240, 408, 240, 3364, 3000, 1},
+        {-24, 192, 408, 192, 3728, 3000, 1},
+        {-24, 48, 408, 48, 3364, 3000, 1},
+        {-24, 96, 408, 96, 3728, 3000, 1},
+        {144, 288, 144, 504, 2364, 2000, 1},
+        {240, 288, 240, 504, 2364, 2000, 1}},
+       {{3364, 3000, 1, Joined({Along(240, {0, 96, 192, 288, 384}), Along(48, {0, 96, 192, 288, 384})})},
+        {3728, 3000, 1, Joined({Along(192, {0, 96, 192, 288, 384}), Along(96, {0, 96, 192, 288, 384})})},
+        {4092, 3000, 1, Along(144, {0, 96, 192, 288, 384})},
+        {2364, 2000, 1, Joined({Down(144, {288, 384, 480}), Down(240, {288, 384, 480})})},
+        {2728, 2000, 1, Down(192, {288, 384, 480})}},
+       "4m×3 3m×12 2m×1",
+       "4m×1 3m×7",
+       "",
+       -1},
+      // The L-house with a bay on its north wall: kLHouse's roof a module further south (eaves
+      // 910 mm out, 2636; the main ridge 192 units in, 4092; the wing's 144 in, 3728), the
+      // bay's shed 2364 at the wall, 1818 at its eaves. The north eaves stand over the bay's
+      // front wall, the shed under them: eaves. Ridges 528 (1001, +40: 2 × 4 m + 3 m) and 336
+      // (637, +20: 4 m + 3 m), 16.38 m. Valleys: two of plan 144√2, rise 1092 (401.22 cm, +20:
+      // 4 m + 1 m), 8.02 m. Eaves: 528 (2 × 4 m + 3 m), 240 (455, +20: 4 m + 1 m), the wing's
+      // 2 × 192 (364: 4 m) and the shed's 144 (3 m): 1296 units, 24.57 m. Verges: the main
+      // gable's four, plan 192, rise 1456 (392.04 cm: 4 m), the wing's two, plan 144, rise 1092
+      // (294.03: 3 m), the shed's two (2 m, pooled: 4 m). The shed's top 144 units (3 m).
+      // Purlins: the north face's 48 and 96 units in (528 units: 2 × 4 m + 3 m each); the south
+      // face's cut at the valleys: 48 in, 96 (2 m) and 336 (637: 4 m + 3 m), 96 in, 144 (3 m)
+      // and 384 (728, +20: 2 × 4 m); the wing's 48 in, 288 (546, +20: 2 × 3 m each); the 2 m
+      // pooled, and one more 4 m. Struts: 18 at 48.4, 15 at 84.8 (the wing's ridge beam's 3
+      // among them), 6 on the main ridge beam at 121.2: 2870.4 cm (7 × 4 m, 1 m).
+      {&kLHouseBay,
+       "LBAYT",
+       528,
+       {
+           {kEaves, -48, 0, 2636, 480, 0, 2636, 1, 910},
+           {kVerge, -48, 0, 2636, -48, 192, 4092, 1, 910},
+           {kRidge, -48, 192, 4092, 480, 192, 4092, 1, 910},
+           {kBeam, -48, 192, 4092, 480, 192, 4092, 1, 0},
+           {kVerge, 480, 0, 2636, 480, 192, 4092, 1, 910},
+           {kVerge, -48, 192, 4092, -48, 384, 2636, 1, 910},
+           {kValley, -48, 384, 2636, 96, 240, 3728, 1, 910},
+           {kValley, 96, 240, 3728, 240, 384, 2636, 1, 910},
+           {kEaves, 240, 384, 2636, 480, 384, 2636, 1, 910},
+           {kVerge, 480, 192, 4092, 480, 384, 2636, 1, 910},
+           {kEaves, -48, 384, 2636, -48, 576, 2636, 1, 910},
+           {kVerge, -48, 576, 2636, 96, 576, 3728, 1, 910},
+           {kRidge, 96, 240, 3728, 96, 576, 3728, 1, 910},
+           {kBeam, 96, 240, 3728, 96, 576, 3728, 1, 0},
+           {kEaves, 240, 384, 2636, 240, 576, 2636, 1, 910},
+           {kVerge, 96, 576, 3728, 240, 576, 2636, 1, 910},
+           {kAbutment, 144, 48, 2364, 288, 48, 2364, 1, 455},
+           {kVerge, 144, -24, 1818, 144, 48, 2364, 1, 455},
+           {kEaves, 144, -24, 1818, 288, -24, 1818, 1, 455},
+           {kVerge, 288, -24, 1818, 288, 48, 2364, 1, 455},
+       },
+       "",
+       "4m×3 3m×2",
+       "4m×5 3m×2 1m×1",
+       "4m×5 3m×2",
+       "3m×1",
+       -1,
+       CutToTenth(864 * kCmPerUnit),
+       CutToTenth(144 * kCmPerUnit),
+       CutToTenth(1296 * kCmPerUnit),
+       (910 * (1152 * kCmPerUnit + 4 * SlopeCm(192, 1456) + 2 * SlopeCm(144, 1092)) +
+        455 * (144 * kCmPerUnit + 2 * SlopeCm(72, 546))) /
+           100000,
+       {{-48, 96, 480, 96, 3364, 3000, 1},
+        {-48, 144, 480, 144, 3728, 3000, 1},
+        {-48, 288, 48, 288, 3364, 3000, 1},
+        {144, 288, 480, 288, 3364, 3000, 1},
+        {-48, 240, 96, 240, 3728, 3000, 1},
+        {96, 240, 480, 240, 3728, 3000, 1},
+        {48, 288, 48, 576, 3364, 3000, 1},
+        {144, 288, 144, 576, 3364, 3000, 1}},
+       {{3364, 3000, 1,
+         Joined({Along(96, x6), Along(288, {0, 48, 144, 240, 336, 432}), Down(48, {384, 480, 528}),
+                 Down(144, {384, 480, 528})})},
+        {3728, 3000, 1, Joined({Along(144, x6), Along(240, x6), Down(96, {336, 432, 528})})},
+        {4092, 3000, 1, Along(192, x6)}},
+       "4m×8 3m×8 2m×1",
+       "4m×7 1m×1",
+       "4m×2 1m×2",
+       CutToTenth(2 * SlopeCm(144 * r2, 1092))},
+      // The lean-to house on one floor: the gable's eaves 910 mm out (2636), its ridge 192
+      // units in (+1456: 4092); the lean-to on girder 2000 from 2728 along the wall y 288 to
+      // 1636 at its eaves. The south eaves pass over the lean-to's room: eaves; the lean-to's
+      // top along the wall: 528 units against it (1001 cm: 2 × 4 m + 3 m). Eaves: three of 528
+      // (2 × 4 m + 3 m each), 30.03 m. Verges: the gable's four (392.04 cm: 4 m), the
+      // lean-to's two, plan 144, rise 1092 (3 m). Ridge 528 (2 × 4 m + 3 m).
+      // Purlins: the gable's 48 and 96 units in, the lean-to's 48 in (five of 528 units: 2 ×
+      // 4 m + 3 m each); 6 struts on each and on the ridge beam: 2611.2 cm (6 × 4 m, 3 m).
+      {&kLeanToOneFloor,
+       "LEAN1T",
+       384,
+       {
+           {kEaves, -48, 336, 2636, 480, 336, 2636, 1, 910},
+           {kVerge, 480, 144, 4092, 480, 336, 2636, 1, 910},
+           {kRidge, -48, 144, 4092, 480, 144, 4092, 1, 910},
+           {kBeam, -48, 144, 4092, 480, 144, 4092, 1, 0},
+           {kVerge, -48, 144, 4092, -48, 336, 2636, 1, 910},
+           {kEaves, -48, -48, 2636, 480, -48, 2636, 1, 910},
+           {kVerge, 480, -48, 2636, 480, 144, 4092, 1, 910},
+           {kVerge, -48, -48, 2636, -48, 144, 4092, 1, 910},
+           {kAbutment, -48, 288, 2728, 480, 288, 2728, 1, 910},
+           {kVerge, 480, 288, 2728, 480, 432, 1636, 1, 910},
+           {kEaves, -48, 432, 1636, 480, 432, 1636, 1, 910},
+           {kVerge, -48, 288, 2728, -48, 432, 1636, 1, 910},
+       },
+       "",
+       "4m×2 3m×1",
+       "4m×6 3m×3",
+       "4m×4 3m×2",
+       "4m×2 3m×1",
+       -1,
+       CutToTenth(528 * kCmPerUnit),
+       CutToTenth(528 * kCmPerUnit),
+       CutToTenth(1584 * kCmPerUnit),
+       910 * (1584 * kCmPerUnit + 4 * SlopeCm(192, 1456) + 2 * SlopeCm(144, 1092)) / 100000,
+       {{-48, 240, 480, 240, 3364, 3000, 1},
+        {-48, 192, 480, 192, 3728, 3000, 1},
+        {-48, 48, 480, 48, 3364, 3000, 1},
+        {-48, 96, 480, 96, 3728, 3000, 1},
+        {-48, 336, 480, 336, 2364, 2000, 1}},
+       {{3364, 3000, 1, Joined({Along(240, x6), Along(48, x6)})},
+        {3728, 3000, 1, Joined({Along(192, x6), Along(96, x6)})},
+        {4092, 3000, 1, Along(144, x6)},
+        {2364, 2000, 1, Along(336, x6)}},
+       "4m×10 3m×5",
+       "4m×6 3m×1",
+       "",
+       -1},
+      // The stepped L: the main shed's eaves 910 mm out (2636) and its high edge 384 units up
+      // (+2912: 5548), a verge where nothing lies beyond it; the wing's shed 1636 at its eaves,
+      // 2364 along the step (y 336). Eaves: 528 (2 × 4 m + 3 m) and the wing's 288 (546, +20:
+      // 2 × 3 m): 816 units, 15.47 m. Verges: the high edge 528 (1001: 2 × 4 m + 3 m), the
+      // main shed's two, plan 384, rise 2912 (784.08 cm, +20: 2 × 4 m + 1 m), the wing's two,
+      // plan 96, rise 728 (196.02: 2 m); the short ones pooled (600 cm: 2 × 3 m). The step 288
+      // units (546 cm: 2 × 3 m). Purlins: six up the main shed, 48 to 288 units in (528 units:
+      // 2 × 4 m + 3 m each), 6 struts on each at 48.4, 84.8, 121.2, 157.6, 194.0 and 230.4 cm:
+      // 5018.4 cm (12 × 4 m, 3 m); none on the wing (its wall line lies 96 units from its top).
+      {&kSteppedL,
+       "STEPLT",
+       384,
+       {
+           {kVerge, -48, -48, 5548, 480, -48, 5548, 1, 910},
+           {kVerge, -48, -48, 5548, -48, 336, 2636, 1, 910},
+           {kEaves, -48, 336, 2636, 480, 336, 2636, 1, 910},
+           {kVerge, 480, -48, 5548, 480, 336, 2636, 1, 910},
+           {kAbutment, -48, 336, 2364, 240, 336, 2364, 1, 910},
+           {kVerge, -48, 336, 2364, -48, 432, 1636, 1, 910},
+           {kEaves, -48, 432, 1636, 240, 432, 1636, 1, 910},
+           {kVerge, 240, 336, 2364, 240, 432, 1636, 1, 910},
+       },
+       "",
+       "",
+       "4m×2 3m×3",
+       "4m×6 3m×3",
+       "3m×2",
+       -1,
+       -1,
+       CutToTenth(288 * kCmPerUnit),
+       CutToTenth(816 * kCmPerUnit),
+       910 * (816 * kCmPerUnit + 528 * kCmPerUnit + 2 * SlopeCm(384, 2912) + 2 * SlopeCm(96, 728)) / 100000,
+       {{-48, 240, 480, 240, 3364, 3000, 1},
+        {-48, 192, 480, 192, 3728, 3000, 1},
+        {-48, 144, 480, 144, 4092, 3000, 1},
+        {-48, 96, 480, 96, 4456, 3000, 1},
+        {-48, 48, 480, 48, 4820, 3000, 1},
+        {-48, 0, 480, 0, 5184, 3000, 1}},
+       {{3364, 3000, 1, Along(240, x6)},
+        {3728, 3000, 1, Along(192, x6)},
+        {4092, 3000, 1, Along(144, x6)},
+        {4456, 3000, 1, Along(96, x6)},
+        {4820, 3000, 1, Along(48, x6)},
+        {5184, 3000, 1, Along(0, x6)}},
+       "4m×12 3m×6",
+       "4m×12 3m×1",
+       "",
+       -1},
   };
 }
 
@@ -770,9 +1331,11 @@ TEST_P(TurnedHouseTakeoff, EdgesAndTakeoffAreTheRoofPlansWhicheverWayTheHouseFac
   turned.replace(QStringLiteral("project %1").arg(x.house->name), QStringLiteral("project %1").arg(x.turnedName));
 
   const std::vector<ResultLine> facingLines = CategorySeven(TakeOff(facing, x.house->name));
-  const std::vector<Entry> facingEdges = EdgesOf(RoofLines(x.house->name));
+  const std::vector<frame::RoofLinesEntry> facingRoofLines = RoofLines(x.house->name);
+  const std::vector<Entry> facingEdges = EdgesOf(facingRoofLines);
   const std::vector<ResultLine> turnedLines = CategorySeven(TakeOff(turned, x.turnedName));
-  const std::vector<Entry> turnedEdges = EdgesOf(RoofLines(x.turnedName));
+  const std::vector<frame::RoofLinesEntry> turnedRoofLines = RoofLines(x.turnedName);
+  const std::vector<Entry> turnedEdges = EdgesOf(turnedRoofLines);
 
   // The edges of the roof plan, each stretch once, with its own heights.
   std::vector<Entry> worked;
@@ -802,7 +1365,13 @@ TEST_P(TurnedHouseTakeoff, EdgesAndTakeoffAreTheRoofPlansWhicheverWayTheHouseFac
     EXPECT_NE(first, lines.end());
     return std::vector<ResultLine>(first, lines.end());
   };
-  const std::vector<ResultLine> facingStage = roofAndExterior(facingLines), turnedStage = roofAndExterior(turnedLines);
+  std::vector<ResultLine> facingStage = roofAndExterior(facingLines), turnedStage = roofAndExterior(turnedLines);
+  if (!x.raftersAsTurned) {
+    for (auto* stage : {&facingStage, &turnedStage})
+      stage->erase(std::remove_if(stage->begin(), stage->end(),
+                                  [](const ResultLine& l) { return l.name.startsWith(QString::fromUtf8("屋根垂木")); }),
+                   stage->end());
+  }
   ASSERT_EQ(facingStage.size(), turnedStage.size());
   for (size_t i = 0; i < facingStage.size(); ++i) {
     EXPECT_EQ(facingStage[i].name, turnedStage[i].name);
@@ -812,20 +1381,64 @@ TEST_P(TurnedHouseTakeoff, EdgesAndTakeoffAreTheRoofPlansWhicheverWayTheHouseFac
   for (const auto* lines : {&facingLines, &turnedLines}) {
     SCOPED_TRACE(lines == &facingLines ? "facing" : "turned");
     EXPECT_EQ(Pieces(*lines, "隅木"), QString::fromUtf8(x.hipRafters));
-    EXPECT_NEAR(Quantity(*lines, "隅棟"), x.hipCovers, 1e-9);
+    EXPECT_NEAR(Quantity(*lines, "隅棟"), AsListed(x.hipCovers), 1e-9);
     EXPECT_EQ(Pieces(*lines, "棟木"), QString::fromUtf8(x.ridgeBeams));
-    EXPECT_NEAR(Quantity(*lines, "棟瓦"), x.ridgeTiles, 1e-9);
+    EXPECT_NEAR(Quantity(*lines, "棟瓦"), AsListed(x.ridgeTiles), 1e-9);
     EXPECT_EQ(Pieces(*lines, "鼻隠し"), QString::fromUtf8(x.fascia));
     EXPECT_EQ(Pieces(*lines, "広小舞"), QString::fromUtf8(x.fascia));
-    EXPECT_NEAR(Quantity(*lines, "軒樋"), x.gutter, 1e-9);
+    EXPECT_NEAR(Quantity(*lines, "軒樋"), AsListed(x.gutter), 1e-9);
     EXPECT_EQ(Pieces(*lines, "破風板"), QString::fromUtf8(x.verges));
     EXPECT_EQ(Pieces(*lines, "昇り淀"), QString::fromUtf8(x.verges));
     EXPECT_EQ(Pieces(*lines, "雨切ぬき"), QString::fromUtf8(x.abutmentStrips));
-    EXPECT_NEAR(Quantity(*lines, "壁のし瓦"), x.abutment, 1e-9);
-    EXPECT_NEAR(Quantity(*lines, "水切板金"), x.abutment, 1e-9);
+    EXPECT_NEAR(Quantity(*lines, "壁のし瓦"), AsListed(x.abutment), 1e-9);
+    EXPECT_NEAR(Quantity(*lines, "水切板金"), AsListed(x.abutment), 1e-9);
     // The soffit as the result lists it, to 0.01 m².
     EXPECT_NEAR(Quantity(*lines, "軒天"), x.soffit, 0.01);
+    if (x.purlinPieces == nullptr) continue;
+    EXPECT_EQ(Pieces(*lines, "母屋"), QString::fromUtf8(x.purlinPieces));
+    EXPECT_EQ(Pieces(*lines, "小屋束"), QString::fromUtf8(x.strutPieces));
+    EXPECT_EQ(Pieces(*lines, "入隅木"), QString::fromUtf8(x.valleyRafters));
+    EXPECT_NEAR(Quantity(*lines, "谷板金"), AsListed(x.valleyFlashing), 1e-9);
   }
+  if (x.purlinPieces == nullptr) return;
+
+  // The purlin lines: each face's lines parallel to its eaves, half a module apart up from the
+  // wall line, cut where they leave the face.
+  std::vector<Entry> purlins;
+  for (const PlanPurlin& p : x.purlins)
+    purlins.push_back(Ordered({static_cast<int>(p.x1 * 10), static_cast<int>(p.y1 * 10), HeightValue(p.h),
+                               static_cast<int>(p.x2 * 10), static_cast<int>(p.y2 * 10), HeightValue(p.h),
+                               frame::kPurlinLine, p.floor, HeightValue(p.wallH)}));
+  std::sort(purlins.begin(), purlins.end());
+  const std::vector<Entry> facingPurlins = EntriesOf(facingRoofLines, frame::kPurlinLine);
+  ASSERT_EQ(facingPurlins.size(), purlins.size());
+  for (size_t i = 0; i < purlins.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "purlin (" << purlins[i][0] << ", " << purlins[i][1] << ")-(" << purlins[i][3]
+                                    << ", " << purlins[i][4] << ")");
+    for (int f : {0, 1, 3, 4, 6, 7}) EXPECT_EQ(facingPurlins[i][f], purlins[i][f]) << "field " << f + 1;
+    for (int f : {2, 5, 8}) EXPECT_NEAR(facingPurlins[i][f], purlins[i][f], 1) << "field " << f + 1;
+  }
+  EXPECT_EQ(TurnedEdges(facingPurlins, x.depth * 10), EntriesOf(turnedRoofLines, frame::kPurlinLine));
+
+  // The struts: a point at each end of every purlin and ridge beam (a verge's overhang in from
+  // it) and one every module between, each once, with the heights of its line and of the wall
+  // line that give its length.
+  std::vector<std::array<int, 5>> struts;
+  for (const StrutsOn& on : x.struts)
+    for (const auto& [px, py] : on.at)
+      struts.push_back({static_cast<int>(px * 10), static_cast<int>(py * 10), HeightValue(on.h), HeightValue(on.wallH),
+                        on.floor});
+  std::sort(struts.begin(), struts.end());
+  const std::vector<std::array<int, 5>> facingStruts = StrutPoints(facingRoofLines);
+  ASSERT_EQ(facingStruts.size(), struts.size());
+  for (size_t i = 0; i < struts.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "strut (" << struts[i][0] << ", " << struts[i][1] << ")");
+    for (int f : {0, 1, 4}) EXPECT_EQ(facingStruts[i][f], struts[i][f]);
+    for (int f : {2, 3}) EXPECT_NEAR(facingStruts[i][f], struts[i][f], 1) << "field " << (f == 2 ? 3 : 4);
+  }
+  // Turned, a line's struts are laid from its other end (a line's first end is its left or
+  // upper one): as many of them, and the same pieces (above).
+  EXPECT_EQ(StrutPoints(turnedRoofLines).size(), facingStruts.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePlanLineTwoHeights, TurnedHouseTakeoff, ::testing::Range<size_t>(0, Houses().size()),

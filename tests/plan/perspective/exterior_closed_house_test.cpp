@@ -54,6 +54,17 @@ const std::vector<PlanPoint> kBoxLessPorch{{0, 0},       {3840, 0},    {3840, 19
                                            {2880, 1920}, {2880, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
                                      {1920, 2880}, {1920, 3840}, {0, 3840}};
+const std::vector<PlanPoint> kSquareWithNorthBay{{0, 480},    {480, 480},   {480, 0},
+                                                 {1440, 0},   {1440, 480},  {1920, 480},
+                                                 {1920, 2400}, {0, 2400}};
+const std::vector<PlanPoint> kBoxWithTwoBays{{0, 480},     {1440, 480},  {1440, 0},    {2400, 0},
+                                             {2400, 480},  {3840, 480},  {3840, 1440}, {4320, 1440},
+                                             {4320, 2400}, {3840, 2400}, {3840, 3360}, {0, 3360}};
+const std::vector<PlanPoint> kBoxWithWing{{0, 0},       {3840, 0},    {3840, 2880}, {2880, 2880},
+                                          {2880, 4800}, {960, 4800},  {960, 2880},  {0, 2880}};
+const std::vector<PlanPoint> kLShapeWithBay{{0, 480},     {1680, 480},  {1680, 0},    {2640, 0},
+                                            {2640, 480},  {4320, 480},  {4320, 3360}, {1920, 3360},
+                                            {1920, 5280}, {0, 5280}};
 
 struct HouseCase {
   const authored_houses::House* house;
@@ -152,6 +163,13 @@ const RoofSlot kRoofSlots[] = {
     {&authored_houses::kGableBoxBay, {{720, 1920}, {2160, 1920}}, {0, 1}},
     {&authored_houses::kSteppedL, {{0, 3360}, {1920, 3360}}, {0, 1}},
     {&authored_houses::kLeanToOneFloor, {{0, 2880}, {4320, 2880}}, {0, 1}},
+    // The bays' sheds along the walls they stand against, verge to verge (the house's rooms
+    // beside them all along); the wing's gable along the main block's wall between its eaves.
+    {&authored_houses::kBayGable, {{240, 480}, {1680, 480}}, {0, -1}},
+    {&authored_houses::kHipTwoBays, {{1200, 480}, {2640, 480}}, {0, -1}},
+    {&authored_houses::kHipTwoBays, {{3840, 1200}, {3840, 2640}}, {1, 0}},
+    {&authored_houses::kLWingUnderEaves, {{720, 2880}, {1920, 2880}, {3120, 2880}}, {0, 1}},
+    {&authored_houses::kLHouseBay, {{1440, 480}, {2880, 480}}, {0, -1}},
 };
 
 void CloseRoofSlot(closed_house::House& house, const Turn& turn, const RoofSlot& slot) {
@@ -904,6 +922,11 @@ const std::vector<HouseCase>& SlotCases() {
       {&authored_houses::kGableBoxBay, {kSmallBoxWithBay}},
       {&authored_houses::kSteppedL, {kShortL}},
       {&authored_houses::kLeanToOneFloor, {kLeanToGround}},
+      // Eaves over a bay's or a wing's room under a lower roof of its own: their fascia drawn.
+      {&authored_houses::kBayGable, {kSquareWithNorthBay}},
+      {&authored_houses::kHipTwoBays, {kBoxWithTwoBays}},
+      {&authored_houses::kLWingUnderEaves, {kBoxWithWing}},
+      {&authored_houses::kLHouseBay, {kLShapeWithBay}},
   };
   return cases;
 }

@@ -105,6 +105,20 @@ TEST_F(RoofTidy, LinesAlongAWallOfTheirStoreyAbutIt) {
   EXPECT_EQ(Kind(2), 2);
 }
 
+// A face drawn with its eaves (3118 mm) right on the outer wall of the room under it (y 1480):
+// the room lies on the face's side only, under the face itself; the eaves lie along its wall and
+// abut it. The verges' middle, 3300 mm lifted 4, and the ridge (3482 mm) lie above the storey.
+TEST_F(RoofTidy, EavesOnTheOuterWallOfTheRoomUnderTheirFaceAbutIt) {
+  P.BuildingSettings(9) = 1;
+  AddRoom(P, 1, 3, 1000, 1000, 1960, 1480);
+  Face(plan::kRoofEavesReference, Rectangle(), {148, 148});
+  ASSERT_EQ(P.RoofCounts(1, 1, 1), 5);
+  EXPECT_EQ(Kind(1), 6);  // the eaves, (1000, 1480)-(1960, 1480)
+  EXPECT_EQ(Kind(2), 2);
+  EXPECT_EQ(Kind(3), 3);
+  EXPECT_EQ(Kind(4), 2);
+}
+
 // With the girder of floor 1 at 2799 mm the storey bands meet at 3299 mm above ground, the
 // height the level 4410 reads back as.
 TEST_F(RoofTidy, FloorBandsOfLevelAndSlopingLines) {
