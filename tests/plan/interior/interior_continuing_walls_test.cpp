@@ -467,6 +467,10 @@ TEST_F(InteriorContinuingWallsTest, FurnitureAcrossTheViewShowsOnePictureThatRay
 FurniturePiece TurnedPiece(const FurniturePiece& f) {
   return {3120 - f.y2, f.x1, 3120 - f.y1, f.x2, f.top, f.bottom};
 }
+FurniturePiece MovedPiece(const FurniturePiece& f, int right) {
+  const int dx = 10 * authored_houses::kModuleUnits * right;
+  return {f.x1 + dx, f.y1, f.x2 + dx, f.y2, f.top, f.bottom};
+}
 
 // The living room with the box bay and the post-less corner window (kBayLiving), furnished: a
 // tall cabinet (180 cm) against the east wall south of the corner window, a sofa along the north
@@ -527,6 +531,39 @@ TEST_F(InteriorContinuingWallsTest, CloseUpsOfTheFurnishedBayRoomRunToTheirEndAn
       SCOPED_TRACE(turned[i].magnification);
       HeldByRays(views[i].sight);
       SameAsDrawn(asDrawn[i].shown, views[i].shown);
+    }
+  }
+}
+
+// The bay house moved 12 modules right (11520 plan units), its corner-window corner at x 15360:
+// an eye 15 tenths off the faces of both walls there (x 15317) looking into the room sets the
+// side plane of the wedge's left edge ray through the middle of the eye and that ray's far end
+// 3000 out, whose x sum passes 16 bits (15317 + 17615 = 32932 looking south, the ray at 40°
+// from +x). Bare and furnished, no error box, and the picture, measured from the eye, is the
+// one the house shows where it was drawn.
+TEST_F(InteriorContinuingWallsTest, TheBayHouseMovedTwelveModulesRightShowsItsPictureBesideTheCorner) {
+  const Look looks[] = {{1, 384 - kBesideTheFaces, kBesideTheFaces, 384 - kBesideTheFaces, 100},
+                        {1, 384 - kBesideTheFaces, kBesideTheFaces, 300, 80},
+                        {1, 384 - kBesideTheFaces, kBesideTheFaces, 384 - kBesideTheFaces, 100,
+                         kEyeSliderStart, 100}};
+  const QString house = QString::fromUtf8(authored_houses::kBayLiving.description);
+  std::vector<FurniturePiece> movedFurniture;
+  for (const FurniturePiece& f : kBayLivingFurniture) movedFurniture.push_back(MovedPiece(f, 12));
+  std::vector<Look> moved;
+  for (const Look& l : looks) moved.push_back(MovedLook(l, 12, 0));
+  for (const bool furnished : {false, true}) {
+    SCOPED_TRACE(furnished ? "furnished" : "bare");
+    const std::vector<Look> where(std::begin(looks), std::end(looks));
+    const std::vector<View> there =
+        Views(house, where, 0, furnished ? kBayLivingFurniture : std::vector<FurniturePiece>{});
+    const std::vector<View> movedViews = Views(authored_houses::Moved(house, 12, 0), moved,
+                                               moved.size(), furnished ? movedFurniture
+                                                                       : std::vector<FurniturePiece>{});
+    for (size_t i = 0; i < there.size(); ++i) {
+      SCOPED_TRACE(Where(moved[i]));
+      EXPECT_GT(movedViews[i].picture.size(), 10u);
+      HeldByRays(movedViews[i].sight);
+      SameAsDrawn(there[i].picture, movedViews[i].picture);
     }
   }
 }
