@@ -349,6 +349,8 @@ void CanvasForm::PictureMouseMove(float X, float Y) {
   }
 
   const int step = SnapStep(P.CurrentTool, host_->PitchIndex());
+  P.PointerX = X;
+  P.PointerY = Y;
   P.CursorX = SnapCoordinate(X, L, step);
   P.CursorY = SnapCoordinate(Y, T, step);
   const double cx = P.CursorX, cy = P.CursorY;

@@ -38,6 +38,10 @@ struct ToolState {
   VbArray<float> ClickY;  // 0 To 20
   float CursorX = 0;
   float CursorY = 0;
+  // Where the pointer stood at the last mouse move, before the snap moved it onto the grid: a
+  // pick looks under the pointer itself, since the grid may carry the cursor past a narrow room.
+  float PointerX = 0;
+  float PointerY = 0;
   VbArray<int16_t> SavedToolState;  // 1 To 3: tool, phase, step
   VbArray<float> SavedClickX;       // 0 To 20
   VbArray<float> SavedClickY;       // 0 To 20

@@ -207,7 +207,10 @@ void DevelopmentCommand(PlanProgram& P) {
   bool built = false, finished = false;
   g.run([&] {
     if (P.FormSakuz.Loaded()) DrawInputRedraw(P, P.FormSakuz().Picture3->Canvas());
-    const int16_t x = common::CInt(P.CursorX * 10.0), y = common::CInt(P.CursorY * 10.0);
+    // The room under the pointer, not under the snapped cursor: the grid is counted from the
+    // canvas's corner, so the cursor may sit up to a step right of and below the pointer, past
+    // the side of a narrow room (a bay a quarter module deep) that the click lies in.
+    const int16_t x = common::CInt(P.PointerX * 10.0), y = common::CInt(P.PointerY * 10.0);
     RoomBox box;
     const int k = FindPickedRoom(P, x, y, box);
     if (k == 0) return;

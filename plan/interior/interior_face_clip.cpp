@@ -5,6 +5,7 @@
 #include "plan/interior/interior_view_work.h"
 #include "plan/perspective/face_outline_contains.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/vb/tool_state.h"
@@ -118,6 +119,10 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
       ix = static_cast<float>(x1 + t * dx), iy = static_cast<float>(y1 + t * dy),
       iz = static_cast<float>(z1 + t * dz);
     }
+    // Found on the model, a crossing close beside the eye may lie nearer than a depth value
+    // reaches: it lies in front of everything the picture holds, and is held at the limit, as a
+    // row's own end there is. Across and up and down it lies on the row, between its ends.
+    iy = std::clamp(iy, static_cast<float>(-kPictureLimit), static_cast<float>(kPictureLimit));
     if (split == kStartBehind) {
       front[0] = ix, front[1] = iy, front[2] = iz, front[3] = x2, front[4] = y2, front[5] = z2;
       x2 = common::CInt(ix), y2 = common::CInt(iy), z2 = common::CInt(iz);

@@ -53,8 +53,10 @@ int16_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t
                int16_t rightY) {
   const double dx = common::Diff16(leftX, rightX), dy = common::Diff16(leftY, rightY);
   const double h = std::sqrt(dx * dx + dy * dy) / 2;
-  const double mx = common::Sum16(leftX, rightX) / 2.0 - eyeX;
-  const double my = common::Sum16(leftY, rightY) / 2.0 - eyeY;
+  // The sums formed wide: a reference point may lie out along an edge ray, beyond a house near
+  // the plan's edge, where the sum of two coordinates passes 16 bits and their middle does not.
+  const double mx = (int32_t{leftX} + rightX) / 2.0 - eyeX;
+  const double my = (int32_t{leftY} + rightY) / 2.0 - eyeY;
   const double m = std::sqrt(mx * mx + my * my);
   return common::CInt(h + m + eyeY);
 }

@@ -21,8 +21,6 @@ bool IsWallOrFitting(int k) {
   return k == 1 || k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11;
 }
 
-int16_t Half(int16_t a, int16_t b) { return common::CInt(common::ToInt16(int64_t{a} + b) / 2.0); }
-
 void TestSegment(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   B.P1X = x1, B.P1Y = y1, B.P1Z = kTestHeight;
   B.P2X = x2, B.P2Y = y2, B.P2Z = kTestHeight;
@@ -31,7 +29,7 @@ void TestSegment(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 // The two probe points beside an element's line, 80 to either side of its middle.
 void Probes(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t a[2], int16_t b[2]) {
-  const int16_t mx = Half(x1, x2), my = Half(y1, y2);
+  const int16_t mx = Middle(x1, x2), my = Middle(y1, y2);
   if (x1 == x2) {
     a[0] = common::ToInt16(mx - kProbe), a[1] = my;
     b[0] = common::ToInt16(mx + kProbe), b[1] = my;
@@ -117,7 +115,7 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     if (k != 1 && k != 6 && (k < 13 || k > 16)) continue;
     const int16_t x1 = P.PlanLines(1, floor, l), y1 = P.PlanLines(2, floor, l);
     const int16_t x2 = P.PlanLines(3, floor, l), y2 = P.PlanLines(4, floor, l);
-    if (!B.Raster.Flooded(Half(x2, x1), Half(y2, y1))) continue;
+    if (!B.Raster.Flooded(Middle(x2, x1), Middle(y2, y1))) continue;
     TestSegment(B, x1, y1, x2, y2);
     const bool taken = B.ClipVerdict >= 1 || (IsBox(k) && OutlineSeen(B, x1, y1, x2, y2));
     if (taken && B.VisibleLineCount <= kVisibleLineLimit) {

@@ -12,6 +12,8 @@
 #include "plan/shell/mode_forms.h"
 #include "tests/plan/development/development_reopen.h"
 #include "tests/plan/development/room_fixture.h"
+#include "tests/fixtures/authored_houses.h"
+#include "plan/shell/form_sakuz.h"
 
 namespace plan {
 namespace {
@@ -217,6 +219,70 @@ TEST_F(DevelopmentViews, OnlyTheFloorOfThePickFeedsTheFaces) {
   Pick(3500, 4500);
   EXPECT_EQ(Items(1), BoxRoomFace(1));
   EXPECT_EQ(P.PlanElementCount(1, 2), 1);
+}
+
+// The bay of kBayLiving, a quarter module deep (96..288 × 288..312 on the living room's south
+// wall, a room of its own open to the living room), clicked with the pointer as a user clicks:
+// moved onto the canvas and pressed, at the start pitch (24 units). The canvas counts its grid
+// from its own corner (-976, -489), so its cursor runs along x = 8, 32 … and y = 303, 327 …, up
+// to 23 units right of and below the pointer: past the bay's outer wall as drawn (a pointer at y
+// 304 … 312 has its cursor at 327) and, turned a quarter (the bay then 0..24 × 96..288, west of
+// the living room), into the living room (a pointer at x 9 … 23 has its cursor at 32). The room
+// under the pointer is the one picked: the bay at every point inside it, with the same faces
+// wherever it is clicked. Its faces stand 1920 between wall centres across it and 240 along its
+// depth, less a half wall at each end and centred on 5600: 4668 … 6532 and 5508 … 5692 (the
+// across faces 1 and 3 as drawn, 2 and 4 turned). One unit past its inner side the living room
+// is picked, 3840 between wall centres along x as drawn: 3708 … 7492.
+TEST_F(DevelopmentViews, ABayAQuarterModuleDeepIsPickedAtEveryPointInsideItAsDrawnAndTurned) {
+  using Extent = std::pair<int, int>;
+  const Extent across{4668, 6532}, deep{5508, 5692};
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "as drawn");
+    QString house = QString::fromUtf8(authored_houses::kBayLiving.description);
+    if (turned) house = authored_houses::Turned(house);
+    // The faces the pointer `depth` canvas units outward from the bay's inner side (the living
+    // room's side) and `along` from its first end builds.
+    const auto pick = [&](float depth, float along) {
+      QString error;
+      EXPECT_TRUE(authored_houses::Describe(P, house, P.Folders(1), &error)) << error.toStdString();
+      P.CurrentFloor = 1;
+      P.DrawingMode = kModeDevelopment;
+      P.DrawingCode = 0;
+      P.ToolPhase = common::kSingleClick;
+      P.PitchIndex = 1;
+      WaitForPick();
+      ui.Answer(MsgResult::No, kQuestion, kTitle);
+      const float x = turned ? 24 - depth : 96 + along, y = turned ? 96 + along : 288 + depth;
+      P.FormSakuz().Picture3_MouseMove(0, 0, x, y);
+      P.FormSakuz().Picture3_MouseDown(1, 0, x, y);
+      std::vector<std::vector<ralvik_test::Item>> faces;
+      for (int f = 1; f <= 4; ++f) faces.push_back(Items(f));
+      return faces;
+    };
+    // Each face's extent across the sheet: the least and greatest x of its lines.
+    const auto extents = [](const std::vector<std::vector<ralvik_test::Item>>& faces) {
+      std::vector<Extent> out;
+      for (const auto& items : faces) {
+        Extent e{32767, -32768};
+        for (const ralvik_test::Item& it : items)
+          e = {std::min({e.first, int(it[0]), int(it[2])}), std::max({e.second, int(it[0]), int(it[2])})};
+        out.push_back(e);
+      }
+      return out;
+    };
+    const auto middle = pick(12, 96);
+    const std::vector<Extent> bay = turned ? std::vector<Extent>{deep, across, deep, across}
+                                           : std::vector<Extent>{across, deep, across, deep};
+    EXPECT_EQ(extents(middle), bay);
+    for (int depth = 1; depth <= 24; ++depth) {
+      for (const float along : {4.0f, 96.0f, 188.0f}) {
+        SCOPED_TRACE(testing::Message() << "depth " << depth << ", along " << along);
+        EXPECT_EQ(pick(float(depth), along), middle);
+      }
+    }
+    const Extent living{3708, 7492};
+    EXPECT_EQ(extents(pick(-1, 96))[turned ? 1 : 0], living) << "one unit past the inner side";
+  }
 }
 
 TEST_F(DevelopmentViews, TenkIsAGreyPaletteWithItsCaption) {

@@ -37,10 +37,10 @@ class BoxRoomTest : public shell_test::ShellTest {
     AddRoom(P, 1, code, x, y, x + 3000, y + 3000);
   }
 
-  // A click at (x, y) stored units.
+  // A click at (x, y) stored units, the pointer on the grid.
   void ClickAt(int x, int y) {
-    P.CursorX = x / 10.0f;
-    P.CursorY = y / 10.0f;
+    P.PointerX = P.CursorX = x / 10.0f;
+    P.PointerY = P.CursorY = y / 10.0f;
   }
 
   std::vector<Item> Items(int face) {

@@ -4,6 +4,7 @@
 // room, toward windows, the door and the corners, all show the same lines after the hidden
 // lines: no edge from the ceiling to the floor at a jamb, and the floor line and skirting under
 // every opening that stands in a wall's run, whether or not the piece beside it is in view.
+#include <QImage>
 #include <QString>
 #include <cmath>
 #include <string>
@@ -26,12 +27,13 @@ namespace {
 
 using namespace plan::interior;
 
-// An eye and where it looks, canvas units, on a floor; the eye-height slider (the palette's
-// start value unless given).
+// An eye and where it looks, canvas units, on a floor; the eye-height and magnification sliders
+// (the palette's start values unless given).
 struct Look {
   int floor;
   float x, y, tx, ty;
   int16_t eyeSlider = kEyeSliderStart;
+  int16_t magnification = kMagnificationSliderStart;
 };
 
 // What one look shows: the hidden-line picture, its x measured from the eye's (so that a house
@@ -76,7 +78,7 @@ class InteriorContinuingWallsTest : public shell_test::ShellTest {
     std::vector<View> out;
     for (const Look& l : looks) {
       const size_t boxes = ui.boxes().size();
-      P.InteriorView.Sliders = {kMagnificationSliderStart, l.eyeSlider};
+      P.InteriorView.Sliders = {l.magnification, l.eyeSlider};
       P.CurrentFloor = static_cast<int16_t>(l.floor);
       P.ClickX(1) = l.x, P.ClickY(1) = l.y;
       P.CursorX = l.tx, P.CursorY = l.ty;
@@ -315,10 +317,10 @@ struct FormsCase {
 Look MovedLook(const Look& l, int right, int down) {
   const float dx = float(authored_houses::kModuleUnits * right);
   const float dy = float(authored_houses::kModuleUnits * down);
-  return {l.floor, l.x + dx, l.y + dy, l.tx + dx, l.ty + dy, l.eyeSlider};
+  return {l.floor, l.x + dx, l.y + dy, l.tx + dx, l.ty + dy, l.eyeSlider, l.magnification};
 }
 Look TurnedLook(const Look& l, double depth) {
-  return {l.floor, float(depth - l.y), l.x, float(depth - l.ty), l.tx, l.eyeSlider};
+  return {l.floor, float(depth - l.y), l.x, float(depth - l.ty), l.tx, l.eyeSlider, l.magnification};
 }
 
 // Each house drawn with its walls whole, in pieces up to the openings and module by module
@@ -459,6 +461,140 @@ TEST_F(InteriorContinuingWallsTest, FurnitureAcrossTheViewShowsOnePictureThatRay
       }
     }
   }
+}
+
+// A furniture piece of kBayLiving turned with the house: (x, y) to (3120 - y, x), in tenths.
+FurniturePiece TurnedPiece(const FurniturePiece& f) {
+  return {3120 - f.y2, f.x1, 3120 - f.y1, f.x2, f.top, f.bottom};
+}
+FurniturePiece MovedPiece(const FurniturePiece& f, int right) {
+  const int dx = 10 * authored_houses::kModuleUnits * right;
+  return {f.x1 + dx, f.y1, f.x2 + dx, f.y2, f.top, f.bottom};
+}
+
+// The living room with the box bay and the post-less corner window (kBayLiving), furnished: a
+// tall cabinet (180 cm) against the east wall south of the corner window, a sofa along the north
+// wall and a table in the middle. An eye 15 tenths off the faces of both walls (their lines 27.7
+// further: at 4.27 canvas units from each) stands in the corner-window corner.
+const std::vector<FurniturePiece> kBayLivingFurniture{{3500, 1400, 3800, 2600, 180, 0},
+                                                     {600, 40, 2200, 800, 40, 0},
+                                                     {1400, 1200, 2400, 2000, 70, 0}};
+constexpr float kBesideTheFaces = 2.769f + 1.5f;
+
+// Close-ups of the furnished bay room at the magnification sliders 75 and 100 (magnification 45
+// and 60) and the eye-height slider 75: along the north wall from both its corners, from the
+// corner-window corner across the room, along the east wall toward the corner window from the
+// south-east corner. The walls beside those eyes project far beyond the picture's numbers and
+// the lines cut at the faces' planes come nearer the eye than a depth value holds: the
+// hidden-line pass still runs to its end without an error box, in every way of drawing and
+// listing the walls and with the house turned a quarter, and rays from the eye confirm every
+// picture (nothing drawn through the cabinet or a wall, no seen edge left out). Every way of
+// drawing shows, on the canvas, the lines of the walls drawn whole as written; turned, the house
+// shows them too.
+TEST_F(InteriorContinuingWallsTest, CloseUpsOfTheFurnishedBayRoomRunToTheirEndAndRaysConfirmThem) {
+  std::vector<Look> looks;
+  for (const int16_t magnification : {75, 100}) {
+    const Look close[] = {{1, 15, 15, 115, 15},
+                          {1, 369, 15, 269, 15},
+                          {1, 384 - kBesideTheFaces, 52.3f, 284 - kBesideTheFaces, 152.3f},
+                          {1, 369, 273, 369, 173}};
+    for (Look l : close) {
+      l.magnification = magnification;
+      looks.push_back(l);
+    }
+  }
+  const QString house = QString::fromUtf8(authored_houses::kBayLiving.description);
+  std::vector<View> asDrawn;
+  for (const auto& [form, listing] : DrawnAndListed()) {
+    SCOPED_TRACE(form->name);
+    SCOPED_TRACE(authored_houses::ListingName(listing));
+    const std::vector<View> views = Views(authored_houses::Listed(form->draw(house), listing),
+                                          looks, looks.size(), kBayLivingFurniture);
+    for (size_t i = 0; i < views.size(); ++i) {
+      SCOPED_TRACE(Where(looks[i]));
+      SCOPED_TRACE(looks[i].magnification);
+      HeldByRays(views[i].sight);
+      if (!asDrawn.empty()) SameAsDrawn(asDrawn[i].shown, views[i].shown);
+    }
+    if (asDrawn.empty()) asDrawn = views;
+  }
+  std::vector<Look> turned;
+  for (const Look& l : looks) turned.push_back(TurnedLook(l, 312));
+  std::vector<FurniturePiece> turnedFurniture;
+  for (const FurniturePiece& f : kBayLivingFurniture) turnedFurniture.push_back(TurnedPiece(f));
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    const std::vector<View> views =
+        Views(form.draw(authored_houses::Turned(house)), turned, turned.size(), turnedFurniture);
+    for (size_t i = 0; i < views.size(); ++i) {
+      SCOPED_TRACE(Where(turned[i]));
+      SCOPED_TRACE(turned[i].magnification);
+      HeldByRays(views[i].sight);
+      SameAsDrawn(asDrawn[i].shown, views[i].shown);
+    }
+  }
+}
+
+// The bay house moved 12 modules right (11520 plan units), its corner-window corner at x 15360:
+// an eye 15 tenths off the faces of both walls there (x 15317) looking into the room sets the
+// side plane of the wedge's left edge ray through the middle of the eye and that ray's far end
+// 3000 out, whose x sum passes 16 bits (15317 + 17615 = 32932 looking south, the ray at 40°
+// from +x). Bare and furnished, no error box, and the picture, measured from the eye, is the
+// one the house shows where it was drawn.
+TEST_F(InteriorContinuingWallsTest, TheBayHouseMovedTwelveModulesRightShowsItsPictureBesideTheCorner) {
+  const Look looks[] = {{1, 384 - kBesideTheFaces, kBesideTheFaces, 384 - kBesideTheFaces, 100},
+                        {1, 384 - kBesideTheFaces, kBesideTheFaces, 300, 80},
+                        {1, 384 - kBesideTheFaces, kBesideTheFaces, 384 - kBesideTheFaces, 100,
+                         kEyeSliderStart, 100}};
+  const QString house = QString::fromUtf8(authored_houses::kBayLiving.description);
+  std::vector<FurniturePiece> movedFurniture;
+  for (const FurniturePiece& f : kBayLivingFurniture) movedFurniture.push_back(MovedPiece(f, 12));
+  std::vector<Look> moved;
+  for (const Look& l : looks) moved.push_back(MovedLook(l, 12, 0));
+  for (const bool furnished : {false, true}) {
+    SCOPED_TRACE(furnished ? "furnished" : "bare");
+    const std::vector<Look> where(std::begin(looks), std::end(looks));
+    const std::vector<View> there =
+        Views(house, where, 0, furnished ? kBayLivingFurniture : std::vector<FurniturePiece>{});
+    const std::vector<View> movedViews = Views(authored_houses::Moved(house, 12, 0), moved,
+                                               moved.size(), furnished ? movedFurniture
+                                                                       : std::vector<FurniturePiece>{});
+    for (size_t i = 0; i < there.size(); ++i) {
+      SCOPED_TRACE(Where(moved[i]));
+      EXPECT_GT(movedViews[i].picture.size(), 10u);
+      HeldByRays(movedViews[i].sight);
+      SameAsDrawn(there[i].picture, movedViews[i].picture);
+    }
+  }
+}
+
+// A view after the close-ups is the view alone: the same lines in the table and the same pixels
+// on the canvas, whatever the close-ups before it cut at the eye and at the picture's range.
+TEST_F(InteriorContinuingWallsTest, AViewAfterCloseUpsIsTheViewAlone) {
+  const QString house = authored_houses::Listed(
+      authored_houses::WithWallsSplitAtOpenings(
+          QString::fromUtf8(authored_houses::kBayLiving.description)),
+      authored_houses::Listing::kBackwards);
+  const Look view{1, 192, 200, 192, 0, kEyeSliderStart, 75};
+  const std::vector<View> alone = Views(house, {view}, 0, kBayLivingFurniture);
+  const QImage aloneCanvas = P.FormPSZ().Surface().Image();
+  std::vector<Look> looks;
+  for (const int16_t magnification : {75, 100}) {
+    for (Look l : {Look{1, 15, 15, 115, 15}, Look{1, 369, 15, 269, 15}, Look{1, 369, 273, 369, 173}}) {
+      l.magnification = magnification;
+      looks.push_back(l);
+    }
+  }
+  looks.push_back(view);
+  const std::vector<View> after = Views(house, looks, 0, kBayLivingFurniture);
+  const auto& a = alone[0].picture;
+  const auto& b = after.back().picture;
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_TRUE(a[i].x1 == b[i].x1 && a[i].y1 == b[i].y1 && a[i].x2 == b[i].x2 && a[i].y2 == b[i].y2)
+        << "row " << i;
+  }
+  EXPECT_TRUE(P.FormPSZ().Surface().Image() == aloneCanvas);
 }
 
 }  // namespace

@@ -161,6 +161,24 @@ TEST(InteriorFaceTest, OneSegmentAgainstTheSquare) {
   }
 }
 
+// Upright on the picture at x' 1500, from behind the square (d' 1500, z' 1500, within it) to in
+// front of it beside the eye (d' -32000, held there by the cut to the picture's numbers, z'
+// 2500, above it); the model puts the crossing with the square's plane at z' 1800, nearer the
+// eye than a depth value reaches (d' -40000): it is held at -32000. The part behind lies within
+// the square and goes; the part in front, from the crossing up to the end, is the one piece.
+TEST(InteriorFaceTest, ACrossingNearerThanADepthValueReachesIsHeldAtTheLimit) {
+  InteriorViewWork W;
+  SetProjectedFace(W, 1, kSquare);
+  const Entry s{1500, 1500, 1500, 1500, -32000, 2500, 1};
+  for (int f = 0; f < 7; ++f) W.PerspSegments(f + 1, 1) = s[f];
+  const PicturePoint cut{1500, -40000, 1800};
+  VisiblePieces pieces;
+  EXPECT_EQ(SegmentHideByFace(W, 1, 1, kStartBehind, {1500, 1500, 1500, 2500}, 4, pieces, &cut), 1);
+  Entry after{};
+  for (int f = 0; f < 7; ++f) after[f] = W.PerspSegments(f + 1, 1);
+  EXPECT_EQ(after, (Entry{1500, -32000, 1800, 1500, -32000, 2500, 1}));
+}
+
 TEST(InteriorFaceTest, AFaceSeenEdgeOnIsUnusable) {
   InteriorViewWork W;
   SetProjectedFace(W, 1, {{1000, 1000, 1000}, {1000, 2000, 1000}, {1000, 2000, 2000}, {1000, 1000, 2000}});

@@ -60,6 +60,14 @@ TEST_F(InteriorProjectionTest, TheWorkedExample) {
   EXPECT_EQ(ralvik_test::ErrorOf([&] { ProjectToPicture(W(), 32000, 1001, 6000); }), 6);
 }
 
+// The worked example 15500 further right: the reference points' x sum, 16020 + 16980 = 33000,
+// passes 16 bits where their middle 16500 does not; the picture plane is where it was, 1440
+// ahead of the eye.
+TEST_F(InteriorProjectionTest, ReferencePointsFarRightPlaceThePicturePlaneAsNearTheOrigin) {
+  EXPECT_EQ(FarYOf(16500, 1000, 16020, 1960, 16980, 1960), 2440);
+  EXPECT_EQ(FarYOf(1000, 16500, 520, 17460, 1480, 17460), 17940);
+}
+
 TEST_F(InteriorProjectionTest, TheWireViewDrawsTheModelAndGoesBackToItsOwnCount) {
   // No segment: the canvas and the table alone.
   for (int16_t count : {0, 1}) {

@@ -148,6 +148,32 @@ TEST(InteriorViewGeometry, OfTheLinesCloseBesideTheEyeTheOneTheRayMeetsFirstStan
   }
 }
 
+// The middle of two plan coordinates, halves to the even one, whatever their sum.
+TEST(InteriorViewGeometry, MiddlesOfTwoCoordinates) {
+  EXPECT_EQ(Middle(15317, 17615), 16466);
+  EXPECT_EQ(Middle(32767, 32767), 32767);
+  EXPECT_EQ(Middle(-32768, -32767), -32768);
+  EXPECT_EQ(Middle(1, 2), 2);
+  EXPECT_EQ(Middle(2, 3), 2);
+  EXPECT_EQ(Middle(-3, 0), -2);
+}
+
+// An eye 43 plan units inside the corner of a house moved 12 modules right, (15317, 43),
+// looking along +y: the left edge ray at 40° ends 3000 out at (15317 + 2298.1, 43 + 1928.4) =
+// (17615, 1971), and the left side plane stands on the base line from the eye to there, its
+// third point over the line's middle (16466, 1007): vertical, through both ends. The x sum
+// 15317 + 17615 = 32932 passes 16 bits.
+TEST(InteriorViewGeometry, ASidePlaneBesideTheRightEdgeOfThePlan) {
+  const ModelWork B = Wedge(15317, 43, 15317, 1000);
+  EXPECT_EQ(B.LeftRayX, 17615);
+  EXPECT_EQ(B.LeftRayY, 1971);
+  EXPECT_EQ(B.PlaneC[1], 0);
+  for (const auto& [x, y] : {std::pair{15317, 43}, {17615, 1971}, {16466, 1007}})
+    EXPECT_NEAR(B.PlaneA[1] * x + B.PlaneB[1] * y + B.PlaneC[1] * 5325, B.PlaneD[1],
+                1e-9 * std::fabs(B.PlaneD[1]))
+        << x << ", " << y;
+}
+
 TEST(InteriorViewGeometry, WallOffsetVectors) {
   struct Case {
     int16_t x2, y2, ox, oy;
