@@ -38,7 +38,7 @@ bool IsCasedKind(int k) {
 
 void DetailColumnCasings(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
+  const int count = w.elementCount;
   const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
   for (int i = 1; i <= count - 1; ++i) {
     if (at(i, 5) != kPlainColumn) continue;

@@ -90,8 +90,7 @@ void DetailRoomMarks(PlanProgram& P, DetailWork& w) {
 // the elements holds it now.
 void WriteBayWindowRows(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
-  for (int i = 1; i <= count - 1; ++i) {
+  for (int i = 1; i < w.elementCount; ++i) {
     const int16_t kind = w.elements(5, floor, i);
     if (kind / 100 != 3 || kind % 100 == 3) continue;
     w.row.clear();
@@ -104,8 +103,9 @@ void WriteBayWindowRows(PlanProgram& P, DetailWork& w) {
 }
 
 void TreatFloor(PlanProgram& P, DetailWork& w) {
+  detail::TakeWallsInPieces(P, w);
   // Two faces an element at most.
-  w.wallFaces.ReDim(1, 5, 1, 2 * P.PlanElements.UBound(3));
+  w.wallFaces.ReDim(1, 5, 1, 2 * w.elements.UBound(3));
   w.wallFaceCount = 0;
   detail::IndexFloor(P, w);
   detail::TakeSheetReach(P, w);

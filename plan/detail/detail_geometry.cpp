@@ -211,7 +211,7 @@ void EmitPanelRectangle(PlanProgram& P, DetailWork& w, float a1, float a2, float
 void IndexFloor(const PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
   w.ends.Clear();
-  for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
+  for (int i = 1; i < w.elementCount; ++i) {
     w.ends.Add(i, w.elements(1, floor, i), w.elements(2, floor, i));
     w.ends.Add(i, w.elements(3, floor, i), w.elements(4, floor, i));
   }
@@ -233,7 +233,7 @@ void IndexFloor(const PlanProgram& P, DetailWork& w) {
 
 void FindEndJoints(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  if (P.PlanElementCount(1, floor) <= 1) return;
+  if (w.elementCount <= 1) return;
   const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
   // 1 when a wall, column or waist wall (or a column of the other kinds, by its first point)
   // meets the end, else 0 when another opening meets it, else 1.

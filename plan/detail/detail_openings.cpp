@@ -36,7 +36,7 @@ int16_t EndTreatment(const PlanProgram& P, DetailWork& w, int16_t state, float p
 
 void PrepareOpenings(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
+  const int count = w.elementCount;
   for (int i = 1; i < count; ++i) {
     const int16_t kind = w.elements(5, floor, i);
     const int16_t k = static_cast<int16_t>(kind % 100);

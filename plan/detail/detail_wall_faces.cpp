@@ -52,8 +52,7 @@ void MoveEnd(DetailWork& w, float by) {
 FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
   FaceEnds e;
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
-  if (count <= 1) return e;
+  if (w.elementCount <= 1) return e;
   const float pi = w.pi, twoPi = 2 * pi;
   const float A = DirectionAngle(w, w.x1, w.y1, w.x2, w.y2);
   const float B = DirectionAngle(w, w.x2, w.y2, w.x1, w.y1);

@@ -80,7 +80,7 @@ void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code)
 
 void ClassifyWallSides(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor);
+  const int count = w.elementCount;
   for (int i = 1; i < count; ++i) {
     const int16_t kind = w.elements(5, floor, i);
     if (kind % 100 != kWall || kind / 100 == 3) continue;

@@ -91,8 +91,12 @@ struct DetailWork {
   // The current output item (tenths of a canvas unit).
   int16_t SegX1 = 0, SegY1 = 0, SegX2 = 0, SegY2 = 0, SegKind = 0;
   // The plan's elements as the generation works on them: a copy, so that the plan tables stay
-  // as loaded (fields 6, 7 and 9 and waist-wall reversals go here).
+  // as loaded (fields 6, 7 and 9 and waist-wall reversals go here). A wall with openings
+  // standing on it is held here in pieces up to each opening (TakeWallsInPieces): its first
+  // piece in its place, the others after the floor's last element.
   common::VbArray<int16_t> elements;
+  // The next free item of the floor in hand in `elements`: the plan's count and the pieces.
+  int elementCount = 1;
 
   // The current element (tenths), its kind and fields 6-8, its index on the floor.
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0, f6 = 0, f7 = 0, f8 = 0;
@@ -126,6 +130,10 @@ struct DetailWork {
   common::PointBins ends;
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
+  // The floor's walls, and its doors and windows by their boxes (numbered by their place in
+  // openingElements), while its walls are taken in pieces.
+  common::BoxBins openingBins;
+  std::vector<int> wallElements, openingElements, openingsNear;
 
   // What the sheet of the floor in hand shows (TakeSheetReach, once a floor), for the items and
   // the sheet lines passed over: nothing is passed over as beyond it until it is taken.
@@ -178,9 +186,14 @@ void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2
 // The two end states of the current element (1: a wall, column, waist wall or nothing there;
 // 0: only another opening).
 void FindEndJoints(PlanProgram& P, DetailWork& w);
+// CurrentFloor's walls in the working copy as the detailed plan draws them: each wall a door or
+// window stands on (in its line, over part of it) in pieces up to the ends of the openings, as
+// if drawn so; sets elementCount. Once a floor, first of its stages.
+void TakeWallsInPieces(const PlanProgram& P, DetailWork& w);
 // Indexes the ends of CurrentFloor's elements (the working copy) and the bounds of its rooms
-// for the searches below; once a floor, before its stages. A waist wall the preparation turns
-// round keeps its two ends, so the index holds for the whole floor.
+// for the searches below; once a floor, after its walls are taken in pieces, before its other
+// stages. A waist wall the preparation turns round keeps its two ends, so the index holds for
+// the whole floor.
 void IndexFloor(const PlanProgram& P, DetailWork& w);
 // Room class 0-3 of the room of CurrentFloor holding the point (tenths).
 int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_t py);

@@ -1,13 +1,15 @@
 // The building import: floor 1's outline on the site. Walls, openings and columns with rooms on
 // both sides are interior and dropped (kind 0 in the plan held in memory); the rest, each column
 // with its four sides or its circle, and the roof lines floor by floor, become the building
-// items, one a row; the building's centre is the middle of their box.
+// items, one a row; the building's centre is the middle of their box. An inner shoji stands in
+// its sash's opening, inside the outer wall: it is no line of the outline.
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
@@ -156,11 +158,12 @@ struct Outline {
   }
 };
 
-void BuildOutline(PlanProgram& P, Outline& o) {
+// `innerShojis` holds, by element, whether it is an inner shoji of the plan as it was loaded.
+void BuildOutline(PlanProgram& P, Outline& o, const std::vector<bool>& innerShojis) {
   const int16_t h = common::CInt(common::Int(96.0 / P.ModuleMm * P.BuildingSettings(8) * 10) / 2);
   for (int i = 1; i <= P.PlanElementCount(1, kFloor) - 1; ++i) {
     const int16_t kind = P.PlanElements(5, kFloor, i);
-    if (kind <= 0) continue;
+    if (kind <= 0 || innerShojis[size_t(i)]) continue;
     const int k = kind % 100;
     const int16_t x1 = P.PlanElements(1, kFloor, i), y1 = P.PlanElements(2, kFloor, i);
     int16_t x2 = P.PlanElements(3, kFloor, i), y2 = P.PlanElements(4, kFloor, i);
@@ -208,13 +211,18 @@ void BuildingImportSection(PlanProgram& P, SiteCall&) {
   S.BuildingItems.ReDim(1, 7, 1, kBuildingItemSlots);
   S.BuildingItemCount() = 0;
   const std::vector<RoomShape> rooms = ProbeRoomsOf(P);
+  // Told apart before the interior elements drop out, while every sash still stands beside its
+  // shoji.
+  std::vector<bool> innerShojis(size_t(std::max<int>(P.PlanElementCount(1, kFloor), 1)), false);
+  for (int i = 1; i <= P.PlanElementCount(1, kFloor) - 1; ++i)
+    innerShojis[size_t(i)] = common::IsInnerShoji(P, kFloor, i);
   for (int i = 1; i <= P.PlanElementCount(1, kFloor) - 1; ++i) {
     const int16_t kind = P.PlanElements(5, kFloor, i);
     if (kind <= 0) continue;
     if (IsInterior(P, rooms, i, kind % 100)) P.PlanElements(5, kFloor, i) = 0;
   }
   Outline o{S};
-  BuildOutline(P, o);
+  BuildOutline(P, o, innerShojis);
   S.BuildingItemCount() = static_cast<int16_t>(o.rows);
   if (o.full) {
     P.ui.MsgBox(QStringLiteral("※建物の線が多すぎます｡入る分だけ取り込みました｡"), platform::MsgButtons::OK,

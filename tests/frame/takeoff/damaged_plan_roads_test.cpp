@@ -468,16 +468,19 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // unbroken walls, which changed its elevation file alone, in every road's folder alike; and
 // again when the closing line at each hip's lower end came to lean back up the hip whichever
 // way the hip runs, which moved those lines of the sample's hipped roof, and the ends of two
-// lines cut where they cross them, in its elevation file alone, in every road's folder alike).
+// lines cut where they cross them, in its elevation file alone, in every road's folder alike;
+// and again when the detailed plan came to draw a wall with openings on it in pieces up to
+// each opening, which changed the sample's detailed plan file alone, in every road's folder
+// alike: with the former detailed plan put back, every road gave the digest it gave before).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "696a84a63cf9"},     {"数量自動集計 no", "696a84a63cf9"},
-      {"基礎図作成 yes", "0ef81b9edb69"},       {"基礎図作成 no", "b5b908836b5b"},
-      {"土台伏図作成 yes", "455235a6ece5"},     {"土台伏図作成 no", "83281278585a"},
-      {"柱伏図作成 yes", "1e3d8a1f2b74"},       {"柱伏図作成 no", "eaf44017dbcf"},
-      {"小屋伏図作成 yes", "e71a7c91431e"},     {"小屋伏図作成 no", "dc637014ada7"},
-      {"電気設備図作成 yes", "dc637014ada7"},   {"電気設備図作成 no", "dc637014ada7"},
-      {"給排水設備図作成 yes", "dc637014ada7"}, {"給排水設備図作成 no", "dc637014ada7"},
+      {"数量自動集計 yes", "438de84cd535"},     {"数量自動集計 no", "438de84cd535"},
+      {"基礎図作成 yes", "f743ebe0f298"},       {"基礎図作成 no", "311750fed17b"},
+      {"土台伏図作成 yes", "e7fea332179b"},     {"土台伏図作成 no", "31d7faceb1ed"},
+      {"柱伏図作成 yes", "ba0059dea51a"},       {"柱伏図作成 no", "7c50648b6639"},
+      {"小屋伏図作成 yes", "220df68f6d44"},     {"小屋伏図作成 no", "4bd749940d96"},
+      {"電気設備図作成 yes", "4bd749940d96"},   {"電気設備図作成 no", "4bd749940d96"},
+      {"給排水設備図作成 yes", "4bd749940d96"}, {"給排水設備図作成 no", "4bd749940d96"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

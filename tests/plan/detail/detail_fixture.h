@@ -42,7 +42,8 @@ class DetailTest : public shell_test::ShellTest {
 
   // The generation's state as its stages find it on floor 1 of a plan at module 1820: the
   // sheets open, every floor's rows counted from 1, the line work file open, the working copy
-  // of the plan's elements taken and indexed, and the wall faces shaped.
+  // of the plan's elements taken (its walls in pieces up to the openings on them) and indexed,
+  // and the wall faces shaped.
   void StartWork(detail::DetailWork& w) {
     OpenDetailSheets(P);
     P.EntityCount2D.ReDim(1, 5);
@@ -53,6 +54,7 @@ class DetailTest : public shell_test::ShellTest {
     w.H = 5040.0f / 1820.0f;
     w.elements = P.PlanElements;
     w.wallFaces.ReDim(1, 5, 1, 6020);
+    detail::TakeWallsInPieces(P, w);
     detail::IndexFloor(P, w);
   }
 

@@ -304,7 +304,11 @@ TEST_F(DetailGoldenTest, FaceStartsAtANeighbourSquareToIt) {
       {"a sliding door: moved H (27.69 -> 28), from there", {2}, 28},
       {"a bay-window wall meeting an outside face", {301}, 28},
       {"a wall then a door at the same angle: the door decides", {1, 2}, 28},
-      {"a door then a wall: the wall decides", {2, 1}, 47},
+      // A wall drawn under a door from end to end is the door alone (the wall in pieces up to
+      // the door has none): the door decides, whatever the order.
+      {"a door then a wall under it: the door", {2, 1}, 28},
+      {"a door then a single sliding door from its start: the later decides", {2, 5}, 47},
+      {"a single sliding door from its start then a door: the later decides", {5, 2}, 28},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

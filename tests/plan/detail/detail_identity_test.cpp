@@ -121,25 +121,28 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   Make();
   // Taken again when the sample's doors, single sliding doors and fusuma became interior
   // fittings (drawn with jambs through the wall instead of a frame at its face): only the rows
-  // at those openings changed.
-  EXPECT_EQ(Made(), (Figures{{753, 615, 0, 0, 0}, 0x677a1b5012d7719eull, 0x49971b124233672eull,
-                              8208}));
+  // at those openings changed. And again when a wall with openings standing on it came to be
+  // drawn in pieces up to each opening (the sample's walls are drawn whole under its fourteen
+  // openings): the faces, layers, studs and finish lines that ran over the openings are gone.
+  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x8b21a5310a11a194ull, 0x194ecc3c002ed5d8ull,
+                              7842}));
   const std::vector<Item> first = Items(1), second = Items(2);
-  EXPECT_EQ(first.front(), (Item{0, 28, 1920, 28, 1}));
-  EXPECT_EQ(first.back(), (Item{3891, 1869, 3891, 2931, 1}));
-  EXPECT_EQ(second[second.size() / 2], (Item{548, -11, 548, 55, 1}));
+  EXPECT_EQ(first.front(), (Item{0, 28, 480, 28, 1}));
+  EXPECT_EQ(first.back(), (Item{1869, 1832, 1869, 1869, 1}));
+  EXPECT_EQ(second[second.size() / 2], (Item{960, -191, 960, 125, 1}));
 }
 
 TEST_F(DetailIdentityTest, AFullProjectsRows) {
   full_plan::FillFullProject(P);
   shotName = QStringLiteral("full_project");
   Make();
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
-                              0x3ed7503a8f6894e0ull, 1817646}));
+  // Taken again when walls came to be drawn in pieces up to the openings standing on them.
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xcdbd592810086d1full,
+                              0x87159d4a6c9b2f04ull, 1764390}));
   const std::vector<Item> first = Items(1), last = Items(5);
   EXPECT_EQ(first[1000], (Item{23068, 12028, 23091, 11988, 1}));
-  EXPECT_EQ(first.back(), (Item{17252, -9852, 17308, -9852, 1}));
-  EXPECT_EQ(last[4321], (Item{-8668, -9372, -8612, -9348, 1}));
+  EXPECT_EQ(first.back(), (Item{1412, -8652, 1468, -8652, 1}));
+  EXPECT_EQ(last[4321], (Item{27332, -9852, 27372, -9828, 1}));
 }
 
 // The rows go to disk in pieces, each row a statement: a row the disk refuses (a full disk as
@@ -150,8 +153,8 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xdae6bc38ad444cfull,
-                              0x3ed7503a8f6894e0ull, 1817646}));
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xcdbd592810086d1full,
+                              0x87159d4a6c9b2f04ull, 1764390}));
 }
 
 // Beyond a floor's 5000 rows an item shows on its sheet alone, and what lies wholly beyond the

@@ -11,7 +11,9 @@
 #include "plan/site/layout_mode.h"
 #include "platform/file_faults.h"
 #include "platform/runtime_error.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/plan/site/site_fixture.h"
+#include "tests/support/joined_lines.h"
 
 namespace site_test {
 namespace {
@@ -168,6 +170,57 @@ TEST_F(LayoutTest, SaveReopenAndNoToANewLayout) {
   ui.Answer(MsgResult::Yes);  // a new layout from the changed site
   OpenLayout();
   EXPECT_EQ(Face().size(), 2u);
+}
+
+// The building's outline is floor 1's outer walls and the openings in them, whatever inner shoji
+// stand beside them: the house with the inner shoji of its 和室's windows (40 tenths inside the
+// north, south and west walls, and beside the inner window into the 洋室) gives the layout of the
+// same house without them. The plan's save splits a wall where another element's end touches
+// it (the partition's ends, and with the shoji, the west shoji's end on the south wall at x 40),
+// so the two are held as joined lines: the outline's solid lines are the house's four sides,
+// each whole (its walls and the windows and the door in it), and no line runs 40 tenths inside
+// a wall; the partition, the fusuma, the inner window and every column (each touches a room)
+// are interior. The roof lines (dotted) are the same.
+TEST_F(LayoutTest, InnerShojiAreNoLineOfTheBuildingOutline) {
+  const auto layout = [&](const authored_houses::House& house) {
+    QString error;
+    EXPECT_TRUE(authored_houses::DescribeAndSave(ui, QString::fromUtf8(house.description),
+                                                 P.Folders(1), &error))
+        << error.toStdString();
+    ChooseProject(QString::fromUtf8(house.name));
+    OpenSite();
+    P.FormSikic().Command1_Click(3);  // 建物取込
+    SaveSite();
+    EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
+    OpenLayout();
+    const ItemRows face = Face();
+    SaveSite();
+    return face;
+  };
+  const auto lines = [](const ItemRows& rows, int16_t kind) {
+    std::vector<joined_lines::Segment> out;
+    for (const Row& r : rows)
+      if (r[4] == kind) out.push_back({double(r[0]), double(r[1]), double(r[2]), double(r[3])});
+    return out;
+  };
+  const ItemRows with = layout(authored_houses::kInnerShojis);
+  const ItemRows without = layout(authored_houses::kWithoutInnerShojis);
+  for (const int16_t kind : {plan::kEntitySolidLine, plan::kEntityDottedLine}) {
+    const auto differences = joined_lines::Differences(lines(with, kind), lines(without, kind),
+                                                       0.5, "with shoji", "without");
+    EXPECT_TRUE(differences.empty()) << "kind " << kind << ": " << differences.front();
+  }
+  const std::vector<joined_lines::Line> sides =
+      joined_lines::Join(lines(with, plan::kEntitySolidLine), 0.5);
+  ASSERT_EQ(sides.size(), 4u);
+  for (const joined_lines::Line& side : sides) {
+    const bool alongX = std::abs(side.angle) < 0.01;
+    ASSERT_EQ(side.stretches.size(), 1u);
+    EXPECT_NEAR(side.stretches[0].first, 0, 0.01);
+    EXPECT_NEAR(side.stretches[0].second, alongX ? 4320 : 2880, 0.01);
+    EXPECT_TRUE(std::abs(side.offset) < 0.01 || std::abs(std::abs(side.offset) - (alongX ? 2880 : 4320)) < 0.01)
+        << "a line " << side.offset << " off the origin";
+  }
 }
 
 // ---- drawing tools ----

@@ -1,0 +1,176 @@
+// The walls of a floor as the detailed plan draws them. The plan input never cuts a wall at a door
+// or window: the opening is an element of its own, and a wall clicked corner to corner runs on
+// under every opening standing on it. The detailed plan draws a wall's faces, finish layers and
+// studs over its whole length and each opening's jambs, frames and leaves where it stands, so a
+// wall drawn whole is taken here as the same wall drawn in pieces up to each opening's ends: every
+// later stage (the wall pass, the openings' end joints and end treatments, the finish lines'
+// neighbours, the column casings) then sees the one floor, however the walls were drawn.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "common/canvas/box_bins.h"
+#include "common/files/plan_lengths.h"
+#include "common/files/plan_tables.h"
+#include "plan/detail/detail_work.h"
+#include "plan/shell/program.h"
+
+namespace plan::detail {
+
+namespace {
+
+// How far off a wall's line, in tenths, an opening's ends may lie and the opening still stand on
+// the wall: grid clicks on a slanting wall land within it, and an inner shoji, standing 40 tenths
+// beside its sash, stands off the wall.
+constexpr double kOnWallLine = common::kEdgeTolerance;
+
+// The doors and windows that stand in a wall's line: sliding doors, swing and double doors,
+// single sliding and folding doors, fixed windows and shutters, not those of a bay window, which
+// stand out of the wall's line.
+bool StandsInWallLine(int16_t kind) {
+  const int k = kind % 100;
+  return kind > 0 && !common::IsBayElement(kind) &&
+         (k == kSlidingDoor || k == kSwingDoor || k == kSingleSlidingDoor || k == kFixedWindow ||
+          k == kShutter || k == kFoldingDoor);
+}
+
+struct PlanPoint {
+  int16_t x = 0, y = 0;
+};
+
+// A stretch of a wall an opening covers: from `from` to `to` along the wall (tenths from its
+// start), ending at the points given.
+struct Covered {
+  double from = 0, to = 0;
+  PlanPoint fromPoint, toPoint;
+};
+
+struct WallLine {
+  PlanPoint a, b;
+  double ux = 0, uy = 0, length = 0;  // unit direction from a to b, length in tenths
+  double Along(PlanPoint p) const { return (double(p.x) - a.x) * ux + (double(p.y) - a.y) * uy; }
+  double Off(PlanPoint p) const { return std::fabs((double(p.y) - a.y) * ux - (double(p.x) - a.x) * uy); }
+};
+
+bool LiesOn(PlanPoint p, PlanPoint a, PlanPoint b) {
+  return common::LiesOnElement(p.x, p.y, a.x, a.y, b.x, b.y, kOnWallLine);
+}
+
+// The stretch of the wall the opening from p to q covers: none unless the opening runs in the
+// wall's line and over more than a point of it. Of the opening's ends, those lying on the wall,
+// and of the wall's ends, those lying on the opening, the first and the last along the wall bound
+// it.
+bool CoveredBy(const WallLine& wall, PlanPoint p, PlanPoint q, Covered& c) {
+  if (wall.Off(p) >= kOnWallLine || wall.Off(q) >= kOnWallLine) return false;
+  bool any = false;
+  const auto take = [&](PlanPoint at, double along) {
+    along = std::clamp(along, 0.0, wall.length);
+    if (!any || along < c.from) c.from = along, c.fromPoint = at;
+    if (!any || along > c.to) c.to = along, c.toPoint = at;
+    any = true;
+  };
+  for (const PlanPoint end : {p, q})
+    if (LiesOn(end, wall.a, wall.b)) take(end, wall.Along(end));
+  if (LiesOn(wall.a, p, q)) take(wall.a, 0);
+  if (LiesOn(wall.b, p, q)) take(wall.b, wall.length);
+  // Ends that only touch (an opening running on from the wall's end) cover nothing.
+  return any && c.to - c.from >= 1;
+}
+
+}  // namespace
+
+void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor);
+  w.elementCount = count;
+  const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
+  const auto ends = [&](int i) {
+    return std::pair{PlanPoint{at(i, 1), at(i, 2)}, PlanPoint{at(i, 3), at(i, 4)}};
+  };
+  std::vector<int>& walls = w.wallElements;
+  std::vector<int>& openings = w.openingElements;
+  walls.clear();
+  openings.clear();
+  for (int i = 1; i < count; ++i) {
+    const int16_t kind = at(i, 5);
+    if (kind % 100 == kWall && !common::IsBayElement(kind)) walls.push_back(i);
+    if (StandsInWallLine(kind)) openings.push_back(i);
+  }
+  if (walls.empty() || openings.empty()) return;
+  // The openings by their boxes, widened by what may still count as on a wall, each by its
+  // place in `openings`; a wall looks for those its own box meets.
+  common::BoxBins& bins = w.openingBins;
+  bins.Clear();
+  const int reach = static_cast<int>(kOnWallLine);
+  for (size_t k = 0; k < openings.size(); ++k) {
+    const auto [p, q] = ends(openings[k]);
+    bins.Add(static_cast<int>(k), {std::min(p.x, q.x) - reach, std::max(p.x, q.x) + reach,
+                                   std::min(p.y, q.y) - reach, std::max(p.y, q.y) + reach});
+  }
+  bins.Build();
+  std::vector<std::pair<int, Covered>> covered;  // by the wall's place in `walls`
+  for (size_t k = 0; k < walls.size(); ++k) {
+    WallLine wall;
+    std::tie(wall.a, wall.b) = ends(walls[k]);
+    bins.Query({std::min(wall.a.x, wall.b.x), std::max(wall.a.x, wall.b.x),
+                std::min(wall.a.y, wall.b.y), std::max(wall.a.y, wall.b.y)},
+               w.openingsNear);
+    if (w.openingsNear.empty()) continue;
+    const double dx = double(wall.b.x) - wall.a.x, dy = double(wall.b.y) - wall.a.y;
+    wall.length = std::hypot(dx, dy);
+    if (wall.length == 0) continue;
+    wall.ux = dx / wall.length, wall.uy = dy / wall.length;
+    for (const int o : w.openingsNear) {
+      const auto [p, q] = ends(openings[size_t(o)]);
+      Covered c;
+      if (CoveredBy(wall, p, q, c)) covered.emplace_back(static_cast<int>(k), c);
+    }
+  }
+  if (covered.empty()) return;
+  // Wall by wall in table order, each wall's stretches along it.
+  std::stable_sort(covered.begin(), covered.end(), [](const auto& l, const auto& r) {
+    return l.first < r.first || (l.first == r.first && l.second.from < r.second.from);
+  });
+  // A covered stretch adds one piece at most (a wall cut in two): room for as many at once.
+  const int most = count - 1 + static_cast<int>(covered.size());
+  if (most > w.elements.UBound(3))
+    w.elements.ReDimPreserve(1, common::kPlanElementFields, 1, common::kFloors, 0, most);
+  std::vector<std::pair<PlanPoint, PlanPoint>> pieces;
+  for (size_t n = 0; n < covered.size();) {
+    const int k = covered[n].first, i = walls[size_t(k)];
+    const auto [a, b] = ends(i);
+    const double length = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+    // The pieces between the covered stretches, in the wall's direction.
+    pieces.clear();
+    double from = 0;
+    PlanPoint start = a;
+    for (; n < covered.size() && covered[n].first == k; ++n) {
+      const Covered& c = covered[n].second;
+      if (c.from > from) pieces.push_back({start, c.fromPoint});
+      if (c.to > from) from = c.to, start = c.toPoint;
+    }
+    if (length > from) pieces.push_back({start, b});
+    // The first piece keeps the wall's place; the others follow the floor's last element.
+    if (pieces.empty()) {
+      w.elements(5, floor, i) = 0;
+      continue;
+    }
+    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+      int item = i;
+      if (piece > 0) {
+        item = w.elementCount++;
+        for (int f = 5; f <= common::kPlanElementFields; ++f) w.elements(f, floor, item) = at(i, f);
+      }
+      const auto& [s, e] = pieces[piece];
+      w.elements(1, floor, item) = s.x;
+      w.elements(2, floor, item) = s.y;
+      w.elements(3, floor, item) = e.x;
+      w.elements(4, floor, item) = e.y;
+    }
+  }
+}
+
+}  // namespace plan::detail

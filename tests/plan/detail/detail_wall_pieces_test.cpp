@@ -1,0 +1,257 @@
+// A wall with doors and windows standing on it is detailed as the same wall drawn in pieces up to
+// each opening: its faces, finish layers, studs and finish lines stop at the openings' ends and
+// each opening's handler draws the opening. The houses are drawn as users draw them (walls whole
+// with the openings laid over them, and in pieces up to each opening) and made into a new
+// detailed plan through the menu.
+//
+// Module 1820, wall 105 mm: m = 96 / 1820 = 0.052747 canvas units a mm, H = 2.769231 units
+// (27.69 tenths), 22 mm = 1.160440, 30 mm = 1.582418, 37 mm = 1.951648, 45 mm = 2.373626, 22.5 mm
+// = 1.186813 units. Coordinates are tenths, rounded half to even.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/fixtures/authored_houses.h"
+#include "tests/plan/detail/detail_fixture.h"
+#include "tests/support/joined_lines.h"
+
+namespace plan::detail_test {
+namespace {
+
+using Floors = std::array<std::vector<Item>, 5>;
+using Stretches = std::vector<std::pair<double, double>>;
+
+// A box of 3 x 2 modules (0..288 x 0..192 canvas units), one 洋室, a fixed window on the north
+// wall from 96 to 192 and the entrance door on the south wall from 48 to 96, drawn against the
+// wall's direction.
+const char* const kBoxWithTwoOpenings =
+    "project PIECES\n"
+    "module 1820\n"
+    "building 500 3000 6000 9000 12000 15000 1 105\n"
+    "floors 1\n"
+    "area 1 19.874\n"
+    "zoom 1.0\n"
+    "floor 1\n"
+    "wall 0 0 288 0\nwall 288 0 288 192\nwall 288 192 0 192\nwall 0 192 0 0\n"
+    "window 96 0 192 0 101 900 2000\n"
+    "door 48 192 96 192 81 2000 2000\n"
+    "room 3 0 0 288 192\n";
+
+class DetailWallPiecesTest : public DetailTest {
+ protected:
+  void TearDown() override {
+    CloseDetailSheets(P);
+    DetailTest::TearDown();
+  }
+
+  // The house drawn and saved, then a new detailed plan of it through the menu, without the
+  // plan's own lines: the rows of the five floors.
+  Floors Make(const QString& description) {
+    QString error;
+    EXPECT_TRUE(authored_houses::DescribeAndSave(ui, description, P.Folders(1), &error))
+        << error.toStdString();
+    const QRegularExpression project(QStringLiteral("^project (\\S+)$"),
+                                     QRegularExpression::MultilineOption);
+    ChooseProject(project.match(description).captured(1));
+    ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
+              QStringLiteral("平面詳細図新規作成"));
+    P.DrawingMode = kModeIdle;
+    M().Fmenu111_Click();
+    EXPECT_EQ(P.DrawingMode, kModeDetailedPlan);
+    Floors floors;
+    for (int f = 1; f <= 5; ++f) floors[size_t(f - 1)] = Items(f);
+    P.QuitConfirmed = 1;
+    CloseForm(P.FormHSsk);
+    CloseForm(P.FormSakuz);
+    P.DrawingMode = kModeIdle;
+    return floors;
+  }
+
+  static std::vector<joined_lines::Segment> Lines(const std::vector<Item>& rows, int kind) {
+    std::vector<joined_lines::Segment> out;
+    for (const Item& r : rows)
+      if (r[4] == kind) out.push_back({double(r[0]), double(r[1]), double(r[2]), double(r[3])});
+    return out;
+  }
+  // Every item that is no line (arcs, rectangles), in order.
+  static std::vector<Item> Others(const std::vector<Item>& rows) {
+    std::vector<Item> out;
+    for (const Item& r : rows)
+      if (r[4] < 1 || r[4] > 3) out.push_back(r);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  // The two detailed plans draw the same: the same solid, dotted and dash-dot lines as joined
+  // lines (a tenth apart at most), and the same other items.
+  static void ExpectSameDrawing(const Floors& a, const Floors& b) {
+    for (size_t f = 0; f < a.size(); ++f) {
+      SCOPED_TRACE("floor " + std::to_string(f + 1));
+      for (int kind = 1; kind <= 3; ++kind) {
+        const auto differences = joined_lines::Differences(Lines(a[f], kind), Lines(b[f], kind),
+                                                           1.0, "whole only", "pieces only");
+        EXPECT_TRUE(differences.empty()) << "kind " << kind << ": " << differences.front();
+      }
+      EXPECT_EQ(Others(a[f]), Others(b[f]));
+    }
+  }
+
+  // The stretches the solid lines lying along y (horizontal) or x (vertical) cover together,
+  // joined where they meet.
+  static Stretches AlongY(const std::vector<Item>& rows, int y) { return OnLine(rows, 1, y); }
+  static Stretches AlongX(const std::vector<Item>& rows, int x) { return OnLine(rows, 0, x); }
+  // Of the lines whose both ends have `field` (0 x, 1 y) at `at`.
+  static Stretches OnLine(const std::vector<Item>& rows, size_t field, int at) {
+    std::vector<joined_lines::Segment> on;
+    for (const Item& r : rows)
+      if (r[4] == 1 && r[field] == at && r[field + 2] == at && r[1 - field] != r[3 - field])
+        on.push_back({double(r[0]), double(r[1]), double(r[2]), double(r[3])});
+    return Joined(on);
+  }
+  static Stretches Joined(const std::vector<joined_lines::Segment>& on) {
+    const auto lines = joined_lines::Join(on, 0.5);
+    if (lines.empty()) return {};
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.front().stretches;
+  }
+
+  static bool Has(const std::vector<Item>& rows, const Item& want) {
+    return std::find(rows.begin(), rows.end(), want) != rows.end();
+  }
+};
+
+// The box drawn whole and in pieces, as drawn, moved away from the origin, turned a quarter,
+// and listed as written and with the openings first, backwards: one drawing each time. Drawn
+// whole, the north wall's faces used to run on over the window (y -28 and 28 from 0 to 2880).
+TEST_F(DetailWallPiecesTest, ABoxWithAWindowAndADoorDrawsTheSameWallsWholeOrInPieces) {
+  const QString box = QString::fromUtf8(kBoxWithTwoOpenings);
+  const std::pair<const char*, QString> placements[] = {
+      {"as drawn", box},
+      {"moved", authored_houses::Moved(box, 5, 3)},
+      {"turned", authored_houses::Turned(box)},
+  };
+  using authored_houses::Listing;
+  for (const auto& [where, drawn] : placements) {
+    for (const Listing listing : {Listing::kAsWritten, Listing::kOpeningsFirstBackwards}) {
+      SCOPED_TRACE(std::string(where) + ", " + authored_houses::ListingName(listing));
+      const Floors whole = Make(authored_houses::Listed(drawn, listing));
+      const Floors pieces =
+          Make(authored_houses::Listed(authored_houses::WithWallsSplitAtOpenings(drawn), listing));
+      EXPECT_GT(whole[0].size(), 100u);
+      ExpectSameDrawing(whole, pieces);
+    }
+  }
+  // As drawn: the north wall's faces stop at the window's ends (960 and 1920), with the jambs
+  // the window gets where each piece meets it (45 mm from H on: 988-1011, 1869-1892).
+  const Floors whole = Make(box);
+  const Stretches north = {{0, 960}, {988, 1011}, {1869, 1892}, {1920, 2880}};
+  EXPECT_EQ(AlongY(whole[0], 28), north);
+  EXPECT_EQ(AlongY(whole[0], -28), north);
+}
+
+// A 和室 of 2 x 3 modules with a window flush at each of two corners and their inner shoji 40
+// tenths inside (authored_houses::kCornerShoji), whole and in pieces. The south wall runs from
+// (1920, 2880) to (0, 2880) under the south window (0 to 960): its piece from 1920 to 960 has the
+// outside on its left (class 0) and the 和室 on its right (class 2), finish code 2.
+//  - faces at 2880 -+ 27.69: 2852 and 2908, from 960 to 1920;
+//  - the 和室's layers 22 and 30 mm inside the right face (2880 - 16.09: 2864, - 11.87: 2868),
+//    from along H to L - H: 1892 to 988;
+//  - end studs at along H and H + 45 mm (1892, 1869) and L - H - 45 mm and L - H (1011, 988),
+//    from the left face (2908) to the 30 mm layer (2868), each pair with its diagonal;
+//  - studs every quarter module from the piece's start (1680, 1440, 1200; none past L - H),
+//    45 mm wide (-+ 11.87: 1692 and 1668 ...) between the same lines;
+//  - the outside finish lines 37 and 45 mm beyond the left face (2927, 2931), running on past
+//    the corner (bestS 3 pi / 2: 47 and 51 past 1920) and ending H into the window, whose end
+//    continues the face's line (932).
+// The plan's save splits a wall where another element's end touches it along its length: the
+// west wall at 2840 (the south shoji's end), the north wall at 40 (the west shoji's). The shoji,
+// 40 tenths off the walls' lines, stand on no wall: the north wall's outside face runs from 0 to
+// 1920 (its two pieces), the west wall's from the window's end, 960, to 2880. The first end
+// stud of the west wall's corner piece (2880 to 2840) lies on the south face's inner line, within
+// the west wall (-28 to 12, from its outside face to the 和室's 30 mm layer), and so does the
+// last of the east wall's (1908 to 1948), which joins the south face's line from 960 to 1920.
+TEST_F(DetailWallPiecesTest, AJapaneseRoomWithInnerShojiAndCornerWindows) {
+  const QString house = QString::fromUtf8(authored_houses::kCornerShoji.description);
+  const Floors whole = Make(house);
+  const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(house));
+  ExpectSameDrawing(whole, pieces);
+  const std::vector<Item> expected = {
+      {960, 2852, 1920, 2852, 1}, {960, 2908, 1920, 2908, 1},
+      {988, 2864, 1892, 2864, 1}, {988, 2868, 1892, 2868, 1},
+      {1892, 2868, 1892, 2908, 1}, {1869, 2868, 1869, 2908, 1}, {1869, 2908, 1892, 2868, 1},
+      {1011, 2868, 1011, 2908, 1}, {988, 2868, 988, 2908, 1}, {988, 2908, 1011, 2868, 1},
+      {1692, 2868, 1692, 2908, 1}, {1668, 2868, 1668, 2908, 1}, {1668, 2908, 1692, 2868, 1},
+      {1452, 2868, 1452, 2908, 1}, {1428, 2868, 1428, 2908, 1}, {1428, 2908, 1452, 2868, 1},
+      {1212, 2868, 1212, 2908, 1}, {1188, 2868, 1188, 2908, 1}, {1188, 2908, 1212, 2868, 1},
+      {932, 2927, 1967, 2927, 1}, {932, 2931, 1971, 2931, 1}};
+  for (const auto* form : {&whole, &pieces}) {
+    SCOPED_TRACE(form == &whole ? "whole" : "in pieces");
+    const std::vector<Item>& rows = (*form)[0];
+    for (const Item& row : expected)
+      EXPECT_TRUE(Has(rows, row)) << row[0] << ", " << row[1] << ", " << row[2] << ", " << row[3];
+    // Nothing of the south wall over the window: its faces from 960 on, its studs and layers
+    // within the piece.
+    EXPECT_EQ(AlongY(rows, 2852), (Stretches{{-28, 12}, {960, 1948}}));
+    EXPECT_EQ(AlongY(rows, 2908), (Stretches{{960, 1920}}));
+    EXPECT_EQ(AlongY(rows, 2864), (Stretches{{988, 1892}}));
+    EXPECT_EQ(AlongX(rows, -28), (Stretches{{960, 2880}}));
+    EXPECT_EQ(AlongY(rows, -28), (Stretches{{0, 1920}}));
+    for (const Item& r : rows) {
+      if (r[4] == 1 && r[0] == r[2] && r[1] == 2868 && r[3] == 2908) {
+        EXPECT_GE(r[0], 988) << "a stud over the window at x " << r[0];
+      }
+    }
+  }
+}
+
+// The two-floor house (authored_houses::kGableTwoFloors), whole and in pieces: the north wall
+// (0, 0) to (4320, 0) of each floor has its sliding windows from 480 to 1440 and from 2400 to
+// 3360, so its pieces run 0-480, 1440-2400 and 3360-4320, faces at y -+ 28.
+// The plan's save splits the middle piece where the partition meets it (1920).
+//  - Upper floor (two 洋室): each window has an ordinary room and the outside beside it and a
+//    piece at each end: jambs at both ends, their lines on the faces from along H to H + 45 mm
+//    (508-531, 1389-1412; 2428-2451, 3309-3332). Its sash stands 10 mm outside the face, off
+//    both face lines. Code 0: studs from face to face every quarter module from each piece's
+//    start while within L - H: 240; 1680; 2160; 3600, 3840, 4080 (-+ 11.87 tenths).
+//  - Ground floor: the first window has the 和室 inside: no jambs (no wall leaves its ends
+//    toward the outside), a line on its right face (28) from along H to L - H (508-1412), and
+//    its sash, moved 20 mm out along and H + 40 mm across (469 to 1451 at y -49), a frame 40 mm
+//    either side whose inner line lies on the outside face (-28) from 491 to 1429. The second
+//    window has the 洋室 inside and gets the jambs as upstairs. On the inside face (28) the
+//    和室's tatami outline, H inside its walls (28 to 1893), and the west wall's last end stud
+//    (-28 to 12) join the first piece and the window's face line up to the middle piece.
+TEST_F(DetailWallPiecesTest, ATwoFloorHouse) {
+  const QString house = QString::fromUtf8(authored_houses::kGableTwoFloors.description);
+  const Floors whole = Make(house);
+  const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(house));
+  ExpectSameDrawing(whole, pieces);
+  for (const auto* form : {&whole, &pieces}) {
+    SCOPED_TRACE(form == &whole ? "whole" : "in pieces");
+    const std::vector<Item>& ground = (*form)[0];
+    const std::vector<Item>& upper = (*form)[1];
+    const Stretches upstairs = {{0, 480},     {508, 531},   {1389, 1412}, {1440, 2400},
+                                {2428, 2451}, {3309, 3332}, {3360, 4320}};
+    EXPECT_EQ(AlongY(upper, 28), upstairs);
+    EXPECT_EQ(AlongY(upper, -28), upstairs);
+    EXPECT_EQ(AlongY(ground, 28),
+              (Stretches{{-28, 2400}, {2428, 2451}, {3309, 3332}, {3360, 4320}}));
+    EXPECT_EQ(AlongY(ground, -28), (Stretches{{0, 480}, {491, 1429}, {1440, 2400}, {2428, 2451},
+                                              {3309, 3332}, {3360, 4320}}));
+    std::vector<int> studs;
+    for (const Item& r : upper)
+      if (r[4] == 1 && r[0] == r[2] && r[1] == -28 && r[3] == 28) studs.push_back(r[0]);
+    std::sort(studs.begin(), studs.end());
+    std::vector<int> expected;
+    for (const int at : {240, 1680, 2160, 3600, 3840, 4080})
+      expected.insert(expected.end(), {at - 12, at + 12});
+    EXPECT_EQ(studs, expected);
+  }
+}
+
+}  // namespace
+}  // namespace plan::detail_test
