@@ -468,16 +468,21 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // unbroken walls, which changed its elevation file alone, in every road's folder alike; and
 // again when the closing line at each hip's lower end came to lean back up the hip whichever
 // way the hip runs, which moved those lines of the sample's hipped roof, and the ends of two
-// lines cut where they cross them, in its elevation file alone, in every road's folder alike).
+// lines cut where they cross them, in its elevation file alone, in every road's folder alike;
+// and again when the sample moved onto the canvas's click grid, its north-west corner from (0, 0)
+// to (32, 39) canvas units: each road's folder, file for file, was the one before but for the
+// points of the plan, roof-plan, detailed-plan, structural-drawing and roof-line files and the
+// rooms of the take-off's sheet, each moved by 320 in x and 390 in y tenths; the result, the
+// elevations, the development views and the index stayed byte for byte).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "696a84a63cf9"},     {"数量自動集計 no", "696a84a63cf9"},
-      {"基礎図作成 yes", "0ef81b9edb69"},       {"基礎図作成 no", "b5b908836b5b"},
-      {"土台伏図作成 yes", "455235a6ece5"},     {"土台伏図作成 no", "83281278585a"},
-      {"柱伏図作成 yes", "1e3d8a1f2b74"},       {"柱伏図作成 no", "eaf44017dbcf"},
-      {"小屋伏図作成 yes", "e71a7c91431e"},     {"小屋伏図作成 no", "dc637014ada7"},
-      {"電気設備図作成 yes", "dc637014ada7"},   {"電気設備図作成 no", "dc637014ada7"},
-      {"給排水設備図作成 yes", "dc637014ada7"}, {"給排水設備図作成 no", "dc637014ada7"},
+      {"数量自動集計 yes", "b520b5799660"},     {"数量自動集計 no", "b520b5799660"},
+      {"基礎図作成 yes", "9ac9348c825a"},       {"基礎図作成 no", "1b26eaa174e1"},
+      {"土台伏図作成 yes", "7086f594c3b7"},     {"土台伏図作成 no", "01ac40c21d1a"},
+      {"柱伏図作成 yes", "82af97225513"},       {"柱伏図作成 no", "f18d7a992720"},
+      {"小屋伏図作成 yes", "7f6b45d6ad54"},     {"小屋伏図作成 no", "f459c42a0bb0"},
+      {"電気設備図作成 yes", "f459c42a0bb0"},   {"電気設備図作成 no", "f459c42a0bb0"},
+      {"給排水設備図作成 yes", "f459c42a0bb0"}, {"給排水設備図作成 no", "f459c42a0bb0"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -121,13 +121,16 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   Make();
   // Taken again when the sample's doors, single sliding doors and fusuma became interior
   // fittings (drawn with jambs through the wall instead of a frame at its face): only the rows
-  // at those openings changed.
-  EXPECT_EQ(Made(), (Figures{{753, 615, 0, 0, 0}, 0x677a1b5012d7719eull, 0x49971b124233672eull,
+  // at those openings changed. Taken again when the sample moved onto the canvas's click grid,
+  // its north-west corner from (0, 0) to (32, 39) canvas units: every row and every offered
+  // item moved back by (320, 390) tenths (both ends of a line, the centre of an arc) gave the
+  // digests taken before, and the rows spelled out are those before moved by (320, 390).
+  EXPECT_EQ(Made(), (Figures{{753, 615, 0, 0, 0}, 0x4c854c929a928f6bull, 0x81a255a044933a93ull,
                               8208}));
   const std::vector<Item> first = Items(1), second = Items(2);
-  EXPECT_EQ(first.front(), (Item{0, 28, 1920, 28, 1}));
-  EXPECT_EQ(first.back(), (Item{3891, 1869, 3891, 2931, 1}));
-  EXPECT_EQ(second[second.size() / 2], (Item{548, -11, 548, 55, 1}));
+  EXPECT_EQ(first.front(), (Item{320, 418, 2240, 418, 1}));
+  EXPECT_EQ(first.back(), (Item{4211, 2259, 4211, 3321, 1}));
+  EXPECT_EQ(second[second.size() / 2], (Item{868, 379, 868, 445, 1}));
 }
 
 TEST_F(DetailIdentityTest, AFullProjectsRows) {
