@@ -111,11 +111,19 @@ Crossings CrossingsOf(int x1, int y1, int x2, int y2, const FaceCutArea& a) {
   return c;
 }
 
-// Cuts line n back to the area's border. Storing the second piece of a split may end the
-// command on a full face, with this line already cut back.
+// Cuts line n back to the area's border. The line is worked from its left end (the upper end
+// of an upright line), whichever end is stored first: the development view's mirror leaves its
+// level lines stored right to left. Each end moves in its own fields, so a line cut back keeps
+// its storing order; the piece beyond a split is stored left to right. Storing that piece may
+// end the command on a full face, with this line already cut back.
 void CutLine(PlanProgram& P, int face, int n, const FaceCutArea& a) {
-  const int16_t x1 = P.Entities2D(face, 1, n), y1 = P.Entities2D(face, 2, n);
-  const int16_t x2 = P.Entities2D(face, 3, n), y2 = P.Entities2D(face, 4, n);
+  int first = 1, second = 3;  // the fields of the left end and of the right end
+  if (const int16_t sx1 = P.Entities2D(face, 1, n), sx2 = P.Entities2D(face, 3, n);
+      sx2 < sx1 || (sx2 == sx1 && P.Entities2D(face, 4, n) < P.Entities2D(face, 2, n))) {
+    std::swap(first, second);
+  }
+  const int16_t x1 = P.Entities2D(face, first, n), y1 = P.Entities2D(face, first + 1, n);
+  const int16_t x2 = P.Entities2D(face, second, n), y2 = P.Entities2D(face, second + 1, n);
   const int16_t kind = P.Entities2D(face, 5, n);
   const bool yInside = a.top <= std::min(y1, y2) && std::max(y1, y2) <= a.bottom;
   if (x1 >= a.left && x2 <= a.right && yInside) {
@@ -127,7 +135,7 @@ void CutLine(PlanProgram& P, int face, int n, const FaceCutArea& a) {
   Crossings c = CrossingsOf(x1, y1, x2, y2, a);
   if (c.count == 0 || (c.count == 1 && c.repeat)) return;
   if (c.count == 1) {
-    const int end = a.Holds(x1, y1) ? 1 : 3;
+    const int end = a.Holds(x1, y1) ? first : second;
     P.Entities2D(face, end, n) = c.x[0];
     P.Entities2D(face, end + 1, n) = c.y[0];
     return;
@@ -137,12 +145,12 @@ void CutLine(PlanProgram& P, int face, int n, const FaceCutArea& a) {
     std::swap(c.y[0], c.y[1]);
   }
   if (std::abs(x1 - c.x[0]) < kNearEnd && std::abs(y1 - c.y[0]) < kNearEnd) {
-    P.Entities2D(face, 1, n) = c.x[1];
-    P.Entities2D(face, 2, n) = c.y[1];
+    P.Entities2D(face, first, n) = c.x[1];
+    P.Entities2D(face, first + 1, n) = c.y[1];
     return;
   }
-  P.Entities2D(face, 3, n) = c.x[0];
-  P.Entities2D(face, 4, n) = c.y[0];
+  P.Entities2D(face, second, n) = c.x[0];
+  P.Entities2D(face, second + 1, n) = c.y[0];
   StoreOrderedEntity2D(P, c.x[1], c.y[1], x2, y2, kind);
 }
 

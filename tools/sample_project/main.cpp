@@ -551,8 +551,10 @@ int main(int argc, char** argv) {
   // The elevations' window goes before the development views open theirs.
   P.QuitConfirmed = 1;
   window.reset();
-  // The living room of the ground floor, (0, 0)-(192, 192): two walls with sliding doors.
-  if (!SaveDevelopmentViews(ui, folder, P.ProjectName, 96, 96)) return 1;
+  // The living room of the ground floor, (0, 0)-(192, 192) from the description's origin: two
+  // walls with sliding doors.
+  if (!SaveDevelopmentViews(ui, folder, P.ProjectName, reader.originX + 96, reader.originY + 96))
+    return 1;
   if (!SaveDetailedPlan(ui, folder, P.ProjectName)) return 1;
   return 0;
 }

@@ -10,6 +10,13 @@ namespace sample_project {
 int16_t Stored(const QString& canvasUnits) { return common::CInt(common::Val(canvasUnits) * 10); }
 int16_t Whole(const QString& text) { return common::CInt(common::Val(text)); }
 
+int16_t Reader::StoredX(const QString& canvasUnits) const {
+  return common::CInt((common::Val(canvasUnits) + originX) * 10);
+}
+int16_t Reader::StoredY(const QString& canvasUnits) const {
+  return common::CInt((common::Val(canvasUnits) + originY) * 10);
+}
+
 int16_t CharacterCode(QChar ch) {
   const std::string b = platform::ToCp932(QString(ch));
   const int code = b.size() == 2 ? (static_cast<uint8_t>(b[0]) << 8) | static_cast<uint8_t>(b[1])
@@ -49,9 +56,10 @@ bool Reader::TakeSheetItem(const QStringList& w) {
   return true;
 }
 
-void Reader::Element(int16_t kind, const QStringList& w, int16_t p6, int16_t p7, int16_t p8) {
+void Reader::Element(int16_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p6,
+                     int16_t p7, int16_t p8) {
   const int i = P.PlanElementCount(1, floor);
-  const int16_t fields[9] = {Stored(w[1]), Stored(w[2]), Stored(w[3]), Stored(w[4]), kind, p6, p7, p8, 0};
+  const int16_t fields[9] = {x1, y1, x2, y2, kind, p6, p7, p8, 0};
   for (int f = 1; f <= 9; ++f) P.PlanElements(f, floor, i) = fields[f - 1];
   P.PlanElementCount(1, floor) = static_cast<int16_t>(i + 1);
 }
@@ -73,14 +81,14 @@ void Reader::Face(const QStringList& w) {
   const int corners = (static_cast<int>(w.size()) - 3) / 2;
   for (int i = 0; i < corners; ++i) {
     ++P.ClickStep;
-    P.ClickX(P.ClickStep) = static_cast<float>(common::Val(w[1 + 2 * i]));
-    P.ClickY(P.ClickStep) = static_cast<float>(common::Val(w[2 + 2 * i]));
+    P.ClickX(P.ClickStep) = static_cast<float>(common::Val(w[1 + 2 * i]) + originX);
+    P.ClickY(P.ClickStep) = static_cast<float>(common::Val(w[2 + 2 * i]) + originY);
   }
   P.CursorX = P.ClickX(P.ClickStep);
   P.CursorY = P.ClickY(P.ClickStep);
   plan::RoofCommand(P, canvas, roof);
-  P.CursorX = static_cast<float>(common::Val(w[w.size() - 2]));
-  P.CursorY = static_cast<float>(common::Val(w[w.size() - 1]));
+  P.CursorX = static_cast<float>(common::Val(w[w.size() - 2]) + originX);
+  P.CursorY = static_cast<float>(common::Val(w[w.size() - 1]) + originY);
   const int16_t faces = P.RoofCounts(1, 1, 3);
   plan::RoofCommand(P, canvas, roof);
   if (P.RoofCounts(1, 1, 3) == faces) error = QStringLiteral("line %1: the face was not taken").arg(line);
@@ -119,41 +127,45 @@ bool Reader::Take(const QStringList& w) {
     P.FloorArea(Whole(w[1])) = static_cast<float>(common::Val(w[2]));
   } else if (what == "zoom" && Need(w, 2)) {
     P.PerspectiveZoom = static_cast<float>(common::Val(w[1]));
+  } else if (what == "origin" && Need(w, 3)) {
+    originX = static_cast<float>(common::Val(w[1]));
+    originY = static_cast<float>(common::Val(w[2]));
   } else if (what == "floor" && Need(w, 2)) {
     floor = Whole(w[1]);
     if (floor < 1 || floor > common::kFloors) error = QStringLiteral("line %1: no floor %2").arg(line).arg(floor);
   } else if (what == "wall" && Need(w, 5)) {
-    Element(common::kWall, w, 0, 0, 0);
+    Element(common::kWall, StoredX(w[1]), StoredY(w[2]), StoredX(w[3]), StoredY(w[4]), 0, 0, 0);
   } else if (what == "column" && Need(w, 3)) {
     // A column keeps its point in the first two fields; the other two stay 0 as the
     // plan input leaves them (they turn oriented columns).
-    const QStringList point{w[0], w[1], w[2], QStringLiteral("0"), QStringLiteral("0")};
-    Element(common::kColumn, point, w.size() > 3 ? Whole(w[3]) : int16_t{105}, 0, 0);
+    Element(common::kColumn, StoredX(w[1]), StoredY(w[2]), 0, 0,
+            w.size() > 3 ? Whole(w[3]) : int16_t{105}, 0, 0);
   } else if ((what == "sliding" || what == "door" || what == "single" || what == "window") && Need(w, 8)) {
     const int16_t kind = what == "sliding" ? common::kSlidingDoor
                          : what == "door"  ? common::kSwingDoor
                          : what == "single" ? common::kSingleSlidingDoor
                                             : common::kFixedWindow;
-    Element(kind, w, Whole(w[5]), Whole(w[6]), Whole(w[7]));
+    Element(kind, StoredX(w[1]), StoredY(w[2]), StoredX(w[3]), StoredY(w[4]), Whole(w[5]),
+            Whole(w[6]), Whole(w[7]));
   } else if (what == "room" && Need(w, 6)) {
     const int i = P.PlanRoomCount(floor);
-    const int16_t fields[5] = {Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1])};
+    const int16_t fields[5] = {StoredX(w[2]), StoredY(w[3]), StoredX(w[4]), StoredY(w[5]), Whole(w[1])};
     for (int f = 1; f <= 5; ++f) P.PlanRooms(f, floor, i) = fields[f - 1];
     // A third corner makes a three-point room, marked as the room tool marks it.
     if (w.size() >= 8) {
-      P.PlanRooms(6, floor, i) = Stored(w[6]);
-      P.PlanRooms(7, floor, i) = Stored(w[7]);
+      P.PlanRooms(6, floor, i) = StoredX(w[6]);
+      P.PlanRooms(7, floor, i) = StoredY(w[7]);
       P.PlanRooms(8, floor, i) = 10000;
     }
     P.PlanRoomCount(floor) = static_cast<int16_t>(i + 1);
   } else if (what == "text" && Need(w, 4)) {
-    int16_t x = Stored(w[1]);
+    int16_t x = StoredX(w[1]);
     for (const QChar ch : w[3]) {
-      Line(9, x, Stored(w[2]), 0, CharacterCode(ch));
+      Line(9, x, StoredY(w[2]), 0, CharacterCode(ch));
       x = static_cast<int16_t>(x + 240);
     }
   } else if (what == "dimension" && Need(w, 6)) {
-    const int16_t x1 = Stored(w[1]), y1 = Stored(w[2]), x2 = Stored(w[3]), y2 = Stored(w[4]);
+    const int16_t x1 = StoredX(w[1]), y1 = StoredY(w[2]), x2 = StoredX(w[3]), y2 = StoredY(w[4]);
     const int value = Whole(w[5]);
     Line(4, x1, y1, x2, y2);
     Line(10, static_cast<int16_t>((x1 + x2) / 2), static_cast<int16_t>((y1 + y2) / 2 - 200),
@@ -166,13 +178,13 @@ bool Reader::Take(const QStringList& w) {
     roof.TileDirection = Whole(w[4]);
   } else if ((what == "footing" || what == "sill") && Need(w, 6)) {
     (what == "footing" ? footings : sills)
-        .push_back({Stored(w[2]), Stored(w[3]), Stored(w[4]), Stored(w[5]), Whole(w[1])});
+        .push_back({StoredX(w[2]), StoredY(w[3]), StoredX(w[4]), StoredY(w[5]), Whole(w[1])});
   } else if ((what == "electrical" || what == "plumbing") && Need(w, 4)) {
     InstallationClick c{floor, Whole(w[1]), {}, {}};
     for (qsizetype k = 2; k < w.size(); ++k) {
       bool number = false;
       const float v = w[k].toFloat(&number);
-      if (number && c.typed.isEmpty()) c.xy.push_back(v);
+      if (number && c.typed.isEmpty()) c.xy.push_back(v + (c.xy.size() % 2 == 0 ? originX : originY));
       else c.typed = w[k];
     }
     if (c.xy.size() % 2 != 0 || c.xy.size() > 6) {

@@ -61,11 +61,19 @@ struct Reader {
   std::vector<InstallationClick> electrical, plumbing;
   int sheet = -1;  // the drawing 2D items go to; -1 while the plan is described
   int face = 1;
+  // Where the description's (0, 0) stands on the canvas, in canvas units (an "origin" line):
+  // added to every point of the plan, its roof and RalvikFrame's plans read after it. The 2D
+  // sheets keep their own coordinates.
+  float originX = 0, originY = 0;
 
+  // The stored value of a plan x or y (canvas units as written) moved by the origin.
+  int16_t StoredX(const QString& canvasUnits) const;
+  int16_t StoredY(const QString& canvasUnits) const;
   void Item(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t kind);
   // The 2D items of the sheet being described; false when the word is not one of them.
   bool TakeSheetItem(const QStringList& w);
-  void Element(int16_t kind, const QStringList& w, int16_t p6, int16_t p7, int16_t p8);
+  void Element(int16_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p6,
+               int16_t p7, int16_t p8);
   void Line(int16_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   // A roof face entered as the roof plan takes it: the outline clicked point by point and
   // closed on its first point, then the click on its eaves line (the last pair).

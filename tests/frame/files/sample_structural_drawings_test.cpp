@@ -41,9 +41,11 @@ TEST_F(SampleStructuralDrawings, FoundationAndSillPlansAreStoredAndFlagged) {
   EXPECT_EQ(P.FoundationCount, 26.0f);
   EXPECT_EQ(P.BuildingSettings(9), 3);  // RalvikPlan stores at least three floors
   EXPECT_EQ(P.ModuleMm, 1820);
-  // Under the first wall, 0-384 units along y = 0.
-  EXPECT_EQ(P.FoundationElements(1, 1), 0);
-  EXPECT_EQ(P.FoundationElements(3, 1), 3840);
+  // Under the first wall, 0-384 units along y = 0 from the house's north-west corner, which
+  // stands at (32, 39): x 32 to 416.
+  EXPECT_EQ(P.FoundationElements(1, 1), 320);
+  EXPECT_EQ(P.FoundationElements(2, 1), 390);
+  EXPECT_EQ(P.FoundationElements(3, 1), 4160);
   EXPECT_EQ(P.FoundationElements(5, 1), 1);
   EXPECT_EQ(P.FoundationElements(5, 10), 3);
   EXPECT_EQ(P.FoundationElements(5, 12), 4);

@@ -24,6 +24,16 @@ inline std::ostream& operator<<(std::ostream& o, const Element& e) {
 }
 using Elements = std::vector<Element>;
 
+// Elements 1 .. FoundationCount - 1 as the table holds them, deleted ones (kind 0) too.
+inline Elements FoundationTable(const frame::FrameProgram& P) {
+  Elements out;
+  for (int i = 1; i < static_cast<int>(P.FoundationCount); ++i)
+    out.push_back({P.FoundationElements(1, i), P.FoundationElements(2, i),
+                   P.FoundationElements(3, i), P.FoundationElements(4, i),
+                   P.FoundationElements(5, i)});
+  return out;
+}
+
 // Two quantities side by side, so that a failure shows both.
 inline std::pair<int, int> Two(int a, int b) { return {a, b}; }
 

@@ -29,14 +29,7 @@ class FoundationWindow : public frame_test::FrameSampleTest {
       P.ForkSakuz().Picture3_MouseDown(1, 0, x, y);
     }
   }
-  Elements Table() const {
-    Elements out;
-    for (int i = 1; i < static_cast<int>(P.FoundationCount); ++i)
-      out.push_back({P.FoundationElements(1, i), P.FoundationElements(2, i),
-                     P.FoundationElements(3, i), P.FoundationElements(4, i),
-                     P.FoundationElements(5, i)});
-    return out;
-  }
+  Elements Table() const { return foundation_test::FoundationTable(P); }
 };
 
 TEST_F(FoundationWindow, SampleLaidOutEditedSavedAndReopened) {
@@ -46,16 +39,19 @@ TEST_F(FoundationWindow, SampleLaidOutEditedSavedAndReopened) {
   const float laid = P.FoundationCount;
   EXPECT_GT(laid, 20.0f);
   EXPECT_EQ(world.Msg(), QString());
-  // A footing across the porch.
-  Clicks({{192, 336}, {288, 336}});
-  // An anchor bolt on the first wall's footing, and one beside it that is refused.
+  // The house's north-west corner stands at (32, 39) canvas units: the points below are the
+  // house's own (x, y) from it, moved by (32, 39).
+  // A footing across the porch, (192, 336)-(288, 336).
+  Clicks({{224, 375}, {320, 375}});
+  // An anchor bolt on the first wall's footing at (100, 0), and one beside it at (100, 30) that
+  // is refused.
   auto& palette = dynamic_cast<frame::FoundationPalette&>(P.ForkKiso());
   palette.Option1_Click(3);
-  Clicks({{100, 0}});
-  Clicks({{100, 30}});
-  // A slab in the entrance hall, closed on its first point.
+  Clicks({{132, 39}});
+  Clicks({{132, 69}});
+  // A slab in the entrance hall, (200, 200)-(280, 280), closed on its first point.
   palette.Option1_Click(5);
-  Clicks({{200, 200}, {280, 200}, {280, 280}, {200, 280}, {200, 200}});
+  Clicks({{232, 239}, {312, 239}, {312, 319}, {232, 319}, {232, 239}});
   const Elements edited = Table();
   int bolts = 0, edges = 0, hatch = 0;
   for (const auto& e : edited) {
@@ -66,8 +62,8 @@ TEST_F(FoundationWindow, SampleLaidOutEditedSavedAndReopened) {
   EXPECT_EQ(bolts, 1);
   EXPECT_EQ(edges, 4);
   EXPECT_GT(hatch, 3);
-  EXPECT_EQ(edited[static_cast<size_t>(laid) - 1], (foundation_test::Element{1920, 3360, 2880, 3360, 1}));
-  P.ForkSakuz().Picture3_MouseMove(0, 0, 150, 150);
+  EXPECT_EQ(edited[static_cast<size_t>(laid) - 1], (foundation_test::Element{2240, 3750, 3200, 3750, 1}));
+  P.ForkSakuz().Picture3_MouseMove(0, 0, 182, 189);
   Shoot("foundation_edited");
 
   ui.Answer(MsgResult::OK);

@@ -447,4 +447,34 @@ TEST_F(ClickedBox, ACornerWindowWithItsInnerShojiTakesTheFootingsOfTheWalls) {
   }
 }
 
+// The sample, whose description stands the house with its north-west corner at its origin line's
+// (32, 39) canvas units, so that clicks at the pitch box's pitches land on it: the foundation's
+// and the sill plan's first layouts are those of the same house drawn at (0, 0), every point
+// moved by (320, 390) tenths, and the lists the same.
+TEST_F(HouseFirstLayouts, TheSamplesFirstLayoutsAreThoseOfTheHouseAtTheOriginMoved) {
+  QFile f(QStringLiteral(RALVIK_SOURCE_DIR) + "/data/sample/SAMPLE.txt");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString sample = QString::fromUtf8(f.readAll());
+  const QRegularExpression origin(QStringLiteral("^origin 32 39$"),
+                                  QRegularExpression::MultilineOption);
+  ASSERT_TRUE(origin.match(sample).hasMatch());
+  QString atZero = sample;
+  atZero.remove(origin);
+  const Laid moved = LayOut(sample, "SAMPLE"), still = LayOut(atZero, "SAMPLE at the origin");
+  const auto by = [](const Element& e) {
+    return Element{e.x1 + 320, e.y1 + 390, e.x2 + 320, e.y2 + 390, e.kind};
+  };
+  Elements footings, sills;
+  for (const Element& e : still.footings) footings.push_back(by(e));
+  for (const Element& e : still.sills) sills.push_back(by(e));
+  ASSERT_GT(footings.size(), 20u);
+  ASSERT_GT(sills.size(), 9u);
+  EXPECT_EQ(moved.footings, footings);
+  EXPECT_EQ(moved.sills, sills);
+  EXPECT_GT(still.footingM, 0);
+  EXPECT_DOUBLE_EQ(moved.footingM, still.footingM);
+  EXPECT_DOUBLE_EQ(moved.stones, still.stones);
+  EXPECT_DOUBLE_EQ(moved.sillM, still.sillM);
+}
+
 }  // namespace

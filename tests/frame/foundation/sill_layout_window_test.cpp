@@ -56,10 +56,11 @@ TEST_F(SillLayoutWindow, SampleLaidOutCountedSavedAndReopened) {
   EXPECT_GT(joints, 0);
   EXPECT_GT(sleepers, 0);
   EXPECT_GT(joists, 20);
-  // The outer wall along y = 0 runs from 0 to 3840 tenths (7.28 m): two pieces.
+  // The outer wall along the house's north side, y = 390 tenths (the house's north-west corner
+  // stands at (32, 39) canvas units), runs from 320 to 4160 tenths (7.28 m): two pieces.
   int onFront = 0;
   for (const Row& r : laid)
-    if (r[4] == frame::kSillMember && r[1] == 0 && r[3] == 0) ++onFront;
+    if (r[4] == frame::kSillMember && r[1] == 390 && r[3] == 390) ++onFront;
   EXPECT_EQ(onFront, 2);
   Shoot("sill_laid_out");
 

@@ -91,11 +91,13 @@ TEST_F(SampleColumnPlan, StoredPlanFirstLayoutListSaveAndReopen) {
     main.grab().save(QString::fromLocal8Bit(shots) + "/column_first_layout_window.png");
   }
 
-  // Two re-graded, one through column; the list as the quantity check reads it.
+  // Two re-graded, one through column; the list as the quantity check reads it. The columns at
+  // (192, 144), (192, 192) and (0, 0) from the house's north-west corner, which stands at
+  // (32, 39).
   P.CurrentFloor = 1;
-  Click(2, 192, 144);  // 一方無地
-  Click(4, 192, 192);  // 三方無地
-  Click(9, 0, 0);      // 通し柱, linked to floor 2
+  Click(2, 224, 183);  // 一方無地
+  Click(4, 224, 231);  // 三方無地
+  Click(9, 32, 39);    // 通し柱, linked to floor 2
   ui.Modal<frame::ForkSuryo>([](frame::ForkSuryo& f) { f.Command1_Click(); });
   main.Emenu1_Click();
   std::string expected;

@@ -111,28 +111,34 @@ TEST_F(RoofLineEntries, TheSampleHouse) {
   Shoot(W, body, 1);
   Shoot(W, body, 2);
 
-  // The hipped roof over walls (0, 0)-(3840, 2880), eaves 480 outside, the ridge
-  // (1440, 1440)-(2400, 1440): each edge once, and one ridge beam.
+  // The hipped roof over walls (0, 0)-(3840, 2880) from the house's north-west corner, which
+  // stands at (X, Y) = (320, 390) stored, eaves 480 outside, the ridge (X + 1440, Y + 1440)-
+  // (X + 2400, Y + 1440): each edge once, and one ridge beam.
+  constexpr int X = 320, Y = 390;
+  const auto at = [](int x, int y) { return std::array<int16_t, 2>{int16_t(X + x), int16_t(Y + y)}; };
+  const auto from = [&](int x1, int y1, int x2, int y2) {
+    return std::array<int16_t, 4>{at(x1, y1)[0], at(x1, y1)[1], at(x2, y2)[0], at(x2, y2)[1]};
+  };
   EXPECT_EQ(OfKind(body, 1).size(), 4u);
   EXPECT_EQ(OfKind(body, 4).size(), 4u);
   EXPECT_EQ(OfKind(body, 3).size(), 1u);
   ASSERT_EQ(OfKind(body, 12).size(), 1u);
   const Entry ridge = OfKind(body, 3)[0];
-  EXPECT_EQ((std::array{ridge[0], ridge[1], ridge[3], ridge[4]}), (std::array<int16_t, 4>{1440, 1440, 2400, 1440}));
+  EXPECT_EQ((std::array{ridge[0], ridge[1], ridge[3], ridge[4]}), from(1440, 1440, 2400, 1440));
   for (int k : {2, 5, 6, 7}) EXPECT_TRUE(OfKind(body, k).empty()) << k;
 
   // Two purlins a face, 480 and 960 inside the wall line, from hip to hip: south, north,
   // west, east.
   std::vector<std::array<int16_t, 4>> purlins;
   for (const Entry& e : OfKind(body, 11)) purlins.push_back({e[0], e[1], e[3], e[4]});
-  EXPECT_EQ(purlins, (std::vector<std::array<int16_t, 4>>{{480, 2400, 3360, 2400},
-                                                          {960, 1920, 2880, 1920},
-                                                          {480, 480, 3360, 480},
-                                                          {960, 960, 2880, 960},
-                                                          {480, 480, 480, 2400},
-                                                          {960, 960, 960, 1920},
-                                                          {3360, 480, 3360, 2400},
-                                                          {2880, 960, 2880, 1920}}));
+  EXPECT_EQ(purlins, (std::vector<std::array<int16_t, 4>>{from(480, 2400, 3360, 2400),
+                                                          from(960, 1920, 2880, 1920),
+                                                          from(480, 480, 3360, 480),
+                                                          from(960, 960, 2880, 960),
+                                                          from(480, 480, 480, 2400),
+                                                          from(960, 960, 960, 1920),
+                                                          from(3360, 480, 3360, 2400),
+                                                          from(2880, 960, 2880, 1920)}));
 
   // Rafters every 300 mm (158.24) from each face's eaves corner: 30 on the long faces, 24 on
   // the hip ends; the first line, through the corner, meets the outline once and gives none.
@@ -140,28 +146,28 @@ TEST_F(RoofLineEntries, TheSampleHouse) {
   const auto rafters = OfKind(body, 13);
   ASSERT_EQ(rafters.size(), 108u);
   for (int k = 1; k <= 30; ++k) {
-    const int16_t x = common::CInt(-480 + k * pitch);
+    const int16_t x = common::CInt(X - 480 + k * pitch);
     EXPECT_EQ(rafters[static_cast<size_t>(k - 1)][0], x) << k;
-    EXPECT_EQ(rafters[static_cast<size_t>(k - 1)][4], 3360) << k;
+    EXPECT_EQ(rafters[static_cast<size_t>(k - 1)][4], Y + 3360) << k;
     EXPECT_EQ(rafters[static_cast<size_t>(29 + k)][0], x) << k;
-    EXPECT_EQ(rafters[static_cast<size_t>(29 + k)][1], -480) << k;
+    EXPECT_EQ(rafters[static_cast<size_t>(29 + k)][1], Y - 480) << k;
   }
   for (int k = 1; k <= 24; ++k) {
-    const int16_t y = common::CInt(-480 + k * pitch);
+    const int16_t y = common::CInt(Y - 480 + k * pitch);
     EXPECT_EQ(rafters[static_cast<size_t>(59 + k)][1], y) << k;
-    EXPECT_EQ(rafters[static_cast<size_t>(59 + k)][0], -480) << k;
+    EXPECT_EQ(rafters[static_cast<size_t>(59 + k)][0], X - 480) << k;
     EXPECT_EQ(rafters[static_cast<size_t>(83 + k)][4], y) << k;
-    EXPECT_EQ(rafters[static_cast<size_t>(83 + k)][3], 4320) << k;
+    EXPECT_EQ(rafters[static_cast<size_t>(83 + k)][3], X + 4320) << k;
   }
 
   // 18 strut points: 7 on each long face's purlins, 1 more on each hip end's (the rest are
   // the long faces' ends), 2 on the ridge beam.
-  std::vector<std::pair<int16_t, int16_t>> struts;
-  for (const Entry& e : OfKind(body, 14)) struts.emplace_back(e[0], e[1]);
-  EXPECT_EQ(struts, (std::vector<std::pair<int16_t, int16_t>>{
-                        {3360, 2400}, {480, 2400}, {1440, 2400}, {2400, 2400}, {2880, 1920}, {960, 1920},
-                        {1920, 1920}, {3360, 480}, {480, 480},   {1440, 480},  {2400, 480},  {2880, 960},
-                        {960, 960},   {1920, 960}, {480, 1440},  {3360, 1440}, {2400, 1440}, {1440, 1440}}));
+  std::vector<std::array<int16_t, 2>> struts;
+  for (const Entry& e : OfKind(body, 14)) struts.push_back({e[0], e[1]});
+  EXPECT_EQ(struts, (std::vector<std::array<int16_t, 2>>{
+                        at(3360, 2400), at(480, 2400), at(1440, 2400), at(2400, 2400), at(2880, 1920), at(960, 1920),
+                        at(1920, 1920), at(3360, 480), at(480, 480),   at(1440, 480),  at(2400, 480),  at(2880, 960),
+                        at(960, 960),   at(1920, 960), at(480, 1440),  at(3360, 1440), at(2400, 1440), at(1440, 1440)}));
   for (const Entry& e : body) EXPECT_EQ(e[7] % 10, 2) << e[6];
   ExpectInvariants(body);
 }

@@ -471,16 +471,21 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // lines cut where they cross them, in its elevation file alone, in every road's folder alike;
 // and again when the detailed plan came to draw a wall with openings on it in pieces up to
 // each opening, which changed the sample's detailed plan file alone, in every road's folder
-// alike: with the former detailed plan put back, every road gave the digest it gave before).
+// alike: with the former detailed plan put back, every road gave the digest it gave before;
+// and again when the sample moved onto the canvas's click grid, its north-west corner from
+// (0, 0) to (32, 39) canvas units: the sample written from (0, 0) gave the digests before, and
+// each road's folder was that one but for the points of the plan, roof-plan, detailed-plan,
+// structural-drawing and roof-line files and the rooms of the take-off's sheet, each moved by
+// 320 in x and 390 in y tenths).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "438de84cd535"},     {"数量自動集計 no", "438de84cd535"},
-      {"基礎図作成 yes", "f743ebe0f298"},       {"基礎図作成 no", "311750fed17b"},
-      {"土台伏図作成 yes", "e7fea332179b"},     {"土台伏図作成 no", "31d7faceb1ed"},
-      {"柱伏図作成 yes", "ba0059dea51a"},       {"柱伏図作成 no", "7c50648b6639"},
-      {"小屋伏図作成 yes", "220df68f6d44"},     {"小屋伏図作成 no", "4bd749940d96"},
-      {"電気設備図作成 yes", "4bd749940d96"},   {"電気設備図作成 no", "4bd749940d96"},
-      {"給排水設備図作成 yes", "4bd749940d96"}, {"給排水設備図作成 no", "4bd749940d96"},
+      {"数量自動集計 yes", "8851417aff99"},     {"数量自動集計 no", "8851417aff99"},
+      {"基礎図作成 yes", "5656c5dc1a46"},       {"基礎図作成 no", "31f72a3b2e5e"},
+      {"土台伏図作成 yes", "ced73eb15576"},     {"土台伏図作成 no", "34de841c18b5"},
+      {"柱伏図作成 yes", "e9f27c153dd0"},       {"柱伏図作成 no", "04edb58d03bf"},
+      {"小屋伏図作成 yes", "9e85f13e2716"},     {"小屋伏図作成 no", "e591643f5b86"},
+      {"電気設備図作成 yes", "e591643f5b86"},   {"電気設備図作成 no", "e591643f5b86"},
+      {"給排水設備図作成 yes", "e591643f5b86"}, {"給排水設備図作成 no", "e591643f5b86"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -87,9 +87,13 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // Taken again when the sample's doors, single sliding doors and fusuma became interior
   // fittings and its entrance door the library's: only their own edges changed (registered
   // outlines and sills in place of the built-in frames and leaves); every other edge and face
-  // the stages offer stayed as it was.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x952c2235a08f07bbull, 0x3a0f820f262a26efull, 2292, 286, 48}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0x685b7a52e3a8f71ull, 0xd2cb486b8193977dull, 1824, 224, 40}));
+  // the stages offer stayed as it was. Taken again when the sample moved onto the canvas's
+  // click grid, its north-west corner from (0, 0) to (32, 39) canvas units: the model's edges
+  // and faces moved back by (320, 390) tenths gave the model digests taken before, and every
+  // edge and face the stages offered was the one offered before moved by (320, 390), to within
+  // the last bits of its double-precision values (which the offered digest holds as they are).
+  EXPECT_EQ(BuildFloor(1), (Figures{0x1f269d4ca6b63a70ull, 0x74fb8e5e27266208ull, 2292, 286, 48}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0xb0dc050217212b35ull, 0x2e64ce21c38f36bdull, 1824, 224, 40}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {

@@ -450,7 +450,16 @@ TEST_F(BirdsEyeViewTest, ASlantingWallAtTheEndOfTwoWallsInLineIsSeen) {
 }
 
 // The sample's first floor through the set-up and the view's tools.
-class SampleView : public BirdsEyeViewTest {};
+class SampleView : public BirdsEyeViewTest {
+ protected:
+  // A new eye point picked on the plan at (x, y) canvas units.
+  void PickEyePoint(float x, float y) {
+    P.CursorX = x;
+    P.CursorY = y;
+    P.CurrentTool = kBirdsEyeEyePoint;
+    BirdsEyeView(P);
+  }
+};
 
 TEST_F(SampleView, TheSetUpAndTheViewsOfTheSamplesFirstFloor) {
   if (!ChooseSampleProject()) GTEST_SKIP() << "sample project not built";
@@ -484,10 +493,7 @@ TEST_F(SampleView, TheSetUpAndTheViewsOfTheSamplesFirstFloor) {
   Shoot("sample_hidden_lines");
 
   // A new eye point picked on the plan.
-  P.CursorX = 100;
-  P.CursorY = 50;
-  P.CurrentTool = kBirdsEyeEyePoint;
-  BirdsEyeView(P);
+  PickEyePoint(100, 50);
   EXPECT_EQ(P.ViewSettings(1, 3), 1000);
   EXPECT_EQ(P.ViewSettings(1, 4), 500);
   EXPECT_EQ(P.CurrentTool, 0);
@@ -510,18 +516,25 @@ TEST_F(SampleView, TheOuterCornerBesideTheWestWallsFaceIsDrawn) {
   BirdsEyeNew(P);
   P.CurrentTool = kBirdsEyeFirstView;
   BirdsEyeView(P);
+  // The house's north-west corner stands at (320, 390) tenths: the eye goes where the start
+  // position (3200, 3200) stands from a house at the origin, (3520, 3590), picked on the plan.
+  PickEyePoint(352, 359);
+  ASSERT_EQ(P.ViewSettings(1, 3), 3520);
+  ASSERT_EQ(P.ViewSettings(1, 4), 3590);
   P.CurrentTool = kBirdsEyeHiddenLines;
   BirdsEyeView(P);
-  // The south-west outer corner (-36, 2916) from the top (level -1582) to the floor, seen
-  // from the start position (3200, 3200) with the sliders at their start (M 30, E -1236): the
-  // floor scales by 0.6 about the eye, the top by 3741.6 / 4654 = 0.80395, so the corner runs
-  // from (598.4, 2971.7) to (1258.4, 3029.6). The west wall's face (x = 0, up to y 2917) ends
-  // 1.5 to 1.9 tenths beside it in the picture: the corner is beside the face, not behind it.
+  // The south-west outer corner (-36, 2916) from the house's corner, (284, 3306), from the top
+  // (level -1582) to the floor, seen 3236 tenths west and 284 north of the eye with the sliders
+  // at their start (M 30, E -1236): the floor scales by 0.6 about the eye, the top by 3741.6 /
+  // 4654 = 0.80395, so the corner runs from (3520 - 3236 x 0.80395, 3590 - 284 x 0.80395) =
+  // (918.4, 3361.7) to (3520 - 3236 x 0.6, 3590 - 284 x 0.6) = (1578.4, 3419.6). The west
+  // wall's face (x = 320, up to y 3307) ends 1.5 to 1.9 tenths beside it in the picture: the
+  // corner is beside the face, not behind it.
   bool drawn = false;
   for (int i = 1; i < P.LineCount; ++i) {
     const auto r = Row(i);
-    drawn |= r[6] != 0 && std::abs(r[0] - 598) <= 1 && std::abs(r[2] - 2972) <= 1 &&
-             std::abs(r[3] - 1258) <= 1 && std::abs(r[5] - 3030) <= 1;
+    drawn |= r[6] != 0 && std::abs(r[0] - 918) <= 1 && std::abs(r[2] - 3362) <= 1 &&
+             std::abs(r[3] - 1578) <= 1 && std::abs(r[5] - 3420) <= 1;
   }
   EXPECT_TRUE(drawn);
 }

@@ -124,12 +124,15 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   // at those openings changed. And again when a wall with openings standing on it came to be
   // drawn in pieces up to each opening (the sample's walls are drawn whole under its fourteen
   // openings): the faces, layers, studs and finish lines that ran over the openings are gone.
-  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x8b21a5310a11a194ull, 0x194ecc3c002ed5d8ull,
+  // Taken again when the sample moved onto the canvas's click grid, its north-west corner from
+  // (0, 0) to (32, 39) canvas units: the sample written from (0, 0) gave the digests before, and
+  // the rows spelled out are those before moved by (320, 390) tenths.
+  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x45240291de22cc59ull, 0xa10c9745d102c7c5ull,
                               7842}));
   const std::vector<Item> first = Items(1), second = Items(2);
-  EXPECT_EQ(first.front(), (Item{0, 28, 480, 28, 1}));
-  EXPECT_EQ(first.back(), (Item{1869, 1832, 1869, 1869, 1}));
-  EXPECT_EQ(second[second.size() / 2], (Item{960, -191, 960, 125, 1}));
+  EXPECT_EQ(first.front(), (Item{320, 418, 800, 418, 1}));
+  EXPECT_EQ(first.back(), (Item{2189, 2222, 2189, 2259, 1}));
+  EXPECT_EQ(second[second.size() / 2], (Item{1280, 199, 1280, 515, 1}));
 }
 
 TEST_F(DetailIdentityTest, AFullProjectsRows) {

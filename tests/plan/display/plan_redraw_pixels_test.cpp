@@ -122,8 +122,8 @@ class SamplePicture : public RedrawPixels {
   }
   // The house and its surroundings, enlarged three times, for looking at.
   static void SaveHouse(const platform::PixelSurface& c, const char* name) {
-    const QRect r(QPoint(int(c.PixelX(-70)), int(c.PixelY(-90))),
-                  QPoint(int(c.PixelX(450)), int(c.PixelY(360))));
+    const QRect r(QPoint(int(c.PixelX(-38)), int(c.PixelY(-51))),
+                  QPoint(int(c.PixelX(482)), int(c.PixelY(399))));
     const QImage house = c.Image().copy(r);
     house.scaled(house.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .save(QDir::temp().filePath(name));
@@ -159,16 +159,20 @@ TEST_F(SamplePicture, RoomNumberViewAndRoofModeAndOverlay) {
   const platform::PixelSurface& c = P.FormSakuz().Surface();
   EXPECT_EQ(c.Point(60, 60), platform::QBColor(1));  // under the floor above
   // The upper floor carries the hipped roof: eaves 48 units outside the walls, ridge, hips,
-  // and tile lines every 12 units, across the long faces and along the hipped ends.
+  // and tile lines every 12 units, across the long faces and along the hipped ends. The
+  // house's north-west corner stands at (32, 39): the north eaves at y 39 - 48, the ridge at
+  // y 39 + 144, the north-west hip through (32 + 90, 39 + 90), the tile lines 12 apart from
+  // the eaves corner (32 - 48, 39 - 48), x 32 - 48 + 19 x 12 on the south face and y 39 - 48
+  // + 14 x 12 on the west face.
   P.CurrentFloor = 2;
   PlanRedraw(P);
   SaveHouse(c, "ralvik_sample_floor2_roof.png");
-  EXPECT_EQ(c.Point(0, -48), platform::RGB(255, 0, 255));    // eaves
-  EXPECT_EQ(c.Point(192, 144), platform::QBColor(13));       // ridge
-  EXPECT_EQ(c.Point(96, 96), platform::QBColor(12));         // hip
-  EXPECT_EQ(c.Point(180, 300), platform::QBColor(0));        // tile line x = 180, south face
-  EXPECT_EQ(c.Point(40, 120), platform::QBColor(0));         // tile line y = 120, west face
-  EXPECT_EQ(c.Point(42, 126), platform::RGB(255, 204, 51));  // no floor above the top one
+  EXPECT_EQ(c.Point(32, -9), platform::RGB(255, 0, 255));    // eaves
+  EXPECT_EQ(c.Point(224, 183), platform::QBColor(13));       // ridge
+  EXPECT_EQ(c.Point(122, 129), platform::QBColor(12));       // hip
+  EXPECT_EQ(c.Point(212, 339), platform::QBColor(0));        // tile line x = 212, south face
+  EXPECT_EQ(c.Point(72, 159), platform::QBColor(0));         // tile line y = 159, west face
+  EXPECT_EQ(c.Point(74, 165), platform::RGB(255, 204, 51));  // no floor above the top one
   P.CurrentFloor = 1;
   P.DrawingMode = kModePlanInput;
   PlanRedraw(P);

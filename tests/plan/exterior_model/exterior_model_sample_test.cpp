@@ -192,7 +192,9 @@ TEST_F(SampleModelTest, TheSampleHousesModel) {
   ExteriorModelBuild(P);
   ASSERT_EQ(P.DrawingCode, 1);
   SavePicture(DrawModel(P), "sample");
-  const int16_t view[4] = {1920, 1440, 5, 3840};
+  // The house's walls run from its north-west corner (320, 390) stored to (320 + 3840,
+  // 390 + 2880): the view centres on their middle, (320 + 1920, 390 + 1440).
+  const int16_t view[4] = {2240, 1830, 5, 3840};
   for (int k = 3; k <= 6; ++k) EXPECT_EQ(P.ViewSettings(1, k), view[k - 3]) << k;
   // Only outside walls, fittings in them and free-standing columns stay as wall rows.
   for (int f = 1; f <= 5; ++f)
@@ -201,7 +203,7 @@ TEST_F(SampleModelTest, TheSampleHousesModel) {
       const int x1 = P.PlanRooms(1, f, r), y1 = P.PlanRooms(2, f, r);
       const int x2 = P.PlanRooms(3, f, r), y2 = P.PlanRooms(4, f, r);
       EXPECT_NE(kind, 3) << f << " " << r;
-      const bool inside = x1 > 0 && x2 < 3840 && y1 > 0 && y2 < 2880 && f == 1;
+      const bool inside = x1 > 320 && x2 < 4160 && y1 > 390 && y2 < 3270 && f == 1;
       EXPECT_FALSE(inside && kind <= 11) << f << " " << r << " " << x1 << "," << y1;
     }
   const std::set<int> known = {1, 2, 3, 4, 5, 6, 7, 10, 15, 100, 101};

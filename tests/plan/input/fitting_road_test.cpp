@@ -58,9 +58,11 @@ TEST_F(FittingRoad, SetSaveAndReopen) {
   M().Fmenu22_Click();
   ASSERT_EQ(P.DrawingMode, plan::kModeFittings);
   P.PitchIndex = 6;  // free: a click lands where it is made
-  const int window = Find(common::kFixedWindow, 0, 2160);
-  const int single = Find(common::kSingleSlidingDoor, 1920, 1500);
-  const int sliding = Find(common::kSlidingDoor, 2400, 1440);
+  // The openings by their first ends, the house's own (0, 216), (192, 150) and (240, 144) moved
+  // by its north-west corner's (32, 39) canvas units.
+  const int window = Find(common::kFixedWindow, 320, 2550);
+  const int single = Find(common::kSingleSlidingDoor, 2240, 1890);
+  const int sliding = Find(common::kSlidingDoor, 2720, 1830);
   ASSERT_TRUE(window && single && sliding);
   const int16_t windowCode = P.PlanElements(6, 1, window);
 
@@ -79,7 +81,7 @@ TEST_F(FittingRoad, SetSaveAndReopen) {
   P.FormSakuz().Picture3_MouseMove(0, 0, 300, 400);
   EXPECT_EQ(M().Msg->text(), QStringLiteral("◎外部建具に設定する建具を指示して下さい｡"));
   ui.Answer(MsgResult::OK, QStringLiteral("◎設定内容に設定します。"));
-  Click(0, 240);
+  Click(32, 279);
   // Outside on the left: the box digit 1, "10010" pattern 17; the input's thousands kept.
   EXPECT_EQ(P.PlanElements(6, 1, window), windowCode / 1000 * 1000 + 17);
   EXPECT_EQ(P.PlanElements(7, 1, window), 900);
@@ -93,14 +95,14 @@ TEST_F(FittingRoad, SetSaveAndReopen) {
   t.Label5_Click(0);
   ASSERT_EQ(P.CurrentTool, plan::kInteriorFitting);
   ui.Answer(MsgResult::OK);
-  Click(192, 168);
+  Click(224, 207);
   EXPECT_EQ(P.PlanElements(7, 1, single), -900);
   EXPECT_EQ(P.PlanElements(6, 1, single) % 100, 5);
 
   // A side light on the sliding door of the inner wall.
   t.Option1[3]->setChecked(true);
   ui.Answer(MsgResult::OK, QStringLiteral("◎玄関袖に設定します。"));
-  Click(288, 144);
+  Click(320, 183);
   EXPECT_EQ(P.PlanElements(6, 1, sliding) % 100, 44);
   EXPECT_EQ(ui.unexpected(), QStringList());
 

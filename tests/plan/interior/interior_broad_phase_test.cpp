@@ -95,9 +95,11 @@ TEST_F(InteriorBroadPhaseTest, TheSampleRoomsAndRowsOfFourAreDrawnTheSame) {
   };
   // The rows stand away from the eye, so that rooms beside the first stay within the picture.
   constexpr int kPush = 3000;
-  const Sight sights[] = {{"toward the window", 60, 240, 0, 240},
-                          {"toward the door", 240, 235, 240, 288},
-                          {"across the room", 30, 300, 200, 200}};
+  // The house's own points (60, 240) toward (0, 240) and so on, moved by its north-west
+  // corner's (32, 39) canvas units.
+  const Sight sights[] = {{"toward the window", 92, 279, 32, 279},
+                          {"toward the door", 272, 274, 272, 327},
+                          {"across the room", 62, 339, 232, 239}};
   for (const Sight& s : sights) {
     SCOPED_TRACE(s.name);
     Build(s.eyeX, s.eyeY, s.targetX, s.targetY);

@@ -61,23 +61,25 @@ class InteriorFurnitureRoad : public shell_test::ShellTest {
   }
 };
 
+// The points below are the house's own, moved by its north-west corner's (32, 39) canvas units:
+// the living room is (32, 39)-(224, 231).
 TEST_F(InteriorFurnitureRoad, BoxAndBedInTheLivingRoomSavedAndReopened) {
   M().Fmenu7_Click();
   ASSERT_EQ(P.DrawingMode, kModeInteriorPerspective);
   P.PitchIndex = 6;  // free: a click lands where it is made
-  const auto [bareSegments, bareFaces] = LookFrom(96, 180, 96, 20);
+  const auto [bareSegments, bareFaces] = LookFrom(128, 219, 128, 59);
   EXPECT_GT(bareSegments, 0);
 
-  // A box 700 / 0 mm: (10, 20)-(50, 60) on the plan.
+  // A box 700 / 0 mm: (42, 59)-(82, 99) on the plan, (10, 20)-(50, 60) of the house.
   T().Option1[1]->setChecked(true);
   T().Text1->setText(QStringLiteral("700"));
   T().Text2->setText(QStringLiteral("0"));
   const int first = P.PlanLineCount(1, 1);
-  Click(50, 60);
-  Click(10, 20);
+  Click(82, 99);
+  Click(42, 59);
   ASSERT_EQ(P.PlanLineCount(1, 1), first + 1);
-  EXPECT_EQ(P.PlanLines(1, 1, first), 100);
-  EXPECT_EQ(P.PlanLines(4, 1, first), 600);
+  EXPECT_EQ(P.PlanLines(1, 1, first), 420);
+  EXPECT_EQ(P.PlanLines(4, 1, first), 990);
   EXPECT_EQ(P.PlanLines(6, 1, first), 70);
 
   // The bed at 90 degrees: the cursor holds its corner of largest x and y.
@@ -89,19 +91,19 @@ TEST_F(InteriorFurnitureRoad, BoxAndBedInTheLivingRoomSavedAndReopened) {
   ASSERT_EQ(P.CurrentTool, interior::kPlaceFurniture);
   ASSERT_EQ(T().Label3->text().left(2), QStringLiteral("01"));
   ui.Answer(MsgResult::Yes, QStringLiteral("選んだ記号を入れますか？"));
-  Click(180, 80);
+  Click(212, 119);
   // Four parts: three boxes and the cover's line; the bed's number on the first.
   ASSERT_EQ(P.PlanLineCount(1, 1), first + 5);
   EXPECT_EQ(P.PlanLines(8, 1, first + 1), 1);
   for (int i = first + 1; i <= first + 4; ++i) {
     // The frame's extents are whole canvas units: the bed may reach 4 past the cursor.
-    EXPECT_LE(P.PlanLines(3, 1, i), 1804) << i;
-    EXPECT_LE(P.PlanLines(4, 1, i), 800) << i;
+    EXPECT_LE(P.PlanLines(3, 1, i), 2124) << i;
+    EXPECT_LE(P.PlanLines(4, 1, i), 1190) << i;
   }
   Shoot("plan", P.FormSakuz().Surface());
 
   // The same viewpoint: the box and the bed's three boxes bring 5 faces each.
-  const auto [segments, faces] = LookFrom(96, 180, 96, 20);
+  const auto [segments, faces] = LookFrom(128, 219, 128, 59);
   EXPECT_EQ(faces - bareFaces, 20);
   EXPECT_GT(segments - bareSegments, 40);
   Shoot("wire", P.FormPSZ().Surface());
@@ -128,17 +130,18 @@ TEST_F(InteriorFurnitureRoad, TheJapaneseRoomsBattensFromInside) {
   M().Fmenu7_Click();
   ASSERT_EQ(P.DrawingMode, kModeInteriorPerspective);
   P.PitchIndex = 6;
-  // Inside the Japanese room (192, 0)-(384, 144), looking east.
+  // Inside the Japanese room (192, 0)-(384, 144) of the house, (224, 39)-(416, 183) on the plan
+  // (the house's north-west corner at (32, 39)), looking east.
   P.InteriorView.Build().RecordOffered = true;
-  LookFrom(220, 72, 370, 72);
+  LookFrom(252, 111, 402, 111);
   const interior::ModelWork& b = P.InteriorView.Build();
   // The room is wider than deep: battens along x at the ceiling, spaced across its depth.
   int battens = 0;
   for (const interior::OfferedSegment& s : b.Offered)
-    battens += s.z1 == b.CeilingZ && s.z2 == b.CeilingZ && s.y1 == s.y2 && s.y1 > 0 &&
-               s.y1 < 1440 && s.x1 == 1920 && s.x2 == 3840;
+    battens += s.z1 == b.CeilingZ && s.z2 == b.CeilingZ && s.y1 == s.y2 && s.y1 > 390 &&
+               s.y1 < 1830 && s.x1 == 2240 && s.x2 == 4160;
   // 1920 wide, 1440 deep: n = round(1444 / 240) = 6, five pairs (besides the walls' own
-  // ceiling lines at y 0 and 1440).
+  // ceiling lines at y 390 and 1830).
   EXPECT_EQ(battens, 10);
   T().Command1_Click(0);
   Shoot("battens", P.FormPSZ().Surface());

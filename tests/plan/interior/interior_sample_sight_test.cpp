@@ -78,10 +78,13 @@ struct Room {
   int floor;
   double x1, y1, x2, y2;
 };
-const Room kRooms[] = {{"living room", 1, 0, 0, 192, 192},
-                       {"corridor", 1, 192, 144, 384, 192},
-                       {"east bedroom", 2, 192, 0, 384, 192},
-                       {"hall", 2, 96, 192, 288, 288}};
+// The house's north-west corner on the plan, canvas units: the house's own points below are
+// moved by it.
+constexpr double kCornerX = 32, kCornerY = 39;
+const Room kRooms[] = {{"living room", 1, kCornerX + 0, kCornerY + 0, kCornerX + 192, kCornerY + 192},
+                       {"corridor", 1, kCornerX + 192, kCornerY + 144, kCornerX + 384, kCornerY + 192},
+                       {"east bedroom", 2, kCornerX + 192, kCornerY + 0, kCornerX + 384, kCornerY + 192},
+                       {"hall", 2, kCornerX + 96, kCornerY + 192, kCornerX + 288, kCornerY + 288}};
 // The palette's two sliders: the eye at its lowest with the magnification the view starts
 // with, and at its highest with the largest magnification.
 struct Sliders {
@@ -175,12 +178,17 @@ TEST_F(InteriorSampleSight, AlongAWallFromCloseByNothingDrawnIsHiddenAndNothingS
 // boxes worked out from the plan, depths in the model's own units: nothing drawn that is hidden
 // beyond a pixel, and nothing seen left out beyond a pixel except right beside a face's outline.
 TEST_F(InteriorSampleSight, TheFurnishedLivingRoomIsWhatRaysSee) {
-  const std::vector<interior_sight::Box> boxes = {{300, 1690, 1300, 1880, 40, 0},
-                                                  {700, 800, 1200, 1200, 72, 70},
-                                                  {930, 980, 970, 1020, 70, 0},
-                                                  {30, 500, 330, 1400, 60, 0},
-                                                  {1560, 200, 1890, 700, 180, 0},
-                                                  {500, 30, 1400, 300, 45, 0}};
+  // In the house's own tenths, then moved with it.
+  std::vector<interior_sight::Box> boxes = {{300, 1690, 1300, 1880, 40, 0},
+                                            {700, 800, 1200, 1200, 72, 70},
+                                            {930, 980, 970, 1020, 70, 0},
+                                            {30, 500, 330, 1400, 60, 0},
+                                            {1560, 200, 1890, 700, 180, 0},
+                                            {500, 30, 1400, 300, 45, 0}};
+  for (interior_sight::Box& b : boxes) {
+    b.x1 += int(kCornerX * 10), b.x2 += int(kCornerX * 10);
+    b.y1 += int(kCornerY * 10), b.y2 += int(kCornerY * 10);
+  }
   for (const interior_sight::Box& b : boxes) {
     const int i = ralvik_test::AddLine(P, 1, 14, b.x1, b.y1, b.x2, b.y2);
     P.PlanLines(6, 1, i) = static_cast<int16_t>(b.top);
@@ -188,7 +196,7 @@ TEST_F(InteriorSampleSight, TheFurnishedLivingRoomIsWhatRaysSee) {
   }
   struct Eye {
     const char* where;
-    double x, y, tx, ty;  // canvas units
+    double x, y, tx, ty;  // canvas units, the house's own
   };
   const Eye eyes[] = {{"across the diagonal from the south-west", 15, 180, 192, 0},
                       {"across the diagonal from the south-east", 180, 180, 0, 0},
@@ -197,7 +205,7 @@ TEST_F(InteriorSampleSight, TheFurnishedLivingRoomIsWhatRaysSee) {
   for (const Eye& e : eyes) {
     for (const Sliders& s : kSliders) {
       P.InteriorView.Sliders = {s.magnification, s.height};
-      Look(1, e.x, e.y, e.tx, e.ty);
+      Look(1, kCornerX + e.x, kCornerY + e.y, kCornerX + e.tx, kCornerY + e.ty);
       ASSERT_GT(P.InteriorView.ViewSettings(1, 1), 2) << e.where;
       interior_sight::Margins margins;
       margins.modelDepth = 3;

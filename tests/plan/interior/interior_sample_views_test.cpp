@@ -52,10 +52,11 @@ class InteriorSampleViewsTest : public ::testing::Test {
     QDir().mkpath(QString::fromLocal8Bit(folder));
     P.FormPSZ().Surface().Image().save(QString::fromLocal8Bit(folder) + "/interior_" + name + ".png");
   }
-  // The ground floor's window on the west wall of the lower room, (0, 216)-(0, 264).
+  // The ground floor's window on the west wall of the lower room, (0, 216)-(0, 264) of the
+  // house, whose north-west corner stands at (32, 39) on the plan: x 320 tenths.
   int WestWindow() {
     for (int e = 1; e < P.PlanElementCount(1, 1); ++e)
-      if (P.PlanElements(5, 1, e) == common::kFixedWindow && P.PlanElements(1, 1, e) == 0 &&
+      if (P.PlanElements(5, 1, e) == common::kFixedWindow && P.PlanElements(1, 1, e) == 320 &&
           P.PlanElements(2, 1, e) == P.PlanElements(4, 1, e) - 480)
         return e;
     return 0;
@@ -65,14 +66,16 @@ class InteriorSampleViewsTest : public ::testing::Test {
   plan::PlanProgram P{ui};
 };
 
+// The eyes and targets: the house's own (60, 240) toward (0, 240), (240, 235) toward (240, 288),
+// moved by its corner's (32, 39).
 TEST_F(InteriorSampleViewsTest, AWindowADoorAndARegisteredOutlineAreDrawn) {
-  const int window = View(60, 240, 0, 240);
+  const int window = View(92, 279, 32, 279);
   const int windowInk = Ink();
   Shoot("window");
   EXPECT_GT(window, 12);
   EXPECT_GT(windowInk, 0);
 
-  const int door = View(240, 235, 240, 288);
+  const int door = View(272, 274, 272, 327);
   Shoot("door");
   EXPECT_GT(door, 12);
 
@@ -82,7 +85,7 @@ TEST_F(InteriorSampleViewsTest, AWindowADoorAndARegisteredOutlineAreDrawn) {
   P.PlanElements(6, 1, e) = 1;
   P.PlanElements(7, 1, e) = -900;
   P.PlanElements(8, 1, e) = -2000;
-  const int outline = View(60, 240, 0, 240);
+  const int outline = View(92, 279, 32, 279);
   Shoot("registered_outline");
   EXPECT_NE(outline, window);
   EXPECT_NE(Ink(), windowInk);

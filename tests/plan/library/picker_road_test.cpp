@@ -88,7 +88,8 @@ TEST_F(PickerRoad, BathBedAndDoorSavedAndReopened) {
   EXPECT_EQ(P.PlanLines(6, 1, lines), 45);
   ShootCanvas("road_symbols");
 
-  // Fitting setting: the single sliding door between the rooms gets interior kind 47.
+  // Fitting setting: the single sliding door between the rooms gets interior kind 47. It
+  // stands in the wall x 32 + 192 from y 39 + 150 to 39 + 186 (the house's corner at (32, 39)).
   M().Fmenu22_Click();
   ASSERT_EQ(P.DrawingMode, kModeFittings);
   P.PitchIndex = 6;
@@ -102,12 +103,12 @@ TEST_F(PickerRoad, BathBedAndDoorSavedAndReopened) {
   ASSERT_TRUE(P.FormTategu().Option1[1]->isChecked());
   int single = 0;
   for (int i = 1; i < P.PlanElementCount(1, 1); ++i)
-    if (P.PlanElements(5, 1, i) == common::kSingleSlidingDoor && P.PlanElements(1, 1, i) == 1920 &&
-        P.PlanElements(2, 1, i) == 1500)
+    if (P.PlanElements(5, 1, i) == common::kSingleSlidingDoor && P.PlanElements(1, 1, i) == 2240 &&
+        P.PlanElements(2, 1, i) == 1890)
       single = i;
   ASSERT_NE(single, 0);
   ui.Answer(MsgResult::OK);
-  Click(192, 168);
+  Click(224, 207);
   EXPECT_EQ(P.PlanElements(6, 1, single) % 100, 47);
 
   const auto saved = Lines();

@@ -2,6 +2,9 @@
 // leaves alone.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "plan/sheet_editor/sheet_face_cut.h"
 #include "tests/plan/sheet_editor/sheet_tool_fixture.h"
 
@@ -62,13 +65,25 @@ TEST_F(ElevationFaceCut, LinesAreCutBackToTheBorder) {
        {0, 660, 2100, 1395, 1},
        {{0, 660, 1000, 1010, 1}, {2000, 1360, 2100, 1395, 1}}},
   };
+  // The same line stored from its other end (as a development view's mirror stores its level
+  // lines, right to left) is cut to the same pieces: each end moves in its own fields, so the
+  // line keeps its storing order, and the piece beyond a split is stored left to right.
+  const auto fromTheOtherEnd = [](Item i) {
+    std::swap(i[0], i[2]);
+    std::swap(i[1], i[3]);
+    return i;
+  };
   OpenEditor();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    P.EntityCount2D(1) = 1;
-    Put(c.line);
-    Cut();
-    EXPECT_EQ(c.after, Items());
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (reversed ? ", stored from its other end" : ""));
+      std::vector<Item> after = c.after;
+      if (reversed) after.front() = fromTheOtherEnd(after.front());
+      P.EntityCount2D(1) = 1;
+      Put(reversed ? fromTheOtherEnd(c.line) : c.line);
+      Cut();
+      EXPECT_EQ(after, Items());
+    }
   }
   EXPECT_EQ(ui.beeps(), 0);
 }

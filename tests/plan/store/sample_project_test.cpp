@@ -29,12 +29,16 @@ TEST_F(SampleProject, LoadsAsATwoStoreyHouse) {
   // The hipped roof of the upper floor, entered as four faces with the eaves reference:
   // girder 6000 + foundation 500 is the level 2721, the eaves 910 mm out at 4 寸 lie 192
   // lower (2913), the ridge 1920 tenths in rises 768 (2145). The two long faces have four
-  // lines, the two hipped ends three, all on floor 2 with the overhang 910.
+  // lines, the two hipped ends three, all on floor 2 with the overhang 910. The house's
+  // north-west corner stands at (32, 39) canvas units, (320, 390) stored: the south eaves run
+  // 48 outside the walls at y 39 + 336 from x 32 - 48 to 32 + 432, the ridge at y 39 + 144 from
+  // x 32 + 144 to 32 + 240, the west hip from the eaves corner (32 - 48, 39 - 48) to the
+  // ridge's west end.
   EXPECT_EQ(P.RoofCounts(1, 1, 1) - 1, 14);
   EXPECT_EQ(P.RoofCounts(1, 1, 3) - 1, 4);
-  const int16_t eaves[9] = {-480, 3360, 2913, 4320, 3360, 2913, 101, 9102, 6500};
-  const int16_t ridge[9] = {1440, 1440, 2145, 2400, 1440, 2145, 103, 9102, 6500};
-  const int16_t westHip[9] = {-480, -480, 2913, 1440, 1440, 2145, 304, 9102, 6500};
+  const int16_t eaves[9] = {-160, 3750, 2913, 4640, 3750, 2913, 101, 9102, 6500};
+  const int16_t ridge[9] = {1760, 1830, 2145, 2720, 1830, 2145, 103, 9102, 6500};
+  const int16_t westHip[9] = {-160, -90, 2913, 1760, 1830, 2145, 304, 9102, 6500};
   for (int f = 1; f <= 9; ++f) {
     EXPECT_EQ(P.RoofLines(1, f, 1), eaves[f - 1]) << "field " << f;
     EXPECT_EQ(P.RoofLines(1, f, 3), ridge[f - 1]) << "field " << f;
