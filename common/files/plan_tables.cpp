@@ -110,13 +110,28 @@ void RunEnds::Take(double x1, double y1, double x2, double y2, bool inLine) {
     runsOnAtEnd_ = runsOnAtEnd_ || RunsOnFrom(x2_, y2_, x1_, y1_, x1, y1, x2, y2, endTolerance_);
     return;
   }
-  const auto touches = [](double x, double y, double px, double py, double tolerance) {
+  turnsAtStart_ = turnsAtStart_ || TurnsAtStart(x1, y1, x2, y2);
+  turnsAtEnd_ = turnsAtEnd_ || TurnsAtEnd(x1, y1, x2, y2);
+}
+
+namespace {
+
+bool EitherEndTouches(double x, double y, double x1, double y1, double x2, double y2,
+                      double tolerance) {
+  const auto touches = [&](double px, double py) {
     return std::fabs(x - px) < tolerance && std::fabs(y - py) < tolerance;
   };
-  turnsAtStart_ = turnsAtStart_ || touches(x1_, y1_, x1, y1, startTolerance_) ||
-                  touches(x1_, y1_, x2, y2, startTolerance_);
-  turnsAtEnd_ = turnsAtEnd_ || touches(x2_, y2_, x1, y1, endTolerance_) ||
-                touches(x2_, y2_, x2, y2, endTolerance_);
+  return touches(x1, y1) || touches(x2, y2);
+}
+
+}  // namespace
+
+bool RunEnds::TurnsAtStart(double x1, double y1, double x2, double y2) const {
+  return EitherEndTouches(x1_, y1_, x1, y1, x2, y2, startTolerance_);
+}
+
+bool RunEnds::TurnsAtEnd(double x1, double y1, double x2, double y2) const {
+  return EitherEndTouches(x2_, y2_, x1, y1, x2, y2, endTolerance_);
 }
 
 void TakeOverInLine(int16_t& ax, int16_t& ay, int16_t& bx, int16_t& by, int16_t cx, int16_t cy,

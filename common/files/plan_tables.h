@@ -100,6 +100,13 @@ class RunEnds {
   void Take(double x1, double y1, double x2, double y2, bool inLine);
   bool CornerAtStart() const { return turnsAtStart_ || !runsOnAtStart_; }
   bool CornerAtEnd() const { return turnsAtEnd_ || !runsOnAtEnd_; }
+  // Whether one taken in line carries the run on past its first or second end.
+  bool RunsOnAtStart() const { return runsOnAtStart_; }
+  bool RunsOnAtEnd() const { return runsOnAtEnd_; }
+  // Whether a wall or fitting from (x1, y1) to (x2, y2) that does not run in the element's
+  // direction touches its first or second end with one of its own ends: it turns away there.
+  bool TurnsAtStart(double x1, double y1, double x2, double y2) const;
+  bool TurnsAtEnd(double x1, double y1, double x2, double y2) const;
 
  private:
   double x1_, y1_, x2_, y2_, startTolerance_, endTolerance_;

@@ -1,7 +1,10 @@
 // Plumb lines where a wall or fitting run ends or turns, and at column edges: one per place and
 // floor, its top following the roof over it.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
@@ -25,6 +28,15 @@ constexpr double kCornerRoofTouch = 30;
 
 struct PlanEnds {
   int16_t x1, y1, x2, y2;
+  // The element with its ends in order from (x, y): end 1 the one nearer that point.
+  PlanEnds From(int16_t x, int16_t y) const {
+    const auto distance = [&](int16_t px, int16_t py) {
+      return std::abs(px - x) + std::abs(py - y);
+    };
+    if (distance(x1, y1) <= distance(x2, y2)) return *this;
+    return {x2, y2, x1, y1};
+  }
+  ElevationGenerator::Turn AsTurn() const { return {x1, y1, x2, y2}; }
   int Direction() const { return x1 == x2 ? kUpright : y1 == y2 ? kAcross : kSlanted; }
   float Slope() const {
     return static_cast<float>(common::ToInt16(y2 - y1)) / static_cast<float>(common::ToInt16(x2 - x1));
@@ -43,6 +55,34 @@ bool RunNeighbour(int16_t word) {
   const int jk = word % 100;
   if (word % 1000 >= kBayWindowFirst) return jk == common::kWaistWall;
   return (jk <= common::kShutter && jk != common::kColumn) || jk == common::kFoldingDoor;
+}
+
+// The far end of the run that the wall or fitting `side` stands in, turning away from an
+// element's end at its end 1: `side` carried on away from there over every wall and fitting of
+// the floor in line with it that it touches (the pieces of a wall drawn up to its openings, the
+// openings between them, the modules of a wall drawn module by module).
+void RunFarEnd(const PlanProgram& P, int floor, PlanEnds side, float& x, float& y) {
+  const auto& E = P.PlanElements;
+  const int count = P.PlanElementCount(1, floor) - 1;
+  for (int pass = 0; pass < count; ++pass) {
+    bool grew = false;
+    for (int j = 1; j <= count; ++j) {
+      const int16_t word = E(5, floor, j);
+      if (word == 0 || !RunNeighbour(word)) continue;
+      const PlanEnds o{E(1, floor, j), E(2, floor, j), E(3, floor, j), E(4, floor, j)};
+      if (!InLine(side, o)) continue;
+      const auto on = [](int16_t px, int16_t py, const PlanEnds& e) {
+        return common::LiesOnElement(px, py, e.x1, e.y1, e.x2, e.y2, kCornerTouching);
+      };
+      if (!on(o.x1, o.y1, side) && !on(o.x2, o.y2, side) && !on(side.x2, side.y2, o)) continue;
+      const PlanEnds before = side;
+      common::TakeOverInLine(side.x1, side.y1, side.x2, side.y2, o.x1, o.y1, o.x2, o.y2);
+      grew = grew || side.x2 != before.x2 || side.y2 != before.y2;
+    }
+    if (!grew) break;
+  }
+  x = side.x2;
+  y = side.y2;
 }
 
 // Whether the end (x, y) of `cur` on floor `floor` runs flush on down: a wall or fitting of the
@@ -98,20 +138,67 @@ void ElevationGenerator::DrawCornerLines() {
   if (kind == kPorchEdge) return;
   if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
-  // A plumb line wherever a wall or fitting at an end turns away, or nothing in line runs the
-  // wall on past it, whatever order the elements were drawn in.
+  // Whatever order the elements were drawn in: whether one in line runs the wall on past an
+  // end, and the walls and fittings turning away there.
   common::RunEnds ends(cur.x1, cur.y1, cur.x2, cur.y2, kCornerTouching, kCornerTouching);
+  std::vector<Turn> turnsAtStart, turnsAtEnd;
   for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
     const int16_t word = E(5, f, j);
     if (j == me || word == 0 || !RunNeighbour(word)) continue;
     const PlanEnds other{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
-    ends.Take(other.x1, other.y1, other.x2, other.y2, InLine(cur, other));
+    const bool inLine = InLine(cur, other);
+    ends.Take(other.x1, other.y1, other.x2, other.y2, inLine);
+    if (inLine) continue;
+    if (ends.TurnsAtStart(other.x1, other.y1, other.x2, other.y2))
+      turnsAtStart.push_back(other.From(cur.x1, cur.y1).AsTurn());
+    if (ends.TurnsAtEnd(other.x1, other.y1, other.x2, other.y2))
+      turnsAtEnd.push_back(other.From(cur.x2, cur.y2).AsTurn());
   }
-  if (ends.CornerAtStart()) AddCornerLine(cur.x1, cur.y1);
-  if (ends.CornerAtEnd()) AddCornerLine(cur.x2, cur.y2);
+  AddCornerLineAtEnd(cur.x1, cur.y1, ends.RunsOnAtStart(), turnsAtStart);
+  AddCornerLineAtEnd(cur.x2, cur.y2, ends.RunsOnAtEnd(), turnsAtEnd);
 }
 
-void ElevationGenerator::AddCornerLine(float x, float y) {
+// An end is a corner where the outside of the house turns there: where the wall ends, or where
+// a wall or fitting standing out in front of it meets it.
+void ElevationGenerator::AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn,
+                                            const std::vector<Turn>& turns) {
+  const auto depthOf = [&](int16_t px, int16_t py) {
+    float fx = px, depth = py;
+    ToFacePoint(FaceNumber, fx, depth);
+    return depth;
+  };
+  const float depth = depthOf(x, y);
+  std::vector<Turn> inFront;
+  bool behind = false;
+  for (const Turn& t : turns) {
+    if (depthOf(t[2], t[3]) < depth) {
+      inFront.push_back(t);
+    } else {
+      // One behind the wall turns the outside only where the wall ends there (the wall's edge
+      // seen from the face); behind a wall that runs on past the end it meets it from inside
+      // the house (a partition).
+      behind = behind || !runsOn;
+    }
+  }
+  if (runsOn && inFront.empty()) return;
+  // One standing out in front of the wall (a bay's or a wing's side wall) turns the outside only
+  // as high as it stands itself, up to the roof over the far end of its run. Where only such
+  // walls turn, the corner reaches no higher than the highest of them; where the wall ends freely
+  // or one behind it turns, it stands the storey's height.
+  double ceiling = kNoCeiling;
+  if (!behind && !inFront.empty()) {
+    ceiling = std::numeric_limits<double>::infinity();
+    for (const Turn& t : inFront) {
+      float fx, fdepth;
+      RunFarEnd(P, FloorIndex, PlanEnds{t[0], t[1], t[2], t[3]}, fx, fdepth);
+      ToFacePoint(FaceNumber, fx, fdepth);
+      ceiling = std::min(ceiling, RoofTopAt(common::CInt(fx), common::CInt(fdepth)));
+    }
+  }
+  AddCornerLine(x, y, ceiling);
+}
+
+void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
   const auto& E = P.PlanElements;
   const int f = FloorIndex, me = ElementRow;
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
@@ -131,11 +218,22 @@ void ElevationGenerator::AddCornerLine(float x, float y) {
     const double across = RoofAcrossCorner(*this, common::CInt(x), common::CInt(y));
     if (!std::isnan(across)) ReqY2 = static_cast<float>(across);
   }
+  if (ceiling >= ReqY2) return;
   ReqClass = kClassUpright;
-  AddEdgeLine();
+  AddEdgeLine(ceiling);
 }
 
-void ElevationGenerator::AddEdgeLine() {
+double ElevationGenerator::RoofTopAt(int16_t x, int16_t depth) {
+  RoofLevelMode = 1;
+  LevelStartX = x;
+  LevelStartDepth = depth;
+  StartLevel = kCornerLevelUnset;
+  RoofLevelAbove();
+  const bool roofed = StartCount != 0 && std::abs(StartLevel - FloorTop) <= kCornerFarthestRoof;
+  return roofed ? StartLevel : FloorTop;
+}
+
+void ElevationGenerator::AddEdgeLine(double ceiling) {
   // One line a place: a nearer or equal line already there hides this one.
   for (int i = 1; i <= EdgePointCount - 1; ++i)
     if (EdgePoints(3, i) == 1 && ReqX1 == EdgePoints(1, i) && ReqDepth1 >= EdgePoints(2, i)) return;
@@ -146,13 +244,7 @@ void ElevationGenerator::AddEdgeLine() {
     EdgePoints(3, EdgePointCount) = 1;
     ++EdgePointCount;
   }
-  RoofLevelMode = 1;
-  LevelStartX = x;
-  LevelStartDepth = depth;
-  StartLevel = kCornerLevelUnset;
-  RoofLevelAbove();
-  const bool roofed = StartCount != 0 && std::abs(StartLevel - FloorTop) <= kCornerFarthestRoof;
-  ReqY1 = static_cast<float>(roofed ? StartLevel : FloorTop);
+  ReqY1 = static_cast<float>(std::max(RoofTopAt(x, depth), ceiling));
   // On from the depths of the appender's common path: the ends are in order already.
   PlaceRequestDepths();
   AddSegmentAsIs();

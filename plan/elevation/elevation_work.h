@@ -6,8 +6,9 @@
 // levels (ground 6150, smaller is higher).
 
 #include <array>
-#include <vector>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_array.h"
@@ -200,10 +201,21 @@ class ElevationGenerator {
   void PlaceRequestDepths();
   void StoreFaceSegment();
 
-  // Corner and edge lines.
+  // Corner and edge lines. A ceiling is the highest a line's top may stand (a height level:
+  // the line's top is the larger of it and the roof over the line).
+  static constexpr double kNoCeiling = -std::numeric_limits<double>::infinity();
+  // A wall or fitting turning away at an end of the element: its end there, then its other end
+  // (plan x, y).
+  using Turn = std::array<int16_t, 4>;
   void DrawCornerLines();
-  void AddCornerLine(float x, float y);
-  void AddEdgeLine();
+  // The plumb line at the element's end (x, y), if the end is a corner: `runsOn` whether one in
+  // line carries the wall on past it, `turns` the walls and fittings turning away there.
+  void AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn, const std::vector<Turn>& turns);
+  void AddCornerLine(float x, float y, double ceiling);
+  void AddEdgeLine(double ceiling = kNoCeiling);
+  // Where a plumb line at face point (x, depth) starts: the roof over it nearest the storey's
+  // top, or the storey's top where no roof lies near it.
+  double RoofTopAt(int16_t x, int16_t depth);
 
   // Columns, hanging walls, waist walls and porch bands.
   void DrawFaceColumn(int16_t halfWidth);

@@ -29,14 +29,15 @@ bool IsPointKind(int kind) {
 }
 
 void ExtendPlanExtent(ExteriorModelWork& W, double x1, double y1, double x2, double y2) {
-  // Each end is compared with both bounds, so a single wall still spans its length.
+  // Each end is compared with both bounds: the first end met is the least and the greatest so
+  // far at once, so a wall spans its length whichever way it was drawn.
   for (double x : {x1, x2}) {
     if (x < W.PlanMinX) W.PlanMinX = x;
-    else if (x > W.PlanMaxX) W.PlanMaxX = x;
+    if (x > W.PlanMaxX) W.PlanMaxX = x;
   }
   for (double y : {y1, y2}) {
     if (y < W.PlanMinY) W.PlanMinY = y;
-    else if (y > W.PlanMaxY) W.PlanMaxY = y;
+    if (y > W.PlanMaxY) W.PlanMaxY = y;
   }
 }
 

@@ -1,10 +1,15 @@
 // The elevations of houses drawn both ways a newcomer draws them: every wall whole from corner
 // to corner with its openings laid over it, and every wall in pieces up to each opening's
-// ends. Both show the same lines, and plumb lines only where the outer walls turn. A house
-// turned a quarter shows the same faces in their new order.
+// ends. Both show the same lines, and plumb lines only where the outside of the house turns:
+// not where an inner wall meets an outer one, nor above a lower roof where a bay's or a wing's
+// side wall meets the main wall. A house turned a quarter shows the same faces in their new
+// order.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,7 +32,58 @@ struct TwoFormCase {
   std::array<int, 4> turns;
 };
 
-using ContinuingWallsTest = HouseFacesTest;
+using FourFaces = std::array<std::vector<joined_lines::Segment>, 4>;
+// What a test expects of each face (faces 1 to 4 of the house as drawn): the places across the
+// face its measure finds, or nothing to hold the face to but the first drawing's lines.
+using Places = std::array<std::optional<std::set<int>>, 4>;
+using Measure = std::function<std::set<int>(const std::vector<joined_lines::Segment>&)>;
+
+class ContinuingWallsTest : public HouseFacesTest {
+ protected:
+  // The house `plain` drawn every way a newcomer draws its walls and listed in every order (as
+  // written, backwards, the openings first or last, and shuffled), then the last of those (module
+  // by module, every other piece first, shuffled) moved away from the origin and turned a
+  // quarter (north becomes east: face f is seen as face f + 1). Every drawing shows on each face
+  // the places `measure` finds that `expected` gives, and the lines of the first drawing.
+  void ExpectInEveryDrawing(const QString& plain, const Places& expected, const Measure& measure,
+                            const QString& name);
+};
+
+void ContinuingWallsTest::ExpectInEveryDrawing(const QString& plain, const Places& expected,
+                                               const Measure& measure, const QString& name) {
+  FourFaces reference;
+  const auto check = [&](const FourFaces& faces, const std::string& what, int turns) {
+    for (int f = 0; f < 4; ++f) {
+      SCOPED_TRACE(f + 1);
+      const auto& face = faces[(f + turns) % 4];
+      EXPECT_GT(face.size(), 20u);
+      if (expected[f]) {
+        EXPECT_EQ(measure(face), *expected[f]);
+      }
+      if (!reference[f].empty())
+        for (const auto& d :
+             joined_lines::Differences(reference[f], face, 3, "whole, as written", what.c_str()))
+          ADD_FAILURE() << d;
+    }
+    if (reference[0].empty()) reference = faces;
+  };
+  QString last;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms())
+    for (const auto& [listing, relist] : authored_houses::Relistings()) {
+      const std::string what = std::string(form.name) + ", " + listing;
+      SCOPED_TRACE(what);
+      last = relist(form.draw(plain));
+      const auto faces = Faces(last);
+      if (reference[0].empty()) Shoot(faces, name);
+      check(faces, what, 0);
+    }
+  {
+    SCOPED_TRACE("moved");
+    check(Faces(authored_houses::Moved(last, 7, 5)), "moved", 0);
+  }
+  SCOPED_TRACE("turned");
+  check(Faces(authored_houses::Turned(last)), "turned", 1);
+}
 
 // The places across a face where plumb lines stand.
 std::set<int> PlumbPlaces(const std::vector<joined_lines::Segment>& face) {
@@ -130,40 +186,77 @@ TEST_F(ContinuingWallsTest, AnOuterCornerKeepsItsPlumbLineWhateverOrderTheElemen
   };
   for (const CornerCase& c : cases) {
     SCOPED_TRACE(c.house->name);
-    const QString plain = QString::fromUtf8(c.house->description);
-    std::array<std::vector<joined_lines::Segment>, 4> reference;
-    const auto check = [&](const std::array<std::vector<joined_lines::Segment>, 4>& faces,
-                           const std::string& name, int turns) {
-      for (int f = 0; f < 4; ++f) {
-        SCOPED_TRACE(f + 1);
-        const auto& face = faces[(f + turns) % 4];
-        EXPECT_GT(face.size(), 20u);
-        EXPECT_EQ(PlumbPlaces(face), c.places[f]);
-        if (!reference[f].empty())
-          for (const auto& d :
-               joined_lines::Differences(reference[f], face, 3, "whole, as written", name.c_str()))
-            ADD_FAILURE() << d;
-      }
-      if (reference[0].empty()) reference = faces;
-    };
-    QString last;
-    for (const authored_houses::WallForm& form : authored_houses::WallForms())
-      for (const auto& [name, relist] : authored_houses::Relistings()) {
-        const std::string what = std::string(form.name) + ", " + name;
-        SCOPED_TRACE(what);
-        last = relist(form.draw(plain));
-        const auto faces = Faces(last);
-        if (reference[0].empty()) Shoot(faces, QString::fromUtf8(c.house->name));
-        check(faces, what, 0);
-      }
-    // The last of them (module by module, every other piece first, shuffled) moved away from
-    // the origin, and turned a quarter: north becomes east, so face f is seen as face f + 1.
-    {
-      SCOPED_TRACE("moved");
-      check(Faces(authored_houses::Moved(last, 7, 5)), "moved", 0);
+    ExpectInEveryDrawing(QString::fromUtf8(c.house->description),
+                         {c.places[0], c.places[1], c.places[2], c.places[3]}, PlumbPlaces,
+                         QString::fromUtf8(c.house->name));
+  }
+}
+
+// kSashPartition: a one-module partition meets the south wall where a sliding window stands
+// across its end, as drawn before the rooms (no room on either side of the partition to tell it
+// from an outer wall). The outside of the house turns only at the box's corners; the partition,
+// behind the south wall, makes no plumb line through the window, however the walls are drawn
+// (whole, the input parting the south wall at the partition; in pieces up to the window; module
+// by module) and listed, moved and turned. Worked from the plan as kCornerWindowBox's: from the
+// south and the north the corners 5600 ± 1440, from the west and the east 5600 ± 960. (Before,
+// with the south wall whole the partition's foot at x 192, 6080, drew a storey-high line
+// through the window.)
+TEST_F(ContinuingWallsTest, AnInnerWallMeetingTheOuterWallUnderAWindowMakesNoPlumbLine) {
+  ExpectInEveryDrawing(QString::fromUtf8(authored_houses::kSashPartition.description),
+                       {std::set<int>{4160, 7040}, std::set<int>{4640, 6560},
+                        std::set<int>{4160, 7040}, std::set<int>{4640, 6560}},
+                       PlumbPlaces, QStringLiteral("SASHPT"));
+}
+
+// The places across a face where an upright line stands (more than kInBand of it) between the
+// levels `top` and `bottom`.
+constexpr double kInBand = 50;
+Measure UprightsBetween(double top, double bottom) {
+  return [top, bottom](const std::vector<joined_lines::Segment>& face) {
+    std::set<int> out;
+    for (const auto& line : joined_lines::Join(face, 3)) {
+      if (std::fabs(line.angle - joined_lines::kPi / 2) > 1e-3) continue;
+      for (const auto& [from, to] : line.stretches)
+        if (std::min(to, bottom) - std::max(from, top) > kInBand)
+          out.insert(int(std::lround(-line.offset)));
     }
-    SCOPED_TRACE("turned");
-    check(Faces(authored_houses::Turned(last)), "turned", 1);
+    return out;
+  };
+}
+
+// A bay's and a wing's side walls meet the main wall under a lower roof. Above that roof, up to
+// the higher roof's fascia, the outside of the house does not turn where they meet it (the house
+// is closed over the lower roof): the upright lines in that band are the main block's corners
+// alone, however the walls are drawn and listed, moved and turned. Worked from the plan, each
+// face set with the middle of its span, eaves to eaves, at 5600:
+//   kBayHipAndGable from the east (face 4): the main eaves 455 mm out at girder 3000, 4304 +
+//     0.4 x 240 = 4400, their fascia down to 4440; the bay's hipped roof meets the wall at 4639.
+//     The span y -24..312, its middle 144 at 5600: the main corners y 0 and 288 stand at 7040
+//     and 4160; none where the bay's side walls (y 72 and 216, 6320 and 4880) meet the wall.
+//   kSteppedL from the south (face 1): the main shed's eaves y 336 at 4496, their fascia down to
+//     4536; the wing's shed rises to 4639 at y 336. The span x -48..480, its middle 216 at 5600:
+//     the main block's south-east corner (x 432) at 7760; none where the wing's side wall (x
+//     192, 5360) meets the main wall, nor at the west wall (x 0, 3440), which runs on whole to
+//     the wing's corner.
+// (Before, the main wall's corner line where a side wall meets it ran up to the higher roof in
+// the listings where it came before the bay's or the wing's own corner in front of it.)
+TEST_F(ContinuingWallsTest, ABaysOrAWingsSideWallMakesNoPlumbLineAboveTheLowerRoof) {
+  struct SideWallCase {
+    const authored_houses::House* house;
+    int face;             // the face that looks at the bay or the wing
+    double top, bottom;   // the higher roof's fascia and the lower roof's top along the wall
+    std::set<int> places;
+  };
+  const SideWallCase cases[] = {
+      {&authored_houses::kBayHipAndGable, 4, 4440, 4639, {4160, 7040}},
+      {&authored_houses::kSteppedL, 1, 4536, 4639, {7760}},
+  };
+  for (const SideWallCase& c : cases) {
+    SCOPED_TRACE(c.house->name);
+    Places expected;
+    expected[c.face - 1] = c.places;
+    ExpectInEveryDrawing(QString::fromUtf8(c.house->description), expected,
+                         UprightsBetween(c.top, c.bottom), QString::fromUtf8(c.house->name));
   }
 }
 

@@ -2,6 +2,11 @@
 // tables, the set-up's check, a build left after an error, and the sample project.
 #include <QFile>
 #include <QLabel>
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/plan/exterior_model/exterior_model_fixture.h"
 #include "tests/plan/perspective/perspective_fixture.h"
@@ -185,6 +190,53 @@ TEST_F(SingleWallTest, ASingleWallCentresOnItsMiddle) {
   EXPECT_EQ(P.ViewSettings(1, 4), 500);
   EXPECT_EQ(P.ViewSettings(1, 6), 1000);
 }
+
+// Walls of a floor being drawn, in the order and the direction they were drawn, and the centre
+// and the extent the view is set on, worked from the plan: the middle of their span across and
+// down, and the larger of the two spans.
+struct ExtentCase {
+  const char* what;
+  std::vector<std::array<int, 4>> walls;
+  int16_t centreX, centreY, extent;
+};
+
+void PrintTo(const ExtentCase& c, std::ostream* os) { *os << c.what; }
+
+class PlanExtentTest : public model_test::ModelTest,
+                       public ::testing::WithParamInterface<ExtentCase> {};
+
+// Every end of every wall is held against both bounds of the plan's extent, so a wall or an L
+// gives one view whichever way it was drawn. (Before, the first end drawn was held against the
+// least bound only: a wall drawn toward -x or -y left the greatest bound unset, and the view's
+// extent overflowed; the L drawn from its south end was centred on y 0.)
+TEST_P(PlanExtentTest, TheViewIsSetOnTheWallsWhicheverWayTheyWereDrawn) {
+  for (const auto& w : GetParam().walls) ralvik_test::AddWall(P, 1, w[0], w[1], w[2], w[3]);
+  ExteriorModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  EXPECT_EQ(P.ViewSettings(1, 3), GetParam().centreX);
+  EXPECT_EQ(P.ViewSettings(1, 4), GetParam().centreY);
+  EXPECT_EQ(P.ViewSettings(1, 6), GetParam().extent);
+}
+
+// A wall of 1000 from (200, 500): its middle (700, 500), turned a quarter (500, 700). The L of
+// 4320 across and 2880 down from (960, 480): its middle (3120, 1920), its extent 4320.
+INSTANTIATE_TEST_SUITE_P(
+    WallsDrawnEitherWay, PlanExtentTest,
+    ::testing::Values(
+        ExtentCase{"a wall drawn toward +x", {{200, 500, 1200, 500}}, 700, 500, 1000},
+        ExtentCase{"the wall drawn toward -x", {{1200, 500, 200, 500}}, 700, 500, 1000},
+        ExtentCase{"a wall drawn toward +y", {{500, 200, 500, 1200}}, 500, 700, 1000},
+        ExtentCase{"the wall drawn toward -y", {{500, 1200, 500, 200}}, 500, 700, 1000},
+        ExtentCase{"an L drawn from its west end",
+                   {{960, 480, 5280, 480}, {5280, 480, 5280, 3360}}, 3120, 1920, 4320},
+        ExtentCase{"the L drawn from its south end",
+                   {{5280, 3360, 5280, 480}, {5280, 480, 960, 480}}, 3120, 1920, 4320}),
+    [](const ::testing::TestParamInfo<ExtentCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c != 0; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
 
 // The set-up and the build through the program, on stored projects.
 class ExteriorSetUpTest : public persp_test::PerspectiveTest {

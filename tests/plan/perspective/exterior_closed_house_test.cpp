@@ -913,6 +913,48 @@ TEST_F(ClosedHouseTest, AHouseShowsOnePictureWhereverItLiesAndWhicheverWayItFace
   }
 }
 
+// kGableOneFloor's floor while it is being drawn under its gable, the roof already there: its
+// elements up to the roof lines replaced by `walls`.
+QString GableOverWalls(const char* walls) {
+  const QString gable = QString::fromUtf8(authored_houses::kGableOneFloor.description);
+  const QString floor = QStringLiteral("floor 1\n");
+  const qsizetype from = gable.indexOf(floor) + floor.size(), to = gable.indexOf("roof ");
+  return gable.left(from) + QString::fromUtf8(walls) + gable.mid(to);
+}
+
+// A floor being drawn under its gable: the south wall alone, the east wall alone, and the north
+// and east walls in an L, each drawn from either end. Each shows one picture from every eye,
+// with no error box. (Before, a wall's end drawn first was held against the least bound of the
+// plan's extent only: the wall drawn west or north ended every view in error 6, and the L drawn
+// from its south end was set on a plan whose extent stopped at the north wall, the picture
+// moved and scaled.)
+TEST_F(ClosedHouseTest, AWallOrAnLShowsOnePictureWhicheverWayItWasDrawn) {
+  struct Pair {
+    const char *what, *oneWay, *otherWay;
+  };
+  const Pair pairs[] = {
+      {"the south wall", "wall 0 288 432 288\n", "wall 432 288 0 288\n"},
+      {"the east wall", "wall 432 0 432 288\n", "wall 432 288 432 0\n"},
+      {"the L", "wall 0 0 432 0\nwall 432 0 432 288\n", "wall 432 288 432 0\nwall 432 0 0 0\n"},
+  };
+  const HouseCase c{&authored_houses::kGableOneFloor, {kBox}};
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.what);
+    std::vector<std::vector<closed_house::Stroke>> oneWay, otherWay;
+    Check(c, GableOverWalls(pair.oneWay), &oneWay, kAllEyes, Judge::kNone);
+    Check(c, GableOverWalls(pair.otherWay), &otherWay, kAllEyes, Judge::kNone);
+    ASSERT_EQ(otherWay.size(), oneWay.size());
+    for (size_t e = 0; e < oneWay.size(); ++e) {
+      SCOPED_TRACE(e < kAllEyes.size() ? kAllEyes[e].angle * 1000 + kAllEyes[e].height : -int(e));
+      EXPECT_FALSE(oneWay[e].empty());
+      for (const auto& d : joined_lines::Differences(AsSegments(oneWay[e]), AsSegments(otherWay[e]),
+                                                     tenthsPerPixel / 2, "only one way",
+                                                     "only the other way"))
+        ADD_FAILURE() << d;
+    }
+  }
+}
+
 // ---- a lower roof under the eaves of a higher one ----
 
 // The houses with a lower roof meeting the house under a higher roof's eaves (fixture header).
