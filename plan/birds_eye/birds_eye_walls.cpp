@@ -310,9 +310,11 @@ void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Poi
 // A wall drawn up to a door or window standing in the gap to another wall runs on under it, as
 // a wall drawn whole under its openings does: it is carried over the opening to the wall at the
 // opening's far end, and takes that wall over when it runs on in line (the pieces are one
-// wall), else meets it there. An opening lying over a wall (this one, or a piece drawn under
-// it) changes nothing, nor does one ending freely; the parts of a bay window stand out of the
-// wall's line and stay as they are.
+// wall), else meets it there. Where the opening's far end is a corner without a post, another
+// opening turning away there (a corner window), the wall is carried up to that corner, where
+// the wall carried over the other opening meets it. An opening lying over a wall (this one, or
+// a piece drawn under it) changes nothing, nor does one ending freely; the parts of a bay
+// window stand out of the wall's line and stay as they are.
 void CarryWallsOverOpenings(BirdsEyeModelWork& W) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
@@ -326,6 +328,29 @@ void CarryWallsOverOpenings(BirdsEyeModelWork& W) {
         if (std::abs(end.x - q.x) < 20 && std::abs(end.y - q.y) < 30) return o;
     }
     return 0;
+  };
+  const auto isOpening = [&](int j) {
+    const int16_t word = P.PlanElements(5, floor, j);
+    const int kind = word % 100;
+    return word >= 1 && !common::IsBayElement(word) &&
+           (kind == 2 || (kind >= 4 && kind <= 7) || kind == 11);
+  };
+  // Whether an opening other than j, not in line with it, has an end touching q as an opening
+  // touches a wall: the corner of a corner window.
+  std::vector<int> near;
+  const auto openingTurnsAt = [&](int j, Point2 q) {
+    auto f = [&](int i, int n) { return int64_t{P.PlanElements(n, floor, i)}; };
+    const int qx = static_cast<int>(q.x), qy = static_cast<int>(q.y);
+    W.ElementEndBins.Query({qx - 19, qx + 19, qy - 29, qy + 29}, near);
+    for (const int i : near) {
+      if (i == j || !isOpening(i)) continue;
+      const bool touches = (std::abs(f(i, 1) - q.x) < 20 && std::abs(f(i, 2) - q.y) < 30) ||
+                           (std::abs(f(i, 3) - q.x) < 20 && std::abs(f(i, 4) - q.y) < 30);
+      const bool inLine = (f(i, 3) - f(i, 1)) * (f(j, 4) - f(j, 2)) ==
+                          (f(i, 4) - f(i, 2)) * (f(j, 3) - f(j, 1));
+      if (touches && !inLine) return true;
+    }
+    return false;
   };
   for (int k = 1; k <= W.WallCount; ++k) {
     if (taken[size_t(k)]) continue;
@@ -341,22 +366,22 @@ void CarryWallsOverOpenings(BirdsEyeModelWork& W) {
         OpeningsAlongAt(W, wall.vertical, wall.slope, p, W.Found);
         const std::vector<int> openings = W.Found;
         for (const int j : openings) {
-          const int16_t word = P.PlanElements(5, floor, j);
-          const int kind = word % 100;
-          if (word < 1 || common::IsBayElement(word) ||
-              !(kind == 2 || (kind >= 4 && kind <= 7) || kind == 11))
-            continue;
+          if (!isOpening(j)) continue;
           auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
           if (OnWallInLine(W, k, wall, {(f(1) + f(3)) / 2, (f(2) + f(4)) / 2})) continue;
           const bool farIsStart =
               std::hypot(f(1) - p.x, f(2) - p.y) > std::hypot(f(3) - p.x, f(4) - p.y);
           const Point2 far = farIsStart ? Point2{f(1), f(2)} : Point2{f(3), f(4)};
           const int beyond = wallAt(k, far);
-          if (beyond == 0) continue;
+          if (beyond == 0 && !openingTurnsAt(j, far)) continue;
           const WallEnds was = e;
           common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, P.PlanElements(1, floor, j),
                                  P.PlanElements(2, floor, j), P.PlanElements(3, floor, j),
                                  P.PlanElements(4, floor, j));
+          if (beyond == 0) {
+            moved = moved || e.x1 != was.x1 || e.y1 != was.y1 || e.x2 != was.x2 || e.y2 != was.y2;
+            continue;
+          }
           const WallEnds& o = W.WallList[beyond];
           if (int64_t(o.x2 - o.x1) * (e.y2 - e.y1) == int64_t(o.y2 - o.y1) * (e.x2 - e.x1)) {
             common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, o.x1, o.y1, o.x2, o.y2);

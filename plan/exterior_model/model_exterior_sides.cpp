@@ -2,6 +2,7 @@
 // beside a room leave the model; axis-parallel walls and fittings record their free side.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
@@ -66,8 +67,23 @@ void ProbeSides(const PlanProgram& P, int floor, int e, int kind, int& a, int& b
   }
 }
 
+// The ends of element k as the marked doors' tidy takes them: a column's are both its point.
+struct TidyEnds {
+  int x1, y1, x2, y2;
+};
+TidyEnds TidyEndsOf(const PlanProgram& P, int floor, int k) {
+  const auto& E = P.PlanElements;
+  const int kind = E(5, floor, k) % 100;
+  const int x1 = E(1, floor, k), y1 = E(2, floor, k);
+  if (common::IsColumnKind(kind)) return {x1, y1, x1, y1};
+  return {x1, y1, E(3, floor, k), E(4, floor, k)};
+}
+
 // Marked sliding doors (kind 2 with a mark) snap their ends onto neighbouring elements, and of
-// two copies of one marked door only one stays.
+// two copies of one marked door only one stays. An end that already stands on a neighbour's
+// end is joined there and stays: a sash at a corner keeps its place whatever lies near the
+// corner (the short piece a wall was once cut into at its inner shoji's end would otherwise
+// pull it off its wall's line), and which neighbour is listed last no longer decides.
 void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
   auto& E = P.PlanElements;
   const int last = P.PlanElementCount(1, floor) - 1;
@@ -75,19 +91,28 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
     if (SlidingMark(P, floor, j) < 1) continue;
     const int jx1 = E(1, floor, j), jy1 = E(2, floor, j), jx2 = E(3, floor, j),
               jy2 = E(4, floor, j);
+    const auto neighbour = [&](int k) {
+      return k != j && E(5, floor, k) % 100 != 0 && SlidingMark(P, floor, k) < 2;
+    };
+    bool joined1 = false, joined2 = false;
     for (int k = 1; k <= last; ++k) {
-      if (k == j || E(5, floor, k) % 100 == 0 || SlidingMark(P, floor, k) >= 2) continue;
-      const int kind = E(5, floor, k) % 100;
-      const int kx1 = E(1, floor, k), ky1 = E(2, floor, k);
-      const int kx2 = common::IsColumnKind(kind) ? kx1 : E(3, floor, k);
-      const int ky2 = common::IsColumnKind(kind) ? ky1 : E(4, floor, k);
-      if (std::abs(kx1 - jx2) < 60 && std::abs(ky1 - jy2) < 60) {
-        E(3, floor, j) = static_cast<int16_t>(kx1);
-        E(4, floor, j) = static_cast<int16_t>(ky1);
+      if (!neighbour(k)) continue;
+      const TidyEnds o = TidyEndsOf(P, floor, k);
+      for (const auto& [x, y] : {std::pair{o.x1, o.y1}, std::pair{o.x2, o.y2}}) {
+        joined1 = joined1 || (x == jx1 && y == jy1);
+        joined2 = joined2 || (x == jx2 && y == jy2);
       }
-      if (std::abs(kx2 - jx1) < 60 && std::abs(ky2 - jy1) < 60) {
-        E(1, floor, j) = static_cast<int16_t>(kx2);
-        E(2, floor, j) = static_cast<int16_t>(ky2);
+    }
+    for (int k = 1; k <= last; ++k) {
+      if (!neighbour(k)) continue;
+      const TidyEnds o = TidyEndsOf(P, floor, k);
+      if (!joined2 && std::abs(o.x1 - jx2) < 60 && std::abs(o.y1 - jy2) < 60) {
+        E(3, floor, j) = static_cast<int16_t>(o.x1);
+        E(4, floor, j) = static_cast<int16_t>(o.y1);
+      }
+      if (!joined1 && std::abs(o.x2 - jx1) < 60 && std::abs(o.y2 - jy1) < 60) {
+        E(1, floor, j) = static_cast<int16_t>(o.x2);
+        E(2, floor, j) = static_cast<int16_t>(o.y2);
       }
     }
     for (int k = 1; k <= (last < 1 ? 1 : last); ++k) {

@@ -1,6 +1,7 @@
 // The start of the three perspective menus and the opening of the perspective editor.
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/exterior_model/exterior_model.h"
+#include "plan/perspective/exterior_perspective_view.h"
 #include "plan/perspective/form_psaku.h"
 #include "plan/interior/interior_perspective_mode.h"
 #include "plan/perspective/perspective_mode.h"
@@ -34,8 +35,17 @@ void StartNewPicture(PlanProgram& P, const PerspectiveNewViews& v) {
   switch (P.DrawingMode) {
     case kModeExteriorPerspective:
       v.exteriorNew(P);
-      // A refused set-up has shown its message; mode 7 stays open until it is abandoned.
-      if (P.DrawingCode == 0) return;
+      if (P.DrawingCode == 0) {
+        // A refused set-up has told the user that the view ends ("…終ります"): it ends as
+        // abandoning it does, without a question, rather than leaving an empty canvas and its
+        // palette open.
+        P.CurrentTool = kExteriorAbandon;
+        v.exteriorView(P);
+        P.DrawingMode = kModeIdle;
+        P.PlanZoom = 1.0f;
+        P.CurrentTool = 0;
+        return;
+      }
       v.exteriorModelBuild(P);
       P.CurrentTool = 0;
       v.exteriorView(P);

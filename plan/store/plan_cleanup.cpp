@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_lengths.h"
 #include "common/vb/vb_numeric.h"
 
 namespace plan {
@@ -83,6 +84,9 @@ void SplitFloor(common::PlanTables& T, int floor) {
       if (SegmentCrossing(wall, other, X, Y) != kCrossingInside) continue;
       if (std::fabs(X - wall.x1) < kNearEnd && std::fabs(Y - wall.y1) < kNearEnd) continue;
       if (std::fabs(X - wall.x2) < kNearEnd && std::fabs(Y - wall.y2) < kNearEnd) continue;
+      // An inner shoji stands beside its sash, inside the room: where its end touches the side
+      // wall of a window at a corner, no wall meets that wall.
+      if (common::IsInnerShoji(T, floor, k)) continue;
       const int16_t count = T.PlanElementCount(1, floor);
       if (!T.PlanElements.Contains(1, floor, count)) continue;  // the table is full
       const int16_t px = common::CInt(X);

@@ -32,6 +32,7 @@ void MergeColumns(common::PlanTables& T, int floors);
 
 // MergeColumns, then splits every wall (not of a bay window) at each point where another
 // element of its floor crosses it away from its ends; the far piece is appended to the floor.
+// An inner shoji (common::IsInnerShoji) splits nothing: it is a screen beside its sash.
 // A floor past 3000 elements is not split further, and no piece is added beyond the table.
 void SplitWalls(common::PlanTables& T, int floors);
 

@@ -72,13 +72,14 @@ void Reader::Line(int16_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2) 
 }
 
 // A roof face entered as the roof plan takes it: the outline clicked point by point and
-// closed on its first point, then the click on its eaves line (the last pair).
-void Reader::Face(const QStringList& w) {
+// closed on its first point, then, for a sloped face, the click on its eaves line (the last
+// pair); a flat roof (陸屋根) is taken from its outline alone.
+void Reader::Face(const QStringList& w, bool flat) {
   P.CurrentFloor = static_cast<int16_t>(floor);
-  P.CurrentTool = plan::kRoofEavesReference;
+  P.CurrentTool = flat ? plan::kFlatRoofTool : plan::kRoofEavesReference;
   P.ToolPhase = common::kPolygon;
   P.ClickStep = 0;
-  const int corners = (static_cast<int>(w.size()) - 3) / 2;
+  const int corners = (static_cast<int>(w.size()) - (flat ? 1 : 3)) / 2;
   for (int i = 0; i < corners; ++i) {
     ++P.ClickStep;
     P.ClickX(P.ClickStep) = static_cast<float>(common::Val(w[1 + 2 * i]) + originX);
@@ -86,9 +87,11 @@ void Reader::Face(const QStringList& w) {
   }
   P.CursorX = P.ClickX(P.ClickStep);
   P.CursorY = P.ClickY(P.ClickStep);
-  plan::RoofCommand(P, canvas, roof);
-  P.CursorX = static_cast<float>(common::Val(w[w.size() - 2]) + originX);
-  P.CursorY = static_cast<float>(common::Val(w[w.size() - 1]) + originY);
+  if (!flat) {
+    plan::RoofCommand(P, canvas, roof);
+    P.CursorX = static_cast<float>(common::Val(w[w.size() - 2]) + originX);
+    P.CursorY = static_cast<float>(common::Val(w[w.size() - 1]) + originY);
+  }
   const int16_t faces = P.RoofCounts(1, 1, 3);
   plan::RoofCommand(P, canvas, roof);
   if (P.RoofCounts(1, 1, 3) == faces) error = QStringLiteral("line %1: the face was not taken").arg(line);
@@ -193,8 +196,10 @@ bool Reader::Take(const QStringList& w) {
       (what == "electrical" ? electrical : plumbing).push_back(c);
     }
   } else if (what == "roofface" && Need(w, 9) && w.size() % 2 == 1) {
-    Face(w);
-  } else if (what == "roofface" && error.isEmpty()) {
+    Face(w, false);
+  } else if (what == "flatface" && Need(w, 9) && w.size() % 2 == 1) {
+    Face(w, true);
+  } else if ((what == "roofface" || what == "flatface") && error.isEmpty()) {
     error = QStringLiteral("line %1: a face needs pairs of coordinates").arg(line);
   } else if (error.isEmpty()) {
     error = QStringLiteral("line %1: unknown item \"%2\"").arg(line).arg(what);

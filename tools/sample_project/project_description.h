@@ -76,8 +76,10 @@ struct Reader {
                int16_t p7, int16_t p8);
   void Line(int16_t kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   // A roof face entered as the roof plan takes it: the outline clicked point by point and
-  // closed on its first point, then the click on its eaves line (the last pair).
-  void Face(const QStringList& w);
+  // closed on its first point, then the click on its eaves line (the last pair); a flat roof
+  // (陸屋根, "flatface x1 y1 ... xn yn", `flat`) is its outline alone, at the girder height of
+  // the last "roof" line.
+  void Face(const QStringList& w, bool flat);
   bool Need(const QStringList& w, int n);
   bool Take(const QStringList& w);
 };

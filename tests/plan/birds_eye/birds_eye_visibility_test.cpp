@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,41 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       EXPECT_TRUE(failures.empty()) << failures.size() << " failures:" << told;
     }
   }
+
+  // The hidden-line picture from each eye of `eyes`, placed by `place`: what rays on the view's
+  // own faces see, and, taken back by `back` to where the first picture stood, the picture
+  // `reference` holds for that eye (the first one given becomes it), pieces on one line joined.
+  void ExpectOnePicture(
+      const std::vector<Eye>& eyes, const std::string& label,
+      std::vector<std::vector<PictureSegment>>& reference,
+      const std::function<Eye(const Eye&)>& place = [](const Eye& e) { return e; },
+      const std::function<PictureSegment(const PictureSegment&)>& back =
+          [](const PictureSegment& s) { return s; }) {
+    auto segments = [](const std::vector<PictureSegment>& drawn) {
+      std::vector<joined_lines::Segment> out;
+      for (const PictureSegment& s : drawn) out.push_back({s.x1, s.y1, s.x2, s.y2});
+      return out;
+    };
+    for (size_t e = 0; e < eyes.size(); ++e) {
+      const Eye eye = place(eyes[e]);
+      SCOPED_TRACE(std::to_string(eye.x) + ", " + std::to_string(eye.y) + " at " +
+                   std::to_string(eye.height));
+      const std::string shot = label + "_" + std::to_string(eye.x) + "_" +
+                               std::to_string(eye.y) + "_" + std::to_string(eye.height);
+      const std::vector<RayFailure> failures = HiddenLines(eye, shot.c_str());
+      for (size_t k = 0; k < failures.size() && k < 12; ++k) ADD_FAILURE() << failures[k].what;
+      std::vector<PictureSegment> picture = Drawn();
+      for (PictureSegment& s : picture) s = back(s);
+      if (reference.size() <= e) {
+        reference.push_back(picture);
+        continue;
+      }
+      for (const auto& d : joined_lines::Differences(segments(reference[e]), segments(picture),
+                                                     3, "only in the first picture",
+                                                     label.c_str()))
+        ADD_FAILURE() << d;
+    }
+  }
 };
 
 // Each eye point at the 視点高 slider's lowest, two middle and highest positions.
@@ -303,11 +339,6 @@ TEST_F(BirdsEyeVisibility, EveryWayOfDrawingTheWallsShowsOnePicture) {
   std::vector<Eye> eyes;
   for (const Eye& e : EyesAround({{2160, 1440}, {2160, 6500}, {-2500, 1440}, {6500, -1500}}))
     if (e.height == 50 || e.height == 75) eyes.push_back(e);
-  auto segments = [](const std::vector<PictureSegment>& drawn) {
-    std::vector<joined_lines::Segment> out;
-    for (const PictureSegment& s : drawn) out.push_back({s.x1, s.y1, s.x2, s.y2});
-    return out;
-  };
   for (const authored_houses::House* house : houses)
     for (const bool corners : {false, true}) {
       const QString plain = QString::fromUtf8(house->description);
@@ -331,26 +362,7 @@ TEST_F(BirdsEyeVisibility, EveryWayOfDrawingTheWallsShowsOnePicture) {
           ShowPerspectiveCanvas(P);
           P.FormTnew();
           StartViewOfFloor();
-          std::vector<std::vector<PictureSegment>>& pictures = reference[size_t(floor - 1)];
-          for (size_t e = 0; e < eyes.size(); ++e) {
-            const Eye& eye = eyes[e];
-            SCOPED_TRACE(std::to_string(eye.x) + ", " + std::to_string(eye.y) + " at " +
-                         std::to_string(eye.height));
-            const std::string shot = label + "_" + std::to_string(eye.x) + "_" +
-                                     std::to_string(eye.y) + "_" + std::to_string(eye.height);
-            const std::vector<RayFailure> failures = HiddenLines(eye, shot.c_str());
-            for (size_t k = 0; k < failures.size() && k < 12; ++k)
-              ADD_FAILURE() << failures[k].what;
-            const std::vector<PictureSegment> drawn = Drawn();
-            if (pictures.size() <= e) {
-              pictures.push_back(drawn);
-              continue;
-            }
-            for (const auto& d : joined_lines::Differences(segments(pictures[e]),
-                                                           segments(drawn), 3, "only whole",
-                                                           form.name))
-              ADD_FAILURE() << d;
-          }
+          ExpectOnePicture(eyes, label, reference[size_t(floor - 1)]);
         }
       }
     }
@@ -378,11 +390,6 @@ TEST_F(BirdsEyeVisibility, ASashWithItsInnerShojiStandsInItsWallHoweverItIsDrawn
   std::vector<Eye> eyes;
   for (const Eye& e : EyesAround({{960, 960}, {2160, 1440}, {-2500, 1440}, {2160, 6500}}))
     if (e.height == 50 || e.height == 75) eyes.push_back(e);
-  auto segments = [](const std::vector<PictureSegment>& drawn) {
-    std::vector<joined_lines::Segment> out;
-    for (const PictureSegment& s : drawn) out.push_back({s.x1, s.y1, s.x2, s.y2});
-    return out;
-  };
   std::vector<std::vector<PictureSegment>> reference;  // by eye: walls whole, at the origin
   for (const Placement& at : placements)
     for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
@@ -403,30 +410,115 @@ TEST_F(BirdsEyeVisibility, ASashWithItsInnerShojiStandsInItsWallHoweverItIsDrawn
       P.FormTnew();
       StartViewOfFloor();
       const int dx = 960 * at.right, dy = 960 * at.down;
-      for (size_t e = 0; e < eyes.size(); ++e) {
-        const Eye& origin = eyes[e];
-        const Eye eye = at.turned ? Eye{kDepth - origin.y, origin.x, origin.height}
-                                  : Eye{origin.x + dx, origin.y + dy, origin.height};
-        SCOPED_TRACE(std::to_string(eye.x) + ", " + std::to_string(eye.y) + " at " +
-                     std::to_string(eye.height));
-        const std::string shot = label + "_" + std::to_string(eye.x) + "_" +
-                                 std::to_string(eye.y) + "_" + std::to_string(eye.height);
-        const std::vector<RayFailure> failures = HiddenLines(eye, shot.c_str());
-        for (size_t k = 0; k < failures.size() && k < 12; ++k) ADD_FAILURE() << failures[k].what;
-        // The picture moves with the eye: moved back to the origin's, a turned one turned back.
-        std::vector<PictureSegment> back = Drawn();
-        for (PictureSegment& s : back)
-          s = at.turned ? PictureSegment{s.y1, kDepth - s.x1, s.y2, kDepth - s.x2}
-                        : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
-        if (reference.size() <= e) {
-          reference.push_back(back);
-          continue;
-        }
-        for (const auto& d : joined_lines::Differences(segments(reference[e]), segments(back), 3,
-                                                       "only whole at the origin", label.c_str()))
-          ADD_FAILURE() << d;
-      }
+      // The picture moves with the eye: moved back to the origin's, a turned one turned back.
+      ExpectOnePicture(
+          eyes, label, reference,
+          [&](const Eye& origin) {
+            return at.turned ? Eye{kDepth - origin.y, origin.x, origin.height}
+                             : Eye{origin.x + dx, origin.y + dy, origin.height};
+          },
+          [&](const PictureSegment& s) {
+            return at.turned ? PictureSegment{s.y1, kDepth - s.x1, s.y2, kDepth - s.x2}
+                             : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
+          });
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The boxes with a window on the north wall flush at the north-west corner with its inner
+// shoji, flush there without one, and in the middle of the wall with its shoji; the 和室 with a
+// window with its shoji flush at each of two corners (no columns); the 6-mat 和室 whose
+// north-west corner is a corner window without a post, a sash with its shoji on each wall
+// (fixture header). Each drawn every way a newcomer draws the walls, its windows drawn from the
+// corner and from their inner jamb, in the plan input's listing and backwards, saved and
+// started as a user does: from the view's start position, over the house and round the corner
+// windows, low and high, the view is what rays on its own faces see, and every form draws the
+// picture of the walls drawn whole. (Drawn in pieces up to each opening, the walls beside a
+// corner window without a post stopped at the windows, where no wall meets them: the corner's
+// lines over and under the windows were lost, 15 to 110 px a view.)
+TEST_F(BirdsEyeVisibility, AWindowAtACornerWithItsInnerShojiStandsInItsWallsHoweverTheyAreDrawn) {
+  const authored_houses::House* houses[] = {
+      &authored_houses::kShojiCornerBox, &authored_houses::kCornerBoxWithoutShoji,
+      &authored_houses::kShojiMidWallBox, &authored_houses::kCornerShoji,
+      &authored_houses::kPostlessCornerWindow};
+  std::vector<Eye> eyes;
+  for (const Eye& e :
+       EyesAround({{3200, 3200}, {720, 960}, {-1500, -1500}, {-1500, 960}}))
+    if (e.height == 50 || e.height == 75) eyes.push_back(e);
+  for (const authored_houses::House* house : houses)
+    for (const bool fromInnerJamb : {false, true}) {
+      const QString text = QString::fromUtf8(house->description);
+      const QString drawn = fromInnerJamb ? authored_houses::WithOpeningsReversed(text) : text;
+      std::vector<std::vector<PictureSegment>> reference;  // by eye: walls whole, as written
+      for (const authored_houses::WallForm& form : authored_houses::WallForms())
+        for (const authored_houses::Listing listing :
+             {authored_houses::Listing::kAsWritten, authored_houses::Listing::kBackwards}) {
+          const std::string label = std::string(house->name) + (fromInnerJamb ? "_jamb_" : "_") +
+                                    form.name + "_" + authored_houses::ListingName(listing);
+          SCOPED_TRACE(label);
+          QString error;
+          ASSERT_TRUE(authored_houses::DescribeAndSave(
+              ui, authored_houses::Listed(form.draw(drawn), listing), P.Folders(1), &error))
+              << error.toStdString();
+          P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+          ChooseProject(QString::fromUtf8(house->name));
+          P.CurrentFloor = 1;
+          StartView();
+          ExpectOnePicture(eyes, label, reference);
+          // The start leaves the mode open on its view: ended as the user abandons it.
+          P.QuitConfirmed = 1;
+          P.CurrentTool = kBirdsEyeAbandon;
+          BirdsEyeView(P);
+          P.DrawingMode = kModeIdle;
+        }
+    }
+}
+
+// The 和室 whose corner is a corner window without a post, drawn in pieces up to each opening,
+// at the origin, moved away from it and turned a quarter with the eye: the picture of the
+// walls drawn whole at the origin, moved or turned with the house.
+TEST_F(BirdsEyeVisibility, ACornerWindowWithoutAPostShowsOnePictureWhereverItLies) {
+  const QString house = QString::fromUtf8(authored_houses::kPostlessCornerWindow.description);
+  constexpr int kDepth = 1920;  // the largest wall y: a quarter turn takes (x, y) to (kDepth - y, x)
+  struct Placement {
+    const char* name;
+    QString text;
+    int dx, dy;
+    bool turned;
+  };
+  const QString pieces = authored_houses::WithWallsSplitAtOpenings(house);
+  const Placement placements[] = {
+      {"whole at the origin", house, 0, 0, false},
+      {"in pieces at the origin", pieces, 0, 0, false},
+      {"in pieces, moved", authored_houses::Moved(pieces, 9, 10), 9 * 960, 10 * 960, false},
+      {"in pieces, turned", authored_houses::Turned(pieces), 0, 0, true}};
+  std::vector<Eye> eyes;
+  for (const Eye& e : EyesAround({{3200, 3200}, {720, 960}, {-1500, -1500}}))
+    if (e.height == 50 || e.height == 75) eyes.push_back(e);
+  std::vector<std::vector<PictureSegment>> reference;
+  for (const Placement& at : placements) {
+    SCOPED_TRACE(at.name);
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, at.text, P.Folders(1), &error))
+        << error.toStdString();
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
+    ChooseProject(QStringLiteral("CORNWN"));
+    StartAuthored();
+    ExpectOnePicture(
+        eyes, at.name, reference,
+        [&](const Eye& origin) {
+          return at.turned ? Eye{kDepth - origin.y, origin.x, origin.height}
+                           : Eye{origin.x + at.dx, origin.y + at.dy, origin.height};
+        },
+        [&](const PictureSegment& s) {
+          return at.turned
+                     ? PictureSegment{s.y1, kDepth - s.x1, s.y2, kDepth - s.x2}
+                     : PictureSegment{s.x1 - at.dx, s.y1 - at.dy, s.x2 - at.dx, s.y2 - at.dy};
+        });
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 using namespace plan;
 using model_test::Corner;
 using model_test::Seg;
+using ralvik_test::AddColumn;
 using ralvik_test::AddElement;
 using ralvik_test::AddRoofLine;
 using ralvik_test::AddRoom;
@@ -225,6 +226,30 @@ TEST_F(ModelStagesTest, MarkedSlidingDoorsSnapToNeighboursAndLoseTheirCopies) {
   EXPECT_NE(P.PlanElements(5, 1, 3), 0);
   EXPECT_NE(P.PlanElements(5, 1, 5), 0);   // of two plain copies the later goes
   EXPECT_EQ(P.PlanElements(5, 1, 6), 0);
+}
+
+// A sash drawn from its inner jamb (960, 0) to a corner (0, 0) where a column and the north wall
+// stand, beside a piece of the west wall from (0, 40) to the corner (as an earlier save cut the
+// wall at an inner shoji's end): its end at the corner meets the column's point and the wall's
+// end, and stays there whichever is listed last. (The piece, listed after the column, pulled
+// the end onto (0, 40), 60 being the reach of the tidy, and the sash stood slanting off its
+// wall.) Its other end, on the wall's middle, meets no end and is left alone.
+TEST_F(ModelStagesTest, AMarkedSashEndThatMeetsAnEndAlreadyStaysThere) {
+  for (const bool pieceLast : {false, true}) {
+    SCOPED_TRACE(pieceLast ? "the piece listed last" : "the column listed last");
+    P.PlanElements.Fill(0);
+    P.PlanElementCount(1, 1) = 1;
+    AddWall(P, 1, 0, 0, 1920, 0);
+    if (!pieceLast) AddWall(P, 1, 0, 40, 0, 0);
+    AddColumn(P, 1, 0, 0);
+    if (pieceLast) AddWall(P, 1, 0, 40, 0, 0);
+    const int sash = AddElement(P, 1, common::kSlidingDoor, 960, 0, 0, 0, 12102, 1800, 1800);
+    ExteriorSides(P);
+    EXPECT_EQ(P.PlanElements(1, 1, sash), 960);
+    EXPECT_EQ(P.PlanElements(2, 1, sash), 0);
+    EXPECT_EQ(P.PlanElements(3, 1, sash), 0);
+    EXPECT_EQ(P.PlanElements(4, 1, sash), 0);
+  }
 }
 
 TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {

@@ -22,6 +22,7 @@
 #include "plan/shell/form_psz.h"
 #include "plan/shell/palette_form.h"
 #include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
 #include "platform/pixel_surface.h"
 #include "tests/fixtures/authored_houses.h"
 #include "tests/plan/perspective/closed_house_check.h"
@@ -364,8 +365,16 @@ class ClosedHouseTest : public shell_test::ShellTest {
     QString error;
     QString drawn = description;
     for (int k = 0; k < c.turns; ++k) drawn = authored_houses::Turned(drawn);
-    EXPECT_TRUE(authored_houses::Describe(P, drawn, P.Folders(1), &error))
-        << error.toStdString();
+    if (throughTheSave) {
+      EXPECT_TRUE(authored_houses::DescribeAndSave(ui, drawn, P.Folders(1), &error))
+          << error.toStdString();
+      ChooseProject(QString::fromUtf8(c.house->name));
+      P.DrawingCode = 0;
+      EXPECT_TRUE(plan::DrawingLoad(P));
+    } else {
+      EXPECT_TRUE(authored_houses::Describe(P, drawn, P.Folders(1), &error))
+          << error.toStdString();
+    }
     P.ModuleMm = P.BuildingSettings(10);
     const Turn turn(c.floors.front(), c.turns);
     std::vector<std::vector<PlanPoint>> floors = c.floors;
@@ -446,6 +455,9 @@ class ClosedHouseTest : public shell_test::ShellTest {
   double tenthsPerPixel = 0;        // the canvas's pixel then, in picture tenths
   // The turn of every eye, in degrees: the turn of the house the description draws.
   int eyeTurn = 0;
+  // Whether Check takes the house through the program's save and back, as a user's drawing
+  // reaches the perspective, instead of straight into the tables.
+  bool throughTheSave = false;
 };
 
 // The model as the first view completes it, for a house: the wall faces and corner edges.
@@ -458,6 +470,10 @@ class WallFacesTest : public ClosedHouseTest {
     QString error;
     ASSERT_TRUE(authored_houses::Describe(P, description, P.Folders(1), &error))
         << error.toStdString();
+    FirstViewOfThePlan();
+  }
+  // The first view of the plan the tables hold.
+  void FirstViewOfThePlan() {
     P.ModuleMm = P.BuildingSettings(10);
     plan::ExteriorModelBuild(P);
     ASSERT_EQ(P.DrawingCode, 1);
@@ -1160,6 +1176,131 @@ TEST_F(ClosedHouseTest, APorchCutFromACornerShowsWhatTheClosedHouseShows) {
                                                      AsSegments(pictures[e]), 3, "only as written",
                                                      listing.name.c_str()))
         ADD_FAILURE() << d;
+  }
+}
+
+// ---- a window flush at a corner with its inner shoji ----
+
+const std::vector<PlanPoint> kTwoByTwo{{0, 0}, {1920, 0}, {1920, 1920}, {0, 1920}};
+const std::vector<PlanPoint> kTwoByThreeDown{{0, 0}, {1920, 0}, {1920, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kSixMats{{0, 0}, {1440, 0}, {1440, 1920}, {0, 1920}};
+
+// The boxes with a window on the north wall flush at the north-west corner with its inner
+// shoji, flush there without one, and in the middle of the wall with its shoji; the 和室 with a
+// window with its shoji flush at each of two corners; the 和室 whose corner is a corner window
+// without a post, a sash with its shoji on each wall (fixture header).
+const std::vector<HouseCase>& ShojiCornerCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kShojiCornerBox, {kTwoByTwo}},
+      {&authored_houses::kCornerBoxWithoutShoji, {kTwoByTwo}},
+      {&authored_houses::kShojiMidWallBox, {kTwoByTwo}},
+      {&authored_houses::kCornerShojiRoofed, {kTwoByThreeDown}},
+      {&authored_houses::kPostlessCornerWindow, {kSixMats}},
+  };
+  return cases;
+}
+
+// The palette's eye and those round the north-west corner the windows stand at: from the
+// north-west (135), low and high, nearly along the north wall from the west (105) and along the
+// west wall from the north (165), and the far sides (225, 315). (Eyes from under the flat roof's
+// level are left out: what they see is the flat roof's own matter, not the windows'.)
+const std::vector<Eye> kShojiCornerEyes{{45, 50},  {135, 50}, {135, 25}, {105, 50},
+                                        {165, 40}, {225, 50}, {315, 80}, {45, 100}};
+
+// Each house drawn, saved and started as a user does, every way its walls are drawn, its
+// windows drawn from the corner or from their inner jamb: the closed-house rays from every
+// eye, and one picture whatever way the walls are drawn. (The save cut the side wall where the
+// shoji's end touches it, 40 tenths from the corner; a sash drawn from its inner jamb was then
+// pulled onto that cut, off its wall's line, and stood in the model as a slanting wall in front
+// of its own window: the window was lost but for a narrow pane, with a full-height line at its
+// inner jamb, 54 to 58 px behind the wall from the west-north-west; the 和室's windows likewise,
+// 53 to 69 px.)
+TEST_F(ClosedHouseTest, AWindowAtACornerWithItsInnerShojiShowsWhatTheClosedHouseShows) {
+  throughTheSave = true;
+  for (const HouseCase& c : ShojiCornerCases())
+    for (const bool fromInnerJamb : {false, true}) {
+      SCOPED_TRACE(std::string(c.house->name) + (fromInnerJamb ? ", drawn from the inner jamb" : ""));
+      const QString text = QString::fromUtf8(c.house->description);
+      CheckEveryWallForm(c, fromInnerJamb ? authored_houses::WithOpeningsReversed(text) : text,
+                         kShojiCornerEyes);
+    }
+  // The corner box and the corner window without a post wherever they lie and whichever way
+  // they face: the picture of the house at the origin.
+  for (const HouseCase& c : {ShojiCornerCases()[0], ShojiCornerCases()[4]}) {
+    SCOPED_TRACE(c.house->name);
+    CheckEveryPlacement(c, {{135, 50}, {105, 50}});
+  }
+}
+
+// The box with its corner window and shoji, drawn whole from the inner jamb, its elements
+// listed in every order (the plan input's, each wall and then the columns it added, among
+// them): the rays, and the picture of the order the plan input stores.
+TEST_F(ClosedHouseTest, ACornerWindowWithItsShojiShowsOnePictureInEveryListing) {
+  throughTheSave = true;
+  const HouseCase box{&authored_houses::kShojiCornerBox, {kTwoByTwo}};
+  const QString text =
+      authored_houses::WithOpeningsReversed(QString::fromUtf8(box.house->description));
+  const std::vector<Eye> eyes{{135, 50}, {105, 50}, {45, 50}};
+  std::vector<std::vector<closed_house::Stroke>> written;
+  Check(box, text, &written, eyes, Judge::kNone);
+  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
+    SCOPED_TRACE(listing.name);
+    std::vector<std::vector<closed_house::Stroke>> pictures;
+    for (const auto& f : Check(box, listing.relist(text), &pictures, eyes)) ADD_FAILURE() << f;
+    ASSERT_EQ(pictures.size(), written.size());
+    for (size_t e = 0; e < pictures.size(); ++e)
+      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
+                                                     AsSegments(pictures[e]), 3,
+                                                     "only as written", listing.name.c_str()))
+        ADD_FAILURE() << d;
+  }
+}
+
+// The corner box as an earlier save left it: the west wall cut at the shoji's end, (0, 1920) to
+// (0, 40) and the piece (0, 40) to (0, 0) after the other elements. The sash, drawn from its
+// inner jamb (960, 0) to the corner, stays on its wall's line: its end at the corner already
+// meets the walls and the column there, and no piece near the corner pulls it off. Its shoji
+// leaves the model as the copy of a sash with a height. The picture is what the closed house
+// shows from every eye.
+TEST_F(WallFacesTest, ASashAtACornerStaysOnItsWallInAPlanSavedWithTheSideWallCut) {
+  QString text = authored_houses::WithOpeningsReversed(
+      QString::fromUtf8(authored_houses::kShojiCornerBox.description));
+  text.replace(QStringLiteral("wall 0 192 0 0\n"), QStringLiteral("wall 0 192 0 4\n"));
+  text.replace(QStringLiteral("room 2"), QStringLiteral("wall 0 4 0 0\nroom 2"));
+  FirstView(text);
+  std::vector<std::array<int, 4>> openings;
+  for (int r = 1; r < P.PlanRoomCount(1); ++r)
+    if (P.PlanRooms(5, 1, r) % 100 == common::kSlidingDoor)
+      openings.push_back({P.PlanRooms(1, 1, r), P.PlanRooms(2, 1, r), P.PlanRooms(3, 1, r),
+                          P.PlanRooms(4, 1, r)});
+  EXPECT_EQ(openings, (std::vector<std::array<int, 4>>{{960, 0, 0, 0}}));
+  static const std::string description = text.toStdString();
+  static const authored_houses::House cut{"SHOJIA", description.c_str()};
+  for (const auto& f : Check({&cut, {kTwoByTwo}}, kShojiCornerEyes)) ADD_FAILURE() << f;
+}
+
+// The corner edges of the box with its corner window and shoji, saved and loaded back: one from
+// each wall at each corner, and one more from the sash flush at the north-west corner, all from
+// 25 under the flat roof (4304 at 3500 mm: 4329) down to the ground; none 40 tenths down the west
+// wall, where the save used to cut it at the shoji's end and stood a second corner line.
+TEST_F(WallFacesTest, TheSavedCornerBoxHasItsCornerEdgesAtItsCornersOnly) {
+  QString error;
+  for (const bool fromInnerJamb : {false, true}) {
+    SCOPED_TRACE(fromInnerJamb ? "drawn from the inner jamb" : "drawn from the corner");
+    const QString text = QString::fromUtf8(authored_houses::kShojiCornerBox.description);
+    ASSERT_TRUE(authored_houses::DescribeAndSave(
+        ui, fromInnerJamb ? authored_houses::WithOpeningsReversed(text) : text, P.Folders(1),
+        &error))
+        << error.toStdString();
+    ChooseProject(QStringLiteral("SHOJIA"));
+    P.DrawingCode = 0;
+    ASSERT_TRUE(plan::DrawingLoad(P));
+    FirstViewOfThePlan();
+    EXPECT_EQ(CornerEdges(), (std::multiset<std::array<int, 4>>{
+                                 {0, 0, 4329, 6150}, {0, 0, 4329, 6150}, {0, 0, 4329, 6150},
+                                 {0, 1920, 4329, 6150}, {0, 1920, 4329, 6150},
+                                 {1920, 0, 4329, 6150}, {1920, 0, 4329, 6150},
+                                 {1920, 1920, 4329, 6150}, {1920, 1920, 4329, 6150}}));
   }
 }
 

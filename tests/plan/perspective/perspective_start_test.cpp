@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include "plan/exterior_model/exterior_model.h"
+#include "plan/perspective/form_gnew.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/mdi_h_form.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/plan/perspective/perspective_fixture.h"
 #include "platform/runtime_error.h"
 
@@ -118,14 +120,13 @@ TEST_F(PerspectiveStartTest, MenusActOnlyAtIdleAndTheStubSetUpsEndTheirModeAtOnc
     EXPECT_EQ(P.DrawingMode, kModeRooms);
     P.DrawingMode = kModeIdle;
     if (kind.mode == kModeExteriorPerspective) {
-      // A project without a plan: the exterior set-up refuses and its mode waits to be ended.
+      // A project without a plan: the exterior set-up refuses, and its view ends as its box says.
       ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていません、終ります｡"));
       (M().*kind.menu)();
-      EXPECT_EQ(P.DrawingMode, kModeExteriorPerspective);
+      EXPECT_EQ(P.DrawingMode, kModeIdle);
       EXPECT_FALSE(P.FormPsaku.Loaded());
-      ui.Answer(MsgResult::Yes);
-      M().Fmenu13_Click();
-      P.DrawingMode = kModeIdle;
+      EXPECT_FALSE(P.FormGnew.Loaded());
+      EXPECT_FALSE(P.FormPSZ.Loaded());
       continue;
     }
     if (kind.mode == kModeBirdsEye) {
@@ -162,13 +163,50 @@ TEST_F(PerspectiveStartTest, MenusActOnlyAtIdleAndTheStubSetUpsEndTheirModeAtOnc
   EXPECT_EQ(P.DrawingCode, 77);
 }
 
-TEST_F(PerspectiveStartTest, ARefusedExteriorSetUpStopsBeforeTheModel) {
+// A refused set-up builds no model and ends the view as abandoning it does (the view's tool 4),
+// without a question.
+TEST_F(PerspectiveStartTest, ARefusedExteriorSetUpStopsBeforeTheModelAndEndsTheView) {
   P.DrawingMode = kModeExteriorPerspective;
   PerspectiveNewViews v = Doubles();
   v.exteriorNew = [](PlanProgram& P) { Note("exteriorNew"), P.DrawingCode = 0; };
+  v.exteriorView = [](PlanProgram& P) {
+    Note(P.CurrentTool == 4 ? "exteriorView abandon" : "exteriorView");
+  };
   PerspectiveStart(P, v);
-  EXPECT_EQ(calls, std::vector<std::string>{"exteriorNew"});
-  EXPECT_EQ(P.DrawingMode, kModeExteriorPerspective);
+  EXPECT_EQ(calls, (std::vector<std::string>{"exteriorNew", "exteriorView abandon"}));
+  EXPECT_EQ(P.DrawingMode, kModeIdle);
+  EXPECT_EQ(P.CurrentTool, 0);
+}
+
+// A 和室 drawn and saved before its roof plan (kCornerShoji has none), and "外観パース作成":
+// the box says the drawings the view needs are missing and that it ends; after OK the view has
+// ended: no palette, no canvas, nothing drawn, the mode and the menus as at idle. Started again,
+// it tells again and ends again. (The view stayed open, empty, with its palette, until
+// "作図を中止する".)
+TEST_F(PerspectiveStartTest, AnExteriorPerspectiveStartedBeforeTheRoofPlanEndsAfterItsBox) {
+  QString error;
+  ASSERT_TRUE(authored_houses::DescribeAndSave(
+      ui, QString::fromUtf8(authored_houses::kCornerShoji.description), P.Folders(1), &error))
+      << error.toStdString();
+  ChooseProject(QStringLiteral("CSHOJI"));
+  M().ZMset1();
+  const std::vector<std::string> idle = EnabledItems();
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    ui.Answer(MsgResult::OK, QStringLiteral("必要な図面がまだ入っていません、終ります｡"),
+              QStringLiteral("外観パース新規作成"));
+    M().Fmenu5_Click();
+    ui.ExpectScriptUsedUp();
+    EXPECT_EQ(P.DrawingMode, kModeIdle);
+    EXPECT_EQ(P.DrawingCode, 0);
+    EXPECT_FALSE(P.FormGnew.Loaded());
+    EXPECT_FALSE(P.FormPSZ.Loaded());
+    EXPECT_FALSE(P.FormPsaku.Loaded());
+    EXPECT_EQ(EnabledItems(), idle);
+    EXPECT_FALSE(M().Fmenu13->isEnabled());
+  }
+  // Nothing was written: the project has no exterior picture.
+  EXPECT_FALSE(QFile::exists(P.Folders(1) + "CSHOJI.M5"));
 }
 
 TEST_F(PerspectiveStartTest, OnlyAStoredPictureTheStoreKeptReachesTheEditor) {

@@ -270,9 +270,9 @@ TEST_F(DamagedPlanRoads, TheDetailedPlanOverADamagedFileAsksAndNoKeepsIt) {
 
 // The roads that make a drawing from the plan take nothing from a damaged one: told once, the
 // mode ends and every file stays as it was. A damaged roof plan ends only the roads that build
-// from the roof (the elevations end; the exterior perspective's set-up refuses and waits to be
-// abandoned, as for every plan it cannot build from); the others read no roof plan or release
-// it unread, and go on.
+// from the roof (the elevations end; the exterior perspective's set-up refuses, builds no model
+// and its view ends, as for every plan it cannot build from); the others read no roof plan or
+// release it unread, and go on.
 TEST_F(DamagedPlanRoads, EveryRoadThatBuildsFromThePlanTakesNothingOfADamagedOne) {
   enum Outcome { kEnds, kRefuses, kGoesOn, kGoesOnUntold };
   struct Road {
@@ -301,14 +301,15 @@ TEST_F(DamagedPlanRoads, EveryRoadThatBuildsFromThePlanTakesNothingOfADamagedOne
       ui.ExpectScriptUsedUp();
       // (The new detailed plan's own question follows the message.)
       EXPECT_EQ(Boxes(), outcome == kGoesOnUntold ? 0u : road.menu == &M::Fmenu111_Click && outcome == kGoesOn ? 2u : 1u);
-      if (outcome == kEnds) {
+      if (outcome == kEnds || outcome == kRefuses) {
         EXPECT_EQ(P.DrawingMode, plan::kModeIdle);
         EXPECT_FALSE(AnyDrawingWindow());
-      } else {
-        EXPECT_NE(P.DrawingMode, plan::kModeIdle);
         if (outcome == kRefuses) {
           EXPECT_EQ(P.DrawingCode, 0);  // no model is built
+          EXPECT_FALSE(P.FormGnew.Loaded());
         }
+      } else {
+        EXPECT_NE(P.DrawingMode, plan::kModeIdle);
         ui.Answer(MsgResult::Yes);  // the abandon question
         main->Fmenu13_Click();
         ui.ExpectScriptUsedUp();

@@ -7,7 +7,10 @@
 #include <array>
 #include <vector>
 
+#include "plan/store/drawing_store.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/plan_fixture.h"
+#include "tests/plan/store/house_project_fixture.h"
 
 namespace {
 
@@ -133,6 +136,81 @@ TEST(PlanCleanup, NoPieceBeyondTheTableAndNoSplitPastTheLimit) {
   ralvik_test::AddWall(U, 1, 500, 0, 500, 1000);
   plan::SplitWalls(U, 1);
   EXPECT_EQ(U.PlanElementCount(1, 1), 3003);
+}
+
+// A sliding window flush at a box's corner with its inner shoji, which the plan input stands 40
+// tenths inside beside it with the pair code on both (the sash 1, the shoji 2 on a level wall;
+// the other way round on an upright one): the shoji's end touches the side wall 40 from the
+// corner. An inner shoji is a screen beside its sash, not a wall meeting the side wall: the
+// walls stay whole. A plain sliding door standing there (no pair code), or a paired one whose
+// sash is gone, is an element of its own touching the wall, and splits it as before: the side
+// wall (0, 1920)-(0, 0) becomes (0, 1920)-(0, 40) and the piece (0, 40)-(0, 0) after the rest.
+TEST(PlanCleanup, AnInnerShojiBesideItsSashSplitsNoWall) {
+  const std::vector<Element> box{{0, 0, 1920, 0, 1}, {1920, 0, 1920, 1920, 1},
+                                 {1920, 1920, 0, 1920, 1}, {0, 1920, 0, 0, 1}};
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 5>> openings;  // x1, y1, x2, y2, field 6 of a sliding door
+    std::vector<Element> walls;                // the live walls after the clean-up
+  };
+  const Case cases[] = {
+      {"a shoji beside a sash on the north wall",
+       {{0, 0, 960, 0, 12102}, {0, 40, 960, 40, 22000}},
+       box},
+      {"the same drawn from the inner jamb",
+       {{960, 0, 0, 0, 12102}, {960, 40, 0, 40, 22000}},
+       box},
+      {"a shoji beside a sash on the west wall, touching the north wall",
+       {{0, 0, 0, 960, 22102}, {40, 0, 40, 960, 12000}},
+       box},
+      {"a plain sliding door 40 inside",
+       {{0, 0, 960, 0, 2102}, {0, 40, 960, 40, 2000}},
+       {{0, 0, 1920, 0, 1}, {1920, 0, 1920, 1920, 1}, {1920, 1920, 0, 1920, 1},
+        {0, 1920, 0, 40, 1}, {0, 40, 0, 0, 1}}},
+      {"a paired door whose sash is gone",
+       {{0, 40, 960, 40, 22000}},
+       {{0, 0, 1920, 0, 1}, {1920, 0, 1920, 1920, 1}, {1920, 1920, 0, 1920, 1},
+        {0, 1920, 0, 40, 1}, {0, 40, 0, 0, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool room : {false, true}) {
+      SCOPED_TRACE(room ? "in a room" : "before the rooms are laid");
+      common::PlanTables T;
+      for (const Element& w : box) ralvik_test::AddWall(T, 1, w[0], w[1], w[2], w[3]);
+      for (const auto& o : c.openings)
+        ralvik_test::AddOpening(T, 1, common::kSlidingDoor, o[0], o[1], o[2], o[3],
+                                static_cast<int16_t>(o[4]), 1800, 1800);
+      if (room) ralvik_test::AddRoom(T, 1, 2, 0, 0, 1920, 1920);
+      plan::SplitWalls(T, 3);
+      std::vector<Element> walls;
+      for (const Element& e : LiveElements(T, 1))
+        if (e[4] == common::kWall) walls.push_back(e);
+      EXPECT_EQ(walls, c.walls);
+    }
+  }
+}
+
+// The 和室 with a window and its inner shoji flush at each of two corners (fixture header),
+// drawn, saved by the program's own save and read back: its four walls whole as drawn. (The save
+// cut the west wall 40 from the south-west corner, where the south window's shoji ends on it,
+// and the north wall 40 from the north-west corner, where the west window's shoji does.)
+class SavedPlanCleanup : public ralvik_test::HouseProjectTest {};
+
+TEST_F(SavedPlanCleanup, TheSaveLeavesTheWallsBesideCornerShojiWhole) {
+  QString error;
+  ASSERT_TRUE(authored_houses::DescribeAndSave(
+      ui, QString::fromUtf8(authored_houses::kCornerShoji.description), P.Folders(1), &error))
+      << error.toStdString();
+  P.ProjectName = QStringLiteral("CSHOJI");
+  P.DrawingCode = 0;
+  ASSERT_TRUE(plan::DrawingLoad(P));
+  std::vector<Element> walls;
+  for (const Element& e : LiveElements(P, 1))
+    if (e[4] == common::kWall) walls.push_back(e);
+  EXPECT_EQ(walls, (std::vector<Element>{{0, 0, 1920, 0, 1}, {1920, 0, 1920, 2880, 1},
+                                         {1920, 2880, 0, 2880, 1}, {0, 2880, 0, 0, 1}}));
+  EXPECT_EQ(P.PlanElementCount(1, 1), 9);  // the four walls, two sashes and two shoji
 }
 
 TEST(SegmentCrossing, ResultCodes) {
