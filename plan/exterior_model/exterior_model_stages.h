@@ -75,6 +75,21 @@ void ModelPlanElement(PlanProgram& P);
 void RecordFoundationLine(PlanProgram& P);
 void ModelFitting(PlanProgram& P);
 void SetOpeningHeights(PlanProgram& P);
+// The heights of an opening of fitting height field7 and head height field8 (the element's
+// fields, in mm; their signs, and the head's ten-thousands, dropped) on a floor whose level is
+// floorLevelZ: the fitting height, the head height + 120 in mm, its top and bottom.
+struct OpeningHeights {
+  int16_t fittingMm;
+  double headMm, top, bottom;
+};
+OpeningHeights OpeningHeightsOver(const PlanProgram& P, int16_t floorLevelZ, int16_t field7,
+                                  int16_t field8);
+// The picture height of floor f's level: the foot of its walls, before the ground floor's
+// reach down to the ground.
+double FloorLevelHeight(const PlanProgram& P, int floor);
+// Whether element e of floor f is an opening the model keeps over a lower roof in a wall
+// between rooms (AbutmentOpenings): no wall piece, corner edge or foundation of its own.
+bool AboveLowerRoof(const ExteriorModelWork& W, int floor, int element);
 // The development views and the exterior model each have a bay-window pass of this name.
 namespace exterior {
 void BayWindowPass(PlanProgram& P);

@@ -20,6 +20,7 @@ constexpr int kModelFaceLimit = 399;
 constexpr int kFoundationOutlineRows = 300;
 constexpr int kFloorWallSegmentRows = 400;
 constexpr int kHouseAbutmentRows = 200;
+constexpr int kAbutmentOpeningRows = 200;
 constexpr int kBayWindowElementRows = 3000;
 constexpr int kOutlineElementLimit = 1500;  // porch and veranda edges stop above this count
 
@@ -60,12 +61,19 @@ struct ExteriorModelWork {
   // (roof face 1-400): the floor whose roof the face is (the units digit of its lines' field
   // 8), kept with the model so that the view knows each floor's own roof; 0 unknown.
   common::VbArray<int16_t> RoofFaceFloor;
-  // (field 1-6, row 1-200): x1, y1, z1, x2, y2, z2 of the stretches where a lower roof meets
+  // (field 1-7, row 1-200): x1, y1, z1, x2, y2, z2 of the stretches where a lower roof meets
   // the house along a wall abutment, the roof face on their left and the house's rooms on
-  // their right, kBesideAbutment off them; kept with the model for the view, which closes the
-  // house above them up to the roof over the house beside them.
+  // their right, kBesideAbutment off them, and the floor of the roof; kept with the model for
+  // the view, which closes the house above them up to the roof over the house beside them.
   common::VbArray<int16_t> HouseAbutments;
   int16_t HouseAbutmentCount = 1;
+  // (field 1-7, row 1-200): the openings standing over those stretches in a wall between rooms
+  // (a high window over a lower roof that butts into the wall): the stretch's row, the floor and
+  // the element, and the opening's plan ends x1, y1, x2, y2. The model keeps them as outside
+  // openings without a wall piece of their own; the view stands the face that closes the house
+  // over the stretch round them.
+  common::VbArray<int16_t> AbutmentOpenings;
+  int16_t AbutmentOpeningCount = 1;
   // First-floor wall lines (x1, y1, x2, y2, floor level) for the foundation band.
   common::VbArray<int16_t> FoundationOutline;
   int16_t FoundationOutlineCount = 1;

@@ -1,5 +1,7 @@
 // Which side of each plan element faces outside: elements with rooms on both sides and columns
-// beside a room leave the model; axis-parallel walls and fittings record their free side.
+// beside a room leave the model, but for an opening standing over a lower roof that meets its
+// wall; axis-parallel walls and fittings record their free side.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -133,6 +135,63 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
   }
 }
 
+// Tenths an opening may lie off a house abutment's line, and past its stretch's ends, and still
+// stand over it: the abutment runs along the wall the opening stands in.
+constexpr double kOnAbutment = 30;
+
+// The kinds the model draws as openings.
+bool IsOpeningKind(int kind) {
+  return kind == common::kSlidingDoor || kind == common::kSwingDoor ||
+         kind == common::kSingleSlidingDoor || kind == common::kFixedWindow ||
+         kind == common::kShutter || kind == common::kFoldingDoor;
+}
+
+// Element e of the floor, between two rooms, is an opening that stands wholly above a lower roof
+// meeting the house along its wall (a high window over a wing's roof that butts into the main
+// block): above that roof the wall is the house's outside, and the opening is kept as an outside
+// one, facing the lower roof, and listed with the stretch it stands over.
+bool KeepAboveLowerRoof(PlanProgram& P, int floor, int e) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const auto& E = P.PlanElements;
+  const int16_t code = E(5, floor, e);
+  if (!IsOpeningKind(code % 100) || common::IsBayElement(code)) return false;
+  const double x1 = E(1, floor, e), y1 = E(2, floor, e), x2 = E(3, floor, e), y2 = E(4, floor, e);
+  if (x1 == x2 && y1 == y2) return false;
+  const double sill = OpeningHeightsOver(P, common::CInt(FloorLevelHeight(P, floor)),
+                                         E(7, floor, e), E(8, floor, e))
+                          .bottom;
+  const auto& A = W.HouseAbutments;
+  for (int r = 1; r < W.HouseAbutmentCount && r <= A.UBound(2); ++r) {
+    if (A(7, r) != floor) continue;
+    const double ax = A(1, r), ay = A(2, r), bx = A(4, r), by = A(5, r);
+    const double dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
+    if (length == 0) continue;
+    // Where an end of the opening lies along the stretch and how far off its line, and the
+    // lower roof's top there.
+    bool over = true;
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+      const double along = ((x - ax) * dx + (y - ay) * dy) / length;
+      const double off = std::fabs((x - ax) * dy - (y - ay) * dx) / length;
+      const double t = std::clamp(along / length, 0.0, 1.0);
+      over = over && off <= kOnAbutment && along >= -kOnAbutment &&
+             along <= length + kOnAbutment && sill < A(3, r) + t * (A(6, r) - A(3, r));
+    }
+    if (!over || W.AbutmentOpeningCount > kAbutmentOpeningRows) continue;
+    const int n = W.AbutmentOpeningCount++;
+    const int16_t row[7] = {static_cast<int16_t>(r), static_cast<int16_t>(floor),
+                            static_cast<int16_t>(e), E(1, floor, e), E(2, floor, e),
+                            E(3, floor, e), E(4, floor, e)};
+    for (int f = 0; f < 7; ++f) W.AbutmentOpenings(f + 1, n) = row[f];
+    // The lower roof lies on the stretch's left.
+    int16_t side = kSideNone;
+    if (x1 == x2) side = dy < 0 ? kSideLargerX : kSideSmallerX;
+    if (y1 == y2) side = dx > 0 ? kSideLargerY : kSideSmallerY;
+    if (e <= W.ElementSide.UBound(2)) W.ElementSide(floor, e) = side;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ExteriorRoomCounts(int16_t code) {
@@ -153,7 +212,7 @@ void ExteriorSides(PlanProgram& P) {
       int a = 0, b = 0;
       ProbeSides(P, floor, j, kind, a, b);
       if (a == 1 && b == 1) {
-        E(5, floor, j) = 0;
+        if (!KeepAboveLowerRoof(P, floor, j)) E(5, floor, j) = 0;
         continue;
       }
       if (common::IsColumnKind(kind)) continue;

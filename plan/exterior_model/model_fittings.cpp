@@ -60,8 +60,11 @@ void FoundationLineBetween(PlanProgram& P, OpeningPoint a, OpeningPoint b) {
   W.Q1X = q[0], W.Q1Y = q[1], W.Q2X = q[2], W.Q2Y = q[3];
 }
 
+// An opening standing over a lower roof, in a wall between rooms, stands on no foundation.
 void FoundationUnderFitting(PlanProgram& P) {
-  if (P.ExteriorModel.BayPassFlag == 0) RecordFoundationLine(P);
+  const ExteriorModelWork& W = P.ExteriorModel;
+  if (W.BayPassFlag == 0 && !AboveLowerRoof(W, W.FloorIndex, W.ElementIndex))
+    RecordFoundationLine(P);
 }
 
 // An entrance door that reaches below the floor leaves only two stubs of half the wall
@@ -107,13 +110,22 @@ void PlaceOpeningEnds(ExteriorModelWork& W, OpeningPoint p1, OpeningPoint p2) {
 
 }  // namespace fitting
 
+OpeningHeights OpeningHeightsOver(const PlanProgram& P, int16_t floorLevelZ, int16_t field7,
+                                  int16_t field8) {
+  const int16_t fittingMm = common::ToInt16(std::abs(int32_t{field7}));
+  const double headMm = static_cast<double>(std::abs(int32_t{field8}) % 10000) + 120;
+  const double top = floorLevelZ - headMm / P.ModuleMm * 960;
+  return {fittingMm, headMm, top, top + static_cast<double>(fittingMm) / P.ModuleMm * 960};
+}
+
 void SetOpeningHeights(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   W.FittingPattern = static_cast<int16_t>(W.Parameter % 100);
-  W.FittingHeightMm = common::ToInt16(std::abs(int32_t{W.FittingHeight}));
-  W.OpeningHeadMm = static_cast<double>(W.HeadHeight) + 120;
-  W.OpeningTopZ = W.FloorLevelZ - W.OpeningHeadMm / P.ModuleMm * 960;
-  W.OpeningBottomZ = W.OpeningTopZ + static_cast<double>(W.FittingHeightMm) / P.ModuleMm * 960;
+  const OpeningHeights h = OpeningHeightsOver(P, W.FloorLevelZ, W.FittingHeight, W.HeadHeight);
+  W.FittingHeightMm = h.fittingMm;
+  W.OpeningHeadMm = h.headMm;
+  W.OpeningTopZ = h.top;
+  W.OpeningBottomZ = h.bottom;
   W.WorkTopZ = W.OpeningTopZ;
   W.WorkBottomZ = W.OpeningBottomZ;
   W.SegmentKind = kSegFitting;

@@ -111,6 +111,7 @@ void HouseAbutments(PlanProgram& P) {
       const double v[6] = {ax + t0 * (bx - ax), ay + t0 * (by - ay), az + t0 * (bz - az),
                            ax + t1 * (bx - ax), ay + t1 * (by - ay), az + t1 * (bz - az)};
       for (int f = 0; f < 6; ++f) W.HouseAbutments(f + 1, n) = CInt(v[f]);
+      W.HouseAbutments(7, n) = static_cast<int16_t>(floor);
     }
   }
 }

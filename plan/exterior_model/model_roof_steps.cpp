@@ -2,7 +2,10 @@
 // heights, a vertical face closes the gap from the lower face's edge up to the higher one's,
 // with a plumb line at each end, so that the views built on the model see no underside of the
 // higher face through it.
+#include <cmath>
+
 #include "common/canvas/roof_step.h"
+#include "common/files/plan_tables.h"
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/exterior_model/model_roof_edges.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -15,24 +18,36 @@ namespace {
 // Eaves and verge lines close their own edges (fascia, verge board and gable face).
 bool ClosedByItsBoards(int16_t field7) {
   const int kind = field7 % 100;
-  return kind == 1 || kind == 2;
+  return kind == common::kEavesFascia || kind == common::kVerge;
 }
 
-// Whether roof lines i and j, of different faces of one floor, neither an eaves nor a verge,
-// step on one plan line: the step in `s`.
+// Whether roof lines i and j, of different faces of one floor, step on one plan line: the step
+// in `s`. Lines that close their own edges make no step with each other; but an eaves standing
+// over another face's edge (a lower roof running up under a higher one's eaves, its fascia far
+// shallower than the gap) is a step like any other: the gap under the eaves is closed.
 bool StepBetweenLines(const PlanProgram& P, int i, int j, common::RoofStep& s) {
   const auto& R = P.RoofLines;
   auto line = [&](int k) {
     return common::RoofEdgeLine{double(R(1, 1, k)), double(R(1, 2, k)), double(R(1, 3, k)),
                                 double(R(1, 4, k)), double(R(1, 5, k)), double(R(1, 6, k))};
   };
-  auto taken = [&](int k) {
-    return R(1, 7, k) != 0 && R(1, 9, k) != 0 && !ClosedByItsBoards(R(1, 7, k));
-  };
-  if (i == j || !taken(i) || !taken(j) || R(1, 7, j) / 100 == R(1, 7, i) / 100 ||
+  auto live = [&](int k) { return R(1, 7, k) != 0 && R(1, 9, k) != 0; };
+  if (i == j || !live(i) || !live(j) || R(1, 7, j) / 100 == R(1, 7, i) / 100 ||
       R(1, 8, j) % 10 != R(1, 8, i) % 10)
     return false;
-  return common::RoofStepBetween(line(i), line(j), s);
+  const bool boardsI = ClosedByItsBoards(R(1, 7, i)), boardsJ = ClosedByItsBoards(R(1, 7, j));
+  if (boardsI && boardsJ) return false;
+  if (!boardsI && !boardsJ) return common::RoofStepBetween(line(i), line(j), s);
+  const int eaves = boardsI ? i : j;
+  if (R(1, 7, eaves) % 100 != common::kEavesFascia ||
+      !common::RoofStepBetween(line(i), line(j), s))
+    return false;
+  // The eaves must be the higher line: its height where the step begins is the step's top.
+  const common::RoofEdgeLine e = line(eaves);
+  const double dx = e.x2 - e.x1, dy = e.y2 - e.y1;
+  const double t = ((s.x1 - e.x1) * dx + (s.y1 - e.y1) * dy) / (dx * dx + dy * dy);
+  const double z = e.z1 + t * (e.z2 - e.z1);
+  return std::fabs(z - s.top1) < std::fabs(z - s.foot1);
 }
 
 }  // namespace

@@ -16,6 +16,18 @@ double ModelHeightZ(const PlanProgram& P, double hMm) {
   return (615 - hMm / P.ModuleMm * 96) * 10;
 }
 
+double FloorLevelHeight(const PlanProgram& P, int floor) {
+  const auto& B = P.BuildingSettings;
+  return floor == 1 ? ModelHeightZ(P, B(1))
+                    : ModelHeightZ(P, common::ToInt16(int32_t{B(floor)} + B(1)));
+}
+
+bool AboveLowerRoof(const ExteriorModelWork& W, int floor, int element) {
+  for (int r = 1; r < W.AbutmentOpeningCount && r <= W.AbutmentOpenings.UBound(2); ++r)
+    if (W.AbutmentOpenings(2, r) == floor && W.AbutmentOpenings(3, r) == element) return true;
+  return false;
+}
+
 namespace {
 
 // A neighbour's end within these of an element's first or second end, across and down, meets it.
@@ -59,19 +71,21 @@ void ModelFloorElements(PlanProgram& P, int floor) {
       W.P2X = x2;
       W.P2Y = y2;
       ExtendPlanExtent(W, x1, y1, x2, y2);
+      // An opening over a lower roof stands in the face closing the house there.
+      const bool overLowerRoof = AboveLowerRoof(W, floor, e);
       if (kind != 8 && kind <= 18) {
         if (common::IsBayElement(field5)) {
           if (W.BayWindowElementCount <= W.BayWindowElements.UBound(1))
             W.BayWindowElements(W.BayWindowElementCount) = static_cast<int16_t>(e);
           ++W.BayWindowElementCount;
           if (kind == 18) WallSegmentRecord(P);
-        } else if (kind != 18) {
+        } else if (kind != 18 && !overLowerRoof) {
           WallSegmentRecord(P);
         }
       }
       W.SegmentSide = e <= W.ElementSide.UBound(2) ? W.ElementSide(floor, e) : int16_t{0};
       if (!(common::IsBayElement(field5) && kind != 18)) {
-        WallCornerEdges(P);
+        if (!overLowerRoof) WallCornerEdges(P);
         W.KindCode = field5;
         W.Kind = static_cast<int16_t>(kind);
         W.Parameter = E(6, floor, e);
@@ -125,7 +139,7 @@ void WallCornerEdges(PlanProgram& P) {
   common::RunEnds ends(x1, y1, x2, y2, kCornerTouchingStart, kCornerTouchingEnd);
   for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
     const int16_t j5 = E(5, floor, j);
-    if (j5 == 0 || j == self) continue;
+    if (j5 == 0 || j == self || AboveLowerRoof(W, floor, j)) continue;
     const int jk = j5 % 100;
     if (j5 % 1000 >= 300) {
       if (jk != 18) continue;
@@ -184,8 +198,7 @@ void WallPass(PlanProgram& P) {
     const int f = W.FloorIndex;
     const auto& B = P.BuildingSettings;
     W.WallTopZ = ModelHeightZ(P, common::ToInt16(int32_t{B(f + 1)} + B(1)));
-    W.WallBottomZ =
-        f == 1 ? ModelHeightZ(P, B(1)) : ModelHeightZ(P, common::ToInt16(int32_t{B(f)} + B(1)));
+    W.WallBottomZ = FloorLevelHeight(P, f);
     W.FloorLevelZ = CInt(W.WallBottomZ);
     if (f == 1 && W.WallBottomZ < 6150) W.WallBottomZ = 6150;
     W.FloorWallSegments.ReDim(0, 5, 0, kFloorWallSegmentRows);

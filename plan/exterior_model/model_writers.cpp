@@ -17,7 +17,8 @@ void ExteriorModelReset(ExteriorModelWork& W) {
   W.ExteriorFaceCornerCount.ReDim(1, kModelFaces);
   W.ExteriorFaceAttribute.ReDim(1, kModelFaces);
   W.RoofFaceFloor.ReDim(1, kModelFaces);
-  W.HouseAbutments.ReDim(1, 6, 1, kHouseAbutmentRows);
+  W.HouseAbutments.ReDim(1, 7, 1, kHouseAbutmentRows);
+  W.AbutmentOpenings.ReDim(1, 7, 1, kAbutmentOpeningRows);
   W.FoundationOutline.ReDim(1, 5, 1, kFoundationOutlineRows);
   W.ElementSide.ReDim(1, 5, 1, 3000);
   W.FittingOutlineWork.ReDim(0, 4, 0, 185);

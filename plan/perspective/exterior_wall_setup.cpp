@@ -1,6 +1,7 @@
 #include "plan/perspective/exterior_wall_setup.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -134,22 +135,29 @@ double TopFrom(const ExteriorViewWork& W, int source, double top, double x, doub
 // which a point counts as on a polygon's outline.
 constexpr double kBesideEdge = 12;
 
+// The plan point kBesideEdge in from end (ax, ay) of a line toward its other end (bx, by): off
+// any roof outline that passes through the end itself. The end itself on a line too short.
+std::array<double, 2> JustInside(double ax, double ay, double bx, double by) {
+  const double length = std::hypot(bx - ax, by - ay);
+  if (length <= 2 * kBesideEdge) return {ax, ay};
+  const double w = kBesideEdge / length;
+  return {ax + w * (bx - ax), ay + w * (by - ay)};
+}
+
 // The top at end `end` (1 or 2) of piece k, whose end point alone gives `exact`: where the end
 // lies on the edge of a lower roof and the piece runs away from it under a higher one (an
 // opening or a piece ending at a lower roof's verge), the top the roof over the piece just
-// inside the end gives there. Taken at the end point, the lower roof would have the piece's top
-// slope down to it along the whole piece, and the house would stand open under the higher roof.
+// inside the end gives there; where it runs away under no roof the floor reaches (the floor
+// above stands on it), the floor's top. Taken at the end point, the lower roof would have the
+// piece's top slope down to it along the whole piece, and the house would stand open above it.
 int16_t EndTopInside(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit, int floor,
                      double top, const common::VbArray<int16_t>& S, int k, int end,
                      int16_t exact) {
   const double ax = S(1, k), ay = S(2, k), bx = S(3, k), by = S(4, k);
-  const double length = std::hypot(bx - ax, by - ay);
-  if (length <= 2 * kBesideEdge) return exact;
-  const double w = end == 1 ? kBesideEdge / length : 1 - kBesideEdge / length;
+  if (std::hypot(bx - ax, by - ay) <= 2 * kBesideEdge) return exact;
   const double ex = end == 1 ? ax : bx, ey = end == 1 ? ay : by;
-  const int source =
-      TopSourceAt(P, W, roofLimit, floor, top, ax + w * (bx - ax), ay + w * (by - ay));
-  if (source == 0) return exact;
+  const auto in = end == 1 ? JustInside(ax, ay, bx, by) : JustInside(bx, by, ax, ay);
+  const int source = TopSourceAt(P, W, roofLimit, floor, top, in[0], in[1]);
   const int16_t inside = CInt(TopFrom(W, source, top, ex, ey));
   return inside < exact - kTouch ? inside : exact;
 }
@@ -264,13 +272,48 @@ int RoofOverHouseBeside(const ExteriorViewWork& W, int roofLimit, double x, doub
   return h < line - kWallTopUnderRoof ? q.face : 0;
 }
 
+// The parts of the face closing the house over stretch r of the model's house abutments, from
+// its end a to its end b: along the abutment's line between the openings that stand over the
+// stretch (AbutmentOpenings), and over each opening a part of its own on the opening's line,
+// from end to end of it, in which the opening stands.
+std::vector<std::array<TopCorner, 2>> ClosingParts(const ExteriorModelWork& M, int r,
+                                                   TopCorner a, TopCorner b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+  auto along = [&](const TopCorner& c) { return ((c.x - a.x) * dx + (c.y - a.y) * dy) / length2; };
+  auto on = [&](double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return TopCorner{CInt(a.x + t * dx), CInt(a.y + t * dy), 0};
+  };
+  std::vector<std::array<TopCorner, 2>> openings;  // each from its end nearer a
+  const auto& O = M.AbutmentOpenings;
+  for (int k = 1; k < M.AbutmentOpeningCount && k <= O.UBound(2); ++k) {
+    if (O(1, k) != r) continue;
+    TopCorner p{O(4, k), O(5, k), 0}, q{O(6, k), O(7, k), 0};
+    if (along(p) > along(q)) std::swap(p, q);
+    openings.push_back({p, q});
+  }
+  std::sort(openings.begin(), openings.end(),
+            [&](const auto& u, const auto& v) { return along(u[0]) < along(v[0]); });
+  std::vector<std::array<TopCorner, 2>> parts;
+  TopCorner from = a;
+  for (const auto& o : openings) {
+    const TopCorner to = on(along(o[0]));
+    if (to.x != from.x || to.y != from.y) parts.push_back({from, to});
+    parts.push_back(o);
+    from = on(along(o[1]));
+  }
+  if (from.x != b.x || from.y != b.y) parts.push_back({from, b});
+  return parts;
+}
+
 // Where a lower roof meets the house along a wall abutment and the roof over the house beside
 // it stands higher (a bay's roof or a lean-to under the main roof's eaves, a lower face stepping
 // down from a higher one's eaves), the house stands on above the lower roof up to the higher
 // one: there is no wall element over a bay's opening, and a wall beside it stops at the lower
 // roof. A face on the abutment's line closes the house from the lower roof's top up to the
-// higher roof, a wall's gap under it. (Where the roof beside stands lower, the abutment is the
-// eaves of a roof over a lower part of the house, and nothing stands on it.)
+// higher roof, a wall's gap under it, an opening standing there in a part of its own. (Where the
+// roof beside stands lower, the abutment is the eaves of a roof over a lower part of the house,
+// and nothing stands on it.)
 void CloseAboveHouseAbutments(PlanProgram& P, ExteriorViewWork& W) {
   const ExteriorModelWork& M = P.ExteriorModel;
   const int roofLimit = P.ViewSettings(1, 5);
@@ -295,15 +338,22 @@ void CloseAboveHouseAbutments(PlanProgram& P, ExteriorViewWork& W) {
           if (source == 0) return line(x, y);
           return double(RoofPlaneHeight(W, source, float(x), float(y))) + kWallTopUnderRoof;
         }};
-    auto end = [&](const TopCorner& c) {
-      return TopCorner{c.x, c.y, CInt(rule.height(rule.source(c.x, c.y), c.x, c.y))};
+    // The roof at an end is judged just inside the part: another lower roof may meet the house
+    // at the end itself (two lean-tos meeting in a hip at the upper floor's corner), and the
+    // point beside the end lies on its outline.
+    auto end = [&](const TopCorner& c, const TopCorner& other) {
+      const auto in = JustInside(c.x, c.y, other.x, other.y);
+      return TopCorner{c.x, c.y, CInt(rule.height(rule.source(in[0], in[1]), c.x, c.y))};
     };
-    const std::vector<TopCorner> top = TopAlong(W, roofLimit, end(a), end(b), rule);
-    // No roof over the line anywhere: nothing to close.
-    const bool open = std::any_of(top.begin(), top.end(), [&](const TopCorner& c) {
-      return c.z < line(c.x, c.y) - 1;
-    });
-    if (open && !AppendStandingFace(P, W, top, b, a)) return;
+    auto foot = [&](const TopCorner& c) { return TopCorner{c.x, c.y, CInt(line(c.x, c.y))}; };
+    for (const auto& [p, q] : ClosingParts(M, r, a, b)) {
+      const std::vector<TopCorner> top = TopAlong(W, roofLimit, end(p, q), end(q, p), rule);
+      // No roof over the part anywhere: nothing to close.
+      const bool open = std::any_of(top.begin(), top.end(), [&](const TopCorner& c) {
+        return c.z < line(c.x, c.y) - 1;
+      });
+      if (open && !AppendStandingFace(P, W, top, foot(q), foot(p))) return;
+    }
   }
 }
 

@@ -1,12 +1,14 @@
 // The model's stages one by one, on small plans: roof faces, duplicate roof lines, exterior
 // sides, corner edges, element kinds, porches and verandas, and the foundation band.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "plan/exterior_model/model_roof_edges.h"
 #include "tests/plan/exterior_model/exterior_model_fixture.h"
 
 using namespace plan;
@@ -159,6 +161,126 @@ TEST_F(ModelStagesTest, WallAbutmentsAlongTheHouseAreKeptWhereItsRoomsLieBesideT
   };
   EXPECT_EQ(row(1), (std::array<int16_t, 6>{0, 3000, 4600, 2500, 3000, 4600}));
   EXPECT_EQ(row(2), (std::array<int16_t, 6>{4000, 2000, 4500, 4000, 0, 4700}));
+}
+
+// Two faces' lines on one plan line of one floor, the one above the other: a step of the roof,
+// closed by a face from the lower line up to the higher with a plumb line at each end, over the
+// stretch they share. An eaves counts when it stands over another face's edge (a lower roof
+// running up under it); two lines that close their own edges, an eaves under the other face's
+// edge or a verge, and lines of two floors, make no step. Pairs along y 3000 .. 13000 (x 0..2000
+// unless said), the upper first:
+//   y 3000: face 1's eaves from x 0 to 3000 at 4500 over face 2's wall abutment from x -500 to
+//     2000 at 4640: their shared stretch, x 0 to 2000, closed from 4640 up to 4500;
+//   y 5000: face 4's abutment at 4500 over face 3's eaves at 4700: none;
+//   y 7000: face 5's verge at 4500 over face 6's abutment at 4640: none;
+//   y 9000: face 7's eaves at 4500 over face 8's eaves at 4640: none;
+//   y 11000: face 9's eaves (floor 2) at 4500 over face 10's abutment (floor 1) at 4640: none;
+//   y 13000: face 11's ridge at 4500 over face 12's abutment at 4640: closed, x 0 to 2000.
+TEST_F(ModelStagesTest, AnEavesOverAnotherFacesEdgeOnItsLineIsAStepOfTheRoof) {
+  auto pair = [&](int y, int upperFace, int16_t upperKind, int upperFloor, int lowerFace,
+                  int16_t lowerKind, int16_t upperZ, int16_t lowerZ) {
+    AddRoofLine(P, upperKind, upperFace, upperFloor, 0, 0, y, upperZ, y == 3000 ? 3000 : 2000, y,
+                upperZ, 3200);
+    AddRoofLine(P, lowerKind, lowerFace, 1, 0, y == 3000 ? -500 : 0, y, lowerZ, 2000, y, lowerZ,
+                3200);
+  };
+  pair(3000, 1, common::kEavesFascia, 1, 2, common::kWallAbutment, 4500, 4640);
+  pair(5000, 4, common::kWallAbutment, 1, 3, common::kEavesFascia, 4500, 4700);
+  pair(7000, 5, common::kVerge, 1, 6, common::kWallAbutment, 4500, 4640);
+  pair(9000, 7, common::kEavesFascia, 1, 8, common::kEavesFascia, 4500, 4640);
+  pair(11000, 9, common::kEavesFascia, 2, 10, common::kWallAbutment, 4500, 4640);
+  pair(13000, 11, common::kRidge, 1, 12, common::kWallAbutment, 4500, 4640);
+  RoofStepFaces(P);
+  ASSERT_EQ(W().ExteriorFaceCount, 3);
+  EXPECT_EQ(Face(1), (std::vector<Corner>{
+                         {0, 3000, 4640}, {2000, 3000, 4640}, {2000, 3000, 4500}, {0, 3000, 4500}}));
+  EXPECT_EQ(Face(2), (std::vector<Corner>{{0, 13000, 4640},
+                                          {2000, 13000, 4640},
+                                          {2000, 13000, 4500},
+                                          {0, 13000, 4500}}));
+  const std::vector<Seg> plumb = Segments();
+  EXPECT_EQ(std::count(plumb.begin(), plumb.end(), Seg{0, 3000, 4500, 0, 3000, 4640, 1}) +
+                std::count(plumb.begin(), plumb.end(), Seg{0, 3000, 4640, 0, 3000, 4500, 1}),
+            1);
+  EXPECT_EQ(std::count(plumb.begin(), plumb.end(), Seg{2000, 3000, 4500, 2000, 3000, 4640, 1}) +
+                std::count(plumb.begin(), plumb.end(), Seg{2000, 3000, 4640, 2000, 3000, 4500, 1}),
+            1);
+  // The abutment under the eaves is closed by the step, not as a house abutment; the one over
+  // the eaves is not a step's.
+  EXPECT_TRUE(roof_edge::StepsWithAnotherFace(P, 2));
+  EXPECT_FALSE(roof_edge::StepsWithAnotherFace(P, 3));
+}
+
+// An opening in a wall between two rooms over a stretch where a lower roof meets the house
+// (HouseAbutments) stays in the model when it stands wholly above that roof's top there, an
+// outside one facing the lower roof, listed with the stretch (AbutmentOpenings); every other
+// element between the rooms leaves with the wall. Rooms (floor 1): A 0..2000 x 0..1000, B
+// 0..2000 x 1000..2000, C 2000..3000 x 0..2000. Stretches: 1 on floor 2 along y 1000 (none of
+// floor 1's), 2 along y 1000 from x 0 to 2000, the lower roof south of it (on its left) at 4500;
+// 3 along x 2000 from y 2000 to 0, the lower roof east of it, at 4500. The floor stands 500 mm up
+// (6150 - 500 x 960 / 1820 = 5886.3, 5886); an opening of height h under a head of H mm has its
+// sill at 5886 - (H + 120 - h) x 960 / 1820.
+TEST_F(ModelStagesTest, AnOpeningBetweenRoomsOverALowerRoofStaysAnOutsideOne) {
+  AddRoom(P, 1, 1, 0, 0, 2000, 1000);
+  AddRoom(P, 1, 1, 0, 1000, 2000, 2000);
+  AddRoom(P, 1, 1, 2000, 0, 3000, 2000);
+  const int16_t rows[3][7] = {{0, 1000, 4500, 2000, 1000, 4500, 2},
+                              {0, 1000, 4500, 2000, 1000, 4500, 1},
+                              {2000, 2000, 4500, 2000, 0, 4500, 1}};
+  for (int r = 0; r < 3; ++r)
+    for (int f = 0; f < 7; ++f) W().HouseAbutments(f + 1, r + 1) = rows[r][f];
+  W().HouseAbutmentCount = 4;
+  struct Case {
+    const char* name;
+    int16_t kind;
+    int x1, y1, x2, y2;
+    int16_t height, head;
+    int16_t side;  // -1: leaves the model
+    int16_t stretch;
+  };
+  const Case cases[] = {
+      // Sill 5886 - 3120 x 960 / 1820 = 4240.3, over 4500.
+      {"a high window", common::kFixedWindow, 200, 1000, 600, 1000, 600, 3600, kSideLargerY, 2},
+      {"a high window on the other wall", common::kFixedWindow, 2000, 200, 2000, 600, 600, 3600,
+       kSideLargerX, 3},
+      {"drawn the other way", common::kSlidingDoor, 1800, 1000, 1400, 1000, 600, 3600,
+       kSideLargerY, 2},
+      // Sill 5886 - 1120 x 960 / 1820 = 5295, under 4500.
+      {"a window of the usual height", common::kFixedWindow, 800, 1000, 1200, 1000, 1000, 2000,
+       -1, 0},
+      {"a door", common::kSwingDoor, 200, 1000, 600, 1000, 2000, 2000, -1, 0},
+      // Sill 5886 - 2220 x 960 / 1820 = 4715, its head over the roof's top but not its sill.
+      {"a window across the roof's top", common::kFixedWindow, 800, 1000, 1200, 1000, 1000, 3100,
+       -1, 0},
+      {"a high window 100 off the stretch", common::kFixedWindow, 200, 1100, 600, 1100, 600, 3600,
+       -1, 0},
+      {"the wall", common::kWall, 0, 1000, 2000, 1000, 0, 0, -1, 0},
+  };
+  for (const Case& c : cases)
+    ralvik_test::AddOpening(P, 1, c.kind, c.x1, c.y1, c.x2, c.y2, 1, c.height, c.head);
+  ExteriorSides(P);
+  std::vector<std::array<int16_t, 7>> kept;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int e = static_cast<int>(i) + 1;
+    SCOPED_TRACE(cases[i].name);
+    if (cases[i].side < 0) {
+      EXPECT_EQ(P.PlanElements(5, 1, e), 0);
+      continue;
+    }
+    EXPECT_EQ(P.PlanElements(5, 1, e), cases[i].kind);
+    EXPECT_EQ(W().ElementSide(1, e), cases[i].side);
+    EXPECT_TRUE(AboveLowerRoof(W(), 1, e));
+    kept.push_back({cases[i].stretch, 1, static_cast<int16_t>(e), static_cast<int16_t>(cases[i].x1),
+                    static_cast<int16_t>(cases[i].y1), static_cast<int16_t>(cases[i].x2),
+                    static_cast<int16_t>(cases[i].y2)});
+  }
+  std::vector<std::array<int16_t, 7>> listed;
+  for (int r = 1; r < W().AbutmentOpeningCount; ++r) {
+    std::array<int16_t, 7> row{};
+    for (int f = 0; f < 7; ++f) row[size_t(f)] = W().AbutmentOpenings(f + 1, r);
+    listed.push_back(row);
+  }
+  EXPECT_EQ(listed, kept);
 }
 
 TEST_F(ModelStagesTest, ExteriorSidesByTheRoomsBesideEachElement) {
