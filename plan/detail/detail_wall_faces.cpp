@@ -204,6 +204,12 @@ void EmitWallFinishLines(PlanProgram& P, DetailWork& w, int16_t code) {
 
 }  // namespace
 
+float WallFaceItemsReach(const DetailWork& w) {
+  // A face's ends move along it by H + 90 mm at most, and its lines and caps run H + 45 mm past
+  // them and lie H + 45 mm beyond the axis: within 3H + 180 mm of its ends' box.
+  return 10 * (3 * w.H + 200 * w.m) + 1;
+}
+
 void DetailWallFaces(PlanProgram& P, DetailWork& w) {
   for (int i = 1; i <= w.wallFaceCount; ++i) {
     w.x1 = w.wallFaces(1, i);
@@ -212,10 +218,8 @@ void DetailWallFaces(PlanProgram& P, DetailWork& w) {
     w.y2 = w.wallFaces(4, i);
     const int16_t code = w.wallFaces(5, i);
     if (!MeasureElementAxis(w)) continue;
-    // A face's ends move along it by H + 90 mm at most, and its lines and caps run H + 45 mm
-    // past them and lie H + 45 mm beyond the axis: what the face emits lies within 3H + 180 mm
-    // of its ends' box. The search for its neighbours only serves its lines.
-    if (BeyondRowsAndSheet(P, w, 10 * (3 * w.H + 200 * w.m) + 1)) continue;
+    // The search for its neighbours only serves its lines.
+    if (BeyondRowsAndSheet(P, w, WallFaceItemsReach(w))) continue;
     EmitWallFinishLines(P, w, code);
   }
 }

@@ -1,6 +1,8 @@
 // Walls and waist walls in the detailed plan: the room classes of a wall's two sides, its faces,
 // finish layers toward Japanese rooms and closets, its studs, and the faces it records for the
 // finish lines; a waist wall as a closed outline.
+#include <algorithm>
+
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
 #include "plan/shell/program.h"
@@ -67,6 +69,13 @@ void FramePoint(const DetailWork& w, float a, float b, int16_t& x, int16_t& y) {
 
 }  // namespace
 
+float WallItemsReach(const DetailWork& w) {
+  // Within 2H + 100 mm of the wall's ends' box: the faces H from the axis, the layers at most
+  // 30 mm beyond them, the studs within the faces and 45 mm past an end; the studs along the
+  // wall hang from a start moved 24 units at a time, each move rounded by half a tenth at most.
+  return 10 * (2 * w.H + 100 * w.m) + 0.5f * (w.L / kQuarterModule + 2) + 1;
+}
+
 void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code) {
   ++w.wallFaceCount;
   w.SegX1 = reversed ? w.x2 : w.x1;
@@ -87,6 +96,9 @@ void ClassifyWallSides(PlanProgram& P, DetailWork& w) {
     LoadElement(P, w, i);
     // A wall of no length has no sides and nothing to draw.
     if (!MeasureElementAxis(w)) continue;
+    // Its sides serve only what it and its faces draw: nothing of either, beyond the floor's
+    // rows and its sheet, and no later stage reads them.
+    if (BeyondRowsAndSheet(P, w, std::max(WallItemsReach(w), WallFaceItemsReach(w)))) continue;
     int16_t x, y;
     FramePoint(w, w.L / 2, -w.H, x, y);
     w.leftClass = RoomClassAtPoint(P, w, x, y);
@@ -109,12 +121,7 @@ void WallDetail(PlanProgram& P, DetailWork& w) {
   if (w.rightClass == 0) StoreFinishFace(P, w, true, kOutsideFace);
   if (!MeasureElementAxis(w)) return;
   const float H = w.H, m = w.m, L = w.L;
-  // What follows lies within 2H + 100 mm of the wall's ends' box: the faces H from the axis,
-  // the layers at most 30 mm beyond them, the studs within the faces and 45 mm past an end;
-  // the studs along the wall hang from a start moved 24 units at a time, each move rounded by
-  // half a tenth at most.
-  if (BeyondRowsAndSheet(P, w, 10 * (2 * H + 100 * m) + 0.5f * (L / kQuarterModule + 2) + 1))
-    return;
+  if (BeyondRowsAndSheet(P, w, WallItemsReach(w))) return;
   EmitFaceLinePair(P, w, 0, H);
   float pL = H, pR = H;
   const int16_t code = w.finishCode;

@@ -159,6 +159,10 @@ bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, floa
                            float maxX, float maxY);
 // The same for the current element's ends (x1 .. y2) widened by `reach` tenths on every side.
 bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach);
+// How far (tenths) beyond the current element's ends' box what a wall emits can lie
+// (WallDetail), and what one of its faces emits (DetailWallFaces); w.L is the element's.
+float WallItemsReach(const DetailWork& w);
+float WallFaceItemsReach(const DetailWork& w);
 // Takes the reach of CurrentFloor's sheet for the floor's items: the sheets keep their view
 // while a new plan is made.
 void TakeSheetReach(PlanProgram& P, DetailWork& w);
