@@ -18,6 +18,10 @@ namespace {
 constexpr int kBayWindowFirst = 300;
 // Two plan points within this of each other, across and down, touch.
 constexpr int kCornerTouching = 45;
+// A point this near an element of the floor above, across and along, lies on it; a wall end is
+// looked at this far in from the end.
+constexpr double kOnUpperLine = 5;
+constexpr double kBesideUpperEnd = 12;
 // Slopes closer than this continue each other.
 constexpr float kCornerSameSlope = 0.1f;
 // A roof farther than this from the girder line does not cap a plumb line.
@@ -221,6 +225,29 @@ void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
   if (ceiling >= ReqY2) return;
   ReqClass = kClassUpright;
   AddEdgeLine(ceiling);
+}
+
+bool ElevationGenerator::FloorAboveStandsOn(int row, int16_t x, int16_t depth, int16_t ox,
+                                            int16_t odepth) const {
+  const int f = FloorIndex;
+  if (f >= FloorTotal) return false;
+  // Looked at just inside the end: at an end where the floor above ends too, the wall beyond
+  // it (under a lean-to beside the floor above) is not stood on.
+  const double length = std::hypot(double(ox) - x, double(odepth) - depth);
+  const double w = length <= 2 * kBesideUpperEnd ? 0.5 : kBesideUpperEnd / length;
+  const double px = x + w * (ox - x), pd = depth + w * (odepth - depth);
+  const auto& E = P.PlanElements;
+  const PlanEnds cur{E(1, f, row), E(2, f, row), E(3, f, row), E(4, f, row)};
+  for (int j = 1; j <= P.PlanElementCount(1, f + 1) - 1; ++j) {
+    const int16_t word = E(5, f + 1, j);
+    if (word == 0 || !RunNeighbour(word) || common::IsBayElement(word)) continue;
+    PlanEnds above{E(1, f + 1, j), E(2, f + 1, j), E(3, f + 1, j), E(4, f + 1, j)};
+    if (!InLine(cur, above)) continue;
+    ToFaceFrame(above.x1, above.y1, above.x2, above.y2, word % 100);
+    if (common::LiesOnElement(px, pd, above.x1, above.y1, above.x2, above.y2, kOnUpperLine))
+      return true;
+  }
+  return false;
 }
 
 double ElevationGenerator::RoofTopAt(int16_t x, int16_t depth) {

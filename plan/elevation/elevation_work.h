@@ -186,6 +186,10 @@ class ElevationGenerator {
   // Wall surfaces under the roof.
   void BuildWallSurfaces();
   void RoofLevelAbove();
+  // Whether the floor above stands on floor element `row`'s line just inside its face end
+  // (x, depth), toward its other end (ox, odepth): a wall or fitting of that floor in line with
+  // it passes over there. The wall then runs up to the storey's top, whatever lower roof meets it.
+  bool FloorAboveStandsOn(int row, int16_t x, int16_t depth, int16_t ox, int16_t odepth) const;
 
   // Element drawing: the entry, the dispatch by kind and the segment appender.
   void DrawFaceElement();

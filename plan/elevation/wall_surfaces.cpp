@@ -59,8 +59,15 @@ void ElevationGenerator::BuildWallSurfaces() {
     LevelStartX = W(1, k), LevelStartDepth = W(2, k);
     LevelEndX = W(3, k), LevelEndDepth = W(4, k);
     RoofLevelAbove();
-    W(6, k) = top(StartCount, StartLevel);
-    W(7, k) = top(EndCount, EndLevel);
+    // Under the floor above a lower roof meeting the wall (a porch roof) lies in front of it:
+    // the wall runs on up to the storey's top there, however it was drawn in pieces.
+    const int row = W(5, k);
+    W(6, k) = FloorAboveStandsOn(row, W(1, k), W(2, k), W(3, k), W(4, k))
+                  ? common::CInt(FloorTop)
+                  : top(StartCount, StartLevel);
+    W(7, k) = FloorAboveStandsOn(row, W(3, k), W(4, k), W(1, k), W(2, k))
+                  ? common::CInt(FloorTop)
+                  : top(EndCount, EndLevel);
   }
   // Level walls at one depth that continue each other: row k grows over every row it meets.
   const auto level = [&](int r) {

@@ -260,6 +260,33 @@ TEST_F(ContinuingWallsTest, ABaysOrAWingsSideWallMakesNoPlumbLineAboveTheLowerRo
   }
 }
 
+// kCanopyHouse from the south (face 1): a porch roof (x 336..420, eaves 2400 mm at y 432 falling
+// 2 in 10 from the wall at y 384) on the ground floor of a two-storey wall that runs whole from x
+// 0 to 432 (3440 to 7760 across the face, the middle 216 at 5600). Above the porch the wall runs
+// on up to the storey's top, 6150 - 3500 x 960 / 1820 = 4304; the porch roof's top against the
+// wall is 2400 + 455 x 0.2 = 2491 mm up, 6150 - 2991 x 960 / 1820 = 4572. Between those levels the
+// wall is blank across its whole width: the north lean-to's eaves behind the house show only
+// beyond its ends, in every drawing. (Before, with the wall drawn in pieces, a piece or an opening
+// ending under the porch took the porch roof for its own, its top fell to it, and the lean-to's
+// eaves showed through the wall over x 6459..7605.)
+TEST_F(ContinuingWallsTest, APorchRoofOnATwoStoreyWallLeavesTheWallAboveItClosed) {
+  const double storeyTop = 4304, porchTop = 4572, left = 3440, right = 7760;
+  const Measure through = [&](const std::vector<joined_lines::Segment>& face) {
+    std::set<int> out;
+    for (const auto& s : face) {
+      const double lo = std::min(s.y1, s.y2), hi = std::max(s.y1, s.y2);
+      const double from = std::min(s.x1, s.x2), to = std::max(s.x1, s.x2);
+      if (hi > storeyTop + 1 && lo < porchTop - 1 && to > left + 1 && from < right - 1)
+        out.insert(int(std::lround(from)));
+    }
+    return out;
+  };
+  Places expected;
+  expected[0] = std::set<int>{};
+  ExpectInEveryDrawing(QString::fromUtf8(authored_houses::kCanopyHouse.description), expected,
+                       through, QStringLiteral("CANOPY"));
+}
+
 // kLeanTo seen from the west (face 2) and the east (face 4): the upper floor's wall runs flush
 // down into the ground floor's, and where the upper floor's south wall turns (y 2880) the
 // lean-to's roof meets the corner, at 4304 - 0.4 x 960 = 3920 (its girder height, 4304, at its
