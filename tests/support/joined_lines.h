@@ -8,7 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 #include <set>
 #include <utility>
 #include <string>
@@ -79,8 +80,13 @@ inline std::vector<std::string> Uncovered(const std::vector<Segment>& a,
                                           const std::vector<Segment>& b, double tolerance,
                                           const char* what) {
   constexpr double kCell = 64;
-  std::map<std::pair<long, long>, std::vector<size_t>> grid;
+  // The cells are kept by a key of both their numbers in a hash map, and the walk below asks for
+  // the cell it asked for last without looking it up again: a walk takes some forty points a cell.
+  std::unordered_map<uint64_t, std::vector<size_t>> grid;
   auto cell = [&](double v) { return long(std::floor(v / kCell)); };
+  auto key = [](long cx, long cy) {
+    return (uint64_t(uint32_t(int32_t(cx))) << 32) | uint64_t(uint32_t(int32_t(cy)));
+  };
   // Each segment of b goes into the cells it passes within `tolerance` of: those around points a
   // quarter cell apart along it (a point within `tolerance` of the segment lies within
   // `tolerance` + an eighth cell of one of them), not every cell of its box.
@@ -92,15 +98,24 @@ inline std::vector<std::string> Uncovered(const std::vector<Segment>& a,
       const double x = s.x1 + (s.x2 - s.x1) * k / steps, y = s.y1 + (s.y2 - s.y1) * k / steps;
       for (long cx = cell(x - reach); cx <= cell(x + reach); ++cx)
         for (long cy = cell(y - reach); cy <= cell(y + reach); ++cy) {
-          std::vector<size_t>& in = grid[{cx, cy}];
+          std::vector<size_t>& in = grid[key(cx, cy)];
           if (in.empty() || in.back() != i) in.push_back(i);
         }
     }
   }
+  uint64_t lastKey = 0;
+  const std::vector<size_t>* lastCell = nullptr;
+  bool asked = false;
   auto covered = [&](double x, double y) {
-    const auto at = grid.find({cell(x), cell(y)});
-    if (at == grid.end()) return false;
-    for (const size_t i : at->second) {
+    const uint64_t here = key(cell(x), cell(y));
+    if (!asked || here != lastKey) {
+      const auto at = grid.find(here);
+      lastCell = at == grid.end() ? nullptr : &at->second;
+      lastKey = here;
+      asked = true;
+    }
+    if (lastCell == nullptr) return false;
+    for (const size_t i : *lastCell) {
       const Segment& s = b[i];
       const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length2 = dx * dx + dy * dy;
       double t = length2 > 0 ? ((x - s.x1) * dx + (y - s.y1) * dy) / length2 : 0;
