@@ -294,6 +294,14 @@ bool StandsApartFromWalls(BirdsEyeModelWork& W) {
     if (j == W.Element || P.PlanElements(5, floor, j) < 1) continue;
     const double x1 = P.PlanElements(1, floor, j), y1 = P.PlanElements(2, floor, j);
     double x2 = P.PlanElements(3, floor, j), y2 = P.PlanElements(4, floor, j);
+    // The inner shoji of a corner window's two legs meet at the corner's inside, each standing
+    // there as it stands beside a sash in the middle of a wall: one does not stand the other in
+    // a wall.
+    const bool turning = (x2 - x1) * (b.y - a.y) != (y2 - y1) * (b.x - a.x);
+    if (P.PlanElements(5, floor, j) % 100 == common::kSlidingDoor &&
+        IntDiv(P.PlanElements(6, floor, j), 10000) >= 1 &&
+        turning && !LiesAlongWall(W, {x1, y1}, {x2, y2}))
+      continue;
     if (common::IsColumnKind(P.PlanElements(5, floor, j) % 100)) {
       x2 = x1;
       y2 = y1;

@@ -131,9 +131,11 @@ bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
 // Whether the element in hand is a sliding door of a sash and its inner shoji (the plan input
 // marks both with a pair code, field 6 of 10000 or more) that stands apart from the walls: no
 // other element ends where it ends (less than 10 off across x and y, a column's end its centre,
-// whichever way either was drawn) and it lies along no wall. The inner shoji stands so, 40
-// inside its sash. A sash stands in its wall however the wall was drawn: whole under it, in a
-// piece under it, or in pieces up to it (the wall stages carry the wall over the gap).
+// whichever way either was drawn; the other leg's inner shoji, met at a corner window's inside,
+// does not count) and it lies along no wall. The inner shoji stands so, 40 inside its sash,
+// from its sill to its head. A sash stands in its wall however the wall was drawn: whole under
+// it, in a piece under it, or in pieces up to it (the wall stages carry the wall over the gap,
+// or stand one under openings filling it).
 bool StandsApartFromWalls(BirdsEyeModelWork& W);
 void CollectLinearElement(BirdsEyeModelWork& W);
 void BuildRunFaces(BirdsEyeModelWork& W);

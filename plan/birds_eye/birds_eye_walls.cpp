@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
@@ -307,53 +308,120 @@ void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Poi
   }
 }
 
-// A wall drawn up to a door or window standing in the gap to another wall runs on under it, as
-// a wall drawn whole under its openings does: it is carried over the opening to the wall at the
-// opening's far end, and takes that wall over when it runs on in line (the pieces are one
-// wall), else meets it there. Where the opening's far end is a corner without a post, another
-// opening turning away there (a corner window), the wall is carried up to that corner, where
-// the wall carried over the other opening meets it. An opening lying over a wall (this one, or
-// a piece drawn under it) changes nothing, nor does one ending freely; the parts of a bay
-// window stand out of the wall's line and stay as they are.
-void CarryWallsOverOpenings(BirdsEyeModelWork& W) {
-  const PlanProgram& P = W.P;
-  const int floor = P.CurrentFloor;
-  std::vector<bool> taken(size_t(W.WallCount + 1), false);
-  // A wall other than k, not taken over, with an end touching q as an opening touches a wall.
-  const auto wallAt = [&](int k, Point2 q) {
-    for (int o = 1; o <= W.WallCount; ++o) {
-      const WallEnds& e = W.WallList[o];
-      if (o == k || taken[size_t(o)]) continue;
-      for (const Point2 end : {Start(e), End(e)})
-        if (std::abs(end.x - q.x) < 20 && std::abs(end.y - q.y) < 30) return o;
-    }
-    return 0;
-  };
-  const auto isOpening = [&](int j) {
-    const int16_t word = P.PlanElements(5, floor, j);
+// What carrying the walls over their openings asks of the floor: the openings that stand in a
+// wall's line (doors, windows, sliding doors, shutters; neither a bay window's parts nor an inner
+// shoji, which stands beside its sash) and the walls their ends meet.
+class WallGaps {
+ public:
+  explicit WallGaps(BirdsEyeModelWork& W)
+      : W_(W), floor_(W.P.CurrentFloor), taken_(size_t(W.WallCount + 1), false) {}
+
+  bool Taken(int k) const { return taken_[size_t(k)]; }
+  void Take(int k) { taken_[size_t(k)] = true; }
+
+  bool IsOpening(int j) const {
+    const int16_t word = P().PlanElements(5, floor_, j);
     const int kind = word % 100;
     return word >= 1 && !common::IsBayElement(word) &&
            (kind == 2 || (kind >= 4 && kind <= 7) || kind == 11);
-  };
-  // Whether an opening other than j, not in line with it, has an end touching q as an opening
-  // touches a wall: the corner of a corner window.
-  std::vector<int> near;
-  const auto openingTurnsAt = [&](int j, Point2 q) {
-    auto f = [&](int i, int n) { return int64_t{P.PlanElements(n, floor, i)}; };
-    const int qx = static_cast<int>(q.x), qy = static_cast<int>(q.y);
-    W.ElementEndBins.Query({qx - 19, qx + 19, qy - 29, qy + 29}, near);
-    for (const int i : near) {
-      if (i == j || !isOpening(i)) continue;
-      const bool touches = (std::abs(f(i, 1) - q.x) < 20 && std::abs(f(i, 2) - q.y) < 30) ||
-                           (std::abs(f(i, 3) - q.x) < 20 && std::abs(f(i, 4) - q.y) < 30);
-      const bool inLine = (f(i, 3) - f(i, 1)) * (f(j, 4) - f(j, 2)) ==
-                          (f(i, 4) - f(i, 2)) * (f(j, 3) - f(j, 1));
-      if (touches && !inLine) return true;
+  }
+  // An opening standing in a wall's line: an inner shoji stands 40 inside its sash, in none.
+  bool StandsInWallLine(int j) const {
+    return IsOpening(j) && !common::IsInnerShoji(P(), floor_, j);
+  }
+
+  // A wall other than k, not taken over, with an end touching q as an opening touches a wall.
+  int WallEndAt(int k, Point2 q) const {
+    for (int o = 1; o <= W_.WallCount; ++o) {
+      const WallEnds& e = W_.WallList[o];
+      if (o == k || taken_[size_t(o)]) continue;
+      for (const Point2 end : {Start(e), End(e)})
+        if (Touches(end, q)) return o;
+    }
+    return 0;
+  }
+  // Whether q lies on a wall, not taken over, that crosses the line of `e` (a T at q).
+  bool CrossingWallAt(const WallEnds& e, Point2 q) const {
+    for (int o = 1; o <= W_.WallCount; ++o) {
+      const WallEnds& c = W_.WallList[o];
+      if (taken_[size_t(o)] || InLine(c, e) || !OnWall(c, q)) continue;
+      return true;
     }
     return false;
-  };
+  }
+  // Whether an opening other than j, not in line with it, has an end touching q as an opening
+  // touches a wall: the corner of a corner window.
+  bool OpeningTurnsAt(int j, Point2 q) {
+    for (const int i : OpeningsTouching(q))
+      if (i != j && !InLine(Ends(i), Ends(j))) return true;
+    return false;
+  }
+  // An opening standing in a wall's line, in line with j and not in `chain`, with an end
+  // touching q: the next of openings drawn end to end; 0 for none.
+  int OpeningGoingOnAt(int j, Point2 q, const std::vector<int>& chain) {
+    for (const int i : OpeningsTouching(q))
+      if (std::find(chain.begin(), chain.end(), i) == chain.end() && StandsInWallLine(i) &&
+          OnLineOf(Ends(j), Ends(i)))
+        return i;
+    return 0;
+  }
+  // The end of opening j further from p.
+  Point2 FarEnd(int j, Point2 p) const {
+    const WallEnds e = Ends(j);
+    return std::hypot(e.x1 - p.x, e.y1 - p.y) > std::hypot(e.x2 - p.x, e.y2 - p.y) ? Start(e)
+                                                                                    : End(e);
+  }
+  WallEnds Ends(int j) const {
+    return {P().PlanElements(1, floor_, j), P().PlanElements(2, floor_, j),
+            P().PlanElements(3, floor_, j), P().PlanElements(4, floor_, j)};
+  }
+
+  static bool Touches(Point2 a, Point2 b) {
+    return std::abs(a.x - b.x) < 20 && std::abs(a.y - b.y) < 30;
+  }
+  static bool InLine(const WallEnds& a, const WallEnds& b) {
+    return int64_t(a.x2 - a.x1) * (b.y2 - b.y1) == int64_t(a.y2 - a.y1) * (b.x2 - b.x1);
+  }
+  // Whether b runs in line with a and on a's line.
+  static bool OnLineOf(const WallEnds& a, const WallEnds& b) {
+    const int64_t dx = a.x2 - a.x1, dy = a.y2 - a.y1;
+    return InLine(a, b) && (int64_t(b.x1) - a.x1) * dy == (int64_t(b.y1) - a.y1) * dx;
+  }
+
+ private:
+  const PlanProgram& P() const { return W_.P; }
+  const std::vector<int>& OpeningsTouching(Point2 q) {
+    const int qx = static_cast<int>(q.x), qy = static_cast<int>(q.y);
+    W_.ElementEndBins.Query({qx - 19, qx + 19, qy - 29, qy + 29}, near_);
+    const auto kept = std::remove_if(near_.begin(), near_.end(), [&](int i) {
+      const WallEnds e = Ends(i);
+      return !IsOpening(i) || !(Touches(Start(e), q) || Touches(End(e), q));
+    });
+    near_.erase(kept, near_.end());
+    return near_;
+  }
+
+  BirdsEyeModelWork& W_;
+  const int floor_;
+  std::vector<bool> taken_;
+  std::vector<int> near_;
+};
+
+// A wall drawn up to a door or window standing in the gap to another wall runs on under it, as
+// a wall drawn whole under its openings does: it is carried over the opening, and over the
+// openings drawn end to end in line with it, to the far end, where it takes over the wall
+// ending there when that runs on in line (the pieces are one wall), else meets the wall ending
+// there or crossing there (a T). Where the far end is a corner without a post, another opening
+// turning away there (a corner window), the wall is carried up to that corner, where the wall
+// carried over the other opening meets it. An opening lying over a wall (this one, or a piece
+// drawn under it) changes nothing, nor do openings ending freely; the parts of a bay window and
+// the inner shoji stand out of the wall's line and stay as they are.
+void CarryWallsOverOpenings(BirdsEyeModelWork& W, WallGaps& gaps) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  std::vector<int> chain;
   for (int k = 1; k <= W.WallCount; ++k) {
-    if (taken[size_t(k)]) continue;
+    if (gaps.Taken(k)) continue;
     WallInHand wall;
     wall.e = W.WallList[k];
     wall.vertical = wall.e.x1 == wall.e.x2;
@@ -366,36 +434,98 @@ void CarryWallsOverOpenings(BirdsEyeModelWork& W) {
         OpeningsAlongAt(W, wall.vertical, wall.slope, p, W.Found);
         const std::vector<int> openings = W.Found;
         for (const int j : openings) {
-          if (!isOpening(j)) continue;
-          auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
-          if (OnWallInLine(W, k, wall, {(f(1) + f(3)) / 2, (f(2) + f(4)) / 2})) continue;
-          const bool farIsStart =
-              std::hypot(f(1) - p.x, f(2) - p.y) > std::hypot(f(3) - p.x, f(4) - p.y);
-          const Point2 far = farIsStart ? Point2{f(1), f(2)} : Point2{f(3), f(4)};
-          const int beyond = wallAt(k, far);
-          if (beyond == 0 && !openingTurnsAt(j, far)) continue;
-          const WallEnds was = e;
-          common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, P.PlanElements(1, floor, j),
-                                 P.PlanElements(2, floor, j), P.PlanElements(3, floor, j),
-                                 P.PlanElements(4, floor, j));
-          if (beyond == 0) {
-            moved = moved || e.x1 != was.x1 || e.y1 != was.y1 || e.x2 != was.x2 || e.y2 != was.y2;
-            continue;
+          if (!gaps.IsOpening(j)) continue;
+          const WallEnds o = gaps.Ends(j);
+          if (OnWallInLine(W, k, wall, {(o.x1 + o.x2) / 2.0, (o.y1 + o.y2) / 2.0})) continue;
+          if (!gaps.StandsInWallLine(j)) continue;
+          chain.assign(1, j);
+          Point2 far = gaps.FarEnd(j, p);
+          int beyond = 0;
+          for (;;) {
+            beyond = gaps.WallEndAt(k, far);
+            if (beyond != 0 || gaps.CrossingWallAt(e, far) ||
+                gaps.OpeningTurnsAt(chain.back(), far))
+              break;
+            const int next = gaps.OpeningGoingOnAt(j, far, chain);
+            if (next == 0) break;
+            far = gaps.FarEnd(next, far);
+            chain.push_back(next);
           }
-          const WallEnds& o = W.WallList[beyond];
-          if (int64_t(o.x2 - o.x1) * (e.y2 - e.y1) == int64_t(o.y2 - o.y1) * (e.x2 - e.x1)) {
-            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, o.x1, o.y1, o.x2, o.y2);
-            taken[size_t(beyond)] = true;
+          if (beyond == 0 && !gaps.CrossingWallAt(e, far) &&
+              !gaps.OpeningTurnsAt(chain.back(), far))
+            continue;
+          const WallEnds was = e;
+          for (const int i : chain)
+            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, P.PlanElements(1, floor, i),
+                                   P.PlanElements(2, floor, i), P.PlanElements(3, floor, i),
+                                   P.PlanElements(4, floor, i));
+          if (beyond != 0 && WallGaps::InLine(W.WallList[beyond], e)) {
+            const WallEnds& b = W.WallList[beyond];
+            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, b.x1, b.y1, b.x2, b.y2);
+            gaps.Take(beyond);
           }
           moved = moved || e.x1 != was.x1 || e.y1 != was.y1 || e.x2 != was.x2 || e.y2 != was.y2;
         }
       }
     }
   }
+}
+
+// Openings, one or more drawn end to end in line, that fill the whole gap between two walls
+// with no wall drawn in their line: the walls drawn in pieces up to each opening have no piece
+// there at all, where the walls drawn whole have one under the openings from the one wall to the
+// other. That wall stands here too. An end meets a wall where it lies on it, at its end or along
+// it (a T), or at a corner without a post, another opening turning away there (a corner
+// window); at least one end meets a wall.
+void WallsUnderFilledGaps(BirdsEyeModelWork& W, WallGaps& gaps) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const int count = P.PlanElementCount(1, floor) - 1;
+  std::vector<bool> seen(size_t(count + 1), false);
+  std::vector<int> chain;
+  const auto onAnyWall = [&](Point2 q) {
+    for (int o = 1; o <= W.WallCount; ++o)
+      if (OnWall(W.WallList[o], q)) return true;
+    return false;
+  };
+  for (int j = 1; j <= count; ++j) {
+    if (seen[size_t(j)] || !gaps.IsOpening(j)) continue;
+    const WallEnds o = gaps.Ends(j);
+    if ((o.x1 == o.x2 && o.y1 == o.y2) || LiesAlongWall(W, Start(o), End(o))) continue;
+    if (!gaps.StandsInWallLine(j)) continue;
+    // The openings drawn end to end in line with j, each way.
+    WallEnds run = o;
+    chain.assign(1, j);
+    Point2 ends[2] = {Start(o), End(o)};
+    for (Point2& q : ends)
+      for (int next; !onAnyWall(q) && (next = gaps.OpeningGoingOnAt(j, q, chain)) != 0;) {
+        q = gaps.FarEnd(next, q);
+        chain.push_back(next);
+        const WallEnds n = gaps.Ends(next);
+        common::TakeOverInLine(run.x1, run.y1, run.x2, run.y2, n.x1, n.y1, n.x2, n.y2);
+      }
+    for (const int i : chain) seen[size_t(i)] = true;
+    const bool meets[2] = {onAnyWall(ends[0]), onAnyWall(ends[1])};
+    if (!(meets[0] || meets[1])) continue;
+    if ((!meets[0] && !gaps.OpeningTurnsAt(j, ends[0])) ||
+        (!meets[1] && !gaps.OpeningTurnsAt(j, ends[1])))
+      continue;
+    if (W.WallCount >= kWallListSize) return;
+    W.WallList[++W.WallCount] = run;
+  }
+}
+
+// The walls carried over their openings, the walls taken over by others left out, and the walls
+// standing under the openings that fill a gap with no wall in line.
+void WallsThroughOpenings(BirdsEyeModelWork& W) {
+  WallGaps gaps(W);
+  CarryWallsOverOpenings(W, gaps);
   int kept = 0;
   for (int k = 1; k <= W.WallCount; ++k)
-    if (!taken[size_t(k)]) W.WallList[++kept] = W.WallList[k];
+    if (!gaps.Taken(k)) W.WallList[++kept] = W.WallList[k];
   W.WallCount = kept;
+  WallGaps left(W);  // over the walls kept, none taken
+  WallsUnderFilledGaps(W, left);
 }
 
 // Where another wall's end lies on a wall between its ends at an angle (a T), the wall is
@@ -464,7 +594,7 @@ void WallOutlines(BirdsEyeModelWork& W) {
     if (e.x1 == e.x2 && e.y1 == e.y2) continue;
     W.WallList[++W.WallCount] = e;
   }
-  CarryWallsOverOpenings(W);
+  WallsThroughOpenings(W);
   SplitWallsAtTees(W);
   W.WallStartBins.Clear();
   W.WallEndBins.Clear();

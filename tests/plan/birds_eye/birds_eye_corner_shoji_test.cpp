@@ -1,0 +1,276 @@
+// The bird's-eye view of corner windows without a post whose legs have their inner shoji
+// meeting at the corner's inside, and of openings that fill a whole gap between two walls with
+// no wall drawn in their line (corner_window_houses.h): the model as the house stands, every
+// way a newcomer draws the walls, held against rays from the eye and against the walls drawn
+// whole.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/corner_window_houses.h"
+#include "tests/plan/birds_eye/birds_eye_visibility_fixture.h"
+
+using namespace plan;
+using namespace birds_eye_test;
+using authored_houses::House;
+
+namespace {
+
+// Heights in the model's levels (0 the floor, minus the height, 960 a module of 1820 mm), worked
+// by hand: a head is raised 30 mm, a sill lies the fitting's height below it, each rounded.
+// 1800 mm under a 2000 head: head 2030 mm = 1070.8, sill 1070.8 - 949.5 (1071 - 949).
+constexpr int16_t kShojiHead = -1071, kShojiSill = -122;
+// A shoji as the plan input places it, no height: 1787 mm under a head of 1787 (1817 mm =
+// 958.4; 1787 mm = 942.6).
+constexpr int16_t kUnsetShojiHead = -958, kUnsetShojiSill = -15;
+
+class BirdsEyeCornerShoji : public BirdsEyeVisibility {
+ protected:
+  // Describes the house, as drawn, and shows floor `floor` as the mode's start does.
+  void Show(const QString& text, const House& house, int floor = 1) {
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, text, P.Folders(1), &error)) << error.toStdString();
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+    ChooseProject(QString::fromUtf8(house.name));
+    ShowFloor(floor);
+  }
+  void ShowFloor(int floor) {
+    P.CurrentFloor = static_cast<int16_t>(floor);
+    P.DrawingMode = kModeBirdsEye;
+    ShowPerspectiveCanvas(P);
+    P.FormTnew();
+    StartViewOfFloor();
+  }
+
+  // The inner shoji of the current floor: the paired sliding doors (the pair code) that stand off
+  // the outline of the floor's walls, where their sashes stand.
+  std::vector<std::array<int, 6>> Shoji() const {
+    const int floor = P.CurrentFloor;
+    auto f = [&](int i, int k) { return int(P.PlanElements(k, floor, i)); };
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+    for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
+      if (f(i, 5) % 100 != 1) continue;
+      for (int k : {1, 3}) {
+        x0 = std::min(x0, f(i, k)), x1 = std::max(x1, f(i, k));
+        y0 = std::min(y0, f(i, k + 1)), y1 = std::max(y1, f(i, k + 1));
+      }
+    }
+    std::vector<std::array<int, 6>> out;  // x1, y1, x2, y2, fitting height, head height (mm)
+    for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
+      if (f(i, 5) % 100 != 2 || f(i, 6) < 10000) continue;
+      const bool onOutline = (f(i, 1) == f(i, 3) && (f(i, 1) == x0 || f(i, 1) == x1)) ||
+                             (f(i, 2) == f(i, 4) && (f(i, 2) == y0 || f(i, 2) == y1));
+      if (!onOutline) out.push_back({f(i, 1), f(i, 2), f(i, 3), f(i, 4), f(i, 7), f(i, 8)});
+    }
+    return out;
+  }
+
+  // The check holds the picture against the shoji as they stand: a screen from its sill to its
+  // head (a head raised 30 mm as every fitting's; a shoji without a height is 1787 mm high under
+  // a head as high), and nothing else in its plane.
+  void HoldAgainstShojiAsTheyStand() {
+    standing = [this](std::vector<std::vector<Point3>>& faces) {
+      const double perMm = 960.0 / P.ModuleMm;
+      for (const auto& s : Shoji()) {
+        const double ax = s[0], ay = s[1], bx = s[2], by = s[3];
+        const double along = std::hypot(bx - ax, by - ay);
+        const auto inPlane = [&](const Point3& p) {
+          return std::abs((bx - ax) * (p.y - ay) - (by - ay) * (p.x - ax)) / along < 1.5;
+        };
+        faces.erase(std::remove_if(faces.begin(), faces.end(),
+                                   [&](const std::vector<Point3>& c) {
+                                     return std::all_of(c.begin(), c.end(), inPlane);
+                                   }),
+                    faces.end());
+        const double height = s[4] == 0 ? 1787 : std::abs(s[4]);
+        const double head = s[4] == 0 ? 1787 : std::abs(s[5]);
+        const double top = 5000 - (head + 30) * perMm, sill = top + height * perMm;
+        faces.push_back({{ax, top, ay}, {bx, top, by}, {bx, sill, by}, {ax, sill, ay}});
+      }
+    };
+  }
+
+  // The faces of the model lying in the plane of the shoji (x1, y1)-(x2, y2), as the levels of
+  // their highest and lowest corners.
+  std::vector<std::pair<int, int>> FacesInPlaneOf(const std::array<int, 6>& s) const {
+    std::vector<std::pair<int, int>> out;
+    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+      bool inPlane = true;
+      int high = 1 << 20, low = -(1 << 20);
+      for (int j = 1; j <= 4; ++j) {
+        const int x = P.RoofLines(f, 1, j), v = P.RoofLines(f, 2, j), y = P.RoofLines(f, 3, j);
+        inPlane = inPlane && (int64_t(s[2] - s[0]) * (y - s[1]) == int64_t(s[3] - s[1]) * (x - s[0]));
+        high = std::min(high, v), low = std::max(low, v);
+      }
+      if (inPlane) out.push_back({high, low});
+    }
+    return out;
+  }
+
+  // Storey-high vertical edges of the model at plan point (x, y).
+  int UprightsAt(int x, int y) const {
+    int n = 0;
+    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
+      auto e = [&](int k) { return int(P.Entities2D(1, k, r)); };
+      if (e(1) == x && e(3) == y && e(4) == x && e(6) == y && std::abs(e(2) - e(5)) == 1582) ++n;
+    }
+    return n;
+  }
+};
+
+// Each eye at the 視点高 slider's lowest, middle and highest positions.
+std::vector<Eye> AtThreeHeights(const std::vector<Eye>& points) {
+  std::vector<Eye> eyes;
+  for (const Eye& p : points)
+    for (int h : {50, 75, 100}) eyes.push_back({p.x, p.y, h, p.magnification});
+  return eyes;
+}
+
+// The shoji of a corner window's legs meet at the corner's inside. Each stands there as a shoji
+// stands beside its sash in the middle of a wall: a screen from its sill to its head, 40 tenths
+// inside the wall's line, with no wall of its own round it. (They stood in a wall from the floor
+// to the storey's top, with the sides and foot lines of a wall 40 tenths inside the real one:
+// the floor line under the shoji was hidden by a face that was not there, or drawn through the
+// shoji.) Every way the walls are drawn; the levels by hand.
+TEST_F(BirdsEyeCornerShoji, TheInnerShojiOfACornerWindowStandFromTheirSillsToTheirHeads) {
+  struct Case {
+    const House* house;
+    int floor;
+    int16_t head, sill;
+  };
+  const Case cases[] = {
+      {&corner_window_houses::kCornerWindowWashitsu, 1, kShojiHead, kShojiSill},
+      {&corner_window_houses::kCornerWindowLdk, 1, kShojiHead, kShojiSill},
+      {&corner_window_houses::kCornerWindowHipTwoFloors, 1, kShojiHead, kShojiSill},
+      {&corner_window_houses::kCornerWindowHipTwoFloors, 2, kUnsetShojiHead, kUnsetShojiSill}};
+  for (const Case& c : cases)
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(std::string(c.house->name) + " floor " + std::to_string(c.floor) + " " +
+                   form.name);
+      Show(form.draw(QString::fromUtf8(c.house->description)), *c.house, c.floor);
+      const auto shoji = Shoji();
+      ASSERT_EQ(shoji.size(), 2u);
+      for (const auto& s : shoji)
+        EXPECT_EQ(FacesInPlaneOf(s), (std::vector<std::pair<int, int>>{{c.head, c.sill}}));
+    }
+}
+
+// The three houses with a corner window whose legs have their inner shoji, every way a
+// newcomer draws the walls, each floor from the view's start position and from an eye beyond
+// the corner, at the lowest, middle and highest eye: what rays see with the shoji as they stand,
+// and one picture whatever the form.
+TEST_F(BirdsEyeCornerShoji, ACornerWindowWithItsInnerShojiIsSeenAsItStands) {
+  struct Case {
+    const House* house;
+    int floor;
+    Eye beyond;  // beyond the corner window
+  };
+  const Case cases[] = {
+      {&corner_window_houses::kCornerWindowWashitsu, 1, {3800, 2800, 0, 75}},
+      {&corner_window_houses::kCornerWindowLdk, 1, {-1000, 3800, 0, 75}},
+      {&corner_window_houses::kCornerWindowHipTwoFloors, 1, {-1000, -1000, 0, 75}},
+      {&corner_window_houses::kCornerWindowHipTwoFloors, 2, {4800, 3800, 0, 75}}};
+  HoldAgainstShojiAsTheyStand();
+  for (const Case& c : cases) {
+    const std::vector<Eye> eyes = AtThreeHeights({{3200, 3200, 0}, c.beyond});
+    std::vector<std::vector<PictureSegment>> reference;  // by eye: the walls drawn whole
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      const std::string label = std::string(c.house->name) + "_floor" + std::to_string(c.floor) +
+                                "_" + form.name;
+      SCOPED_TRACE(label);
+      Show(form.draw(QString::fromUtf8(c.house->description)), *c.house, c.floor);
+      ExpectOnePicture(eyes, label, reference);
+    }
+  }
+}
+
+// Where openings fill a whole gap between two walls, with no wall drawn in their line (drawn in
+// pieces up to each opening, the wall under them has no piece at all), a wall stands under them
+// from the one wall to the other, as the walls drawn whole stand: its upright edges where it
+// meets the walls it runs between, by hand 36.5 off the walls' centre lines (half of twice the
+// offset t = 36.67, made whole), rounded halves to even (1440 - 36.5 = 1403.5 to 1404): the
+// 縁側's shoji from the west wall to the east one (Ts at y 1440), its two windows end to end
+// between the 縁側's corners (y 2400); the LDK's partition carried over its door to the east
+// wall it meets in a T.
+TEST_F(BirdsEyeCornerShoji, OpeningsFillingAWholeGapStandInAWall) {
+  struct Case {
+    const House* house;
+    std::vector<std::array<int, 2>> uprights;
+  };
+  const Case cases[] = {
+      {&corner_window_houses::kEngawaWashitsu,
+       {{{36, 1404}}, {{36, 1476}}, {{1884, 1404}}, {{1884, 1476}}, {{36, 2364}}, {{1884, 2364}},
+        {{-36, 2436}}, {{1956, 2436}}}},
+      {&corner_window_houses::kCornerWindowLdk, {{{3804, 1404}}, {{3804, 1476}}}},
+      {&corner_window_houses::kEightMatWashitsu, {{{2844, 1884}}, {{2844, 1956}}}}};
+  for (const Case& c : cases)
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(std::string(c.house->name) + " " + form.name);
+      Show(form.draw(QString::fromUtf8(c.house->description)), *c.house);
+      for (const auto& [x, y] : c.uprights)
+        EXPECT_EQ(UprightsAt(x, y), 1) << "at " << x << ", " << y;
+
+    }
+}
+
+// The 縁側 和室, the 8-mat 和室 and the 6-tatami 和室 with its corner window, their walls drawn
+// whole and in pieces up to each opening, at the origin, moved left of and above it, to the
+// lower right and turned a quarter with the eye: over the house and round it, low and high, what
+// rays see, and the picture of the walls drawn whole at the origin, moved or turned with the
+// house. (Drawn in pieces, nothing stood under the openings filling a gap: the upright edges
+// where they meet the walls they run between were lost.)
+TEST_F(BirdsEyeCornerShoji, WallsInPiecesUpToOpeningsFillingAGapShowThePictureOfTheWallsWhole) {
+  const House* houses[] = {&corner_window_houses::kEngawaWashitsu,
+                           &corner_window_houses::kEightMatWashitsu,
+                           &corner_window_houses::kCornerWindowWashitsu};
+  HoldAgainstShojiAsTheyStand();
+  std::vector<Eye> eyes;
+  for (const Eye& e : EyesAround({{3200, 3200}, {960, 700}, {4400, -2000}}))
+    if (e.height == 50 || e.height == 100) eyes.push_back(e);
+  for (const House* house : houses) {
+    const QString whole = QString::fromUtf8(house->description);
+    const QString pieces = authored_houses::WithWallsSplitAtOpenings(whole);
+    // The houses' largest wall y, tenths: a quarter turn takes (x, y) to (depth - y, x).
+    int depth = 0;
+    for (const QString& line : whole.split('\n'))
+      if (line.startsWith(QStringLiteral("wall ")))
+        for (int k : {2, 4}) depth = std::max(depth, 10 * line.split(' ')[k].toInt());
+    struct Placement {
+      std::string name;
+      QString text;
+      int dx, dy;
+      bool turned;
+    };
+    // (The forms module by module are held against the walls whole above.)
+    std::vector<Placement> placements = {{"whole", whole, 0, 0, false},
+                                         {"in pieces", pieces, 0, 0, false}};
+    placements.push_back({"in pieces, up left", authored_houses::Moved(pieces, -12, -10),
+                          -12 * 960, -10 * 960, false});
+    placements.push_back({"in pieces, lower right", authored_houses::Moved(pieces, 14, 12),
+                          14 * 960, 12 * 960, false});
+    placements.push_back({"in pieces, turned", authored_houses::Turned(pieces), 0, 0, true});
+    std::vector<std::vector<PictureSegment>> reference;
+    for (const Placement& at : placements) {
+      const std::string label = std::string(house->name) + "_" + at.name;
+      SCOPED_TRACE(label);
+      Show(at.text, *house);
+      ExpectOnePicture(
+          eyes, label, reference,
+          [&](const Eye& origin) {
+            return at.turned ? Eye{depth - origin.y, origin.x, origin.height}
+                             : Eye{origin.x + at.dx, origin.y + at.dy, origin.height};
+          },
+          [&](const PictureSegment& s) {
+            return at.turned ? PictureSegment{s.y1, depth - s.x1, s.y2, depth - s.x2}
+                             : PictureSegment{s.x1 - at.dx, s.y1 - at.dy, s.x2 - at.dx,
+                                              s.y2 - at.dy};
+          });
+    }
+  }
+}
+
+}  // namespace
