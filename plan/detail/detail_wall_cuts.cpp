@@ -1,10 +1,12 @@
 // The walls of a floor as the detailed plan draws them. The plan input never cuts a wall at a door
 // or window: the opening is an element of its own, and a wall clicked corner to corner runs on
-// under every opening standing on it. The detailed plan draws a wall's faces, finish layers and
-// studs over its whole length and each opening's jambs, frames and leaves where it stands, so a
-// wall drawn whole is taken here as the same wall drawn in pieces up to each opening's ends: every
-// later stage (the wall pass, the openings' end joints and end treatments, the finish lines'
-// neighbours, the column casings) then sees the one floor, however the walls were drawn.
+// under every opening standing on it, and under a hanging or waist wall too. The detailed plan
+// draws a wall's faces, finish layers and studs over its whole length and each opening's jambs,
+// frames and leaves where it stands, so a wall drawn whole is taken here as the same wall drawn
+// in pieces up to each opening's ends: every later stage (the wall pass, the openings' end joints
+// and end treatments, the finish lines' neighbours, the column casings, the bay windows' outlines,
+// which run from element to element by their shared ends) then sees the one floor, however the
+// walls were drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,14 +29,15 @@ namespace {
 // beside its sash, stands off the wall.
 constexpr double kOnWallLine = common::kEdgeTolerance;
 
-// The doors and windows that stand in a wall's line: sliding doors, swing and double doors,
-// single sliding and folding doors, fixed windows and shutters, not those of a bay window, which
-// stand out of the wall's line.
-bool StandsInWallLine(int16_t kind) {
-  const int k = kind % 100;
-  return kind > 0 && !common::IsBayElement(kind) &&
-         (k == kSlidingDoor || k == kSwingDoor || k == kSingleSlidingDoor || k == kFixedWindow ||
-          k == kShutter || k == kFoldingDoor);
+// Whether the element of kind `kind` (field 5) opens the wall of kind `wall` where it stands in
+// its line: the doors, windows and shutters, and the hanging and waist walls, which leave the
+// wall open under or over them. A bay window's fittings stand in its own walls; the waist wall
+// across a bay's mouth stands in the house's wall the bay opens.
+bool OpensWall(int16_t kind, int16_t wall) {
+  if (kind <= 0 || !common::IsWallOpeningKind(kind % 100, common::WallOpenings::kFittingsAndPartWalls))
+    return false;
+  const bool bay = common::IsBayElement(kind), bayWall = common::IsBayElement(wall);
+  return bay == bayWall || (bay && kind % 100 == kWaistWall);
 }
 
 struct PlanPoint {
@@ -96,8 +99,9 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   openings.clear();
   for (int i = 1; i < count; ++i) {
     const int16_t kind = at(i, 5);
-    if (kind % 100 == kWall && !common::IsBayElement(kind)) walls.push_back(i);
-    if (StandsInWallLine(kind)) openings.push_back(i);
+    if (kind > 0 && kind % 100 == kWall) walls.push_back(i);
+    if (kind > 0 && common::IsWallOpeningKind(kind % 100, common::WallOpenings::kFittingsAndPartWalls))
+      openings.push_back(i);
   }
   if (walls.empty() || openings.empty()) return;
   // The openings by their boxes, widened by what may still count as on a wall, each by its
@@ -123,7 +127,9 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
     wall.length = std::hypot(dx, dy);
     if (wall.length == 0) continue;
     wall.ux = dx / wall.length, wall.uy = dy / wall.length;
+    const int16_t wallKind = at(walls[k], 5);
     for (const int o : w.openingsNear) {
+      if (!OpensWall(at(openings[size_t(o)], 5), wallKind)) continue;
       const auto [p, q] = ends(openings[size_t(o)]);
       Covered c;
       if (CoveredBy(wall, p, q, c)) covered.emplace_back(static_cast<int>(k), c);
