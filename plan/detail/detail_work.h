@@ -134,6 +134,9 @@ struct DetailWork {
   // boxes (numbered by their place in openingElements), while its walls are taken in pieces.
   common::BoxBins openingBins;
   std::vector<int> wallElements, openingElements, openingsNear;
+  // The floor's elements by their boxes while its walls drawn end to end are joined.
+  common::BoxBins elementBins;
+  std::vector<int> elementsNear;
 
   // What the sheet of the floor in hand shows (TakeSheetReach, once a floor), for the items and
   // the sheet lines passed over: nothing is passed over as beyond it until it is taken.
