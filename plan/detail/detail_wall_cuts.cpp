@@ -3,10 +3,11 @@
 // under every opening standing on it, and under a hanging or waist wall too. The detailed plan
 // draws a wall's faces, finish layers and studs over its whole length and each opening's jambs,
 // frames and leaves where it stands, so a wall drawn whole is taken here as the same wall drawn
-// in pieces up to each opening's ends: every later stage (the wall pass, the openings' end joints
-// and end treatments, the finish lines' neighbours, the column casings, the bay windows' outlines,
-// which run from element to element by their shared ends) then sees the one floor, however the
-// walls were drawn.
+// in pieces up to each opening's ends, and walls clicked end to end in line (module by module)
+// where nothing else meets them as the one wall drawn whole: every later stage (the wall pass, the
+// openings' end joints and end treatments, the finish lines' neighbours, the column casings, the
+// bay windows' outlines, which run from element to element by their shared ends) then sees the
+// one floor, however the walls were drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -193,10 +193,11 @@ void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2
 // The two end states of the current element (1: a wall, column, waist wall or nothing there;
 // 0: only another opening).
 void FindEndJoints(PlanProgram& P, DetailWork& w);
-// CurrentFloor's walls in the working copy as the detailed plan draws them: each wall a door,
-// window, hanging or waist wall stands on (in its line, over part of it; a bay window's walls
-// under its fittings) in pieces up to the ends of the openings, as if drawn so; sets
-// elementCount. Once a floor, first of its stages.
+// CurrentFloor's walls in the working copy as the detailed plan draws them: walls clicked end to
+// end in line where nothing else meets them joined into one, and each wall a door, window,
+// hanging or waist wall stands on (in its line, over part of it; a bay window's walls under its
+// fittings) in pieces up to the ends of the openings, as if drawn so; sets elementCount. Once a
+// floor, first of its stages.
 void TakeWallsInPieces(const PlanProgram& P, DetailWork& w);
 // Indexes the ends of CurrentFloor's elements (the working copy) and the bounds of its rooms
 // for the searches below; once a floor, after its walls are taken in pieces, before its other
