@@ -31,13 +31,14 @@ namespace {
 // beside its sash, stands off the wall.
 constexpr double kOnWallLine = common::kEdgeTolerance;
 
+constexpr common::WallOpenings kOpensWalls = common::WallOpenings::kFittingsAndPartWalls;
+
 // Whether the element of kind `kind` (field 5) opens the wall of kind `wall` where it stands in
 // its line: the doors, windows and shutters, and the hanging and waist walls, which leave the
 // wall open under or over them. A bay window's fittings stand in its own walls; the waist wall
 // across a bay's mouth stands in the house's wall the bay opens.
 bool OpensWall(int16_t kind, int16_t wall) {
-  if (kind <= 0 || !common::IsWallOpeningKind(kind % 100, common::WallOpenings::kFittingsAndPartWalls))
-    return false;
+  if (kind <= 0 || !common::IsWallOpeningKind(kind % 100, kOpensWalls)) return false;
   const bool bay = common::IsBayElement(kind), bayWall = common::IsBayElement(wall);
   return bay == bayWall || (bay && kind % 100 == kWaistWall);
 }
@@ -206,8 +207,7 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   for (int i = 1; i < count; ++i) {
     const int16_t kind = at(i, 5);
     if (kind > 0 && kind % 100 == kWall) walls.push_back(i);
-    if (kind > 0 && common::IsWallOpeningKind(kind % 100, common::WallOpenings::kFittingsAndPartWalls))
-      openings.push_back(i);
+    if (kind > 0 && common::IsWallOpeningKind(kind % 100, kOpensWalls)) openings.push_back(i);
   }
   if (walls.empty() || openings.empty()) return;
   // The openings by their boxes, widened by what may still count as on a wall, each by its

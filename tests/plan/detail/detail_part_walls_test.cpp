@@ -85,12 +85,30 @@ class DetailPartWallsTest : public DetailWallFormsTest {
                          << w[4];
     }
   }
+  // kBayNorth with the fitting of `kind` (field 6 as given, 900 high under an 1800 head) on its
+  // front, the front and the house's north wall drawn whole and in pieces, in every placement:
+  // one drawing, holding the bay's items as written where the placement puts them.
+  void ExpectBayFrontEveryWay(int kind, int field6, const std::vector<Item>& items) {
+    const QString bay = QString::fromUtf8(houses::kBayNorth);
+    const int depth = 2400;  // the turn: the largest y of a ground-floor wall, in tenths
+    for (const Placement& at : kPlacements) {
+      SCOPED_TRACE(at.name);
+      const Floors whole = Make(at.place(bay + houses::BayFront(kind, field6, 900, 1800, true)));
+      const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(
+          at.place(bay + houses::BayFront(kind, field6, 900, 1800, false))));
+      ExpectSameDrawing(whole, pieces);
+      for (const Floors* form : {&whole, &pieces}) {
+        SCOPED_TRACE(form == &whole ? "whole" : "in pieces");
+        ExpectRows((*form)[0], Placed(items, at, depth), at.turned);
+      }
+    }
+  }
   // The solid rows that lie across x from x0 to x1 and reach into y between y0 and y1 (open),
   // or, for a turned house, the same box turned.
   static std::vector<Item> SolidIn(const std::vector<Item>& rows, int x0, int x1, int y0, int y1,
                                    const Placement& at, int depth) {
-    const std::vector<Item> corners = Placed({{int16_t(x0), int16_t(y0), int16_t(x1), int16_t(y1), 1}}, at, depth);
-    const Item& b = corners.front();
+    const Item b =
+        Placed({{int16_t(x0), int16_t(y0), int16_t(x1), int16_t(y1), 1}}, at, depth).front();
     const bool turned = at.turned;
     std::vector<Item> out;
     for (const Item& r : rows) {
@@ -167,24 +185,13 @@ TEST_F(DetailPartWallsTest, AHangingWallPassageAndAWaistWallCounterOnWallsDrawnE
 // the outline never took the window: none of it was drawn.
 TEST_F(DetailPartWallsTest, ABayFrontDrawnWholeUnderItsFixedWindow) {
   const QString bay = QString::fromUtf8(houses::kBayNorth);
-  const int depth = 2400;
   const std::vector<Item> items = {
       {1200, 9, 1680, 9, 1},     {1200, 46, 1680, 46, 1},  {1669, 9, 1669, 46, 1},
       {1211, 9, 1211, 46, 1},    {1638, 33, 1669, 33, 1},  {1638, 22, 1638, 33, 1},
       {1638, 22, 1669, 22, 1},   {1669, 22, 1669, 33, 1},  {1211, 33, 1242, 33, 1},
       {1211, 22, 1211, 33, 1},   {1211, 22, 1242, 22, 1},  {1242, 22, 1242, 33, 1},
       {1242, 27, 1638, 27, 1}};
-  for (const Placement& at : kPlacements) {
-    SCOPED_TRACE(at.name);
-    const Floors whole = Make(at.place(bay + houses::BayFront(306, 0, 900, 1800, true)));
-    const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(
-        at.place(bay + houses::BayFront(306, 0, 900, 1800, false))));
-    ExpectSameDrawing(whole, pieces);
-    for (const Floors* form : {&whole, &pieces}) {
-      SCOPED_TRACE(form == &whole ? "whole" : "in pieces");
-      ExpectRows((*form)[0], Placed(items, at, depth), at.turned);
-    }
-  }
+  ExpectBayFrontEveryWay(306, 0, items);
   // The house's north wall drawn module by module, listed every other piece first, under a whole
   // front: the same drawing again.
   const Floors byModule = Make(authored_houses::WithWallsByModule(
@@ -203,23 +210,11 @@ TEST_F(DetailPartWallsTest, ABayFrontDrawnWholeUnderItsFixedWindow) {
 // the item's left (y 54) from L + 30 mm (1195) to there, its line 3 133 mm to the left (y 98) from
 // 8 mm before the start (1674) to 8 mm short of the box's end (2145).
 TEST_F(DetailPartWallsTest, ABayFrontDrawnWholeUnderItsSlidingSash) {
-  const QString bay = QString::fromUtf8(houses::kBayNorth);
-  const int depth = 2400;
   const std::vector<Item> items = {
       {1200, 9, 1680, 9, 1},   {1638, 38, 1669, 38, 1},  {1456, 33, 1638, 33, 1},
       {1242, 22, 1424, 22, 1}, {1440, -131, 1440, 186, 1}, {1195, 54, 2149, 54, 1},
       {1674, 98, 2145, 98, 1}};
-  for (const Placement& at : kPlacements) {
-    SCOPED_TRACE(at.name);
-    const Floors whole = Make(at.place(bay + houses::BayFront(302, 6, 900, 1800, true)));
-    const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(
-        at.place(bay + houses::BayFront(302, 6, 900, 1800, false))));
-    ExpectSameDrawing(whole, pieces);
-    for (const Floors* form : {&whole, &pieces}) {
-      SCOPED_TRACE(form == &whole ? "whole" : "in pieces");
-      ExpectRows((*form)[0], Placed(items, at, depth), at.turned);
-    }
-  }
+  ExpectBayFrontEveryWay(302, 6, items);
 }
 
 }  // namespace
