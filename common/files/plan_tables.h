@@ -60,6 +60,34 @@ inline bool IsColumnKind(int kind) {
 }
 // A field 5 of an element of a bay window: hundreds digit 3.
 inline bool IsBayElement(int kindWord) { return (kindWord / 100) % 10 == 3; }
+// The lists of the kinds that stand in a wall's line as openings in it: the wall is open where
+// they stand, though the plan input leaves a wall drawn under them whole.
+enum class WallOpenings {
+  // The fittings: sliding, swing, single sliding and folding doors, fixed windows, shutters.
+  kFittings,
+  // The fittings and the hanging and waist walls, which leave the wall open under or over
+  // them: the wall is cut at their ends as at a door's.
+  kFittingsAndPartWalls,
+  // The fittings the foundation's first layout lays out as openings: no shutter.
+  kFootingOpenings,
+  // The fittings whose area is taken off the exterior walls: no folding door.
+  kWallAreaOpenings,
+};
+// Whether an element of kind `kind` (field 5 modulo 100) stands in a wall's line as an opening
+// in it, by the list given.
+inline bool IsWallOpeningKind(int kind, WallOpenings list = WallOpenings::kFittings) {
+  switch (kind) {
+    case kSlidingDoor:
+    case kSwingDoor:
+    case kSingleSlidingDoor:
+    case kFixedWindow: return true;
+    case kShutter: return list != WallOpenings::kFootingOpenings;
+    case kFoldingDoor: return list != WallOpenings::kWallAreaOpenings;
+    case kHangingWall:
+    case kWaistWall: return list == WallOpenings::kFittingsAndPartWalls;
+    default: return false;
+  }
+}
 // Whether plan point (px, py) lies on the element from (ax, ay) to (bx, by), anywhere along it
 // from end to end: the element's nearest point is less than `tolerance` away across and less
 // than `tolerance` down. At the element's ends this is the touch of two points. An end of an

@@ -89,7 +89,9 @@ void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, in
 }
 
 bool IsBayWindowPart(int16_t code) { return (code % 1000) / 100 == 3 && code % 100 != 18; }
-bool IsOpening(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 11; }
+bool IsOpening(int kind) {
+  return common::IsWallOpeningKind(kind, common::WallOpenings::kFootingOpenings);
+}
 
 Openings FloorOneOpenings(const FrameProgram& P) {
   Openings out;

@@ -26,7 +26,7 @@ constexpr int kRegisteredSymbol = 80;   // field 9 above: an opening placed from
 bool IsBayWindow(int c) { return (c / 100) % 10 == 3; }
 
 // The kinds whose area is measured as an opening of the outer wall.
-bool IsOpening(int k) { return k == 2 || k == 4 || k == 5 || k == 6 || k == 7; }
+bool IsOpening(int k) { return common::IsWallOpeningKind(k, common::WallOpenings::kWallAreaOpenings); }
 
 double ElementLength(const FrameProgram& P, int f, int e) {
   const double dx = P.PlanElements(3, f, e) - P.PlanElements(1, f, e);

@@ -139,7 +139,9 @@ void SwingLeaf(platform::Surface& s, const common::OpeningAxis& a, double x1, do
 void UnderlayDrawWall(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                       double h, int16_t colour) {
   if (x1 == x2 || y1 == y2) {
-    PrimBox(s, x1 - h, y1 - h, x2 + h, y2 + h, colour);
+    // From h before the lower end to h past the higher one, whichever end was stored first.
+    PrimBox(s, std::min(x1, x2) - h, std::min(y1, y2) - h, std::max(x1, x2) + h,
+            std::max(y1, y2) + h, colour);
     return;
   }
   const common::OpeningAxis a(x1, y1, x2, y2);

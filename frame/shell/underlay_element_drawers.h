@@ -17,8 +17,9 @@ class Surface;
 
 namespace frame {
 
-// Walls and waist walls: the outline of a band 2h wide round the element, corners unrounded;
-// one box for an axis-parallel wall (its ends stored in increasing order).
+// Walls and waist walls: the outline of a band 2h wide round the element, from h before one end
+// to h past the other, corners unrounded; one box for an axis-parallel wall, drawn from its lower
+// corner whichever way its ends are stored.
 void UnderlayDrawWall(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                       double h, int16_t colour);
 // Sliding door: the door line with a tick between panels, and the storm shutter's box beyond

@@ -1,14 +1,18 @@
 // The walls of a floor as the detailed plan draws them. The plan input never cuts a wall at a door
 // or window: the opening is an element of its own, and a wall clicked corner to corner runs on
-// under every opening standing on it. The detailed plan draws a wall's faces, finish layers and
-// studs over its whole length and each opening's jambs, frames and leaves where it stands, so a
-// wall drawn whole is taken here as the same wall drawn in pieces up to each opening's ends: every
-// later stage (the wall pass, the openings' end joints and end treatments, the finish lines'
-// neighbours, the column casings) then sees the one floor, however the walls were drawn.
+// under every opening standing on it, and under a hanging or waist wall too. The detailed plan
+// draws a wall's faces, finish layers and studs over its whole length and each opening's jambs,
+// frames and leaves where it stands, so a wall drawn whole is taken here as the same wall drawn
+// in pieces up to each opening's ends, and walls clicked end to end in line (module by module)
+// where nothing else meets them as the one wall drawn whole: every later stage (the wall pass, the
+// openings' end joints and end treatments, the finish lines' neighbours, the column casings, the
+// bay windows' outlines, which run from element to element by their shared ends) then sees the
+// one floor, however the walls were drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,14 +31,16 @@ namespace {
 // beside its sash, stands off the wall.
 constexpr double kOnWallLine = common::kEdgeTolerance;
 
-// The doors and windows that stand in a wall's line: sliding doors, swing and double doors,
-// single sliding and folding doors, fixed windows and shutters, not those of a bay window, which
-// stand out of the wall's line.
-bool StandsInWallLine(int16_t kind) {
-  const int k = kind % 100;
-  return kind > 0 && !common::IsBayElement(kind) &&
-         (k == kSlidingDoor || k == kSwingDoor || k == kSingleSlidingDoor || k == kFixedWindow ||
-          k == kShutter || k == kFoldingDoor);
+constexpr common::WallOpenings kOpensWalls = common::WallOpenings::kFittingsAndPartWalls;
+
+// Whether the element of kind `kind` (field 5) opens the wall of kind `wall` where it stands in
+// its line: the doors, windows and shutters, and the hanging and waist walls, which leave the
+// wall open under or over them. A bay window's fittings stand in its own walls; the waist wall
+// across a bay's mouth stands in the house's wall the bay opens.
+bool OpensWall(int16_t kind, int16_t wall) {
+  if (kind <= 0 || !common::IsWallOpeningKind(kind % 100, kOpensWalls)) return false;
+  const bool bay = common::IsBayElement(kind), bayWall = common::IsBayElement(wall);
+  return bay == bayWall || (bay && kind % 100 == kWaistWall);
 }
 
 struct PlanPoint {
@@ -80,12 +86,116 @@ bool CoveredBy(const WallLine& wall, PlanPoint p, PlanPoint q, Covered& c) {
   return any && c.to - c.from >= 1;
 }
 
+// How far off the line of two wall pieces meeting end to end, in tenths, the far end of one may
+// lie and the two still be one run: the grid's points, not the cut's tolerance, which would
+// straighten a wall with a bend in it.
+constexpr double kInOneRun = 1;
+
+// Walls drawn end to end in line (module by module, say) where nothing else meets them are the
+// one wall drawn whole: the plan's save splits a wall drawn whole wherever another element
+// touches it (a partition, a column, a crossing wall), so a joint that nothing else touches is
+// only how the wall was clicked. Each such run is taken as one wall, in the direction and table
+// place of the piece met first; the pieces it took over are left with kind 0. A wall in line
+// with the run, or a door, window, hanging or waist wall laid over the joint, does not part it,
+// as the save does not split a wall there. A bay window's walls, and pieces whose other fields
+// differ (a wall placed from a registered symbol), are not joined.
+void JoinWallsInLine(const PlanProgram& P, DetailWork& w, int floor, int count) {
+  const auto at = [&](int i, int field) -> int16_t& { return w.elements(field, floor, i); };
+  const auto plainWall = [&](int i) {
+    const int16_t kind = at(i, 5);
+    return kind > 0 && kind % 100 == kWall && !common::IsBayElement(kind);
+  };
+  const auto key = [](int16_t x, int16_t y) {
+    return (uint32_t(uint16_t(x)) << 16) | uint16_t(y);
+  };
+  // The plain walls by their ends, and every element by its box (a column by its point).
+  std::unordered_map<uint32_t, std::vector<int>> byEnd;
+  common::BoxBins& near = w.elementBins;
+  near.Clear();
+  for (int i = 1; i < count; ++i) {
+    const int16_t kind = at(i, 5);
+    if (kind <= 0) continue;
+    if (plainWall(i)) {
+      byEnd[key(at(i, 1), at(i, 2))].push_back(i);
+      byEnd[key(at(i, 3), at(i, 4))].push_back(i);
+    }
+    const bool point = common::IsColumnKind(kind % 100);
+    const int16_t x2 = point ? at(i, 1) : at(i, 3), y2 = point ? at(i, 2) : at(i, 4);
+    near.Add(i, {std::min(at(i, 1), x2) - 1, std::max(at(i, 1), x2) + 1,
+                 std::min(at(i, 2), y2) - 1, std::max(at(i, 2), y2) + 1});
+  }
+  near.Build();
+  // Pieces that carry what the plan keeps of a wall alike (a wall placed from a registered
+  // symbol carries its mark in field 9).
+  const auto sameFields = [&](int i, int k) {
+    for (int f = 6; f <= common::kPlanElementFields; ++f)
+      if (at(i, f) != at(k, f)) return false;
+    return true;
+  };
+  // How far the point p lies off the line from `far` through the joint j.
+  const auto off = [](PlanPoint p, PlanPoint far, PlanPoint j) {
+    const double ux = double(j.x) - far.x, uy = double(j.y) - far.y;
+    return std::fabs((double(p.x) - far.x) * uy - (double(p.y) - far.y) * ux) / std::hypot(ux, uy);
+  };
+  // Whether the wall k, with an end at the joint j, runs on from it in the line of the piece
+  // from `far` to j, on the joint's other side; its far end in kFar.
+  const auto oneRun = [&](PlanPoint far, PlanPoint j, int k, PlanPoint& kFar) {
+    const PlanPoint k1{at(k, 1), at(k, 2)}, k2{at(k, 3), at(k, 4)};
+    kFar = (k1.x == j.x && k1.y == j.y) ? k2 : k1;
+    const double ux = double(j.x) - far.x, uy = double(j.y) - far.y;
+    const double vx = double(kFar.x) - j.x, vy = double(kFar.y) - j.y;
+    if ((ux == 0 && uy == 0) || (vx == 0 && vy == 0)) return false;
+    return off(kFar, far, j) < kInOneRun && vx * ux + vy * uy > 0;
+  };
+  // Whether an element other than the pieces i and k, and not in their line, touches the joint
+  // j: there the wall is two walls, however it was drawn.
+  const auto parted = [&](int i, int k, PlanPoint j, PlanPoint far) {
+    near.Query({j.x - 1, j.x + 1, j.y - 1, j.y + 1}, w.elementsNear);
+    for (const int e : w.elementsNear) {
+      if (e == i || e == k || at(e, 5) <= 0 || common::IsInnerShoji(P, floor, e)) continue;
+      const bool point = common::IsColumnKind(at(e, 5) % 100);
+      const PlanPoint a{at(e, 1), at(e, 2)}, b = point ? a : PlanPoint{at(e, 3), at(e, 4)};
+      if (!common::LiesOnElement(j.x, j.y, a.x, a.y, b.x, b.y, kInOneRun)) continue;
+      if (point || off(a, far, j) >= kInOneRun || off(b, far, j) >= kInOneRun) return true;
+    }
+    return false;
+  };
+  for (int i = 1; i < count; ++i) {
+    if (!plainWall(i)) continue;
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (const bool atEnd : {false, true}) {
+        const PlanPoint j = atEnd ? PlanPoint{at(i, 3), at(i, 4)} : PlanPoint{at(i, 1), at(i, 2)};
+        const PlanPoint far = atEnd ? PlanPoint{at(i, 1), at(i, 2)} : PlanPoint{at(i, 3), at(i, 4)};
+        std::vector<int>& there = byEnd[key(j.x, j.y)];
+        for (const int k : there) {
+          PlanPoint kFar;
+          if (k == i || !plainWall(k) || !sameFields(i, k) || !oneRun(far, j, k, kFar) ||
+              parted(i, k, j, far))
+            continue;
+          common::TakeOverInLine(at(i, 1), at(i, 2), at(i, 3), at(i, 4), at(k, 1), at(k, 2),
+                                 at(k, 3), at(k, 4));
+          at(k, 5) = 0;
+          // The joint is gone; the run ends where the piece did.
+          there.clear();
+          std::vector<int>& beyond = byEnd[key(kFar.x, kFar.y)];
+          std::replace(beyond.begin(), beyond.end(), k, i);
+          joined = true;
+          break;
+        }
+        if (joined) break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
   const int count = P.PlanElementCount(1, floor);
   w.elementCount = count;
+  JoinWallsInLine(P, w, floor, count);
   const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
   const auto ends = [&](int i) {
     return std::pair{PlanPoint{at(i, 1), at(i, 2)}, PlanPoint{at(i, 3), at(i, 4)}};
@@ -96,8 +206,8 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   openings.clear();
   for (int i = 1; i < count; ++i) {
     const int16_t kind = at(i, 5);
-    if (kind % 100 == kWall && !common::IsBayElement(kind)) walls.push_back(i);
-    if (StandsInWallLine(kind)) openings.push_back(i);
+    if (kind > 0 && kind % 100 == kWall) walls.push_back(i);
+    if (kind > 0 && common::IsWallOpeningKind(kind % 100, kOpensWalls)) openings.push_back(i);
   }
   if (walls.empty() || openings.empty()) return;
   // The openings by their boxes, widened by what may still count as on a wall, each by its
@@ -123,7 +233,9 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
     wall.length = std::hypot(dx, dy);
     if (wall.length == 0) continue;
     wall.ux = dx / wall.length, wall.uy = dy / wall.length;
+    const int16_t wallKind = at(walls[k], 5);
     for (const int o : w.openingsNear) {
+      if (!OpensWall(at(openings[size_t(o)], 5), wallKind)) continue;
       const auto [p, q] = ends(openings[size_t(o)]);
       Covered c;
       if (CoveredBy(wall, p, q, c)) covered.emplace_back(static_cast<int>(k), c);

@@ -140,11 +140,7 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
 constexpr double kOnAbutment = 30;
 
 // The kinds the model draws as openings.
-bool IsOpeningKind(int kind) {
-  return kind == common::kSlidingDoor || kind == common::kSwingDoor ||
-         kind == common::kSingleSlidingDoor || kind == common::kFixedWindow ||
-         kind == common::kShutter || kind == common::kFoldingDoor;
-}
+bool IsOpeningKind(int kind) { return common::IsWallOpeningKind(kind); }
 
 // Element e of the floor, between two rooms, is an opening that stands wholly above a lower roof
 // meeting the house along its wall (a high window over a wing's roof that butts into the main

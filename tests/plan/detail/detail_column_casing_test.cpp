@@ -82,17 +82,31 @@ TEST_F(DetailColumnCasingTest, FacesAndReachByArmsRoomsAndOrientation) {
          AddElement(P, 1, 304, 1440, 960, 960, 960, 0, 0, 1800, 999);
        },
        &jamb},
-      {"a wall then a door on one arm: the later one counts", 0, 0,
+      // A wall under a door is open where the door stands, listed before it or after it.
+      {"a wall then a door over it on one arm: the door", 0, 0,
        [&] {
          room();
          AddElement(P, 1, 301, 960, 960, 1440, 960);
          AddElement(P, 1, 304, 1440, 960, 960, 960, 0, 0, 1800, 999);
        },
        &jamb},
-      {"a door then a wall on one arm: covered", 0, 0,
+      {"a door then a wall under it on one arm: the door", 0, 0,
        [&] {
          room();
          AddElement(P, 1, 304, 1440, 960, 960, 960, 0, 0, 1800, 999);
+         AddElement(P, 1, 301, 960, 960, 1440, 960);
+       },
+       &jamb},
+      {"a door then a shutter on one arm: the later one counts", 0, 0,
+       [&] {
+         room();
+         AddElement(P, 1, 304, 1440, 960, 960, 960, 0, 0, 1800, 999);
+         AddElement(P, 1, 307, 960, 960, 1440, 960, 0, 0, 1800, 0);
+       },
+       &noJamb},
+      {"a wall on one arm: covered", 0, 0,
+       [&] {
+         room();
          AddElement(P, 1, 301, 960, 960, 1440, 960);
        },
        &none},

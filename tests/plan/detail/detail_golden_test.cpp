@@ -268,14 +268,17 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
 // The faces' ends at their neighbours: two walls in line (the face continued backward moves
 // its start back H + 45 mm, 45 mm more where the neighbour's touching end carries a jamb flag,
 // as 999 of a registered symbol reads), and of two neighbours at the same angle the later one
-// decides.
+// decides. The two walls stay two where a partition meets their joint (on the lower side: the
+// upper face's nearest neighbour is still the wall in line); two pieces end to end with nothing
+// else at the joint are the one wall drawn whole.
 TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
   // Outside on both sides; the second wall's upper face starts where the first wall ends.
-  const auto upperLine = [&](int16_t firstFlags) {
+  const auto upperLine = [&](int16_t firstFlags, bool partition = true) {
     common::ShapePlanTables(P);
     common::ResetPlanCounts(P);
     AddElement(P, 1, 1, 0, 0, 960, 0, 0, 0, 0, firstFlags);
     AddWall(P, 1, 960, 0, 1920, 0);
+    if (partition) AddWall(P, 1, 960, 0, 960, 960);
     const WorkFiles files = Generate();
     work->Discard();
     CloseDetailSheets(P);
@@ -286,6 +289,13 @@ TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
   EXPECT_TRUE(upperLine(0).contains(Row({1, 909, -47, 1967, -47, 1})));
   // A jamb flag there: 45 mm more, 7.5165 units: 884.84 -> 885.
   EXPECT_TRUE(upperLine(999).contains(Row({1, 885, -47, 1967, -47, 1})));
+  // Nothing else at the joint: one wall from 0 to 1920, its line running on H + 37 mm (4.72
+  // units) past both free ends, and a stud at the joint, 24 units after 72 (960 -+ 11.87).
+  const QByteArray one = upperLine(0, false);
+  EXPECT_TRUE(one.contains(Row({1, -47, -47, 1967, -47, 1})));
+  EXPECT_FALSE(one.contains(Row({1, 909, -47, 1967, -47, 1})));
+  EXPECT_TRUE(one.contains(Row({1, 948, -28, 948, 28, 1})));
+  EXPECT_TRUE(one.contains(Row({1, 972, -28, 972, 28, 1})));
 }
 
 // Where a face's start meets another element square to it on the face's side: a wall stops the

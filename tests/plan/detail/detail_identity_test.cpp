@@ -139,13 +139,15 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   full_plan::FillFullProject(P);
   shotName = QStringLiteral("full_project");
   Make();
-  // Taken again when walls came to be drawn in pieces up to the openings standing on them.
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xcdbd592810086d1full,
-                              0x87159d4a6c9b2f04ull, 1764390}));
+  // Taken again when walls came to be drawn in pieces up to the openings standing on them, and
+  // again when hanging walls came to open the walls they stand on as a door does (the project's
+  // hanging walls stand on its rooms' walls; nothing else of it changed).
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xabd36b5890780da8ull,
+                              0xbe46f3700fa029e1ull, 1764060}));
   const std::vector<Item> first = Items(1), last = Items(5);
   EXPECT_EQ(first[1000], (Item{23068, 12028, 23091, 11988, 1}));
-  EXPECT_EQ(first.back(), (Item{1412, -8652, 1468, -8652, 1}));
-  EXPECT_EQ(last[4321], (Item{27332, -9852, 27372, -9828, 1}));
+  EXPECT_EQ(first.back(), (Item{12932, -8388, 12988, -8388, 1}));
+  EXPECT_EQ(last[4321], (Item{-21132, -9092, -21108, -9148, 1}));
 }
 
 // The rows go to disk in pieces, each row a statement: a row the disk refuses (a full disk as
@@ -156,8 +158,8 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xcdbd592810086d1full,
-                              0x87159d4a6c9b2f04ull, 1764390}));
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xabd36b5890780da8ull,
+                              0xbe46f3700fa029e1ull, 1764060}));
 }
 
 // Beyond a floor's 5000 rows an item shows on its sheet alone, and what lies wholly beyond the

@@ -17,14 +17,10 @@
 #include <vector>
 
 #include "tests/fixtures/authored_houses.h"
-#include "tests/plan/detail/detail_fixture.h"
-#include "tests/support/joined_lines.h"
+#include "tests/plan/detail/detail_wall_forms_fixture.h"
 
 namespace plan::detail_test {
 namespace {
-
-using Floors = std::array<std::vector<Item>, 5>;
-using Stretches = std::vector<std::pair<double, double>>;
 
 // A box of 3 x 2 modules (0..288 x 0..192 canvas units), one 洋室, a fixed window on the north
 // wall from 96 to 192 and the entrance door on the south wall from 48 to 96, drawn against the
@@ -42,88 +38,7 @@ const char* const kBoxWithTwoOpenings =
     "door 48 192 96 192 81 2000 2000\n"
     "room 3 0 0 288 192\n";
 
-class DetailWallPiecesTest : public DetailTest {
- protected:
-  void TearDown() override {
-    CloseDetailSheets(P);
-    DetailTest::TearDown();
-  }
-
-  // The house drawn and saved, then a new detailed plan of it through the menu, without the
-  // plan's own lines: the rows of the five floors.
-  Floors Make(const QString& description) {
-    QString error;
-    EXPECT_TRUE(authored_houses::DescribeAndSave(ui, description, P.Folders(1), &error))
-        << error.toStdString();
-    const QRegularExpression project(QStringLiteral("^project (\\S+)$"),
-                                     QRegularExpression::MultilineOption);
-    ChooseProject(project.match(description).captured(1));
-    ui.Answer(MsgResult::No, QStringLiteral("記号取り込みしますか？"),
-              QStringLiteral("平面詳細図新規作成"));
-    P.DrawingMode = kModeIdle;
-    M().Fmenu111_Click();
-    EXPECT_EQ(P.DrawingMode, kModeDetailedPlan);
-    Floors floors;
-    for (int f = 1; f <= 5; ++f) floors[size_t(f - 1)] = Items(f);
-    P.QuitConfirmed = 1;
-    CloseForm(P.FormHSsk);
-    CloseForm(P.FormSakuz);
-    P.DrawingMode = kModeIdle;
-    return floors;
-  }
-
-  static std::vector<joined_lines::Segment> Lines(const std::vector<Item>& rows, int kind) {
-    std::vector<joined_lines::Segment> out;
-    for (const Item& r : rows)
-      if (r[4] == kind) out.push_back({double(r[0]), double(r[1]), double(r[2]), double(r[3])});
-    return out;
-  }
-  // Every item that is no line (arcs, rectangles), in order.
-  static std::vector<Item> Others(const std::vector<Item>& rows) {
-    std::vector<Item> out;
-    for (const Item& r : rows)
-      if (r[4] < 1 || r[4] > 3) out.push_back(r);
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
-  // The two detailed plans draw the same: the same solid, dotted and dash-dot lines as joined
-  // lines (a tenth apart at most), and the same other items.
-  static void ExpectSameDrawing(const Floors& a, const Floors& b) {
-    for (size_t f = 0; f < a.size(); ++f) {
-      SCOPED_TRACE("floor " + std::to_string(f + 1));
-      for (int kind = 1; kind <= 3; ++kind) {
-        const auto differences = joined_lines::Differences(Lines(a[f], kind), Lines(b[f], kind),
-                                                           1.0, "whole only", "pieces only");
-        EXPECT_TRUE(differences.empty()) << "kind " << kind << ": " << differences.front();
-      }
-      EXPECT_EQ(Others(a[f]), Others(b[f]));
-    }
-  }
-
-  // The stretches the solid lines lying along y (horizontal) or x (vertical) cover together,
-  // joined where they meet.
-  static Stretches AlongY(const std::vector<Item>& rows, int y) { return OnLine(rows, 1, y); }
-  static Stretches AlongX(const std::vector<Item>& rows, int x) { return OnLine(rows, 0, x); }
-  // Of the lines whose both ends have `field` (0 x, 1 y) at `at`.
-  static Stretches OnLine(const std::vector<Item>& rows, size_t field, int at) {
-    std::vector<joined_lines::Segment> on;
-    for (const Item& r : rows)
-      if (r[4] == 1 && r[field] == at && r[field + 2] == at && r[1 - field] != r[3 - field])
-        on.push_back({double(r[0]), double(r[1]), double(r[2]), double(r[3])});
-    return Joined(on);
-  }
-  static Stretches Joined(const std::vector<joined_lines::Segment>& on) {
-    const auto lines = joined_lines::Join(on, 0.5);
-    if (lines.empty()) return {};
-    EXPECT_EQ(lines.size(), 1u);
-    return lines.front().stretches;
-  }
-
-  static bool Has(const std::vector<Item>& rows, const Item& want) {
-    return std::find(rows.begin(), rows.end(), want) != rows.end();
-  }
-};
+class DetailWallPiecesTest : public DetailWallFormsTest {};
 
 // The box drawn whole and in pieces, as drawn, moved away from the origin, turned a quarter,
 // and listed as written and with the openings first, backwards: one drawing each time. Drawn
@@ -250,6 +165,25 @@ TEST_F(DetailWallPiecesTest, ATwoFloorHouse) {
     for (const int at : {240, 1680, 2160, 3600, 3840, 4080})
       expected.insert(expected.end(), {at - 12, at + 12});
     EXPECT_EQ(studs, expected);
+  }
+}
+
+// Walls drawn module by module, end to end, listed along each wall and every other piece first,
+// are the walls drawn whole: where nothing else meets a joint the pieces are one wall, with its
+// studs every quarter module from its start and its 和室 layers and end studs at its ends only.
+// Drawn so, a wall had end studs and broken layers at every module line and lost the stud there
+// (kGableTwoFloors' 和室, its west wall: its layers 22 and 30 mm in, x 16 and 12, broken from
+// y 934 to 986 and end studs at 909..932 and 988..1011 in place of the stud at 948..972).
+TEST_F(DetailWallPiecesTest, HousesDrawnModuleByModule) {
+  for (const authored_houses::House* house :
+       {&authored_houses::kGableTwoFloors, &authored_houses::kTatamiCorner}) {
+    SCOPED_TRACE(house->name);
+    const QString drawn = QString::fromUtf8(house->description);
+    const Floors whole = Make(drawn);
+    for (const authored_houses::PieceOrder order :
+         {authored_houses::PieceOrder::kAlong, authored_houses::PieceOrder::kAlternate}) {
+      ExpectSameDrawing(whole, Make(authored_houses::WithWallsByModule(drawn, order)));
+    }
   }
 }
 
