@@ -85,6 +85,8 @@ TEST_F(RoomPick, TheBoxIsTheRoomsOwnOnEitherSideOfTheOrigin) {
     RoomBox box;
   } cases[] = {
       {"rectangle", false, 1000, 1000, 2000, 2000, 0, 0, {1000, 2000, 1000, 2000}},
+      {"rectangle with values in fields 6 and 7", false, 1000, 1000, 2000, 2000, 3000, 500,
+       {1000, 2000, 1000, 2000}},
       {"rectangle above the origin", false, 1000, -3840, 2000, -1920, 0, 0,
        {1000, 2000, -3840, -1920}},
       {"rectangle left of the origin", false, -6880, 390, -4000, 2310, 0, 0,
@@ -105,6 +107,8 @@ TEST_F(RoomPick, TheBoxIsTheRoomsOwnOnEitherSideOfTheOrigin) {
     P.PlanRoomCount(1) = 1;
     if (c.threePoint) AddThreePointRoom(P, 1, 1, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
     else AddRoom(P, 1, 1, c.x1, c.y1, c.x2, c.y2);
+    P.PlanRooms(6, 1, 1) = static_cast<int16_t>(c.x3);
+    P.PlanRooms(7, 1, 1) = static_cast<int16_t>(c.y3);
     const RoomBox b = RoomBoxOf(P, 1);
     EXPECT_EQ((std::array<int, 4>{b.xmin, b.xmax, b.ymin, b.ymax}),
               (std::array<int, 4>{c.box.xmin, c.box.xmax, c.box.ymin, c.box.ymax}))
@@ -192,9 +196,9 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
   }
 }
 
-// The room's left wall runs on past its top corner (2000, 1000 .. 6000): what sticks out takes
-// it, as the Part has it, but it still hides what lies behind the room's left side: a wall and a
-// window at x 1000 within the room's span. The same wall in two pieces, cut at the corner, keeps
+// The room's left wall runs on past its top corner (2000, 1000 .. 6000): it goes with what
+// sticks out, as it always went, but it still hides what lies behind the room's left side: a
+// wall and a window at x 1000 within the room's span. The same wall in two pieces, cut at the corner, keeps
 // its stretch along the room, which hides them as well.
 TEST_F(RoomPick, ASideWallRunningPastItsCornerStillHidesWhatLiesBehindIt) {
   for (const bool inPieces : {false, true}) {
