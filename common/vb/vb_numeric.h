@@ -46,6 +46,10 @@ inline int16_t ToInt16(int64_t v) {
 // A sum or difference kept in a 16-bit store: formed wide, stored through the checked conversion.
 inline int16_t Sum16(int64_t a, int64_t b) { return ToInt16(a + b); }
 inline int16_t Diff16(int64_t a, int64_t b) { return ToInt16(a - b); }
+// The middle of two whole numbers into a 16-bit store, rounded half to even. Their sum is formed
+// wide: two coordinates far out on the same side of the plan (a room at the canvas's left edge
+// seen in a face that runs against the plan's x) pass 16 bits where their middle does not.
+inline int16_t Middle16(int64_t a, int64_t b) { return CInt((static_cast<double>(a) + b) / 2.0); }
 int32_t ToInt32(int64_t v);
 // A length in tenths of its unit, into a 16-bit store: ten times the single-precision value,
 // formed in double precision and rounded as CInt rounds.

@@ -44,6 +44,9 @@ void AssembleFace(PlanProgram& P);
 void PlanToFace(DevelopmentBuild& B, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
 // One plan point into face FaceNo's coordinates, in place (16-bit arithmetic, error 6).
 void PlanPointToFace(const DevelopmentBuild& B, int16_t& x, int16_t& y);
+// Whether room r of the current floor is a three-point room (its field 8 carries the mark):
+// only such a room has a third corner in fields 6 and 7.
+bool IsThreePointRoom(const PlanProgram& P, int r);
 // The side of three-point room r that face FaceNo shows, in face coordinates.
 void ThreePointSide(PlanProgram& P, int r, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
 // Records element i (its ends in Element…) as a wall piece of the face.

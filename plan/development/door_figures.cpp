@@ -43,7 +43,7 @@ void FaceDoubleDoor(DevelopmentBuild& B) {
   const int a = B.WorkX1, b = B.WorkX2, t = B.HalfWall;
   const int top = B.FrameTop, bottom = B.FrameBottom;
   AddRectangle(B, a, b, top, bottom);
-  const int m = common::CInt(common::ToInt16(a + b) / 2.0);
+  const int m = common::Middle16(a, b);
   AddRectangle(B, a + t, m - 5, top + 20, bottom - 20);
   AddRectangle(B, m + 5, b - 20, top + 20, bottom - 20);
   const int free = bottom - top - 100;

@@ -13,6 +13,8 @@ namespace plan {
 namespace {
 
 constexpr int kWallRows = 100;
+// Field 8 of a room from this up marks a three-point room.
+constexpr int16_t kThreePointRoomMark = 1000;
 
 // Room codes the room test passes over: porch and veranda.
 bool RoomDecidesNothing(int16_t code) {
@@ -22,7 +24,7 @@ bool RoomDecidesNothing(int16_t code) {
 // The side of room r the face shows, in face coordinates.
 void RoomSide(PlanProgram& P, int r, int16_t& sx1, int16_t& sy1, int16_t& sx2, int16_t& sy2) {
   const int f = P.CurrentFloor;
-  if (P.PlanRooms(8, f, r) >= 1000) {
+  if (IsThreePointRoom(P, r)) {
     ThreePointSide(P, r, sx1, sy1, sx2, sy2);
     return;
   }
@@ -47,8 +49,8 @@ bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t 
       RoomSide(P, r, sx1, sy1, sx2, sy2);
       const bool overlaps = (sx1 + 4 < ex1 && ex1 < sx2 - 4) || (ex1 <= sx1 + 4 && ex2 > sx1 + 4);
       if (std::abs(Diff16(sx2, sx1)) >= 1 && overlaps) {
-        const int16_t mx = common::CInt((ex1 + ex2) / 2.0);
-        const int16_t my = common::CInt((ey1 + ey2) / 2.0);
+        const int16_t mx = common::Middle16(ex1, ex2);
+        const int16_t my = common::Middle16(ey1, ey2);
         const double sd = sy1 + static_cast<double>(Diff16(sy2, sy1)) / Diff16(sx2, sx1) *
                                     Diff16(mx, sx1);
         if (std::fabs(my - sd) > 4 && my > sd) return true;
@@ -97,6 +99,10 @@ void PlanToFace(DevelopmentBuild& B, int16_t& x1, int16_t& y1, int16_t& x2, int1
     common::SwapIntegers(x1, x2);
     common::SwapIntegers(y1, y2);
   }
+}
+
+bool IsThreePointRoom(const PlanProgram& P, int r) {
+  return P.PlanRooms(8, P.CurrentFloor, r) >= kThreePointRoomMark;
 }
 
 void ThreePointSide(PlanProgram& P, int r, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {

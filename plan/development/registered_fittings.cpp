@@ -57,10 +57,8 @@ void DrawRegisteredFitting(PlanProgram& P) {
   // A frame without width or height cannot be scaled into any opening: the fitting is left
   // out, and the rest of the face is built.
   if (width == 0 || height == 0) return;
-  const int16_t cx =
-      common::CInt(common::ToInt16(B.FittingOutline(1, 1) + B.FittingOutline(3, 1)) / 2.0);
-  const int16_t cy =
-      common::CInt(common::ToInt16(B.FittingOutline(2, 1) + B.FittingOutline(4, 1)) / 2.0);
+  const int16_t cx = common::Middle16(B.FittingOutline(1, 1), B.FittingOutline(3, 1));
+  const int16_t cy = common::Middle16(B.FittingOutline(2, 1), B.FittingOutline(4, 1));
   for (int r = 1; r <= rows; ++r) {
     B.FittingOutline(1, r) = Diff16(B.FittingOutline(1, r), cx);
     B.FittingOutline(3, r) = Diff16(B.FittingOutline(3, r), cx);
@@ -72,7 +70,7 @@ void DrawRegisteredFitting(PlanProgram& P) {
   const double sz = static_cast<double>(Diff16(B.OpeningBottom, B.OpeningTop)) / height;
   const double mx = (static_cast<double>(B.ElementX1) + B.ElementX2) / 2;
   const double my = (static_cast<double>(B.ElementY1) + B.ElementY2) / 2;
-  const double mz = common::ToInt16(B.OpeningTop + B.OpeningBottom) / 2.0;
+  const double mz = (static_cast<double>(B.OpeningTop) + B.OpeningBottom) / 2;
   const int16_t frameTop = B.FittingOutline(2, 1);
   for (int r = 2; r <= rows; ++r) {
     const int16_t x1 = B.FittingOutline(1, r), y1 = B.FittingOutline(2, r);

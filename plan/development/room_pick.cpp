@@ -33,67 +33,6 @@ bool Pickable(int16_t code) {
   return code >= 1 && code <= 22 && code != 6 && code != 12 && code != 18 && code != 19;
 }
 
-// An element's ends, each axis in order. A column keeps 0 in its second end: a second x or y
-// of 0 is its first one. An element with two ends is never a point, whichever end lies on the
-// plan's edge at 0.
-struct Span {
-  int16_t x1, y1, x2, y2;
-  double midX() const { return (x1 + x2) / 2.0; }
-  double midY() const { return (y1 + y2) / 2.0; }
-};
-
-Span Normalised(const PlanProgram& P, int i) {
-  const int f = P.CurrentFloor;
-  Span s{P.PlanElements(1, f, i), P.PlanElements(2, f, i), P.PlanElements(3, f, i),
-         P.PlanElements(4, f, i)};
-  if (common::IsColumnKind(P.PlanElements(5, f, i) % 100)) {
-    if (s.x2 == 0) s.x2 = s.x1;
-    if (s.y2 == 0) s.y2 = s.y1;
-  }
-  if (s.x1 > s.x2) std::swap(s.x1, s.x2);
-  if (s.y1 > s.y2) std::swap(s.y1, s.y2);
-  return s;
-}
-
-int16_t KindOf(const PlanProgram& P, int i) {
-  return static_cast<int16_t>(P.PlanElements(5, P.CurrentFloor, i) % 100);
-}
-
-void DeleteElement(PlanProgram& P, int i) {
-  for (int k = 1; k <= kElementFields; ++k) P.PlanElements(k, P.CurrentFloor, i) = 0;
-}
-
-bool SticksOut(int side, const Span& e, const RoomBox& b) {
-  switch (side) {
-    case 1: return e.x1 == e.x2 && e.y1 < b.ymin;
-    case 2: return e.y1 == e.y2 && e.x2 > b.xmax;
-    case 3: return e.x1 == e.x2 && e.y2 > b.ymax;
-    default: return e.y1 == e.y2 && e.x1 < b.xmin;
-  }
-}
-
-// Hider h on or beyond the side, its exact middle nearer the box than i's rounded middle, and
-// i's middle within its span.
-bool Hides(int side, const Span& h, const RoomBox& b, int16_t mx, int16_t my) {
-  switch (side) {
-    case 1: return h.y1 <= b.ymin && h.y2 <= b.ymin && h.midY() > my && h.x1 <= mx && mx <= h.x2;
-    case 2: return h.x1 >= b.xmax && h.x2 >= b.xmax && h.midX() < mx && h.y1 <= my && my <= h.y2;
-    case 3: return h.y1 >= b.ymax && h.y2 >= b.ymax && h.midY() < my && h.x1 <= mx && mx <= h.x2;
-    default: return h.x1 <= b.xmin && h.x2 <= b.xmin && h.midX() > mx && h.y1 <= my && my <= h.y2;
-  }
-}
-
-bool HiddenBehindSide(const PlanProgram& P, int side, int i, const Span& e, const RoomBox& b) {
-  const int16_t mx = common::CInt(e.midX()), my = common::CInt(e.midY());
-  const int last = P.PlanElementCount(1, P.CurrentFloor) - 1;
-  for (int j = 1; j <= last; ++j) {
-    const int16_t kind = KindOf(P, j);
-    if (j == i || kind == 0 || kind == 8 || kind == 18) continue;
-    if (Hides(side, Normalised(P, j), b, mx, my)) return true;
-  }
-  return false;
-}
-
 void AppendColumn(PlanProgram& P, int w, int16_t x, int16_t y) {
   const int f = P.CurrentFloor;
   for (int k = 1; k <= kElementFields; ++k) P.PlanElements(k, f, w) = 0;
@@ -125,20 +64,21 @@ RoomBox RoomBoxOf(const PlanProgram& P, int k) {
   const int f = P.CurrentFloor;
   const int16_t x1 = P.PlanRooms(1, f, k), y1 = P.PlanRooms(2, f, k);
   const int16_t x2 = P.PlanRooms(3, f, k), y2 = P.PlanRooms(4, f, k);
-  const int16_t x3 = P.PlanRooms(6, f, k), y3 = P.PlanRooms(7, f, k);
   RoomBox b;
-  b.xmin = x1;
-  if (x2 < b.xmin) b.xmin = x2;
-  if (x3 > 0 && x3 < b.xmin) b.xmin = x3;
-  b.xmax = x2;
-  if (x1 > b.xmax) b.xmax = x1;
-  if (x3 > b.xmax) b.xmax = x3;
-  b.ymin = y1;
-  if (y2 < b.ymin) b.ymin = y2;
-  if (y3 > 0 && y3 < b.ymin) b.ymin = y3;
-  b.ymax = y2;
-  if (y1 > b.ymax) b.ymax = y1;
-  if (y3 > b.ymax) b.ymax = y3;
+  b.xmin = std::min(x1, x2);
+  b.xmax = std::max(x1, x2);
+  b.ymin = std::min(y1, y2);
+  b.ymax = std::max(y1, y2);
+  // Only a three-point room has a third corner; a rectangle keeps 0 there, which is no corner
+  // of a room lying wholly left of or above the plan's origin. A third corner counts wherever
+  // it lies, on either side of the origin.
+  if (IsThreePointRoom(P, k)) {
+    const int16_t x3 = P.PlanRooms(6, f, k), y3 = P.PlanRooms(7, f, k);
+    b.xmin = std::min(b.xmin, x3);
+    b.xmax = std::max(b.xmax, x3);
+    b.ymin = std::min(b.ymin, y3);
+    b.ymax = std::max(b.ymax, y3);
+  }
   return b;
 }
 
@@ -153,17 +93,6 @@ int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box) {
       }
     }
     if (k >= P.PlanRoomCount(f) - 1) return 0;
-  }
-}
-
-void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
-  for (int side = 1; side <= 4; ++side) {
-    const int last = P.PlanElementCount(1, P.CurrentFloor) - 1;
-    for (int i = 1; i <= last; ++i) {
-      if (KindOf(P, i) == 0) continue;
-      const Span e = Normalised(P, i);
-      if (SticksOut(side, e, box) || HiddenBehindSide(P, side, i, e, box)) DeleteElement(P, i);
-    }
   }
 }
 

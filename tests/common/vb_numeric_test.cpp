@@ -70,6 +70,15 @@ TEST(VbNumeric, CLngAndCSngRanges) {
   EXPECT_EQ(ErrorOf([] { ToInt32(int64_t{1} << 31); }), 6);
 }
 
+// The middle of two 16-bit values whose sum does not fit in 16 bits, rounded half to even.
+TEST(VbNumeric, Middle16FormsTheSumWide) {
+  struct Row { int64_t a, b; int16_t middle; };
+  const Row rows[] = {{16640, 17600, 17120}, {-20000, -20001, -20000}, {32767, 32766, 32766},
+                      {3, 4, 4},             {5, 6, 6},                {-3, -4, -4}};
+  for (const Row& r : rows) EXPECT_EQ(Middle16(r.a, r.b), r.middle) << r.a << " " << r.b;
+  EXPECT_EQ(ErrorOf([] { Middle16(32767, 32769); }), 6);
+}
+
 TEST(VbNumeric, IntFixIntegerDivisionAndMod) {
   EXPECT_EQ(Int(-1.5), -2);
   EXPECT_EQ(Fix(-1.5), -1);

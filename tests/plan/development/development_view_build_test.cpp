@@ -243,18 +243,8 @@ TEST_F(DevelopmentViews, ABayAQuarterModuleDeepIsPickedAtEveryPointInsideItAsDra
     // The faces the pointer `depth` canvas units outward from the bay's inner side (the living
     // room's side) and `along` from its first end builds.
     const auto pick = [&](float depth, float along) {
-      QString error;
-      EXPECT_TRUE(authored_houses::Describe(P, house, P.Folders(1), &error)) << error.toStdString();
-      P.CurrentFloor = 1;
-      P.DrawingMode = kModeDevelopment;
-      P.DrawingCode = 0;
-      P.ToolPhase = common::kSingleClick;
-      P.PitchIndex = 1;
-      WaitForPick();
-      ui.Answer(MsgResult::No, kQuestion, kTitle);
       const float x = turned ? 24 - depth : 96 + along, y = turned ? 96 + along : 288 + depth;
-      P.FormSakuz().Picture3_MouseMove(0, 0, x, y);
-      P.FormSakuz().Picture3_MouseDown(1, 0, x, y);
+      PickThroughTheCanvas(house, x, y);
       std::vector<std::vector<ralvik_test::Item>> faces;
       for (int f = 1; f <= 4; ++f) faces.push_back(Items(f));
       return faces;

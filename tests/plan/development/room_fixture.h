@@ -7,8 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/vb/tool_state.h"
 #include "plan/development/development_view_build.h"
+#include "plan/development/form_tenk.h"
+#include "plan/shell/form_sakuz.h"
+#include "plan/shell/mode_forms.h"
 #include "plan/shell/program.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 
@@ -41,6 +46,25 @@ class BoxRoomTest : public shell_test::ShellTest {
   void ClickAt(int x, int y) {
     P.PointerX = P.CursorX = x / 10.0f;
     P.PointerY = P.CursorY = y / 10.0f;
+  }
+
+  // The house described afresh and the room under the pointer at (x, y) (canvas units) picked
+  // as a user picks it in 展開図作成: the plan canvas and the palette shown, the pointer moved
+  // there and pressed at the start pitch (24 units), No answered to going on to the editor.
+  void PickThroughTheCanvas(const QString& house, float x, float y) {
+    QString error;
+    EXPECT_TRUE(authored_houses::Describe(P, house, P.Folders(1), &error)) << error.toStdString();
+    P.CurrentFloor = 1;
+    P.DrawingMode = plan::kModeDevelopment;
+    P.DrawingCode = 0;
+    P.ToolPhase = common::kSingleClick;
+    P.PitchIndex = 1;
+    plan::ShowPlanCanvas(P);
+    plan::ShowPalette(P, P.FormTenk());
+    ui.Answer(platform::MsgResult::No, QStringLiteral("修正作業へ移りますか？"),
+              QStringLiteral("展開図新規作成"));
+    P.FormSakuz().Picture3_MouseMove(0, 0, x, y);
+    P.FormSakuz().Picture3_MouseDown(1, 0, x, y);
   }
 
   std::vector<Item> Items(int face) {

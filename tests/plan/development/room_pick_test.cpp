@@ -24,6 +24,14 @@ class RoomPick : public ralvik_test::BoxRoomTest {
     return out;
   }
 
+  // Floor 1 without elements and rooms.
+  void ClearFloor() {
+    P.PlanElements.Fill(0);
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanRooms.Fill(0);
+    P.PlanRoomCount(1) = 1;
+  }
+
   void Prune() {
     RoomBox box;
     ASSERT_EQ(FindPickedRoom(P, 3500, 4500, box), 1);
@@ -65,18 +73,54 @@ TEST_F(RoomPick, WhichRoomAClickPicks) {
   }
 }
 
-TEST_F(RoomPick, ThirdCornerWidensTheBoxOnlyWhenPositive) {
-  AddThreePointRoom(P, 1, 1, 1000, 1000, 2000, 2000, 3000, 500);
-  RoomBox box = RoomBoxOf(P, 1);
-  EXPECT_EQ(box.xmax, 3000);
-  EXPECT_EQ(box.ymin, 500);
-  EXPECT_EQ(FindPickedRoom(P, 2500, 800, box), 1);
-
-  P.PlanRooms(6, 1, 1) = -500;
-  P.PlanRooms(7, 1, 1) = 0;
-  box = RoomBoxOf(P, 1);
-  EXPECT_EQ(box.xmin, 1000);
-  EXPECT_EQ(box.ymin, 1000);
+// The box of a room: a rectangle's two corners whatever lies in its fields 6 and 7 (0, as the
+// room tool stores it), a three-point room's third corner wherever it lies, on either side of
+// the plan's origin. A rectangle wholly left of or above the origin keeps its own box, not one
+// reaching to the axis.
+TEST_F(RoomPick, TheBoxIsTheRoomsOwnOnEitherSideOfTheOrigin) {
+  struct Case {
+    const char* name;
+    bool threePoint;
+    int x1, y1, x2, y2, x3, y3;
+    RoomBox box;
+  } cases[] = {
+      {"rectangle", false, 1000, 1000, 2000, 2000, 0, 0, {1000, 2000, 1000, 2000}},
+      {"rectangle with values in fields 6 and 7", false, 1000, 1000, 2000, 2000, 3000, 500,
+       {1000, 2000, 1000, 2000}},
+      {"rectangle above the origin", false, 1000, -3840, 2000, -1920, 0, 0,
+       {1000, 2000, -3840, -1920}},
+      {"rectangle left of the origin", false, -6880, 390, -4000, 2310, 0, 0,
+       {-6880, -4000, 390, 2310}},
+      {"rectangle left of and above", false, -2000, -2000, -1000, -1000, 0, 0,
+       {-2000, -1000, -2000, -1000}},
+      {"third corner right and above", true, 1000, 1000, 2000, 2000, 3000, 500,
+       {1000, 3000, 500, 2000}},
+      {"third corner left of the origin", true, 1000, 1000, 2000, 2000, -500, 0,
+       {-500, 2000, 0, 2000}},
+      {"three points above the origin", true, 1000, -3000, 2000, -2000, 1500, -1000,
+       {1000, 2000, -3000, -1000}},
+      {"three points left of the origin", true, -3000, 1000, -2000, 2000, -1000, 1500,
+       {-3000, -1000, 1000, 2000}},
+  };
+  for (const Case& c : cases) {
+    P.PlanRooms.Fill(0);
+    P.PlanRoomCount(1) = 1;
+    if (c.threePoint) AddThreePointRoom(P, 1, 1, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+    else AddRoom(P, 1, 1, c.x1, c.y1, c.x2, c.y2);
+    P.PlanRooms(6, 1, 1) = static_cast<int16_t>(c.x3);
+    P.PlanRooms(7, 1, 1) = static_cast<int16_t>(c.y3);
+    const RoomBox b = RoomBoxOf(P, 1);
+    EXPECT_EQ((std::array<int, 4>{b.xmin, b.xmax, b.ymin, b.ymax}),
+              (std::array<int, 4>{c.box.xmin, c.box.xmax, c.box.ymin, c.box.ymax}))
+        << c.name;
+    // A click just past the box picks nothing; one on its far corner picks the room.
+    RoomBox picked;
+    EXPECT_EQ(FindPickedRoom(P, c.box.xmax, c.box.ymax, picked), 1) << c.name;
+    EXPECT_EQ(FindPickedRoom(P, static_cast<int16_t>(c.box.xmax + 1), c.box.ymax, picked), 0)
+        << c.name;
+    EXPECT_EQ(FindPickedRoom(P, c.box.xmin, static_cast<int16_t>(c.box.ymax + 1), picked), 0)
+        << c.name;
+  }
 }
 
 TEST_F(RoomPick, PruningKeepsWhatTheRoomsWallsCanShow) {
@@ -108,6 +152,77 @@ TEST_F(RoomPick, OnlyColumnsReadAZeroSecondEndAsTheirFirst) {
       {1, 2000, 3000}, {1, 5000, 3000}, {1, 5000, 6000}, {1, 2000, 6000},  {3, 4500, 4500},
       {303, 4000, 4000}, {3, 2000, 3000}, {3, 5000, 3000}, {3, 5000, 6000}, {3, 2000, 6000}};
   EXPECT_EQ(Elements(), expected);
+}
+
+// Beyond the open bottom side of a room (2000..5000 x 3000..6000, walls on its other three
+// sides), a wall at y 8000 reaching past both sides goes with what sticks out, drawn whole or
+// in pieces: module by module its middle pieces lie within the room's span and hide behind no
+// wall, and so do the pieces beside a window standing in it. The window is judged on its own and
+// stays, as over the whole wall. A wall beyond the side that lies within the span (2200..2800 at
+// y 7000) stays, drawn whole or in two pieces, as a wall seen through the open side.
+TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
+  struct Piece {
+    int16_t kind;
+    int x1, x2;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Piece> farWall, nearWall;
+    std::vector<std::array<int, 3>> left;  // what stays beyond the side: kind, first end
+  } cases[] = {
+      {"whole", {{1, 1000, 6000}}, {{1, 2200, 2800}}, {{1, 2200, 7000}}},
+      {"module by module",
+       {{1, 1000, 2000}, {1, 2000, 3500}, {1, 3500, 5000}, {1, 5000, 6000}},
+       {{1, 2200, 2500}, {1, 2500, 2800}},
+       {{1, 2200, 7000}, {1, 2500, 7000}}},
+      {"in pieces up to a window",
+       {{1, 1000, 3000}, {6, 3000, 4000}, {1, 4000, 6000}},
+       {{1, 2800, 2200}},
+       {{6, 3000, 8000}, {1, 2800, 7000}}},
+  };
+  for (const Case& c : cases) {
+    ClearFloor();
+    AddWall(P, 1, 2000, 3000, 5000, 3000);
+    AddWall(P, 1, 5000, 3000, 5000, 6000);
+    AddWall(P, 1, 2000, 6000, 2000, 3000);
+    AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+    for (const Piece& p : c.farWall) AddElement(P, 1, p.kind, p.x1, 8000, p.x2, 8000);
+    for (const Piece& p : c.nearWall) AddElement(P, 1, p.kind, p.x1, 7000, p.x2, 7000);
+    Prune();
+    std::vector<std::array<int, 3>> left;
+    for (const std::array<int, 3>& e : Elements())
+      if (e[0] != 3 && e[2] > 6000) left.push_back({e[0], e[1], e[2]});
+    EXPECT_EQ(left, c.left) << c.name;
+  }
+}
+
+// The room's left wall runs on past its top corner (2000, 1000 .. 6000): it goes with what
+// sticks out, as it always went, but it still hides what lies behind the room's left side: a
+// wall and a window at x 1000 within the room's span. The same wall in two pieces, cut at the corner, keeps
+// its stretch along the room, which hides them as well.
+TEST_F(RoomPick, ASideWallRunningPastItsCornerStillHidesWhatLiesBehindIt) {
+  for (const bool inPieces : {false, true}) {
+    ClearFloor();
+    AddWall(P, 1, 2000, 3000, 5000, 3000);
+    AddWall(P, 1, 5000, 3000, 5000, 6000);
+    AddWall(P, 1, 5000, 6000, 2000, 6000);
+    if (inPieces) {
+      AddWall(P, 1, 2000, 1000, 2000, 3000);
+      AddWall(P, 1, 2000, 3000, 2000, 6000);
+    } else {
+      AddWall(P, 1, 2000, 1000, 2000, 6000);
+    }
+    AddWall(P, 1, 1000, 3500, 1000, 5500);
+    AddElement(P, 1, 6, 1000, 4000, 1000, 5000);
+    AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+    Prune();
+    std::vector<std::array<int, 3>> walls;
+    for (const std::array<int, 3>& e : Elements())
+      if (e[0] != 3) walls.push_back(e);
+    std::vector<std::array<int, 3>> expected = {{1, 2000, 3000}, {1, 5000, 3000}, {1, 5000, 6000}};
+    if (inPieces) expected.push_back({1, 2000, 3000});
+    EXPECT_EQ(walls, expected) << (inPieces ? "in pieces" : "whole");
+  }
 }
 
 TEST_F(RoomPick, HangingAndWaistWallsHideNothing) {
