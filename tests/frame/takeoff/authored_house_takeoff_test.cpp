@@ -29,12 +29,15 @@
 #include "plan/shell/program.h"
 #include "platform/text_codec.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/roof_edge_houses.h"
 #include "tests/frame/shell/frame_fixture.h"
+#include "tests/frame/takeoff/house_takeoff_fixture.h"
 #include "tests/support/temp_folder_test.h"
 
 namespace {
 
 using authored_houses::House;
+using namespace house_takeoff;
 
 // A roof face as the house describes it: its outline in canvas units and the click on its
 // eaves line.
@@ -68,108 +71,6 @@ bool InOutline(const std::vector<std::pair<double, double>>& o, double x, double
   }
   return inside;
 }
-
-// A take-off line of the result: its name, the size text and the quantity.
-struct ResultLine {
-  QString name, size;
-  double quantity = 0;
-};
-
-std::vector<ResultLine> CategoryLines(const QString& result, int category) {
-  std::vector<ResultLine> lines;
-  for (const QString& text : result.split(QStringLiteral("\r\n"))) {
-    if (!text.startsWith(QString::number(category) + ",")) continue;
-    // Quoted fields hold no commas here.
-    QStringList f = text.split(',');
-    for (QString& s : f) s.remove('"');
-    lines.push_back({f[1], f[3], f[4].toDouble()});
-  }
-  return lines;
-}
-
-std::vector<ResultLine> CategorySeven(const QString& result) { return CategoryLines(result, 7); }
-
-// The piece lines of a member named `base` (species after a colon), as "stock m × count", in
-// the order written; "" for none.
-QString Pieces(const std::vector<ResultLine>& lines, const char* base) {
-  QStringList out;
-  for (const ResultLine& l : lines) {
-    if (l.name != QString::fromUtf8(base) && !l.name.startsWith(QString::fromUtf8(base) + ":")) continue;
-    const QString stock = l.size.split(QStringLiteral("×")).last().trimmed();
-    out << QStringLiteral("%1m×%2").arg(stock).arg(l.quantity);
-  }
-  return out.join(' ');
-}
-
-// The quantity of the line named `name` exactly; -1 for none.
-double Quantity(const std::vector<ResultLine>& lines, const char* name) {
-  for (const ResultLine& l : lines)
-    if (l.name == QString::fromUtf8(name)) return l.quantity;
-  return -1;
-}
-
-// Metres cut to one decimal, as the take-off lists a length.
-double CutToTenth(double cm) { return std::floor(cm / 10) / 10; }
-
-class HouseTakeoff : public frame_test::FrameTest {
- protected:
-  // Draws and saves the house, makes its roof-framing plan new and saves it (and its foundation
-  // plan, when asked), runs the take-off through the menu; the result file's text.
-  QString TakeOff(const QString& description, const char* name, bool foundationPlan = false) {
-    const QString folder = dir.path() + "/";
-    {
-      plan::PlanProgram plan{ui};
-      QString error;
-      EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error)) << error.toStdString();
-      EXPECT_TRUE(authored_houses::SaveHouse(plan));
-    }
-    frame_test::CopyBuiltFiles(folder, {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"});
-    P.ProgramFolder = folder;
-    P.Folders(1) = folder;
-    P.ProjectName = QString::fromLatin1(name);
-    main.ZMset1();
-    if (foundationPlan) {
-      // 基礎図作成 (new, laid out at once), 保存して作図終了.
-      main.Fmenu3_Click();
-      EXPECT_EQ(P.DrawingMode, frame::kModeFoundation);
-      P.CurrentTool = 0;
-      ui.Answer(platform::MsgResult::OK);
-      main.Fmenu12_Click();
-      EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
-    }
-    // 小屋伏図作成 (new), the first layout, 保存して作図終了.
-    P.DrawingMode = frame::kModeRoofFraming;
-    P.DrawingCode = 5;
-    EXPECT_TRUE(frame::LoadStructuralDrawing(P));
-    EXPECT_EQ(P.DrawingCode, 0);
-    EXPECT_TRUE(frame::GenerateRoofLines(P));
-    for (int16_t tool : {frame::kToolFirstLayout, frame::kToolRefresh}) {
-      P.CurrentTool = tool;
-      frame::RoofFramingCommand(P);
-    }
-    P.CurrentFloor = 1;
-    EXPECT_TRUE(frame::SaveRoofFramingPlan(P));
-    P.QuitConfirmed = 1;
-    P.ForkSakuz.Unload();
-    P.DrawingMode = frame::kModeIdle;
-    // 数量自動集計: "集計開始", then the result window closed.
-    ui.Modal<frame::ForkYGsu>([](frame::ForkYGsu& f) { f.Command1_Click(); });
-    ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& r) { r.Command1_Click(); });
-    main.Fmenu21_Click();
-    return platform::FromCp932(ralvik_test::ReadWholeFile(frame::TakeoffResultPath(P)));
-  }
-  std::vector<frame::RoofLinesEntry> RoofLines(const char* name) {
-    common::Guard g = P.MakeGuard();
-    const auto file = frame::ReadRoofLinesFile(g, P.Folders(1) + name + ".K7");
-    EXPECT_TRUE(file.has_value());
-    std::vector<frame::RoofLinesEntry> kept;
-    if (!file) return kept;
-    for (const auto& e : file->entries)
-      if (e[6] > 0) kept.push_back(e);
-    return kept;
-  }
-  QTemporaryDir dir;
-};
 
 // What one house should give, worked out from its geometry.
 struct Expected {
@@ -1339,6 +1240,128 @@ std::vector<TurnedExpected> Houses() {
        "4m×12 3m×1",
        "",
        -1},
+      // Lean-tos whose top edges run on past the upper wall they rise to
+      // (tests/fixtures/roof_edge_houses.h). The upper gables: eaves 455 mm out (5818), the
+      // ridge 96 units in (+728: 6728), verges of plan 120 units and rise 910 mm (245.03 cm:
+      // 3 m), eaves of 240 units (455 cm, +20: 4 m + 1 m), the ridge 240 units (4 m + 1 m).
+      // A top edge abuts the upper wall where the wall stands; past its ends it is the lean-to's
+      // top edge, finished as a verge (no board under 60 cm, a soffit under its overhang), out
+      // of the gutter.
+      //
+      // The east lean-to of 3 寸: 2863.5 at its eaves (x 312), 3546 along the wall x 192 (0.3 x
+      // 96 units over its wall line); its verges plan 120, rise 682.5 (237.52 cm: 3 m). The top
+      // edge abuts the wall along y 0..192 (364 cm: 4 m), 24 units past each end under the upper
+      // eaves. Eaves 3 x 240 units, 13.65 m of gutter; the three 1 m pooled (3 m).
+      {&roof_edge_houses::kLeanToPastWall,
+       "LEANPT",
+       192,
+       {
+           {kVerge, 192, -24, 3546, 312, -24, 2863.5, 1, 455},
+           {kVerge, 192, -24, 3546, 192, 0, 3546, 1, 455},
+           {kAbutment, 192, 0, 3546, 192, 192, 3546, 1, 455},
+           {kVerge, 192, 192, 3546, 192, 216, 3546, 1, 455},
+           {kVerge, 192, 216, 3546, 312, 216, 2863.5, 1, 455},
+           {kEaves, 312, -24, 2863.5, 312, 216, 2863.5, 1, 455},
+           {kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
+           {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
+           {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
+           {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
+           {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
+           {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
+           {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
+           {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455},
+       },
+       "",
+       "4m×1 1m×1",
+       "4m×3 3m×1",
+       "3m×6",
+       "4m×1",
+       -1,
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(192 * kCmPerUnit),
+       CutToTenth(720 * kCmPerUnit),
+       455 * (768 * kCmPerUnit + 2 * SlopeCm(120, 682.5) + 4 * SlopeCm(120, 910)) / 100000},
+      // Two lean-tos of 4 寸 under the upper gable, meeting at the south-east corner in a hip:
+      // 2818 at their eaves (x 312, y 312), 3728 along the upper walls x 192 and y 192. Each top
+      // edge abuts its wall along 192 units, 24 units past the wall's far end under the upper
+      // eaves: 384 units, 7.28 m (a rest of 328 over 4 m: 2 × 4 m). The hip of plan 120√2 units,
+      // rise 910 (334.35 cm: 4 m). Eaves: the lean-tos' 2 × 336 units (637 cm, +20: 4 m + 3 m)
+      // and the gable's 2 × 240, 21.84 m; the 1 m pooled (2 m). Verges: the lean-tos' outer two
+      // and the gable's four, 245.03 cm each (3 m).
+      {&roof_edge_houses::kHippedLeanToCorner,
+       "LT2HT",
+       288,
+       {
+           {kVerge, 192, -24, 3728, 312, -24, 2818, 1, 455},
+           {kEaves, 312, -24, 2818, 312, 312, 2818, 1, 455},
+           {kHip, 192, 192, 3728, 312, 312, 2818, 1, 455},
+           {kVerge, 192, -24, 3728, 192, 0, 3728, 1, 455},
+           {kAbutment, 192, 0, 3728, 192, 192, 3728, 1, 455},
+           {kVerge, -24, 192, 3728, 0, 192, 3728, 1, 455},
+           {kAbutment, 0, 192, 3728, 192, 192, 3728, 1, 455},
+           {kEaves, -24, 312, 2818, 312, 312, 2818, 1, 455},
+           {kVerge, -24, 192, 3728, -24, 312, 2818, 1, 455},
+           {kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
+           {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
+           {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
+           {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
+           {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
+           {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
+           {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
+           {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455},
+       },
+       "4m×1",
+       "4m×1 1m×1",
+       "4m×4 3m×2 2m×1",
+       "3m×6",
+       "4m×2",
+       CutToTenth(SlopeCm(120 * r2, 910)),
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(384 * kCmPerUnit),
+       CutToTenth(1152 * kCmPerUnit),
+       455 * (1200 * kCmPerUnit + 6 * SlopeCm(120, 910)) / 100000},
+      // The same lean-tos meeting at a plain corner: the east one over y -24..312, its south edge
+      // a verge falling from its top to its eaves; the south one over x -24..192, its east verge
+      // under the east one's top edge, which runs on 120 units past the upper wall's south end
+      // over it: a verge there (227.5 cm: 3 m), with no room of the upper floor beside it. The
+      // abutments as at the hipped corner. Eaves: the east lean-to's 336 units (4 m + 3 m), the
+      // south one's 216 (409.5 cm, +20: 4 m + 1 m) and the gable's 2 × 240: 19.57 m; the three
+      // 1 m pooled (3 m). Verges: the lean-tos' four falling ones and the gable's four, 245.03
+      // cm each, and the top edge's stretch over the corner: nine of 3 m.
+      {&roof_edge_houses::kPlainLeanToCorner,
+       "LT2PT",
+       288,
+       {
+           {kVerge, 192, -24, 3728, 312, -24, 2818, 1, 455},
+           {kEaves, 312, -24, 2818, 312, 312, 2818, 1, 455},
+           {kVerge, 192, 312, 3728, 312, 312, 2818, 1, 455},
+           {kVerge, 192, -24, 3728, 192, 0, 3728, 1, 455},
+           {kAbutment, 192, 0, 3728, 192, 192, 3728, 1, 455},
+           {kVerge, 192, 192, 3728, 192, 312, 3728, 1, 455},
+           {kVerge, -24, 192, 3728, 0, 192, 3728, 1, 455},
+           {kAbutment, 0, 192, 3728, 192, 192, 3728, 1, 455},
+           {kVerge, 192, 192, 3728, 192, 312, 2818, 1, 455},
+           {kEaves, -24, 312, 2818, 192, 312, 2818, 1, 455},
+           {kVerge, -24, 192, 3728, -24, 312, 2818, 1, 455},
+           {kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
+           {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
+           {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
+           {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
+           {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
+           {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
+           {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
+           {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455},
+       },
+       "",
+       "4m×1 1m×1",
+       "4m×4 3m×2",
+       "3m×9",
+       "4m×2",
+       -1,
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(384 * kCmPerUnit),
+       CutToTenth(1032 * kCmPerUnit),
+       455 * (1200 * kCmPerUnit + 8 * SlopeCm(120, 910)) / 100000},
   };
 }
 
