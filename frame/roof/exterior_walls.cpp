@@ -54,7 +54,7 @@ struct Candidates {
   int n = 1;                             // next free candidate
 
   // Stretch s of element e of floor f as the next candidate (none once the table is full).
-  void Add(const FrameProgram& P, int f, int e, const WallStretch& s) {
+  void Add(const FrameProgram& P, int f, int e, const ElementPart& s) {
     if (n >= kCandidateLimit) return;
     for (int field = 1; field <= 2; ++field) {
       const double a = P.PlanElements(field, f, e), b = P.PlanElements(field + 2, f, e);
@@ -158,9 +158,9 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
     MeasureOpening(P, W, f, e);
     if (k == common::kWall) {
       // Only the wall's outer stretches are pieces of the outline.
-      for (const WallStretch& s : OuterStretches(P, f, e)) C.Add(P, f, e, s);
+      for (const ElementPart& s : OuterStretches(P, f, e)) C.Add(P, f, e, s);
     } else if (k != 8 && k <= 18) {
-      C.Add(P, f, e, WallStretch{});
+      C.Add(P, f, e, ElementPart{});
     } else if (c == 8) {
       // A hanging wall is never a wall piece; the wall area counts it at a fixed height.
       W.HangingWallLength += ElementLength(P, f, e) * P.ModuleMm / 9600;

@@ -98,7 +98,7 @@ bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
   return BothProbesInRooms(P, f, ProbesOf(P, f, e), 0.5);
 }
 
-std::vector<WallStretch> OuterStretches(const FrameProgram& P, int f, int e) {
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
   const ElementProbes p = ProbesOf(P, f, e);
   // What lies beside the element changes only where a room's side reaches it.
   std::vector<double> at{0, 1};
@@ -119,7 +119,7 @@ std::vector<WallStretch> OuterStretches(const FrameProgram& P, int f, int e) {
     }
   }
   std::sort(at.begin(), at.end());
-  std::vector<WallStretch> outer;
+  std::vector<ElementPart> outer;
   const double length = std::hypot(p.bx - p.ax, p.by - p.ay);
   for (size_t i = 0; i + 1 < at.size(); ++i) {
     if (at[i + 1] <= at[i] || BothProbesInRooms(P, f, p, (at[i] + at[i + 1]) / 2)) continue;
@@ -130,7 +130,7 @@ std::vector<WallStretch> OuterStretches(const FrameProgram& P, int f, int e) {
   // short to be drawn is none (the crossings of two rooms' sides a hair apart).
   if (outer.size() == 1 && outer[0].from == 0 && outer[0].to == 1) return outer;
   outer.erase(std::remove_if(outer.begin(), outer.end(),
-                             [&](const WallStretch& s) { return (s.to - s.from) * length < kShortestOuterStretch; }),
+                             [&](const ElementPart& s) { return (s.to - s.from) * length < kShortestOuterStretch; }),
               outer.end());
   return outer;
 }

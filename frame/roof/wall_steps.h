@@ -30,13 +30,13 @@ struct WallPiece {
 // Whether both sides of element e of floor f lie in rooms (columns always do).
 bool BothSidesInRooms(const FrameProgram& P, int f, int e);
 // A stretch of an element, from `from` to `to` along it (0 its first end, 1 its second).
-struct WallStretch {
+struct ElementPart {
   double from = 0, to = 1;
 };
 // The stretches of element e of floor f that do not have a room on both sides, in order along
 // it: the whole element when one side has no room all along; none when rooms lie on both sides
 // all along.
-std::vector<WallStretch> OuterStretches(const FrameProgram& P, int f, int e);
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e);
 
 // The common part of `seg` and `other` when they lie exactly on one line. W.CrossResult: 0 no
 // common part (only touching ends counts as none), 1 seg lies along other from end to end, 2

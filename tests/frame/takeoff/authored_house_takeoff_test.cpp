@@ -658,6 +658,20 @@ std::vector<TurnedExpected> Houses() {
   // edge of two faces and listed once: 18.72 m; eaves 2 × 480 and 2 × 336 units (1632 units,
   // 30.94 m; 4 × 4 m + 6 × 3 m); ridge 144 units, 273 cm (1 × 3 m).
   const double hipOneHips = 4 * SlopeCm(168 * r2, 1274);
+  // The upper gable over the lean-tos that run past its walls: eaves 455 mm out (5818) along x
+  // -24 and 216, the ridge along x 96 (6728), verges along y -24 and 216; and the lean-tos'
+  // edges before it.
+  const auto withUpperGable = [&](std::vector<PlanEdge> edges) {
+    edges.insert(edges.end(), {{kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
+                               {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
+                               {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
+                               {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
+                               {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
+                               {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
+                               {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
+                               {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455}});
+    return edges;
+  };
   const double hipOneEaves = 1632 * kCmPerUnit;
   return {
       {&kHipLeanTo,
@@ -1255,22 +1269,14 @@ std::vector<TurnedExpected> Houses() {
       {&roof_edge_houses::kLeanToPastWall,
        "LEANPT",
        192,
-       {
+       withUpperGable({
            {kVerge, 192, -24, 3546, 312, -24, 2863.5, 1, 455},
            {kVerge, 192, -24, 3546, 192, 0, 3546, 1, 455},
            {kAbutment, 192, 0, 3546, 192, 192, 3546, 1, 455},
            {kVerge, 192, 192, 3546, 192, 216, 3546, 1, 455},
            {kVerge, 192, 216, 3546, 312, 216, 2863.5, 1, 455},
            {kEaves, 312, -24, 2863.5, 312, 216, 2863.5, 1, 455},
-           {kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
-           {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
-           {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
-           {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
-           {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
-           {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
-           {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
-           {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455},
-       },
+       }),
        "",
        "4m×1 1m×1",
        "4m×3 3m×1",
@@ -1291,7 +1297,7 @@ std::vector<TurnedExpected> Houses() {
       {&roof_edge_houses::kHippedLeanToCorner,
        "LT2HT",
        288,
-       {
+       withUpperGable({
            {kVerge, 192, -24, 3728, 312, -24, 2818, 1, 455},
            {kEaves, 312, -24, 2818, 312, 312, 2818, 1, 455},
            {kHip, 192, 192, 3728, 312, 312, 2818, 1, 455},
@@ -1301,15 +1307,7 @@ std::vector<TurnedExpected> Houses() {
            {kAbutment, 0, 192, 3728, 192, 192, 3728, 1, 455},
            {kEaves, -24, 312, 2818, 312, 312, 2818, 1, 455},
            {kVerge, -24, 192, 3728, -24, 312, 2818, 1, 455},
-           {kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
-           {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
-           {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
-           {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
-           {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
-           {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
-           {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
-           {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455},
-       },
+       }),
        "4m×1",
        "4m×1 1m×1",
        "4m×4 3m×2 2m×1",
@@ -1331,7 +1329,7 @@ std::vector<TurnedExpected> Houses() {
       {&roof_edge_houses::kPlainLeanToCorner,
        "LT2PT",
        288,
-       {
+       withUpperGable({
            {kVerge, 192, -24, 3728, 312, -24, 2818, 1, 455},
            {kEaves, 312, -24, 2818, 312, 312, 2818, 1, 455},
            {kVerge, 192, 312, 3728, 312, 312, 2818, 1, 455},
@@ -1343,15 +1341,7 @@ std::vector<TurnedExpected> Houses() {
            {kVerge, 192, 192, 3728, 192, 312, 2818, 1, 455},
            {kEaves, -24, 312, 2818, 192, 312, 2818, 1, 455},
            {kVerge, -24, 192, 3728, -24, 312, 2818, 1, 455},
-           {kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
-           {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
-           {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
-           {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
-           {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
-           {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
-           {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
-           {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455},
-       },
+       }),
        "",
        "4m×1 1m×1",
        "4m×4 3m×2",
