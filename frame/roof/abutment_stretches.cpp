@@ -3,7 +3,8 @@
 // eaves, or over the other lean-to's verge at a corner) is written in stretches, the abutment
 // along the wall and, past it, what the edge is where no room lies beside it: the top edge of a
 // shed (finished as a verge), the eaves of a face falling to it, or a verge where it slopes.
-// The roof plan keeps one kind a line, the one its middle has.
+// The roof plan keeps one kind a line, the one its middle has. An abutment stored over rooms it
+// stands over, along no wall, is written as what the roof plan's next pass makes of it.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -52,10 +53,12 @@ std::vector<KindedEdge> AbutmentStretches(const FrameProgram& P, const RoofLines
   const common::RoofPlanLines lines(W.PlanRoofLines, W.RoofPlanCounts(1) - 1, W.RoofPlanCounts(3));
   const std::vector<common::RoofLineStretch> stretches = common::StretchesBeside(P, lines, n);
   const auto wall = [](const common::RoofLineStretch& s) { return s.side == common::RoofLineSide::kWall; };
-  // A wall beside it all along, or nowhere (a room since deleted: the roof plan keeps the
-  // abutment), leaves the edge as the roof plan made it.
-  if (std::all_of(stretches.begin(), stretches.end(), wall) || std::none_of(stretches.begin(), stretches.end(), wall))
-    return whole;
+  const auto overRooms = [](const common::RoofLineStretch& s) { return s.side == common::RoofLineSide::kOverRooms; };
+  // A wall beside it all along, or no room beside it at all (a room since deleted: the roof plan
+  // keeps the abutment), leaves the edge as the roof plan made it.
+  if (std::all_of(stretches.begin(), stretches.end(), wall)) return whole;
+  const bool anyWall = std::any_of(stretches.begin(), stretches.end(), wall);
+  if (!anyWall && !std::any_of(stretches.begin(), stretches.end(), overRooms)) return whole;
 
   // Where E's ends lie along the plan line (0 its first end, 1 its second).
   const double ax = W.PlanRoofLines(1, n), ay = W.PlanRoofLines(2, n);
@@ -66,6 +69,10 @@ std::vector<KindedEdge> AbutmentStretches(const FrameProgram& P, const RoofLines
   if (t1 == t2) return whole;
   const int16_t withoutWall =
       kind == kStretchRisingWall ? kStretchVerge : LevelEdgeWithoutWall(W, f, (E.z1 + E.z2) / 2);
+  // An edge that stands over the rooms beside it along no wall (the eaves over a bay under their
+  // own roof, stored as an abutment before the roof plan knew better) is what the roof plan's
+  // next pass makes it.
+  if (!anyWall) return {{E, withoutWall}};
   std::vector<KindedEdge> pieces;
   for (const common::RoofLineStretch& s : stretches) {
     // The stretch as a part of E, from E's first end (0) to its second (1).

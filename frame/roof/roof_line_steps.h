@@ -63,7 +63,8 @@ struct KindedEdge {
 // How edge E of face f, of kind `kind`, is written: whole, or, where the roof plan made it a
 // wall abutment (6, 7) and a wall stands beside it only in part, in stretches: the abutment
 // where the wall stands and, past the wall, what the edge is with no room beside it (a level
-// top edge a verge, a level foot eaves, a sloping edge a verge), heights along E.
+// top edge a verge, a level foot eaves, a sloping edge a verge), heights along E; whole as such
+// an edge where it stands over the rooms beside it along no wall.
 std::vector<KindedEdge> AbutmentStretches(const FrameProgram& P, const RoofLinesWork& W, int f, const EdgeLine& E,
                                           int16_t kind);
 

@@ -15,6 +15,7 @@
 
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/roof_lines_file.h"
+#include "plan/shell/program.h"
 #include "tests/fixtures/roof_edge_houses.h"
 #include "tests/frame/takeoff/house_takeoff_fixture.h"
 
@@ -205,6 +206,27 @@ TEST_F(BayUnderEavesTakeoff, TheEavesOverTheBayAreEavesAndNothingAbutsAWall) {
       }
     }
   }
+}
+
+// A roof plan stored before the eaves over a bay were known for eaves, its north eaves kept as a
+// wall abutment (壁付): the roof-line run finds no wall beside them, only the bay's room under
+// their own roof, and writes them as the eaves the roof plan's next pass makes of them.
+TEST_F(BayUnderEavesTakeoff, EavesStoredAsAnAbutmentOverTheBayAreTakenOffAsEaves) {
+  const QString description = roof_edge_houses::GableBayUnderEaves(20, 3);
+  const QString name = description.section('\n', 0, 0).mid(8);
+  const auto storedAsAbutment = [](plan::PlanProgram& plan) {
+    for (int i = 1; i < plan.RoofCounts(1, 1, 1); ++i)
+      if (plan.RoofLines(1, 2, i) == -240 && plan.RoofLines(1, 5, i) == -240)
+        plan.RoofLines(1, 7, i) = static_cast<int16_t>(plan.RoofLines(1, 7, i) / 100 * 100 + 6);
+  };
+  const std::vector<house_takeoff::ResultLine> lines =
+      house_takeoff::CategorySeven(TakeOff(description, name.toLatin1().constData(), false, storedAsAbutment));
+  const BayTakeoff gable = BayTakeoffs().front();
+  ExpectSameLines(BayEntriesOf(RoofLines(name.toLatin1().constData()), {1, 2, 3, 4, 5, 6, 7, frame::kRidgeBeamLine}),
+                  BayWorked(gable.edges));
+  EXPECT_NEAR(Quantity(lines, "軒樋"), ListedAs(gable.gutter), 1e-9);
+  EXPECT_EQ(Pieces(lines, "鼻隠し"), QString::fromUtf8(gable.fascia));
+  EXPECT_EQ(Quantity(lines, "壁のし瓦"), -1);
 }
 
 }  // namespace

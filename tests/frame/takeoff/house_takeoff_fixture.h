@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/files/drawing_records.h"
@@ -73,14 +74,17 @@ inline double CutToTenth(double cm) { return std::floor(cm / 10) / 10; }
 
 class HouseTakeoff : public frame_test::FrameTest {
  protected:
-  // Draws and saves the house, makes its roof-framing plan new and saves it (and its foundation
+  // Draws and saves the house (after `beforeSave` has changed what the plan program holds, as an
+  // older roof plan stored it), makes its roof-framing plan new and saves it (and its foundation
   // plan, when asked), runs the take-off through the menu; the result file's text.
-  QString TakeOff(const QString& description, const char* name, bool foundationPlan = false) {
+  QString TakeOff(const QString& description, const char* name, bool foundationPlan = false,
+                  const std::function<void(plan::PlanProgram&)>& beforeSave = {}) {
     const QString folder = dir.path() + "/";
     {
       plan::PlanProgram plan{ui};
       QString error;
       EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error)) << error.toStdString();
+      if (beforeSave) beforeSave(plan);
       EXPECT_TRUE(authored_houses::SaveHouse(plan));
     }
     frame_test::CopyBuiltFiles(folder, {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"});
