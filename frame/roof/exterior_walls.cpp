@@ -9,6 +9,7 @@
 
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
+#include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
 
 namespace frame {
@@ -51,6 +52,18 @@ void MeasureOpening(FrameProgram& P, RoofLinesWork& W, int f, int e) {
 struct Candidates {
   common::VbArray<int16_t> SegmentWork;  // (0 To 5, 0 To 400): ends, element (0 absorbed, < 0 repeat)
   int n = 1;                             // next free candidate
+
+  // Stretch s of element e of floor f as the next candidate (none once the table is full).
+  void Add(const FrameProgram& P, int f, int e, const ElementPart& s) {
+    if (n >= kCandidateLimit) return;
+    for (int field = 1; field <= 2; ++field) {
+      const double a = P.PlanElements(field, f, e), b = P.PlanElements(field + 2, f, e);
+      SegmentWork(field, n) = s.from == 0 ? static_cast<int16_t>(a) : common::CInt(a + s.from * (b - a));
+      SegmentWork(field + 2, n) = s.to == 1 ? static_cast<int16_t>(b) : common::CInt(a + s.to * (b - a));
+    }
+    SegmentWork(5, n) = common::ToInt16(e);
+    ++n;
+  }
 
   bool Near(int j, int m, int endJ, int endM) const {
     return std::abs(SegmentWork(endJ, j) - SegmentWork(endM, m)) <= kRepeatTolerance &&
@@ -143,11 +156,11 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
     if (c < 1) continue;
     if (k == 3 || (k >= 9 && k <= 17) || k == 19 || k == 20) continue;
     MeasureOpening(P, W, f, e);
-    if (k != 8 && k <= 18) {
-      if (C.n >= kCandidateLimit) continue;
-      for (int field = 1; field <= 4; ++field) C.SegmentWork(field, C.n) = P.PlanElements(field, f, e);
-      C.SegmentWork(5, C.n) = common::ToInt16(e);
-      ++C.n;
+    if (k == common::kWall) {
+      // Only the wall's outer stretches are pieces of the outline.
+      for (const ElementPart& s : OuterStretches(P, f, e)) C.Add(P, f, e, s);
+    } else if (k != 8 && k <= 18) {
+      C.Add(P, f, e, ElementPart{});
     } else if (c == 8) {
       // A hanging wall is never a wall piece; the wall area counts it at a fixed height.
       W.HangingWallLength += ElementLength(P, f, e) * P.ModuleMm / 9600;

@@ -1,10 +1,14 @@
 // Interior elements of a roof-line run: columns, bay-window elements, every wall or fitting
 // with a room on both sides and every inner shoji are marked in WorkTable, so that the
-// exterior wall outline is built from the rest.
+// exterior wall outline is built from the rest. A wall is looked at all along: the stretches
+// of it that have a room on both sides are inner, the others outer, so that a wall partly
+// between rooms and partly beside a veranda or a space without a room counts the same however
+// it was drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "common/files/plan_lengths.h"
 #include "frame/roof/roof_lines.h"
@@ -17,6 +21,9 @@ namespace {
 
 constexpr double kProbeDistance = 80;
 constexpr double kStraightLimit = 30;  // closer than this in x (or y) is a vertical (horizontal) element
+// An outer stretch shorter than this (tenths) is no wall piece: the outline joins pieces
+// within this tolerance anyway.
+constexpr double kShortestOuterStretch = 15;
 
 bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
 
@@ -28,40 +35,104 @@ bool InRectangle(const FrameProgram& P, int f, int r, double x, double y) {
          y <= P.PlanRooms(4, f, r);
 }
 
+// Whether (x, y) lies in a room of floor f that takes part.
+bool InSomeRoom(const FrameProgram& P, int f, double x, double y) {
+  // The room count is the next free index: its empty record is passed over by the code test.
+  for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
+    if (!RoomTakesPart(P.PlanRooms(5, f, r))) continue;
+    const bool in = P.PlanRooms(8, f, r) >= kThreePointRoom ? common::InThreePointRoom(P, f, r, x, y)
+                                                           : InRectangle(P, f, r, x, y);
+    if (in) return true;
+  }
+  return false;
+}
+
+// The element's line and the offset from it to its first probe (the second lies the other way):
+// 80 tenths beside it, along an axis for an element within 30 of one.
+struct ElementProbes {
+  double ax = 0, ay = 0, bx = 0, by = 0;  // its ends as stored
+  double ox = 0, oy = 0;
+
+  double X(double t, int side) const { return ax + t * (bx - ax) + side * ox; }
+  double Y(double t, int side) const { return ay + t * (by - ay) + side * oy; }
+};
+
+ElementProbes ProbesOf(const FrameProgram& P, int f, int e) {
+  ElementProbes p;
+  p.ax = P.PlanElements(1, f, e), p.ay = P.PlanElements(2, f, e);
+  p.bx = P.PlanElements(3, f, e), p.by = P.PlanElements(4, f, e);
+  if (std::abs(p.ax - p.bx) < kStraightLimit) {
+    p.ox = -kProbeDistance;
+  } else if (std::abs(p.ay - p.by) < kStraightLimit) {
+    p.oy = kProbeDistance;
+  } else {
+    const double s = (p.by - p.ay) / (p.bx - p.ax);
+    const double d = std::sqrt(kProbeDistance * kProbeDistance / (s * s + 1));
+    p.ox = -s * d, p.oy = d;
+  }
+  return p;
+}
+
+bool BothProbesInRooms(const FrameProgram& P, int f, const ElementProbes& p, double t) {
+  return InSomeRoom(P, f, p.X(t, 1), p.Y(t, 1)) && InSomeRoom(P, f, p.X(t, -1), p.Y(t, -1));
+}
+
+// Where along the element (0 its first end, 1 its second) the side from c to d of a room
+// reaches the element's line: added to `at` when it lies within the element. What lies beside
+// the element changes there: a room's corner on it (a partition meeting it, the end of a room
+// along it). Where a side meets the element at its end at a slant, the probes near that end
+// may leave the rooms for a short way: that is the end of the wall, not another stretch.
+void CrossingsWithSide(const ElementProbes& p, double cx, double cy, double dx, double dy, std::vector<double>& at) {
+  const double ex = p.bx - p.ax, ey = p.by - p.ay, sx = dx - cx, sy = dy - cy;
+  const double det = ex * sy - ey * sx;
+  if (det == 0) return;  // along the element: nothing changes along it
+  const double qx = cx - p.ax, qy = cy - p.ay;
+  const double t = (qx * sy - qy * sx) / det, u = (qx * ey - qy * ex) / det;
+  if (t > 0 && t < 1 && u >= 0 && u <= 1) at.push_back(t);
+}
+
 }  // namespace
 
 bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
   if (IsColumn(P.PlanElements(5, f, e) % 100)) return true;
-  double x1 = P.PlanElements(1, f, e), y1 = P.PlanElements(2, f, e);
-  double x2 = P.PlanElements(3, f, e), y2 = P.PlanElements(4, f, e);
-  if (x1 == x2 ? y1 < y2 : x1 < x2) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-  double t1x = 0, t1y = 0, t2x = 0, t2y = 0;
-  if (std::abs(x1 - x2) < kStraightLimit) {
-    t1x = mx - kProbeDistance, t1y = my, t2x = mx + kProbeDistance, t2y = my;
-  } else if (std::abs(y1 - y2) < kStraightLimit) {
-    t1x = mx, t1y = my + kProbeDistance, t2x = mx, t2y = my - kProbeDistance;
-  } else {
-    const double s = (y2 - y1) / (x2 - x1);
-    const double d = std::sqrt(kProbeDistance * kProbeDistance / (s * s + 1));
-    t1x = -s * d + mx, t1y = my + d, t2x = s * d + mx, t2y = my - d;
-  }
-  bool inside1 = false, inside2 = false;
-  // The room count is the next free index: its empty record is passed over by the code test.
-  for (int r = 1; r <= P.PlanRoomCount(f) && !(inside1 && inside2); ++r) {
+  return BothProbesInRooms(P, f, ProbesOf(P, f, e), 0.5);
+}
+
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
+  const ElementProbes p = ProbesOf(P, f, e);
+  // What lies beside the element changes only where a room's side reaches it.
+  std::vector<double> at{0, 1};
+  for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
     if (!RoomTakesPart(P.PlanRooms(5, f, r))) continue;
+    const double x1 = P.PlanRooms(1, f, r), y1 = P.PlanRooms(2, f, r);
+    const double x2 = P.PlanRooms(3, f, r), y2 = P.PlanRooms(4, f, r);
     if (P.PlanRooms(8, f, r) >= kThreePointRoom) {
-      inside1 = inside1 || common::InThreePointRoom(P, f, r, t1x, t1y);
-      inside2 = inside2 || common::InThreePointRoom(P, f, r, t2x, t2y);
+      const double x3 = P.PlanRooms(6, f, r), y3 = P.PlanRooms(7, f, r);
+      CrossingsWithSide(p, x1, y1, x2, y2, at);
+      CrossingsWithSide(p, x2, y2, x3, y3, at);
+      CrossingsWithSide(p, x3, y3, x1, y1, at);
     } else {
-      inside1 = inside1 || InRectangle(P, f, r, t1x, t1y);
-      inside2 = inside2 || InRectangle(P, f, r, t2x, t2y);
+      CrossingsWithSide(p, x1, y1, x2, y1, at);
+      CrossingsWithSide(p, x2, y1, x2, y2, at);
+      CrossingsWithSide(p, x2, y2, x1, y2, at);
+      CrossingsWithSide(p, x1, y2, x1, y1, at);
     }
   }
-  return inside1 && inside2;
+  std::sort(at.begin(), at.end());
+  std::vector<ElementPart> outer;
+  const double length = std::hypot(p.bx - p.ax, p.by - p.ay);
+  for (size_t i = 0; i + 1 < at.size(); ++i) {
+    if (at[i + 1] <= at[i] || BothProbesInRooms(P, f, p, (at[i] + at[i + 1]) / 2)) continue;
+    if (!outer.empty() && outer.back().to == at[i]) outer.back().to = at[i + 1];
+    else outer.push_back({at[i], at[i + 1]});
+  }
+  // A wall outer all along is one stretch however short; beside inner stretches a stretch too
+  // short to be drawn is none (the crossings of two rooms' sides a hair apart).
+  if (outer.size() == 1 && outer[0].from == 0 && outer[0].to == 1) return outer;
+  outer.erase(std::remove_if(outer.begin(), outer.end(),
+                             [&](const ElementPart& s) { return (s.to - s.from) * length < kShortestOuterStretch; }),
+              outer.end());
+  return outer;
 }
 
 void MarkInteriorElements(FrameProgram& P, RoofLinesWork& W) {
@@ -72,10 +143,12 @@ void MarkInteriorElements(FrameProgram& P, RoofLinesWork& W) {
       const int c = P.PlanElements(5, f, e);
       if (c == 0) continue;
       const bool bayWindow = (c / 100) % 10 == 3;
+      // A wall with no outer stretch lies between rooms all along.
+      const bool inner = c % 100 == common::kWall && !bayWindow ? OuterStretches(P, f, e).empty()
+                                                                 : BothSidesInRooms(P, f, e);
       // An inner shoji stands in its sash's opening, inside the outer wall, where its outer
       // probe still lies outside the house: it is no wall and no opening of the outline.
-      if ((bayWindow && c % 100 != 18) || BothSidesInRooms(P, f, e) || common::IsInnerShoji(P, f, e))
-        P.WorkTable(f, e) = 1;
+      if ((bayWindow && c % 100 != 18) || inner || common::IsInnerShoji(P, f, e)) P.WorkTable(f, e) = 1;
     }
   }
 }

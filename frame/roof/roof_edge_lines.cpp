@@ -186,8 +186,11 @@ void RoofEdgeLinesStep(FrameProgram& P, RoofLinesWork& W) {
       if (!EdgeAlreadyListed(W, f, E, kind, field8, field9, edgeCount)) continue;
       // Field 9: the eaves height in mm as a canvas y in tenths.
       const int16_t eavesY = common::CInt((615 - field9 / static_cast<double>(P.ModuleMm) * 96) * 10);
-      WriteEdgeEntry(W, ++e, E, kind, field8, eavesY);
-      if (kind == kRidgeKind) WriteEdgeEntry(W, ++e, E, kRidgeBeamLine, static_cast<int16_t>(field8 % 10), eavesY);
+      for (const KindedEdge& piece : AbutmentStretches(P, W, f, E, kind)) {
+        WriteEdgeEntry(W, ++e, piece.edge, piece.kind, field8, eavesY);
+        if (piece.kind == kRidgeKind)
+          WriteEdgeEntry(W, ++e, piece.edge, kRidgeBeamLine, static_cast<int16_t>(field8 % 10), eavesY);
+      }
     }
     W.CurrentFaceVertices = static_cast<int16_t>(edgeCount);
   }

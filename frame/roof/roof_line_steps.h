@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "frame/roof/roof_lines.h"
 
@@ -52,6 +53,20 @@ void OrderEntryEnds(RoofLinesWork& W, int e);
 struct EdgeLine {
   double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
 };
+
+// An edge and the kind it is written with.
+struct KindedEdge {
+  EdgeLine edge;
+  int16_t kind = 0;
+};
+
+// How edge E of face f, of kind `kind`, is written: whole, or, where the roof plan made it a
+// wall abutment (6, 7) and a wall stands beside it only in part, in stretches: the abutment
+// where the wall stands and, past the wall, what the edge is with no room beside it (a level
+// top edge a verge, a level foot eaves, a sloping edge a verge), heights along E; whole as such
+// an edge where it stands over the rooms beside it along no wall.
+std::vector<KindedEdge> AbutmentStretches(const FrameProgram& P, const RoofLinesWork& W, int f, const EdgeLine& E,
+                                          int16_t kind);
 
 // EdgeOverlap answers for edge E against an earlier edge O of the same kind.
 enum EdgeOverlapResult : int { kEdgeCovered = 0, kEdgeKept = 1, kEdgeSplit = 2, kEdgeOffLine = 3 };

@@ -144,12 +144,14 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
         }
       }
     }
-    // Ends under different faces: cut at the first end's face, else at the second's. Only the
-    // lower faces are tried when they differ.
+    // Ends under different faces: cut at the first end's face, else at the second's; the lower
+    // faces first. Ends that stand on different lower roofs meeting at a corner may find no cut
+    // there (the piece runs along both roofs' tops): the faces over the piece are tried then, so
+    // that a gable wall over two lean-tos is still cut at its ridge.
     bool cut = false;
     if (E.faceLower[1] != E.faceLower[2])
       cut = SplitSegmentAtFace(W, H, s, E.faceLower[1]) || SplitSegmentAtFace(W, H, s, E.faceLower[2]);
-    else if (E.faceUpper[1] != E.faceUpper[2])
+    if (!cut && E.faceUpper[1] != E.faceUpper[2])
       cut = SplitSegmentAtFace(W, H, s, E.faceUpper[1]) || SplitSegmentAtFace(W, H, s, E.faceUpper[2]);
     if (!cut) break;
   }

@@ -4,6 +4,7 @@
 // heights of one floor's pieces under the roof faces.
 
 #include <cstdint>
+#include <vector>
 
 #include "common/vb/vb_array.h"
 
@@ -28,6 +29,14 @@ struct WallPiece {
 
 // Whether both sides of element e of floor f lie in rooms (columns always do).
 bool BothSidesInRooms(const FrameProgram& P, int f, int e);
+// A stretch of an element, from `from` to `to` along it (0 its first end, 1 its second).
+struct ElementPart {
+  double from = 0, to = 1;
+};
+// The stretches of element e of floor f that do not have a room on both sides, in order along
+// it: the whole element when one side has no room all along; none when rooms lie on both sides
+// all along.
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e);
 
 // The common part of `seg` and `other` when they lie exactly on one line. W.CrossResult: 0 no
 // common part (only touching ends counts as none), 1 seg lies along other from end to end, 2

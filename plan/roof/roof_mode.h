@@ -1,6 +1,7 @@
 #pragma once
 // The roof-plan mode (DrawingMode 4): its work tables, prompt and command.
 
+#include "common/canvas/roof_line_side.h"
 #include "plan/roof/roof_values.h"
 
 namespace platform {
@@ -36,13 +37,12 @@ struct RoofPick {
 };
 RoofPick PickRoofLineAt(const PlanProgram& P, int16_t cx, int16_t cy);
 
-// What stands right beside a roof line (probes 78 tenths either side of its middle) on the
-// storey at its height: no room; a wall of the house along the line (a room whose walls rise
-// past it, or one on its side only at whose outer wall it lies); or rooms the line stands over,
-// under a lower roof of their own or under the line's own roof on both sides.
-enum class RoofLineSide { kNothing, kWall, kOverRooms };
-RoofLineSide WhatStandsBeside(const PlanProgram& P, int line);
+// What stands right beside a roof line of the roof tables (probes 78 tenths either side of its
+// middle) on the storey at its height.
+common::RoofLineSide WhatStandsBeside(const PlanProgram& P, int line);
 // Whether (x, y) lies in the three-point room `room` of `floor`, bounds included.
-bool PointInTriangleRoom(const PlanProgram& P, int floor, int room, double x, double y);
+inline bool PointInTriangleRoom(const common::PlanTables& T, int floor, int room, double x, double y) {
+  return common::InThreePointRoom(T, floor, room, x, y);
+}
 
 }  // namespace plan

@@ -29,12 +29,15 @@
 #include "plan/shell/program.h"
 #include "platform/text_codec.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/roof_edge_houses.h"
 #include "tests/frame/shell/frame_fixture.h"
+#include "tests/frame/takeoff/house_takeoff_fixture.h"
 #include "tests/support/temp_folder_test.h"
 
 namespace {
 
 using authored_houses::House;
+using namespace house_takeoff;
 
 // A roof face as the house describes it: its outline in canvas units and the click on its
 // eaves line.
@@ -68,108 +71,6 @@ bool InOutline(const std::vector<std::pair<double, double>>& o, double x, double
   }
   return inside;
 }
-
-// A take-off line of the result: its name, the size text and the quantity.
-struct ResultLine {
-  QString name, size;
-  double quantity = 0;
-};
-
-std::vector<ResultLine> CategoryLines(const QString& result, int category) {
-  std::vector<ResultLine> lines;
-  for (const QString& text : result.split(QStringLiteral("\r\n"))) {
-    if (!text.startsWith(QString::number(category) + ",")) continue;
-    // Quoted fields hold no commas here.
-    QStringList f = text.split(',');
-    for (QString& s : f) s.remove('"');
-    lines.push_back({f[1], f[3], f[4].toDouble()});
-  }
-  return lines;
-}
-
-std::vector<ResultLine> CategorySeven(const QString& result) { return CategoryLines(result, 7); }
-
-// The piece lines of a member named `base` (species after a colon), as "stock m × count", in
-// the order written; "" for none.
-QString Pieces(const std::vector<ResultLine>& lines, const char* base) {
-  QStringList out;
-  for (const ResultLine& l : lines) {
-    if (l.name != QString::fromUtf8(base) && !l.name.startsWith(QString::fromUtf8(base) + ":")) continue;
-    const QString stock = l.size.split(QStringLiteral("×")).last().trimmed();
-    out << QStringLiteral("%1m×%2").arg(stock).arg(l.quantity);
-  }
-  return out.join(' ');
-}
-
-// The quantity of the line named `name` exactly; -1 for none.
-double Quantity(const std::vector<ResultLine>& lines, const char* name) {
-  for (const ResultLine& l : lines)
-    if (l.name == QString::fromUtf8(name)) return l.quantity;
-  return -1;
-}
-
-// Metres cut to one decimal, as the take-off lists a length.
-double CutToTenth(double cm) { return std::floor(cm / 10) / 10; }
-
-class HouseTakeoff : public frame_test::FrameTest {
- protected:
-  // Draws and saves the house, makes its roof-framing plan new and saves it (and its foundation
-  // plan, when asked), runs the take-off through the menu; the result file's text.
-  QString TakeOff(const QString& description, const char* name, bool foundationPlan = false) {
-    const QString folder = dir.path() + "/";
-    {
-      plan::PlanProgram plan{ui};
-      QString error;
-      EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error)) << error.toStdString();
-      EXPECT_TRUE(authored_houses::SaveHouse(plan));
-    }
-    frame_test::CopyBuiltFiles(folder, {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"});
-    P.ProgramFolder = folder;
-    P.Folders(1) = folder;
-    P.ProjectName = QString::fromLatin1(name);
-    main.ZMset1();
-    if (foundationPlan) {
-      // 基礎図作成 (new, laid out at once), 保存して作図終了.
-      main.Fmenu3_Click();
-      EXPECT_EQ(P.DrawingMode, frame::kModeFoundation);
-      P.CurrentTool = 0;
-      ui.Answer(platform::MsgResult::OK);
-      main.Fmenu12_Click();
-      EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
-    }
-    // 小屋伏図作成 (new), the first layout, 保存して作図終了.
-    P.DrawingMode = frame::kModeRoofFraming;
-    P.DrawingCode = 5;
-    EXPECT_TRUE(frame::LoadStructuralDrawing(P));
-    EXPECT_EQ(P.DrawingCode, 0);
-    EXPECT_TRUE(frame::GenerateRoofLines(P));
-    for (int16_t tool : {frame::kToolFirstLayout, frame::kToolRefresh}) {
-      P.CurrentTool = tool;
-      frame::RoofFramingCommand(P);
-    }
-    P.CurrentFloor = 1;
-    EXPECT_TRUE(frame::SaveRoofFramingPlan(P));
-    P.QuitConfirmed = 1;
-    P.ForkSakuz.Unload();
-    P.DrawingMode = frame::kModeIdle;
-    // 数量自動集計: "集計開始", then the result window closed.
-    ui.Modal<frame::ForkYGsu>([](frame::ForkYGsu& f) { f.Command1_Click(); });
-    ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& r) { r.Command1_Click(); });
-    main.Fmenu21_Click();
-    return platform::FromCp932(ralvik_test::ReadWholeFile(frame::TakeoffResultPath(P)));
-  }
-  std::vector<frame::RoofLinesEntry> RoofLines(const char* name) {
-    common::Guard g = P.MakeGuard();
-    const auto file = frame::ReadRoofLinesFile(g, P.Folders(1) + name + ".K7");
-    EXPECT_TRUE(file.has_value());
-    std::vector<frame::RoofLinesEntry> kept;
-    if (!file) return kept;
-    for (const auto& e : file->entries)
-      if (e[6] > 0) kept.push_back(e);
-    return kept;
-  }
-  QTemporaryDir dir;
-};
 
 // What one house should give, worked out from its geometry.
 struct Expected {
@@ -278,9 +179,11 @@ std::vector<Expected> Houses() {
        CutToTenth(4 * std::hypot(96 * std::sqrt(2.0) * u, 0.4 * 96 * u)), "", -1, CutToTenth(2 * 144 * u),
        Struts(12, kRise910) + Struts(8, kRise1820) + Struts(4, kRise2730), "3m×6", 0, 0, 432, 288},
       // Lean-to: outline 2 × (432 + 384) units = 30.94 m; the gable above as in the gable house,
-      // the lean-to's one purlin (6 struts at 910 in): 2616 cm = 6 × 4 m + 216 → 1 × 3 m.
+      // the lean-to's one purlin (6 struts at 910 in): 2616 cm = 6 × 4 m + 216 → 1 × 3 m. The
+      // lean-to's top abuts the upper wall along its 432 units (8.19 m); past the wall's ends it
+      // runs on under its verges' overhang, where no wall stands.
       {&kLeanTo, 1820, (leanToGround + leanToUpper) / 10000 - 17, 2 * (432 + 384) * u, "4m×2 3m×1", 10.0, "", -1, "",
-       -1, 10.0, Struts(18, kRise910) + Struts(12, kRise1820) + Struts(6, kRise2730), "4m×6 3m×1", 0, 0, 432, 384},
+       -1, CutToTenth(432 * u), Struts(18, kRise910) + Struts(12, kRise1820) + Struts(6, kRise2730), "4m×6 3m×1", 0, 0, 432, 384},
       // The L-house on 1910: a unit is 1.98958 cm. Ridges 1050.5 cm (+40: 1090.5 = 2 × 4 m +
       // 290.5 → 1 × 3 m) and 668.5 (+20: 688.5 = 1 × 3 m + 388.5 → 1 × 4 m), 17.19 m of tiles;
       // valleys 421.07 cm each (+20: 1 × 4 m + 1 × 1 m), 8.42 m; the struts stand where they
@@ -731,25 +634,44 @@ std::vector<TurnedExpected> Houses() {
   // Eaves: 480 (910 cm, +40: 1 × 4 m + 2 × 3 m), 432 (819, +40: 3 × 3 m), 2 × 384 (728, +20:
   // 2 × 4 m each), 2 × 336 (637, +20: 1 × 4 m + 1 × 3 m each) units: 2352 units, 44.59 m of
   // gutter, 7 × 4 m + 7 × 3 m of fascia. Verges: the lean-tos' two, plan 120 units, rise 910
-  // mm, 245.03 cm each (1 × 3 m). The high edges against the upper walls: 360 and 312 units,
-  // 12.74 m (1274 = 3 × 3 m + 374 → 1 × 4 m). Ridge 48 units, 91 cm (1 × 1 m).
-  // Soffit: 455 mm under the eaves and the verges.
+  // mm, 245.03 cm each (1 × 3 m). The high edges against the upper walls where those stand:
+  // 336 and 288 units, 11.83 m (1183 cm, a rest of 383 over 4 m: 3 × 4 m); past the walls'
+  // west and north ends, 24 units each under the upper eaves, they are the lean-tos' top edges,
+  // finished as verges (45.5 cm: no board piece, a soffit under their overhang). Ridge 48
+  // units, 91 cm (1 × 1 m). Soffit: 455 mm under the eaves and the verges.
   const double hipLeanToHips = 4 * SlopeCm(168 * r2, 1274) + SlopeCm(120 * r2, 910);
-  const double hipLeanToVerges = 2 * SlopeCm(120, 910);
+  const double hipLeanToVerges = 2 * SlopeCm(120, 910) + 2 * 24 * kCmPerUnit;
   const double hipLeanToEaves = 2352 * kCmPerUnit;
   // The gable house with its lean-to: eaves 910 mm out (5636 upstairs, 2636 on the lean-to);
   // the ridge at 7092, the lean-to's high edge at 3728 along the upper south wall. Verges: the
   // lean-to's two, plan 144 units, rise 1092 mm, 294.03 cm (1 × 3 m), and the gable's four,
   // plan 192 units, rise 1456 mm, 392.04 cm (1 × 4 m), the south ones whole though the
   // lean-to's verges lie on their plan lines from y 288 on. Eaves: three of 528 units (1001
-  // cm, +40: 2 × 4 m + 1 × 3 m each), 30.03 m. The high edge 528 units (1001: 2 × 4 m + 1 × 3
-  // m), the ridge 528 units (4m×2 3m×1 as the gable house). Soffit 910 mm under eaves and verges.
-  const double leanToVerges = 2 * SlopeCm(144, 1092) + 4 * SlopeCm(192, 1456);
+  // cm, +40: 2 × 4 m + 1 × 3 m each), 30.03 m. The high edge abuts the upper wall along its 432
+  // units (819 cm: 2 × 4 m and a 1 m rest, taken as one more 4 m); past the wall's ends, 48
+  // units each under the verges' overhang, it is the lean-to's top edge, finished as a verge
+  // (91 cm: 1 m each, pooled: one 2 m). The ridge 528 units (4m×2 3m×1 as the gable house).
+  // Soffit 910 mm under eaves and verges.
+  const double leanToVerges = 2 * SlopeCm(144, 1092) + 4 * SlopeCm(192, 1456) + 2 * 48 * kCmPerUnit;
   const double leanToEaves = 3 * 528 * kCmPerUnit;
   // The hip house on one floor: eaves 2818, ridge 4092; four hips as upstairs above, each the
   // edge of two faces and listed once: 18.72 m; eaves 2 × 480 and 2 × 336 units (1632 units,
   // 30.94 m; 4 × 4 m + 6 × 3 m); ridge 144 units, 273 cm (1 × 3 m).
   const double hipOneHips = 4 * SlopeCm(168 * r2, 1274);
+  // The upper gable over the lean-tos that run past its walls: eaves 455 mm out (5818) along x
+  // -24 and 216, the ridge along x 96 (6728), verges along y -24 and 216; and the lean-tos'
+  // edges before it.
+  const auto withUpperGable = [&](std::vector<PlanEdge> edges) {
+    edges.insert(edges.end(), {{kVerge, -24, -24, 5818, 96, -24, 6728, 2, 455},
+                               {kEaves, -24, -24, 5818, -24, 216, 5818, 2, 455},
+                               {kVerge, -24, 216, 5818, 96, 216, 6728, 2, 455},
+                               {kRidge, 96, -24, 6728, 96, 216, 6728, 2, 455},
+                               {kBeam, 96, -24, 6728, 96, 216, 6728, 2, 0},
+                               {kVerge, 96, -24, 6728, 216, -24, 5818, 2, 455},
+                               {kVerge, 96, 216, 6728, 216, 216, 5818, 2, 455},
+                               {kEaves, 216, -24, 5818, 216, 216, 5818, 2, 455}});
+    return edges;
+  };
   const double hipOneEaves = 1632 * kCmPerUnit;
   return {
       {&kHipLeanTo,
@@ -757,13 +679,15 @@ std::vector<TurnedExpected> Houses() {
        384,
        {
            // The lean-tos, first in face order: their high edges, eaves and verges, the hip once.
-           {kAbutment, -24, 288, 3728, 336, 288, 3728, 1, 455},
+           {kVerge, -24, 288, 3728, 0, 288, 3728, 1, 455},
+           {kAbutment, 0, 288, 3728, 336, 288, 3728, 1, 455},
            {kHip, 336, 288, 3728, 456, 408, 2818, 1, 455},
            {kEaves, -24, 408, 2818, 456, 408, 2818, 1, 455},
            {kVerge, -24, 288, 3728, -24, 408, 2818, 1, 455},
            {kVerge, 336, -24, 3728, 456, -24, 2818, 1, 455},
            {kEaves, 456, -24, 2818, 456, 408, 2818, 1, 455},
-           {kAbutment, 336, -24, 3728, 336, 288, 3728, 1, 455},
+           {kVerge, 336, -24, 3728, 336, 0, 3728, 1, 455},
+           {kAbutment, 336, 0, 3728, 336, 288, 3728, 1, 455},
            // The upper hip roof: eaves, four whole hips, the ridge and its beam.
            {kEaves, -24, 312, 5818, 360, 312, 5818, 2, 455},
            {kHip, 192, 144, 7092, 360, 312, 5818, 2, 455},
@@ -780,10 +704,10 @@ std::vector<TurnedExpected> Houses() {
        "1m×1",
        "4m×7 3m×7",
        "3m×2",
-       "4m×1 3m×3",
+       "4m×3",
        CutToTenth(hipLeanToHips),
        CutToTenth(48 * kCmPerUnit),
-       CutToTenth((360 + 312) * kCmPerUnit),
+       CutToTenth((336 + 288) * kCmPerUnit),
        CutToTenth(hipLeanToEaves),
        455 * (hipLeanToEaves + hipLeanToVerges) / 100000,
        // The lean-tos' purlins 48 units out of the upper walls (y 336 to the hip at x 384, x
@@ -816,7 +740,9 @@ std::vector<TurnedExpected> Houses() {
        "LEANTT",
        384,
        {
-           {kAbutment, -48, 288, 3728, 480, 288, 3728, 1, 910},
+           {kVerge, -48, 288, 3728, 0, 288, 3728, 1, 910},
+           {kAbutment, 0, 288, 3728, 432, 288, 3728, 1, 910},
+           {kVerge, 432, 288, 3728, 480, 288, 3728, 1, 910},
            {kVerge, 480, 288, 3728, 480, 432, 2636, 1, 910},
            {kEaves, -48, 432, 2636, 480, 432, 2636, 1, 910},
            {kVerge, -48, 288, 3728, -48, 432, 2636, 1, 910},
@@ -832,11 +758,11 @@ std::vector<TurnedExpected> Houses() {
        "",
        "4m×2 3m×1",
        "4m×6 3m×3",
-       "4m×4 3m×2",
-       "4m×2 3m×1",
+       "4m×4 3m×2 2m×1",
+       "4m×3",
        -1,
        CutToTenth(528 * kCmPerUnit),
-       CutToTenth(528 * kCmPerUnit),
+       CutToTenth(432 * kCmPerUnit),
        CutToTenth(leanToEaves),
        910 * (leanToEaves + leanToVerges) / 100000,
        // The lean-to's purlin 48 units in from its wall line (3364 mm); the gable's 48 and 96
@@ -1226,9 +1152,11 @@ std::vector<TurnedExpected> Houses() {
       // The lean-to house on one floor: the gable's eaves 910 mm out (2636), its ridge 192
       // units in (+1456: 4092); the lean-to on girder 2000 from 2728 along the wall y 288 to
       // 1636 at its eaves. The south eaves pass over the lean-to's room: eaves; the lean-to's
-      // top along the wall: 528 units against it (1001 cm: 2 × 4 m + 3 m). Eaves: three of 528
-      // (2 × 4 m + 3 m each), 30.03 m. Verges: the gable's four (392.04 cm: 4 m), the
-      // lean-to's two, plan 144, rise 1092 (3 m). Ridge 528 (2 × 4 m + 3 m).
+      // top abuts the wall along its 432 units (819 cm: 2 × 4 m and a 1 m rest, taken as one
+      // more 4 m); past the wall's ends, 48 units each under the gable's eaves, it is the
+      // lean-to's top edge, finished as a verge (91 cm: 1 m each, pooled: one 2 m). Eaves:
+      // three of 528 (2 × 4 m + 3 m each), 30.03 m. Verges: the gable's four (392.04 cm: 4 m),
+      // the lean-to's two, plan 144, rise 1092 (3 m). Ridge 528 (2 × 4 m + 3 m).
       // Purlins: the gable's 48 and 96 units in, the lean-to's 48 in (five of 528 units: 2 ×
       // 4 m + 3 m each); 6 struts on each and on the ridge beam: 2611.2 cm (6 × 4 m, 3 m).
       {&kLeanToOneFloor,
@@ -1243,7 +1171,9 @@ std::vector<TurnedExpected> Houses() {
            {kEaves, -48, -48, 2636, 480, -48, 2636, 1, 910},
            {kVerge, 480, -48, 2636, 480, 144, 4092, 1, 910},
            {kVerge, -48, -48, 2636, -48, 144, 4092, 1, 910},
-           {kAbutment, -48, 288, 2728, 480, 288, 2728, 1, 910},
+           {kVerge, -48, 288, 2728, 0, 288, 2728, 1, 910},
+           {kAbutment, 0, 288, 2728, 432, 288, 2728, 1, 910},
+           {kVerge, 432, 288, 2728, 480, 288, 2728, 1, 910},
            {kVerge, 480, 288, 2728, 480, 432, 1636, 1, 910},
            {kEaves, -48, 432, 1636, 480, 432, 1636, 1, 910},
            {kVerge, -48, 288, 2728, -48, 432, 1636, 1, 910},
@@ -1251,13 +1181,13 @@ std::vector<TurnedExpected> Houses() {
        "",
        "4m×2 3m×1",
        "4m×6 3m×3",
-       "4m×4 3m×2",
-       "4m×2 3m×1",
+       "4m×4 3m×2 2m×1",
+       "4m×3",
        -1,
        CutToTenth(528 * kCmPerUnit),
-       CutToTenth(528 * kCmPerUnit),
+       CutToTenth(432 * kCmPerUnit),
        CutToTenth(1584 * kCmPerUnit),
-       910 * (1584 * kCmPerUnit + 4 * SlopeCm(192, 1456) + 2 * SlopeCm(144, 1092)) / 100000,
+       910 * (1584 * kCmPerUnit + 4 * SlopeCm(192, 1456) + 2 * SlopeCm(144, 1092) + 96 * kCmPerUnit) / 100000,
        {{-48, 240, 480, 240, 3364, 3000, 1},
         {-48, 192, 480, 192, 3728, 3000, 1},
         {-48, 48, 480, 48, 3364, 3000, 1},
@@ -1276,8 +1206,10 @@ std::vector<TurnedExpected> Houses() {
       // 2364 along the step (y 336). Eaves: 528 (2 × 4 m + 3 m) and the wing's 288 (546, +20:
       // 2 × 3 m): 816 units, 15.47 m. Verges: the high edge 528 (1001: 2 × 4 m + 3 m), the
       // main shed's two, plan 384, rise 2912 (784.08 cm, +20: 2 × 4 m + 1 m), the wing's two,
-      // plan 96, rise 728 (196.02: 2 m); the short ones pooled (600 cm: 2 × 3 m). The step 288
-      // units (546 cm: 2 × 3 m). Purlins: six up the main shed, 48 to 288 units in (528 units:
+      // plan 96, rise 728 (196.02: 2 m). The step abuts the main shed's eaves over the wing's
+      // room, 192 units (364 cm, a rest over 3 m: 4 m); past the wing's walls, 48 units each
+      // under the main eaves, the wing's top edge is finished as a verge (91 cm: 1 m each). The
+      // short verge pieces pooled (800 cm: 2 × 4 m). Purlins: six up the main shed, 48 to 288 units in (528 units:
       // 2 × 4 m + 3 m each), 6 struts on each at 48.4, 84.8, 121.2, 157.6, 194.0 and 230.4 cm:
       // 5018.4 cm (12 × 4 m, 3 m); none on the wing (its wall line lies 96 units from its top).
       {&kSteppedL,
@@ -1288,7 +1220,9 @@ std::vector<TurnedExpected> Houses() {
            {kVerge, -48, -48, 5548, -48, 336, 2636, 1, 910},
            {kEaves, -48, 336, 2636, 480, 336, 2636, 1, 910},
            {kVerge, 480, -48, 5548, 480, 336, 2636, 1, 910},
-           {kAbutment, -48, 336, 2364, 240, 336, 2364, 1, 910},
+           {kVerge, -48, 336, 2364, 0, 336, 2364, 1, 910},
+           {kAbutment, 0, 336, 2364, 192, 336, 2364, 1, 910},
+           {kVerge, 192, 336, 2364, 240, 336, 2364, 1, 910},
            {kVerge, -48, 336, 2364, -48, 432, 1636, 1, 910},
            {kEaves, -48, 432, 1636, 240, 432, 1636, 1, 910},
            {kVerge, 240, 336, 2364, 240, 432, 1636, 1, 910},
@@ -1296,13 +1230,14 @@ std::vector<TurnedExpected> Houses() {
        "",
        "",
        "4m×2 3m×3",
-       "4m×6 3m×3",
-       "3m×2",
+       "4m×8 3m×1",
+       "4m×1",
        -1,
        -1,
-       CutToTenth(288 * kCmPerUnit),
+       CutToTenth(192 * kCmPerUnit),
        CutToTenth(816 * kCmPerUnit),
-       910 * (816 * kCmPerUnit + 528 * kCmPerUnit + 2 * SlopeCm(384, 2912) + 2 * SlopeCm(96, 728)) / 100000,
+       910 * (816 * kCmPerUnit + 528 * kCmPerUnit + 2 * SlopeCm(384, 2912) + 2 * SlopeCm(96, 728) + 96 * kCmPerUnit) /
+           100000,
        {{-48, 240, 480, 240, 3364, 3000, 1},
         {-48, 192, 480, 192, 3728, 3000, 1},
         {-48, 144, 480, 144, 4092, 3000, 1},
@@ -1319,6 +1254,104 @@ std::vector<TurnedExpected> Houses() {
        "4m×12 3m×1",
        "",
        -1},
+      // Lean-tos whose top edges run on past the upper wall they rise to
+      // (tests/fixtures/roof_edge_houses.h). The upper gables: eaves 455 mm out (5818), the
+      // ridge 96 units in (+728: 6728), verges of plan 120 units and rise 910 mm (245.03 cm:
+      // 3 m), eaves of 240 units (455 cm, +20: 4 m + 1 m), the ridge 240 units (4 m + 1 m).
+      // A top edge abuts the upper wall where the wall stands; past its ends it is the lean-to's
+      // top edge, finished as a verge (no board under 60 cm, a soffit under its overhang), out
+      // of the gutter.
+      //
+      // The east lean-to of 3 寸: 2863.5 at its eaves (x 312), 3546 along the wall x 192 (0.3 x
+      // 96 units over its wall line); its verges plan 120, rise 682.5 (237.52 cm: 3 m). The top
+      // edge abuts the wall along y 0..192 (364 cm: 4 m), 24 units past each end under the upper
+      // eaves. Eaves 3 x 240 units, 13.65 m of gutter; the three 1 m pooled (3 m).
+      {&roof_edge_houses::kLeanToPastWall,
+       "LEANPT",
+       192,
+       withUpperGable({
+           {kVerge, 192, -24, 3546, 312, -24, 2863.5, 1, 455},
+           {kVerge, 192, -24, 3546, 192, 0, 3546, 1, 455},
+           {kAbutment, 192, 0, 3546, 192, 192, 3546, 1, 455},
+           {kVerge, 192, 192, 3546, 192, 216, 3546, 1, 455},
+           {kVerge, 192, 216, 3546, 312, 216, 2863.5, 1, 455},
+           {kEaves, 312, -24, 2863.5, 312, 216, 2863.5, 1, 455},
+       }),
+       "",
+       "4m×1 1m×1",
+       "4m×3 3m×1",
+       "3m×6",
+       "4m×1",
+       -1,
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(192 * kCmPerUnit),
+       CutToTenth(720 * kCmPerUnit),
+       455 * (768 * kCmPerUnit + 2 * SlopeCm(120, 682.5) + 4 * SlopeCm(120, 910)) / 100000},
+      // Two lean-tos of 4 寸 under the upper gable, meeting at the south-east corner in a hip:
+      // 2818 at their eaves (x 312, y 312), 3728 along the upper walls x 192 and y 192. Each top
+      // edge abuts its wall along 192 units, 24 units past the wall's far end under the upper
+      // eaves: 384 units, 7.28 m (a rest of 328 over 4 m: 2 × 4 m). The hip of plan 120√2 units,
+      // rise 910 (334.35 cm: 4 m). Eaves: the lean-tos' 2 × 336 units (637 cm, +20: 4 m + 3 m)
+      // and the gable's 2 × 240, 21.84 m; the 1 m pooled (2 m). Verges: the lean-tos' outer two
+      // and the gable's four, 245.03 cm each (3 m).
+      {&roof_edge_houses::kHippedLeanToCorner,
+       "LT2HT",
+       288,
+       withUpperGable({
+           {kVerge, 192, -24, 3728, 312, -24, 2818, 1, 455},
+           {kEaves, 312, -24, 2818, 312, 312, 2818, 1, 455},
+           {kHip, 192, 192, 3728, 312, 312, 2818, 1, 455},
+           {kVerge, 192, -24, 3728, 192, 0, 3728, 1, 455},
+           {kAbutment, 192, 0, 3728, 192, 192, 3728, 1, 455},
+           {kVerge, -24, 192, 3728, 0, 192, 3728, 1, 455},
+           {kAbutment, 0, 192, 3728, 192, 192, 3728, 1, 455},
+           {kEaves, -24, 312, 2818, 312, 312, 2818, 1, 455},
+           {kVerge, -24, 192, 3728, -24, 312, 2818, 1, 455},
+       }),
+       "4m×1",
+       "4m×1 1m×1",
+       "4m×4 3m×2 2m×1",
+       "3m×6",
+       "4m×2",
+       CutToTenth(SlopeCm(120 * r2, 910)),
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(384 * kCmPerUnit),
+       CutToTenth(1152 * kCmPerUnit),
+       455 * (1200 * kCmPerUnit + 6 * SlopeCm(120, 910)) / 100000},
+      // The same lean-tos meeting at a plain corner: the east one over y -24..312, its south edge
+      // a verge falling from its top to its eaves; the south one over x -24..192, its east verge
+      // under the east one's top edge, which runs on 120 units past the upper wall's south end
+      // over it: a verge there (227.5 cm: 3 m), with no room of the upper floor beside it. The
+      // abutments as at the hipped corner. Eaves: the east lean-to's 336 units (4 m + 3 m), the
+      // south one's 216 (409.5 cm, +20: 4 m + 1 m) and the gable's 2 × 240: 19.57 m; the three
+      // 1 m pooled (3 m). Verges: the lean-tos' four falling ones and the gable's four, 245.03
+      // cm each, and the top edge's stretch over the corner: nine of 3 m.
+      {&roof_edge_houses::kPlainLeanToCorner,
+       "LT2PT",
+       288,
+       withUpperGable({
+           {kVerge, 192, -24, 3728, 312, -24, 2818, 1, 455},
+           {kEaves, 312, -24, 2818, 312, 312, 2818, 1, 455},
+           {kVerge, 192, 312, 3728, 312, 312, 2818, 1, 455},
+           {kVerge, 192, -24, 3728, 192, 0, 3728, 1, 455},
+           {kAbutment, 192, 0, 3728, 192, 192, 3728, 1, 455},
+           {kVerge, 192, 192, 3728, 192, 312, 3728, 1, 455},
+           {kVerge, -24, 192, 3728, 0, 192, 3728, 1, 455},
+           {kAbutment, 0, 192, 3728, 192, 192, 3728, 1, 455},
+           {kVerge, 192, 192, 3728, 192, 312, 2818, 1, 455},
+           {kEaves, -24, 312, 2818, 192, 312, 2818, 1, 455},
+           {kVerge, -24, 192, 3728, -24, 312, 2818, 1, 455},
+       }),
+       "",
+       "4m×1 1m×1",
+       "4m×4 3m×2",
+       "3m×9",
+       "4m×2",
+       -1,
+       CutToTenth(240 * kCmPerUnit),
+       CutToTenth(384 * kCmPerUnit),
+       CutToTenth(1032 * kCmPerUnit),
+       455 * (1200 * kCmPerUnit + 8 * SlopeCm(120, 910)) / 100000},
   };
 }
 
