@@ -85,9 +85,9 @@ void FacePlaneSetup(InteriorViewWork& W, int face) {
   if (Abs(d) < 1.0) W.PerspPolygonInfo(8, face) = 0;
   // Box fields: 2/3 x', 4/5 d', 6/7 z' (least, greatest).
   for (int c = 1; c <= 3; ++c) {
-    int16_t lo = W.PerspPolygons(c, face, 1), hi = lo;
+    int32_t lo = W.PerspPolygons(c, face, 1), hi = lo;
     for (int v = 2; v <= n; ++v) {
-      const int16_t p = W.PerspPolygons(c, face, v);
+      const int32_t p = W.PerspPolygons(c, face, v);
       if (p > hi) hi = p;
       else if (p < lo) lo = p;
     }
@@ -122,13 +122,14 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
     // Found on the model, a crossing close beside the eye may lie nearer than a depth value
     // reaches: it lies in front of everything the picture holds, and is held at the limit, as a
     // row's own end there is. Across and up and down it lies on the row, between its ends.
-    iy = std::clamp(iy, static_cast<float>(-kPictureLimit), static_cast<float>(kPictureLimit));
+    const PictureRange range = PictureRangeOf(W.ViewParams(1, kEyeX), W.ViewParams(1, kEyeY));
+    iy = std::clamp(iy, static_cast<float>(range.lo[1]), static_cast<float>(range.hi[1]));
     if (split == kStartBehind) {
       front[0] = ix, front[1] = iy, front[2] = iz, front[3] = x2, front[4] = y2, front[5] = z2;
-      x2 = common::CInt(ix), y2 = common::CInt(iy), z2 = common::CInt(iz);
+      x2 = common::CLng(ix), y2 = common::CLng(iy), z2 = common::CLng(iz);
     } else {
       front[0] = x1, front[1] = y1, front[2] = z1, front[3] = ix, front[4] = iy, front[5] = iz;
-      x1 = common::CInt(ix), y1 = common::CInt(iy), z1 = common::CInt(iz);
+      x1 = common::CLng(ix), y1 = common::CLng(iy), z1 = common::CLng(iz);
     }
     frontPending = true;
   }
@@ -283,12 +284,12 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
 }
 
 void StorePieceInRow(InteriorViewWork& W, const VisiblePieces& pieces, int k, int row) {
-  W.PerspSegments(1, row) = common::CInt(pieces.X1[k]);
-  W.PerspSegments(2, row) = common::CInt(pieces.Y1[k]);
-  W.PerspSegments(3, row) = common::CInt(pieces.Z1[k]);
-  W.PerspSegments(4, row) = common::CInt(pieces.X2[k]);
-  W.PerspSegments(5, row) = common::CInt(pieces.Y2[k]);
-  W.PerspSegments(6, row) = common::CInt(pieces.Z2[k]);
+  W.PerspSegments(1, row) = common::CLng(pieces.X1[k]);
+  W.PerspSegments(2, row) = common::CLng(pieces.Y1[k]);
+  W.PerspSegments(3, row) = common::CLng(pieces.Z1[k]);
+  W.PerspSegments(4, row) = common::CLng(pieces.X2[k]);
+  W.PerspSegments(5, row) = common::CLng(pieces.Y2[k]);
+  W.PerspSegments(6, row) = common::CLng(pieces.Z2[k]);
 }
 
 }  // namespace plan::interior

@@ -29,7 +29,7 @@ constexpr int kMostCorners = 4;
 int Abs(int v) { return v < 0 ? -v : v; }
 
 // Projects the corners of face f as they stand; false, with nothing stored, when one of them
-// leaves the picture's 16-bit range.
+// leaves the picture's range.
 bool ProjectCorners(InteriorViewWork& W, int f) {
   const int n = W.RoofTileLines(1, 1, f);
   ProjectedPoint p[kMostCorners];
@@ -83,15 +83,16 @@ CutOutline Projected(const InteriorViewWork& W, CutOutline o) {
 // in faces of at most four corners: into face `into` while that is free (0 once it is taken),
 // then into the spare faces from `spare` on while the tables have room.
 void StoreCutOutline(InteriorViewWork& W, CutOutline o, int& into, int& spare) {
+  const PictureRange range = PictureRangeOf(W.ViewParams(1, kEyeX), W.ViewParams(1, kEyeY));
   for (const int c : {0, 2}) {
-    o = CutAt(o, c, -kPictureLimit, false);
-    o = CutAt(o, c, kPictureLimit, true);
+    o = CutAt(o, c, range.lo[c], false);
+    o = CutAt(o, c, range.hi[c], true);
   }
   if (o.n < 3) return;
   ProjectedPoint corners[CutOutline::kCapacity];
   try {
     for (int v = 0; v < o.n; ++v)
-      corners[v] = {common::CInt(o.p[v].x), common::CInt(o.p[v].d), common::CInt(o.p[v].z)};
+      corners[v] = {common::CLng(o.p[v].x), common::CLng(o.p[v].d), common::CLng(o.p[v].z)};
   } catch (const platform::RuntimeError&) {
     return;
   }
@@ -117,7 +118,7 @@ void StoreCutOutline(InteriorViewWork& W, CutOutline o, int& into, int& spare) {
 }
 
 // Face f of the model reaches to or behind the eye's depth, or comes so near the eye beside the
-// view that its corners project beyond the picture's 16-bit range (a wall the eye stands close
+// view that its corners project beyond the picture's range (a wall the eye stands close
 // to). What lies behind the eye is cut away and what projects beyond the picture's range is cut
 // off at it; the rest takes part, so that it still hides what lies behind it. Nearer the eye
 // than a certain depth the depth value falls below what the picture's numbers hold: that part
@@ -127,8 +128,8 @@ void StoreCutOutline(InteriorViewWork& W, CutOutline o, int& into, int& spare) {
 void ProjectFaceCut(InteriorViewWork& W, int f, int& spare) {
   const int16_t eyeY = W.ViewParams(1, kEyeY);
   const double k = W.PictureY - eyeY;
-  // The depth value falls below -kPictureLimit nearer than this to the eye.
-  const double nearest = k * k / (k + 5.0 * (kPictureLimit + eyeY)) + 1;
+  // Nearer the eye than this, the depth value lies more than kPictureLimit below the eye's.
+  const double nearest = k * k / (k + 5.0 * kPictureLimit) + 1;
   if (!(k > 0) || !(nearest > 0)) return;
   CutOutline model;
   for (int v = 1; v <= W.RoofTileLines(1, 1, f); ++v)
@@ -139,7 +140,7 @@ void ProjectFaceCut(InteriorViewWork& W, int f, int& spare) {
   // The model's depths are whole units: a point of the model in front of the eye lies at least
   // one unit ahead of it.
   CutOutline front = Projected(W, CutAt(CutAt(model, 1, eyeY + 1, false), 1, eyeY + nearest, true));
-  for (int v = 0; v < front.n; ++v) front.p[v].d = -kPictureLimit;
+  for (int v = 0; v < front.n; ++v) front.p[v].d = eyeY - kPictureLimit;
   StoreCutOutline(W, front, into, spare);
 }
 
@@ -281,7 +282,7 @@ struct ModelFaces {
 
   // The model points that row `seg` ends at (PointOf of both ends), kept for the row while its
   // ends stay as they are: a row meets face after face unchanged until one cuts it.
-  bool EndsOf(const InteriorViewWork& W, int seg, const int16_t (&ends)[6], Point& a,
+  bool EndsOf(const InteriorViewWork& W, int seg, const int32_t (&ends)[6], Point& a,
               Point& b) const {
     if (seg != last_.seg || !std::equal(ends, ends + 6, last_.ends)) {
       last_.seg = seg;
@@ -315,7 +316,7 @@ struct ModelFaces {
  private:
   struct LastRow {
     int seg = 0;
-    int16_t ends[6]{};
+    int32_t ends[6]{};
     bool ok = false;
     Point a, b;
   };
@@ -364,9 +365,9 @@ bool BuildCandidates(const InteriorViewWork& W, int faceCount, common::FaceCandi
 int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
              const ModelFaces* model) {
   pieces.Count = 0;
-  const int16_t x1 = W.PerspSegments(1, seg), d1 = W.PerspSegments(2, seg),
+  const int32_t x1 = W.PerspSegments(1, seg), d1 = W.PerspSegments(2, seg),
                 z1 = W.PerspSegments(3, seg);
-  const int16_t x2 = W.PerspSegments(4, seg), d2 = W.PerspSegments(5, seg),
+  const int32_t x2 = W.PerspSegments(4, seg), d2 = W.PerspSegments(5, seg),
                 z2 = W.PerspSegments(6, seg);
   if (Abs(x1 - x2) <= kShortSegment && Abs(d1 - d2) <= kShortSegment &&
       Abs(z1 - z2) <= kShortSegment)
@@ -402,7 +403,7 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
   ModelFaces::Point end1, end2;
   if (inModel) {
     const int f = W.FaceSource(face);
-    const int16_t ends[6] = {x1, d1, z1, x2, d2, z2};
+    const int32_t ends[6] = {x1, d1, z1, x2, d2, z2};
     if (!model->EndsOf(W, seg, ends, end1, end2) || !model->Gap(f, end1, gap1) ||
         !model->Gap(f, end2, gap2))
       return kNoEffect;

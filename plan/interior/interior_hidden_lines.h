@@ -43,7 +43,7 @@ enum SplitCase : int { kNoSplit = 0, kStartBehind = 1, kStartInFront = 2 };
 
 // The picture extent of a segment before any cut at a plane.
 struct SegmentExtent {
-  int16_t MinX = 0, MaxX = 0, MinZ = 0, MaxZ = 0;
+  int32_t MinX = 0, MaxX = 0, MinZ = 0, MaxZ = 0;
 };
 
 // Results of FaceTest.

@@ -27,12 +27,13 @@ bool PreviewEnd(const ModelWork& B, int16_t x, int16_t y, int16_t z, PicturePoin
 // The preview line of the segment just stored, in picture x and z: as far as the picture's
 // numbers hold it (a line the eye stands close to beside the view is cut where its picture
 // leaves them); false when nothing of it can be drawn.
-bool PreviewLine(const ModelWork& B, int16_t& X1, int16_t& Z1, int16_t& X2, int16_t& Z2) {
+bool PreviewLine(const ModelWork& B, int32_t& X1, int32_t& Z1, int32_t& X2, int32_t& Z2) {
   PicturePoint a, b;
   if (!PreviewEnd(B, B.P1X, B.P1Y, B.P1Z, a) || !PreviewEnd(B, B.P2X, B.P2Y, B.P2Z, b)) return false;
-  if ((!FitsPicture(a, B.EyeX) || !FitsPicture(b, B.EyeX)) && !CutToPictureRange(a, b, B.EyeX))
+  if ((!FitsPicture(a, B.EyeX, B.EyeY) || !FitsPicture(b, B.EyeX, B.EyeY)) &&
+      !CutToPictureRange(a, b, B.EyeX, B.EyeY))
     return false;
-  X1 = common::CInt(a.x), Z1 = common::CInt(a.z), X2 = common::CInt(b.x), Z2 = common::CInt(b.z);
+  X1 = common::CLng(a.x), Z1 = common::CLng(a.z), X2 = common::CLng(b.x), Z2 = common::CLng(b.z);
   return true;
 }
 
@@ -80,7 +81,7 @@ void StoreViewSegment(InteriorViewWork& W, ModelWork& B) {
   for (int f = 0; f < 7; ++f) W.Entities2D(1, f + 1, n) = v[f];
   B.SegmentCount = common::ToInt16(int64_t{n} + 1);
   // The preview: an end at the eye's own depth cannot be projected and gets no line.
-  int16_t X1, Z1, X2, Z2;
+  int32_t X1, Z1, X2, Z2;
   if (!B.Canvas || !PreviewLine(B, X1, Z1, X2, Z2)) return;
   B.Canvas->Line(common::ToInt16(int64_t{X1} + B.PictureShiftX) / 10.0f, Z1 / 10.0f - 150,
                  common::ToInt16(int64_t{X2} + B.PictureShiftX) / 10.0f, Z2 / 10.0f - 150, platform::vbBlack);

@@ -45,7 +45,7 @@ struct ModelWork {
   // ---- the eye and the picture ----
   int16_t EyeX = 0, EyeY = 0, EyeZ = 0, TargetX = 0, TargetY = 0, Magnification = 0;
   int16_t PictureShiftX = 0;
-  int16_t FarY = 0;
+  int32_t FarY = 0;  // wide: see FarYOf
   double PictureY = 0;
   double ViewAngle = 0, TurnAngle = 0;
   platform::Surface* Canvas = nullptr;  // where the preview lines go

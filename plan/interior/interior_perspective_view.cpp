@@ -144,17 +144,19 @@ void EmptyRoomModel(PlanProgram& P, InteriorViewWork& W) {
 
 // One line of the picture as the editor keeps it, or false when it is not handed over.
 bool PictureRow(const InteriorViewWork& W, int i, int16_t row[5]) {
-  const common::VbArray<int16_t>& S = W.PerspSegments;
+  const common::VbArray<int32_t>& S = W.PerspSegments;
   if (S(7, i) == 0) return false;
-  if (std::abs(common::Diff16(S(1, i), S(4, i))) < kShortestLine &&
-      std::abs(common::Diff16(S(3, i), S(6, i))) < kShortestLine) {
+  if (std::abs(int64_t{S(1, i)} - S(4, i)) < kShortestLine &&
+      std::abs(int64_t{S(3, i)} - S(6, i)) < kShortestLine) {
     return false;
   }
+  // The picture's numbers are wide; what the line list keeps of them fits its 16 bits, since
+  // the picture was cut to that range (kPictureLimit).
   const int16_t eyeX = W.ViewParams(1, kEyeX);
-  row[0] = common::Diff16(common::Sum16(S(1, i), kPictureCentre), eyeX);
-  row[1] = common::Diff16(S(3, i), kPictureTop);
-  row[2] = common::Diff16(common::Sum16(S(4, i), kPictureCentre), eyeX);
-  row[3] = common::Diff16(S(6, i), kPictureTop);
+  row[0] = common::ToInt16(int64_t{S(1, i)} + kPictureCentre - eyeX);
+  row[1] = common::ToInt16(int64_t{S(3, i)} - kPictureTop);
+  row[2] = common::ToInt16(int64_t{S(4, i)} + kPictureCentre - eyeX);
+  row[3] = common::ToInt16(int64_t{S(6, i)} - kPictureTop);
   row[4] = 1;
   if (row[0] > row[2]) {
     common::SwapIntegers(row[0], row[2]);

@@ -26,10 +26,10 @@ bool ProjectModelSegment(const InteriorViewWork& W, int n, ProjectedPoint& a, Pr
   if (common::Diff16(at(2), eyeY) != 0 && common::Diff16(at(5), eyeY) != 0) {
     PicturePoint pa = ProjectExactly(W, at(1), at(2), at(3));
     PicturePoint pb = ProjectExactly(W, at(4), at(5), at(6));
-    if (!FitsPicture(pa, eyeX) || !FitsPicture(pb, eyeX)) {
-      if (!CutToPictureRange(pa, pb, eyeX)) return false;
-      a = {common::CInt(pa.x), common::CInt(pa.d), common::CInt(pa.z)};
-      b = {common::CInt(pb.x), common::CInt(pb.d), common::CInt(pb.z)};
+    if (!FitsPicture(pa, eyeX, eyeY) || !FitsPicture(pb, eyeX, eyeY)) {
+      if (!CutToPictureRange(pa, pb, eyeX, eyeY)) return false;
+      a = {common::CLng(pa.x), common::CLng(pa.d), common::CLng(pa.z)};
+      b = {common::CLng(pb.x), common::CLng(pb.d), common::CLng(pb.z)};
       return true;
     }
   }
@@ -49,20 +49,20 @@ int16_t MagnificationOf(int slider) {
 
 int16_t EyeLevelOf(int slider) { return common::ToInt16(kFloorLine - int64_t{kEyeStep} * slider); }
 
-int16_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t rightX,
+int32_t FarYOf(int16_t eyeX, int16_t eyeY, int16_t leftX, int16_t leftY, int16_t rightX,
                int16_t rightY) {
-  const double dx = common::Diff16(leftX, rightX), dy = common::Diff16(leftY, rightY);
+  const double dx = int32_t{leftX} - rightX, dy = int32_t{leftY} - rightY;
   const double h = std::sqrt(dx * dx + dy * dy) / 2;
   // The sums formed wide: a reference point may lie out along an edge ray, beyond a house near
   // the plan's edge, where the sum of two coordinates passes 16 bits and their middle does not.
   const double mx = (int32_t{leftX} + rightX) / 2.0 - eyeX;
   const double my = (int32_t{leftY} + rightY) / 2.0 - eyeY;
   const double m = std::sqrt(mx * mx + my * my);
-  return common::CInt(h + m + eyeY);
+  return common::CLng(h + m + eyeY);
 }
 
-double PictureYOf(int16_t magnification, int16_t farY, int16_t eyeY) {
-  return 2 * (magnification / 50.0) * common::Diff16(farY, eyeY) + eyeY;
+double PictureYOf(int16_t magnification, int32_t farY, int16_t eyeY) {
+  return 2 * (magnification / 50.0) * (int64_t{farY} - eyeY) + eyeY;
 }
 
 void PicturePlaneSetup(InteriorViewWork& W) {
@@ -82,34 +82,35 @@ PicturePoint ProjectExactly(const InteriorViewWork& W, double x, double y, doubl
 ProjectedPoint ProjectToPicture(const InteriorViewWork& W, int16_t x, int16_t y, int16_t z) {
   // The differences are the system's 16-bit ones, and doubles do not trap a division by zero
   // where the system's division does.
-  if (common::Diff16(y, W.ViewParams(1, kEyeY)) == 0)
-    throw platform::RuntimeError(platform::err::DivisionByZero);
-  common::Diff16(x, W.ViewParams(1, kEyeX));
+  const int16_t eyeX = W.ViewParams(1, kEyeX), eyeY = W.ViewParams(1, kEyeY);
+  if (common::Diff16(y, eyeY) == 0) throw platform::RuntimeError(platform::err::DivisionByZero);
+  common::Diff16(x, eyeX);
   common::Diff16(z, W.EyeLevel);
   const PicturePoint e = ProjectExactly(W, x, y, z);
-  return {common::CInt(e.x), common::CInt(e.d), common::CInt(e.z)};
+  if (!FitsPicture(e, eyeX, eyeY)) common::RaiseOverflow();
+  return {common::CLng(e.x), common::CLng(e.d), common::CLng(e.z)};
 }
 
-namespace {
-
-// The picture's range across: x' itself, x' + 5360 and x' + 5360 - eyeX within the limit.
-void RangeAcross(int16_t eyeX, double& lo, double& hi) {
-  lo = std::max(-kPictureLimit, eyeX - kPictureCentre - kPictureLimit);
-  hi = std::min(kPictureLimit - kPictureCentre, eyeX - kPictureCentre + kPictureLimit);
+PictureRange PictureRangeOf(int16_t eyeX, int16_t eyeY) {
+  // Across, x' as the line list keeps it (x' + 5360 - eye x); up and down, z' within the limit
+  // of its own zero, as the picture has always held it, and as the line list keeps it (z' -
+  // 1500); in depth, from the eye's depth value. No bound depends on where the room stands.
+  const double across = eyeX - kPictureCentre;
+  return {{across - kPictureLimit, eyeY - kPictureLimit, kPictureTop - kPictureLimit},
+          {across + kPictureLimit, eyeY + kPictureLimit, kPictureLimit}};
 }
 
-}  // namespace
-
-bool FitsPicture(const PicturePoint& p, int16_t eyeX) {
-  double lo, hi;
-  RangeAcross(eyeX, lo, hi);
-  return p.x >= lo && p.x <= hi && std::fabs(p.z) <= kPictureLimit &&
-         std::fabs(p.d) <= kPictureLimit;
+bool FitsPicture(const PicturePoint& p, int16_t eyeX, int16_t eyeY) {
+  const PictureRange r = PictureRangeOf(eyeX, eyeY);
+  const double at[3] = {p.x, p.d, p.z};
+  for (int c = 0; c < 3; ++c)
+    if (!(at[c] >= r.lo[c] && at[c] <= r.hi[c])) return false;
+  return true;
 }
 
-bool CutToPictureRange(PicturePoint& a, PicturePoint& b, int16_t eyeX) {
-  double lo[2] = {0, -kPictureLimit}, hi[2] = {0, kPictureLimit};
-  RangeAcross(eyeX, lo[0], hi[0]);
+bool CutToPictureRange(PicturePoint& a, PicturePoint& b, int16_t eyeX, int16_t eyeY) {
+  const PictureRange r = PictureRangeOf(eyeX, eyeY);
+  const double lo[2] = {r.lo[0], r.lo[2]}, hi[2] = {r.hi[0], r.hi[2]};
   const double from[2] = {a.x, a.z}, along[2] = {b.x - a.x, b.z - a.z};
   double first = 0, last = 1;
   for (int c = 0; c < 2; ++c) {
@@ -125,8 +126,7 @@ bool CutToPictureRange(PicturePoint& a, PicturePoint& b, int16_t eyeX) {
   if (!(first < last)) return false;
   const PicturePoint p = a, q = b;
   const auto at = [&](double t) {
-    return PicturePoint{p.x + t * (q.x - p.x),
-                        std::clamp(p.d + t * (q.d - p.d), -kPictureLimit, kPictureLimit),
+    return PicturePoint{p.x + t * (q.x - p.x), std::clamp(p.d + t * (q.d - p.d), r.lo[1], r.hi[1]),
                         p.z + t * (q.z - p.z)};
   };
   a = at(first);
@@ -134,11 +134,11 @@ bool CutToPictureRange(PicturePoint& a, PicturePoint& b, int16_t eyeX) {
   return true;
 }
 
-float CanvasX(const InteriorViewWork& W, int16_t xp) {
-  return static_cast<float>(common::Diff16(common::Sum16(xp, kPictureCentre), W.ViewParams(1, kEyeX)) / 10.0);
+float CanvasX(const InteriorViewWork& W, int32_t xp) {
+  return static_cast<float>((int64_t{xp} + kPictureCentre - W.ViewParams(1, kEyeX)) / 10.0);
 }
 
-float CanvasY(int16_t zp) { return static_cast<float>(zp / 10.0 - 150); }
+float CanvasY(int32_t zp) { return static_cast<float>(zp / 10.0 - 150); }
 
 void WireView(PlanProgram& P, InteriorViewWork& W, platform::Surface& canvas) {
   const int16_t count = W.ModelSegmentCount;

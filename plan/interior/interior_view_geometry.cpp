@@ -83,6 +83,13 @@ void NearRayHit(ModelWork& B, double hx, double hy, double ex, double ey, double
   }
 }
 
+// How far from the eye a plan point may lie for it and its place in the view frame to fit 16
+// bits: the view frame turns the plan about the eye, so a point d from the eye lands within d
+// of the eye's own coordinates.
+double ViewFrameReach(const ModelWork& B) {
+  return 32767.0 - std::max(std::abs(int{B.EyeX}), std::abs(int{B.EyeY}));
+}
+
 // One edge ray from the eye along (rx, ry): the nearest hit of the segment's line.
 void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, int16_t& refY,
             ModelWork::NearHit& near) {
@@ -99,7 +106,12 @@ void RayHit(ModelWork& B, double rx, double ry, int16_t& dist, int16_t& refX, in
     NearRayHit(B, hx, hy, ex, ey, d, dist, refX, refY, near);
     return;
   }
-  if (d < dist) {
+  // The ray often meets a wall's line far out, beyond the room (a wall seen at a slant), and the
+  // wall the ray leaves the room by replaces that hit, whichever comes first. The hit is kept
+  // wide until it stands: only a hit the model can hold stands, its point and its place in the
+  // view frame within the 16-bit numbers of the plan. One farther out along the ray could not
+  // be held either, so which walls were offered first does not matter.
+  if (d < dist && d < ViewFrameReach(B)) {
     dist = common::CInt(d);
     refX = common::CInt(hx);
     refY = common::CInt(hy);

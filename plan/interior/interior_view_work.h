@@ -56,9 +56,13 @@ struct InteriorViewWork {
   interior::ModelWork& Build();
 
   // ---- the projected picture and the hidden-line tables ----
-  common::VbArray<int16_t> PerspSegments;     // (field 1-7, entry 1-1500)
-  common::VbArray<int16_t> PerspPolygons;     // (x' d' z' 1-3, face, vertex 1-5)
-  common::VbArray<int16_t> PerspPolygonInfo;  // (1-8, face): box and vertex count
+  // Their numbers are held wide: x' and d' carry the eye's own plan coordinates, so that a
+  // picture stretching far off the canvas beside an eye near the plan's right or lower edge
+  // passes 16 bits where the same picture of the same room near the origin does not. What the
+  // picture keeps is bounded by the line list the editor takes (kPictureLimit).
+  common::VbArray<int32_t> PerspSegments;     // (field 1-7, entry 1-1500)
+  common::VbArray<int32_t> PerspPolygons;     // (x' d' z' 1-3, face, vertex 1-5)
+  common::VbArray<int32_t> PerspPolygonInfo;  // (1-8, face): box and vertex count
   common::VbArray<float> PolygonBounds;       // (a b c d 1-4, face): face planes
   common::VbArray<float> ScratchPoints;       // (1-2, 1-25): crossings of one segment
   // The model segment each entry of PerspSegments shows (a piece a hidden-line run appends keeps
@@ -81,7 +85,7 @@ struct InteriorViewWork {
   int16_t EyeLevel = 6150 - 11 * interior::kEyeSliderStart;
   int16_t PointX1 = 0, PointY1 = 0, PointX2 = 0, PointY2 = 0;
   // The picture plane of the last wire view; the hidden-line view of the same call uses it.
-  int16_t FarY = 0;
+  int32_t FarY = 0;
   double PictureY = 0;
   // A furniture item was refused (the floor is full): the next prompt says so instead.
   bool FurnitureRefused = false;

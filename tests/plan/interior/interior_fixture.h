@@ -23,7 +23,7 @@ namespace interior_test {
 // A model segment: x1 y1 z1 x2 y2 z2 in the view frame, then its attribute.
 using Segment = std::array<int16_t, 7>;
 // Fields 1-7 of a PerspSegments entry.
-using Entry = std::array<int16_t, 7>;
+using Entry = std::array<int32_t, 7>;
 
 class InteriorTest : public persp_test::PerspectiveTest {
  protected:

@@ -229,8 +229,8 @@ TEST_F(InteriorHiddenLinesTest, AWallCloseBesideTheEyeHidesWhatLiesBehindIt) {
   // depth 3880, from z 4000 down to the floor: wholly in front of the eye, but its near corners
   // project to z' = 5600 + (4000 - 5600) * 1440 / 5, far beyond 16 bits. From the eye it covers
   // the picture right of x' = 1000 + 10 * 1440 / (y - 1000), the depth it is met at, down to
-  // 5 ahead (x' 3880). Nearer than 13.5 the depth value falls below -32000 (1440² / (1440 +
-  // 5 * 33000) + 1).
+  // 5 ahead (x' 3880). Nearer than 13.8 the depth value falls more than 32000 below the eye's
+  // (1440² / (1440 + 5 * 32000) + 1).
   SetModel({{3000, 3880, 5000, 3000, 3880, 6000, 1},  // x' 2000: met at 14.4 ahead, hidden
             {5000, 3880, 5000, 5000, 3880, 6000, 1},  // x' 3000: met at 7.2 ahead, hidden
             {500, 3880, 5000, 500, 3880, 6000, 1},    // x' 750, left of the wall
@@ -242,10 +242,11 @@ TEST_F(InteriorHiddenLinesTest, AWallCloseBesideTheEyeHidesWhatLiesBehindIt) {
                                            {750, 1144, 5300, 750, 1144, 5800, 1},
                                            {4000, 1144, 5300, 4000, 1144, 5800, 1}}));
   EXPECT_EQ(Lines().size(), 2u);
+  // Its parts lie within the picture's numbers (up to 32000 off the canvas's origin × 10).
   for (int f = 1; f < W().PerspPolygonInfo.UBound(2) && W().PerspPolygonInfo(8, f) != 0; ++f) {
     for (int v = 1; v <= W().PerspPolygonInfo(8, f); ++v) {
-      EXPECT_LE(std::abs(W().PerspPolygons(1, f, v)), 32000);
-      EXPECT_LE(std::abs(W().PerspPolygons(3, f, v)), 32000);
+      EXPECT_LE(std::abs(W().PerspPolygons(1, f, v) + kPictureCentre - 1000), 32000);
+      EXPECT_LE(std::abs(W().PerspPolygons(3, f, v) - kPictureTop), 32000);
     }
   }
 }

@@ -200,7 +200,8 @@ TEST_F(InteriorPerspectiveTest, TheHandOverTurnsTheTableIntoEditorRows) {
 TEST_F(InteriorPerspectiveTest, AHandOverThatDoesNotFitLeavesTheModeAsItWas) {
   Start();
   SetView(1000, 1000, {520, 1960, 1480, 1960});
-  SetEntries({{100, 0, 3000, 900, 0, 3500, 1}, {28000, 0, 3000, 100, 0, 3000, 1}});
+  // 30000 + 5360 - 1000 passes the line list's 16 bits.
+  SetEntries({{100, 0, 3000, 900, 0, 3500, 1}, {30000, 0, 3000, 100, 0, 3000, 1}});
   P.PlanElementCount(1, 1) = 5;
   ui.Answer(MsgResult::OK);
   Tool(kToEditor);

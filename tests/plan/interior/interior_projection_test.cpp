@@ -107,20 +107,39 @@ TEST_F(InteriorProjectionTest, TheWireViewDrawsTheModelAndGoesBackToItsOwnCount)
 // In the worked example's picture (eye (1000, 1000), picture plane 1440 ahead, eye level 5600), a
 // line that comes to 10 ahead of the eye beside the view: from (1480, 1010, 6150) (ratio 144:
 // x' 70120, d' -40184, z' 84800, beyond the picture's numbers) to (1480, 3880, 6150) (ratio
-// 0.5: 1240, 1144, 5875). Its picture is cut where it comes within them: x' within 26640 (so
-// that x' + 5360 fits) from t = 43480 / 68880 = 0.63124 on, z' within 32000 from t = 52800 /
-// 78925 = 0.66899 on; at the later, x' = 70120 - 0.66899 x 68880 = 24040 and d' = -40184 +
-// 0.66899 x 41328 = -12536: drawn from canvas (2840, 3050) to (560, 437.5). A line straight ahead
-// at eye level from 10 ahead keeps its picture, its depth value held at -32000 where it would
-// fall below. One wholly beyond the numbers is left out (attribute 0). No error.
+// 0.5: 1240, 1144, 5875). Its picture is cut where it comes within them: x' + 5360 - 1000 (the
+// line list's canvas x × 10) within 32000, so x' within 27640, from t = 42480 / 68880 = 0.61672
+// on; z' within 32000 from t = 52800 / 78925 = 0.66899 on; at the later, x' = 70120 - 0.66899 x
+// 68880 = 24040 and d' = -40184 + 0.66899 x 41328 = -12536: drawn from canvas (2840, 3050) to
+// (560, 437.5). A line straight ahead at eye level from 10 ahead keeps its picture, its depth
+// value held at 32000 below the eye's, -31000, where it would fall below. One wholly beyond the
+// numbers is left out (attribute 0). No error.
 TEST_F(InteriorProjectionTest, ALineBesideTheEyeIsCutWhereItsPictureLeavesThePicturesNumbers) {
   SetModel({{1480, 1010, 6150, 1480, 3880, 6150, 1},
             {1000, 1010, 5600, 1000, 3880, 5600, 1},
             {1480, 1001, 6150, 1500, 1002, 6150, 1}});
   WireView(P, W(), canvas);
   EXPECT_EQ(Entries(), (std::vector<Entry>{{24040, -12536, 32000, 1240, 1144, 5875, 1},
-                                            {1000, -32000, 5600, 1000, 1144, 5600, 1},
+                                            {1000, -31000, 5600, 1000, 1144, 5600, 1},
                                             {1480, 1001, 6150, 1500, 1002, 6150, 0}}));
+  EXPECT_EQ(Lines(), (std::vector<std::vector<double>>{{2840, 3050, 560, 437.5, 0},
+                                                       {536, 410, 536, 410, 0}}));
+}
+
+// The same three lines with the eye 15000 further right and 12000 further down, (16000, 13000),
+// beside the plan's lower right corner: x' and d' carry the eye's coordinates, the first line's
+// x' 24040 becomes 39040, past 16 bits, and x' + 5360 past them from 27408 on, yet the picture
+// is the worked one moved with the eye: the same cuts (the canvas x × 10 within 32000, the
+// depth value within 32000 of the eye's), the same lines on the canvas.
+TEST_F(InteriorProjectionTest, TheSamePictureWhereverTheEyeStands) {
+  SetView(16000, 13000, {15520, 13960, 16480, 13960});
+  SetModel({{16480, 13010, 6150, 16480, 15880, 6150, 1},
+            {16000, 13010, 5600, 16000, 15880, 5600, 1},
+            {16480, 13001, 6150, 16500, 13002, 6150, 1}});
+  WireView(P, W(), canvas);
+  EXPECT_EQ(Entries(), (std::vector<Entry>{{39040, -536, 32000, 16240, 13144, 5875, 1},
+                                            {16000, -19000, 5600, 16000, 13144, 5600, 1},
+                                            {16480, 13001, 6150, 16500, 13002, 6150, 0}}));
   EXPECT_EQ(Lines(), (std::vector<std::vector<double>>{{2840, 3050, 560, 437.5, 0},
                                                        {536, 410, 536, 410, 0}}));
 }

@@ -318,12 +318,12 @@ class Judge {
   }
 
   // Whether the picture's numbers hold a picture point: lines are cut where they leave them
-  // (close beside the eye, far off the canvas).
+  // (close beside the eye, far off the canvas), where the point as the editor's line list keeps
+  // it, canvas units × 10, or its height itself lies more than kPictureLimit off.
   bool HeldByThePicture(Point2 s) const {
-    using plan::interior::kPictureCentre, plan::interior::kPictureLimit;
-    return s.x >= std::max(-kPictureLimit, eye_.x - kPictureCentre - kPictureLimit) &&
-           s.x <= std::min(kPictureLimit - kPictureCentre, eye_.x - kPictureCentre + kPictureLimit) &&
-           std::fabs(s.z) <= kPictureLimit;
+    using plan::interior::kPictureCentre, plan::interior::kPictureLimit, plan::interior::kPictureTop;
+    return std::fabs(s.x + kPictureCentre - eye_.x) <= kPictureLimit &&
+           std::fabs(s.z - kPictureTop) <= kPictureLimit && std::fabs(s.z) <= kPictureLimit;
   }
 
   // The point of a model segment drawn at s, if the segment passes within kOnLine of s.

@@ -1,6 +1,8 @@
 // The view wedge, its clip planes, the reference line and the segment view filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/vb/vb_numeric.h"
@@ -146,6 +148,50 @@ TEST(InteriorViewGeometry, OfTheLinesCloseBesideTheEyeTheOneTheRayMeetsFirstStan
     EXPECT_EQ(B.LeftRefX, 1060) << "the wall first: " << (order[0] == wall);
     EXPECT_EQ(B.LeftRefY, 1658) << "the wall first: " << (order[0] == wall);
   }
+}
+
+// The closed box x 10880..13760, y 9510..12390, the eye (10980, 9610) 100 in from its north-west
+// corner looking toward (12800, 12390): the view at 0.99114 rad, the left edge ray at 0.11848 to
+// its far end (13959, 9965), the right one at 1.86380 to (10113, 12482). The left ray leaves the
+// box through the east wall at (13760, 9941.3), 2799.7 out, but meets the south wall's line at
+// (34308.5, 12390), 23493.6 out, beyond the plan's 16 bits; the right ray meets the west wall's
+// line at (10880, 9941.3), 346.0 out. Whichever order the walls come in, the nearest hits stand.
+// The south wall alone gives the left ray no hit there; near the origin, where the view frame
+// holds its hit, it gives that.
+TEST(InteriorViewGeometry, AnEdgeRayHitBeyondThePlansNumbersGivesWayToTheWallWhateverTheOrder) {
+  using Line = std::array<int16_t, 4>;
+  std::array<Line, 4> walls{Line{10880, 9510, 13760, 9510}, Line{13760, 9510, 13760, 12390},
+                            Line{13760, 12390, 10880, 12390}, Line{10880, 12390, 10880, 9510}};
+  const auto offer = [](ModelWork& B, const Line& l) {
+    B.P1X = l[0], B.P1Y = l[1], B.P2X = l[2], B.P2Y = l[3];
+    EdgeRayHits(B);
+  };
+  std::sort(walls.begin(), walls.end());
+  do {
+    ModelWork B = Wedge(10980, 9610, 12800, 12390);
+    ASSERT_EQ(B.LeftRayX, 13959);
+    ASSERT_EQ(B.LeftRayY, 9965);
+    for (const Line& l : walls) offer(B, l);
+    EXPECT_EQ(B.LeftHitDist, 2800);
+    EXPECT_EQ(B.LeftRefX, 13760);
+    EXPECT_EQ(B.LeftRefY, 9941);
+    EXPECT_EQ(B.RightHitDist, 346);
+    EXPECT_EQ(B.RightRefX, 10880);
+    EXPECT_EQ(B.RightRefY, 9941);
+  } while (std::next_permutation(walls.begin(), walls.end()));
+
+  const Line south{13760, 12390, 10880, 12390};
+  ModelWork B = Wedge(10980, 9610, 12800, 12390);
+  offer(B, south);
+  EXPECT_EQ(B.LeftHitDist, 30000);
+  EXPECT_EQ(B.LeftRefX, 0);
+  EXPECT_EQ(B.LeftRefY, 0);
+  // The same 10880 left and 9510 up: the hit (23428.51, 2880).
+  B = Wedge(100, 100, 1920, 2880);
+  offer(B, {2880, 2880, 0, 2880});
+  EXPECT_EQ(B.LeftHitDist, 23494);
+  EXPECT_EQ(B.LeftRefX, 23429);
+  EXPECT_EQ(B.LeftRefY, 2880);
 }
 
 // The middle of two plan coordinates, halves to the even one, whatever their sum.
