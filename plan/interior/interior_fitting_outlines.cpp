@@ -40,7 +40,7 @@ void FittingOutlineToModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   if (width == 0 || height == 0) return;
   const double sx = double(B.OpeningLength) / width;
   const int16_t mx = common::CInt((B.FaceV1X + static_cast<float>(B.FaceV2X)) / 2.0f);
-  const int16_t my = Middle(B.FaceV1Y, B.FaceV2Y);
+  const int16_t my = common::Middle16(B.FaceV1Y, B.FaceV2Y);
   const double ax = sx * B.ElemDX / B.ElemLength, ay = sx * B.ElemDY / B.ElemLength;
   const double sz = double(common::Diff16(B.OpeningBottomZ, B.OpeningTopZ)) / height;
   const int16_t mz = common::CInt(common::Sum16(B.OpeningBottomZ, B.OpeningTopZ) / 2.0);

@@ -29,7 +29,7 @@ void TestSegment(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 // The two probe points beside an element's line, 80 to either side of its middle.
 void Probes(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t a[2], int16_t b[2]) {
-  const int16_t mx = Middle(x1, x2), my = Middle(y1, y2);
+  const int16_t mx = common::Middle16(x1, x2), my = common::Middle16(y1, y2);
   if (x1 == x2) {
     a[0] = common::ToInt16(mx - kProbe), a[1] = my;
     b[0] = common::ToInt16(mx + kProbe), b[1] = my;
@@ -115,7 +115,7 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     if (k != 1 && k != 6 && (k < 13 || k > 16)) continue;
     const int16_t x1 = P.PlanLines(1, floor, l), y1 = P.PlanLines(2, floor, l);
     const int16_t x2 = P.PlanLines(3, floor, l), y2 = P.PlanLines(4, floor, l);
-    if (!B.Raster.Flooded(Middle(x2, x1), Middle(y2, y1))) continue;
+    if (!B.Raster.Flooded(common::Middle16(x2, x1), common::Middle16(y2, y1))) continue;
     TestSegment(B, x1, y1, x2, y2);
     const bool taken = B.ClipVerdict >= 1 || (IsBox(k) && OutlineSeen(B, x1, y1, x2, y2));
     if (taken && B.VisibleLineCount <= kVisibleLineLimit) {

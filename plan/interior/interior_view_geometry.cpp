@@ -266,12 +266,11 @@ int16_t PointInWedge(const ModelWork& B, int16_t x, int16_t y) {
              : 0;
 }
 
-int16_t Middle(int16_t a, int16_t b) { return common::CInt((int32_t{a} + b) / 2.0); }
-
 void PlaneFromBaseLine(ModelWork& B, int k) {
   const int16_t x1 = B.PlanePoints[1][1], y1 = B.PlanePoints[1][2];
   const int16_t x2 = B.PlanePoints[2][1], y2 = B.PlanePoints[2][2];
-  B.PlanePoints[3] = {0, Middle(x1, x2), Middle(y1, y2), I16(int64_t{B.EyeZ} + kPlaneDrop)};
+  B.PlanePoints[3] = {0, common::Middle16(x1, x2), common::Middle16(y1, y2),
+                      I16(int64_t{B.EyeZ} + kPlaneDrop)};
   B.PlaneBaseDir[k][1] = I16(int64_t{x2} - x1);
   B.PlaneBaseDir[k][2] = I16(int64_t{y2} - y1);
   PlaneThroughPoints(B, k);

@@ -16,10 +16,6 @@ double DirectionAngle(const ModelWork& B, double dx, double dy);
 void ViewWedgeSetup(ModelWork& B);
 // 1 when the direction of the plan point from the eye lies in the wedge (bounds included).
 int16_t PointInWedge(const ModelWork& B, int16_t x, int16_t y);
-// The middle of two plan coordinates, rounded half to even. Their sum is formed wide: an edge
-// ray's far end lies 3000 beyond the eye, so beside a house near the plan's right or lower edge
-// the sum of two coordinates passes 16 bits where their middle does not.
-int16_t Middle(int16_t a, int16_t b);
 // Plane k (1 left, 2 right, 3 reference) from the base line PlanePoints(1)-(2).
 void PlaneFromBaseLine(ModelWork& B, int k);
 // Crosses ClipP-ClipQ with plane k: HitDenominator, PlaneHit, HitValid.

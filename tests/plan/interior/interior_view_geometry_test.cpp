@@ -196,12 +196,12 @@ TEST(InteriorViewGeometry, AnEdgeRayHitBeyondThePlansNumbersGivesWayToTheWallWha
 
 // The middle of two plan coordinates, halves to the even one, whatever their sum.
 TEST(InteriorViewGeometry, MiddlesOfTwoCoordinates) {
-  EXPECT_EQ(Middle(15317, 17615), 16466);
-  EXPECT_EQ(Middle(32767, 32767), 32767);
-  EXPECT_EQ(Middle(-32768, -32767), -32768);
-  EXPECT_EQ(Middle(1, 2), 2);
-  EXPECT_EQ(Middle(2, 3), 2);
-  EXPECT_EQ(Middle(-3, 0), -2);
+  EXPECT_EQ(common::Middle16(15317, 17615), 16466);
+  EXPECT_EQ(common::Middle16(32767, 32767), 32767);
+  EXPECT_EQ(common::Middle16(-32768, -32767), -32768);
+  EXPECT_EQ(common::Middle16(1, 2), 2);
+  EXPECT_EQ(common::Middle16(2, 3), 2);
+  EXPECT_EQ(common::Middle16(-3, 0), -2);
 }
 
 // An eye 43 plan units inside the corner of a house moved 12 modules right, (15317, 43),
