@@ -95,6 +95,9 @@ void ElevationGenerator::AddWallSurfaces(int k, float t1, float t2) {
     }
   }
   std::sort(cuts.begin(), cuts.end());
+  // Two outlines' edges along one line (two roofs meeting there) cross it at one place.
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a < 1e-9; }),
+             cuts.end());
   const auto xAt = [&](double u) { return x1 + u * (x2 - x1); };
   const auto dAt = [&](double u) { return d1 + u * (d2 - d1); };
   std::vector<WallTopCorner> top{{0, t1}, {1, t2}};
