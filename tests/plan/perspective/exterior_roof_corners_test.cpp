@@ -314,6 +314,12 @@ TEST_F(RoofCornersTest, ThePlainLeanToCornerIsClosedUnderTheEdgeRunningOnPastThe
 // house over the lean-tos found no roof over the house beside them there, and every view ended
 // in run-time error 9); the house is closed over the lean-tos' tops, nothing drawn that the
 // model's own faces hide.
+//   Closed (2000 mm modules: 960 tenths a module; origin -640 -441 on the canvas): over the
+//   south lean-to's top along the upper wall (y 288 on the canvas, -1530 tenths), beside the
+//   ground floor's room (x 0 to 192, -6400 to -4480), from the lean-to's top, 6150 - 3500 x 960
+//   / 2000 = 4470 at its wall (y -570) less 960 at 10 寸, 3510, up to 30 under the upper roof,
+//   which rises 10 寸 east from 6150 - 6500 x 960 / 2000 = 3030 at its wall line (x -9280):
+//   3030 - 2880 + 30 = 180 at x -6400, 3030 - 4800 + 30 = -1740 at x -4480.
 TEST_F(RoofCornersTest, TheSteepTwoLeanToHouseIsDrawnInEveryView) {
   const QString whole = QString::fromUtf8(roof_corner_houses::kSteepTwoLeanTos.description);
   const Eye eyes[] = {{45, 50, 50}, {200, 25, 0}, {300, 80, 0}};
@@ -332,6 +338,8 @@ TEST_F(RoofCornersTest, TheSteepTwoLeanToHouseIsDrawnInEveryView) {
       }
       for (const auto& f : Judged(eye, wire, drawn, nullptr, true)) ADD_FAILURE() << f;
     }
+    EXPECT_TRUE(HasFace(P, {{-6400, -1530, 180}, {-4480, -1530, -1740}, {-4480, -1530, 3510},
+                            {-6400, -1530, 3510}}));
   }
 }
 
