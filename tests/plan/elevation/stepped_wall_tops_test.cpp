@@ -139,20 +139,15 @@ FourFaces SteppedWallHouseTest::OneElevationEveryWay(const authored_houses::Hous
         ADD_FAILURE() << d;
     }
   };
-  QString last;
-  for (const authored_houses::WallForm& form : authored_houses::WallForms())
-    for (const auto& [listing, relist] : authored_houses::Relistings()) {
-      const std::string what = std::string(form.name) + ", " + listing;
-      SCOPED_TRACE(what);
-      last = relist(form.draw(plain));
-      const FourFaces faces = Faces(last);
-      if (reference[0].empty()) {
-        reference = faces;
-        Shoot(faces, QString::fromUtf8(house.name));
-      } else {
-        check(faces, what, 0);
-      }
+  const QString last = ForEveryDrawing(plain, [&](const std::string& what, const QString& drawn) {
+    const FourFaces faces = Faces(drawn);
+    if (reference[0].empty()) {
+      reference = faces;
+      Shoot(faces, QString::fromUtf8(house.name));
+    } else {
+      check(faces, what, 0);
     }
+  });
   for (const auto& [right, down] : {std::pair<int, int>{-6, -5}, std::pair<int, int>{7, 5}}) {
     SCOPED_TRACE("moved " + std::to_string(right) + ", " + std::to_string(down));
     check(Faces(authored_houses::Moved(last, right, down)), "moved", 0);

@@ -38,46 +38,6 @@ struct Eye {
   int angle, height, distance;
 };
 
-// The model's own faces as the view completes them, as a judge of what the eye sees: a face
-// hides a point where the ray to it passes through the face first, with the closed house's
-// tolerances at the face's outline and at the point.
-std::function<closed_house::Sight(Point3, Point3)> OwnFacesJudge(const plan::PlanProgram& P) {
-  std::vector<closed_house::Face> faces;
-  for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
-    const int n = P.PlanElementCount(1, f);
-    if (n < 3) continue;
-    closed_house::Face face;
-    for (int k = 1; k <= n; ++k)
-      face.corners.push_back({double(P.PlanElements(1, f, k)), double(P.PlanElements(2, f, k)),
-                              double(P.PlanElements(3, f, k))});
-    face.Close();
-    if (sight::Length(face.normal) > 0) faces.push_back(face);
-  }
-  return [faces](Point3 e, Point3 q) {
-    const Point3 d = q - e;
-    const double length = sight::Length(d);
-    bool unsure = false;
-    for (const auto& f : faces) {
-      const double denominator = Dot(f.normal, d);
-      if (denominator == 0) continue;
-      const double t = (f.offset - Dot(f.normal, e)) / denominator;
-      if (t <= 0 || t >= 1) continue;
-      double edge = 0;
-      const bool inside = f.Contains(e + t * d, edge);
-      if (std::fabs(denominator) < closed_house::kGrazing * length) {
-        unsure = unsure || inside;
-        continue;
-      }
-      const double ahead = (1 - t) * length;
-      if (inside && edge >= closed_house::kNearEdge && ahead >= closed_house::kOnSurface)
-        return closed_house::Sight::kHidden;
-      if ((inside || edge < closed_house::kNearEdge) && ahead >= closed_house::kOnSurface / 4)
-        unsure = true;
-    }
-    return unsure ? closed_house::Sight::kUnsure : closed_house::Sight::kSeen;
-  };
-}
-
 std::vector<closed_house::Stroke> DrawnStrokes(plan::PlanProgram& P) {
   std::vector<closed_house::Stroke> out;
   for (const auto& r : exterior_test::ProjectedRows(P))
@@ -136,7 +96,7 @@ class RoofCornersTest : public shell_test::ShellTest {
     const closed_house::Camera camera = closed_house::Camera::Of(P.ExteriorView.view);
     closed_house::ViewCheck check = house != nullptr
                                         ? closed_house::ViewCheck(*house, camera, pixel)
-                                        : closed_house::ViewCheck(OwnFacesJudge(P), camera, pixel);
+                                        : closed_house::ViewCheck(closed_house::ModelFacesJudge(P), camera, pixel);
     check.SetModel(P);
     std::vector<std::string> out;
     // Pieces drawn from behind are found on the drawn strokes alone.
