@@ -58,9 +58,8 @@ constexpr double kOnOneLine = 4;
 constexpr double kShortestGap = 10;
 constexpr double kMeetSlack = 10;
 
-// A gap between two roof lines of one plan line: along the stretch both run, from `from` (where
-// they meet) to `to` (where the upper one stands above the lower), each end's plan point and the
-// upper and lower lines' height values.
+// A gap between two roof lines of one plan line, along the stretch both run: the point where
+// they meet, and at the stretch's other end the upper line's point over the lower line's.
 struct RoofGap {
   ModelPoint meet, upperEnd, lowerEnd;
 };
@@ -68,10 +67,10 @@ struct RoofGap {
 // Whether roof lines i and j, of different faces of one floor, lie on one plan line and meet at
 // one end of the stretch both run, one standing above the other toward its other end: a roof
 // line running on past the wall it abuts (a lean-to's top edge past the upper floor's corner)
-// over another face's edge falling away from it (the other lean-to's verge). Whatever the upper
-// line is (a wall abutment, a ridge or a verge), the triangle between them opens the house
-// under its face: where the house's rooms lie beside the line on that face's side, the gap in
-// `g`. Lines that run apart at both ends are steps.
+// over another face's edge falling away from it (the other lean-to's verge). However the level
+// upper line is classed (a wall abutment, a ridge or a verge), the triangle between them opens
+// the house under its face: where the house's rooms lie beside the line on that face's side, the
+// gap in `g`. Lines that run apart at both ends are steps.
 bool GapBetweenLines(const PlanProgram& P, int i, int j, RoofGap& g) {
   const auto& R = P.RoofLines;
   auto live = [&](int k) { return R(1, 7, k) != 0 && R(1, 9, k) != 0; };
