@@ -229,13 +229,16 @@ void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
 
 bool ElevationGenerator::FloorAboveStandsOn(int row, int16_t x, int16_t depth, int16_t ox,
                                             int16_t odepth) const {
-  const int f = FloorIndex;
-  if (f >= FloorTotal) return false;
   // Looked at just inside the end: at an end where the floor above ends too, the wall beyond
   // it (under a lean-to beside the floor above) is not stood on.
   const double length = std::hypot(double(ox) - x, double(odepth) - depth);
   const double w = length <= 2 * kBesideUpperEnd ? 0.5 : kBesideUpperEnd / length;
-  const double px = x + w * (ox - x), pd = depth + w * (odepth - depth);
+  return FloorAboveStandsAt(row, x + w * (ox - x), depth + w * (odepth - depth));
+}
+
+bool ElevationGenerator::FloorAboveStandsAt(int row, double px, double pd) const {
+  const int f = FloorIndex;
+  if (f >= FloorTotal) return false;
   const auto& E = P.PlanElements;
   const PlanEnds cur{E(1, f, row), E(2, f, row), E(3, f, row), E(4, f, row)};
   for (int j = 1; j <= P.PlanElementCount(1, f + 1) - 1; ++j) {

@@ -190,6 +190,17 @@ class ElevationGenerator {
   // (x, depth), toward its other end (ox, odepth): a wall or fitting of that floor in line with
   // it passes over there. The wall then runs up to the storey's top, whatever lower roof meets it.
   bool FloorAboveStandsOn(int row, int16_t x, int16_t depth, int16_t ox, int16_t odepth) const;
+  // Whether the floor above stands on floor element `row`'s line at face point (px, pd).
+  bool FloorAboveStandsAt(int row, double px, double pd) const;
+  // The roof surface a wall's top runs under at face point (x, depth), 0 for none (the wall
+  // then reaches the storey's top), and the top it gives there.
+  int WallRoofAt(double x, double depth);
+  double WallTopUnder(int roof, double x, double depth) const;
+  // Whether front wall row k stands right under an edge of roof surface `roof`'s outline.
+  bool WallUnderRoofEdge(int k, int roof) const;
+  // The surfaces of front wall row k, its tops t1 and t2 at its ends: one, or one a stretch
+  // where the wall steps down under a lower roof.
+  void AddWallSurfaces(int k, float t1, float t2);
 
   // Element drawing: the entry, the dispatch by kind and the segment appender.
   void DrawFaceElement();

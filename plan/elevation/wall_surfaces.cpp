@@ -1,9 +1,13 @@
 // The hiding surfaces of the walls that face the viewer: each wall reaches up to the roof over
-// its ends (or the girder line), level walls continuing each other at one depth become one
-// surface, and every surface runs down to the bottom of the storey.
+// its ends (or the girder line), and steps down with the roof where a lower roof begins along
+// it; level walls continuing each other at one depth become one surface, and every surface runs
+// down to the bottom of the storey.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
@@ -18,9 +22,130 @@ constexpr double kBelowRoof = 30;
 constexpr double kWallFarthestRoof = 960;
 // Tops within this count as level; ends within this continue each other.
 constexpr int kWallJoinTolerance = 30;
-constexpr double kWallLevelUnset = -1000;
+// A wall's stretch narrower than this across the face gets no surface of its own.
+constexpr double kNarrowestWallStretch = 20;
+
+// A wall end this near a roof outline's edge stands under it.
+constexpr double kUnderRoofEdge = 3;
+
+// A corner of a wall's top: where along the wall (0 at end 1, 1 at end 2) and its height.
+struct WallTopCorner {
+  double along, height;
+};
 
 }  // namespace
+
+int ElevationGenerator::WallRoofAt(double x, double depth) {
+  // The search leaves the clip tolerance as every roof-level search does.
+  ClipTolerance = 0;
+  const int16_t px = common::CInt(x), pd = common::CInt(depth);
+  int roof = 0;
+  double roofLevel = 0;
+  for (int s = 1; s <= RoofSearchEnd; ++s) {
+    // An upright surface (the board along an eaves) is no roof a wall runs up to.
+    if (F.C[s] == 0 || F.Info(1, s) < 3) continue;
+    if (px < F.MinX[s] || px > F.MaxX[s] || pd < F.MinDepth[s] || pd > F.MaxDepth[s]) continue;
+    if (PointInSurface(px, pd, s) == 0) continue;
+    const double level = (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s];
+    if (roof == 0 || std::abs(level - FloorTop) < std::abs(roofLevel - FloorTop)) {
+      roof = s;
+      roofLevel = level;
+    }
+  }
+  return roof != 0 && std::abs(roofLevel - FloorTop) <= kWallFarthestRoof ? roof : 0;
+}
+
+double ElevationGenerator::WallTopUnder(int roof, double x, double depth) const {
+  if (roof == 0) return FloorTop;
+  return (F.D[roof] - F.A[roof] * x - F.B[roof] * depth) / F.C[roof] + kBelowRoof;
+}
+
+bool ElevationGenerator::WallUnderRoofEdge(int k, int roof) const {
+  const auto& W = FrontWalls;
+  const int n = std::min<int>(F.Info(1, roof), kMostVertices);
+  for (int v = 1; v <= n; ++v) {
+    const int w = v % n + 1;
+    const double ax = F.Outlines(1, roof, v), ad = F.Outlines(2, roof, v);
+    const double bx = F.Outlines(1, roof, w), bd = F.Outlines(2, roof, w);
+    if (common::LiesOnElement(W(1, k), W(2, k), ax, ad, bx, bd, kUnderRoofEdge) &&
+        common::LiesOnElement(W(3, k), W(4, k), ax, ad, bx, bd, kUnderRoofEdge))
+      return true;
+  }
+  return false;
+}
+
+void ElevationGenerator::AddWallSurfaces(int k, float t1, float t2) {
+  auto& W = FrontWalls;
+  const double x1 = W(1, k), d1 = W(2, k), x2 = W(3, k), d2 = W(4, k);
+  // Where the outlines of the roof faces cross the wall: the roof over it may change there.
+  std::vector<double> cuts{0, 1};
+  for (int s = 1; s <= RoofSearchEnd; ++s) {
+    if (F.C[s] == 0 || F.Info(1, s) < 3) continue;
+    const int n = std::min<int>(F.Info(1, s), kMostVertices);
+    for (int v = 1; v <= n; ++v) {
+      const int w = v % n + 1;
+      const double px = F.Outlines(1, s, v), pd = F.Outlines(2, s, v);
+      const double qx = F.Outlines(1, s, w), qd = F.Outlines(2, s, w);
+      const double det = (x2 - x1) * (qd - pd) - (d2 - d1) * (qx - px);
+      if (det == 0) continue;
+      const double u = ((px - x1) * (qd - pd) - (pd - d1) * (qx - px)) / det;
+      const double e = ((px - x1) * (d2 - d1) - (pd - d1) * (x2 - x1)) / det;
+      if (e < 0 || e > 1 || u <= 0 || u >= 1) continue;
+      cuts.push_back(u);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  // Two outlines' edges along one line (two roofs meeting there) cross it at one place.
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a < 1e-9; }),
+             cuts.end());
+  const auto xAt = [&](double u) { return x1 + u * (x2 - x1); };
+  const auto dAt = [&](double u) { return d1 + u * (d2 - d1); };
+  std::vector<WallTopCorner> top{{0, t1}, {1, t2}};
+  if (cuts.size() > 2) {
+    // The roof over each stretch between two crossings, looked up at its middle; the floor
+    // above standing on the wall there tops it at the storey's top.
+    const int row = W(5, k);
+    std::vector<int> roofs(cuts.size() - 1, 0);
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+      const double m = (cuts[i] + cuts[i + 1]) / 2;
+      roofs[i] = FloorAboveStandsAt(row, xAt(m), dAt(m)) ? 0 : WallRoofAt(xAt(m), dAt(m));
+    }
+    const auto height = [&](size_t i, double u) { return WallTopUnder(roofs[i], xAt(u), dAt(u)); };
+    // Where the roof steps down at a crossing and the wall's top, straight from corner to
+    // corner, stands above the lower roof there, the top steps with it. Each step changes the
+    // straight stretches either side: the crossings are looked at again until none is left.
+    for (bool stepped = true; stepped;) {
+      stepped = false;
+      for (size_t c = 1; c + 1 < cuts.size() && !stepped; ++c) {
+        const double u = cuts[c];
+        const double before = height(c - 1, u), after = height(c, u);
+        if (std::abs(before - after) <= kWallJoinTolerance) continue;
+        size_t b = 1;
+        while (b < top.size() && top[b].along <= u) ++b;
+        const WallTopCorner& p = top[b - 1];
+        const WallTopCorner& q = top[b];
+        if (p.along == u || std::abs(xAt(u) - xAt(p.along)) < kNarrowestWallStretch ||
+            std::abs(xAt(q.along) - xAt(u)) < kNarrowestWallStretch)
+          continue;
+        const double straight = p.height + (q.height - p.height) * (u - p.along) / (q.along - p.along);
+        if (straight >= std::max(before, after) - kWallJoinTolerance) continue;
+        top.insert(top.begin() + long(b), {{u, before}, {u, after}});
+        stepped = true;
+      }
+    }
+  }
+  for (size_t i = 0; i + 1 < top.size(); ++i) {
+    const WallTopCorner& p = top[i];
+    const WallTopCorner& q = top[i + 1];
+    if (p.along == q.along) continue;
+    float ta = static_cast<float>(p.height), tb = static_cast<float>(q.height);
+    if (ta == 0 || tb == 0) ta = tb = static_cast<float>(FloorTop);
+    const double xa = xAt(p.along), da = dAt(p.along), xb = xAt(q.along), db = dAt(q.along);
+    WorkQuad = {FacePoint{xa, da, ta}, FacePoint{xb, db, tb}, FacePoint{xb, db, FloorBottom},
+                FacePoint{xa, da, static_cast<double>(common::CInt(FloorBottom))}};
+    AddSurface();
+  }
+}
 
 void ElevationGenerator::RoofLevelAbove() {
   ClipTolerance = 0;
@@ -43,11 +168,6 @@ void ElevationGenerator::RoofLevelAbove() {
 void ElevationGenerator::BuildWallSurfaces() {
   const int f = FloorIndex;
   auto& W = FrontWalls;
-  RoofLevelMode = 2;
-  const auto top = [&](int16_t count, double level) {
-    if (count == 0 || std::abs(FloorTop - level) > kWallFarthestRoof) return common::CInt(FloorTop);
-    return common::CInt(level + kBelowRoof);
-  };
   for (int k = 1; k <= FrontWallCount - 1; ++k) {
     if (W(5, k) == 0) continue;
     const int16_t word = P.PlanElements(5, f, W(5, k));
@@ -55,19 +175,22 @@ void ElevationGenerator::BuildWallSurfaces() {
       W(5, k) = 0;
       continue;
     }
-    StartLevel = EndLevel = kWallLevelUnset;
-    LevelStartX = W(1, k), LevelStartDepth = W(2, k);
-    LevelEndX = W(3, k), LevelEndDepth = W(4, k);
-    RoofLevelAbove();
     // Under the floor above a lower roof meeting the wall (a porch roof) lies in front of it:
     // the wall runs on up to the storey's top there, however it was drawn in pieces.
     const int row = W(5, k);
+    // A wall standing right under the eaves or verge of its roof, which runs along it, has no
+    // overhang in front of the gap under the roof: it runs up to the roof's edge.
+    const auto endTop = [&](int16_t x, int16_t depth) {
+      const int roof = WallRoofAt(x, depth);
+      const double under = WallTopUnder(roof, x, depth);
+      return common::CInt(roof != 0 && WallUnderRoofEdge(k, roof) ? under - kBelowRoof : under);
+    };
     W(6, k) = FloorAboveStandsOn(row, W(1, k), W(2, k), W(3, k), W(4, k))
                   ? common::CInt(FloorTop)
-                  : top(StartCount, StartLevel);
+                  : endTop(W(1, k), W(2, k));
     W(7, k) = FloorAboveStandsOn(row, W(3, k), W(4, k), W(1, k), W(2, k))
                   ? common::CInt(FloorTop)
-                  : top(EndCount, EndLevel);
+                  : endTop(W(3, k), W(4, k));
   }
   // Level walls at one depth that continue each other: row k grows over every row it meets.
   const auto level = [&](int r) {
@@ -88,17 +211,8 @@ void ElevationGenerator::BuildWallSurfaces() {
       }
     }
   }
-  for (int k = 1; k <= FrontWallCount - 1; ++k) {
-    if (W(5, k) == 0) continue;
-    float t1 = W(6, k), t2 = W(7, k);
-    if (t1 == 0 || t2 == 0) t1 = t2 = static_cast<float>(FloorTop);
-    WorkQuad = {FacePoint{static_cast<double>(W(1, k)), static_cast<double>(W(2, k)), t1},
-                FacePoint{static_cast<double>(W(3, k)), static_cast<double>(W(4, k)), t2},
-                FacePoint{static_cast<double>(W(3, k)), static_cast<double>(W(4, k)), FloorBottom},
-                FacePoint{static_cast<double>(W(1, k)), static_cast<double>(W(2, k)),
-                          static_cast<double>(common::CInt(FloorBottom))}};
-    AddSurface();
-  }
+  for (int k = 1; k <= FrontWallCount - 1; ++k)
+    if (W(5, k) != 0) AddWallSurfaces(k, W(6, k), W(7, k));
 }
 
 }  // namespace plan

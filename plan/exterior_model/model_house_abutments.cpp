@@ -36,10 +36,13 @@ double SideOf(double ax, double ay, double bx, double by, double x, double y) {
   return (dx * (y - ay) - dy * (x - ax)) / std::hypot(dx, dy);
 }
 
-// The stretches [t0, t1] of the segment a-b that lie in the counting rooms of the floor: the
-// part of it each room holds, as the room-area schedule finds an element's part in a room.
-std::vector<std::pair<double, double>> InRooms(const PlanProgram& P, int floor, double ax,
-                                               double ay, double bx, double by) {
+}  // namespace
+
+// The part of the segment each room holds, as the room-area schedule finds an element's part in
+// a room.
+std::vector<std::pair<double, double>> StretchesInRooms(const PlanProgram& P, int floor,
+                                                        double ax, double ay, double bx,
+                                                        double by) {
   const auto& R = P.PlanRooms;
   const common::WallStretch line(CInt(ax), CInt(ay), CInt(bx), CInt(by));
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length2 = dx * dx + dy * dy;
@@ -72,8 +75,6 @@ std::vector<std::pair<double, double>> InRooms(const PlanProgram& P, int floor, 
   return joined;
 }
 
-}  // namespace
-
 void HouseAbutments(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   const auto& R = P.RoofLines;
@@ -105,7 +106,7 @@ void HouseAbutments(PlanProgram& P) {
     const double ny = -(bx - ax) / length * kBesideAbutment;
     const int floor = common::Mod(R(1, 8, i), 10);
     if (floor < 1 || floor > common::kFloors) continue;
-    for (const auto& [t0, t1] : InRooms(P, floor, ax + nx, ay + ny, bx + nx, by + ny)) {
+    for (const auto& [t0, t1] : StretchesInRooms(P, floor, ax + nx, ay + ny, bx + nx, by + ny)) {
       if ((t1 - t0) * length <= kShortest || W.HouseAbutmentCount > kHouseAbutmentRows) continue;
       const int n = W.HouseAbutmentCount++;
       const double v[6] = {ax + t0 * (bx - ax), ay + t0 * (by - ay), az + t0 * (bz - az),

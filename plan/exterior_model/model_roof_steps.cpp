@@ -2,10 +2,12 @@
 // heights, a vertical face closes the gap from the lower face's edge up to the higher one's,
 // with a plumb line at each end, so that the views built on the model see no underside of the
 // higher face through it.
+#include <algorithm>
 #include <cmath>
 
 #include "common/canvas/roof_step.h"
 #include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/exterior_model/model_roof_edges.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -50,6 +52,77 @@ bool StepBetweenLines(const PlanProgram& P, int i, int j, common::RoofStep& s) {
   return std::fabs(z - s.top1) < std::fabs(z - s.foot1);
 }
 
+// Tenths two lines may lie apart in plan and still lie on one plan line; the shortest common
+// stretch that closes anything; height values within which two lines meet.
+constexpr double kOnOneLine = 4;
+constexpr double kShortestGap = 10;
+constexpr double kMeetSlack = 10;
+
+// A gap between two roof lines of one plan line, along the stretch both run: the point where
+// they meet, and at the stretch's other end the upper line's point over the lower line's.
+struct RoofGap {
+  ModelPoint meet, upperEnd, lowerEnd;
+};
+
+// Whether roof lines i and j, of different faces of one floor, lie on one plan line and meet at
+// one end of the stretch both run, one standing above the other toward its other end: a roof
+// line running on past the wall it abuts (a lean-to's top edge past the upper floor's corner)
+// over another face's edge falling away from it (the other lean-to's verge). However the level
+// upper line is classed (a wall abutment, a ridge or a verge), the triangle between them opens
+// the house under its face: where the house's rooms lie beside the line on that face's side, the
+// gap in `g`. Lines that run apart at both ends are steps.
+bool GapBetweenLines(const PlanProgram& P, int i, int j, RoofGap& g) {
+  const auto& R = P.RoofLines;
+  auto live = [&](int k) { return R(1, 7, k) != 0 && R(1, 9, k) != 0; };
+  if (i == j || !live(i) || !live(j) || R(1, 7, j) / 100 == R(1, 7, i) / 100 ||
+      R(1, 8, j) % 10 != R(1, 8, i) % 10)
+    return false;
+  const double ax = R(1, 1, i), ay = R(1, 2, i), az = R(1, 3, i);
+  const double bx = R(1, 4, i), by = R(1, 5, i), bz = R(1, 6, i);
+  const double length = std::hypot(bx - ax, by - ay);
+  if (length <= kShortestGap) return false;
+  const double ux = (bx - ax) / length, uy = (by - ay) / length;
+  auto along = [&](double x, double y) { return (x - ax) * ux + (y - ay) * uy; };
+  auto off = [&](double x, double y) { return std::fabs((x - ax) * uy - (y - ay) * ux); };
+  const double cx = R(1, 1, j), cy = R(1, 2, j), cz = R(1, 3, j);
+  const double dx = R(1, 4, j), dy = R(1, 5, j), dz = R(1, 6, j);
+  if (off(cx, cy) > kOnOneLine || off(dx, dy) > kOnOneLine) return false;
+  const double c = along(cx, cy), d = along(dx, dy);
+  if (c == d) return false;
+  const double from = std::max(0.0, std::min(c, d)), to = std::min(length, std::max(c, d));
+  if (to - from <= kShortestGap) return false;
+  auto heightI = [&](double s) { return az + (bz - az) * s / length; };
+  auto heightJ = [&](double s) { return cz + (dz - cz) * (s - c) / (d - c); };
+  const double d1 = heightI(from) - heightJ(from), d2 = heightI(to) - heightJ(to);
+  // Meeting at exactly one end; smaller height values lie higher.
+  if ((std::fabs(d1) <= kMeetSlack) == (std::fabs(d2) <= kMeetSlack)) return false;
+  const double apart = std::fabs(d1) > kMeetSlack ? from : to;
+  const double meet = apart == from ? to : from;
+  const bool iHigher = heightI(apart) < heightJ(apart);
+  const int upper = iHigher ? i : j;
+  // A level top edge: a sloping one (a verge) closes the space under it with its gable.
+  if (std::fabs(R(1, 3, upper) - R(1, 6, upper)) > kMeetSlack) return false;
+  // The upper line's face side: where its corners lie, summed.
+  const ExteriorModelWork& W = P.ExteriorModel;
+  const int face = common::IntDiv(R(1, 7, upper), 100);
+  if (face < 1 || face > W.ExteriorFaceCornerCount.UBound(1)) return false;
+  double side = 0;
+  for (int k = 1; k <= W.ExteriorFaceCornerCount(face); ++k)
+    side += (W.ExteriorFacePoints(1, face, k) - ax) * uy - (W.ExteriorFacePoints(2, face, k) - ay) * ux;
+  if (side == 0) return false;
+  // Beside the stretch on that side, the rooms of the floor.
+  const double nx = (side > 0 ? uy : -uy) * kBesideAbutment;
+  const double ny = (side > 0 ? -ux : ux) * kBesideAbutment;
+  const double px = ax + ux * from, py = ay + uy * from, qx = ax + ux * to, qy = ay + uy * to;
+  if (StretchesInRooms(P, R(1, 8, i) % 10, px + nx, py + ny, qx + nx, qy + ny).empty())
+    return false;
+  const double ex = ax + ux * apart, ey = ay + uy * apart;
+  g.meet = {ax + ux * meet, ay + uy * meet, std::max(heightI(meet), heightJ(meet))};
+  g.upperEnd = {ex, ey, std::min(heightI(apart), heightJ(apart))};
+  g.lowerEnd = {ex, ey, std::max(heightI(apart), heightJ(apart))};
+  return true;
+}
+
 }  // namespace
 
 namespace roof_edge {
@@ -74,6 +147,16 @@ void RoofStepFaces(PlanProgram& P) {
                       {s.x1, s.y1, s.top1});
       AddBoardSegment(W, {s.x1, s.y1, s.foot1}, {s.x1, s.y1, s.top1}, 1);
       AddBoardSegment(W, {s.x2, s.y2, s.foot2}, {s.x2, s.y2, s.top2}, 1);
+    }
+  }
+  // The triangles under roof lines running on past the walls they abut, with a plumb line where
+  // the two lines stand apart.
+  for (int i = 1; i <= lines; ++i) {
+    for (int j = i + 1; j <= lines; ++j) {
+      RoofGap g;
+      if (!GapBetweenLines(P, i, j, g)) continue;
+      AddExteriorTriangle(W, g.meet, g.lowerEnd, g.upperEnd);
+      AddBoardSegment(W, g.lowerEnd, g.upperEnd, 1);
     }
   }
 }

@@ -26,8 +26,23 @@ bool OnOneLine(const Vertex& a, const Vertex& b, const Vertex& c) {
   return uy * vz - uz * vy == 0 && uz * vx - ux * vz == 0 && ux * vy - uy * vx == 0;
 }
 
+// How far c lies from the line through a and b.
+double OffLine(const Vertex& a, const Vertex& b, const Vertex& c) {
+  const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+  const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+  const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+  return std::sqrt(cx * cx + cy * cy + cz * cz) / std::sqrt(ux * ux + uy * uy + uz * uz);
+}
+
+// A vertex this near the line of the first two lies on it but for the rounding of the
+// projected corners: a corner the model sets on an edge of the face.
+constexpr double kOnEdgeLine = 3;
+
 // The first three vertices of the outline that span a plane: vertex 1, the first that differs
-// from it, and the first after that off their line. False when every vertex is on one line.
+// from it, and the first after that off their line by more than the projection's rounding (a
+// corner the model sets on the edge between them spans a sliver whose plane the rounding
+// turns); where none is, the first off their line at all. False when every vertex is on one
+// line.
 bool PlaneVertices(const ExteriorViewWork& W, int face, int n, Vertex out[3]) {
   out[0] = VertexOf(W, face, 1);
   int second = 0;
@@ -37,14 +52,19 @@ bool PlaneVertices(const ExteriorViewWork& W, int face, int n, Vertex out[3]) {
   }
   if (second == 0) return false;
   out[1] = VertexOf(W, face, second);
+  int third = 0;
   for (int v = second + 1; v <= n; ++v) {
     const Vertex p = VertexOf(W, face, v);
-    if (!OnOneLine(out[0], out[1], p)) {
-      out[2] = p;
-      return true;
+    if (OnOneLine(out[0], out[1], p)) continue;
+    if (third == 0) third = v;
+    if (OffLine(out[0], out[1], p) > kOnEdgeLine) {
+      third = v;
+      break;
     }
   }
-  return false;
+  if (third == 0) return false;
+  out[2] = VertexOf(W, face, third);
+  return true;
 }
 
 // A running sum kept in single precision after every term, as the plane table holds it.

@@ -103,6 +103,16 @@ bool ModelSight::Clear(int m, int f) const {
   return s1 >= -kOnModelFace && s2 >= -kOnModelFace;
 }
 
+bool ModelSight::Behind(int m, int f) const {
+  if (m < 1 || m >= int(segments.size()) || f < 1 || f >= int(planes.size())) return false;
+  const Plane& p = planes[size_t(f)];
+  if (!p.known || p.edgeOn) return false;
+  const auto& s = segments[size_t(m)];
+  const double s1 = p.nx * s[0] + p.ny * s[1] + p.nz * s[2] - p.d;
+  const double s2 = p.nx * s[3] + p.ny * s[4] + p.nz * s[5] - p.d;
+  return s1 < -kOnModelFace && s2 < -kOnModelFace;
+}
+
 ModelSight SightOfModel(const PlanProgram& P, const ExteriorViewWork& W) {
   const std::array<double, 3> eye = EyeOnPlan(W.view);
   ModelSight sight;
@@ -178,6 +188,13 @@ void TestSegmentAgainstFace(ExteriorViewWork& W, HiddenLineWork& H) {
     H.SegmentLineB = common::Diff16(x1, x2);
     H.SegmentLineC = H.SegmentLineA * x1 + H.SegmentLineB * z1;
     if (H.PlaneSplitCase != 0) {
+      ClipSegmentToFaceOutline(W, H);
+      return;
+    }
+    // A segment of the model wholly behind the face's plane is behind it, however near the
+    // projected plane its ends come: a board's line a few tenths beyond a soffit, seen from
+    // under it, rounds into the plane's tolerance from some eyes and not from others.
+    if (H.Sight != nullptr && H.Sight->Behind(SourceOf(W, H.TestSegment), f)) {
       ClipSegmentToFaceOutline(W, H);
       return;
     }

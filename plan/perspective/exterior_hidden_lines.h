@@ -57,6 +57,9 @@ struct ModelSight {
   // True when model segment m lies wholly on the eye's side of face f's plane, or in it (to
   // the rounding of the model's whole tenths): no piece of it lies behind the face.
   bool Clear(int m, int f) const;
+  // True when model segment m lies wholly behind face f's plane, both its ends beyond the
+  // rounding of the model's whole tenths: wherever the face's outline covers it, it is hidden.
+  bool Behind(int m, int f) const;
 };
 
 // The sight of the model the view holds (its faces in PlanElements, its segments in

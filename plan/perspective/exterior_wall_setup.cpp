@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -266,8 +267,11 @@ bool AppendStandingFace(PlanProgram& P, const ExteriorViewWork& W,
 int RoofOverHouseBeside(const ExteriorViewWork& W, int roofLimit, double x, double y, double bx,
                         double by, double line) {
   RoofQueryPoint q{CInt(bx), CInt(by), line};
+  // Every roof over the point counts, however high its plane stands there: a steep roof's
+  // plane rises past any height a query starts from.
+  q.result = -std::numeric_limits<double>::infinity();
   RoofHeightAtPoints(W, roofLimit, 1, &q);
-  if (q.hits == 0 || W.PolygonBounds(3, q.face) == 0) return 0;
+  if (q.hits == 0 || q.face == 0 || W.PolygonBounds(3, q.face) == 0) return 0;
   const double h = RoofPlaneHeight(W, q.face, float(x), float(y));
   return h < line - kWallTopUnderRoof ? q.face : 0;
 }

@@ -67,16 +67,11 @@ void ContinuingWallsTest::ExpectInEveryDrawing(const QString& plain, const Place
     }
     if (reference[0].empty()) reference = faces;
   };
-  QString last;
-  for (const authored_houses::WallForm& form : authored_houses::WallForms())
-    for (const auto& [listing, relist] : authored_houses::Relistings()) {
-      const std::string what = std::string(form.name) + ", " + listing;
-      SCOPED_TRACE(what);
-      last = relist(form.draw(plain));
-      const auto faces = Faces(last);
-      if (reference[0].empty()) Shoot(faces, name);
-      check(faces, what, 0);
-    }
+  const QString last = ForEveryDrawing(plain, [&](const std::string& what, const QString& drawn) {
+    const auto faces = Faces(drawn);
+    if (reference[0].empty()) Shoot(faces, name);
+    check(faces, what, 0);
+  });
   {
     SCOPED_TRACE("moved");
     check(Faces(authored_houses::Moved(last, 7, 5)), "moved", 0);

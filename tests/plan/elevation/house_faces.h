@@ -5,6 +5,8 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "plan/elevation/elevation_generation.h"
@@ -16,6 +18,22 @@
 #include "tests/support/joined_lines.h"
 
 namespace elevation_test {
+
+// Every way a newcomer draws the walls of the house `plain` (authored_houses::WallForms) in every
+// listing (authored_houses::Relistings): `each` gets what the drawing is and its description, in
+// that order. The last description.
+inline QString ForEveryDrawing(
+    const QString& plain, const std::function<void(const std::string&, const QString&)>& each) {
+  QString last;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms())
+    for (const auto& [listing, relist] : authored_houses::Relistings()) {
+      const std::string what = std::string(form.name) + ", " + listing;
+      SCOPED_TRACE(what);
+      last = relist(form.draw(plain));
+      each(what, last);
+    }
+  return last;
+}
 
 class HouseFacesTest : public shell_test::ShellTest {
  protected:

@@ -673,4 +673,45 @@ class ViewCheck {
   std::map<std::pair<int, int>, std::vector<size_t>> cells_;
 };
 
+// The model's own faces as the first view completes them (rows 1 .. n - 1 of the face table), as
+// a judge of what the eye sees: a face hides a point when the ray to it passes through the face
+// before it, with the closed house's tolerances at the face's outline and at the point.
+inline std::function<Sight(Point3, Point3)> ModelFacesJudge(const plan::PlanProgram& P) {
+  std::vector<Face> faces;
+  for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+    const int n = P.PlanElementCount(1, f);
+    if (n < 3) continue;
+    Face face;
+    for (int k = 1; k <= n; ++k)
+      face.corners.push_back({double(P.PlanElements(1, f, k)), double(P.PlanElements(2, f, k)),
+                              double(P.PlanElements(3, f, k))});
+    face.Close();
+    if (sight::Length(face.normal) > 0) faces.push_back(face);
+  }
+  return [faces](Point3 e, Point3 q) {
+    const Point3 d = q - e;
+    const double length = sight::Length(d);
+    bool unsure = false;
+    for (const auto& f : faces) {
+      const double denominator = Dot(f.normal, d);
+      if (denominator == 0) continue;
+      const double t = (f.offset - Dot(f.normal, e)) / denominator;
+      if (t <= 0 || t >= 1) continue;
+      const double ahead = (1 - t) * length;
+      double edge = 0;
+      const bool inside = f.Contains(e + t * d, edge);
+      if (std::fabs(denominator) < kGrazing * length) {
+        // Along the face, edge-on: it covers no more than a line of the picture.
+        unsure = unsure || inside;
+        continue;
+      }
+      if (inside && edge >= kNearEdge && ahead >= kOnSurface)
+        return Sight::kHidden;
+      if ((inside || edge < kNearEdge) && ahead >= kOnSurface / 4)
+        unsure = true;
+    }
+    return unsure ? Sight::kUnsure : Sight::kSeen;
+  };
+}
+
 }  // namespace closed_house
