@@ -38,7 +38,6 @@ LineEnds EndsOf(const RoofPlanLines& L, int n) {
   return {double(L(1, n)), double(L(2, n)), double(L(3, n)), double(L(4, n)), double(L(5, n)), double(L(6, n))};
 }
 
-bool RoomTakesPart(int16_t code) { return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100; }
 
 bool InRoom(const PlanTables& T, int floor, int r, double x, double y) {
   if (T.PlanRooms(8, floor, r) >= 10000) return InThreePointRoom(T, floor, r, CInt(x), CInt(y));
@@ -108,7 +107,7 @@ RoomProbes ProbeBeside(const PlanTables& T, const LineEnds& e, int floor, double
   // Room 1 is looked at even when the count says the floor holds none.
   const int count = T.PlanRoomCount(floor);
   for (int r = 1; r == 1 || r < count; ++r) {
-    if (!RoomTakesPart(T.PlanRooms(5, floor, r))) continue;
+    if (!IsRoomInsideHouse(T.PlanRooms(5, floor, r))) continue;
     for (size_t k = 0; k < 2; ++k)
       if (InRoom(T, floor, r, probes.x[k], probes.y[k])) probes.rooms[k].push_back(r);
   }
@@ -251,7 +250,7 @@ std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlan
   };
   const int count = T.PlanRoomCount(floor);
   for (int r = 1; r == 1 || r < count; ++r) {
-    if (!RoomTakesPart(T.PlanRooms(5, floor, r))) continue;
+    if (!IsRoomInsideHouse(T.PlanRooms(5, floor, r))) continue;
     const double x1 = T.PlanRooms(1, floor, r), y1 = T.PlanRooms(2, floor, r);
     const double x2 = T.PlanRooms(3, floor, r), y2 = T.PlanRooms(4, floor, r);
     if (T.PlanRooms(8, floor, r) >= 10000) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/vb/vb_array.h"
 
@@ -165,6 +166,11 @@ struct RoomCodeEntry {
 constexpr int kRoomCodes = 22;
 // Room code 1..22: name and fill colour. Codes outside the table are not drawn.
 const RoomCodeEntry& RoomCodeFor(int code);
+// Whether a room of this code (field 5) is a room inside the house: not deleted (0), neither a
+// porch (6) nor a veranda (18), and a room's code rather than a mark beyond 100.
+inline bool IsRoomInsideHouse(int code) {
+  return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100;
+}
 
 struct PlanTables {
   PlanTables();

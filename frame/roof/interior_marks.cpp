@@ -27,9 +27,6 @@ constexpr double kShortestOuterStretch = 15;
 
 bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
 
-// Rooms count when they are real rooms: not deleted, no porch, no veranda, no four-point outline.
-bool RoomTakesPart(int code) { return code != 0 && code != kRoomPorch && code != kRoomVeranda && std::abs(code) <= 100; }
-
 bool InRectangle(const FrameProgram& P, int f, int r, double x, double y) {
   return P.PlanRooms(1, f, r) <= x && x <= P.PlanRooms(3, f, r) && P.PlanRooms(2, f, r) <= y &&
          y <= P.PlanRooms(4, f, r);
@@ -39,7 +36,7 @@ bool InRectangle(const FrameProgram& P, int f, int r, double x, double y) {
 bool InSomeRoom(const FrameProgram& P, int f, double x, double y) {
   // The room count is the next free index: its empty record is passed over by the code test.
   for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
-    if (!RoomTakesPart(P.PlanRooms(5, f, r))) continue;
+    if (!common::IsRoomInsideHouse(P.PlanRooms(5, f, r))) continue;
     const bool in = P.PlanRooms(8, f, r) >= kThreePointRoom ? common::InThreePointRoom(P, f, r, x, y)
                                                            : InRectangle(P, f, r, x, y);
     if (in) return true;
@@ -103,7 +100,7 @@ std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
   // What lies beside the element changes only where a room's side reaches it.
   std::vector<double> at{0, 1};
   for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
-    if (!RoomTakesPart(P.PlanRooms(5, f, r))) continue;
+    if (!common::IsRoomInsideHouse(P.PlanRooms(5, f, r))) continue;
     const double x1 = P.PlanRooms(1, f, r), y1 = P.PlanRooms(2, f, r);
     const double x2 = P.PlanRooms(3, f, r), y2 = P.PlanRooms(4, f, r);
     if (P.PlanRooms(8, f, r) >= kThreePointRoom) {

@@ -321,9 +321,7 @@ class WallGaps {
 
   bool IsOpening(int j) const {
     const int16_t word = P().PlanElements(5, floor_, j);
-    const int kind = word % 100;
-    return word >= 1 && !common::IsBayElement(word) &&
-           (kind == 2 || (kind >= 4 && kind <= 7) || kind == 11);
+    return word >= 1 && !common::IsBayElement(word) && common::IsWallOpeningKind(word % 100);
   }
   // An opening standing in a wall's line: an inner shoji stands 40 inside its sash, in none.
   bool StandsInWallLine(int j) const {

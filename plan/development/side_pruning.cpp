@@ -63,15 +63,10 @@ bool IsPlainWall(int16_t code) { return !common::IsBayElement(code) && code % 10
 // What stands in a wall line: a wall (not of a bay window), or a fitting, hanging or waist wall,
 // which stand in the line between its pieces or over it.
 bool StandsInWallLine(int16_t code) {
-  if (common::IsBayElement(code)) return false;
-  switch (code % 100) {
-    case common::kWall: case common::kSlidingDoor: case common::kSwingDoor:
-    case common::kSingleSlidingDoor: case common::kFixedWindow: case common::kShutter:
-    case common::kFoldingDoor: case common::kHangingWall: case common::kWaistWall:
-      return true;
-    default:
-      return false;
-  }
+  const int kind = code % 100;
+  return !common::IsBayElement(code) &&
+         (kind == common::kWall ||
+          common::IsWallOpeningKind(kind, common::WallOpenings::kFittingsAndPartWalls));
 }
 
 // The floor's elements as the passes see them, by index: the ends as drawn, the kind (0 once

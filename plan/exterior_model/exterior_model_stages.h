@@ -67,8 +67,6 @@ void PorchVerandaOutlines(PlanProgram& P);
 void WallPass(PlanProgram& P);
 void FoundationOutlineStage(PlanProgram& P);
 
-// Whether a room of this code is inside the house (not 0, 6 or 18, and a room's code).
-bool ExteriorRoomCounts(int16_t code);
 // The stretches [t0, t1] of the segment a-b (0 at a, 1 at b) that lie in the rooms of the floor
 // inside the house, rooms side by side joined.
 std::vector<std::pair<double, double>> StretchesInRooms(const PlanProgram& P, int floor,

@@ -30,7 +30,7 @@ void TestProbes(const PlanProgram& P, int floor, double ax, double ay, double bx
   const auto& R = P.PlanRooms;
   const int last = P.PlanRoomCount(floor);
   for (int r = 1; r <= last && r <= R.UBound(3); ++r) {
-    if (!ExteriorRoomCounts(R(5, floor, r))) continue;
+    if (!common::IsRoomInsideHouse(R(5, floor, r))) continue;
     if (R(8, floor, r) < 10000) {
       auto inside = [&](double px, double py) {
         return !(R(1, floor, r) > px || R(3, floor, r) < px) && R(2, floor, r) <= py &&
@@ -189,10 +189,6 @@ bool KeepAboveLowerRoof(PlanProgram& P, int floor, int e) {
 }
 
 }  // namespace
-
-bool ExteriorRoomCounts(int16_t code) {
-  return code != 0 && code != 6 && code != 18 && std::abs(code) <= 100;
-}
 
 void ExteriorSides(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;

@@ -53,7 +53,7 @@ std::vector<std::pair<double, double>> StretchesInRooms(const PlanProgram& P, in
   };
   std::vector<std::pair<double, double>> spans;
   for (int r = 1; r <= P.PlanRoomCount(floor) && r <= R.UBound(3); ++r) {
-    if (!ExteriorRoomCounts(R(5, floor, r))) continue;
+    if (!common::IsRoomInsideHouse(R(5, floor, r))) continue;
     const auto room = [&](int k) { return R(k, floor, r); };
     const std::optional<common::WallStretch> s =
         room(8) >= 10000 ? common::TriangleRoomStretch(room(1), room(2), room(3), room(4),

@@ -92,25 +92,28 @@ void ProjectModelFaces(PlanProgram& P, ExteriorViewWork& W) {
   }
 }
 
-bool ModelSight::Clear(int m, int f) const {
-  if (m < 1 || m >= int(segments.size()) || f < 1 || f >= int(planes.size())) return false;
+const ModelSight::Plane* ModelSight::EndOffsets(int m, int f, double& s1, double& s2) const {
+  if (m < 1 || m >= int(segments.size()) || f < 1 || f >= int(planes.size())) return nullptr;
   const Plane& p = planes[size_t(f)];
-  if (!p.known) return false;
-  if (p.edgeOn) return true;
+  if (!p.known) return nullptr;
   const auto& s = segments[size_t(m)];
-  const double s1 = p.nx * s[0] + p.ny * s[1] + p.nz * s[2] - p.d;
-  const double s2 = p.nx * s[3] + p.ny * s[4] + p.nz * s[5] - p.d;
+  s1 = p.nx * s[0] + p.ny * s[1] + p.nz * s[2] - p.d;
+  s2 = p.nx * s[3] + p.ny * s[4] + p.nz * s[5] - p.d;
+  return &p;
+}
+
+bool ModelSight::Clear(int m, int f) const {
+  double s1 = 0, s2 = 0;
+  const Plane* p = EndOffsets(m, f, s1, s2);
+  if (p == nullptr) return false;
+  if (p->edgeOn) return true;
   return s1 >= -kOnModelFace && s2 >= -kOnModelFace;
 }
 
 bool ModelSight::Behind(int m, int f) const {
-  if (m < 1 || m >= int(segments.size()) || f < 1 || f >= int(planes.size())) return false;
-  const Plane& p = planes[size_t(f)];
-  if (!p.known || p.edgeOn) return false;
-  const auto& s = segments[size_t(m)];
-  const double s1 = p.nx * s[0] + p.ny * s[1] + p.nz * s[2] - p.d;
-  const double s2 = p.nx * s[3] + p.ny * s[4] + p.nz * s[5] - p.d;
-  return s1 < -kOnModelFace && s2 < -kOnModelFace;
+  double s1 = 0, s2 = 0;
+  const Plane* p = EndOffsets(m, f, s1, s2);
+  return p != nullptr && !p->edgeOn && s1 < -kOnModelFace && s2 < -kOnModelFace;
 }
 
 ModelSight SightOfModel(const PlanProgram& P, const ExteriorViewWork& W) {

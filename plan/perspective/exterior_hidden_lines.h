@@ -60,6 +60,11 @@ struct ModelSight {
   // True when model segment m lies wholly behind face f's plane, both its ends beyond the
   // rounding of the model's whole tenths: wherever the face's outline covers it, it is hidden.
   bool Behind(int m, int f) const;
+
+ private:
+  // The plane of face f, when known, and the offsets of segment m's ends from it (positive on
+  // the eye's side); null for a segment or face out of range or a face without a plane.
+  const Plane* EndOffsets(int m, int f, double& s1, double& s2) const;
 };
 
 // The sight of the model the view holds (its faces in PlanElements, its segments in
