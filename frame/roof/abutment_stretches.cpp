@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/canvas/roof_line_side.h"
+#include "common/plan_geometry/roof_line_side.h"
 #include "common/files/plan_tables.h"
 #include "frame/roof/roof_line_steps.h"
 #include "frame/shell/program.h"

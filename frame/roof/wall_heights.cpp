@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/canvas/roof_step.h"
+#include "common/plan_geometry/roof_step.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"

@@ -130,13 +130,6 @@ struct DetailWork {
   common::PointBins ends;
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
-  // The floor's walls, and what opens them (doors, windows, hanging and waist walls) by their
-  // boxes (numbered by their place in openingElements), while its walls are taken in pieces.
-  common::BoxBins openingBins;
-  std::vector<int> wallElements, openingElements, openingsNear;
-  // The floor's elements by their boxes while its walls drawn end to end are joined.
-  common::BoxBins elementBins;
-  std::vector<int> elementsNear;
 
   // What the sheet of the floor in hand shows (TakeSheetReach, once a floor), for the items and
   // the sheet lines passed over: nothing is passed over as beyond it until it is taken.
@@ -193,11 +186,10 @@ void EmitFramePoints(PlanProgram& P, DetailWork& w, float a1, float b1, float a2
 // The two end states of the current element (1: a wall, column, waist wall or nothing there;
 // 0: only another opening).
 void FindEndJoints(PlanProgram& P, DetailWork& w);
-// CurrentFloor's walls in the working copy as the detailed plan draws them: walls clicked end to
-// end in line where nothing else meets them joined into one, and each wall a door, window,
-// hanging or waist wall stands on (in its line, over part of it; a bay window's walls under its
-// fittings) in pieces up to the ends of the openings, as if drawn so; sets elementCount. Once a
-// floor, first of its stages.
+// CurrentFloor's walls in the working copy as the detailed plan draws them: each line of walls
+// between its joints in pieces up to the ends of the doors, windows, hanging and waist walls
+// standing in it (a bay window's walls up to its fittings), as if drawn so; sets elementCount.
+// Once a floor, first of its stages.
 void TakeWallsInPieces(const PlanProgram& P, DetailWork& w);
 // Indexes the ends of CurrentFloor's elements (the working copy) and the bounds of its rooms
 // for the searches below; once a floor, after its walls are taken in pieces, before its other

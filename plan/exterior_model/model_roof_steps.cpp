@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/canvas/roof_step.h"
+#include "common/plan_geometry/roof_step.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The roof-plan mode (DrawingMode 4): its work tables, prompt and command.
 
-#include "common/canvas/roof_line_side.h"
+#include "common/plan_geometry/roof_line_side.h"
 #include "plan/roof/roof_values.h"
 
 namespace platform {

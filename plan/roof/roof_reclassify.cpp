@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/canvas/roof_line_side.h"
+#include "common/plan_geometry/roof_line_side.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/roof/roof_mode.h"

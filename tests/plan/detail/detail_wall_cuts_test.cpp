@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <utility>
@@ -185,6 +186,46 @@ TEST_F(DetailWallPiecesTest, HousesDrawnModuleByModule) {
       ExpectSameDrawing(whole, Make(authored_houses::WithWallsByModule(drawn, order)));
     }
   }
+}
+
+// A box of 2 x 2 modules cut by a partition at x 96 with no column at its T's, a 洋室 west of it
+// and a 和室 east: the partition clicked in two one-module clicks is the partition clicked whole,
+// however the walls are listed. The save cuts the box's walls at the partition's ends; joining
+// the partition's two pieces once took the box's south pieces on across the T there, which the
+// joined piece's old box no longer reached, and the 和室 lost its side of the partition.
+// On the partition's 和室 side its layers 22 and 30 mm inside the face (976, 972) run from along
+// H to L - H (28 to 1892), with an end stud at each end (28..51 and 1869..1892) from its west
+// face (932) to the 30 mm layer.
+TEST_F(DetailWallPiecesTest, APartitionClickedInTwoAtItsTsIsThePartitionClickedWhole) {
+  const QString box = QStringLiteral(
+      "project TJ%1\n"
+      "module 1820\n"
+      "building 500 3000 6000 9000 12000 15000 1 105\n"
+      "floors 1\n"
+      "area 1 13.2\n"
+      "zoom 1.0\n"
+      "floor 1\n"
+      "wall 0 0 192 0\nwall 192 0 192 192\nwall 0 192 192 192\nwall 0 0 0 192\n"
+      "%2"
+      "column 0 0\ncolumn 192 0\ncolumn 192 192\ncolumn 0 192\n"
+      "room 3 0 0 96 192\nroom 2 96 0 192 192\n");
+  const Floors whole = Make(box.arg(QStringLiteral("W"), QStringLiteral("wall 96 0 96 192\n")));
+  for (const char* partition : {"wall 96 0 96 96\nwall 96 96 96 192\n", "wall 96 192 96 96\nwall 96 0 96 96\n"})
+    for (const authored_houses::Listing listing : authored_houses::Listings()) {
+      SCOPED_TRACE(std::string(partition) + authored_houses::ListingName(listing));
+      const Floors twoClicks =
+          Make(authored_houses::Listed(box.arg(QStringLiteral("P"), QString::fromUtf8(partition)), listing));
+      ExpectSameDrawing(whole, twoClicks);
+    }
+  const std::vector<Item>& rows = whole[0];
+  // Joined lines are measured along their direction: whole tenths within a hair.
+  const auto rounded = [](Stretches s) {
+    for (auto& [a, b] : s) a = std::round(a), b = std::round(b);
+    return s;
+  };
+  EXPECT_EQ(rounded(AlongX(rows, 976)), (Stretches{{28, 1892}}));
+  EXPECT_EQ(rounded(AlongX(rows, 972)), (Stretches{{28, 1892}}));
+  for (const int y : {28, 51, 1869, 1892}) EXPECT_TRUE(Has(rows, Item{932, y, 972, y, 1}) || Has(rows, Item{972, y, 932, y, 1})) << y;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "common/canvas/roof_step.h"
+#include "common/plan_geometry/roof_step.h"
 
 #include <algorithm>
 #include <cmath>

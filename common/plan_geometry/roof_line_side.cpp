@@ -1,4 +1,4 @@
-#include "common/canvas/roof_line_side.h"
+#include "common/plan_geometry/roof_line_side.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,434 @@
+#include "common/plan_geometry/wall_runs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "common/canvas/box_bins.h"
+#include "common/files/plan_lengths.h"
+
+namespace common {
+
+namespace {
+
+// How far off the line of two walls, in tenths, the far end of one may lie and the two still be
+// one line: the grid's points, which keeps a wall with a bend in it two walls.
+constexpr double kWallInLine = 1;
+// How far off a wall's line an opening's ends may lie and the opening still stand in it: grid
+// clicks on a slanting wall land within it, and an inner shoji, 40 tenths beside its sash, is
+// left out before anything is compared.
+constexpr double kOpeningInLine = kEdgeTolerance;
+// How far apart along their line two elements may end and still meet end to end.
+constexpr double kAlong = 1;
+// Two elements whose directions differ by more than this (the sine of the angle between them)
+// do not run in one line however near their ends lie: a short stub across a wall.
+constexpr double kSameDirection = 0.05;
+// Where something out of the line meets a run: the touch of two grid points.
+constexpr double kJointTouch = kWallInLine;
+// Shorter stretches of wall than this between two openings are the rounding of their ends.
+constexpr double kShortestPiece = 1;
+
+constexpr int16_t kBayWallWord = 301;
+
+bool IsWallWord(int16_t word) { return word > 0 && word % 100 == kWall; }
+
+struct Element {
+  int index = 0;
+  int16_t word = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool point = false;  // a column: it stands at (x1, y1)
+  bool member = false;
+  bool bay = false;  // of the bay's own line: its walls and fittings, not its waist wall
+  bool wall = false;
+  double Length() const { return std::hypot(x2 - x1, y2 - y1); }
+};
+
+// A line to measure along: from (ox, oy) in the unit direction (ux, uy).
+struct Axis {
+  double ox = 0, oy = 0, ux = 0, uy = 0;
+  explicit Axis(const Element& e) : ox(e.x1), oy(e.y1) {
+    const double length = e.Length();
+    ux = (e.x2 - e.x1) / length, uy = (e.y2 - e.y1) / length;
+  }
+  double Along(double x, double y) const { return (x - ox) * ux + (y - oy) * uy; }
+  double Off(double x, double y) const { return std::fabs((y - oy) * ux - (x - ox) * uy); }
+  bool Parallel(const Element& e) const {
+    const double length = e.Length();
+    return length > 0 && std::fabs((e.y2 - e.y1) * ux - (e.x2 - e.x1) * uy) / length < kSameDirection;
+  }
+};
+
+// Whether b stands in a's line, within `across` of it, in its direction.
+bool InLineWith(const Element& a, const Element& b, double across) {
+  const Axis axis(a);
+  return axis.Off(b.x1, b.y1) < across && axis.Off(b.x2, b.y2) < across && axis.Parallel(b);
+}
+
+// Whether members a and b stand in one line and meet or overlap along it.
+bool OneLine(const Element& a, const Element& b) {
+  if (a.bay != b.bay) return false;
+  // Measured from a wall's line where one is a wall (the longer, of two), else the longer one's.
+  const bool aFirst = a.wall != b.wall ? a.wall : a.Length() >= b.Length();
+  const Element& ref = aFirst ? a : b;
+  const Element& other = aFirst ? b : a;
+  const double across = a.wall && b.wall ? kWallInLine : kOpeningInLine;
+  if (!InLineWith(ref, other, across)) return false;
+  const Axis axis(ref);
+  const double t1 = axis.Along(other.x1, other.y1), t2 = axis.Along(other.x2, other.y2);
+  return std::max(t1, t2) > -kAlong && std::min(t1, t2) < ref.Length() + kAlong;
+}
+
+BinBox BoxOf(const Element& e, double grow) {
+  const auto lo = [&](double a, double b) { return int(std::floor(std::min(a, b) - grow)); };
+  const auto hi = [&](double a, double b) { return int(std::ceil(std::max(a, b) + grow)); };
+  return {lo(e.x1, e.x2), hi(e.x1, e.x2), lo(e.y1, e.y2), hi(e.y1, e.y2)};
+}
+
+int Find(std::vector<int>& parent, int i) {
+  while (parent[size_t(i)] != i) i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+  return i;
+}
+
+// A place along a run's line: how far along, and the plan point there.
+struct Stop {
+  double t = 0;
+  int16_t x = 0, y = 0;
+};
+
+class FloorReader {
+ public:
+  FloorReader(const PlanTables& T, const VbArray<int16_t>& E, int floor, int count)
+      : E_(E), floor_(floor) {
+    for (int i = 1; i < count; ++i) {
+      const int16_t word = E(5, floor, i);
+      if (word <= 0) continue;
+      Element e;
+      e.index = i;
+      e.word = word;
+      e.x1 = E(1, floor, i), e.y1 = E(2, floor, i), e.x2 = E(3, floor, i), e.y2 = E(4, floor, i);
+      e.point = IsColumnKind(word % 100);
+      if (e.point) e.x2 = e.x1, e.y2 = e.y1;
+      else if (e.Length() == 0) continue;  // a linear element without length meets nothing
+      // An inner shoji stands beside its sash, inside the room: in no wall's line, and no wall
+      // meets it.
+      if (word % 100 == kSlidingDoor && IsInnerShoji(T, floor, i)) continue;
+      e.member = !e.point && StandsInWallLine(word);
+      e.wall = IsWallWord(word);
+      e.bay = IsBayElement(word) && word % 100 != kWaistWall;
+      elements_.push_back(e);
+    }
+    for (size_t k = 0; k < elements_.size(); ++k)
+      bins_.Add(static_cast<int>(k), BoxOf(elements_[k], kOpeningInLine + 1));
+    bins_.Build();
+  }
+
+  std::vector<WallRun> Runs(WallOpenings list) {
+    // The members that meet in one line, joined.
+    const int n = static_cast<int>(elements_.size());
+    std::vector<int> parent(static_cast<size_t>(n));
+    std::iota(parent.begin(), parent.end(), 0);
+    for (int k = 0; k < n; ++k) {
+      if (!elements_[size_t(k)].member) continue;
+      bins_.Query(BoxOf(elements_[size_t(k)], 0), near_);
+      for (const int o : near_)
+        if (o > k && elements_[size_t(o)].member && OneLine(elements_[size_t(k)], elements_[size_t(o)]))
+          parent[size_t(Find(parent, o))] = Find(parent, k);
+    }
+    std::vector<std::vector<int>> lines(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+      if (elements_[size_t(k)].member) lines[size_t(Find(parent, k))].push_back(k);
+    std::vector<WallRun> runs;
+    for (const std::vector<int>& line : lines)
+      if (!line.empty()) SplitAtJoints(line, list, runs);
+    // In the order of their first walls (of their first elements, where none is drawn).
+    const auto first = [](const WallRun& r) { return r.walls.empty() ? r.members.front() : r.walls.front(); };
+    std::stable_sort(runs.begin(), runs.end(),
+                     [&](const WallRun& a, const WallRun& b) { return first(a) < first(b); });
+    return runs;
+  }
+
+ private:
+  // Whether an element out of `line` meets the point (x, y) out of the line's direction: a
+  // column standing there, or an element ending there or passing there at an angle.
+  bool MetAt(const std::vector<int>& line, const Axis& axis, double x, double y) {
+    bins_.Query({int(std::floor(x)) - 1, int(std::ceil(x)) + 1, int(std::floor(y)) - 1,
+                 int(std::ceil(y)) + 1},
+                near_);
+    for (const int o : near_) {
+      if (std::find(line.begin(), line.end(), o) != line.end()) continue;
+      const Element& e = elements_[size_t(o)];
+      if (!LiesOnElement(x, y, e.x1, e.y1, e.x2, e.y2, kJointTouch)) continue;
+      // An element in the line's own direction there (a bay's part in line, an opening lying
+      // on the line beyond a gap) continues it or lies beside it: it parts nothing.
+      if (e.point || !axis.Parallel(e)) return true;
+    }
+    return false;
+  }
+
+  // One line of members, cut into runs where something out of the line meets it at a place
+  // where one of its members ends.
+  void SplitAtJoints(const std::vector<int>& line, WallOpenings list, std::vector<WallRun>& runs) {
+    // Measured along the first wall of the line, else along its first element.
+    int ref = line.front();
+    for (const int k : line)
+      if (elements_[size_t(k)].wall) {
+        ref = k;
+        break;
+      }
+    const Axis axis(elements_[size_t(ref)]);
+    // Every member's ends along the line; of ends at one place, a wall's stands for them.
+    struct End {
+      Stop stop;
+      bool wall;
+    };
+    std::vector<End> ends;
+    std::vector<std::pair<double, double>> spans;  // each member's, as `line`
+    const auto stopAt = [&](double x, double y) {
+      return Stop{axis.Along(x, y), static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    };
+    for (const int k : line) {
+      const Element& e = elements_[size_t(k)];
+      const Stop a = stopAt(e.x1, e.y1), b = stopAt(e.x2, e.y2);
+      spans.emplace_back(std::min(a.t, b.t), std::max(a.t, b.t));
+      ends.push_back({a, e.wall});
+      ends.push_back({b, e.wall});
+    }
+    std::stable_sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.stop.t < b.stop.t; });
+    std::vector<Stop> stops;
+    for (size_t i = 0; i < ends.size();) {
+      size_t j = i, pick = i;
+      for (; j < ends.size() && ends[j].stop.t - ends[i].stop.t < kAlong; ++j)
+        if (ends[j].wall && !ends[pick].wall) pick = j;
+      stops.push_back(ends[pick].stop);
+      i = j;
+    }
+    // The places the line is cut: its ends, and the members' ends between where it is met.
+    std::vector<Stop> cuts{stops.front()};
+    std::vector<bool> met{MetAt(line, axis, stops.front().x, stops.front().y)};
+    for (size_t s = 1; s + 1 < stops.size(); ++s)
+      if (MetAt(line, axis, stops[s].x, stops[s].y)) cuts.push_back(stops[s]), met.push_back(true);
+    cuts.push_back(stops.back());
+    met.push_back(stops.size() > 1 && MetAt(line, axis, stops.back().x, stops.back().y));
+    const bool bay = elements_[size_t(line.front())].bay;
+    for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+      const Stop from = cuts[c], to = cuts[c + 1];
+      if (to.t - from.t < kAlong) continue;
+      WallRun run;
+      run.x1 = from.x, run.y1 = from.y, run.x2 = to.x, run.y2 = to.y;
+      run.bay = bay;
+      run.jointAtStart = met[c];
+      run.jointAtEnd = met[c + 1];
+      std::vector<size_t> in;  // places in `line`, in table order
+      for (size_t m = 0; m < line.size(); ++m)
+        if (std::min(spans[m].second, to.t) - std::max(spans[m].first, from.t) >= kAlong) in.push_back(m);
+      std::sort(in.begin(), in.end(), [&](size_t a, size_t b) { return line[a] < line[b]; });
+      for (const size_t m : in) {
+        const Element& e = elements_[size_t(line[m])];
+        run.members.push_back(e.index);
+        if (e.wall) run.walls.push_back(e.index);
+      }
+      const int16_t wallWord = run.walls.empty() ? (bay ? kBayWallWord : int16_t{kWall})
+                                                 : E_(5, floor_, run.walls.front());
+      for (const size_t m : in) {
+        const Element& e = elements_[size_t(line[m])];
+        if (e.wall || !OpensWall(e.word, wallWord, list)) continue;
+        // The opening's ends where they lie within the run; the run's ends where it reaches past.
+        Stop a = stopAt(e.x1, e.y1), b = stopAt(e.x2, e.y2);
+        if (a.t > b.t) std::swap(a, b);
+        if (a.t <= from.t) a = from;
+        if (b.t >= to.t) b = to;
+        if (b.t - a.t < kAlong) continue;  // ends that only touch cover nothing
+        run.openings.push_back({e.index, a.t - from.t, b.t - from.t, a.x, a.y, b.x, b.y});
+      }
+      std::stable_sort(run.openings.begin(), run.openings.end(),
+                       [](const RunOpening& a, const RunOpening& b) { return a.from < b.from; });
+      // Measured from the run's first end, in the direction of its first wall.
+      runs.push_back(run);
+    }
+  }
+
+  const VbArray<int16_t>& E_;
+  int floor_;
+  std::vector<Element> elements_;
+  BoxBins bins_;
+  std::vector<int> near_;
+};
+
+// Fields 5 to 9 of a wall: what the plan keeps of it besides its ends.
+using WallFields = std::array<int16_t, kPlanElementFields - 4>;
+
+WallFields FieldsOf(const VbArray<int16_t>& E, int floor, int item) {
+  WallFields f{};
+  for (int k = 5; k <= kPlanElementFields; ++k) f[size_t(k - 5)] = E(k, floor, item);
+  return f;
+}
+
+// A wall of a run where none is drawn: a bay's or the house's, with nothing else kept.
+WallFields DrawnWallFields(bool bay) {
+  WallFields f{};
+  f[0] = bay ? kBayWallWord : int16_t{kWall};
+  return f;
+}
+
+void PlaceWall(VbArray<int16_t>& E, int floor, int item, const RunPiece& p, const WallFields& f) {
+  E(1, floor, item) = p.x1;
+  E(2, floor, item) = p.y1;
+  E(3, floor, item) = p.x2;
+  E(4, floor, item) = p.y2;
+  for (int k = 5; k <= kPlanElementFields; ++k) E(k, floor, item) = f[size_t(k - 5)];
+}
+
+// Pieces of wall and the walls as drawn whose places they may take.
+struct PieceGroup {
+  std::vector<int> walls;
+  std::vector<RunPiece> pieces;
+};
+
+// The part of a run that wall `w` of it covers, with the stretches of its openings there: the run
+// as if only that wall had been drawn in it.
+WallRun WallsOwnStretch(const VbArray<int16_t>& E, int floor, const WallRun& run, int w) {
+  const double length = run.Length();
+  const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
+  const auto along = [&](int x, int y) { return (double(x) - run.x1) * ux + (double(y) - run.y1) * uy; };
+  Stop a{along(E(1, floor, w), E(2, floor, w)), E(1, floor, w), E(2, floor, w)};
+  Stop b{along(E(3, floor, w), E(4, floor, w)), E(3, floor, w), E(4, floor, w)};
+  if (a.t > b.t) std::swap(a, b);
+  WallRun own = run;
+  own.x1 = a.x, own.y1 = a.y, own.x2 = b.x, own.y2 = b.y;
+  own.walls = {w};
+  own.openings.clear();
+  for (RunOpening o : run.openings) {
+    if (o.from <= a.t) o.from = a.t, o.fromX = a.x, o.fromY = a.y;
+    if (o.to >= b.t) o.to = b.t, o.toX = b.x, o.toY = b.y;
+    if (o.to - o.from < kAlong) continue;
+    o.from -= a.t, o.to -= a.t;
+    own.openings.push_back(o);
+  }
+  return own;
+}
+
+// Rewrites the floor's walls as each run's pieces, as `piecesOf` gives them.
+template <class PiecesOf>
+int RewriteWalls(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
+                 WallOpenings list, PiecesOf&& piecesOf) {
+  const std::vector<WallRun> runs = FloorWallRuns(T, E, floor, count, list);
+  // Every piece and where it goes, worked out before the table changes.
+  struct Placed {
+    int item;  // 0: after the floor's last item
+    RunPiece piece;
+    WallFields fields;  // as drawn, before anything is rewritten
+  };
+  std::vector<Placed> placed;
+  std::vector<int> deleted;
+  std::vector<bool> taken(size_t(count) + 1, false);
+  for (const WallRun& run : runs) {
+    for (const PieceGroup& group : piecesOf(run)) {
+      size_t next = 0;
+      for (const RunPiece& p : group.pieces) {
+        int item = 0;
+        if (next == 0) {
+          // The first piece takes the place of the group's first wall not already taken.
+          for (const int w : group.walls)
+            if (!taken[size_t(w)]) {
+              item = w;
+              break;
+            }
+        }
+        if (item > 0) taken[size_t(item)] = true;
+        placed.push_back({item, p, p.wall > 0 ? FieldsOf(E, floor, p.wall) : DrawnWallFields(run.bay)});
+        ++next;
+      }
+    }
+    for (const int w : run.walls) deleted.push_back(w);
+  }
+  int appended = 0;
+  for (const Placed& p : placed) appended += p.item == 0;
+  if (count - 1 + appended > E.UBound(3))
+    E.ReDimPreserve(1, kPlanElementFields, 1, kFloors, E.LBound(3), count - 1 + appended);
+  int next = count;
+  for (const Placed& p : placed) PlaceWall(E, floor, p.item > 0 ? p.item : next++, p.piece, p.fields);
+  for (const int w : deleted)
+    if (!taken[size_t(w)]) E(5, floor, w) = 0;
+  return next;
+}
+
+}  // namespace
+
+bool StandsInWallLine(int16_t kind) {
+  return kind > 0 && (kind % 100 == kWall || IsWallOpeningKind(kind % 100, WallOpenings::kFittingsAndPartWalls));
+}
+
+bool OpensWall(int16_t opening, int16_t wall, WallOpenings list) {
+  if (opening <= 0 || opening % 100 == kWall) return false;
+  const bool bay = IsBayElement(opening), bayWall = IsBayElement(wall);
+  if (bay && opening % 100 == kWaistWall) return !bayWall && list != WallOpenings::kFootingOpenings;
+  return bay == bayWall && IsWallOpeningKind(opening % 100, list);
+}
+
+double WallRun::Length() const { return std::hypot(double(x2) - x1, double(y2) - y1); }
+
+std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& E, int floor,
+                                   int count, WallOpenings list) {
+  FloorReader reader(T, E, floor, count);
+  return reader.Runs(list);
+}
+
+std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run) {
+  std::vector<RunPiece> pieces;
+  if (!run.CarriesWall()) return pieces;
+  const double length = run.Length();
+  const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
+  const auto along = [&](int x, int y) { return (double(x) - run.x1) * ux + (double(y) - run.y1) * uy; };
+  // The wall drawn over the stretch from a to b: the one covering its middle, else the nearest.
+  const auto wallFor = [&](double a, double b) {
+    int best = 0;
+    double bestGap = 0;
+    for (const int w : run.walls) {
+      const double t1 = along(E(1, floor, w), E(2, floor, w)), t3 = along(E(3, floor, w), E(4, floor, w));
+      const double lo = std::min(t1, t3), hi = std::max(t1, t3), mid = (a + b) / 2;
+      const double gap = mid < lo ? lo - mid : mid > hi ? mid - hi : 0;
+      if (best == 0 || gap < bestGap) best = w, bestGap = gap;
+    }
+    return best;
+  };
+  double from = 0;
+  int16_t fromX = run.x1, fromY = run.y1;
+  const auto add = [&](double to, int16_t toX, int16_t toY) {
+    if (to - from >= kShortestPiece) pieces.push_back({fromX, fromY, toX, toY, wallFor(from, to)});
+  };
+  for (const RunOpening& o : run.openings) {
+    if (o.from > from) add(o.from, o.fromX, o.fromY);
+    if (o.to > from) from = o.to, fromX = o.toX, fromY = o.toY;
+  }
+  add(length, run.x2, run.y2);
+  return pieces;
+}
+
+int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
+                      WallOpenings list) {
+  return RewriteWalls(T, E, floor, count, list, [&](const WallRun& run) {
+    std::vector<PieceGroup> groups;
+    if (!run.bay) {
+      groups.push_back({run.walls, WallPieces(E, floor, run)});
+      return groups;
+    }
+    // A bay's walls each in pieces of their own: each bay's outline runs through its own walls,
+    // and two bays side by side share a side line, drawn once for each of them.
+    for (const int w : run.walls)
+      groups.push_back({{w}, WallPieces(E, floor, WallsOwnStretch(E, floor, run, w))});
+    return groups;
+  });
+}
+
+int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
+                   WallOpenings list) {
+  return RewriteWalls(T, E, floor, count, list, [&](const WallRun& run) {
+    std::vector<PieceGroup> groups{{run.walls, {}}};
+    if (run.CarriesWall())
+      groups[0].pieces.push_back({run.x1, run.y1, run.x2, run.y2, run.walls.empty() ? 0 : run.walls.front()});
+    return groups;
+  });
+}
+
+}  // namespace common

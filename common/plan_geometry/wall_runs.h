@@ -1,0 +1,99 @@
+#pragma once
+// The walls of a floor at their openings, read once for every view.
+//
+// The plan input never cuts a wall at a door or window: the opening is an element of its own
+// laid over the wall's line. So one wall reaches the plan in several forms: clicked whole from
+// corner to corner with its openings on it, clicked in pieces up to each opening, or module by
+// module end to end with a piece under each opening, the pieces listed in any order. A hanging
+// or waist wall stands in the line the same way, and so do a bay window's fittings in the bay's
+// own walls and the bay's waist wall across the bay's mouth in the house wall. A view that reads
+// the elements as they were drawn shows another house for each form.
+//
+// Here a floor's walls and everything standing in their lines are gathered into runs: each
+// straight line of walls and in-line elements between its joints, where anything out of the
+// line meets it (a corner, a T, a column). A joint that nothing else meets is only how the wall
+// was clicked, and does not end a run. Each run lists what stands in it as an opening by the
+// list a view takes (`WallOpenings`). A view then takes its walls either in pieces up to each
+// opening or whole, carried over its openings: the same walls for every form.
+//
+// Coordinates are stored tenths of a canvas unit; tables are the plan's (field, floor, item).
+
+#include <cstdint>
+#include <vector>
+
+#include "common/files/plan_tables.h"
+#include "common/vb/vb_array.h"
+
+namespace common {
+
+// Whether an element of kind word `opening` (field 5) opens a wall of kind word `wall` where it
+// stands in the wall's line, by `list`. A bay window's fittings stand in the bay's own walls; the
+// bay's waist wall across its mouth leaves the house wall open above it for every view, and only
+// the footings run on under it. Everything else opens the house's walls by the list.
+bool OpensWall(int16_t opening, int16_t wall, WallOpenings list);
+
+// Whether an element of kind word `kind` stands in a wall's line, as a wall or in it: the walls
+// and every kind some list takes for an opening.
+bool StandsInWallLine(int16_t kind);
+
+// A stretch of a run an opening covers: tenths along the run from its first end, and the plan
+// points it ends at (the opening's ends, or the run's where the opening reaches past them).
+struct RunOpening {
+  int element = 0;
+  double from = 0, to = 0;
+  int16_t fromX = 0, fromY = 0, toX = 0, toY = 0;
+};
+
+struct WallRun {
+  // The run's ends, in the direction of the first wall of it in the table (of the first
+  // element, where no wall is drawn in it).
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // A bay window's own walls and fittings; a run of the house's walls otherwise.
+  bool bay = false;
+  // The walls drawn in it, in table order.
+  std::vector<int> walls;
+  // Every element drawn in it, walls included, in table order.
+  std::vector<int> members;
+  // What stands in it as an opening by the list asked, along it; stretches may overlap.
+  std::vector<RunOpening> openings;
+  // Whether something out of the run's line meets its first or second end: a wall at a corner
+  // or a T, a column. A run with no wall drawn in it (openings drawn from one wall to the next)
+  // stands for a wall where both its ends meet such.
+  bool jointAtStart = false, jointAtEnd = false;
+
+  double Length() const;
+  // Whether a wall stands along the run: a wall is drawn in it, or it fills a gap between two
+  // joints.
+  bool CarriesWall() const { return !walls.empty() || (jointAtStart && jointAtEnd); }
+};
+
+// The runs of floor `floor` of element table E (items 1 to count - 1). T gives the floor's rooms
+// and elements for telling an inner shoji, which stands beside its sash out of the wall's line
+// and belongs to no run; E may be T.PlanElements itself, or a copy of it with the same items.
+std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& E, int floor,
+                                   int count, WallOpenings list);
+
+// The stretches of a run that are wall: the run less the openings' stretches, each as its plan
+// ends, along the run. Nothing for a run that carries no wall.
+struct RunPiece {
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // The wall drawn under the piece, whose fields it carries (0: none drawn there; the nearest
+  // one of the run, or none in a run without walls).
+  int wall = 0;
+};
+std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run);
+
+// Rewrites floor `floor`'s walls in E as the pieces of its runs up to each opening (by `list`):
+// a run's first piece takes the place of its first wall, its further pieces follow the floor's
+// last item, run by run in the order of their first walls, and the run's other walls are deleted
+// (kind 0). Every other element stays where it is. Returns the new count (the next free item);
+// E grows where the pieces need room.
+int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
+                      WallOpenings list);
+
+// The same, each run carrying a wall taken as one wall from end to end, carried over its
+// openings.
+int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
+                   WallOpenings list);
+
+}  // namespace common

@@ -1,0 +1,376 @@
+// A floor's walls at their openings: the runs between joints and what stands in them, and the
+// walls taken in pieces up to each opening or whole, the same however the walls were drawn.
+#include "common/plan_geometry/wall_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace common {
+namespace {
+
+struct Item {
+  int16_t word, x1, y1, x2, y2, f6 = 0, f7 = 0, f8 = 0;
+};
+
+// A wall with its ends as an unordered pair, for comparing walls however they run.
+using Segment = std::tuple<int, int, int, int>;
+Segment Unordered(int x1, int y1, int x2, int y2) {
+  return std::tie(x1, y1) <= std::tie(x2, y2) ? Segment{x1, y1, x2, y2} : Segment{x2, y2, x1, y1};
+}
+
+constexpr int kFloor = 1;
+
+// A plan of one floor holding the items in the order given, with rooms as (code, x1, y1, x2, y2).
+struct Plan {
+  PlanTables T;
+  explicit Plan(const std::vector<Item>& items, const std::vector<std::array<int16_t, 5>>& rooms = {}) {
+    int i = 1;
+    for (const Item& it : items) {
+      const int16_t f[] = {it.x1, it.y1, it.x2, it.y2, it.word, it.f6, it.f7, it.f8, 0};
+      for (int k = 0; k < 9; ++k) T.PlanElements(k + 1, kFloor, i) = f[k];
+      ++i;
+    }
+    T.PlanElementCount(1, kFloor) = static_cast<int16_t>(i);
+    int r = 1;
+    for (const auto& room : rooms) {
+      T.PlanRooms(5, kFloor, r) = room[0];
+      for (int k = 0; k < 4; ++k) T.PlanRooms(k + 1, kFloor, r) = room[size_t(k) + 1];
+      ++r;
+    }
+    T.PlanRoomCount(kFloor) = static_cast<int16_t>(r);
+  }
+  int Count() const { return T.PlanElementCount(1, kFloor); }
+  std::vector<WallRun> Runs(WallOpenings list = WallOpenings::kFittings) const {
+    return FloorWallRuns(T, T.PlanElements, kFloor, Count(), list);
+  }
+  // The walls left in the table after a rewrite, unordered, with their kind words.
+  std::multiset<std::tuple<Segment, int16_t>> Walls(int count) const {
+    std::multiset<std::tuple<Segment, int16_t>> walls;
+    for (int i = 1; i < count; ++i) {
+      const auto e = [&](int f) { return T.PlanElements(f, kFloor, i); };
+      if (e(5) > 0 && e(5) % 100 == kWall) walls.insert({Unordered(e(1), e(2), e(3), e(4)), e(5)});
+    }
+    return walls;
+  }
+  std::multiset<std::tuple<Segment, int16_t>> InPieces(WallOpenings list = WallOpenings::kFittings) {
+    return Walls(TakeWallsInPieces(T, T.PlanElements, kFloor, Count(), list));
+  }
+  std::multiset<std::tuple<Segment, int16_t>> Whole(WallOpenings list = WallOpenings::kFittings) {
+    return Walls(TakeWallsWhole(T, T.PlanElements, kFloor, Count(), list));
+  }
+};
+
+Item Wall(int x1, int y1, int x2, int y2) {
+  return {kWall, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
+}
+Item Element(int word, int x1, int y1, int x2, int y2, int f6 = 0, int f7 = 0, int f8 = 0) {
+  return {int16_t(word), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), int16_t(f6), int16_t(f7), int16_t(f8)};
+}
+Item Column(int x, int y) { return Element(kColumn, x, y, x, y); }
+Item Door(int x1, int y1, int x2, int y2) { return Element(kSlidingDoor, x1, y1, x2, y2, 2102, 1800, 2000); }
+
+// Every way of listing: as given, reversed, and each wall drawn from its other end.
+std::vector<std::vector<Item>> Listings(std::vector<Item> items) {
+  std::vector<std::vector<Item>> out{items};
+  std::reverse(items.begin(), items.end());
+  out.push_back(items);
+  for (Item& it : items)
+    if (it.word % 100 == kWall) std::swap(it.x1, it.x2), std::swap(it.y1, it.y2);
+  out.push_back(items);
+  return out;
+}
+
+// The item turned a quarter about the origin: (x, y) to (-y, x).
+Item Turned(Item it) {
+  return {it.word, int16_t(-it.y1), it.x1, int16_t(-it.y2), it.x2, it.f6, it.f7, it.f8};
+}
+Segment Turned(const Segment& s) {
+  const auto [x1, y1, x2, y2] = s;
+  return Unordered(-y1, x1, -y2, x2);
+}
+
+// A box of two modules by one, (0, 0)-(1920, 960), posts at its corners, a sliding door in its
+// south wall from 480 to 1440.
+std::vector<Item> BoxWith(std::vector<Item> south) {
+  std::vector<Item> items{Wall(0, 0, 1920, 0), Wall(1920, 0, 1920, 960), Wall(0, 960, 0, 0),
+                          Column(0, 0), Column(1920, 0), Column(1920, 960), Column(0, 960),
+                          Door(480, 960, 1440, 960)};
+  items.insert(items.end(), south.begin(), south.end());
+  return items;
+}
+const std::vector<std::vector<Item>> kSouthWallForms = {
+    {Wall(0, 960, 1920, 960)},                                             // whole
+    {Wall(0, 960, 480, 960), Wall(1440, 960, 1920, 960)},                  // in pieces up to it
+    {Wall(0, 960, 480, 960), Wall(480, 960, 960, 960), Wall(960, 960, 1440, 960),
+     Wall(1440, 960, 1920, 960)},                                          // module by module
+    {Wall(1920, 960, 960, 960), Wall(960, 960, 0, 960)},                   // whole in two clicks
+};
+
+TEST(WallRuns, AWallUnderItsDoorIsOneRunWithTheDoorInItHoweverDrawn) {
+  for (const auto& form : kSouthWallForms)
+    for (const auto& listing : Listings(BoxWith(form))) {
+      const Plan plan(listing);
+      const std::vector<WallRun> runs = plan.Runs();
+      ASSERT_EQ(runs.size(), 4u);
+      const auto south = std::find_if(runs.begin(), runs.end(), [](const WallRun& r) {
+        return r.y1 == 960 && r.y2 == 960;
+      });
+      ASSERT_NE(south, runs.end());
+      EXPECT_EQ(Unordered(south->x1, south->y1, south->x2, south->y2), Unordered(0, 960, 1920, 960));
+      EXPECT_TRUE(south->jointAtStart && south->jointAtEnd);
+      ASSERT_EQ(south->openings.size(), 1u);
+      const RunOpening& door = south->openings[0];
+      // Measured from the run's first end, whichever way its first wall runs: the door stands
+      // in the middle, 480 from either end.
+      EXPECT_DOUBLE_EQ(door.from, 480);
+      EXPECT_DOUBLE_EQ(door.to, 1440);
+    }
+}
+
+TEST(WallRuns, WallsTakenInPiecesOrWholeAreTheSameForEveryFormAndListingAndTurn) {
+  const std::multiset<std::tuple<Segment, int16_t>> pieces{
+      {Unordered(0, 0, 1920, 0), kWall},     {Unordered(1920, 0, 1920, 960), kWall},
+      {Unordered(0, 960, 0, 0), kWall},      {Unordered(0, 960, 480, 960), kWall},
+      {Unordered(1440, 960, 1920, 960), kWall}};
+  const std::multiset<std::tuple<Segment, int16_t>> whole{
+      {Unordered(0, 0, 1920, 0), kWall}, {Unordered(1920, 0, 1920, 960), kWall},
+      {Unordered(0, 960, 0, 0), kWall}, {Unordered(0, 960, 1920, 960), kWall}};
+  const auto turned = [](const std::multiset<std::tuple<Segment, int16_t>>& walls) {
+    std::multiset<std::tuple<Segment, int16_t>> out;
+    for (const auto& [s, word] : walls) out.insert({Turned(s), word});
+    return out;
+  };
+  for (const auto& form : kSouthWallForms)
+    for (auto listing : Listings(BoxWith(form))) {
+      EXPECT_EQ(Plan(listing).InPieces(), pieces);
+      EXPECT_EQ(Plan(listing).Whole(), whole);
+      for (Item& it : listing) it = Turned(it);
+      EXPECT_EQ(Plan(listing).InPieces(), turned(pieces));
+      EXPECT_EQ(Plan(listing).Whole(), turned(whole));
+    }
+}
+
+TEST(WallRuns, TheRewriteKeepsTheFirstWallsPlaceAndEveryOtherElement) {
+  // Module by module: the first piece in the place of the run's first wall, the second after
+  // the floor's last item, the other pieces deleted; the door and the columns as they were.
+  Plan plan(BoxWith(kSouthWallForms[2]));
+  const int before = plan.Count();  // 13: items 1-12
+  const int count = TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, before, WallOpenings::kFittings);
+  EXPECT_EQ(count, before + 1);
+  const auto at = [&](int i) {
+    const auto e = [&](int f) { return plan.T.PlanElements(f, kFloor, i); };
+    return std::tuple{e(1), e(2), e(3), e(4), e(5)};
+  };
+  using P = std::tuple<int16_t, int16_t, int16_t, int16_t, int16_t>;
+  EXPECT_EQ(at(9), (P{0, 960, 480, 960, kWall}));
+  EXPECT_EQ(at(10), (P{480, 960, 960, 960, 0}));
+  EXPECT_EQ(at(11), (P{960, 960, 1440, 960, 0}));
+  EXPECT_EQ(at(12), (P{1440, 960, 1920, 960, 0}));
+  EXPECT_EQ(at(13), (P{1440, 960, 1920, 960, kWall}));
+  EXPECT_EQ(at(8), (P{480, 960, 1440, 960, kSlidingDoor}));
+  EXPECT_EQ(plan.T.PlanElements(6, kFloor, 8), 2102);
+  EXPECT_EQ(at(4), (P{0, 0, 0, 0, kColumn}));
+}
+
+TEST(WallRuns, ARunEndsWhereSomethingOutOfItsLineMeetsItAndNowhereElse) {
+  struct Case {
+    const char* what;
+    std::vector<Item> items;
+    size_t runs;  // along y = 0
+  } cases[] = {
+      {"two clicks end to end, nothing at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0)}, 1},
+      {"a T at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(960, 0, 960, 960)}, 2},
+      {"a T drawn from below, ending at the joint", {Wall(960, 0, 1920, 0), Wall(0, 0, 960, 0), Wall(960, -960, 960, 0)}, 2},
+      {"a column at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Column(960, 0)}, 2},
+      {"a wall crossing at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(960, -480, 960, 480)}, 2},
+      {"a door turning away at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Door(960, 0, 960, 480)}, 2},
+      {"a wall in line lying over the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(480, 0, 1440, 0)}, 1},
+      {"a T into a wall drawn whole: the save cuts the wall there", {Wall(0, 0, 1920, 0), Wall(960, 0, 960, 960)}, 1},
+      {"a gap of a tenth", {Wall(0, 0, 960, 0), Wall(961, 0, 1920, 0)}, 2},
+      {"a bend of two tenths", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 2)}, 2},
+  };
+  for (const Case& c : cases) {
+    const std::vector<WallRun> runs = Plan(c.items).Runs();
+    EXPECT_EQ(std::count_if(runs.begin(), runs.end(), [](const WallRun& r) { return r.y1 == 0 && r.x1 != r.x2; }),
+              long(c.runs))
+        << c.what;
+  }
+}
+
+TEST(WallRuns, APartitionClickedInTwoAtATIsThePartitionClickedWhole) {
+  // A box of two modules square cut in two by a partition at x 960, the box's walls cut at the
+  // partition's ends as the save cuts them, no column at the T's.
+  const std::vector<Item> box{Wall(0, 0, 960, 0),       Wall(960, 0, 1920, 0),   Wall(1920, 0, 1920, 1920),
+                              Wall(0, 1920, 960, 1920), Wall(960, 1920, 1920, 1920), Wall(0, 0, 0, 1920)};
+  std::vector<Item> whole = box, twoClicks = box;
+  whole.push_back(Wall(960, 0, 960, 1920));
+  twoClicks.push_back(Wall(960, 0, 960, 960));
+  twoClicks.push_back(Wall(960, 960, 960, 1920));
+  const auto expected = Plan(whole).InPieces();
+  EXPECT_EQ(expected.count({Unordered(960, 0, 960, 1920), kWall}), 1u);
+  EXPECT_EQ(expected.size(), 7u);
+  for (const auto& listing : Listings(twoClicks)) {
+    Plan plan(listing);
+    const std::vector<WallRun> runs = plan.Runs();
+    ASSERT_EQ(runs.size(), 7u);
+    for (const WallRun& r : runs) EXPECT_TRUE(r.jointAtStart && r.jointAtEnd);
+    EXPECT_EQ(plan.InPieces(), expected);
+  }
+}
+
+TEST(WallRuns, WhatOpensAWallFollowsTheListAViewTakes) {
+  struct Case {
+    const char* what;
+    int word;
+    bool opens[4];  // kFittings, kFittingsAndPartWalls, kFootingOpenings, kWallAreaOpenings
+  } cases[] = {
+      {"sliding door", 2, {true, true, true, true}},
+      {"swing door", 4, {true, true, true, true}},
+      {"shutter", 7, {true, true, false, true}},
+      {"folding door", 11, {true, true, true, false}},
+      {"hanging wall", 8, {false, true, false, false}},
+      {"waist wall", 18, {false, true, false, false}},
+      {"column", 3, {false, false, false, false}},
+      {"wall", 1, {false, false, false, false}},
+  };
+  const WallOpenings lists[] = {WallOpenings::kFittings, WallOpenings::kFittingsAndPartWalls,
+                                WallOpenings::kFootingOpenings, WallOpenings::kWallAreaOpenings};
+  for (const Case& c : cases)
+    for (int l = 0; l < 4; ++l) {
+      EXPECT_EQ(OpensWall(int16_t(c.word), kWall, lists[l]), c.opens[l]) << c.what << " list " << l;
+      // Of a bay window, the same kinds open the bay's own walls and no wall of the house.
+      EXPECT_EQ(OpensWall(int16_t(300 + c.word), 301, lists[l]), c.opens[l] && c.word != 18) << c.what;
+      EXPECT_FALSE(OpensWall(int16_t(c.word), 301, lists[l])) << c.what;
+    }
+  // The bay's waist wall across its mouth opens the house wall for every view; the footings run on.
+  for (int l = 0; l < 4; ++l) {
+    EXPECT_EQ(OpensWall(318, kWall, lists[l]), lists[l] != WallOpenings::kFootingOpenings);
+    EXPECT_FALSE(OpensWall(318, 301, lists[l]));
+  }
+}
+
+// A hanging wall over a passage in the south wall: the wall is open under it for a view that
+// takes part walls for openings, and one wall for the others, however it was drawn.
+TEST(WallRuns, AHangingWallOpensTheWallOnlyForTheViewsThatTakeIt) {
+  const Item hanging = Element(kHangingWall, 480, 960, 1440, 960);
+  const std::vector<std::vector<Item>> forms = {
+      {Wall(0, 960, 1920, 960), hanging},
+      {Wall(0, 960, 480, 960), Wall(1440, 960, 1920, 960), hanging},
+      {Wall(1920, 960, 1440, 960), hanging, Wall(1440, 960, 480, 960), Wall(480, 960, 0, 960)},
+  };
+  for (const auto& form : forms) {
+    std::vector<Item> items{Wall(0, 0, 1920, 0), Wall(1920, 0, 1920, 960), Wall(0, 960, 0, 0)};
+    items.insert(items.end(), form.begin(), form.end());
+    const auto south = [](const std::multiset<std::tuple<Segment, int16_t>>& walls) {
+      std::set<Segment> out;
+      for (const auto& [s, word] : walls)
+        if (std::get<1>(s) == 960 && std::get<3>(s) == 960) out.insert(s);
+      return out;
+    };
+    EXPECT_EQ(south(Plan(items).InPieces(WallOpenings::kFittings)), (std::set<Segment>{Unordered(0, 960, 1920, 960)}));
+    EXPECT_EQ(south(Plan(items).InPieces(WallOpenings::kWallAreaOpenings)),
+              (std::set<Segment>{Unordered(0, 960, 1920, 960)}));
+    EXPECT_EQ(south(Plan(items).InPieces(WallOpenings::kFittingsAndPartWalls)),
+              (std::set<Segment>{Unordered(0, 960, 480, 960), Unordered(1440, 960, 1920, 960)}));
+    EXPECT_EQ(south(Plan(items).Whole(WallOpenings::kFittingsAndPartWalls)),
+              (std::set<Segment>{Unordered(0, 960, 1920, 960)}));
+  }
+}
+
+// The bay of the west wall at x 6080: its front at x 5600 with a two-leaf sash from y -2250 to
+// -1770, its waist wall across the mouth on the house wall, posts at the mouth's corners.
+std::vector<Item> BayHouse(std::vector<Item> front) {
+  std::vector<Item> items{Wall(6080, -3930, 6080, -2490), Wall(6080, -2490, 6080, -1530),
+                          Wall(6080, -1530, 6080, -90), Element(318, 6080, -2490, 6080, -1530),
+                          Element(301, 6080, -2490, 5600, -2490), Element(301, 5600, -1530, 6080, -1530),
+                          Element(302, 5600, -2250, 5600, -1770, 6, 900, 1800),
+                          Element(303, 6080, -2490, 6080, -2490), Element(303, 6080, -1530, 6080, -1530)};
+  items.insert(items.end(), front.begin(), front.end());
+  return items;
+}
+
+TEST(WallRuns, ABaysFrontStandsInPiecesAtItsOwnSashAndItsMouthIsOpen) {
+  const std::vector<std::vector<Item>> fronts = {
+      {Element(301, 5600, -2490, 5600, -1530)},
+      {Element(301, 5600, -2490, 5600, -2250), Element(301, 5600, -1770, 5600, -1530)},
+      {Element(301, 5600, -1530, 5600, -1770), Element(301, 5600, -1770, 5600, -2250),
+       Element(301, 5600, -2250, 5600, -2490)},
+  };
+  for (const auto& front : fronts)
+    for (const auto& listing : Listings(BayHouse(front))) {
+      const auto walls = Plan(listing).InPieces();
+      const std::multiset<std::tuple<Segment, int16_t>> expected{
+          {Unordered(6080, -3930, 6080, -2490), kWall},
+          {Unordered(6080, -1530, 6080, -90), kWall},
+          {Unordered(6080, -2490, 5600, -2490), 301},
+          {Unordered(5600, -1530, 6080, -1530), 301},
+          {Unordered(5600, -2490, 5600, -2250), 301},
+          {Unordered(5600, -1770, 5600, -1530), 301}};
+      EXPECT_EQ(walls, expected);
+      // The footings run on under the bay's waist wall.
+      EXPECT_EQ(Plan(listing).InPieces(WallOpenings::kFootingOpenings).count({Unordered(6080, -2490, 6080, -1530), kWall}),
+                1u);
+    }
+}
+
+TEST(WallRuns, AnInnerShojiStandsInNoRunAndMeetsNoWall) {
+  // A post-less corner window at the north-east corner of a room (0, 0)-(1920, 1920): a sash on
+  // each wall from the corner, each with its inner shoji 40 inside, the walls drawn up to them.
+  const std::vector<Item> items{
+      Wall(0, 0, 960, 0), Wall(1920, 960, 1920, 1920), Wall(1920, 1920, 0, 1920), Wall(0, 1920, 0, 0),
+      Element(kSlidingDoor, 960, 0, 1920, 0, 12102, 1800, 2000), Element(kSlidingDoor, 960, 40, 1920, 40, 22102, 0, 0),
+      Element(kSlidingDoor, 1920, 0, 1920, 960, 22102, 1800, 2000), Element(kSlidingDoor, 1880, 0, 1880, 960, 12102, 0, 0)};
+  const Plan plan(items, {{3, 0, 0, 1920, 1920}});
+  const std::vector<WallRun> runs = plan.Runs();
+  ASSERT_EQ(runs.size(), 4u);
+  for (const WallRun& r : runs) {
+    EXPECT_TRUE(r.jointAtStart && r.jointAtEnd);
+    for (const int m : r.members) EXPECT_TRUE(m != 6 && m != 8) << "inner shoji " << m;
+  }
+  const auto north = std::find_if(runs.begin(), runs.end(), [](const WallRun& r) { return r.y1 == 0 && r.y2 == 0; });
+  ASSERT_NE(north, runs.end());
+  EXPECT_EQ(Unordered(north->x1, north->y1, north->x2, north->y2), Unordered(0, 0, 1920, 0));
+  ASSERT_EQ(north->openings.size(), 1u);
+  EXPECT_EQ(north->openings[0].element, 5);
+}
+
+TEST(WallRuns, OpeningsAloneBetweenTwoWallsStandForAWallAndACounterStandingFreeDoesNot) {
+  // A partition of one sliding door from the north wall to the south wall, and a waist wall
+  // standing free in the room.
+  const std::vector<Item> items{Wall(0, 0, 1920, 0), Wall(0, 960, 1920, 960), Door(960, 0, 960, 960),
+                                Element(kWaistWall, 240, 480, 720, 480)};
+  Plan plan(items);
+  const std::vector<WallRun> runs = plan.Runs(WallOpenings::kFittings);
+  ASSERT_EQ(runs.size(), 4u);
+  const auto of = [&](int element) {
+    return *std::find_if(runs.begin(), runs.end(), [&](const WallRun& r) { return r.members.front() == element; });
+  };
+  EXPECT_TRUE(of(3).CarriesWall());
+  EXPECT_TRUE(of(3).walls.empty());
+  EXPECT_FALSE(of(4).CarriesWall());
+  const auto whole = plan.Whole();
+  EXPECT_EQ(whole.count({Unordered(960, 0, 960, 960), kWall}), 1u);
+  EXPECT_EQ(whole.size(), 3u);
+  EXPECT_EQ(Plan(items).InPieces().size(), 2u);
+}
+
+TEST(WallRuns, AnOpeningOnASlantingWallStandsInItThoughItsEndsLieOffTheLine) {
+  // A wall at a slope of one in three; a door on it clicked at grid points, its far end 9.5
+  // tenths off the wall's line; and a door three tenths askew.
+  for (const Item door : {Door(960, 320, 1920, 640), Door(960, 320, 1920, 650), Door(960, 320, 1920, 643)}) {
+    Plan plan({Wall(0, 0, 2880, 960), door});
+    const std::vector<WallRun> runs = plan.Runs();
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].openings.size(), 1u);
+    EXPECT_EQ(plan.InPieces(), (std::multiset<std::tuple<Segment, int16_t>>{
+                                   {Unordered(0, 0, 960, 320), kWall}, {Unordered(door.x2, door.y2, 2880, 960), kWall}}));
+  }
+}
+
+}  // namespace
+}  // namespace common
