@@ -7,6 +7,7 @@
 
 #include "common/files/drawing_records.h"
 #include "common/files/program_folder_files.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/settings/pitch_size_file.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines_file.h"
@@ -127,6 +128,30 @@ void WriteRoofLinesStep(common::Guard& g, FrameProgram& P, RoofLinesWork& W) {
   WriteRoofLinesFile(g, W.ProjectPathBase + QStringLiteral(".K7"), W.RoofLinesTable, W.RoofLinesCount, s);
 }
 
+// The exterior wall outline and its area read each floor's walls whole, each wall line between
+// its joints one wall carried over whatever stands in it: a builder clads the wall under a
+// folding door, a hanging or a waist wall as under the wall drawn whole there, and the openings
+// the wall area takes off are measured as elements of their own. So a wall drawn in pieces up to
+// its openings, or clicked module by module in any order, gives the figure of the wall drawn
+// whole. The plan stays as drawn for every later step.
+namespace {
+template <class Steps>
+void OutlineOfWallsWhole(FrameProgram& P, Steps&& steps) {
+  const common::VbArray<int16_t> asDrawn = P.PlanElements, countsAsDrawn = P.PlanElementCount;
+  int most = 3000;
+  for (int f = 1; f <= common::kFloors; ++f) {
+    const int count = common::TakeWallsWhole(P, P.PlanElements, f, P.PlanElementCount(1, f),
+                                              common::WallOpenings::kWallAreaOpenings);
+    P.PlanElementCount(1, f) = common::ToInt16(count);
+    most = std::max(most, count);
+  }
+  P.WorkTable.ReDim(1, 5, 1, most);
+  steps();
+  P.PlanElements = asDrawn;
+  P.PlanElementCount = countsAsDrawn;
+}
+}  // namespace
+
 bool GenerateRoofLines(FrameProgram& P) {
   common::Guard g = P.MakeGuard();
   auto W = std::make_unique<RoofLinesWork>();
@@ -139,13 +164,14 @@ bool GenerateRoofLines(FrameProgram& P) {
     // so no empty one is made beforehand.
     ReadRoofPlan(g, P, *W);
     SetFloorLevels(P, *W);
-    P.WorkTable.ReDim(1, 5, 1, 3000);
     W->FaceIndex = 1;
     BuildRoofFaces(*W);
     W->NextFaceNumber = W->RoofPlanCounts(3);
     W->FloorIndex = 1;
-    MarkInteriorElements(P, *W);
-    BuildExteriorWalls(P, *W);
+    OutlineOfWallsWhole(P, [&] {
+      MarkInteriorElements(P, *W);
+      BuildExteriorWalls(P, *W);
+    });
     W->FaceIndex = 1;
     MarkSegmentStoreys(P, *W);
     FacePlanesStep(*W);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/fixtures/roof_edge_houses.h"
 #include "tests/frame/takeoff/house_takeoff_fixture.h"
 
@@ -88,5 +89,147 @@ INSTANTIATE_TEST_SUITE_P(PartlyInnerOrUnderTwoRoofs, ExteriorWallForms,
                          [](const ::testing::TestParamInfo<size_t>& i) {
                            return std::string(WallAreaCases()[i.param].house->name);
                          });
+
+// What stands in an outer wall's line and is no opening of the wall area (a folding door, a
+// hanging or a waist wall) leaves the wall under it clad as the wall drawn whole there, and a
+// sash comes off the wall as its own area, whether the wall was drawn whole under it, in pieces
+// up to it or module by module, listed in any order, turned.
+//
+// A closed box of 3 x 2 modules (0..288 x 0..192) under a gable along x, the element on the south
+// wall from 96 to 192: the box's walls 57.25 m² as in WallAreaCases (its eaves walls 288 units by
+// 300 cm, its gable walls 192 units by 300 with a triangle 72.8 high); a hanging wall adds its
+// length at 60 cm (182 cm: 1.092 m²); the sash (1.82 m wide, 180 high: 3.276 m²) comes off in
+// whole m², 3.
+class ExteriorWallFormsOfElements : public house_takeoff::HouseTakeoff {};
+
+// The description with every other wall clicked from its other end, as pieces clicked module by
+// module come out when a newcomer clicks some of them back towards a corner.
+QString EveryOtherWallTurnedRound(const QString& description) {
+  QStringList lines = description.split('\n');
+  bool turn = false;
+  for (QString& line : lines) {
+    const QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    if (w.size() != 5 || w[0] != QLatin1String("wall")) continue;
+    if (turn) line = QStringList{w[0], w[3], w[4], w[1], w[2]}.join(' ');
+    turn = !turn;
+  }
+  return lines.join('\n');
+}
+
+TEST_F(ExteriorWallFormsOfElements, AWallUnderAFoldingDoorAHangingOrAWaistWallCountsInEveryForm) {
+  const double box = (2 * 288 * 300 + 2 * (192 * 300 + 96 * 72.8)) * kFormsCmPerUnit / 10000;
+  struct Case {
+    const char* what;
+    const char* element;  // on the south wall from 96 to 192
+    double area;
+  } cases[] = {
+      {"folding door", "window 96 192 192 192 1000 2000 2000 # element 11", box},
+      {"hanging wall", "window 96 192 192 192 0 0 0 # element 8", box + 182 * 60 / 10000.0},
+      {"waist wall", "window 96 192 192 192 0 0 0 # element 18", box},
+      {"sash", "sliding 96 192 192 192 2102 1800 2000", box - 3},
+  };
+  const QString house = QStringLiteral(
+      "project BXEL\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 19.87\nzoom 1.0\nfloor 1\n"
+      "wall 0 0 288 0\nwall 288 0 288 192\nwall 288 192 0 192\nwall 0 192 0 0\n"
+      "column 0 0\ncolumn 288 0\ncolumn 288 192\ncolumn 0 192\n%1\nroom 3 0 0 288 192\n"
+      "roof 3000 455 4.0 0\n"
+      "roofface -24 -24 312 -24 312 96 -24 96 -24 -24   144 -24\n"
+      "roofface -24 96 312 96 312 216 -24 216 -24 96   144 216\n");
+  int n = 0;
+  for (const Case& c : cases) {
+    const QString drawn = house.arg(QString::fromUtf8(c.element));
+    for (const authored_houses::WallForm& form : authored_houses::WallForms())
+      for (const authored_houses::Listing listing : {authored_houses::Listing::kAsWritten,
+                                                     authored_houses::Listing::kOpeningsFirstBackwards}) {
+        QString description = authored_houses::Listed(form.draw(drawn), listing);
+        for (int quarter = 0; quarter < 2; ++quarter) {
+          SCOPED_TRACE(testing::Message() << c.what << ", " << form.name << ", "
+                                          << authored_houses::ListingName(listing) << ", turned " << 90 * quarter);
+          const QString name = QStringLiteral("BXE%1").arg(n++);
+          QString text = description;
+          text.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
+                       QStringLiteral("project ") + name);
+          QString error;
+          ASSERT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, text, dir.path() + "/", &error))
+              << error.toStdString();
+          const auto lines = house_takeoff::CategorySeven(TakeOffSaved(name.toLatin1().constData()));
+          EXPECT_NEAR(house_takeoff::Quantity(lines, "外壁面積"), c.area, 0.1);
+          description = authored_houses::Turned(description);
+        }
+      }
+  }
+}
+
+// Ordinary houses of the fixtures, their walls drawn whole, in pieces, module by module and
+// module by module listed in shuffled orders, as drawn and turned: the figure of the walls drawn
+// whole. Drawn module by module in a shuffled order, houses lost or gained whole m² of wall
+// where a piece under an opening or a sash at a wall's end was read by the order of the pieces.
+TEST_F(ExteriorWallFormsOfElements, OrdinaryHousesGiveOneFigureInEveryFormAndOrder) {
+  int n = 0;
+  for (const House* house : {&authored_houses::kGableOneFloor, &authored_houses::kLHouse,
+                             &authored_houses::kHipAndGable, &authored_houses::kInnerShojis,
+                             &authored_houses::kTatamiCorner, &authored_houses::kCornerShojiRoofed}) {
+    const QString whole = QString::fromUtf8(house->description);
+    std::vector<QString> drawn;
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) drawn.push_back(form.draw(whole));
+    const QString byModule = authored_houses::WallForms().back().draw(whole);
+    for (const unsigned seed : {3u, 7u, 11u}) {
+      drawn.push_back(authored_houses::Shuffled(byModule, seed));
+      drawn.push_back(authored_houses::Shuffled(EveryOtherWallTurnedRound(byModule), seed));
+    }
+    double first = -1;
+    for (size_t d = 0; d < drawn.size(); ++d)
+      for (int quarter = 0; quarter < 2; ++quarter) {
+        SCOPED_TRACE(testing::Message() << house->name << ", drawing " << d << ", turned " << 90 * quarter);
+        const QString name = QStringLiteral("ORD%1").arg(n++);
+        QString text = quarter == 0 ? drawn[d] : authored_houses::Turned(drawn[d]);
+        text.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
+                     QStringLiteral("project ") + name);
+        const double area = house_takeoff::Quantity(
+            house_takeoff::CategorySeven(TakeOff(text, name.toLatin1().constData())), "外壁面積");
+        if (first < 0) first = area;
+        EXPECT_GT(area, 0);
+        EXPECT_NEAR(area, first, 0.05);
+      }
+  }
+}
+
+// A wall with a sash flush at its east end and the sash's inner shoji 4 units inside, under a
+// steep gable, clicked whole and module by module in the orders newcomers click it, as drawn and
+// turned: one figure, that of the wall drawn whole, 15.2 m² (the wall under the sash is clad
+// and the sash's area, 0.455 m by 2.182, comes off as 1 m²). Clicked in pieces it lost the
+// wall's stretch under the sash, 24 units by the wall's height: 13.7.
+TEST_F(ExteriorWallFormsOfElements, AWallWithASashFlushAtItsEndAndItsShojiCountsTheSameHoweverClicked) {
+  const QString head = QStringLiteral(
+      "project %1\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 120\nfloors 1\n"
+      "area 1 39.749\nzoom 1.0\nfloor 1\n%2"
+      "sliding -760 1287 -736 1287 12002 2182 2000\nsliding -736 1283 -760 1283 22002 0 -1800\n"
+      "roof 3000 455 10.0 0\n"
+      "roofface -952 687 -952 1311 -796 1311 -796 687 -952 687  -952 999\n"
+      "roofface -712 687 -712 1311 -796 1311 -796 687 -712 687  -712 999\n");
+  const char* const walls[] = {
+      "wall -736 1287 -928 1287\n",
+      "wall -832 1287 -928 1287\nwall -832 1287 -760 1287\nwall -736 1287 -760 1287\n",
+      "wall -736 1287 -760 1287\nwall -760 1287 -832 1287\nwall -928 1287 -832 1287\n",
+  };
+  double first = -1;
+  int n = 0;
+  for (const char* w : walls) {
+    QString description = head.arg(QStringLiteral("SHJ%1").arg(n++), QString::fromUtf8(w));
+    for (int quarter = 0; quarter < 2; ++quarter) {
+      SCOPED_TRACE(testing::Message() << w << "turned " << 90 * quarter);
+      const QString name = QStringLiteral("SHT%1").arg(n++);
+      description.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
+                          QStringLiteral("project ") + name);
+      const double area = house_takeoff::Quantity(
+          house_takeoff::CategorySeven(TakeOff(description, name.toLatin1().constData())), "外壁面積");
+      if (first < 0) first = area;
+      EXPECT_NEAR(area, first, 0.05);
+      description = authored_houses::Turned(description);
+    }
+  }
+  EXPECT_NEAR(first, 15.2, 0.05);
+}
 
 }  // namespace

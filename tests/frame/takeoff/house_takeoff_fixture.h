@@ -87,6 +87,11 @@ class HouseTakeoff : public frame_test::FrameTest {
       if (beforeSave) beforeSave(plan);
       EXPECT_TRUE(authored_houses::SaveHouse(plan));
     }
+    return TakeOffSaved(name, foundationPlan);
+  }
+  // The same for a house already saved in the folder as `name`.
+  QString TakeOffSaved(const char* name, bool foundationPlan = false) {
+    const QString folder = dir.path() + "/";
     frame_test::CopyBuiltFiles(folder, {"KSIZE.K", "ZAI01.K", "ZAISET.K", "MUTGDAT.X"});
     P.ProgramFolder = folder;
     P.Folders(1) = folder;
