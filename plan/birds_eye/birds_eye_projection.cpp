@@ -1,12 +1,15 @@
 // The bird's-eye projection: the eye high above a plan point, every model point moved away
 // from the eye's plan position by a factor that grows with its height; the model rows copied
 // and projected, the furniture of the floor added as rows and faces.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_view.h"
+#include "plan/shell/canvas_geometry.h"
 #include "plan/shell/form_psz.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
@@ -29,6 +32,7 @@ void SetProjection(PlanProgram& P, int magnificationPosition, int eyeHeightPosit
   V.D = (V.E + (5000.0 - V.E) * V.M / 50) / 10;
   V.ex = P.ViewSettings(1, 3);
   V.ey = P.ViewSettings(1, 4);
+  V.PictureShiftX = V.PictureShiftY = 0;
 }
 
 void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t& xo,
@@ -59,9 +63,11 @@ void ProjectSegmentRow(PlanProgram& P, int n) {
 }
 
 void DrawRow(PlanProgram& P, int n) {
-  const auto& S = P.BirdsEye.PerspSegments;
-  P.FormPSZ().Surface().Line(S(1, n) / 10.0, S(3, n) / 10.0, S(4, n) / 10.0, S(6, n) / 10.0,
-                             platform::QBColor(0));
+  const BirdsEyeViewWork& V = P.BirdsEye;
+  const auto& S = V.PerspSegments;
+  const int x = V.PictureShiftX, y = V.PictureShiftY;
+  P.FormPSZ().Surface().Line((S(1, n) + x) / 10.0, (S(3, n) + y) / 10.0, (S(4, n) + x) / 10.0,
+                             (S(6, n) + y) / 10.0, platform::QBColor(0));
 }
 
 void AddViewSegment(PlanProgram& P, float x1, float y1, double p1, float x2, float y2,
@@ -83,7 +89,6 @@ void AddViewSegment(PlanProgram& P, float x1, float y1, double p1, float x2, flo
                           CInt(l2 + kLevelOffset), CInt(y2), 1};
   for (int f = 1; f <= 7; ++f) S(f, V.n) = row[f - 1];
   ProjectSegmentRow(P, V.n);
-  if (P.CurrentTool < 2) DrawRow(P, V.n);
   ++V.n;
 }
 
@@ -108,6 +113,26 @@ void AddFurnitureFace(PlanProgram& P, Corner c1, Corner c2, Corner c3, Corner c4
     for (int k = 0; k < 3; ++k) P.RoofLines(V.F, k + 1, j + 1) = rows[j][k];
   P.RoofTileLines(1, 1, V.F) = 4;
   ++V.F;
+}
+
+// How far the canvas moves the picture across and down to show it whole. The rows without a
+// line (the model's empty last row, at the projection of the plan's origin) take no part.
+void PlacePicture(PlanProgram& P) {
+  BirdsEyeViewWork& V = P.BirdsEye;
+  const auto& S = V.PerspSegments;
+  int lo[2] = {INT16_MAX, INT16_MAX}, hi[2] = {INT16_MIN, INT16_MIN};
+  for (int n = 1; n <= V.n - 1; ++n) {
+    if (S(7, n) == 0) continue;
+    for (int axis : {0, 1})
+      for (int field : {1 + 2 * axis, 4 + 2 * axis}) {
+        lo[axis] = std::min<int>(lo[axis], S(field, n));
+        hi[axis] = std::max<int>(hi[axis], S(field, n));
+      }
+  }
+  const CanvasRect& e = kPerspectiveExtent;
+  const bool lines = lo[0] <= hi[0];
+  V.PictureShiftX = ToInt16(lines ? PerspectivePictureShift(lo[0], hi[0], e.left, e.right) : 0);
+  V.PictureShiftY = ToInt16(lines ? PerspectivePictureShift(lo[1], hi[1], e.top, e.bottom) : 0);
 }
 
 }  // namespace
@@ -193,7 +218,6 @@ void ProjectModel(PlanProgram& P) {
     S(2, V.n) = ToInt16(int32_t{S(2, V.n)} + kLevelOffset);
     S(5, V.n) = ToInt16(int32_t{S(5, V.n)} + kLevelOffset);
     ProjectSegmentRow(P, V.n);
-    if (P.CurrentTool < 2) DrawRow(P, V.n);
   }
   P.LineCount = static_cast<int16_t>(V.n);
   V.F = V.F0;
@@ -213,6 +237,9 @@ void ProjectModel(PlanProgram& P) {
     }
   }
   P.LineCount = static_cast<int16_t>(V.n);
+  PlacePicture(P);
+  if (P.CurrentTool < 2)
+    for (int n = 1; n <= V.n - 1; ++n) DrawRow(P, n);
 }
 
 }  // namespace birds_eye

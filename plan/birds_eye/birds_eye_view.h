@@ -26,13 +26,15 @@ void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t
                   int16_t& vo, int16_t& yo);
 // Row n of PerspSegments projected in place.
 void ProjectSegmentRow(PlanProgram& P, int n);
-// The copy and projection of the model and the furniture (tools 0-3).
+// The copy and projection of the model and the furniture (tools 0-3), with the move that
+// shows the whole picture on the canvas (PictureShiftX, PictureShiftY); the rows drawn while
+// CurrentTool is below 2.
 void ProjectModel(PlanProgram& P);
-// Appends a segment between picture heights p1 and p2 (6150 the floor) as row n.
+// Appends a segment between picture heights p1 and p2 (6150 the floor) as row n, projected.
 void AddViewSegment(PlanProgram& P, float x1, float y1, double p1, float x2, float y2, double p2);
 // A furniture box between its corners, top A and bottom B as picture heights.
 void AddFurnitureBox(PlanProgram& P, float x1, float y1, float x2, float y2, double a, double b);
-// Draws row n as a black line.
+// Draws row n as a black line where the canvas shows the picture.
 void DrawRow(PlanProgram& P, int n);
 
 // The hidden-line pass of tool 2 and its parts.

@@ -29,6 +29,11 @@ struct BirdsEyeViewWork {
   int M = 1;
   int F = 1, F0 = 1;
   int n = 1;
+  // Whole tenths the picture is moved across and down where it is drawn and handed to the
+  // editor, so that the canvas shows it wherever the floor and the eye stand on the plan
+  // (PerspectivePictureShift); 0 while it does so where the projection puts it. The rows keep
+  // the projection.
+  int16_t PictureShiftX = 0, PictureShiftY = 0;
   // Capacities of the picture tables (rows, faces): the first view shapes them to these and
   // the projection and the pass stop at them. The program keeps its own values; only a
   // benchmark on a longer row of models raises them, with the model tables it fills.

@@ -107,13 +107,18 @@ void ReleasePerspectiveModel(PlanProgram& P) {
 }
 
 void BuildEditLineList(PlanProgram& P) {
-  const auto& S = P.BirdsEye.PerspSegments;
+  const BirdsEyeViewWork& V = P.BirdsEye;
+  const auto& S = V.PerspSegments;
   P.LineList.ReDim(1, 5, 1, 5000);
   int r = 1;
   for (int i = 1; i <= P.LineCount - 1; ++i) {
     if (S(7, i) == 0) continue;
     if (std::abs(S(1, i) - S(4, i)) < 5 && std::abs(S(3, i) - S(6, i)) < 5) continue;
-    int16_t x1 = S(1, i), y1 = S(3, i), x2 = S(4, i), y2 = S(6, i);
+    // The picture as the canvas showed it.
+    int16_t x1 = common::Sum16(S(1, i), V.PictureShiftX);
+    int16_t y1 = common::Sum16(S(3, i), V.PictureShiftY);
+    int16_t x2 = common::Sum16(S(4, i), V.PictureShiftX);
+    int16_t y2 = common::Sum16(S(6, i), V.PictureShiftY);
     if (x2 < x1) {
       common::SwapIntegers(x1, x2);
       common::SwapIntegers(y1, y2);

@@ -45,8 +45,8 @@ void PlaceRegisteredFurniture(PlanProgram& P, const RegisteredFurniture& f);
 
 // The model tables released to their small shapes.
 void ReleasePerspectiveModel(PlanProgram& P);
-// The visible rows of the picture (PerspSegments 1 .. LineCount - 1) into LineList, ends in
-// order; LineCount the next free row.
+// The visible rows of the picture (PerspSegments 1 .. LineCount - 1) into LineList where the
+// canvas showed them, ends in order; LineCount the next free row.
 void BuildEditLineList(PlanProgram& P);
 
 }  // namespace plan

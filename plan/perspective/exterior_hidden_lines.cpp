@@ -49,12 +49,6 @@ int16_t SourceOf(const ExteriorViewWork& W, int s) {
   return W.RowSource.Contains(s) ? W.RowSource(s) : int16_t{0};
 }
 
-void DrawSegment(const ExteriorViewWork& W, int s, platform::Surface& canvas) {
-  canvas.Line(float(W.RoofLines(1, s) / 10.0), float(W.RoofLines(3, s) / 10.0 + 400),
-              float(W.RoofLines(4, s) / 10.0), float(W.RoofLines(6, s) / 10.0 + 400),
-              platform::QBColor(0));
-}
-
 // Pieces 1 .. m - 1 of a cut segment as new columns, as long as there is room.
 void AppendPieces(PlanProgram& P, ExteriorViewWork& W, const HiddenLineWork& H) {
   const int16_t attribute = W.RoofLines(7, H.TestSegment);
@@ -447,7 +441,7 @@ void RunHiddenLinePass(PlanProgram& P, ExteriorViewWork& W, HiddenLineWork& H,
     }
     H.TestSegment = s;
     if (SegmentHidden(P, W, H, gates, broad ? &faces : nullptr, s)) continue;
-    DrawSegment(W, s, canvas);
+    DrawPictureRow(W, s, canvas);
     const auto now = std::chrono::steady_clock::now();
     if (now - lastEvents >= kRepaintInterval) {
       P.ui.DoEvents();

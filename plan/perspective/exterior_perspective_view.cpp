@@ -196,6 +196,9 @@ void BuildLinePictureFromView(PlanProgram& P, ExteriorViewWork& W) {
       ReportPictureFull(P);
       break;
     }
+    // The picture as the canvas showed it.
+    x1 = common::Sum16(x1, W.view.PictureShiftX);
+    x2 = common::Sum16(x2, W.view.PictureShiftX);
     int16_t y1 = common::ToInt16(int64_t{z1} + kPictureOffset);
     int16_t y2 = common::ToInt16(int64_t{z2} + kPictureOffset);
     if (x1 > x2) {

@@ -8,6 +8,7 @@
 #include "common/vb/vb_numeric.h"
 #include "plan/perspective/exterior_view_work.h"
 #include "plan/perspective/face_outline_contains.h"
+#include "plan/shell/canvas_geometry.h"
 #include "plan/shell/program.h"
 #include "platform/runtime_error.h"
 #include "platform/surface.h"
@@ -66,6 +67,20 @@ void ProjectEnd(ExteriorViewWork& W, int k, int xField) {
   W.RoofLines(xField, k) = CInt((x - v.EyeX) * r + v.EyeX);
   W.RoofLines(xField + 2, k) = CInt((h - v.EyeHeight) * r + v.EyeHeight);
   W.RoofLines(xField + 1, k) = CInt(std::fabs(r) * (y - v.NearestY));
+}
+
+// How far the canvas moves the picture across to show it whole. Only the across moves with
+// the house on the plan: the heights stand where the view's height shift puts them.
+void PlacePicture(const PlanProgram& P, ExteriorViewWork& W) {
+  int lo = INT16_MAX, hi = INT16_MIN;
+  for (int k = 1; k <= P.LineCount - 1; ++k)
+    for (int field : {1, 4}) {
+      lo = std::min<int>(lo, W.RoofLines(field, k));
+      hi = std::max<int>(hi, W.RoofLines(field, k));
+    }
+  W.view.PictureShiftX = common::ToInt16(
+      lo > hi ? 0
+              : PerspectivePictureShift(lo, hi, kPerspectiveExtent.left, kPerspectiveExtent.right));
 }
 
 // Whether plan point (px, py) lies inside the roof face's outline on the plan, or within
@@ -182,6 +197,7 @@ void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface
 
   const ExteriorViewValues& in = W.values;
   ExteriorViewTransform& v = W.view;
+  v.PictureShiftX = 0;
   v.EyeHeight = in.EyeHeightSlider * 100.0;
   const double R = 15000 + 100.0 * in.EyeDistanceSlider;
   const double phi = (in.ViewAngle + 90) * kPi / 180;
@@ -217,13 +233,18 @@ void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface
         continue;
       }
     }
-    if (P.CurrentTool < 2) {
-      canvas.Line(float(W.RoofLines(1, k) / 10.0), float(W.RoofLines(3, k) / 10.0 + 400),
-                  float(W.RoofLines(4, k) / 10.0), float(W.RoofLines(6, k) / 10.0 + 400),
-                  platform::QBColor(0));
-    }
     P.LineCount = common::ToInt16(int64_t{P.LineCount} + 1);
   }
+  PlacePicture(P, W);
+  if (P.CurrentTool < 2)
+    for (int k = 1; k <= P.LineCount - 1; ++k) DrawPictureRow(W, k, canvas);
+}
+
+void DrawPictureRow(const ExteriorViewWork& W, int k, platform::Surface& canvas) {
+  const int across = W.view.PictureShiftX;
+  canvas.Line(float((W.RoofLines(1, k) + across) / 10.0), float(W.RoofLines(3, k) / 10.0 + 400),
+              float((W.RoofLines(4, k) + across) / 10.0), float(W.RoofLines(6, k) / 10.0 + 400),
+              platform::QBColor(0));
 }
 
 }  // namespace plan

@@ -16,9 +16,13 @@ struct ExteriorViewWork;
 struct ExteriorViewTransform;
 
 // Clears the canvas and projects segments 1 .. ViewSettings(1, 1) - 1 into RoofLines rows
-// 1 .. LineCount - 1, drawing each row in black while CurrentTool is below 2. Leaves the view
-// transform in W.view. A point at the eye's depth raises error 11, one near it error 6.
+// 1 .. LineCount - 1, and draws each row while CurrentTool is below 2. Leaves the view
+// transform in W.view, with the move across that shows the whole picture on the canvas. A
+// point at the eye's depth raises error 11, one near it error 6.
 void ProjectExteriorModel(PlanProgram& P, ExteriorViewWork& W, platform::Surface& canvas);
+// Draws row k of RoofLines in black where the canvas shows the picture: moved across by the
+// view's PictureShiftX, its heights 400 units down.
+void DrawPictureRow(const ExteriorViewWork& W, int k, platform::Surface& canvas);
 // The turn, the eye, the picture plane and the height shift from the eye point and centre.
 void PrepareViewTransform(PlanProgram& P, ExteriorViewWork& W);
 

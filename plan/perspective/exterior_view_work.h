@@ -45,6 +45,10 @@ struct ExteriorViewTransform {
   // The turned y of the model's point nearest the eye, from which depths are measured.
   double NearestY = 0;
   int16_t HeightShift = 0;
+  // Whole tenths the picture is moved across where it is drawn and handed to the editor, so
+  // that the canvas shows it wherever the house stands on the plan (PerspectivePictureShift);
+  // 0 while it does so where the projection puts it. The rows keep the projection.
+  int16_t PictureShiftX = 0;
   double ProjectionRatio = 0;
   int16_t KeepTileLine = 1;
 };

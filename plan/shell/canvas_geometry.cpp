@@ -1,5 +1,7 @@
 #include "plan/shell/canvas_geometry.h"
 
+#include "common/vb/vb_numeric.h"
+
 namespace plan {
 
 using common::GridAt;
@@ -30,6 +32,14 @@ ZoomWindowResult PerspectiveZoomWindowRect(float x1, float y1, float x2, float y
   s.bottom = GridAt(scaleTop, y2, 47);
   return common::ExpandZoomWindow(s, scaleLeft, scaleTop, pictureWidth, pictureHeight, limits,
                                   true);
+}
+
+int PerspectivePictureShift(int lo, int hi, double from, double to) {
+  const double first = from * 10, last = to * 10;
+  if (first <= lo && hi <= last) return 0;
+  const double inFirst = first + 10 * kGridUnits, inLast = last - 10 * kGridUnits;
+  if (hi - lo > inLast - inFirst) return common::CLng((inFirst + inLast - lo - hi) / 2);
+  return common::CLng(hi > last ? inLast - hi : inFirst - lo);
 }
 
 }  // namespace plan

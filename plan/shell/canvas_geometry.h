@@ -28,6 +28,16 @@ inline constexpr CanvasRect kSectionDetailZoomLimits{-352, -105, 944, 759};
 // The perspective canvas has one extent for every mode, as its whole view and as zoom limit.
 inline constexpr CanvasRect kPerspectiveExtent{-328, -129, 968, 735};
 
+// Where a perspective picture stands on its canvas, along one axis. The exterior view draws
+// its picture about the middle of the house and the bird's-eye view about its eye point, both
+// taken from the plan, while the canvas shows the extent and no more: a house drawn far from
+// the middle of the plan would fall off it. The move, in whole tenths, of a picture spanning
+// lo .. hi tenths, for the extent from .. to (canvas units): none while the extent holds the
+// picture; else the least move that brings it a grid cell inside the extent's edges (clear of
+// the canvas's border, where a line on the far edge would fall past the last pixel), or, for a
+// picture larger than that, the move that centres it.
+int PerspectivePictureShift(int lo, int hi, double from, double to);
+
 // Both take the ordered, squared corners (x1 <= x2, y1 <= y2, x2 - x1 >= y2 - y1 as far as
 // single precision goes), the current ScaleLeft/ScaleTop, the picture's size in twips before
 // any doubling, and the limits. A picture of height 0 has no aspect ratio: error 11.

@@ -16,6 +16,7 @@
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/birds_eye/birds_eye_view.h"
+#include "plan/birds_eye/birds_eye_view_work.h"
 #include "plan/perspective/form_tnew.h"
 #include "plan/shell/form_psz.h"
 #include "tests/fixtures/authored_houses.h"
@@ -77,15 +78,21 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
     return true;
   }
 
-  // The hidden-line picture from `eye` and the check's failures.
-  std::vector<RayFailure> HiddenLines(const Eye& eye, const char* shot = nullptr) {
+  // The view from `eye` with `tool`, the palette's sliders set to the eye's.
+  void LookFrom(const Eye& eye, int16_t tool) {
     FormTnew& palette = P.FormTnew();
     palette.Slider1[0]->setValue(eye.magnification);
     palette.Slider1[1]->setValue(eye.height);
     P.ViewSettings(1, 3) = static_cast<int16_t>(eye.x);
     P.ViewSettings(1, 4) = static_cast<int16_t>(eye.y);
-    P.CurrentTool = kBirdsEyeHiddenLines;
+    P.CurrentTool = tool;
     BirdsEyeView(P);
+  }
+
+  // The hidden-line picture from `eye` and the check's failures.
+  std::vector<RayFailure> HiddenLines(const Eye& eye, const char* shot = nullptr) {
+    LookFrom(eye, kBirdsEyeHiddenLines);
+    const FormTnew& palette = P.FormTnew();
     // The view as the palette defines it: eye level, magnification and the picture plane.
     const int m = std::clamp(static_cast<int>(std::lround(0.6 * palette.SliderValue(0))), 1, 60);
     const double eyeLevel = 2514 - 50 * eye.height;
@@ -123,6 +130,14 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
       if (S(7, i) != 0) drawn.push_back({double(S(1, i)), double(S(3, i)), double(S(4, i)),
                                          double(S(6, i))});
     return drawn;
+  }
+  // The same where the canvas shows them: moved by the view's move of the picture onto the
+  // canvas (birds_eye_placement_test.cpp holds it).
+  std::vector<PictureSegment> Placed() const {
+    std::vector<PictureSegment> placed = Drawn();
+    const double x = P.BirdsEye.PictureShiftX, y = P.BirdsEye.PictureShiftY;
+    for (PictureSegment& s : placed) s = {s.x1 + x, s.y1 + y, s.x2 + x, s.y2 + y};
+    return placed;
   }
 
   // A furniture box of the floor as twelve edges in space: its plan corners and the heights of

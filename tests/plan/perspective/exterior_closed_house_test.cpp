@@ -380,6 +380,8 @@ class ClosedHouseTest : public shell_test::ShellTest {
     const exterior_test::ModelTables model = exterior_test::ModelTables::Take(P);
     const platform::Surface& canvas = P.FormPSZ().Surface();
     std::vector<std::string> out;
+    wires.clear();
+    shifts.clear();
     const int startDistance = P.FormGnew().Slider1[3]->value();
     std::vector<MoreEye> eyes;
     for (const Eye& eye : eyesOfAll) eyes.push_back({c.house, eye, 0});
@@ -395,6 +397,8 @@ class ClosedHouseTest : public shell_test::ShellTest {
       P.FormGnew().Slider1[3]->setValue(distance != 0 ? distance : startDistance);
       Run(plan::kExteriorFirstView);
       const auto wire = Strokes(P);
+      wires.push_back(wire);
+      shifts.push_back(P.ExteriorView.view.PictureShiftX);
       const auto judge = ModelFacesJudge(P);
       ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
                 QStringLiteral("隠線消去"));
@@ -432,9 +436,11 @@ class ClosedHouseTest : public shell_test::ShellTest {
   // The house in every way of drawing its walls (`whole` as drawn whole) from `eyes` and its
   // own: the closed-house rays, and the lines the walls drawn whole draw.
   void CheckEveryWallForm(const HouseCase& c, const QString& whole, const std::vector<Eye>& eyes);
-  // The house at the origin and in every placement from `eyes` and its own: no error box, and
-  // the origin's picture moved by as much as the view's centre moved.
-  void CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes);
+  // The house at the origin and in every placement from `eyes` and its own (as `drawn` draws
+  // it, when given): no error box, the origin's picture moved by as much as the view's centre
+  // moved, and the canvas shows it whole.
+  void CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes,
+                           const QString& drawn = {});
   // Each house of `cases` from every eye and its own, as drawn and turned a quarter, against the
   // closed house's rays; and from its own eyes every way its walls are drawn and wherever it lies.
   void CheckDrawnAndTurned(const std::vector<HouseCase>& cases,
@@ -442,6 +448,10 @@ class ClosedHouseTest : public shell_test::ShellTest {
   void CheckEveryFormAndPlacement(const std::vector<HouseCase>& cases);
 
   closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
+  // By eye of the last Check: the wire frame, and how far across the canvas moved it to show
+  // it (the view's move, which the strokes leave out).
+  std::vector<std::vector<closed_house::Stroke>> wires;
+  std::vector<int> shifts;
   double tenthsPerPixel = 0;        // the canvas's pixel then, in picture tenths
   // The turn of every eye, in degrees: the turn of the house the description draws.
   int eyeTurn = 0;
@@ -946,7 +956,8 @@ const std::vector<HouseCase>& EveryRoofCases() {
 }
 
 // Where a house is drawn besides at the plan's origin: whole modules down, right or up (a
-// negative down), or turned a quarter and seen from the eye turned with it.
+// negative down), in each corner of the plan canvas (-976 .. 1616 across, -489 .. 1335 down),
+// or turned a quarter and seen from the eye turned with it.
 struct Placement {
   const char* name;
   int right, down;
@@ -956,17 +967,50 @@ const Placement kPlacements[] = {
     {"9 modules down", 0, 9, false},   {"10 modules down", 0, 10, false},
     {"15 modules down", 0, 15, false}, {"15 modules right", 15, 0, false},
     {"15 modules up", 0, -15, false},  {"turned a quarter", 0, 0, true},
+    {"upper left", -9, -5, false},     {"upper right", 12, -5, false},
+    {"lower left", -9, 10, false},     {"lower right", 12, 10, false},
 };
+
+// The extent the perspective canvas shows, across, in picture tenths, and a grid cell.
+constexpr double kExtentLeft = -3280, kExtentRight = 9680, kCell = 480;
+
+// Where the canvas shows a wire frame whose strokes the view moved `shift` across: the extent
+// holds it; it stands where the projection put it when the extent holds that, else a grid cell
+// inside the extent's edge on the side the projection left it by (centred on the extent when
+// it is wider than that).
+void ExpectShownWhole(const std::vector<closed_house::Stroke>& wire, int shift) {
+  double lo = 1e9, hi = -1e9;
+  for (const auto& k : wire) {
+    lo = std::min({lo, k.x1, k.x2});
+    hi = std::max({hi, k.x1, k.x2});
+  }
+  EXPECT_GE(lo + shift, kExtentLeft);
+  EXPECT_LE(hi + shift, kExtentRight);
+  if (lo >= kExtentLeft && hi <= kExtentRight)
+    EXPECT_EQ(shift, 0) << "a picture the extent holds stays where the projection puts it";
+  else if (hi - lo > kExtentRight - kExtentLeft - 2 * kCell)
+    EXPECT_NEAR(lo + shift - kExtentLeft, kExtentRight - hi - shift, 1);
+  else if (lo < kExtentLeft)
+    EXPECT_EQ(lo + shift, kExtentLeft + kCell);
+  else
+    EXPECT_EQ(hi + shift, kExtentRight - kCell);
+}
 
 // Each house at the origin and in every placement, from every eye of the checks above (which
 // hold the pictures at the origin against the rays of the closed houses): no error box, and
-// the picture of the origin's, moved on the sheet by as much as the view's centre moved. The
-// turn about the centre keeps the centre in place on the picture; a move down the plan, or a
-// quarter turn of the house and the eye together, changes nothing the eye sees.
-void ClosedHouseTest::CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes) {
-  const QString description = QString::fromUtf8(c.house->description);
+// the picture of the origin's, moved by as much as the view's centre moved. The turn about the
+// centre keeps the centre in place on the picture; a move down the plan, or a quarter turn of
+// the house and the eye together, changes nothing the eye sees. The canvas shows every one
+// whole, a picture the extent holds where the projection puts it, there.
+void ClosedHouseTest::CheckEveryPlacement(const HouseCase& c, const std::vector<Eye>& eyes,
+                                          const QString& drawn) {
+  const QString description = drawn.isEmpty() ? QString::fromUtf8(c.house->description) : drawn;
   std::vector<std::vector<closed_house::Stroke>> origin;
   Check(c, description, &origin, eyes, Judge::kNone);
+  for (size_t e = 0; e < wires.size(); ++e) {
+    SCOPED_TRACE(e < eyes.size() ? eyes[e].angle * 1000 + eyes[e].height : -int(e));
+    ExpectShownWhole(wires[e], shifts[e]);
+  }
   const int originCentre = P.ViewSettings(1, 3);
   for (const Placement& at : kPlacements) {
     SCOPED_TRACE(at.name);
@@ -978,9 +1022,11 @@ void ClosedHouseTest::CheckEveryPlacement(const HouseCase& c, const std::vector<
           &moved, eyes, Judge::kNone);
     const double shift = originCentre - P.ViewSettings(1, 3);
     ASSERT_EQ(moved.size(), origin.size());
+    ASSERT_EQ(wires.size(), origin.size());
     for (size_t e = 0; e < origin.size(); ++e) {
       SCOPED_TRACE(e < eyes.size() ? eyes[e].angle * 1000 + eyes[e].height : -int(e));
       EXPECT_FALSE(origin[e].empty());
+      ExpectShownWhole(wires[e], shifts[e]);
       std::vector<joined_lines::Segment> back;
       for (const auto& k : moved[e]) back.push_back({k.x1 + shift, k.z1, k.x2 + shift, k.z2});
       // Within a pixel: the eye's quarter turn is a quarter of the system's 3.14159, not of π.
@@ -997,6 +1043,22 @@ TEST_F(ClosedHouseTest, AHouseShowsOnePictureWhereverItLiesAndWhicheverWayItFace
   for (const HouseCase& c : EveryRoofCases()) {
     SCOPED_TRACE(c.house->name);
     CheckEveryPlacement(c, kAllEyes);
+  }
+}
+
+// A house drawn anywhere on the plan canvas, every way its walls are drawn, from every eye and
+// those of the case of a house drawn in the canvas's upper left: the picture of the house at
+// the origin, and the canvas shows it whole. (Before, the picture stood about the house's
+// middle on the plan: drawn in the canvas's upper left or lower right, 93 to 97 % of its lines
+// fell off the canvas at every slider setting.)
+TEST_F(ClosedHouseTest, AHouseDrawnAnywhereOnThePlanIsSeenWhole) {
+  const HouseCase c{&authored_houses::kGableOneFloor, {kBox}};
+  std::vector<Eye> eyes = kAllEyes;
+  eyes.push_back({330, 25});
+  eyes.push_back({45, 30});
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    CheckEveryPlacement(c, eyes, form.draw(QString::fromUtf8(c.house->description)));
   }
 }
 

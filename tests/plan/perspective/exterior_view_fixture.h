@@ -1,9 +1,14 @@
 #pragma once
 // What the exterior view's tests read back: the projected rows and the black on the canvas.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <QRect>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "plan/shell/form_psz.h"
@@ -46,6 +51,51 @@ inline int BlackPixels(plan::PlanProgram& P) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == 0;
   return n;
+}
+
+// The box of the black pixels on the perspective canvas; empty without any.
+inline QRect BlackBox(plan::PlanProgram& P) {
+  const QImage& img = P.FormPSZ().Surface().Image();
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if ((img.pixel(x, y) & 0xFFFFFF) == 0) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The box of the black pixels, which the canvas shows clear of its border.
+inline QRect ShownWhole(plan::PlanProgram& P) {
+  const QRect box = BlackBox(P);
+  EXPECT_FALSE(box.isEmpty());
+  EXPECT_TRUE(P.FormPSZ().Surface().Image().rect().adjusted(2, 2, -2, -2).contains(box))
+      << box.left() << ", " << box.top() << " - " << box.right() << ", " << box.bottom();
+  return box;
+}
+
+// The rows the editor is handed for the segments (x1, y1, x2, y2) the canvas shows, in tenths
+// with y as the editor keeps it: none shorter than 5 tenths both ways, each drawn left to right
+// (top to bottom when upright).
+inline std::vector<std::array<int16_t, 5>> EditorRows(
+    const std::vector<std::array<int, 4>>& shown) {
+  std::vector<std::array<int16_t, 5>> rows;
+  for (const auto& s : shown) {
+    if (std::abs(s[0] - s[2]) < 5 && std::abs(s[1] - s[3]) < 5) continue;
+    std::array<int16_t, 5> r{int16_t(s[0]), int16_t(s[1]), int16_t(s[2]), int16_t(s[3]), 1};
+    if (r[0] > r[2] || (r[0] == r[2] && r[1] > r[3])) {
+      std::swap(r[0], r[2]);
+      std::swap(r[1], r[3]);
+    }
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// Two pictures' boxes of black pixels within a pixel of each other on every side.
+inline void ExpectSameBox(const QRect& a, const QRect& b) {
+  EXPECT_NEAR(a.left(), b.left(), 1);
+  EXPECT_NEAR(a.right(), b.right(), 1);
+  EXPECT_NEAR(a.top(), b.top(), 1);
+  EXPECT_NEAR(a.bottom(), b.bottom(), 1);
 }
 
 }  // namespace exterior_test

@@ -176,3 +176,40 @@ TEST(ZoomWindowRectFault, PictureWithoutHeightIsDivisionByZero) {
 }
 
 }  // namespace
+
+// A perspective picture's move onto the canvas along one axis, in tenths, for the extent across
+// (-328 .. 968) and down (-129 .. 735): by hand.
+TEST(PerspectivePictureShift, APictureTheExtentHoldsStaysAndAnotherComesAGridCellInside) {
+  struct Case {
+    const char* what;
+    int lo, hi;
+    bool down;
+    int shift;
+  };
+  const Case cases[] = {
+      {"inside", 0, 5000, false, 0},
+      {"on both edges", -3280, 9680, false, 0},
+      {"down, inside", -1290, 7350, true, 0},
+      // Off to the left: its left end to -3280 + 480.
+      {"off to the left", -8100, -2870, false, -2800 + 8100},
+      {"a tenth off to the left", -3281, 1000, false, -2800 + 3281},
+      // Off to the right: its right end to 9680 - 480.
+      {"off to the right", 9000, 12000, false, 9200 - 12000},
+      {"a tenth off to the right", 2000, 9681, false, 9200 - 9681},
+      {"off below", 8000, 9000, true, 6870 - 9000},
+      {"off above", -6000, -2000, true, -810 + 6000},
+      // Wider than the extent less its two cells (12000 across, 7680 down): centred on it,
+      // halves to even.
+      {"wider than the cells allow", -3275, 9700, false, -12},
+      {"wider than the cells allow, off to the right only", -3200, 9690, false, -45},
+      {"wider than the extent", -10000, 20000, false, -1800},
+      {"taller than the extent", -5000, 8001, true, 1530},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CanvasRect& e = kPerspectiveExtent;
+    EXPECT_EQ(c.down ? PerspectivePictureShift(c.lo, c.hi, e.top, e.bottom)
+                     : PerspectivePictureShift(c.lo, c.hi, e.left, e.right),
+              c.shift);
+  }
+}
