@@ -374,6 +374,44 @@ TEST_F(ModelStagesTest, AMarkedSashEndThatMeetsAnEndAlreadyStaysThere) {
   }
 }
 
+// A corner window without a post at the north-east corner of a room 0..3840 x 0..2880, its walls
+// drawn up to it (the north wall to x 2880, the east wall from y 960): a sash on each wall from
+// the corner, each with its inner shoji 40 inside the room, the pair code on all four (the north
+// sash's shoji and the east sash 2, the others 1). The shoji leave the model, and each sash keeps
+// its ends, on its wall's line and at the corner, whichever way the four were drawn. (The north
+// sash's end was pulled onto the east shoji's, (3800, 0), and the east sash's onto that: the
+// corner moved 40 inside and the east sash stood skewed.)
+TEST_F(ModelStagesTest, AnInnerShojiLeavesTheModelAndPullsNoSashOffItsWall) {
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "each drawn from its other end" : "drawn as placed");
+    P.PlanElements.Fill(0);
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanRoomCount(1) = 1;
+    AddRoom(P, 1, 2, 0, 0, 3840, 2880);
+    AddWall(P, 1, 0, 0, 2880, 0);
+    AddWall(P, 1, 3840, 960, 3840, 2880);
+    auto door = [&](int x1, int y1, int x2, int y2, int16_t code, int16_t height) {
+      return reversed ? AddElement(P, 1, common::kSlidingDoor, x2, y2, x1, y1, code, height, 2000)
+                      : AddElement(P, 1, common::kSlidingDoor, x1, y1, x2, y2, code, height, 2000);
+    };
+    const int north = door(2880, 0, 3840, 0, 12102, 1800);
+    const int northShoji = door(2880, 40, 3840, 40, 22102, 0);
+    const int east = door(3840, 0, 3840, 960, 22102, 1800);
+    const int eastShoji = door(3800, 0, 3800, 960, 12102, 0);
+    ExteriorSides(P);
+    EXPECT_EQ(P.PlanElements(5, 1, northShoji), 0);
+    EXPECT_EQ(P.PlanElements(5, 1, eastShoji), 0);
+    auto ends = [&](int e) {
+      return std::array<int, 4>{P.PlanElements(1, 1, e), P.PlanElements(2, 1, e),
+                                P.PlanElements(3, 1, e), P.PlanElements(4, 1, e)};
+    };
+    EXPECT_EQ(ends(north), reversed ? (std::array<int, 4>{3840, 0, 2880, 0})
+                                    : (std::array<int, 4>{2880, 0, 3840, 0}));
+    EXPECT_EQ(ends(east), reversed ? (std::array<int, 4>{3840, 960, 3840, 0})
+                                   : (std::array<int, 4>{3840, 0, 3840, 960}));
+  }
+}
+
 TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
   struct Case {
     const char* name;

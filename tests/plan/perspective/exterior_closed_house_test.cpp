@@ -51,6 +51,7 @@ const std::vector<PlanPoint> kSmallBoxWithBay{{0, 0},       {2880, 0},    {2880,
                                               {1920, 1920}, {1920, 2400}, {960, 2400},
                                               {960, 1920},  {0, 1920}};
 const std::vector<PlanPoint> kThreeByTwo{{0, 0}, {2880, 0}, {2880, 1920}, {0, 1920}};
+const std::vector<PlanPoint> kFourByThree{{0, 0}, {3840, 0}, {3840, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kBoxLessPorch{{0, 0},       {3840, 0},    {3840, 1920},
                                            {2880, 1920}, {2880, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
@@ -283,6 +284,11 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kHighWindowL, {125, 50}, 65},
     {&authored_houses::kHighWindowL, {155, 40}, 50},
     {&authored_houses::kHighWindowL, {335, 45}, 80},  // the last: the window seen (below)
+    // The corner window without a post at the north-east corner, from the south-east, low and
+    // near to high and far.
+    {&authored_houses::kCornerWindowNorthEast, {330, 20}, 60},
+    {&authored_houses::kCornerWindowNorthEast, {315, 30}, 50},
+    {&authored_houses::kCornerWindowNorthEast, {300, 50}, 80},
 };
 
 using closed_house::ModelFacesJudge;
@@ -440,6 +446,9 @@ class ClosedHouseTest : public shell_test::ShellTest {
   void CheckDrawnAndTurned(const std::vector<HouseCase>& cases,
                            const std::vector<Eye>& eyes = kAllEyes);
   void CheckEveryFormAndPlacement(const std::vector<HouseCase>& cases);
+  // The house as `text` draws it, its elements listed in every order (Relistings), from `eyes`
+  // and its own: the closed house's rays, and the picture of the house as written.
+  void CheckEveryListing(const HouseCase& c, const QString& text, const std::vector<Eye>& eyes);
 
   closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
   double tenthsPerPixel = 0;        // the canvas's pixel then, in picture tenths
@@ -1085,6 +1094,23 @@ void ClosedHouseTest::CheckEveryFormAndPlacement(const std::vector<HouseCase>& c
   }
 }
 
+void ClosedHouseTest::CheckEveryListing(const HouseCase& c, const QString& text,
+                                        const std::vector<Eye>& eyes) {
+  std::vector<std::vector<closed_house::Stroke>> written;
+  Check(c, text, &written, eyes, Judge::kNone);
+  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
+    SCOPED_TRACE(listing.name);
+    std::vector<std::vector<closed_house::Stroke>> pictures;
+    for (const auto& f : Check(c, listing.relist(text), &pictures, eyes)) ADD_FAILURE() << f;
+    ASSERT_EQ(pictures.size(), written.size());
+    for (size_t e = 0; e < pictures.size(); ++e)
+      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
+                                                     AsSegments(pictures[e]), 3,
+                                                     "only as written", listing.name.c_str()))
+        ADD_FAILURE() << d;
+  }
+}
+
 TEST_F(ClosedHouseTest, ALowerRoofUnderTheEavesOfAHigherOneLeavesNoSlotIntoTheHouse) {
   CheckDrawnAndTurned(SlotCases());
 }
@@ -1249,6 +1275,11 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
   // north-east, the east window at the south-east. kPorchHouse: the east window flush at the
   // porch's outer corner (3840, 1920), the entrance door at its inner corner with the south wall
   // (2880, 2880); (2880, 1920) the porch's corner inside the house's outline.
+  // kCornerWindowNorthEast: the corner window without a post at the north-east corner, a sash on
+  // each wall, the two walls and both sashes turning there; their inner shoji, 40 tenths inside,
+  // no corner at all. (Drawn in pieces, the north sash's end was pulled onto the east shoji's,
+  // (3800, 0), and the east sash's end onto the north sash's moved one: two edges there, two at
+  // the east sash's far jamb (3840, 960), none at the corner.)
   const CornerCase cases[] = {
       {&authored_houses::kCornerWindowBox,
        kThreeByTwo,
@@ -1258,6 +1289,10 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
        kBoxLessPorch,
        {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 2, 2}, {3840, 1920, 3945, 3, 2},
         {2880, 1920, 3945, 2, 2}, {2880, 2880, 4329, 3, 2}, {0, 2880, 4329, 2, 2}}},
+      {&authored_houses::kCornerWindowNorthEast,
+       kFourByThree,
+       {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 4, 2}, {3840, 2880, 4329, 2, 2},
+        {0, 2880, 4329, 2, 2}}},
   };
   using Edge = std::array<int, 4>;
   for (const CornerCase& c : cases) {
@@ -1364,21 +1399,7 @@ TEST_F(ClosedHouseTest, APorchCutFromACornerShowsWhatTheClosedHouseShows) {
   CheckEveryPlacement(porch, kAllEyes);
   // Its elements listed in every order, drawn module by module (a piece under each opening):
   // the rays and the picture of the house as written, from the palette's eye and its own.
-  const QString byModule = authored_houses::WallForms().back().draw(whole);
-  std::vector<std::vector<closed_house::Stroke>> written;
-  Check(porch, byModule, &written, {kEyes[0]}, Judge::kNone);
-  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
-    SCOPED_TRACE(listing.name);
-    std::vector<std::vector<closed_house::Stroke>> pictures;
-    for (const auto& f : Check(porch, listing.relist(byModule), &pictures, {kEyes[0]}))
-      ADD_FAILURE() << f;
-    ASSERT_EQ(pictures.size(), written.size());
-    for (size_t e = 0; e < pictures.size(); ++e)
-      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
-                                                     AsSegments(pictures[e]), 3, "only as written",
-                                                     listing.name.c_str()))
-        ADD_FAILURE() << d;
-  }
+  CheckEveryListing(porch, authored_houses::WallForms().back().draw(whole), {kEyes[0]});
 }
 
 // ---- a window flush at a corner with its inner shoji ----
@@ -1390,7 +1411,8 @@ const std::vector<PlanPoint> kSixMats{{0, 0}, {1440, 0}, {1440, 1920}, {0, 1920}
 // The boxes with a window on the north wall flush at the north-west corner with its inner
 // shoji, flush there without one, and in the middle of the wall with its shoji; the 和室 with a
 // window with its shoji flush at each of two corners; the 和室 whose corner is a corner window
-// without a post, a sash with its shoji on each wall (fixture header).
+// without a post, a sash with its shoji on each wall; the 洋室 with such a corner window at its
+// north-east corner (fixture header).
 const std::vector<HouseCase>& ShojiCornerCases() {
   static const std::vector<HouseCase> cases{
       {&authored_houses::kShojiCornerBox, {kTwoByTwo}},
@@ -1398,6 +1420,7 @@ const std::vector<HouseCase>& ShojiCornerCases() {
       {&authored_houses::kShojiMidWallBox, {kTwoByTwo}},
       {&authored_houses::kCornerShojiRoofed, {kTwoByThreeDown}},
       {&authored_houses::kPostlessCornerWindow, {kSixMats}},
+      {&authored_houses::kCornerWindowNorthEast, {kFourByThree}},
   };
   return cases;
 }
@@ -1416,7 +1439,10 @@ const std::vector<Eye> kShojiCornerEyes{{45, 50},  {135, 50}, {135, 25}, {105, 5
 // pulled onto that cut, off its wall's line, and stood in the model as a slanting wall in front
 // of its own window: the window was lost but for a narrow pane, with a full-height line at its
 // inner jamb, 54 to 58 px behind the wall from the west-north-west; the 和室's windows likewise,
-// 53 to 69 px.)
+// 53 to 69 px. The north-east corner window without a post, its walls drawn in pieces up to it:
+// the north sash's end was pulled onto the east shoji's, 40 tenths inside the corner, and the
+// east sash's onto it, skewed; with a storey-high line at the east sash's far jamb the house was
+// drawn through, 300 to 360 px a view from the south-east, 0 with the walls drawn whole.)
 TEST_F(ClosedHouseTest, AWindowAtACornerWithItsInnerShojiShowsWhatTheClosedHouseShows) {
   throughTheSave = true;
   for (const HouseCase& c : ShojiCornerCases())
@@ -1426,36 +1452,29 @@ TEST_F(ClosedHouseTest, AWindowAtACornerWithItsInnerShojiShowsWhatTheClosedHouse
       CheckEveryWallForm(c, fromInnerJamb ? authored_houses::WithOpeningsReversed(text) : text,
                          kShojiCornerEyes);
     }
-  // The corner box and the corner window without a post wherever they lie and whichever way
+  // The corner box and the corner windows without a post wherever they lie and whichever way
   // they face: the picture of the house at the origin.
-  for (const HouseCase& c : {ShojiCornerCases()[0], ShojiCornerCases()[4]}) {
+  for (const HouseCase& c :
+       {ShojiCornerCases()[0], ShojiCornerCases()[4], ShojiCornerCases()[5]}) {
     SCOPED_TRACE(c.house->name);
     CheckEveryPlacement(c, {{135, 50}, {105, 50}});
   }
 }
 
-// The box with its corner window and shoji, drawn whole from the inner jamb, its elements
-// listed in every order (the plan input's, each wall and then the columns it added, among
-// them): the rays, and the picture of the order the plan input stores.
+// The box with its corner window and shoji, drawn whole from the inner jamb, and the corner
+// window without a post at the north-east corner, its walls drawn in pieces up to it, their
+// elements listed in every order (the plan input's, each wall and then the columns it added,
+// among them): the rays, and the picture of the order the plan input stores.
 TEST_F(ClosedHouseTest, ACornerWindowWithItsShojiShowsOnePictureInEveryListing) {
   throughTheSave = true;
   const HouseCase box{&authored_houses::kShojiCornerBox, {kTwoByTwo}};
-  const QString text =
-      authored_houses::WithOpeningsReversed(QString::fromUtf8(box.house->description));
-  const std::vector<Eye> eyes{{135, 50}, {105, 50}, {45, 50}};
-  std::vector<std::vector<closed_house::Stroke>> written;
-  Check(box, text, &written, eyes, Judge::kNone);
-  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
-    SCOPED_TRACE(listing.name);
-    std::vector<std::vector<closed_house::Stroke>> pictures;
-    for (const auto& f : Check(box, listing.relist(text), &pictures, eyes)) ADD_FAILURE() << f;
-    ASSERT_EQ(pictures.size(), written.size());
-    for (size_t e = 0; e < pictures.size(); ++e)
-      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
-                                                     AsSegments(pictures[e]), 3,
-                                                     "only as written", listing.name.c_str()))
-        ADD_FAILURE() << d;
-  }
+  const QString boxText = QString::fromUtf8(box.house->description);
+  CheckEveryListing(box, authored_houses::WithOpeningsReversed(boxText),
+                    {{135, 50}, {105, 50}, {45, 50}});
+  const HouseCase northEast{&authored_houses::kCornerWindowNorthEast, {kFourByThree}};
+  const QString northEastText = QString::fromUtf8(northEast.house->description);
+  CheckEveryListing(northEast, authored_houses::WithWallsSplitAtOpenings(northEastText),
+                    {{225, 50}, {45, 50}});
 }
 
 // The corner box as an earlier save left it: the west wall cut at the shoji's end, (0, 1920) to
