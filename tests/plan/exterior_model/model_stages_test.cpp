@@ -163,6 +163,42 @@ TEST_F(ModelStagesTest, WallAbutmentsAlongTheHouseAreKeptWhereItsRoomsLieBesideT
   EXPECT_EQ(row(2), (std::array<int16_t, 6>{4000, 2000, 4500, 4000, 0, 4700}));
 }
 
+// Two lower roofs meeting the house on one wall line, the one above the other where both run (a
+// porch roof under the eaves of a wing's roof): a step of the roof, whose own face closes the gap
+// between them there. Above the upper one the house is closed all along its abutment, above the
+// lower one only past the step. Room 0..4000 x 0..3000, both roofs south of y 3000: face 1 (the
+// porch roof) abuts from x 500 to 2500 at 4700, stored from its east end; face 2 (the wing's) from
+// 2000 to 4000 at 4600, 100 higher; the step from x 2000 to 2500. Each is kept with its face on
+// the left: face 1 from (500, 3000) to the step, (2000, 3000); face 2 whole. (Both used to be left
+// out as a step's, and neither was closed above.)
+TEST_F(ModelStagesTest, OfTwoLowerRoofsSteppingOnOneWallBothAreClosedAboveButAtTheStep) {
+  AddRoom(P, 1, 3, 0, 0, 4000, 3000);
+  auto square = [&](int face, int x1, int x2, int16_t h, bool fromEast) {
+    if (fromEast) {
+      AddRoofLine(P, common::kWallAbutment, face, 1, 0, x2, 3000, h, x1, 3000, h, 3200);
+    } else {
+      AddRoofLine(P, common::kWallAbutment, face, 1, 0, x1, 3000, h, x2, 3000, h, 3200);
+    }
+    AddRoofLine(P, common::kVerge, face, 1, 0, x2, 3000, h, x2, 4500, 4900, 3200);
+    AddRoofLine(P, common::kEavesFascia, face, 1, 0, x2, 4500, 4900, x1, 4500, 4900, 3200);
+    AddRoofLine(P, common::kVerge, face, 1, 0, x1, 4500, 4900, x1, 3000, h, 3200);
+  };
+  square(1, 500, 2500, 4700, true);
+  square(2, 2000, 4000, 4600, false);
+  P.RoofCounts(1, 1, 3) = 3;
+  RoofFaceTrace(P);
+  HouseAbutments(P);
+  ASSERT_EQ(W().HouseAbutmentCount, 3);
+  std::set<std::array<int16_t, 7>> rows;
+  for (int r = 1; r <= 2; ++r) {
+    std::array<int16_t, 7> row{};
+    for (int f = 0; f < 7; ++f) row[size_t(f)] = W().HouseAbutments(f + 1, r);
+    rows.insert(row);
+  }
+  EXPECT_EQ(rows, (std::set<std::array<int16_t, 7>>{{500, 3000, 4700, 2000, 3000, 4700, 1},
+                                                    {2000, 3000, 4600, 4000, 3000, 4600, 1}}));
+}
+
 // Two faces' lines on one plan line of one floor, the one above the other: a step of the roof,
 // closed by a face from the lower line up to the higher with a plumb line at each end, over the
 // stretch they share. An eaves counts when it stands over another face's edge (a lower roof

@@ -73,6 +73,9 @@ const std::vector<PlanPoint> kHipUpper{{0, 0}, {3360, 0}, {3360, 2880}, {0, 2880
 const std::vector<PlanPoint> kUnevenGround{{0, 0}, {4320, 0}, {4320, 4320}, {0, 4320}};
 const std::vector<PlanPoint> kHipUpperUneven{{0, 0}, {3360, 0}, {3360, 2400}, {0, 2400}};
 const std::vector<PlanPoint> kCanopyUpper{{0, 960}, {4320, 960}, {4320, 3840}, {0, 3840}};
+// The L with a porch roof in its inner corner: the main block and the wing, the porch outside.
+const std::vector<PlanPoint> kPorchL{{0, 0},       {3840, 0},    {3840, 3840},
+                                     {2400, 3840}, {2400, 1920}, {0, 1920}};
 
 struct HouseCase {
   const authored_houses::House* house;
@@ -210,6 +213,27 @@ void ClosePorchGable(closed_house::House& house, const Turn& turn) {
                  turn(Point3{3840, 1920, eaves})});
 }
 
+// The walls of the L with a porch roof in its inner corner (kPorchInLCorner, fixture header)
+// above its two lower roofs, closed up to the roofs over the rooms beside them: on the main
+// block's wall (y 1920) from the porch roof's west end (x 960) to the east wall (x 3840), from
+// the lower roofs' top (the porch roof's up to the wing's west wall, x 2400, then the wing's,
+// over its ridge at x 3120) up to the main roof; on the wing's west wall (x 2400) from the main
+// block's wall to the porch roof's eaves (y 3120), from the porch roof's east edge up to the
+// wing's roof. Each height is the plane of the roof standing 10 beside the line on that roof's
+// side, carried to the line.
+void ClosePorchInLCorner(closed_house::House& house, const Turn& turn) {
+  auto plane = [&](PlanPoint over, PlanPoint at) {
+    const PlanPoint o = turn(over), a = turn(at);
+    return turn(Point3{at.x, at.y, house.RoofPlaneOver(o.x, o.y, a.x, a.y, 1)});
+  };
+  house.AddFace({plane({960, 1910}, {960, 1920}), plane({3840, 1910}, {3840, 1920}),
+                 plane({3830, 1930}, {3840, 1920}), plane({3120, 1930}, {3120, 1920}),
+                 plane({2410, 1930}, {2400, 1920}), plane({2390, 1930}, {2400, 1920}),
+                 plane({960, 1930}, {960, 1920})});
+  house.AddFace({plane({2410, 1930}, {2400, 1920}), plane({2410, 3110}, {2400, 3120}),
+                 plane({2390, 3110}, {2400, 3120}), plane({2390, 1930}, {2400, 1920})});
+}
+
 struct Eye {
   int angle, height;
 };
@@ -284,6 +308,13 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kHighWindowL, {125, 50}, 65},
     {&authored_houses::kHighWindowL, {155, 40}, 50},
     {&authored_houses::kHighWindowL, {335, 45}, 80},  // the last: the window seen (below)
+    // The L with a porch roof in its inner corner, over the porch and the wing's roof toward the
+    // main block's wall: from the south low and far, from the south-south-east high, from the
+    // south-west and from the south-south-west low.
+    {&authored_houses::kPorchInLCorner, {360, 25}, 70},
+    {&authored_houses::kPorchInLCorner, {340, 80}, 100},
+    {&authored_houses::kPorchInLCorner, {45, 30}, 50},
+    {&authored_houses::kPorchInLCorner, {30, 20}, 60},
     // The corner window without a post at the north-east corner, from the south-east, low and
     // near to high and far.
     {&authored_houses::kCornerWindowNorthEast, {330, 20}, 60},
@@ -376,6 +407,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
       CloseSmallGables(house, turn);
     if (c.house == &authored_houses::kStepped) CloseStep(house);
     if (c.house == &authored_houses::kPorchHouse) ClosePorchGable(house, turn);
+    if (c.house == &authored_houses::kPorchInLCorner) ClosePorchInLCorner(house, turn);
     for (const RoofSlot& slot : kRoofSlots)
       if (slot.house == c.house) CloseRoofSlot(house, turn, slot);
     plan::ExteriorModelBuild(P);
@@ -594,6 +626,18 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
 // from its eaves (y -480, 4304 + 192 = 4496) to 4496 - 0.4 x 3360 = 3152 over that wall, 3182
 // under it. The face runs from x 0 to the wing roof's verge x 2400, in three parts: the high
 // window (x 480 to 1440) stands in a part of its own.
+// The L with a porch roof in its inner corner (kPorchInLCorner): the main roof stands over the
+// main block's wall (y 1920) at 6150 - 3900 x 960 / 1820 = 4093, the faces 30 under it, 4123.
+// Two lower roofs meet that wall: the porch roof's level top (4740) from x 960 to 2400, and the
+// wing's gable (4716 at its west eaves x 2160, 4332 at its ridge x 3120, 4620 at the east wall
+// x 3840), which stands above the porch roof where both run, x 2160 to 2400: there the step's
+// own face closes the wall from the porch roof up to the wing's, and the faces closing the house
+// above stand on the porch roof from x 960 to 2160 and on the wing's roof from 2160 to the east
+// wall, in two parts, one over each face of the gable. On the wing's west wall (x 2400) the
+// porch roof's east edge rises from 4740 at y 1920 to 4920 at its eaves (y 3120), closed up to
+// the wing's roof over the wall, 4716 - 0.4 x 240 = 4620, 30 under it, 4650. (Before, the two
+// lower roofs on one line made a step and neither was closed above: nothing stood over the porch
+// roof and the wing's roof up to the main roof.)
 TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
   struct Case {
     const authored_houses::House* house;
@@ -632,6 +676,12 @@ TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
        {{{0, 2880, 3182}, {480, 2880, 3182}, {480, 2880, 4447}, {0, 2880, 4447}},
         {{480, 2880, 3182}, {1440, 2880, 3182}, {1440, 2880, 4447}, {480, 2880, 4447}},
         {{1440, 2880, 3182}, {2400, 2880, 3182}, {2400, 2880, 4447}, {1440, 2880, 4447}}}},
+      {&authored_houses::kPorchInLCorner, 0,
+       {{{960, 1920, 4123}, {2160, 1920, 4123}, {2160, 1920, 4740}, {960, 1920, 4740}},
+        {{2160, 1920, 4123}, {3120, 1920, 4123}, {3120, 1920, 4332}, {2160, 1920, 4716}},
+        {{3120, 1920, 4123}, {3840, 1920, 4123}, {3840, 1920, 4620}, {3120, 1920, 4332}},
+        {{2400, 1920, 4650}, {2400, 3120, 4650}, {2400, 3120, 4920}, {2400, 1920, 4740}}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.house->name) + (c.turns != 0 ? " turned" : ""));
@@ -1127,13 +1177,16 @@ TEST_F(ClosedHouseTest, ALowerRoofUnderAHigherOneShowsOnePictureHoweverTheHouseI
 // The houses whose lower roofs meet a higher wall of the house (fixture header): two lean-tos
 // meeting in a hip at the upper floor's corner, with equal pitches and with unequal ones (the
 // upper walls stopping at the lean-tos' top); a porch roof over the entrance of a two-floor wall;
-// a high window in the wall between rooms over a wing's shed roof.
+// a high window in the wall between rooms over a wing's shed roof; an L whose wing's gable and
+// the porch roof in its inner corner meet the main block's wall on one line, the porch roof
+// under the wing's eaves.
 const std::vector<HouseCase>& AbutmentCases() {
   static const std::vector<HouseCase> cases{
       {&authored_houses::kHipLeanTo, {kLeanToGround, kHipUpper}},
       {&authored_houses::kHipLeanToUneven, {kUnevenGround, kHipUpperUneven}},
       {&authored_houses::kCanopyHouse, {kLeanToGround, kCanopyUpper}},
       {&authored_houses::kHighWindowL, {kShortL}},
+      {&authored_houses::kPorchInLCorner, {kPorchL}},
   };
   return cases;
 }
@@ -1143,7 +1196,8 @@ const std::vector<HouseCase>& AbutmentCases() {
 // the unequal lean-tos from their own eyes round the house (below). (Before: their closing faces
 // fell to the other lean-to's top at the upper corner while the upper walls stopped at the
 // lean-tos' top, and the upper floor's inside showed through the triangles between, 1 to 448 px
-// a view at 24 of 36 eyes round the house.)
+// a view at 24 of 36 eyes round the house. The L with a porch roof in its inner corner stood open
+// above both lower roofs up to the main roof, 17 to 91 px a view at 7 of its 10 eyes.)
 //
 // From the eyes that look down on the unequal lean-tos' eaves corner (315:80, and round 285 and
 // 315 low), 1 to 4.5 px of the south lean-to's tile lines there lie under the east lean-to's
@@ -1158,6 +1212,16 @@ TEST_F(ClosedHouseTest, ALowerRoofAgainstAHigherWallLeavesNoOpeningIntoTheHouse)
   CheckDrawnAndTurned(cases);
   CheckDrawnAndTurned({{&authored_houses::kHipLeanToUneven, {kUnevenGround, kHipUpperUneven}}},
                       {});
+}
+
+// The L with a porch roof in its inner corner drawn module by module (a piece under each
+// opening), its elements listed in every order: from the palette's eye and its own, the rays,
+// and one picture.
+TEST_F(ClosedHouseTest, APorchRoofInAnLsInnerCornerShowsOnePictureInEveryListing) {
+  const HouseCase c{&authored_houses::kPorchInLCorner, {kPorchL}};
+  CheckEveryListing(
+      c, authored_houses::WallForms().back().draw(QString::fromUtf8(c.house->description)),
+      {kEyes[0]});
 }
 
 // The same houses from their own eyes every way their walls are drawn (whole, in pieces up to
