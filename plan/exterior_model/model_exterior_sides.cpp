@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -79,6 +81,18 @@ TidyEnds TidyEndsOf(const PlanProgram& P, int floor, int k) {
   const int x1 = E(1, floor, k), y1 = E(2, floor, k);
   if (common::IsColumnKind(kind)) return {x1, y1, x1, y1};
   return {x1, y1, E(3, floor, k), E(4, floor, k)};
+}
+
+// An inner shoji stands beside its sash, inside the house and off the wall's line: it is no wall,
+// no opening and no corner of the outside, and it leaves the model before the marked doors are
+// tidied. Left in, it pulled the sash of a corner window's other leg onto its own end, 40 tenths
+// inside the corner (the sash standing skewed, the corner moved in, a storey-high edge at the
+// sash's far jamb), and as a copy of its sash it could take the sash's place.
+void LeaveOutInnerShojis(PlanProgram& P, int floor) {
+  std::vector<int> shojis;
+  for (int e = 1; e < P.PlanElementCount(1, floor); ++e)
+    if (common::IsInnerShoji(P, floor, e)) shojis.push_back(e);
+  for (const int e : shojis) P.PlanElements(5, floor, e) = 0;
 }
 
 // Marked sliding doors (kind 2 with a mark) snap their ends onto neighbouring elements, and of
@@ -195,6 +209,7 @@ void ExteriorSides(PlanProgram& P) {
   auto& E = P.PlanElements;
   const int floors = W.FloorTotal > common::kFloors ? common::kFloors : W.FloorTotal;
   for (int floor = 1; floor <= floors; ++floor) {
+    LeaveOutInnerShojis(P, floor);
     TidyMarkedSlidingDoors(P, floor);
     // The next free row is looked at too; it is empty.
     const int last = P.PlanElementCount(1, floor);

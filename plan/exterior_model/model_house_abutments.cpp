@@ -36,6 +36,20 @@ double SideOf(double ax, double ay, double bx, double by, double x, double y) {
   return (dx * (y - ay) - dy * (x - ax)) / std::hypot(dx, dy);
 }
 
+// The parts of the stretch [t0, t1] that none of the stretches `cut` covers.
+std::vector<std::pair<double, double>> Uncut(double t0, double t1,
+                                             std::vector<std::pair<double, double>> cut) {
+  std::sort(cut.begin(), cut.end());
+  std::vector<std::pair<double, double>> out;
+  for (const auto& [c0, c1] : cut) {
+    if (c1 <= t0 || c0 >= t1) continue;
+    if (c0 > t0) out.emplace_back(t0, c0);
+    t0 = std::max(t0, c1);
+  }
+  if (t1 > t0) out.emplace_back(t0, t1);
+  return out;
+}
+
 }  // namespace
 
 // The part of the segment each room holds, as the room-area schedule finds an element's part in
@@ -80,10 +94,14 @@ void HouseAbutments(PlanProgram& P) {
   const auto& R = P.RoofLines;
   const int lines = P.RoofCounts(1, 1, 1) - 1;
   for (int i = 1; i <= lines; ++i) {
-    // A line another face's line coincides with was left out of the model's lines; one that
-    // steps with another face's line is closed by the step's own face.
+    // A line another face's line coincides with was left out of the model's lines.
     if (R(1, 7, i) == 0 || R(1, 9, i) == 0 || !IsWallAbutment(R(1, 7, i) % 100)) continue;
-    if (roof_edge::StepsWithAnotherFace(P, static_cast<int16_t>(i))) continue;
+    // Where it is the foot of a step with another face's line, the step's own face closes the
+    // house above it. Past the stretch the two share, and where it stands above the other line
+    // (a porch roof under a wing's eaves on one wall), the house above it is closed here as
+    // above any abutment.
+    std::vector<std::pair<double, double>> stepped =
+        roof_edge::StretchesAtAStepsFoot(P, static_cast<int16_t>(i));
     double ax = R(1, 1, i), ay = R(1, 2, i), az = R(1, 3, i);
     double bx = R(1, 4, i), by = R(1, 5, i), bz = R(1, 6, i);
     const double length = std::hypot(bx - ax, by - ay);
@@ -101,18 +119,21 @@ void HouseAbutments(PlanProgram& P) {
       std::swap(ax, bx);
       std::swap(ay, by);
       std::swap(az, bz);
+      for (auto& s : stepped) s = {1 - s.second, 1 - s.first};
     }
     const double nx = (by - ay) / length * kBesideAbutment;
     const double ny = -(bx - ax) / length * kBesideAbutment;
     const int floor = common::Mod(R(1, 8, i), 10);
     if (floor < 1 || floor > common::kFloors) continue;
-    for (const auto& [t0, t1] : StretchesInRooms(P, floor, ax + nx, ay + ny, bx + nx, by + ny)) {
-      if ((t1 - t0) * length <= kShortest || W.HouseAbutmentCount > kHouseAbutmentRows) continue;
-      const int n = W.HouseAbutmentCount++;
-      const double v[6] = {ax + t0 * (bx - ax), ay + t0 * (by - ay), az + t0 * (bz - az),
-                           ax + t1 * (bx - ax), ay + t1 * (by - ay), az + t1 * (bz - az)};
-      for (int f = 0; f < 6; ++f) W.HouseAbutments(f + 1, n) = CInt(v[f]);
-      W.HouseAbutments(7, n) = static_cast<int16_t>(floor);
+    for (const auto& [r0, r1] : StretchesInRooms(P, floor, ax + nx, ay + ny, bx + nx, by + ny)) {
+      for (const auto& [t0, t1] : Uncut(r0, r1, stepped)) {
+        if ((t1 - t0) * length <= kShortest || W.HouseAbutmentCount > kHouseAbutmentRows) continue;
+        const int n = W.HouseAbutmentCount++;
+        const double v[6] = {ax + t0 * (bx - ax), ay + t0 * (by - ay), az + t0 * (bz - az),
+                             ax + t1 * (bx - ax), ay + t1 * (by - ay), az + t1 * (bz - az)};
+        for (int f = 0; f < 6; ++f) W.HouseAbutments(f + 1, n) = CInt(v[f]);
+        W.HouseAbutments(7, n) = static_cast<int16_t>(floor);
+      }
     }
   }
 }

@@ -4,6 +4,8 @@
 // roof over the overhang.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -49,6 +51,10 @@ bool SharedWithAnotherFace(const PlanProgram& P, int16_t j);
 // Whether roof line j lies on one plan line with a line of another face of its floor at
 // another height: a step of the roof, closed by the step's wall, not a roof's edge.
 bool StepsWithAnotherFace(const PlanProgram& P, int16_t j);
+// The stretches of roof line i (0 at its first end, 1 at its second) along which it is the lower
+// of two lines of such a step: the foot of the step's wall, which closes the gap above it up to
+// the other line.
+std::vector<std::pair<double, double>> StretchesAtAStepsFoot(const PlanProgram& P, int16_t i);
 // A and B moved d perpendicular to their edge toward the inside of roof face `face`.
 void OffsetEdgeIntoFace(const ExteriorModelWork& W, PlanPoint& a, PlanPoint& b, int16_t face,
                         int16_t d);

@@ -4,6 +4,8 @@
 // higher face through it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/plan_geometry/roof_step.h"
 #include "common/files/plan_tables.h"
@@ -132,6 +134,26 @@ bool StepsWithAnotherFace(const PlanProgram& P, int16_t i) {
   for (int j = 1; j <= P.RoofCounts(1, 1, 1) - 1; ++j)
     if (StepBetweenLines(P, i, j, s)) return true;
   return false;
+}
+
+std::vector<std::pair<double, double>> StretchesAtAStepsFoot(const PlanProgram& P, int16_t i) {
+  const auto& R = P.RoofLines;
+  const double ax = R(1, 1, i), ay = R(1, 2, i), az = R(1, 3, i);
+  const double bx = R(1, 4, i), by = R(1, 5, i), bz = R(1, 6, i);
+  const double length = std::hypot(bx - ax, by - ay);
+  std::vector<std::pair<double, double>> out;
+  if (length == 0) return out;
+  auto along = [&](double x, double y) { return std::hypot(x - ax, y - ay) / length; };
+  for (int j = 1; j <= P.RoofCounts(1, 1, 1) - 1; ++j) {
+    common::RoofStep s;
+    if (!StepBetweenLines(P, i, j, s)) continue;
+    // The step runs along line i: i is its foot where its own height there is the step's foot.
+    const double t1 = along(s.x1, s.y1), t2 = along(s.x2, s.y2);
+    const double z = az + t1 * (bz - az);
+    if (std::fabs(z - s.foot1) < std::fabs(z - s.top1))
+      out.emplace_back(std::min(t1, t2), std::max(t1, t2));
+  }
+  return out;
 }
 
 }  // namespace roof_edge

@@ -163,6 +163,42 @@ TEST_F(ModelStagesTest, WallAbutmentsAlongTheHouseAreKeptWhereItsRoomsLieBesideT
   EXPECT_EQ(row(2), (std::array<int16_t, 6>{4000, 2000, 4500, 4000, 0, 4700}));
 }
 
+// Two lower roofs meeting the house on one wall line, the one above the other where both run (a
+// porch roof under the eaves of a wing's roof): a step of the roof, whose own face closes the gap
+// between them there. Above the upper one the house is closed all along its abutment, above the
+// lower one only past the step. Room 0..4000 x 0..3000, both roofs south of y 3000: face 1 (the
+// porch roof) abuts from x 500 to 2500 at 4700, stored from its east end; face 2 (the wing's) from
+// 2000 to 4000 at 4600, 100 higher; the step from x 2000 to 2500. Each is kept with its face on
+// the left: face 1 from (500, 3000) to the step, (2000, 3000); face 2 whole. (Both used to be left
+// out as a step's, and neither was closed above.)
+TEST_F(ModelStagesTest, OfTwoLowerRoofsSteppingOnOneWallBothAreClosedAboveButAtTheStep) {
+  AddRoom(P, 1, 3, 0, 0, 4000, 3000);
+  auto square = [&](int face, int x1, int x2, int16_t h, bool fromEast) {
+    if (fromEast) {
+      AddRoofLine(P, common::kWallAbutment, face, 1, 0, x2, 3000, h, x1, 3000, h, 3200);
+    } else {
+      AddRoofLine(P, common::kWallAbutment, face, 1, 0, x1, 3000, h, x2, 3000, h, 3200);
+    }
+    AddRoofLine(P, common::kVerge, face, 1, 0, x2, 3000, h, x2, 4500, 4900, 3200);
+    AddRoofLine(P, common::kEavesFascia, face, 1, 0, x2, 4500, 4900, x1, 4500, 4900, 3200);
+    AddRoofLine(P, common::kVerge, face, 1, 0, x1, 4500, 4900, x1, 3000, h, 3200);
+  };
+  square(1, 500, 2500, 4700, true);
+  square(2, 2000, 4000, 4600, false);
+  P.RoofCounts(1, 1, 3) = 3;
+  RoofFaceTrace(P);
+  HouseAbutments(P);
+  ASSERT_EQ(W().HouseAbutmentCount, 3);
+  std::set<std::array<int16_t, 7>> rows;
+  for (int r = 1; r <= 2; ++r) {
+    std::array<int16_t, 7> row{};
+    for (int f = 0; f < 7; ++f) row[size_t(f)] = W().HouseAbutments(f + 1, r);
+    rows.insert(row);
+  }
+  EXPECT_EQ(rows, (std::set<std::array<int16_t, 7>>{{500, 3000, 4700, 2000, 3000, 4700, 1},
+                                                    {2000, 3000, 4600, 4000, 3000, 4600, 1}}));
+}
+
 // Two faces' lines on one plan line of one floor, the one above the other: a step of the roof,
 // closed by a face from the lower line up to the higher with a plumb line at each end, over the
 // stretch they share. An eaves counts when it stands over another face's edge (a lower roof
@@ -371,6 +407,44 @@ TEST_F(ModelStagesTest, AMarkedSashEndThatMeetsAnEndAlreadyStaysThere) {
     EXPECT_EQ(P.PlanElements(2, 1, sash), 0);
     EXPECT_EQ(P.PlanElements(3, 1, sash), 0);
     EXPECT_EQ(P.PlanElements(4, 1, sash), 0);
+  }
+}
+
+// A corner window without a post at the north-east corner of a room 0..3840 x 0..2880, its walls
+// drawn up to it (the north wall to x 2880, the east wall from y 960): a sash on each wall from
+// the corner, each with its inner shoji 40 inside the room, the pair code on all four (the north
+// sash's shoji and the east sash 2, the others 1). The shoji leave the model, and each sash keeps
+// its ends, on its wall's line and at the corner, whichever way the four were drawn. (The north
+// sash's end was pulled onto the east shoji's, (3800, 0), and the east sash's onto that: the
+// corner moved 40 inside and the east sash stood skewed.)
+TEST_F(ModelStagesTest, AnInnerShojiLeavesTheModelAndPullsNoSashOffItsWall) {
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "each drawn from its other end" : "drawn as placed");
+    P.PlanElements.Fill(0);
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanRoomCount(1) = 1;
+    AddRoom(P, 1, 2, 0, 0, 3840, 2880);
+    AddWall(P, 1, 0, 0, 2880, 0);
+    AddWall(P, 1, 3840, 960, 3840, 2880);
+    auto door = [&](int x1, int y1, int x2, int y2, int16_t code, int16_t height) {
+      return reversed ? AddElement(P, 1, common::kSlidingDoor, x2, y2, x1, y1, code, height, 2000)
+                      : AddElement(P, 1, common::kSlidingDoor, x1, y1, x2, y2, code, height, 2000);
+    };
+    const int north = door(2880, 0, 3840, 0, 12102, 1800);
+    const int northShoji = door(2880, 40, 3840, 40, 22102, 0);
+    const int east = door(3840, 0, 3840, 960, 22102, 1800);
+    const int eastShoji = door(3800, 0, 3800, 960, 12102, 0);
+    ExteriorSides(P);
+    EXPECT_EQ(P.PlanElements(5, 1, northShoji), 0);
+    EXPECT_EQ(P.PlanElements(5, 1, eastShoji), 0);
+    auto ends = [&](int e) {
+      return std::array<int, 4>{P.PlanElements(1, 1, e), P.PlanElements(2, 1, e),
+                                P.PlanElements(3, 1, e), P.PlanElements(4, 1, e)};
+    };
+    EXPECT_EQ(ends(north), reversed ? (std::array<int, 4>{3840, 0, 2880, 0})
+                                    : (std::array<int, 4>{2880, 0, 3840, 0}));
+    EXPECT_EQ(ends(east), reversed ? (std::array<int, 4>{3840, 960, 3840, 0})
+                                   : (std::array<int, 4>{3840, 0, 3840, 960}));
   }
 }
 

@@ -233,14 +233,24 @@ class House {
   // The lowest roof face of floor `floor` or above over a plan point (the largest height
   // value), or nothing (NaN).
   double RoofOver(double x, double y, int floor) const {
-    double z = std::nan("");
+    return RoofPlaneOver(x, y, x, y, floor);
+  }
+
+  // The plane of that roof face over plan point (ox, oy), carried to plan point (x, y): where
+  // two roofs meet on a line, the height on it of the roof standing on one side of it.
+  double RoofPlaneOver(double ox, double oy, double x, double y, int floor) const {
+    const Face* lowest = nullptr;
+    double z = 0;
     for (const Face& r : roofs_) {
       if (r.floor < floor || std::fabs(r.normal.z) < 1e-9) continue;
-      if (!r.InPlanBox(x, y, 1) || !InPlanPolygon(r.Plan(), x, y, 1)) continue;
-      const double h = r.HeightAt(x, y);
-      if (std::isnan(z) || h > z) z = h;
+      if (!r.InPlanBox(ox, oy, 1) || !InPlanPolygon(r.Plan(), ox, oy, 1)) continue;
+      const double h = r.HeightAt(ox, oy);
+      if (lowest == nullptr || h > z) {
+        lowest = &r;
+        z = h;
+      }
     }
-    return z;
+    return lowest == nullptr ? std::nan("") : lowest->HeightAt(x, y);
   }
 
   // Where the outer wall of `floor` ends at the top over a plan point on it: the floor's top

@@ -51,6 +51,7 @@ const std::vector<PlanPoint> kSmallBoxWithBay{{0, 0},       {2880, 0},    {2880,
                                               {1920, 1920}, {1920, 2400}, {960, 2400},
                                               {960, 1920},  {0, 1920}};
 const std::vector<PlanPoint> kThreeByTwo{{0, 0}, {2880, 0}, {2880, 1920}, {0, 1920}};
+const std::vector<PlanPoint> kFourByThree{{0, 0}, {3840, 0}, {3840, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kBoxLessPorch{{0, 0},       {3840, 0},    {3840, 1920},
                                            {2880, 1920}, {2880, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
@@ -72,6 +73,9 @@ const std::vector<PlanPoint> kHipUpper{{0, 0}, {3360, 0}, {3360, 2880}, {0, 2880
 const std::vector<PlanPoint> kUnevenGround{{0, 0}, {4320, 0}, {4320, 4320}, {0, 4320}};
 const std::vector<PlanPoint> kHipUpperUneven{{0, 0}, {3360, 0}, {3360, 2400}, {0, 2400}};
 const std::vector<PlanPoint> kCanopyUpper{{0, 960}, {4320, 960}, {4320, 3840}, {0, 3840}};
+// The L with a porch roof in its inner corner: the main block and the wing, the porch outside.
+const std::vector<PlanPoint> kPorchL{{0, 0},       {3840, 0},    {3840, 3840},
+                                     {2400, 3840}, {2400, 1920}, {0, 1920}};
 
 struct HouseCase {
   const authored_houses::House* house;
@@ -209,6 +213,27 @@ void ClosePorchGable(closed_house::House& house, const Turn& turn) {
                  turn(Point3{3840, 1920, eaves})});
 }
 
+// The walls of the L with a porch roof in its inner corner (kPorchInLCorner, fixture header)
+// above its two lower roofs, closed up to the roofs over the rooms beside them: on the main
+// block's wall (y 1920) from the porch roof's west end (x 960) to the east wall (x 3840), from
+// the lower roofs' top (the porch roof's up to the wing's west wall, x 2400, then the wing's,
+// over its ridge at x 3120) up to the main roof; on the wing's west wall (x 2400) from the main
+// block's wall to the porch roof's eaves (y 3120), from the porch roof's east edge up to the
+// wing's roof. Each height is the plane of the roof standing 10 beside the line on that roof's
+// side, carried to the line.
+void ClosePorchInLCorner(closed_house::House& house, const Turn& turn) {
+  auto plane = [&](PlanPoint over, PlanPoint at) {
+    const PlanPoint o = turn(over), a = turn(at);
+    return turn(Point3{at.x, at.y, house.RoofPlaneOver(o.x, o.y, a.x, a.y, 1)});
+  };
+  house.AddFace({plane({960, 1910}, {960, 1920}), plane({3840, 1910}, {3840, 1920}),
+                 plane({3830, 1930}, {3840, 1920}), plane({3120, 1930}, {3120, 1920}),
+                 plane({2410, 1930}, {2400, 1920}), plane({2390, 1930}, {2400, 1920}),
+                 plane({960, 1930}, {960, 1920})});
+  house.AddFace({plane({2410, 1930}, {2400, 1920}), plane({2410, 3110}, {2400, 3120}),
+                 plane({2390, 3110}, {2400, 3120}), plane({2390, 1930}, {2400, 1920})});
+}
+
 struct Eye {
   int angle, height;
 };
@@ -283,6 +308,18 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kHighWindowL, {125, 50}, 65},
     {&authored_houses::kHighWindowL, {155, 40}, 50},
     {&authored_houses::kHighWindowL, {335, 45}, 80},  // the last: the window seen (below)
+    // The L with a porch roof in its inner corner, over the porch and the wing's roof toward the
+    // main block's wall: from the south low and far, from the south-south-east high, from the
+    // south-west and from the south-south-west low.
+    {&authored_houses::kPorchInLCorner, {360, 25}, 70},
+    {&authored_houses::kPorchInLCorner, {340, 80}, 100},
+    {&authored_houses::kPorchInLCorner, {45, 30}, 50},
+    {&authored_houses::kPorchInLCorner, {30, 20}, 60},
+    // The corner window without a post at the north-east corner, from the south-east, low and
+    // near to high and far.
+    {&authored_houses::kCornerWindowNorthEast, {330, 20}, 60},
+    {&authored_houses::kCornerWindowNorthEast, {315, 30}, 50},
+    {&authored_houses::kCornerWindowNorthEast, {300, 50}, 80},
 };
 
 using closed_house::ModelFacesJudge;
@@ -370,6 +407,7 @@ class ClosedHouseTest : public shell_test::ShellTest {
       CloseSmallGables(house, turn);
     if (c.house == &authored_houses::kStepped) CloseStep(house);
     if (c.house == &authored_houses::kPorchHouse) ClosePorchGable(house, turn);
+    if (c.house == &authored_houses::kPorchInLCorner) ClosePorchInLCorner(house, turn);
     for (const RoofSlot& slot : kRoofSlots)
       if (slot.house == c.house) CloseRoofSlot(house, turn, slot);
     plan::ExteriorModelBuild(P);
@@ -446,6 +484,9 @@ class ClosedHouseTest : public shell_test::ShellTest {
   void CheckDrawnAndTurned(const std::vector<HouseCase>& cases,
                            const std::vector<Eye>& eyes = kAllEyes);
   void CheckEveryFormAndPlacement(const std::vector<HouseCase>& cases);
+  // The house as `text` draws it, its elements listed in every order (Relistings), from `eyes`
+  // and its own: the closed house's rays, and the picture of the house as written.
+  void CheckEveryListing(const HouseCase& c, const QString& text, const std::vector<Eye>& eyes);
 
   closed_house::Camera lastCamera;  // the camera of the last eye Check looked from
   // By eye of the last Check: the wire frame, and how far across the canvas moved it to show
@@ -595,6 +636,18 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
 // from its eaves (y -480, 4304 + 192 = 4496) to 4496 - 0.4 x 3360 = 3152 over that wall, 3182
 // under it. The face runs from x 0 to the wing roof's verge x 2400, in three parts: the high
 // window (x 480 to 1440) stands in a part of its own.
+// The L with a porch roof in its inner corner (kPorchInLCorner): the main roof stands over the
+// main block's wall (y 1920) at 6150 - 3900 x 960 / 1820 = 4093, the faces 30 under it, 4123.
+// Two lower roofs meet that wall: the porch roof's level top (4740) from x 960 to 2400, and the
+// wing's gable (4716 at its west eaves x 2160, 4332 at its ridge x 3120, 4620 at the east wall
+// x 3840), which stands above the porch roof where both run, x 2160 to 2400: there the step's
+// own face closes the wall from the porch roof up to the wing's, and the faces closing the house
+// above stand on the porch roof from x 960 to 2160 and on the wing's roof from 2160 to the east
+// wall, in two parts, one over each face of the gable. On the wing's west wall (x 2400) the
+// porch roof's east edge rises from 4740 at y 1920 to 4920 at its eaves (y 3120), closed up to
+// the wing's roof over the wall, 4716 - 0.4 x 240 = 4620, 30 under it, 4650. (Before, the two
+// lower roofs on one line made a step and neither was closed above: nothing stood over the porch
+// roof and the wing's roof up to the main roof.)
 TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
   struct Case {
     const authored_houses::House* house;
@@ -633,6 +686,12 @@ TEST_F(WallFacesTest, OverALowerRoofTheHouseIsClosedUpToTheHigherRoof) {
        {{{0, 2880, 3182}, {480, 2880, 3182}, {480, 2880, 4447}, {0, 2880, 4447}},
         {{480, 2880, 3182}, {1440, 2880, 3182}, {1440, 2880, 4447}, {480, 2880, 4447}},
         {{1440, 2880, 3182}, {2400, 2880, 3182}, {2400, 2880, 4447}, {1440, 2880, 4447}}}},
+      {&authored_houses::kPorchInLCorner, 0,
+       {{{960, 1920, 4123}, {2160, 1920, 4123}, {2160, 1920, 4740}, {960, 1920, 4740}},
+        {{2160, 1920, 4123}, {3120, 1920, 4123}, {3120, 1920, 4332}, {2160, 1920, 4716}},
+        {{3120, 1920, 4123}, {3840, 1920, 4123}, {3840, 1920, 4620}, {3120, 1920, 4332}},
+        {{2400, 1920, 4650}, {2400, 3120, 4650}, {2400, 3120, 4920}, {2400, 1920, 4740}}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.house->name) + (c.turns != 0 ? " turned" : ""));
@@ -1147,6 +1206,23 @@ void ClosedHouseTest::CheckEveryFormAndPlacement(const std::vector<HouseCase>& c
   }
 }
 
+void ClosedHouseTest::CheckEveryListing(const HouseCase& c, const QString& text,
+                                        const std::vector<Eye>& eyes) {
+  std::vector<std::vector<closed_house::Stroke>> written;
+  Check(c, text, &written, eyes, Judge::kNone);
+  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
+    SCOPED_TRACE(listing.name);
+    std::vector<std::vector<closed_house::Stroke>> pictures;
+    for (const auto& f : Check(c, listing.relist(text), &pictures, eyes)) ADD_FAILURE() << f;
+    ASSERT_EQ(pictures.size(), written.size());
+    for (size_t e = 0; e < pictures.size(); ++e)
+      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
+                                                     AsSegments(pictures[e]), 3,
+                                                     "only as written", listing.name.c_str()))
+        ADD_FAILURE() << d;
+  }
+}
+
 TEST_F(ClosedHouseTest, ALowerRoofUnderTheEavesOfAHigherOneLeavesNoSlotIntoTheHouse) {
   CheckDrawnAndTurned(SlotCases());
 }
@@ -1163,13 +1239,16 @@ TEST_F(ClosedHouseTest, ALowerRoofUnderAHigherOneShowsOnePictureHoweverTheHouseI
 // The houses whose lower roofs meet a higher wall of the house (fixture header): two lean-tos
 // meeting in a hip at the upper floor's corner, with equal pitches and with unequal ones (the
 // upper walls stopping at the lean-tos' top); a porch roof over the entrance of a two-floor wall;
-// a high window in the wall between rooms over a wing's shed roof.
+// a high window in the wall between rooms over a wing's shed roof; an L whose wing's gable and
+// the porch roof in its inner corner meet the main block's wall on one line, the porch roof
+// under the wing's eaves.
 const std::vector<HouseCase>& AbutmentCases() {
   static const std::vector<HouseCase> cases{
       {&authored_houses::kHipLeanTo, {kLeanToGround, kHipUpper}},
       {&authored_houses::kHipLeanToUneven, {kUnevenGround, kHipUpperUneven}},
       {&authored_houses::kCanopyHouse, {kLeanToGround, kCanopyUpper}},
       {&authored_houses::kHighWindowL, {kShortL}},
+      {&authored_houses::kPorchInLCorner, {kPorchL}},
   };
   return cases;
 }
@@ -1179,7 +1258,8 @@ const std::vector<HouseCase>& AbutmentCases() {
 // the unequal lean-tos from their own eyes round the house (below). (Before: their closing faces
 // fell to the other lean-to's top at the upper corner while the upper walls stopped at the
 // lean-tos' top, and the upper floor's inside showed through the triangles between, 1 to 448 px
-// a view at 24 of 36 eyes round the house.)
+// a view at 24 of 36 eyes round the house. The L with a porch roof in its inner corner stood open
+// above both lower roofs up to the main roof, 17 to 91 px a view at 7 of its 10 eyes.)
 //
 // From the eyes that look down on the unequal lean-tos' eaves corner (315:80, and round 285 and
 // 315 low), 1 to 4.5 px of the south lean-to's tile lines there lie under the east lean-to's
@@ -1194,6 +1274,16 @@ TEST_F(ClosedHouseTest, ALowerRoofAgainstAHigherWallLeavesNoOpeningIntoTheHouse)
   CheckDrawnAndTurned(cases);
   CheckDrawnAndTurned({{&authored_houses::kHipLeanToUneven, {kUnevenGround, kHipUpperUneven}}},
                       {});
+}
+
+// The L with a porch roof in its inner corner drawn module by module (a piece under each
+// opening), its elements listed in every order: from the palette's eye and its own, the rays,
+// and one picture.
+TEST_F(ClosedHouseTest, APorchRoofInAnLsInnerCornerShowsOnePictureInEveryListing) {
+  const HouseCase c{&authored_houses::kPorchInLCorner, {kPorchL}};
+  CheckEveryListing(
+      c, authored_houses::WallForms().back().draw(QString::fromUtf8(c.house->description)),
+      {kEyes[0]});
 }
 
 // The same houses from their own eyes every way their walls are drawn (whole, in pieces up to
@@ -1311,6 +1401,11 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
   // north-east, the east window at the south-east. kPorchHouse: the east window flush at the
   // porch's outer corner (3840, 1920), the entrance door at its inner corner with the south wall
   // (2880, 2880); (2880, 1920) the porch's corner inside the house's outline.
+  // kCornerWindowNorthEast: the corner window without a post at the north-east corner, a sash on
+  // each wall, the two walls and both sashes turning there; their inner shoji, 40 tenths inside,
+  // no corner at all. (Drawn in pieces, the north sash's end was pulled onto the east shoji's,
+  // (3800, 0), and the east sash's end onto the north sash's moved one: two edges there, two at
+  // the east sash's far jamb (3840, 960), none at the corner.)
   const CornerCase cases[] = {
       {&authored_houses::kCornerWindowBox,
        kThreeByTwo,
@@ -1320,6 +1415,10 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
        kBoxLessPorch,
        {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 2, 2}, {3840, 1920, 3945, 3, 2},
         {2880, 1920, 3945, 2, 2}, {2880, 2880, 4329, 3, 2}, {0, 2880, 4329, 2, 2}}},
+      {&authored_houses::kCornerWindowNorthEast,
+       kFourByThree,
+       {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 4, 2}, {3840, 2880, 4329, 2, 2},
+        {0, 2880, 4329, 2, 2}}},
   };
   using Edge = std::array<int, 4>;
   for (const CornerCase& c : cases) {
@@ -1426,21 +1525,7 @@ TEST_F(ClosedHouseTest, APorchCutFromACornerShowsWhatTheClosedHouseShows) {
   CheckEveryPlacement(porch, kAllEyes);
   // Its elements listed in every order, drawn module by module (a piece under each opening):
   // the rays and the picture of the house as written, from the palette's eye and its own.
-  const QString byModule = authored_houses::WallForms().back().draw(whole);
-  std::vector<std::vector<closed_house::Stroke>> written;
-  Check(porch, byModule, &written, {kEyes[0]}, Judge::kNone);
-  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
-    SCOPED_TRACE(listing.name);
-    std::vector<std::vector<closed_house::Stroke>> pictures;
-    for (const auto& f : Check(porch, listing.relist(byModule), &pictures, {kEyes[0]}))
-      ADD_FAILURE() << f;
-    ASSERT_EQ(pictures.size(), written.size());
-    for (size_t e = 0; e < pictures.size(); ++e)
-      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
-                                                     AsSegments(pictures[e]), 3, "only as written",
-                                                     listing.name.c_str()))
-        ADD_FAILURE() << d;
-  }
+  CheckEveryListing(porch, authored_houses::WallForms().back().draw(whole), {kEyes[0]});
 }
 
 // ---- a window flush at a corner with its inner shoji ----
@@ -1452,7 +1537,8 @@ const std::vector<PlanPoint> kSixMats{{0, 0}, {1440, 0}, {1440, 1920}, {0, 1920}
 // The boxes with a window on the north wall flush at the north-west corner with its inner
 // shoji, flush there without one, and in the middle of the wall with its shoji; the 和室 with a
 // window with its shoji flush at each of two corners; the 和室 whose corner is a corner window
-// without a post, a sash with its shoji on each wall (fixture header).
+// without a post, a sash with its shoji on each wall; the 洋室 with such a corner window at its
+// north-east corner (fixture header).
 const std::vector<HouseCase>& ShojiCornerCases() {
   static const std::vector<HouseCase> cases{
       {&authored_houses::kShojiCornerBox, {kTwoByTwo}},
@@ -1460,6 +1546,7 @@ const std::vector<HouseCase>& ShojiCornerCases() {
       {&authored_houses::kShojiMidWallBox, {kTwoByTwo}},
       {&authored_houses::kCornerShojiRoofed, {kTwoByThreeDown}},
       {&authored_houses::kPostlessCornerWindow, {kSixMats}},
+      {&authored_houses::kCornerWindowNorthEast, {kFourByThree}},
   };
   return cases;
 }
@@ -1478,7 +1565,10 @@ const std::vector<Eye> kShojiCornerEyes{{45, 50},  {135, 50}, {135, 25}, {105, 5
 // pulled onto that cut, off its wall's line, and stood in the model as a slanting wall in front
 // of its own window: the window was lost but for a narrow pane, with a full-height line at its
 // inner jamb, 54 to 58 px behind the wall from the west-north-west; the 和室's windows likewise,
-// 53 to 69 px.)
+// 53 to 69 px. The north-east corner window without a post, its walls drawn in pieces up to it:
+// the north sash's end was pulled onto the east shoji's, 40 tenths inside the corner, and the
+// east sash's onto it, skewed; with a storey-high line at the east sash's far jamb the house was
+// drawn through, 300 to 360 px a view from the south-east, 0 with the walls drawn whole.)
 TEST_F(ClosedHouseTest, AWindowAtACornerWithItsInnerShojiShowsWhatTheClosedHouseShows) {
   throughTheSave = true;
   for (const HouseCase& c : ShojiCornerCases())
@@ -1488,36 +1578,29 @@ TEST_F(ClosedHouseTest, AWindowAtACornerWithItsInnerShojiShowsWhatTheClosedHouse
       CheckEveryWallForm(c, fromInnerJamb ? authored_houses::WithOpeningsReversed(text) : text,
                          kShojiCornerEyes);
     }
-  // The corner box and the corner window without a post wherever they lie and whichever way
+  // The corner box and the corner windows without a post wherever they lie and whichever way
   // they face: the picture of the house at the origin.
-  for (const HouseCase& c : {ShojiCornerCases()[0], ShojiCornerCases()[4]}) {
+  for (const HouseCase& c :
+       {ShojiCornerCases()[0], ShojiCornerCases()[4], ShojiCornerCases()[5]}) {
     SCOPED_TRACE(c.house->name);
     CheckEveryPlacement(c, {{135, 50}, {105, 50}});
   }
 }
 
-// The box with its corner window and shoji, drawn whole from the inner jamb, its elements
-// listed in every order (the plan input's, each wall and then the columns it added, among
-// them): the rays, and the picture of the order the plan input stores.
+// The box with its corner window and shoji, drawn whole from the inner jamb, and the corner
+// window without a post at the north-east corner, its walls drawn in pieces up to it, their
+// elements listed in every order (the plan input's, each wall and then the columns it added,
+// among them): the rays, and the picture of the order the plan input stores.
 TEST_F(ClosedHouseTest, ACornerWindowWithItsShojiShowsOnePictureInEveryListing) {
   throughTheSave = true;
   const HouseCase box{&authored_houses::kShojiCornerBox, {kTwoByTwo}};
-  const QString text =
-      authored_houses::WithOpeningsReversed(QString::fromUtf8(box.house->description));
-  const std::vector<Eye> eyes{{135, 50}, {105, 50}, {45, 50}};
-  std::vector<std::vector<closed_house::Stroke>> written;
-  Check(box, text, &written, eyes, Judge::kNone);
-  for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
-    SCOPED_TRACE(listing.name);
-    std::vector<std::vector<closed_house::Stroke>> pictures;
-    for (const auto& f : Check(box, listing.relist(text), &pictures, eyes)) ADD_FAILURE() << f;
-    ASSERT_EQ(pictures.size(), written.size());
-    for (size_t e = 0; e < pictures.size(); ++e)
-      for (const auto& d : joined_lines::Differences(AsSegments(written[e]),
-                                                     AsSegments(pictures[e]), 3,
-                                                     "only as written", listing.name.c_str()))
-        ADD_FAILURE() << d;
-  }
+  const QString boxText = QString::fromUtf8(box.house->description);
+  CheckEveryListing(box, authored_houses::WithOpeningsReversed(boxText),
+                    {{135, 50}, {105, 50}, {45, 50}});
+  const HouseCase northEast{&authored_houses::kCornerWindowNorthEast, {kFourByThree}};
+  const QString northEastText = QString::fromUtf8(northEast.house->description);
+  CheckEveryListing(northEast, authored_houses::WithWallsSplitAtOpenings(northEastText),
+                    {{225, 50}, {45, 50}});
 }
 
 // The corner box as an earlier save left it: the west wall cut at the shoji's end, (0, 1920) to
