@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "plan/detail/form_hsnew.h"
 #include "platform/pixel_surface.h"
 #include "tests/fixtures/shutter_box_houses.h"
 #include "tests/plan/detail/detail_wall_forms_fixture.h"
@@ -68,7 +67,7 @@ TEST_F(DetailShutterBoxTest, SashAndBoxStandOutsideTheBoxAtTheNamedEnd) {
         return ((x - at.x1) * (at.x2 - at.x1) + (y - at.y1) * (at.y2 - at.y1)) / L;
       };
       // The rows within 20 units of the sash's line and less than 60 beyond its ends.
-      std::vector<Ends> dotted, long_;
+      std::vector<Ends> dotted, lengthwise;
       for (const Item& r : rows) {
         const Ends e{r[0] / 10.0, r[1] / 10.0, r[2] / 10.0, r[3] / 10.0};
         bool near = true;
@@ -83,7 +82,7 @@ TEST_F(DetailShutterBoxTest, SashAndBoxStandOutsideTheBoxAtTheNamedEnd) {
         const double off2 = shutters::OutOfTheHouse(at, e.x2, e.y2);
         if (r[4] == 1 && span >= 0.9 * L && std::abs(off1 - off2) < 0.2 &&
             std::abs(off1) > kH + 0.5)
-          long_.push_back(e);
+          lengthwise.push_back(e);
       }
       ASSERT_EQ(dotted.size(), 2u);
       for (const Ends& e : dotted) {
@@ -100,8 +99,8 @@ TEST_F(DetailShutterBoxTest, SashAndBoxStandOutsideTheBoxAtTheNamedEnd) {
       const double b2 = shutters::BeyondTheEnd(at, box.x2, box.y2);
       EXPECT_GE(std::min(b1, b2), -6);
       EXPECT_GE(std::max(b1, b2), 40);
-      ASSERT_GE(long_.size(), 2u);
-      for (const Ends& e : long_) EXPECT_GT(shutters::OutOfTheHouse(at, e.x1, e.y1), 0);
+      ASSERT_GE(lengthwise.size(), 2u);
+      for (const Ends& e : lengthwise) EXPECT_GT(shutters::OutOfTheHouse(at, e.x1, e.y1), 0);
     }
   });
 }
