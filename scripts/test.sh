@@ -22,7 +22,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
 rm -rf test-results
 status=0
-ctest --output-on-failure -j "$jobs" --timeout 600 "$@" || status=$?
+# A test program is stopped only when it hangs, at an hour. The longest program takes a few
+# minutes on a quiet machine and 17½ on 8 cores at a load of 23 to 29, so a busy machine makes
+# the run slower, not failed; a hang is still stopped, and named, inside CI's own limit of 90
+# minutes.
+ctest --output-on-failure -j "$jobs" --timeout 3600 "$@" || status=$?
 # ctest counts test programs; each program wrote its tests and their results: the count of
 # tests, and the name of every test that failed (a program that crashed wrote none: ctest's
 # output above names it).

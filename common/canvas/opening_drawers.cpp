@@ -25,6 +25,38 @@ int16_t ExchangedOpeningCode(int16_t kind, int16_t code) {
   return ToInt16(e * 10000 + (1 - d) * 1000 + Mod(code, 1000));
 }
 
+namespace {
+
+// The variant 1-4 of a fitting pattern, 0 for a pattern without a box.
+int ShutterBoxVariant(int16_t pattern) {
+  for (const int first : {5, 17, 23, 29}) {
+    if (pattern >= first && pattern <= first + 3) return pattern - first + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool FindShutterBoxPlace(int16_t pattern, bool vertical, ShutterBoxPlace& place) {
+  const int v = ShutterBoxVariant(pattern);
+  if (v == 0) return false;
+  place.atLargerEnd = v == 3 || v == 4;
+  // The side of the interior-side test: larger y, or the smaller x of a vertical door.
+  const bool testedSide = v == 1 || v == 4;
+  place.towardLarger = vertical ? !testedSide : testedSide;
+  return true;
+}
+
+ShutterBoxAlong AlongTheDoor(const ShutterBoxPlace& place, double x1, double y1, double x2,
+                             double y2) {
+  const bool vertical = x1 == x2;
+  // Whether the door runs towards the larger end; its +n side is then the larger y of a door
+  // along x and the smaller x of one along y.
+  const bool forward = vertical ? y2 > y1 : x2 > x1;
+  return {place.atLargerEnd == forward,
+          vertical ? place.towardLarger != forward : place.towardLarger == forward};
+}
+
 OpeningAxis::OpeningAxis(double x1_, double y1_, double x2, double y2) : x1(x1_), y1(y1_) {
   L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
   dx = L == 0 ? 0 : (x2 - x1) / L;

@@ -28,6 +28,30 @@ int16_t OpeningPattern(int16_t code);
 // the result leaves 16 bits.
 int16_t ExchangedOpeningCode(int16_t kind, int16_t code);
 
+// Where the storm-shutter box (戸袋) of a sliding door stands beside it, on the plan itself and not
+// as the door happened to be drawn. The fitting setting stores a handed storm shutter as one of
+// four variants, the 1st to 4th pattern of each group 5-8, 17-20, 23-26 and 29-32, chosen from
+// 左雨戸 or 右雨戸 and the side the rooms lie on: variants 1 and 4 stand on the side the
+// interior-side test looks at (larger y; the smaller x of a vertical door), which then has no
+// room, 2 and 3 on the other side; variants 1 and 2 at the end with the smaller x (smaller y on
+// a vertical door), 3 and 4 at the other. So the box stands outside, at the end the user named
+// as seen from outside, whichever end the door was clicked from.
+struct ShutterBoxPlace {
+  bool atLargerEnd;   // beside the end with the larger x (larger y on a vertical door)
+  bool towardLarger;  // on the side of larger y (larger x on a vertical door)
+};
+// The place of the box of a door with that pattern, false when the pattern carries none.
+// `vertical`: the door's two ends have the same x.
+bool FindShutterBoxPlace(int16_t pattern, bool vertical, ShutterBoxPlace& place);
+// The same place seen along the door from (x1, y1) to (x2, y2): beside its second end, and on
+// its +n side (the right of that direction on the screen).
+struct ShutterBoxAlong {
+  bool atSecondEnd;
+  bool onRight;
+};
+ShutterBoxAlong AlongTheDoor(const ShutterBoxPlace& place, double x1, double y1, double x2,
+                             double y2);
+
 // The axis of a two-point element: its first end P1, length L, unit direction d from P1 to P2
 // and the normal n = (-dy, dx) (down the screen for an element running to growing x).
 struct OpeningAxis {

@@ -29,40 +29,16 @@ double HalfSize(int16_t mm, int16_t moduleMm) {
   return 48.0 * static_cast<double>(mm) / static_cast<double>(moduleMm);
 }
 
-// The storm shutter's box variant by fitting pattern: 1 at E2 and 4 at E1, both on the left of
-// E1->E2; 2 at the end with the smaller coordinate and 3 at the larger one, both towards
-// smaller y (towards larger x on a vertical door); 0 no box.
-int ShutterBoxVariant(int16_t pattern) {
-  switch (pattern) {
-    case 5: case 17: case 23: case 29: return 1;
-    case 6: case 18: case 24: case 30: return 2;
-    case 7: case 19: case 25: case 31: return 3;
-    case 8: case 20: case 26: case 32: return 4;
-    default: return 0;
-  }
-}
-
-// The box of an axis-parallel door, written in (along, across) coordinates.
+// The box of an axis-parallel door where `at` puts it, written in (along, across) coordinates.
 void AxisShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                    int v, int16_t colour) {
+                    const common::ShutterBoxPlace& at, int16_t colour) {
   const bool vertical = x1 == x2;
   const double along1 = vertical ? y1 : x1;
   const double along2 = vertical ? y2 : x2;
   const double a = vertical ? x1 : y1;
-  double e, g, t;
-  if (v == 1 || v == 4) {
-    e = v == 1 ? along2 : along1;
-    const double other = v == 1 ? along1 : along2;
-    g = e > other ? 1 : -1;
-    // The left of E1->E2: up the canvas for a door running to growing x, towards larger x for
-    // one running down.
-    const double forward = along2 >= along1 ? 1 : -1;
-    t = vertical ? 12 * forward : -12 * forward;
-  } else {
-    e = v == 2 ? std::min(along1, along2) : std::max(along1, along2);
-    g = v == 2 ? -1 : 1;
-    t = vertical ? 12 : -12;
-  }
+  const double e = at.atLargerEnd ? std::max(along1, along2) : std::min(along1, along2);
+  const double g = at.atLargerEnd ? 1 : -1;
+  const double t = at.towardLarger ? 12 : -12;
   auto line = [&](double p1, double q1, double p2, double q2, bool dotted) {
     const int16_t ax = common::CInt(vertical ? q1 : p1), ay = common::CInt(vertical ? p1 : q1);
     const int16_t bx = common::CInt(vertical ? q2 : p2), by = common::CInt(vertical ? p2 : q2);
@@ -76,26 +52,15 @@ void AxisShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, in
   line(e, a + t / 2, e + 36 * g, a + t / 2, true);
 }
 
-// The box of an oblique door, stepped along the door line by its slope k.
+// The box of an oblique door where `at` puts it, stepped along the door line by its slope k.
 void ObliqueShutterBox(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                       int v, int16_t colour) {
+                       const common::ShutterBoxPlace& at, int16_t colour) {
   const double k = static_cast<double>(y2 - y1) / static_cast<double>(x2 - x1);
-  double bx, by;
-  if (v == 1) {
-    bx = x2, by = y2;
-  } else if (v == 4) {
-    bx = x1, by = y1;
-  } else {
-    const bool firstSmaller = x1 < x2;
-    const bool takeFirst = (v == 2) == firstSmaller;
-    bx = takeFirst ? x1 : x2;
-    by = takeFirst ? y1 : y2;
-  }
-  const double otherX = bx == x1 ? x2 : x1;
-  const double outward = bx > otherX ? 1 : -1;
+  const bool takeFirst = at.atLargerEnd == (x1 > x2);
+  const double bx = takeFirst ? x1 : x2, by = takeFirst ? y1 : y2;
+  const double outward = at.atLargerEnd ? 1 : -1;
   const double root = std::sqrt(1 + k * k);
-  const double hs = x1 < x2 ? -1 : 1;
-  const double o = (v == 2 || v == 3) ? -12 : 12 * hs;
+  const double o = at.towardLarger ? 12 : -12;
   const double qx = common::CInt(bx + outward * 44 / root);
   const double qy = common::CInt((qx - bx) * k + by);
   const double ty = common::CInt(o / root);
@@ -184,12 +149,12 @@ void UnderlayDrawSlidingDoor(platform::Surface& s, int16_t x1, int16_t y1, int16
                 colour);
   }
   if (field7 < 0) return;
-  const int v = ShutterBoxVariant(common::OpeningPattern(field6));
-  if (v == 0) return;
+  common::ShutterBoxPlace at;
+  if (!common::FindShutterBoxPlace(common::OpeningPattern(field6), x1 == x2, at)) return;
   if (x1 != x2 && y1 != y2)
-    ObliqueShutterBox(s, x1, y1, x2, y2, v, colour);
+    ObliqueShutterBox(s, x1, y1, x2, y2, at, colour);
   else
-    AxisShutterBox(s, x1, y1, x2, y2, v, colour);
+    AxisShutterBox(s, x1, y1, x2, y2, at, colour);
 }
 
 void UnderlayDrawColumn(platform::Surface& s, int16_t x1, int16_t y1, int16_t x2, int16_t y2,

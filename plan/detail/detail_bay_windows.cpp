@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/canvas/opening_drawers.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
@@ -70,7 +71,8 @@ void FrameLine(PlanProgram& P, DetailWork& w, int16_t ox, int16_t oy, float a1, 
 // Each runs on the fitting segment (the item 20 mm shorter at both ends and 35 mm to its left),
 // whose points stay unrounded: the frame steps measure from w.ox, w.oy.
 
-void SlidingSash(PlanProgram& P, DetailWork& w, int16_t code, int16_t height) {
+void SlidingSash(PlanProgram& P, DetailWork& w, const OutlineItem& it) {
+  const int16_t code = it.code;
   const float L = w.L, m = w.m;
   int16_t N = static_cast<int16_t>((code / 1000) % 10);
   if (N == 0) N = 2;
@@ -98,17 +100,19 @@ void SlidingSash(PlanProgram& P, DetailWork& w, int16_t code, int16_t height) {
     tick(L / 2);
   }
   // The shutter parts belong to a sash, as in the generation: a fitting height above 0.
-  if (height <= 0) return;
+  if (it.height <= 0) return;
   const int16_t pattern = static_cast<int16_t>(code % 100);
   const auto in = [&](std::initializer_list<int16_t> list) {
     for (const int16_t p : list)
       if (p == pattern) return true;
     return false;
   };
-  if (in({6, 8, 18, 20, 24, 26, 30, 32})) {
-    EmitShutterBox(P, w, 0, 50 * m, -48, false);
-  } else if (in({5, 7, 17, 19, 23, 25, 29, 31})) {
-    EmitShutterBox(P, w, 0, 50 * m, -48, true);
+  // The box on the side and at the end its pattern gives, whichever way round the outline runs
+  // along the item; the fitting segment runs as the item does.
+  common::ShutterBoxPlace box;
+  if (common::FindShutterBoxPlace(pattern, it.x1 == it.x2, box)) {
+    const common::ShutterBoxAlong at = common::AlongTheDoor(box, it.x1, it.y1, it.x2, it.y2);
+    EmitShutterBox(P, w, 0, 50 * m, -48, at.atSecondEnd, at.onRight);
   } else if (in({4, 16, 36})) {
     // The shutter line: squares every 5 units along a line 45 mm + 3.6 outside, from 1.6
     // before the start; the start moves unrounded and the count is fixed before the loop.
@@ -259,7 +263,7 @@ void BayWindowFitting(PlanProgram& P, DetailWork& w, const OutlineItem& it) {
     ~Restore() { w.singleOrigin = false; }
   } restore{w};
   switch (k) {
-    case kSlidingDoor: SlidingSash(P, w, it.code, it.height); break;
+    case kSlidingDoor: SlidingSash(P, w, it); break;
     case kSwingDoor: SwingDoor(P, w, it.code, side); break;
     case kSingleSlidingDoor: SingleSlidingDoor(P, w, side); break;
     case kFixedWindow: EmitLeafWithStiles(P, w, 0, w.L, 0, 10); break;

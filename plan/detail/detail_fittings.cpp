@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/canvas/opening_drawers.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
@@ -224,13 +225,17 @@ constexpr BoxLine kShutterBox[18] = {
 
 }  // namespace
 
-void EmitShutterBox(PlanProgram& P, DetailWork& w, float H, float F, float E, bool atEnd) {
+void EmitShutterBox(PlanProgram& P, DetailWork& w, float H, float F, float E, bool atEnd,
+                    bool onRight) {
   const float L = w.L, m = w.m;
   const auto along = [&](Along base, float mm) {
     const float a = (base == Along::H ? H : base == Along::E ? E : L - H) + mm * m;
     return atEnd ? L - a : a;
   };
-  const auto across = [&](Across base, float mm) { return -((base == Across::F ? F : H) + mm * m); };
+  const auto across = [&](Across base, float mm) {
+    const float b = (base == Across::F ? F : H) + mm * m;
+    return onRight ? b : -b;
+  };
   for (const BoxLine& l : kShutterBox) {
     w.a1 = along(l.a1, l.a1Mm);
     w.b1 = across(l.b1, l.b1Mm);
@@ -358,7 +363,23 @@ void SlidingDoorDetail(PlanProgram& P, DetailWork& w) {
     restore();
     return;
   }
-  // The sash variant: the frame moved outside the left face by the right side's room.
+  // The sash variant: the frame moved outside the left face by the right side's room, with its
+  // storm-shutter box beside it. A box that belongs on the element's right (a sash clicked with
+  // the room on its left) turns the element round first, so that sash and box stand on the side
+  // the fitting setting found outside.
+  common::ShutterBoxPlace box;
+  const bool hasBox = common::FindShutterBoxPlace(common::OpeningPattern(w.f6), w.x1 == w.x2, box);
+  if (hasBox && common::AlongTheDoor(box, w.x1, w.y1, w.x2, w.y2).onRight) {
+    common::SwapIntegers(w.x1, w.x2);
+    common::SwapIntegers(w.y1, w.y2);
+    common::SwapIntegers(w.leftClass, w.rightClass);
+    common::SwapIntegers(w.startState, w.endState);
+    rx1 = w.x1;
+    ry1 = w.y1;
+    rx2 = w.x2;
+    ry2 = w.y2;
+    if (!MeasureElementAxis(w)) return;
+  }
   if (w.rightClass == 0 || w.rightClass == 1 || w.rightClass == 3) {
     const bool narrow = w.rightClass == 3;
     const float b = narrow ? H - 15 * m : H - 10 * m;
@@ -402,14 +423,12 @@ void SlidingDoorDetail(PlanProgram& P, DetailWork& w) {
     }
   }
   if (!restore()) return;
-  const int16_t pattern = static_cast<int16_t>(w.f6 % 100);
   const float F = H + (w.rightClass == 2 ? 80 : 50) * m, E = H - 48;
-  if (PatternIn(pattern, {4, 16, 36}))
+  if (PatternIn(static_cast<int16_t>(w.f6 % 100), {4, 16, 36}))
     ShutterLine(P, w);
-  else if (PatternIn(pattern, {6, 8, 18, 20, 24, 26, 30, 32}))
-    EmitShutterBox(P, w, H, F, E, false);
-  else if (PatternIn(pattern, {5, 7, 17, 19, 23, 25, 29, 31}))
-    EmitShutterBox(P, w, H, F, E, true);
+  else if (hasBox)
+    EmitShutterBox(P, w, H, F, E, common::AlongTheDoor(box, w.x1, w.y1, w.x2, w.y2).atSecondEnd,
+                   false);
 }
 
 // ---- the swing door ----

@@ -205,12 +205,14 @@ float DirectionAngle(const DetailWork& w, float px, float py, float qx, float qy
 void EmitLeafWithStiles(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
 void EmitHatchedBand(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
 void EmitHeadOffsetLine(PlanProgram& P, DetailWork& w);
-// The eighteen lines of a shutter box on the left of the current element, at its start or,
-// mirrored, at its end; F and E are the box's depth and its reach behind the start.
 // A quarter arc counter-clockwise from θ0 + arcsin(s′) about (cx, cy), radius r (canvas units).
 void SwingArc(PlanProgram& P, DetailWork& w, float cx, float cy, float r, float theta0,
               float sPrime);
-void EmitShutterBox(PlanProgram& P, DetailWork& w, float H, float F, float E, bool atEnd);
+// The eighteen lines of a shutter box on the left of the current element (mirrored across it
+// onto its right when onRight), at its start or, mirrored, at its end; F and E are the box's
+// depth and its reach behind the start.
+void EmitShutterBox(PlanProgram& P, DetailWork& w, float H, float F, float E, bool atEnd,
+                    bool onRight);
 
 // ---- the element handlers ----
 void WallDetail(PlanProgram& P, DetailWork& w);

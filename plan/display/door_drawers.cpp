@@ -16,25 +16,18 @@ int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 // The angles of the door swings are worked with this value of pi.
 constexpr double kPi = 3.14159;
 
-// Variant 1-4 of the storm-shutter box a fitting pattern carries, 0 for none.
-int ShutterBoxVariant(int pattern) {
-  for (const int first : {5, 17, 23, 29}) {
-    if (pattern >= first && pattern <= first + 3) return pattern - first + 1;
-  }
-  return 0;
-}
-
-// The storm-shutter box 44 units long beside one end of a sliding door, 12 units off its axis.
-void DrawShutterBoxMark(platform::Surface& s, double x1, double y1, double x2, double y2, int m,
-                        int16_t colour) {
-  const int D = (x1 < x2 || (x1 == x2 && y1 < y2)) ? -1 : 1;
+// The storm-shutter box 44 units long beyond one end of a sliding door, 12 units off its axis,
+// where `at` puts it: a side line, an end line (to a third of the depth on a door along an axis)
+// and a dotted centre line.
+void DrawShutterBoxMark(platform::Surface& s, double x1, double y1, double x2, double y2,
+                        const common::ShutterBoxPlace& at, int16_t colour) {
+  const double e = at.towardLarger ? 12.0 : -12.0;
   if (x1 != x2 && y1 != y2) {
-    const bool atSecondEnd = D == -1 ? (m == 1 || m == 3) : (m == 1 || m == 2);
-    const int Bx = R(atSecondEnd ? x2 : x1);
-    const int By = R(atSecondEnd ? y2 : y1);
-    double a = (m == 3 || m == 4) ? 44 : -44;
-    if (m == 1 || m == 4) a *= D;
-    const double e = (m == 2 || m == 3) ? -12.0 : 12.0 * D;
+    // From the end B, 44 units along the door away from it; the depth F square to the door.
+    const bool atFirst = at.atLargerEnd == (x1 > x2);
+    const int Bx = R(atFirst ? x1 : x2);
+    const int By = R(atFirst ? y1 : y2);
+    const double a = at.atLargerEnd ? 44 : -44;
     const double k = (y2 - y1) / (x2 - x1);
     const int F = R(Sgn(e) * std::sqrt(e * e / (k * k + 1)));
     const int px = R(-k * F);
@@ -45,31 +38,26 @@ void DrawShutterBoxMark(platform::Surface& s, double x1, double y1, double x2, d
     PrimDotLine(s, R(Bx + px / 2.0), R(By + F / 2.0), R(Qx + px / 2.0), R(Qy + F / 2.0), colour);
     return;
   }
-  const bool smallerEnd = D == 1 ? (m == 1 || m == 2) : (m == 2 || m == 4);
   if (x1 != x2) {  // horizontal
-    if (smallerEnd) {
+    if (!at.atLargerEnd) {
       const int xa = R(std::min(x1, x2));
-      const double e = m == 2 ? -12.0 : 12.0 * D;
       PrimLine(s, xa, R(y1 + e), xa - 44, R(y1 + e), colour);
       PrimLine(s, xa - 44, R(y1 + e), xa - 44, R(y1 + e / 3), colour);
       PrimDotLine(s, R(xa), R(y1 + e / 2), R(xa - 36), R(y1 + e / 2), colour);
     } else {
       const int xb = R(std::max(x1, x2));
-      const double e = m == 3 ? -12.0 : 12.0 * D;
       PrimLine(s, xb, R(y1 + e), xb + 44, R(y1 + e), colour);
       PrimLine(s, xb + 44, R(y1 + e), xb + 44, R(y1 + e / 3), colour);
       PrimDotLine(s, R(xb), R(y1 + e / 2), R(xb + 36), R(y1 + e / 2), colour);
     }
   } else {  // vertical
-    if (smallerEnd) {
+    if (!at.atLargerEnd) {
       const int ya = R(std::min(y1, y2));
-      const double e = m == 1 ? -12.0 : 12.0;
       PrimLine(s, R(x1 + e), ya, R(x1 + e), ya - 44, colour);
       PrimLine(s, R(x1 + e), ya - 44, R(x1 + e / 3), ya - 44, colour);
       PrimDotLine(s, R(x1 + e / 2), R(ya), R(x1 + e / 2), R(ya - 36), colour);
     } else {
       const int yb = R(std::max(y1, y2));
-      const double e = m == 4 ? -12.0 : 12.0;
       PrimLine(s, R(x1 + e), yb, R(x1 + e), yb + 44, colour);
       PrimLine(s, R(x1 + e), yb + 44, R(x1 + e / 3), yb + 44, colour);
       PrimDotLine(s, R(x1 + e / 2), R(yb), R(x1 + e / 2), R(yb + 36), colour);
@@ -155,8 +143,9 @@ void DrawSlidingDoor(platform::Surface& s, double x1, double y1, double x2, doub
     PrimLine(s, R(x1 + sd * h), R(y1), R(x2 - sd * h), R(y2), colour);
   }
   if (field7 >= 0) {
-    const int m = ShutterBoxVariant(common::OpeningPattern(code));
-    if (m != 0) DrawShutterBoxMark(s, x1, y1, x2, y2, m, colour);
+    common::ShutterBoxPlace at;
+    if (common::FindShutterBoxPlace(common::OpeningPattern(code), x1 == x2, at))
+      DrawShutterBoxMark(s, x1, y1, x2, y2, at, colour);
   }
 }
 

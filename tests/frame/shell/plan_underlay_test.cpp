@@ -93,8 +93,12 @@ TEST_F(PlanUnderlay, ElementKindsAndColours) {
 // The figures of the element drawers as whole calls.
 TEST_F(PlanUnderlay, ElementFigures) {
   const V door = {"Line 200 192 200 208 c0", "Line 103 200 297 200 c0"};
-  const V box = {"Line 300 188 344 188 c0", "Line 344 188 344 196 c0",
-                 "Line:2 300 194 336 194 c0"};
+  // Patterns 5 and 8 put the box below a door along x (larger y), 5 at its smaller end and 8 at
+  // its larger one, whichever end was stored first.
+  const V boxAt100 = {"Line 100 212 56 212 c0", "Line 56 212 56 204 c0",
+                      "Line:2 100 206 64 206 c0"};
+  const V boxAt300 = {"Line 300 212 344 212 c0", "Line 344 212 344 204 c0",
+                      "Line:2 300 206 336 206 c0"};
   const std::string opening = "Line:2 100 200 300 200 c8";
   struct Case {
     const char* what;
@@ -112,10 +116,12 @@ TEST_F(PlanUnderlay, ElementFigures) {
        {"Line 167 192 167 208 c0", "Line 234 192 234 208 c0", "Line 103 200 297 200 c0"}},
       {"two panels", 1000, 2000, 3000, 2000, 2, 0, 0, door},
       {"one panel", 1000, 2000, 3000, 2000, 2, 1000, 0, {"Line 103 200 297 200 c0"}},
-      {"shutter box at E2", 1000, 2000, 3000, 2000, 2, 2005, 0, Join({door, box})},
-      {"shutter box at E1", 1000, 2000, 3000, 2000, 2, 2008, 0,
-       Join({door,
-             {"Line 100 188 56 188 c0", "Line 56 188 56 196 c0", "Line:2 100 194 64 194 c0"}})},
+      {"pattern 5: box at the smaller end, below", 1000, 2000, 3000, 2000, 2, 2005, 0,
+       Join({door, boxAt100})},
+      {"pattern 5 stored right to left", 3000, 2000, 1000, 2000, 2, 2005, 0,
+       Join({{"Line 200 192 200 208 c0", "Line 297 200 103 200 c0"}, boxAt100})},
+      {"pattern 8: box at the larger end, below", 1000, 2000, 3000, 2000, 2, 2008, 0,
+       Join({door, boxAt300})},
       {"pattern 9", 1000, 2000, 3000, 2000, 2, 2009, 0, door},
       {"pattern 10", 1000, 2000, 3000, 2000, 2, 2010, 0, door},
       {"pattern 21", 1000, 2000, 3000, 2000, 2, 2021, 0, door},
@@ -125,9 +131,11 @@ TEST_F(PlanUnderlay, ElementFigures) {
       {"vertical door, box of variant 2 towards larger x", 2000, 1000, 2000, 3000, 2, 2006, 0,
        {"Line 192 200 208 200 c0", "Line 200 103 200 297 c0", "Line 212 100 212 56 c0",
         "Line 212 56 204 56 c0", "Line:2 206 100 206 64 c0"}},
-      {"oblique door with its box at E2", 1000, 1000, 4000, 5000, 2, 2005, 0,
+      // Pattern 5 on an oblique door: at the end with the smaller x (100, 100), 44 units back
+      // along the door to (74, 65), 12 towards larger y: (-9, 7).
+      {"oblique door with its box at its smaller end", 1000, 1000, 4000, 5000, 2, 2005, 0,
        {"Circle 242 308 4 c0", "Line 102 102 398 498 c0", "Line 256 295 244 305 c0",
-        "Line 426 535 435 528 c0", "Line 409 493 435 528 c0", "Line:2 404 496 430 532 c0"}},
+        "Line 74 65 65 72 c0", "Line 91 107 65 72 c0", "Line:2 96 104 70 68 c0"}},
       {"swing door near E1, left", 1000, 2000, 3000, 2000, 4, 0, 0,
        {opening, "Line 105 5 105 197 c0", "Line 106 5 106 197 c0",
         "Arc 106 197 192.2 c0 0 1.5708"}},

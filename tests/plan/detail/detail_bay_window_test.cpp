@@ -108,10 +108,12 @@ TEST_F(DetailBayWindowTest, SashLeavesTicksAndShutterParts) {
   EXPECT_EQ(boxStart[19], (Item{609, 442, 1085, 442, 1}));   // (0, -58 mm)-(8 mm - 48, -58 mm)
   EXPECT_EQ(boxStart[25], (Item{605, 446, 1931, 446, 1}));   // (L + 30 mm, -50 mm)-(-48, -50 mm)
   EXPECT_EQ(boxStart[31], (Item{605, 449, 628, 449, 1}));    // (-48, -45 mm)-(45 mm - 48, ..)
-  // Pattern 5: the same box mirrored behind the end.
-  const std::vector<Item>& boxEnd = fit[8];
-  EXPECT_EQ(boxEnd[19], (Item{1915, 442, 2391, 442, 1}));
-  EXPECT_EQ(boxEnd[25], (Item{1069, 446, 2395, 446, 1}));
+  // Pattern 5: its box stands at the same (west) end but below the front (larger y), on the
+  // item's right: the box of pattern 6 mirrored across the segment (y 472.54): 58 mm (30.59
+  // tenths) and 50 mm (26.37) below it.
+  const std::vector<Item>& boxBelow = fit[8];
+  EXPECT_EQ(boxBelow[19], (Item{609, 503, 1085, 503, 1}));
+  EXPECT_EQ(boxBelow[25], (Item{605, 499, 1931, 499, 1}));
   // Pattern 4: squares of 1.6 units every 5 units from 1.6 before the start, 45 mm + 3.6 out;
   // L2 = 84.69, so counters 1 .. 81: 17 squares.
   const std::vector<Item>& line = fit[9];
@@ -310,11 +312,11 @@ TEST_F(DetailBayWindowTest, AHouseWithTwoBayWindows) {
 }
 
 TEST_F(DetailBayWindowTest, AShutterBoxBeyondTheSheetEndsTheNewPlanOnce) {
-  // A sash with its box behind the end, 48 units (480 tenths) beyond x = 32663: no 16-bit
-  // coordinate holds it. One report, the new plan left unmade, no work file kept behind.
+  // A sash with its box at its east end (pattern 7), 48 units (480 tenths) beyond x = 32663: no
+  // 16-bit coordinate holds it. One report, the new plan left unmade, no work file kept behind.
   AddElement(P, 1, 318, 31800, 0, 32700, 0);
   AddElement(P, 1, 301, 31800, 0, 31800, 500);
-  AddElement(P, 1, 302, 31800, 500, 32700, 500, 5, 900, 1800);
+  AddElement(P, 1, 302, 31800, 500, 32700, 500, 7, 900, 1800);
   AddElement(P, 1, 301, 32700, 500, 32700, 0);
   common::ContentBoxes boxes;
   common::Guard g = P.MakeGuard();

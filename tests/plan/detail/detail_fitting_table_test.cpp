@@ -397,7 +397,11 @@ TEST_F(DetailFittingTableTest, ARunDrawnInFourDirectionsGivesTheSameRows) {
         AddElement(P, 1, kind, x1, y1, x2, y2, f6, f7, 1800);
       };
       element(1, 0, 0, 960, 0, 0, 0);
-      element(o.kind, 960, 0, 1920, 0, o.f6, o.f7);
+      // A storm shutter's pattern names its box's place on the plan: the fitting setting stores
+      // the sash's 右雨戸 (pattern 6 as drawn, outside above it) as 8 once the outside lies on
+      // the reference side of the turned sash (west of it, q 1; below it, q 2).
+      const int16_t turnedF6 = o.kind == 2 && o.f6 == 6 && (q == 1 || q == 2) ? 8 : o.f6;
+      element(o.kind, 960, 0, 1920, 0, turnedF6, o.f7);
       element(1, 1920, 0, 2880, 0, 0, 0);
       int ax = 0, ay = 0, bx = 2880, by = 960;
       turn(q, ax, ay);

@@ -204,16 +204,18 @@ TEST_F(DetailPartWallsTest, ABayFrontDrawnWholeUnderItsFixedWindow) {
 // The same bay with a 出窓2枚戸 of pattern 6 on its front, a fitting height of 900: two leaves on
 // tracks 10 mm either side of the segment, overlapping 60 mm at L/2 (the middle lines y 33 from
 // 1456 to 1638 and y 22 from 1242 to 1424), the 600 mm tick at L/2 (x 1440, y -131 to 186), and
-// the shutter box of pattern 6 behind the item's start: the item runs from the window's second
-// end (the outline's way round), so the box reaches 48 canvas units past x 1669.45, to 2149,
-// beyond the bay's east side, as the sash's shutter parts are laid out; its line 7 runs 50 mm to
-// the item's left (y 54) from L + 30 mm (1195) to there, its line 3 133 mm to the left (y 98) from
-// 8 mm before the start (1674) to 8 mm short of the box's end (2145).
+// the shutter box of pattern 6 (右雨戸 as the fitting setting stores it here, the bay's room
+// beside the front: the box outside, north of the front, at its west end, the right one seen
+// from outside). The item runs from the window's second end (the outline's way round), from
+// 1669.45 to 1210.55 on its segment (y 9 + 35 mm = 27.46), so the box stands behind the item's
+// end, on its right: line 7 runs 50 mm right of the segment (y 1.09) from 30 mm before the start
+// (1685.27) to 48 canvas units past the end (730.55), line 3 133 mm right of it (y -42.69) from
+// 8 mm past the end (1206.33) to 8 mm short of the box's end (734.77).
 TEST_F(DetailPartWallsTest, ABayFrontDrawnWholeUnderItsSlidingSash) {
   const std::vector<Item> items = {
       {1200, 9, 1680, 9, 1},   {1638, 38, 1669, 38, 1},  {1456, 33, 1638, 33, 1},
-      {1242, 22, 1424, 22, 1}, {1440, -131, 1440, 186, 1}, {1195, 54, 2149, 54, 1},
-      {1674, 98, 2145, 98, 1}};
+      {1242, 22, 1424, 22, 1}, {1440, -131, 1440, 186, 1}, {731, 1, 1685, 1, 1},
+      {735, -43, 1206, -43, 1}};
   ExpectBayFrontEveryWay(302, 6, items);
 }
 

@@ -27,13 +27,13 @@ class DetailWallFormsTest : public DetailTest {
     DetailTest::TearDown();
   }
 
-  // The house drawn and saved (with the elements written "# element KIND", see
-  // bay_and_part_wall_houses.h), then a new detailed plan of it through the menu, without the
+  // The house drawn and saved by `save` (by default with the elements written "# element KIND",
+  // see bay_and_part_wall_houses.h), then a new detailed plan of it through the menu, without the
   // plan's own lines: the rows of the five floors.
-  Floors Make(const QString& description) {
+  using Save = bool (*)(platform::Ui&, const QString&, const QString&, QString*);
+  Floors Make(const QString& description, Save save = bay_and_part_wall_houses::DescribeAndSave) {
     QString error;
-    EXPECT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, description, P.Folders(1), &error))
-        << error.toStdString();
+    EXPECT_TRUE(save(ui, description, P.Folders(1), &error)) << error.toStdString();
     const QRegularExpression project(QStringLiteral("^project (\\S+)$"),
                                      QRegularExpression::MultilineOption);
     ChooseProject(project.match(description).captured(1));

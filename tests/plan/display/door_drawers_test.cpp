@@ -33,6 +33,9 @@ TEST(DrawSlidingDoor, PanelsDirectionsAndShutterBoxes) {
   const std::vector<Drawn> boxRight = {{"Line", {96, -12, 140, -12}, 0},
                                        {"Line", {140, -12, 140, -4}, 0},
                                        {"Line", {96, -6, 132, -6}, 0, kDot}};
+  const std::vector<Drawn> boxLeftBelow = {{"Line", {0, 12, -44, 12}, 0},
+                                           {"Line", {-44, 12, -44, 4}, 0},
+                                           {"Line", {0, 6, -36, 6}, 0, kDot}};
   const SlidingCase cases[] = {
       {"two panels", 0, 0, 96, 0, 2000, 0, twoPanel},
       {"panel count 0 reads as 2", 0, 0, 96, 0, 0, 0, twoPanel},
@@ -55,20 +58,27 @@ TEST(DrawSlidingDoor, PanelsDirectionsAndShutterBoxes) {
       {"oblique", 0, 0, 60, 80, 2000, 0,
        {{"Circle", {22, 48, 4}, 0}, {"Line", {2, 2, 58, 78}, 0}, {"Line", {36, 35, 24, 45}, 0}}},
       {"pattern 7 (m 3): box at the larger end", 0, 0, 96, 0, 2007, 0, with(twoPanel, boxRight)},
-      {"pattern 5 (m 1), same end for D = -1", 0, 0, 96, 0, 2005, 0, with(twoPanel, boxRight)},
+      // m 1 and m 4 stand below the axis (larger y), m 1 at the smaller end: the same box
+      // whichever end the door was stored from.
+      {"pattern 5 (m 1): box at the smaller end, below", 0, 0, 96, 0, 2005, 0,
+       with(twoPanel, boxLeftBelow)},
+      {"pattern 5 (m 1), stored right to left: the same box", 96, 0, 0, 0, 2005, 0,
+       {{"Circle", {48, -16, 4}, 0}, {"Line", {48, -8, 48, 8}, 0}, {"Line", {93, 0, 3, 0}, 0},
+        boxLeftBelow[0], boxLeftBelow[1], boxLeftBelow[2]}},
       {"pattern 18 (m 2): box at the smaller end", 0, 0, 96, 0, 2018, 0,
        with(twoPanel, {{"Line", {0, -12, -44, -12}, 0},
                        {"Line", {-44, -12, -44, -4}, 0},
                        {"Line", {0, -6, -36, -6}, 0, kDot}})},
       {"negative field 7 suppresses the box", 0, 0, 96, 0, 2005, -1, twoPanel},
       {"pattern 4 has no box", 0, 0, 96, 0, 2004, 0, twoPanel},
-      {"vertical, pattern 8 (m 4): smaller end", 0, 0, 0, 96, 2008, 0,
+      // On a vertical door m 1 and m 4 stand left of the axis, m 4 at the larger end.
+      {"vertical, pattern 8 (m 4): larger end, on the left", 0, 0, 0, 96, 2008, 0,
        {{"Circle", {-16, 48, 4}, 0},
         {"Line", {-8, 48, 8, 48}, 0},
         {"Line", {0, 3, 0, 93}, 0},
-        {"Line", {12, 0, 12, -44}, 0},
-        {"Line", {12, -44, 4, -44}, 0},
-        {"Line", {6, 0, 6, -36}, 0, kDot}}},
+        {"Line", {-12, 96, -12, 140}, 0},
+        {"Line", {-12, 140, -4, 140}, 0},
+        {"Line", {-6, 96, -6, 132}, 0, kDot}}},
       {"vertical, pattern 31 (m 3): larger end", 0, 0, 0, 96, 2031, 0,
        {{"Circle", {-16, 48, 4}, 0},
         {"Line", {-8, 48, 8, 48}, 0},
@@ -76,16 +86,16 @@ TEST(DrawSlidingDoor, PanelsDirectionsAndShutterBoxes) {
         {"Line", {12, 96, 12, 140}, 0},
         {"Line", {12, 140, 4, 140}, 0},
         {"Line", {6, 96, 6, 132}, 0, kDot}}},
-      // B = P2 (60, 80); k = 4/3; F = R(-7.2) = -7, p = (R(9.33), -7) = (9, -7);
-      // Q = (R(60 + 26.4), R(80 + 4/3 x 26)) = (86, 115); dotted ends on halves: R(64.5) = 64,
-      // R(76.5) = 76, R(90.5) = 90, R(111.5) = 112.
+      // m 1 at the end with the smaller x, B = P1 (0, 0), towards larger y: k = 4/3;
+      // F = R(7.2) = 7, p = (R(-9.33), 7) = (-9, 7); Q = (R(-26.4), R(4/3 x -26)) = (-26, -35);
+      // dotted ends on halves: R(-4.5) = -4, R(3.5) = 4, R(-30.5) = -30, R(-31.5) = -32.
       {"oblique, pattern 5 (m 1)", 0, 0, 60, 80, 2005, 0,
        {{"Circle", {22, 48, 4}, 0},
         {"Line", {2, 2, 58, 78}, 0},
         {"Line", {36, 35, 24, 45}, 0},
-        {"Line", {86, 115, 95, 108}, 0},
-        {"Line", {69, 73, 95, 108}, 0},
-        {"Line", {64, 76, 90, 112}, 0, kDot}}},
+        {"Line", {-26, -35, -35, -28}, 0},
+        {"Line", {-9, 7, -35, -28}, 0},
+        {"Line", {-4, 4, -30, -32}, 0, kDot}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -37,11 +37,14 @@ inline QString ForEveryDrawing(
 
 class HouseFacesTest : public shell_test::ShellTest {
  protected:
-  // The lines of the four faces of the house `description` draws.
-  std::array<std::vector<joined_lines::Segment>, 4> Faces(const QString& description) {
+  // The lines of the four faces of the house `description` draws, `set` (when given) done to
+  // the described house before it is saved.
+  std::array<std::vector<joined_lines::Segment>, 4> Faces(
+      const QString& description, const std::function<void(plan::PlanProgram&)>& set = {}) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
         << error.toStdString();
+    if (set) set(P);
     EXPECT_TRUE(authored_houses::SaveHouse(P));
     P.DrawingMode = plan::kModeElevation;
     P.DrawingCode = 0;

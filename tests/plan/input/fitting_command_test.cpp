@@ -86,6 +86,7 @@ TEST_F(FittingCommandTest, ExteriorFittingStoresThePatternOfItsAccessoriesAndThe
       {"left shutter, room side: digit 3", {3}, kSlidingDoor, {2107, 1800, 1800}},
       {"left shutter, outside: digit 1", {3}, kSwingDoor, {5, 1800, 1800}},
       {"right shutter, room side: digit 2", {4}, kWindow, {106, 1800, 1800}},
+      {"right shutter, outside: digit 4", {4}, kSwingDoor, {8, 1800, 1800}},
       {"both handed shutters: the left one", {3, 4}, kSwingDoor, {5, 1800, 1800}},
       {"screen, handrail and roller shutter", {0, 2, 6}, kSwingDoor, {28, 1800, 1800}},
   };
