@@ -48,7 +48,11 @@ bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t 
       int16_t sx1, sy1, sx2, sy2;
       RoomSide(P, r, sx1, sy1, sx2, sy2);
       const bool overlaps = (sx1 + 4 < ex1 && ex1 < sx2 - 4) || (ex1 <= sx1 + 4 && ex2 > sx1 + 4);
-      if (std::abs(Diff16(sx2, sx1)) >= 1 && overlaps) {
+      // Wholly past an end of the side, what lies deeper than the side's line stands behind
+      // the one looking at the side from the room: the corners of a recess or a closet beside
+      // the room are no part of the face.
+      const bool past = ex1 > sx2 + 4 || ex2 < sx1 - 4;
+      if (std::abs(Diff16(sx2, sx1)) >= 1 && (overlaps || past)) {
         const int16_t mx = common::Middle16(ex1, ex2);
         const int16_t my = common::Middle16(ey1, ey2);
         const double sd = sy1 + static_cast<double>(Diff16(sy2, sy1)) / Diff16(sx2, sx1) *

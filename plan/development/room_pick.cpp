@@ -28,6 +28,8 @@ constexpr int kRoomFields = 8;
 constexpr int16_t kColumn = 3;
 constexpr int16_t kWall = 1;
 constexpr int kStatusField = 5;
+// Where a fitting's end meets a wall's end: the touch of two grid points.
+constexpr double kWallEndTouch = 1;
 
 bool Pickable(int16_t code) {
   return code >= 1 && code <= 22 && code != 6 && code != 12 && code != 18 && code != 19;
@@ -113,10 +115,20 @@ void CompactWithEndColumns(PlanProgram& P) {
                                 {P.PlanElements(3, f, m), P.PlanElements(4, f, m)}};
     bool marked[2] = {false, false};
     for (int j = 1; j <= w - 1 && !(marked[0] && marked[1]); ++j) {
-      if (P.PlanElements(5, f, j) % 100 != kColumn) continue;
-      for (int e = 0; e < 2; ++e)
-        if (P.PlanElements(1, f, j) == ends[e][0] && P.PlanElements(2, f, j) == ends[e][1])
-          marked[e] = true;
+      const int16_t other = P.PlanElements(5, f, j);
+      if (other % 100 == kColumn) {
+        for (int e = 0; e < 2; ++e)
+          if (P.PlanElements(1, f, j) == ends[e][0] && P.PlanElements(2, f, j) == ends[e][1])
+            marked[e] = true;
+      } else if (!common::IsBayElement(other) && common::IsWallOpeningKind(other % 100)) {
+        // A door or window standing on in the wall's line: the wall runs on under it, and the
+        // face shows the fitting's own frame there, not a column.
+        for (int e = 0; e < 2; ++e)
+          if (common::RunsOnFrom(ends[e][0], ends[e][1], ends[1 - e][0], ends[1 - e][1],
+                                 P.PlanElements(1, f, j), P.PlanElements(2, f, j),
+                                 P.PlanElements(3, f, j), P.PlanElements(4, f, j), kWallEndTouch))
+            marked[e] = true;
+      }
     }
     for (int e = 0; e < 2; ++e)
       if (!marked[e]) AppendColumn(P, w++, ends[e][0], ends[e][1]);

@@ -1,12 +1,12 @@
-// The pruning of the picked room's floor to what the room's walls can show: four passes over
-// the sides of the room's box (top, right, bottom, left), each deleting what reaches past that
-// side and what lies behind it.
+// The pruning of the picked room's floor to what the room's walls can show: the floor's walls
+// taken in pieces up to each opening, then four passes over the sides of the room's box (top,
+// right, bottom, left), each deleting what reaches past that side and what lies behind it.
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "plan/development/room_pick.h"
 #include "plan/shell/program.h"
 
@@ -60,17 +60,23 @@ bool Hides(int side, const Span& h, const RoomBox& b, int16_t mx, int16_t my) {
 
 bool IsPlainWall(int16_t code) { return !common::IsBayElement(code) && code % 100 == common::kWall; }
 
-// What stands in a wall line: a wall (not of a bay window), or a fitting, hanging or waist wall,
-// which stand in the line between its pieces or over it.
-bool StandsInWallLine(int16_t code) {
-  const int kind = code % 100;
-  return !common::IsBayElement(code) &&
-         (kind == common::kWall ||
-          common::IsWallOpeningKind(kind, common::WallOpenings::kFittingsAndPartWalls));
+// Whether h lies along the side of the box the pass looks past.
+bool OnSide(int side, const Span& h, const RoomBox& b) {
+  switch (side) {
+    case 1: return h.y1 == b.ymin && h.y2 == b.ymin;
+    case 2: return h.x1 == b.xmax && h.x2 == b.xmax;
+    case 3: return h.y1 == b.ymax && h.y2 == b.ymax;
+    default: return h.x1 == b.xmin && h.x2 == b.xmin;
+  }
 }
 
+// What the walls are taken in pieces up to: the doors and windows, and the hanging and waist
+// walls, which leave the wall open under and over them; the faces draw each as an element of its
+// own standing in the wall.
+constexpr common::WallOpenings kFaceOpenings = common::WallOpenings::kFittingsAndPartWalls;
+
 // The floor's elements as the passes see them, by index: the ends as drawn, the kind (0 once
-// deleted), for a wall beyond the box the whole line it stands in, and the stretches along the
+// deleted), for a wall beyond the box the whole run it stands in, and the stretches along the
 // box's sides of the walls dropped for running on past its corners.
 struct SidePruning {
   SidePruning(PlanProgram& program, const RoomBox& box);
@@ -84,7 +90,7 @@ struct SidePruning {
 
   int16_t Kind(int i) const { return static_cast<int16_t>(code[static_cast<size_t>(i)] % 100); }
   void Delete(int i);
-  void WholeLinesBeyond();
+  void WholeRunsBeyond();
   void StretchAlongASide(int i, const Span& e);
   bool HiddenBehindSide(int side, int i, const Span& e) const;
   void Pass(int side);
@@ -100,7 +106,7 @@ SidePruning::SidePruning(PlanProgram& program, const RoomBox& b) : P(program), b
     code[i] = P.PlanElements(5, f, static_cast<int>(i));
     drawn[i] = Normalised(P, static_cast<int>(i));
   }
-  WholeLinesBeyond();
+  WholeRunsBeyond();
 }
 
 // Deleting sets all nine fields at once: the element is neither visited nor a hider after it.
@@ -109,44 +115,23 @@ void SidePruning::Delete(int i) {
   code[static_cast<size_t>(i)] = 0;
 }
 
-// A wall drawn in pieces (up to its openings, or module by module end to end) is pruned as the
-// same wall drawn whole where it lies beyond the room's box: each of its pieces is judged by the
-// whole line of walls and openings it stands in (in line with it, end to end or overlapping), as
-// the plan holds them before the pruning. A piece would otherwise stay where the whole wall
-// reaches past the box and goes, and its end columns would stretch the faces seen through an
-// open side of the room (a 床の間, a bay) out to the walls beyond it.
-void SidePruning::WholeLinesBeyond() {
-  struct InLine {
-    bool vertical;
-    int16_t at, from, to;
-    size_t i;
-  };
-  std::vector<InLine> lines;
-  for (size_t i = 1; i < drawn.size(); ++i) {
-    if (code[i] % 100 == 0 || !StandsInWallLine(code[i])) continue;
-    const Span& s = drawn[i];
-    if (s.x1 == s.x2 && s.y1 != s.y2) lines.push_back({true, s.x1, s.y1, s.y2, i});
-    else if (s.y1 == s.y2 && s.x1 != s.x2) lines.push_back({false, s.y1, s.x1, s.x2, i});
-  }
-  std::sort(lines.begin(), lines.end(), [](const InLine& l, const InLine& r) {
-    return std::tie(l.vertical, l.at, l.from) < std::tie(r.vertical, r.at, r.from);
-  });
-  for (size_t first = 0; first < lines.size();) {
-    const InLine& head = lines[first];
-    size_t end = first + 1;
-    int16_t to = head.to;
-    for (; end < lines.size() && lines[end].vertical == head.vertical &&
-           lines[end].at == head.at && lines[end].from <= to;
-         ++end)
-      to = std::max(to, lines[end].to);
-    const bool beyond = head.vertical ? (head.at < box.xmin || head.at > box.xmax)
-                                      : (head.at < box.ymin || head.at > box.ymax);
-    for (size_t k = first; beyond && k < end; ++k) {
-      if (!IsPlainWall(code[lines[k].i])) continue;
-      wholeLine[lines[k].i] = head.vertical ? Span{head.at, head.from, head.at, to}
-                                            : Span{head.from, head.at, to, head.at};
-    }
-    first = end;
+// Beyond the room's box a wall is pruned as the whole run of walls and openings it stands in,
+// from joint to joint: the piece of it between two windows goes where the wall reaching past the
+// box goes. Kept, its end columns would stretch the faces seen through an open side of the room
+// (a 床の間, a bay) out to the walls beyond it.
+void SidePruning::WholeRunsBeyond() {
+  const int f = P.CurrentFloor;
+  for (const common::WallRun& run :
+       common::FloorWallRuns(P, P.PlanElements, f, P.PlanElementCount(1, f), kFaceOpenings)) {
+    if (run.bay) continue;
+    Span s{run.x1, run.y1, run.x2, run.y2};
+    if (s.x1 > s.x2) std::swap(s.x1, s.x2);
+    if (s.y1 > s.y2) std::swap(s.y1, s.y2);
+    const bool beyond = s.x1 == s.x2   ? s.x1 < box.xmin || s.x1 > box.xmax
+                        : s.y1 == s.y2 ? s.y1 < box.ymin || s.y1 > box.ymax
+                                       : false;
+    if (!beyond) continue;
+    for (const int w : run.walls) wholeLine[static_cast<size_t>(w)] = s;
   }
 }
 
@@ -166,13 +151,16 @@ void SidePruning::StretchAlongASide(int i, const Span& e) {
   }
 }
 
-// Hanging and waist walls hide nothing.
+// A hanging or waist wall hides only where it stands on the room's side: the side is open under
+// or over it, but the room ends there. Beyond the side, or across a bay's mouth, where the bay is
+// seen through it, it hides nothing.
 bool SidePruning::HiddenBehindSide(int side, int i, const Span& e) const {
   const int16_t mx = common::Middle16(e.x1, e.x2), my = common::Middle16(e.y1, e.y2);
   for (size_t j = 1; j < drawn.size(); ++j) {
     const int16_t kind = Kind(static_cast<int>(j));
-    if (static_cast<int>(j) == i || kind == 0 || kind == common::kHangingWall ||
-        kind == common::kWaistWall)
+    if (static_cast<int>(j) == i || kind == 0) continue;
+    if ((kind == common::kHangingWall || kind == common::kWaistWall) &&
+        (common::IsBayElement(code[j]) || !OnSide(side, drawn[j], box)))
       continue;
     if (Hides(side, drawn[j], box, mx, my)) return true;
   }
@@ -197,6 +185,11 @@ void SidePruning::Pass(int side) {
 }  // namespace
 
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
+  // However the walls were drawn (whole under their openings, in pieces up to them, module by
+  // module), the floor is read as its walls in pieces up to each opening.
+  const int f = P.CurrentFloor;
+  P.PlanElementCount(1, f) = common::ToInt16(
+      common::TakeWallsInPieces(P, P.PlanElements, f, P.PlanElementCount(1, f), kFaceOpenings));
   SidePruning pruning(P, box);
   for (int side = 1; side <= 4; ++side) pruning.Pass(side);
 }

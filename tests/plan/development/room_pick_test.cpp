@@ -157,9 +157,10 @@ TEST_F(RoomPick, OnlyColumnsReadAZeroSecondEndAsTheirFirst) {
 // Beyond the open bottom side of a room (2000..5000 x 3000..6000, walls on its other three
 // sides), a wall at y 8000 reaching past both sides goes with what sticks out, drawn whole or
 // in pieces: module by module its middle pieces lie within the room's span and hide behind no
-// wall, and so do the pieces beside a window standing in it. The window is judged on its own and
-// stays, as over the whole wall. A wall beyond the side that lies within the span (2200..2800 at
-// y 7000) stays, drawn whole or in two pieces, as a wall seen through the open side.
+// wall, and so does the piece between two windows standing in it. The windows are judged on
+// their own and stay, as over the whole wall. A wall beyond the side that lies within the span
+// (2200..2800 at y 7000) stays, drawn whole or in two pieces: the floor's walls are read in
+// pieces up to their openings, so the two pieces are the one wall, in the first one's place.
 TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
   struct Piece {
     int16_t kind;
@@ -174,11 +175,19 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
       {"module by module",
        {{1, 1000, 2000}, {1, 2000, 3500}, {1, 3500, 5000}, {1, 5000, 6000}},
        {{1, 2200, 2500}, {1, 2500, 2800}},
-       {{1, 2200, 7000}, {1, 2500, 7000}}},
+       {{1, 2200, 7000}}},
       {"in pieces up to a window",
        {{1, 1000, 3000}, {6, 3000, 4000}, {1, 4000, 6000}},
        {{1, 2800, 2200}},
        {{6, 3000, 8000}, {1, 2800, 7000}}},
+      {"whole under two windows",
+       {{1, 1000, 6000}, {6, 3000, 3500}, {6, 4000, 4500}},
+       {{1, 2200, 2800}},
+       {{6, 3000, 8000}, {6, 4000, 8000}, {1, 2200, 7000}}},
+      {"in pieces up to two windows",
+       {{1, 1000, 3000}, {6, 3000, 3500}, {1, 3500, 4000}, {6, 4000, 4500}, {1, 4500, 6000}},
+       {{1, 2200, 2800}},
+       {{6, 3000, 8000}, {6, 4000, 8000}, {1, 2200, 7000}}},
   };
   for (const Case& c : cases) {
     ClearFloor();
@@ -225,18 +234,27 @@ TEST_F(RoomPick, ASideWallRunningPastItsCornerStillHidesWhatLiesBehindIt) {
   }
 }
 
-TEST_F(RoomPick, HangingAndWaistWallsHideNothing) {
-  for (int16_t kind : {8, 18}) {
-    P.PlanElements.Fill(0);
-    P.PlanElementCount(1, 1) = 1;
-    P.PlanRooms.Fill(0);
-    P.PlanRoomCount(1) = 1;
+// A hanging or waist wall standing on the room's side (its top side, 2000..5000 at y 3000, with
+// no wall drawn there) hides what lies behind it, as a wall there would: the side is open under
+// or over it, but the room ends there. Standing beyond the side it hides nothing, and neither
+// does a bay's waist wall across the bay's mouth on the side: the bay is seen through it. What
+// it does not hide, the wall at y 2000, stays with its two end columns.
+TEST_F(RoomPick, AHangingOrWaistWallOnTheSideHidesWhatLiesBehindIt) {
+  struct Case {
+    int16_t kind;
+    int y;  // where it stands
+    bool hides;
+  } cases[] = {{8, 3000, true},   {18, 3000, true},   {318, 3000, false},
+               {8, 2500, false},  {18, 2500, false}};
+  for (const Case& c : cases) {
+    ClearFloor();
     AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
-    AddElement(P, 1, kind, 2000, 3000, 5000, 3000);
+    AddElement(P, 1, c.kind, 2000, c.y, 5000, c.y);
     AddWall(P, 1, 2500, 2000, 4500, 2000);
     Prune();
-    ASSERT_EQ(Elements().size(), 4u) << kind;  // both kept, the wall with its two columns
-    EXPECT_EQ(Elements()[1], (std::array<int, 3>{1, 2500, 2000})) << kind;
+    std::vector<std::array<int, 3>> expected = {{c.kind, 2000, c.y}};
+    if (!c.hides) expected.insert(expected.end(), {{1, 2500, 2000}, {3, 2500, 2000}, {3, 4500, 2000}});
+    EXPECT_EQ(Elements(), expected) << c.kind << " at y " << c.y;
   }
 }
 
@@ -250,6 +268,29 @@ TEST_F(RoomPick, EndColumnsOnlyWhereAPlainWallEndHasNone) {
   const std::vector<std::array<int, 3>> expected = {{1, 0, 0},     {3, 0, 0},   {3, 1000, 0},
                                                     {301, 0, 500}, {1, 0, 900}, {3, 0, 900},
                                                     {3, 1000, 900}};
+  EXPECT_EQ(Elements(), expected);
+}
+
+// A wall end where a door or window standing in the wall's line carries it on gets no column:
+// the wall runs on under the fitting (drawn in pieces up to a door, as the pruning takes every
+// wall), and the face shows the fitting's frame there. Where a hanging or waist wall stands on
+// in its line, the wall ends: the passage and the counter get a column at each end. A door
+// meeting a wall's end across it carries nothing on.
+TEST_F(RoomPick, EndColumnsWhereTheWallEndsNotWhereAFittingCarriesItOn) {
+  AddWall(P, 1, 0, 0, 1000, 0);
+  AddElement(P, 1, 2, 1000, 0, 2000, 0);
+  AddWall(P, 1, 3000, 0, 2000, 0);
+  AddWall(P, 1, 0, 900, 1000, 900);
+  AddElement(P, 1, 8, 1000, 900, 2000, 900);
+  AddWall(P, 1, 2000, 900, 3000, 900);
+  AddWall(P, 1, 0, 1800, 1000, 1800);
+  AddElement(P, 1, 4, 1000, 1800, 1000, 2800);
+  CompactWithEndColumns(P);
+  const std::vector<std::array<int, 3>> expected = {
+      {1, 0, 0},       {2, 1000, 0},    {1, 3000, 0},    {1, 0, 900},     {8, 1000, 900},
+      {1, 2000, 900},  {1, 0, 1800},    {4, 1000, 1800}, {3, 0, 0},       {3, 3000, 0},
+      {3, 0, 900},     {3, 1000, 900},  {3, 2000, 900},  {3, 3000, 900},  {3, 0, 1800},
+      {3, 1000, 1800}};
   EXPECT_EQ(Elements(), expected);
 }
 

@@ -1,0 +1,342 @@
+// The development views of rooms whose sides open: into a bay window, through a passage under a
+// hanging wall (垂壁), over a counter on a waist wall (腰壁), into a 床の間 beside a 押入. Each house
+// is drawn as users draw it: the walls whole with the bay's waist wall, the bay's fitting, the
+// part walls and the openings laid over them, in pieces up to each, or module by module, in
+// several listings; as written, moved left of and above the origin and to the lower right, and
+// turned a quarter. The house is saved as a user saves it and each room picked through the plan
+// canvas. Every face is one picture as joined lines, worked by hand (module 1820, wall 105 mm):
+//   - a face of a side `side` tenths between wall centres is side - 56 wide, centred on 5600;
+//   - a plan x lies at 5600 + (x - the room's middle) on face 1 and 5600 - (x - middle) on face
+//     3, a plan y at 5600 + (y - middle) on face 2 and 5600 - (y - middle) on face 4 (tenths);
+//   - a column stands as its two edges a half wall (28) either side, from the ceiling line (2984)
+//     down to the floor line (4230): at the room's corners (the face's sides) and where a wall
+//     ends at a passage or a counter, not where a door or window carries the wall on;
+//   - a hanging wall is its lower edge 450 under the ceiling line (3434), a half wall in from its
+//     ends; a waist wall its top (3702) and a line 20 under it over its length, its ends down to
+//     the floor line and its foot on the floor line: the room ends at them, nothing beyond them is
+//     seen;
+//   - heights in z are mm × 960 / 1820 rounded: 2000 mm 1055, 1800 mm 949, 900 mm 475; a frame
+//     stands a half wall in from its opening's ends, from 4230 less the head down by the height;
+//     a bay's recess reaches 30 above its fitting's head and 50 below its sill, each bay element
+//     across its own width.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
+#include "tests/fixtures/development_room_houses.h"
+#include "tests/plan/development/room_fixture.h"
+#include "tests/support/joined_lines.h"
+
+namespace plan {
+namespace {
+
+namespace houses = bay_and_part_wall_houses;
+using authored_houses::Listed;
+using authored_houses::Listing;
+using joined_lines::Segment;
+using Lines = std::vector<Segment>;
+using PickedFaces = std::array<std::vector<ralvik_test::Item>, 4>;
+
+constexpr int kCeiling = 2984, kFloor = 4230;
+
+Lines Outline(int side) {
+  Lines out;
+  for (const ralvik_test::Item& it : ralvik_test::RoomFace(1, side))
+    out.push_back({double(it[0]), double(it[1]), double(it[2]), double(it[3])});
+  return out;
+}
+Lines Column(int x) {
+  return {{double(x - 28), kCeiling, double(x - 28), kFloor},
+          {double(x + 28), kCeiling, double(x + 28), kFloor}};
+}
+Lines HangingWall(int a, int b) { return {{double(a + 28), 3434, double(b - 28), 3434}}; }
+Lines WaistWall(int a, int b) {
+  return {{double(a), 3702, double(b), 3702}, {double(a), 3722, double(b), 3722},
+          {double(a), kFloor, double(b), kFloor}, {double(a), 3702, double(a), kFloor},
+          {double(b), 3702, double(b), kFloor}};
+}
+Lines Rectangle(int left, int right, int top, int bottom) {
+  const double l = left, r = right, t = top, b = bottom;
+  return {{l, t, r, t}, {r, t, r, b}, {l, b, r, b}, {l, t, l, b}};
+}
+Lines All(std::initializer_list<Lines> parts) {
+  Lines out;
+  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// A face as worked by hand: every solid line, and the opening lines it must hold (all of them,
+// or those a fitting's figure holds among others: a sliding door's leaves are the fitting tests'
+// to work out).
+struct FaceByHand {
+  Lines solid;
+  Lines openings;
+  bool everyOpeningLine = true;
+};
+
+struct RoomByHand {
+  const char* name;
+  int x, y;  // a point inside it, canvas units, the house as written
+  std::array<FaceByHand, 4> faces;
+};
+
+struct Drawing {
+  std::string name;
+  QString description;
+};
+
+// Where the house stands: moved whole modules, and turned a quarter about its ground floor first.
+struct Placement {
+  const char* name;
+  int right, down;
+  bool turned;
+};
+// For a house written right of and below the origin: as written, left of and above the origin,
+// at the lower right, and turned a quarter there and left of and above the origin. The canvas
+// reaches 976 units left of the origin and 489 above it.
+const std::vector<Placement> kEverywhere = {
+    {"as written", 0, 0, false},
+    {"left of and above the origin", -8, -4, false},
+    {"lower right", 8, 6, false},
+    {"turned a quarter", 0, 0, true},
+    {"turned a quarter, left of and above the origin", -8, -4, true},
+};
+
+// The ways a house is drawn: whole as it stands, in pieces up to each opening and module by
+// module, in several listings.
+std::vector<Drawing> DrawnEveryWay(const QString& whole, const QString& inPieces) {
+  using authored_houses::PieceOrder;
+  return {
+      {"whole", whole},
+      {"whole, listed backwards", Listed(whole, Listing::kBackwards)},
+      {"in pieces, openings first",
+       Listed(authored_houses::WithWallsSplitAtOpenings(inPieces), Listing::kOpeningsFirst)},
+      {"by module", authored_houses::WithWallsByModule(whole, PieceOrder::kAlong)},
+      {"by module, every other first, listed backwards",
+       Listed(authored_houses::WithWallsByModule(inPieces, PieceOrder::kAlternate),
+              Listing::kOpeningsFirstBackwards)},
+  };
+}
+
+class RoomSideFaces : public ralvik_test::BoxRoomTest {
+ protected:
+  // The house saved by a program of its own and chosen (its first line names the project), as a
+  // user draws and saves it.
+  void Save(const QString& description) {
+    QString error;
+    EXPECT_TRUE(houses::DescribeAndSave(ui, description, P.Folders(1), &error))
+        << error.toStdString();
+    ChooseProject(description.section('\n', 0, 0).section(' ', 1, 1));
+  }
+
+  // The room under the pointer at (x, y) picked in a new development view ("展開図作成" on the
+  // menu, the click on the plan canvas, No to going on to the editor): its four faces.
+  PickedFaces Pick(float x, float y) {
+    P.DrawingMode = kModeIdle;
+    M().Fmenu4_Click();
+    ui.Answer(platform::MsgResult::No, QStringLiteral("修正作業へ移りますか？"),
+              QStringLiteral("展開図新規作成"));
+    P.FormSakuz().Picture3_MouseMove(0, 0, x, y);
+    P.FormSakuz().Picture3_MouseDown(1, 0, x, y);
+    EXPECT_EQ(P.DrawingMode, kModeIdle);
+    PickedFaces faces;
+    for (int f = 1; f <= 4; ++f) faces[size_t(f - 1)] = Items(f);
+    return faces;
+  }
+
+  static Lines Of(const std::vector<ralvik_test::Item>& items, int16_t kind) {
+    Lines out;
+    for (const ralvik_test::Item& it : items)
+      if (it[4] == kind) out.push_back({double(it[0]), double(it[1]), double(it[2]), double(it[3])});
+    return out;
+  }
+  static std::string Told(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+  }
+
+  // Every room of the house drawn every way and placed everywhere, `depth` the largest y of a
+  // ground-floor wall (where a turn puts the house): each face as worked by hand, and the same
+  // picture as the first drawing's.
+  void ExpectEveryWay(const std::vector<Drawing>& drawings, const std::vector<Placement>& places,
+                      int depth, const std::vector<RoomByHand>& rooms) {
+    std::vector<std::array<Lines, 4>> first(rooms.size());
+    bool firstTaken = false;
+    for (const Drawing& drawing : drawings)
+      for (const Placement& at : places) {
+        SCOPED_TRACE(drawing.name + ", " + at.name);
+        QString house = drawing.description;
+        if (at.turned) house = authored_houses::Turned(house);
+        Save(authored_houses::Moved(house, at.right, at.down));
+        for (size_t r = 0; r < rooms.size(); ++r) {
+          const RoomByHand& room = rooms[r];
+          // Turned a quarter, (x, y) goes to (depth - y, x) and each side to the next face.
+          const int x = at.turned ? depth - room.y : room.x, y = at.turned ? room.x : room.y;
+          const PickedFaces seen = Pick(float(x + 96 * at.right), float(y + 96 * at.down));
+          for (size_t f = 0; f < 4; ++f) {
+            SCOPED_TRACE(std::string(room.name) + ", face " + std::to_string(f + 1));
+            const size_t drawn = at.turned ? (f + 3) % 4 : f;
+            const FaceByHand& want = room.faces[drawn];
+            // A line of a fitting may be drawn as a solid line standing on it (a frame's foot on
+            // the floor line, its side on a column's edge): the face is one picture.
+            const Lines solid = Of(seen[f], 1), openings = Of(seen[f], kFittingLine);
+            const Lines picture = All({solid, openings}), byHand = All({want.solid, want.openings});
+            const auto missing = joined_lines::Uncovered(byHand, picture, 1.0, "by hand");
+            EXPECT_TRUE(missing.empty()) << Told(missing);
+            const auto more = joined_lines::Uncovered(solid, want.solid, 1.0, "drawn");
+            EXPECT_TRUE(more.empty()) << Told(more);
+            if (want.everyOpeningLine) {
+              const auto moreOpenings = joined_lines::Uncovered(openings, byHand, 1.0, "drawn");
+              EXPECT_TRUE(moreOpenings.empty()) << Told(moreOpenings);
+            }
+            if (!firstTaken) {
+              first[r][drawn] = picture;
+            } else {
+              const auto other =
+                  joined_lines::Differences(picture, first[r][drawn], 1.0, "here", "first");
+              EXPECT_TRUE(other.empty()) << Told(other);
+            }
+          }
+        }
+        firstTaken = true;
+      }
+  }
+};
+
+// kBayNorth's 洋室 (0..2880 x 480..2400, middle x 1440), its bay on the north wall: 960..1920 with
+// the fitting 1200..1680 (900 high under an 1800 head: 3281..3756) on its front. Face 1 shows
+// the bay: each element's recess from 3251 down to 3806 (the front's two stretches borrowing the
+// fitting's heights), 5120..5360, 5360..5840 and 5840..6080, and the fitting's frame 5388..5812
+// in it; the house wall open across the bay's mouth, whether drawn whole under the bay's waist
+// wall or in pieces up to it. Face 3 shows the sliding window south (960..1920, 1800 under 2000):
+// its frame 5148..6052, 3175..4124.
+std::vector<RoomByHand> BayRoom(const Lines& fitting, bool everyLine) {
+  const Lines recess = All({Rectangle(5120, 5360, 3251, 3806), Rectangle(5360, 5840, 3251, 3806),
+                            Rectangle(5840, 6080, 3251, 3806)});
+  return {{"洋室", 144, 144,
+           {{{Outline(2880), All({recess, Rectangle(5388, 5812, 3281, 3756), fitting}), everyLine},
+             {Outline(1920), {}},
+             {Outline(2880), Rectangle(5148, 6052, 3175, 4124), false},
+             {Outline(1920), {}}}}}};
+}
+
+std::vector<Drawing> BayDrawings(int kind, int field6) {
+  const QString bay = QString::fromUtf8(houses::kBayNorth);
+  return DrawnEveryWay(bay + houses::BayFront(kind, field6, 900, 1800, true),
+                       bay + houses::BayFront(kind, field6, 900, 1800, false));
+}
+
+// The bay's front under its 出窓2枚戸 drawn whole or in pieces up to it, the house wall whole
+// under the bay's waist wall across the mouth or in pieces up to it: the bay's recess across its
+// whole width with the sash's frame in it.
+TEST_F(RoomSideFaces, ABayWithItsSlidingSashIsOneRecessHoweverItsWallsAreDrawn) {
+  ExpectEveryWay(BayDrawings(302, 2102), kEverywhere, 240, BayRoom({}, false));
+}
+
+// The same bay with its 出窓ﾌｨｯｸｽ: the fixed window's frame and the frame 20 inside it are every
+// opening line of the face.
+TEST_F(RoomSideFaces, ABayWithItsFixedWindowIsOneRecessHoweverItsWallsAreDrawn) {
+  ExpectEveryWay(BayDrawings(306, 101), kEverywhere, 240, BayRoom(Rectangle(5408, 5792, 3301, 3736), true));
+}
+
+// kPassage: a 和室, an LDK and a 台所, each 1920 square (y 0..1920, middle 960), a hanging wall
+// over the passage from the 和室 into the LDK (x 1920, y 480..1440) and a waist wall under the
+// counter between the LDK and the 台所 (x 3840, y 240..1200), each on a partition drawn whole
+// from the north wall to the south one or in pieces up to it. The LDK's west face shows the
+// passage at 5120..6080 (6080..5120 seen from the 和室, on its east face), its east face the
+// counter at 4880..5840 (6320..5360 on the 台所's west face): a column at each end, the hanging
+// wall's edge or the waist wall, and nothing beyond them: the 和室's and the 台所's walls and
+// windows stay out of the LDK's faces. South the LDK's sliding window 2400..3360 and the 和室's
+// 480..1440 (1800 under 2000): frames 5148..6052, 3175..4124; north the 台所's window 4320..5280
+// (a fixed window, 900 under 2000): its frames 5148..6052, 3175..3650 and 20 inside.
+TEST_F(RoomSideFaces, APassageAndACounterOpenTheRoomWhereItEnds) {
+  const QString passage = QString::fromUtf8(houses::kPassage);
+  const Lines side = Outline(1920);
+  const Lines southWindow = Rectangle(5148, 6052, 3175, 4124);
+  const std::vector<RoomByHand> rooms = {
+      {"LDK", 288, 96,
+       {{{side, {}},
+         {All({side, Column(4880), Column(5840), WaistWall(4880, 5840)}), {}},
+         {side, southWindow, false},
+         {All({side, Column(5120), Column(6080), HangingWall(5120, 6080)}), {}}}}},
+      {"和室", 96, 96,
+       {{{side, {}},
+         {All({side, Column(5120), Column(6080), HangingWall(5120, 6080)}), {}},
+         {side, southWindow, false},
+         {side, {}}}}},
+      {"台所", 480, 96,
+       {{{side, All({Rectangle(5148, 6052, 3175, 3650), Rectangle(5168, 6032, 3195, 3630)})},
+         {side, {}},
+         {side, {}},
+         {All({side, Column(5360), Column(6320), WaistWall(5360, 6320)}), {}}}}},
+  };
+  ExpectEveryWay(DrawnEveryWay(passage, passage), kEverywhere, 192, rooms);
+}
+
+// kHallBesideLdk, left of and above the origin as written. The hall (x -5440..-4480, y -4410..
+// -570, middle -2490) is 904 wide on faces 1 and 3 and 3784 on faces 2 and 4, not running on
+// through the passage to the LDK's west wall: its west face shows the column of the T at -3450
+// (6560), the passage -2970..-2010 (6080..5120) with a column at each end and the hanging wall's
+// edge, and no column at the door into the LDK (-1530..-1050, a registered shape, which draws
+// nothing without the fitting library), nor at the entrance door on its south face. The LDK
+// (x -9280..-5440, middle -7360; y -3450..-570, middle -2010): its north face the counter
+// -8320..-6400 (4640..6560) with a column at each end, and none of the 台所's north window
+// beyond it; its east face the passage (4640..5600); south and west its sliding windows
+// (-7840..-6400 and -2010..-1050, 1800 under 2000): frames 4668..6052 and 4668..5572,
+// 3175..4124.
+TEST_F(RoomSideFaces, AHallOpenToTheLdkUnderAHangingWallEndsAtThePassage) {
+  const QString hall = QString::fromUtf8(development_rooms::kHallBesideLdk.description);
+  const std::vector<RoomByHand> rooms = {
+      {"hall", -496, -249,
+       {{{Outline(960), {}},
+         {Outline(3840), {}},
+         {Outline(960), {}},
+         {All({Outline(3840), Column(6560), Column(5120), Column(6080), HangingWall(5120, 6080)}),
+          {}}}}},
+      {"LDK", -736, -201,
+       {{{All({Outline(3840), Column(4640), Column(6560), WaistWall(4640, 6560)}), {}},
+         {All({Outline(2880), Column(4640), Column(5600), HangingWall(4640, 5600)}), {}},
+         {Outline(3840), Rectangle(4668, 6052, 3175, 4124), false},
+         {Outline(2880), Rectangle(4668, 5572, 3175, 4124), false}}}},
+  };
+  // Written left of and above the origin: moved to the lower right, and turned a quarter (to x
+  // 57..441, y -928..-448) and moved down into the canvas, there and at the lower right.
+  const std::vector<Placement> places = {
+      {"as written", 0, 0, false},
+      {"lower right", 16, 8, false},
+      {"turned a quarter", 0, 6, true},
+      {"turned a quarter, lower right", 8, 10, true},
+  };
+  ExpectEveryWay(DrawnEveryWay(hall, hall), places, 0, rooms);
+}
+
+// kJapaneseWingHouse's 和室 (0..1920 x 480..2400, middle x 960), open to the 床の間 (0..960 x
+// 0..480) over the west half of its north side, the 押入 behind fusuma over the east half. Its
+// west wall runs on into the 床の間 to the recess's back: the west face is 2400 long (middle y
+// 1200), ending at the back's corner column, with the 床柱 (the column at the mouth's east end,
+// y 480: 6320) and the window on it (960..1920, 900 under 2000, a fixed window: frames
+// 4908..5812, 3175..3650 and 20 inside). Its east face ends at the 押入's fusuma: what stands
+// beyond it, the 床の間's back corners, lies behind one looking east from the room; the column of
+// the T where the 洗面's wall meets it (y 1920, middle 1440: 6080) stands in it. North the
+// 床柱 (x 960: 5600) and the fusuma (960..1920, 1800 under 1800): frame 5628..6532, 3281..4230;
+// south the 縁側's shoji (240..1680): frame 4908..6292, 3281..4230.
+TEST_F(RoomSideFaces, AJapaneseRoomsWestFaceRunsIntoItsRecessItsEastFaceEndsAtTheCloset) {
+  const QString wing = QString::fromUtf8(development_rooms::kJapaneseWingHouse.description);
+  const std::vector<RoomByHand> rooms = {
+      {"和室", 96, 144,
+       {{{All({Outline(1920), Column(5600)}), Rectangle(5628, 6532, 3281, 4230), false},
+         {All({Outline(1920), Column(6080)}), {}},
+         {Outline(1920), Rectangle(4908, 6292, 3281, 4230), false},
+         {All({Outline(2400), Column(6320)}),
+          All({Rectangle(4908, 5812, 3175, 3650), Rectangle(4928, 5792, 3195, 3630)})}}}},
+  };
+  ExpectEveryWay(DrawnEveryWay(wing, wing), kEverywhere, 480, rooms);
+}
+
+}  // namespace
+}  // namespace plan
