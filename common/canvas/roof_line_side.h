@@ -41,7 +41,8 @@ enum class RoofLineSide {
   kWall,       // a wall of the house along it: a room whose walls rise past it, or the room at
                // whose outer wall it lies from end to end under its own roof
   kOverRooms,  // rooms it stands over: under a lower roof of their own, under its own roof on
-               // both sides, or under its own roof with the line standing outside them
+               // both sides, under its own roof with the line standing outside them, or one
+               // room reaching out on both sides of it (roofed beyond it or not)
 };
 
 // What stands beside line n of L, looked at 78 tenths either side of its middle.
