@@ -246,12 +246,12 @@ RoofLineSide WhatStandsBeside(const PlanTables& T, const RoofPlanLines& L, int n
   return SideAt(T, L, e, floor, CInt((e.x1 + e.x2) / 2.0), CInt((e.y1 + e.y2) / 2.0));
 }
 
-std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n) {
-  const int floor = StoreyOf(T, L, n);
-  if (floor == 0) return {{0, 1, RoofLineSide::kNothing}};
+std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n, int onFloor) {
+  const int floor = onFloor != 0 ? onFloor : StoreyOf(T, L, n);
+  if (floor < 1 || floor > kFloors) return {{0, 1, RoofLineSide::kNothing}};
   const LineEnds e = EndsOf(L, n);
   const double length = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
-  if (length == 0) return {{0, 1, WhatStandsBeside(T, L, n)}};
+  if (length == 0) return {{0, 1, SideAt(T, L, e, floor, e.x1, e.y1)}};
   // What the probes meet changes only where they cross a room's side or a roof line of the
   // storey: the stretches between are each looked at in their middle.
   std::vector<double> at{0, 1};

@@ -56,7 +56,8 @@ struct RoofLineStretch {
 };
 // Line n of L in stretches along which what stands beside it stays the same, in order, each
 // looked at as the middle of the line is; none shorter than the distance the probes stand off
-// the line (such a bit goes with its longer neighbour).
-std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n);
+// the line (such a bit goes with its longer neighbour). The rooms and roofs are those of
+// `floor`; 0 takes the storey at the line's height.
+std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n, int floor = 0);
 
 }  // namespace common
