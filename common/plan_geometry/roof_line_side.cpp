@@ -199,7 +199,19 @@ ProbeRoof RoofOverProbe(const PlanTables& T, const RoofPlanLines& L, const LineE
 RoofLineSide SideAt(const PlanTables& T, const RoofPlanLines& L, const LineEnds& e, int floor, double mx,
                     double my) {
   const RoomProbes probes = ProbeBeside(T, e, floor, mx, my);
-  const ProbeRoof a = RoofOverProbe(T, L, e, floor, probes, 0), b = RoofOverProbe(T, L, e, floor, probes, 1);
+  ProbeRoof a = RoofOverProbe(T, L, e, floor, probes, 0), b = RoofOverProbe(T, L, e, floor, probes, 1);
+  // A room on both sides of the line runs on under it: the line stands over that room, not
+  // along its wall, roofed beyond the line or not (a bay deeper than the eaves' overhang, under
+  // no roof of its own, reaches out past them).
+  const auto shareARoom = [&] {
+    for (int r : probes.rooms[0])
+      if (std::find(probes.rooms[1].begin(), probes.rooms[1].end(), r) != probes.rooms[1].end()) return true;
+    return false;
+  };
+  if ((a == ProbeRoof::kUnroofed || b == ProbeRoof::kUnroofed) && shareARoom()) {
+    if (a == ProbeRoof::kUnroofed) a = ProbeRoof::kUnderLine;
+    if (b == ProbeRoof::kUnroofed) b = ProbeRoof::kUnderLine;
+  }
   if (a == ProbeRoof::kNoRoom && b == ProbeRoof::kNoRoom) return RoofLineSide::kNothing;
   // A room whose walls stand up past the line, or may (no roof over it yet): a wall along it.
   for (ProbeRoof r : {a, b})
@@ -234,12 +246,12 @@ RoofLineSide WhatStandsBeside(const PlanTables& T, const RoofPlanLines& L, int n
   return SideAt(T, L, e, floor, CInt((e.x1 + e.x2) / 2.0), CInt((e.y1 + e.y2) / 2.0));
 }
 
-std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n) {
-  const int floor = StoreyOf(T, L, n);
-  if (floor == 0) return {{0, 1, RoofLineSide::kNothing}};
+std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n, int onFloor) {
+  const int floor = onFloor != 0 ? onFloor : StoreyOf(T, L, n);
+  if (floor < 1 || floor > kFloors) return {{0, 1, RoofLineSide::kNothing}};
   const LineEnds e = EndsOf(L, n);
   const double length = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
-  if (length == 0) return {{0, 1, WhatStandsBeside(T, L, n)}};
+  if (length == 0) return {{0, 1, SideAt(T, L, e, floor, e.x1, e.y1)}};
   // What the probes meet changes only where they cross a room's side or a roof line of the
   // storey: the stretches between are each looked at in their middle.
   std::vector<double> at{0, 1};

@@ -41,7 +41,8 @@ enum class RoofLineSide {
   kWall,       // a wall of the house along it: a room whose walls rise past it, or the room at
                // whose outer wall it lies from end to end under its own roof
   kOverRooms,  // rooms it stands over: under a lower roof of their own, under its own roof on
-               // both sides, or under its own roof with the line standing outside them
+               // both sides, under its own roof with the line standing outside them, or one
+               // room reaching out on both sides of it (roofed beyond it or not)
 };
 
 // What stands beside line n of L, looked at 78 tenths either side of its middle.
@@ -55,7 +56,8 @@ struct RoofLineStretch {
 };
 // Line n of L in stretches along which what stands beside it stays the same, in order, each
 // looked at as the middle of the line is; none shorter than the distance the probes stand off
-// the line (such a bit goes with its longer neighbour).
-std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n);
+// the line (such a bit goes with its longer neighbour). The rooms and roofs are those of
+// `floor`; 0 takes the storey at the line's height.
+std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlanLines& L, int n, int floor = 0);
 
 }  // namespace common

@@ -1,8 +1,9 @@
-// A roof edge that the roof plan made a wall abutment abuts only where the wall stands: a
-// lean-to's top edge running on past the ends of the upper wall it rises to (under the upper
-// eaves, or over the other lean-to's verge at a corner) is written in stretches, the abutment
-// along the wall and, past it, what the edge is where no room lies beside it: the top edge of a
-// shed (finished as a verge), the eaves of a face falling to it, or a verge where it slopes.
+// A roof edge that the roof plan made a wall abutment (or that abuts the higher face beyond it)
+// abuts only where the wall stands, however high: a lean-to's top edge running on past the
+// ends of the wall it rises to (under the upper eaves, or over the other lean-to's verge at a
+// corner) is written in stretches, the abutment along the wall and, past it, what the edge is
+// where no room lies beside it: the top edge of a shed (finished as a verge), the eaves of a
+// face falling to it, or a verge where it slopes.
 // The roof plan keeps one kind a line, the one its middle has. An abutment stored over rooms it
 // stands over, along no wall, is written as what the roof plan's next pass makes of it.
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "common/plan_geometry/roof_line_side.h"
 #include "common/files/plan_tables.h"
+#include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_line_steps.h"
 #include "frame/shell/program.h"
 
@@ -22,11 +24,13 @@ namespace {
 
 constexpr int16_t kStretchEaves = 1, kStretchVerge = 2, kStretchWall = 6, kStretchRisingWall = 7;
 
-// The roof plan's line of face f and kind `kind` that edge E lies along; 0 for none.
-int PlanLineUnder(const RoofLinesWork& W, int f, const EdgeLine& E, int16_t kind) {
+// The roof plan's line of face f that edge E lies along, whatever the roof plan made it (a
+// lean-to's top edge standing higher than its storey's girders is a ridge there, an abutment
+// once the face beyond is seen to stand higher); 0 for none.
+int PlanLineUnder(const RoofLinesWork& W, int f, const EdgeLine& E) {
   for (int n = 1; n < W.RoofPlanCounts(1); ++n) {
     const int16_t f7 = W.PlanRoofLines(7, n);
-    if (f7 / 100 != f || f7 % 100 != kind) continue;
+    if (f7 == 0 || f7 / 100 != f) continue;
     const double ax = W.PlanRoofLines(1, n), ay = W.PlanRoofLines(2, n);
     const double bx = W.PlanRoofLines(4, n), by = W.PlanRoofLines(5, n);
     if (common::LiesOnElement(E.x1, E.y1, ax, ay, bx, by, kEdgeTolerance) &&
@@ -48,12 +52,19 @@ std::vector<KindedEdge> AbutmentStretches(const FrameProgram& P, const RoofLines
                                           int16_t kind) {
   const std::vector<KindedEdge> whole{{E, kind}};
   if (kind != kStretchWall && kind != kStretchRisingWall) return whole;
-  const int n = PlanLineUnder(W, f, E, kind);
+  const int n = PlanLineUnder(W, f, E);
   if (n == 0) return whole;
   const common::RoofPlanLines lines(W.PlanRoofLines, W.RoofPlanCounts(1) - 1, W.RoofPlanCounts(3));
-  const std::vector<common::RoofLineStretch> stretches = common::StretchesBeside(P, lines, n);
+  std::vector<common::RoofLineStretch> stretches = common::StretchesBeside(P, lines, n);
   const auto wall = [](const common::RoofLineStretch& s) { return s.side == common::RoofLineSide::kWall; };
   const auto overRooms = [](const common::RoofLineStretch& s) { return s.side == common::RoofLineSide::kOverRooms; };
+  const auto nothing = [](const common::RoofLineStretch& s) { return s.side == common::RoofLineSide::kNothing; };
+  // No room of the storey at the edge's height beside it (a lower roof whose top stands above
+  // its storey's girders, where no floor above stands beside it): the wall it abuts rises from
+  // the roof's own floor, under a higher roof of that floor.
+  const int ownFloor = common::Mod(lines(8, n), 10);
+  if (std::all_of(stretches.begin(), stretches.end(), nothing) && ownFloor >= 1)
+    stretches = common::StretchesBeside(P, lines, n, ownFloor);
   // A wall beside it all along, or no room beside it at all (a room since deleted: the roof plan
   // keeps the abutment), leaves the edge as the roof plan made it.
   if (std::all_of(stretches.begin(), stretches.end(), wall)) return whole;

@@ -54,10 +54,9 @@ struct ElementProbes {
   double Y(double t, int side) const { return ay + t * (by - ay) + side * oy; }
 };
 
-ElementProbes ProbesOf(const FrameProgram& P, int f, int e) {
+ElementProbes ProbesAlong(double ax, double ay, double bx, double by) {
   ElementProbes p;
-  p.ax = P.PlanElements(1, f, e), p.ay = P.PlanElements(2, f, e);
-  p.bx = P.PlanElements(3, f, e), p.by = P.PlanElements(4, f, e);
+  p.ax = ax, p.ay = ay, p.bx = bx, p.by = by;
   if (std::abs(p.ax - p.bx) < kStraightLimit) {
     p.ox = -kProbeDistance;
   } else if (std::abs(p.ay - p.by) < kStraightLimit) {
@@ -68,6 +67,11 @@ ElementProbes ProbesOf(const FrameProgram& P, int f, int e) {
     p.ox = -s * d, p.oy = d;
   }
   return p;
+}
+
+ElementProbes ProbesOf(const FrameProgram& P, int f, int e) {
+  return ProbesAlong(P.PlanElements(1, f, e), P.PlanElements(2, f, e), P.PlanElements(3, f, e),
+                     P.PlanElements(4, f, e));
 }
 
 bool BothProbesInRooms(const FrameProgram& P, int f, const ElementProbes& p, double t) {
@@ -89,6 +93,16 @@ void CrossingsWithSide(const ElementProbes& p, double cx, double cy, double dx, 
 }
 
 }  // namespace
+
+bool RoomSideOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by, double& nx, double& ny) {
+  const ElementProbes p = ProbesAlong(ax, ay, bx, by);
+  const bool first = InSomeRoom(P, f, p.X(0.5, 1), p.Y(0.5, 1));
+  if (first == InSomeRoom(P, f, p.X(0.5, -1), p.Y(0.5, -1))) return false;
+  const double side = first ? 1 : -1, length = std::hypot(p.ox, p.oy);
+  nx = side * p.ox / length;
+  ny = side * p.oy / length;
+  return true;
+}
 
 bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
   if (IsColumn(P.PlanElements(5, f, e) % 100)) return true;

@@ -1,14 +1,18 @@
 // The exterior wall heights under the roof faces: every wall piece starts at its floor's level
-// or on a roof face below it and ends at the next floor's level or on a face above it; a piece
-// whose ends lie under different faces is cut where it crosses the outline of one of them.
-// The pieces' areas add up to WallAreaSum, floor 1's lengths to FirstFloorWallLength.
+// or on a roof face below it and ends at the next floor's level or on the roof over its room; a
+// piece whose ends lie under different faces is cut where it crosses the outline of one of them.
+// The walls that close the roof's steps, and those that stand on a lower roof up to a higher one
+// running on over it, count with them. The areas add up to WallAreaSum, floor 1's lengths to
+// FirstFloorWallLength.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "common/files/plan_tables.h"
 #include "common/plan_geometry/roof_step.h"
 #include "common/vb/vb_numeric.h"
+#include "frame/roof/roof_line_steps.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
@@ -77,6 +81,45 @@ bool SplitSegmentAtFace(RoofLinesWork& W, FloorHeightWork& H, int s, int g) {
   return false;
 }
 
+// The side of a piece its floor's rooms lie on: the unit normal towards them, when they lie on
+// one side only.
+struct RoomSide {
+  bool known = false;
+  double nx = 0, ny = 0;
+};
+
+// How far into the room, and along the piece from its end, a face must reach to stand over the
+// room side of a wall: past the tolerance within which a point still lies on a face's outline.
+constexpr double kIntoRoom = 40;
+
+// Whether face f stands over the room side of piece s at its end `end` (1 or 2; 0 its middle),
+// a little into the room from the wall. A roof that only meets the wall from outside (a lower
+// roof's top edge along it: a wing's or a bay's roof running on past its own walls, a porch
+// roof) does not bound the wall: the wall rises past it to the roof over its room.
+bool OverRoomSide(RoofLinesWork& W, const FloorHeightWork& H, int s, const RoomSide& side, int f, int end) {
+  if (!side.known) return true;
+  const auto& S = H.SegmentWork;
+  const double ax = S(1, s), ay = S(2, s), bx = S(3, s), by = S(4, s);
+  const double length = std::hypot(bx - ax, by - ay);
+  const double along = length > 0 ? std::min(kIntoRoom, length / 2) / length : 0;
+  const double t = end == 1 ? along : end == 2 ? 1 - along : 0.5;
+  W.SegBX = ax + t * (bx - ax) + kIntoRoom * side.nx;
+  W.SegBY = ay + t * (by - ay) + kIntoRoom * side.ny;
+  W.FaceIndex = static_cast<int16_t>(f);
+  PointInRoofFace(W);
+  return W.InsideFace == 1;
+}
+
+// Whether a face at height h bounds a wall from above better than the one found so far at
+// `found` (kNone: none yet). The roof over a wall's room is the lowest face over the room side
+// above the floor: where another roof's eaves run on over it (the main eaves over a lean-to's
+// room) the wall still ends under its own. With no room side to go by, the face nearest the
+// next floor's level.
+bool BoundsBetter(const FloorHeightWork& H, const RoomSide& side, double h, double found) {
+  if (!side.known) return std::abs(H.NextLevelY - h) < std::abs(H.NextLevelY - found);
+  return h < H.FloorLevelY - kHeightTolerance && (found == kNone || h > found);
+}
+
 // One face's height above end `end` of piece s, when the end lies over the face.
 bool FaceHeightAt(RoofLinesWork& W, int f, double px, double py, double& h) {
   if (!InExtent(px, W.FaceMinX(f), W.FaceMaxX(f)) || !InExtent(py, W.FaceMinY(f), W.FaceMaxY(f))) return false;
@@ -93,16 +136,16 @@ bool FaceHeightAt(RoofLinesWork& W, int f, double px, double py, double& h) {
 // height over each end that it covers: an end where two faces meet at different heights (a
 // step of the roof) belongs to the wall under the face over the piece, not to the face that
 // steps away there.
-void UpperFaceOverPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, EndHeights& E) {
+void UpperFaceOverPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, const RoomSide& side, EndHeights& E) {
   const auto& S = H.SegmentWork;
   const double mx = (S(1, s) + S(3, s)) / 2.0, my = (S(2, s) + S(4, s)) / 2.0;
   int over = 0;
   double best = kNone;
   for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
     double h = 0;
-    if (!FaceHeightAt(W, f, mx, my, h)) continue;
+    if (!FaceHeightAt(W, f, mx, my, h) || !OverRoomSide(W, H, s, side, f, 0)) continue;
     const bool aboveFloor = h < H.FloorLevelY || std::abs(h - H.FloorLevelY) <= kHeightTolerance;
-    if (aboveFloor && std::abs(H.NextLevelY - h) < std::abs(H.NextLevelY - best)) best = h, over = f;
+    if (aboveFloor && BoundsBetter(H, side, h, best)) best = h, over = f;
   }
   if (over == 0) return;
   for (int end = 1; end <= 2; ++end) {
@@ -119,10 +162,12 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
   auto& S = H.SegmentWork;
   const double floorY = H.FloorLevelY, nextY = H.NextLevelY;
   EndHeights E;
+  RoomSide side;
   for (;;) {
     W.CrossingTolerance = 0;
     W.MatchTolerance = kHeightTolerance;
     E.Reset();
+    side.known = RoomSideOf(P, H.Floor, S(1, s), S(2, s), S(3, s), S(4, s), side.nx, side.ny);
     for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
       for (int end = 1; end <= 2; ++end) {
         const double px = S(end == 1 ? 1 : 3, s), py = S(end == 1 ? 2 : 4, s);
@@ -138,7 +183,8 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
             E.faceLower[end] = f;
           }
         }
-        if (!upperFixed && aboveFloor && std::abs(nextY - h) < std::abs(nextY - E.upper[end])) {
+        if (!upperFixed && aboveFloor && BoundsBetter(H, side, h, E.upper[end]) &&
+            OverRoomSide(W, H, s, side, f, end)) {
           E.upper[end] = h;
           E.faceUpper[end] = f;
         }
@@ -155,7 +201,7 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
       cut = SplitSegmentAtFace(W, H, s, E.faceUpper[1]) || SplitSegmentAtFace(W, H, s, E.faceUpper[2]);
     if (!cut) break;
   }
-  if (!upperFixed) UpperFaceOverPiece(W, H, s, E);
+  if (!upperFixed) UpperFaceOverPiece(W, H, s, side, E);
   const int16_t floorLevel = common::CInt(floorY), nextLevel = common::CInt(nextY);
   auto heightOr = [](double v, int16_t level) { return v == kNone ? level : common::CInt(v); };
   if (!lowerFixed) {
@@ -205,6 +251,18 @@ bool WithinWalls(const RoofLinesWork& W, int F, double x, double y) {
   return true;
 }
 
+// Where the line from (ox, oy) running (dx, dy) (0 there, 1 at its other end) crosses the
+// segment from (cx, cy) running (ex, ey): added to `at` when it lies within the line, short of
+// its ends, and on the segment.
+void AddCrossing(double ox, double oy, double dx, double dy, double cx, double cy, double ex, double ey,
+                 std::vector<double>& at) {
+  const double det = dx * ey - dy * ex;
+  if (det == 0) return;
+  const double t = ((cx - ox) * ey - (cy - oy) * ex) / det;
+  const double u = ((cx - ox) * dy - (cy - oy) * dx) / det;
+  if (t > 0 && t < 1 && u >= 0 && u <= 1) at.push_back(t);
+}
+
 // The wall of one roof step over floor F: its stretches within the floor's walls, each as long
 // as it runs and as high as the step stands (the mean of its ends), in cm².
 double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const common::RoofStep& step) {
@@ -212,12 +270,8 @@ double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const 
   std::vector<double> cuts{0, 1};
   for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
     const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
-    const double ex = W.FloorSegments(F, 3, k) - ax, ey = W.FloorSegments(F, 4, k) - ay;
-    const double det = dx * ey - dy * ex;
-    if (det == 0) continue;
-    const double t = ((ax - step.x1) * ey - (ay - step.y1) * ex) / det;
-    const double u = ((ax - step.x1) * dy - (ay - step.y1) * dx) / det;
-    if (t > 0 && t < 1 && u >= 0 && u <= 1) cuts.push_back(t);
+    AddCrossing(step.x1, step.y1, dx, dy, ax, ay, W.FloorSegments(F, 3, k) - ax, W.FloorSegments(F, 4, k) - ay,
+                cuts);
   }
   std::sort(cuts.begin(), cuts.end());
   const double toCm = P.ModuleMm / 9600.0, length = std::hypot(dx, dy) * toCm;
@@ -262,6 +316,98 @@ void RoofStepWalls(const FrameProgram& P, RoofLinesWork& W, int F) {
   }
 }
 
+// Tenths beyond a roof edge at which the roof over its other side is looked for; tenths off a
+// face's outline within which a point lies on it; height values within which two roofs meet;
+// the shortest stretch of an edge that closes anything (tenths).
+constexpr double kBeyondEdge = 30;
+constexpr double kOnOutline = 4;
+constexpr double kMeetSlack = 10;
+constexpr double kShortestStretch = 10;
+
+// Whether plan point (x, y) lies on face g (within the outline test's tolerance).
+bool OnFace(RoofLinesWork& W, int g, double x, double y) {
+  W.FaceIndex = static_cast<int16_t>(g);
+  W.SegBX = x;
+  W.SegBY = y;
+  W.MatchTolerance = kHeightTolerance;
+  PointInRoofFace(W);
+  return W.InsideFace == 1;
+}
+
+bool OnOutline(const RoofLinesWork& W, int g, double x, double y) {
+  const int n = W.RoofFaceVertexCount(g);
+  for (int k = 1; k <= n; ++k) {
+    const int next = k == n ? 1 : k + 1;
+    if (common::LiesOnElement(x, y, W.RoofFaces(1, g, k), W.RoofFaces(2, g, k), W.RoofFaces(1, g, next),
+                              W.RoofFaces(2, g, next), kOnOutline))
+      return true;
+  }
+  return false;
+}
+
+// The walls that stand on a lower roof's edge under a higher face of floor F running on over
+// it, with no edge of its own there: a lean-to's or a wing's top edge along the wall between its
+// room and the house under the main roof, whose eaves (or top edge) stand further out. The edge
+// is looked at stretch by stretch between the other faces' outlines: beyond its middle, away
+// from its own face, the lowest face of the floor there is the roof over the other side. Where
+// that stands higher than the edge and has no edge over it (where it has, the roof's steps pair
+// the two edges, or its eaves or verge close the gap), the wall rises from the edge to it, within
+// the floor's walls. Eaves and verges close their own edges.
+void WallsOverLowerRoofs(const FrameProgram& P, RoofLinesWork& W, int F) {
+  auto ofFloor = [&](int g) {
+    return g >= 1 && W.RoofFaceVertexCount(g) >= 3 && W.RoofFaces(5, g, 1) % 10 == F;
+  };
+  for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
+    if (!ofFloor(f)) continue;
+    const int n = W.RoofFaceVertexCount(f);
+    for (int v = 1; v <= n; ++v) {
+      const int kind = W.RoofFaces(4, f, v);
+      if (W.RoofFaces(5, f, v) % 10 != F || kind == 1 || kind == 2) continue;
+      const int w = v == n ? 1 : v + 1;
+      const double ax = W.RoofFaces(1, f, v), ay = W.RoofFaces(2, f, v), az = W.RoofFaces(3, f, v);
+      const double dx = W.RoofFaces(1, f, w) - ax, dy = W.RoofFaces(2, f, w) - ay, dz = W.RoofFaces(3, f, w) - az;
+      const double length = std::hypot(dx, dy);
+      if (length <= kShortestStretch) continue;
+      // What lies beyond the edge changes only where another face's outline crosses it.
+      std::vector<double> at{0, 1};
+      for (int g = W.FirstAreaFace; g <= W.LastAreaFace; ++g) {
+        if (g == f || !ofFloor(g)) continue;
+        const int m = W.RoofFaceVertexCount(g);
+        for (int k = 1; k <= m; ++k) {
+          const int next = k == m ? 1 : k + 1;
+          const double cx = W.RoofFaces(1, g, k), cy = W.RoofFaces(2, g, k);
+          AddCrossing(ax, ay, dx, dy, cx, cy, W.RoofFaces(1, g, next) - cx, W.RoofFaces(2, g, next) - cy, at);
+        }
+      }
+      std::sort(at.begin(), at.end());
+      const double nx = -dy / length * kBeyondEdge, ny = dx / length * kBeyondEdge;
+      for (size_t i = 0; i + 1 < at.size(); ++i) {
+        const double t0 = at[i], t1 = at[i + 1];
+        if ((t1 - t0) * length <= kShortestStretch) continue;
+        const double mx = ax + (t0 + t1) / 2 * dx, my = ay + (t0 + t1) / 2 * dy;
+        const bool left = OnFace(W, f, mx + nx, my + ny);
+        if (left == OnFace(W, f, mx - nx, my - ny)) continue;
+        const double bx = left ? mx - nx : mx + nx, by = left ? my - ny : my + ny;
+        int over = 0;
+        double lowest = 0;
+        for (int g = W.FirstAreaFace; g <= W.LastAreaFace; ++g) {
+          if (g == f || !ofFloor(g) || W.FacePlaneC(g) == 0 || !OnFace(W, g, bx, by)) continue;
+          const double h = FacePlaneHeight(W, g, mx, my);  // larger values lie lower
+          if (over == 0 || h > lowest) over = g, lowest = h;
+        }
+        if (over == 0 || OnOutline(W, over, mx, my)) continue;
+        common::RoofStep step;
+        step.x1 = ax + t0 * dx, step.y1 = ay + t0 * dy, step.foot1 = az + t0 * dz;
+        step.x2 = ax + t1 * dx, step.y2 = ay + t1 * dy, step.foot2 = az + t1 * dz;
+        step.top1 = FacePlaneHeight(W, over, step.x1, step.y1);
+        step.top2 = FacePlaneHeight(W, over, step.x2, step.y2);
+        if (step.foot1 - step.top1 <= kMeetSlack || step.foot2 - step.top2 <= kMeetSlack) continue;
+        W.WallAreaSum += StepWallArea(P, W, F, step);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H) {
@@ -297,7 +443,10 @@ void ExteriorWallHeights(FrameProgram& P, RoofLinesWork& W) {
       if (f == 1) W.FirstFloorWallLength += PieceLength(H.SegmentWork, k) * toCm;
     }
     FloorWallHeights(P, W, H);
-    if (f <= W.FloorsInPlan) RoofStepWalls(P, W, f);
+    if (f <= W.FloorsInPlan) {
+      RoofStepWalls(P, W, f);
+      WallsOverLowerRoofs(P, W, f);
+    }
     if (f >= P.BuildingSettings(9)) break;
   }
 }

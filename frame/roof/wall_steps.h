@@ -27,6 +27,10 @@ struct WallPiece {
   bool operator==(const WallPiece&) const = default;
 };
 
+// Whether floor f's rooms lie on one side only of the plan line from (ax, ay) to (bx, by),
+// looked at 80 tenths either side of its middle as an element is: the unit normal towards them
+// in (nx, ny). False with rooms on both sides or on neither.
+bool RoomSideOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by, double& nx, double& ny);
 // Whether both sides of element e of floor f lie in rooms (columns always do).
 bool BothSidesInRooms(const FrameProgram& P, int f, int e);
 // A stretch of an element, from `from` to `to` along it (0 its first end, 1 its second).

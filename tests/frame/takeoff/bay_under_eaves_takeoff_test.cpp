@@ -1,8 +1,8 @@
 // The roof-line file and the roof take-off of houses whose eaves stand over a bay without a roof
-// of its own (tests/fixtures/roof_edge_houses.h), the bay 12, 20 and 24 units deep, its room a
-// 洋室 or a 出窓: the bay changes nothing of the roof. Its eaves are eaves, with their fascia,
-// eaves board, soffit and gutter, and the purlins and struts of their face; nothing abuts a
-// wall. Worked out here from each roof (module 1820: 18.958 mm a canvas unit; foundation 500,
+// of its own (tests/fixtures/roof_edge_houses.h), the bay 12, 20 and 24 units deep and 48, past
+// the eaves' overhang of 24, its room a 洋室 or a 出窓: the bay changes nothing of the roof. Its
+// eaves are eaves, with their fascia, eaves board, soffit and gutter, and the purlins and struts
+// of their face; nothing abuts a wall. Worked out here from each roof (module 1820: 18.958 mm a canvas unit; foundation 500,
 // heights below in mm over it; a roof of 4 寸 meets its girder, 3000, over the wall line).
 #include <gtest/gtest.h>
 
@@ -16,70 +16,27 @@
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/roof_lines_file.h"
 #include "plan/shell/program.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/roof_edge_houses.h"
 #include "tests/frame/takeoff/house_takeoff_fixture.h"
 
 namespace {
 
 using house_takeoff::CutToTenth;
+using house_takeoff::ExpectSameRoofEntries;
 using house_takeoff::Pieces;
 using house_takeoff::Quantity;
+using house_takeoff::RoofEntriesOf;
+using house_takeoff::WorkedRoofEntries;
+using house_takeoff::WorkedRoofLine;
 
 constexpr double kBayCmPerUnit = 182.0 / 96;
-
-// A height in mm over the foundation as the roof-line file keeps it: the canvas y of an
-// elevation, in tenths.
-int BayHeightValue(double mm) { return static_cast<int>(std::lround(6150 - (500 + mm) * 960 / 1820)); }
-
-// A line of the roof-line file: its kind, its ends in canvas units and their heights (mm).
-struct BayRoofLine {
-  int kind;
-  double x1, y1, h1, x2, y2, h2;
-};
-
-using BayEntry = std::array<int, 7>;  // x1, y1, h1, x2, y2, h2, kind; ends ordered by x, then y
-
-BayEntry BayOrdered(BayEntry e) {
-  if (e[0] > e[3] || (e[0] == e[3] && e[1] > e[4]))
-    for (int i = 0; i < 3; ++i) std::swap(e[i], e[i + 3]);
-  return e;
-}
-
-// The file's entries of the kinds asked for, sorted.
-std::vector<BayEntry> BayEntriesOf(const std::vector<frame::RoofLinesEntry>& lines, std::initializer_list<int> kinds) {
-  std::vector<BayEntry> out;
-  for (const auto& l : lines)
-    if (std::find(kinds.begin(), kinds.end(), l[6]) != kinds.end())
-      out.push_back(BayOrdered({l[0], l[1], l[2], l[3], l[4], l[5], l[6]}));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-std::vector<BayEntry> BayWorked(const std::vector<BayRoofLine>& lines) {
-  std::vector<BayEntry> out;
-  for (const BayRoofLine& l : lines)
-    out.push_back(BayOrdered({int(l.x1 * 10), int(l.y1 * 10), BayHeightValue(l.h1), int(l.x2 * 10), int(l.y2 * 10),
-                              BayHeightValue(l.h2), l.kind}));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// Ends in tenths exactly, heights to the tenth the roof plan works them out to.
-void ExpectSameLines(const std::vector<BayEntry>& got, const std::vector<BayEntry>& worked) {
-  ASSERT_EQ(got.size(), worked.size());
-  for (size_t i = 0; i < worked.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << "kind " << worked[i][6] << " (" << worked[i][0] << ", " << worked[i][1]
-                                    << ")-(" << worked[i][3] << ", " << worked[i][4] << ")");
-    for (int f : {0, 1, 3, 4, 6}) EXPECT_EQ(got[i][f], worked[i][f]) << "field " << f + 1;
-    for (int f : {2, 5}) EXPECT_NEAR(got[i][f], worked[i][f], 1) << "field " << f + 1;
-  }
-}
 
 struct BayTakeoff {
   const char* name;
   QString (*describe)(int depth, int bayRoomCode);
-  std::vector<BayRoofLine> edges;    // kinds 1-7 and the ridge beams (12)
-  std::vector<BayRoofLine> purlins;  // kind 11
+  std::vector<WorkedRoofLine> edges;    // kinds 1-7 and the ridge beams (12)
+  std::vector<WorkedRoofLine> purlins;  // kind 11
   int struts;
   // Piece lines ("stock m × count", "" none) and lengths (m, -1 no line).
   const char *fascia, *verges, *ridgeBeams, *hipRafters, *purlinPieces, *strutPieces;
@@ -172,7 +129,7 @@ class BayUnderEavesTakeoff : public house_takeoff::HouseTakeoff {};
 
 TEST_F(BayUnderEavesTakeoff, TheEavesOverTheBayAreEavesAndNothingAbutsAWall) {
   for (const BayTakeoff& x : BayTakeoffs()) {
-    for (const int depth : {12, 20, 24}) {
+    for (const int depth : {12, 20, 24, 48}) {
       for (const int code : {3, 19}) {
         SCOPED_TRACE(testing::Message() << x.name << ", the bay " << depth << " deep, room code " << code);
         const QString description = x.describe(depth, code);
@@ -181,8 +138,8 @@ TEST_F(BayUnderEavesTakeoff, TheEavesOverTheBayAreEavesAndNothingAbutsAWall) {
             house_takeoff::CategorySeven(TakeOff(description, name.toLatin1().constData()));
         const std::vector<frame::RoofLinesEntry> roofLines = RoofLines(name.toLatin1().constData());
 
-        ExpectSameLines(BayEntriesOf(roofLines, {1, 2, 3, 4, 5, 6, 7, frame::kRidgeBeamLine}), BayWorked(x.edges));
-        ExpectSameLines(BayEntriesOf(roofLines, {frame::kPurlinLine}), BayWorked(x.purlins));
+        ExpectSameRoofEntries(RoofEntriesOf(roofLines, {1, 2, 3, 4, 5, 6, 7, frame::kRidgeBeamLine}), WorkedRoofEntries(x.edges));
+        ExpectSameRoofEntries(RoofEntriesOf(roofLines, {frame::kPurlinLine}), WorkedRoofEntries(x.purlins));
         EXPECT_EQ(std::count_if(roofLines.begin(), roofLines.end(),
                                 [](const frame::RoofLinesEntry& e) { return e[6] == frame::kStrutPoint; }),
                   x.struts);
@@ -222,11 +179,66 @@ TEST_F(BayUnderEavesTakeoff, EavesStoredAsAnAbutmentOverTheBayAreTakenOffAsEaves
   const std::vector<house_takeoff::ResultLine> lines =
       house_takeoff::CategorySeven(TakeOff(description, name.toLatin1().constData(), false, storedAsAbutment));
   const BayTakeoff gable = BayTakeoffs().front();
-  ExpectSameLines(BayEntriesOf(RoofLines(name.toLatin1().constData()), {1, 2, 3, 4, 5, 6, 7, frame::kRidgeBeamLine}),
-                  BayWorked(gable.edges));
+  ExpectSameRoofEntries(RoofEntriesOf(RoofLines(name.toLatin1().constData()), {1, 2, 3, 4, 5, 6, 7, frame::kRidgeBeamLine}),
+                  WorkedRoofEntries(gable.edges));
   EXPECT_NEAR(Quantity(lines, "軒樋"), ListedAs(gable.gutter), 1e-9);
   EXPECT_EQ(Pieces(lines, "鼻隠し"), QString::fromUtf8(gable.fascia));
   EXPECT_EQ(Quantity(lines, "壁のし瓦"), -1);
+}
+
+// A bay window (出窓) 48 units deep on the west wall of the hip-and-gable house
+// (authored_houses::kHipAndGable, eaves 455 mm (24) out), built as the bay tool builds one: its
+// waist wall across the mouth (x 0, y 96..192) over the house's wall, its three walls, a 出窓2枚戸
+// in its front, its columns at the mouth and a 出窓 room. It reaches past the west eaves (x -24)
+// under no roof of its own: the eaves run over its room, which lies on both sides of them, and no
+// wall of it stands along them. They stay eaves end to end, the roof as without the bay: eaves
+// 2818 mm over the foundation all round, the hips rising 0.4 x 96 units (728) to the small
+// gables' feet along x 72 and 360 (3546), abutting the walls under the small gables; the rakes of
+// the small gables (verges) rising 0.4 x 72 units (546) to the ridge along y 144 (4092). Take-off:
+// the gutter 2 x (480 + 336) units, 30.94 m; fascia and eaves board, 2 x 480 units (910 cm, +40:
+// 4 m + 2 x 3 m) and 2 x 336 (637 cm, +20: 4 m + 3 m); the abutments 2 x 144 units, 5.46 m.
+// As described, up and left of the origin and at the lower right of the canvas, each as described
+// and turned a quarter.
+TEST_F(BayUnderEavesTakeoff, ABayWindowPastTheEavesOfAHipAndGableLeavesThemEaves) {
+  constexpr int kEaves = 1, kVerge = 2, kRidge = 3, kHip = 4, kAbutment = 6, kBeam = frame::kRidgeBeamLine;
+  QString house = QString::fromUtf8(authored_houses::kHipAndGable.description);
+  house.replace(QStringLiteral("roof 3000"), QStringLiteral("window 0 96 0 192 0 0 0 # element 318\n"
+                                                             "wall 0 96 -48 96 # element 301\n"
+                                                             "wall -48 96 -48 192 # element 301\n"
+                                                             "wall -48 192 0 192 # element 301\n"
+                                                             "window -48 120 -48 168 6 900 1800 # element 302\n"
+                                                             "column 0 96 # element 303\n"
+                                                             "column 0 192 # element 303\n"
+                                                             "room 19 -48 96 0 192\n"
+                                                             "roof 3000"));
+  const std::vector<WorkedRoofLine> edges{
+      {kEaves, -24, -24, 2818, 456, -24, 2818},    {kEaves, -24, 312, 2818, 456, 312, 2818},
+      {kEaves, -24, -24, 2818, -24, 312, 2818},    {kEaves, 456, -24, 2818, 456, 312, 2818},
+      {kHip, -24, -24, 2818, 72, 72, 3546},        {kHip, -24, 312, 2818, 72, 216, 3546},
+      {kHip, 456, -24, 2818, 360, 72, 3546},       {kHip, 456, 312, 2818, 360, 216, 3546},
+      {kVerge, 72, 72, 3546, 72, 144, 4092},       {kVerge, 72, 144, 4092, 72, 216, 3546},
+      {kVerge, 360, 72, 3546, 360, 144, 4092},     {kVerge, 360, 144, 4092, 360, 216, 3546},
+      {kRidge, 72, 144, 4092, 360, 144, 4092},     {kBeam, 72, 144, 4092, 360, 144, 4092},
+      {kAbutment, 72, 72, 3546, 72, 216, 3546},    {kAbutment, 360, 72, 3546, 360, 216, 3546},
+  };
+  int n = 0;
+  for (const house_takeoff::CanvasPlace& place : house_takeoff::CanvasPlaces()) {
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(testing::Message() << place.name << (turned ? ", turned" : ""));
+      const QString name = QStringLiteral("IRBW%1").arg(n++);
+      const QString drawn = house_takeoff::Placed(house, place, turned, name);
+      const std::vector<WorkedRoofLine> placed = house_takeoff::PlacedLines(edges, place, turned, 288);
+      const std::vector<house_takeoff::ResultLine> lines =
+          house_takeoff::CategorySeven(TakeOff(drawn, name.toLatin1().constData()));
+      ExpectSameRoofEntries(RoofEntriesOf(RoofLines(name.toLatin1().constData()), {1, 2, 3, 4, 5, 6, 7, kBeam}),
+                      WorkedRoofEntries(placed));
+      EXPECT_NEAR(Quantity(lines, "軒樋"), CutToTenth(1632 * kBayCmPerUnit), 1e-9);
+      EXPECT_EQ(Pieces(lines, "鼻隠し"), QStringLiteral("4m×4 3m×6"));
+      EXPECT_EQ(Pieces(lines, "広小舞"), QStringLiteral("4m×4 3m×6"));
+      EXPECT_NEAR(Quantity(lines, "壁のし瓦"), CutToTenth(288 * kBayCmPerUnit), 1e-9);
+      EXPECT_NEAR(Quantity(lines, "水切板金"), CutToTenth(288 * kBayCmPerUnit), 1e-9);
+    }
+  }
 }
 
 }  // namespace

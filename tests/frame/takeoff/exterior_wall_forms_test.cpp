@@ -1,12 +1,14 @@
 // The exterior wall area (外壁面積) of houses whose walls meet the roof or the rooms differently
-// along their length (tests/fixtures/roof_edge_houses.h), drawn as a newcomer draws them (whole
-// under their openings, in pieces up to each opening, module by module in two orders) and
-// turned: one figure, the one worked out here from the plan and the roof.
+// along their length (tests/fixtures/roof_edge_houses.h, authored_houses.h), drawn as a newcomer
+// draws them (whole under their openings, in pieces up to each opening, module by module in two
+// orders) and turned; the houses under a lower roof also drawn up and left of the origin and at
+// the lower right of the canvas: one figure, the one worked out here from the plan and the roof.
 //
-// A wall counts from the floor (or the roof below it) up to the floor above or the roof over it;
-// a wall with a room on both sides is inner and does not count, stretch by stretch. The openings
-// come off in whole m², made whole after each. Module 1820: a canvas unit is 1.8958 cm; heights
-// below in cm.
+// A wall counts from the floor (or the roof below it) up to the floor above or the roof over its
+// room; a wall with a room on both sides is inner and does not count, stretch by stretch, but
+// where a lower roof covers the room on one side and a higher roof runs on over the wall to the
+// other side, the wall between the two roofs stands outside and counts. The openings come off in
+// whole m², made whole after each. Module 1820: a canvas unit is 1.8958 cm; heights below in cm.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -28,6 +30,7 @@ struct WallAreaCase {
   const House* house;
   double area;  // m²
   int quarterTurns;
+  bool everywhere = false;  // also drawn up and left of the origin and at the lower right
 };
 
 std::vector<WallAreaCase> WallAreaCases() {
@@ -56,10 +59,54 @@ std::vector<WallAreaCase> WallAreaCases() {
   // The partition x 96 beside the space without a room from the ridge to the south wall, the
   // rest of it between the 洋室 and the 台所; the windows 1.638 (2) and 0.819 m² (3).
   const double noRoom = (box + 96 * 336.4) * u / 10000 - 3;
+  // The wing under the main shed's overhang: the main shed 300 over the north wall, rising 0.4
+  // a unit, 445.6 over the south wall (y 192); the wing's shed 240 over its south wall, rising
+  // 0.3 a unit north, 294.6 at y 192 (the wing 96 deep) or 349.2 (192 deep). North wall 288
+  // units, 300; the main block's west and east walls 192 units, 300 to 445.6; its south wall
+  // beyond the wing (96 to 288) up to the main shed, 445.6, also where the wing's verge runs on
+  // over it (96 to 120); the wing's west and east walls under its shed and its south wall, 240;
+  // and over the wing's width the south wall between the rooms, from the wing's shed up to the
+  // main shed. Openings: the north window 1.638 m² (2), the wing's door 1.82 (4), the sliding
+  // window 3.276 (7); the door between the rooms is inner.
+  const auto wing = [&](double depth) {
+    const double top = 240 + 0.3 * depth * u;
+    return (288 * 300 + 2 * 192 * (300 + 445.6) / 2 + 192 * 445.6 + 2 * depth * (top + 240) / 2 + 96 * 240 +
+            96 * (445.6 - top)) *
+               u / 10000 -
+           7;
+  };
+  // The lean-to on one floor (authored_houses::kLeanToOneFloor): the gable's eaves walls 300,
+  // its end walls 288 units, 300 and a triangle rising 109.2 to the ridge; the lean-to 200 over
+  // the south wall, rising 0.4 a unit to 272.8 at the wall y 288 between the rooms, where the
+  // gable stands 300 over it: its side walls 96 units, 272.8 to 200, also where the gable's
+  // eaves run on over them (288 to 336); the south wall 432 units, 200; the wall y 288 from the
+  // lean-to up to the gable, 27.2. Openings: the north windows 3.276 each (3, 6), the south one
+  // 2.73 (9), the door 1.638 (11), the east window 1.638 (13).
+  const double leanTo = (432 * 300 + 2 * (288 * 300 + 288 * 109.2 / 2) + 2 * 96 * (272.8 + 200) / 2 + 432 * 200 +
+                         432 * 27.2) *
+                            u / 10000 -
+                        13;
+  // The gable box with a bay under a lean-to (authored_houses::kGableBoxBay): the gable 300 over
+  // its eaves wall lines, 72.8 more at the ridge; the bay's lean-to 200 over the bay's front (y
+  // 240, under the gable's eaves line), 236.4 at the house's wall (y 192). North wall 288 units,
+  // 300; end walls 192 units, 300 and a triangle of 72.8; the south wall beside the bay (0 to 96,
+  // 192 to 288) up to the gable, 300, also where the lean-to's verges run on over it; the bay's
+  // side walls 48 units under its lean-to, 236.4 to 200, and its front 96 units, 200, though the
+  // gable's eaves run on over them; over the bay's mouth the house's wall from the lean-to up to
+  // the gable, 63.6. Openings: 3.276 (3), 1.638 (5), 1.638 (7), the bay's 1.365 (8), the door
+  // 1.82 (10).
+  const double bayBox = (288 * 300 + 2 * (192 * 300 + 192 * 72.8 / 2) + 2 * 96 * 300 + 2 * 48 * (236.4 + 200) / 2 +
+                         96 * 200 + 96 * 63.6) *
+                            u / 10000 -
+                        10;
   return {
       {&roof_edge_houses::kHippedLeanToCorner, hippedCorner, 4},
       {&roof_edge_houses::kVerandaBox, veranda, 2},
       {&roof_edge_houses::kPartitionBesideNoRoom, noRoom, 2},
+      {&roof_edge_houses::kWingUnderOverhang, wing(96), 2, true},
+      {&roof_edge_houses::kDeepWingUnderOverhang, wing(192), 2, true},
+      {&authored_houses::kLeanToOneFloor, leanTo, 2, true},
+      {&authored_houses::kGableBoxBay, bayBox, 2, true},
   };
 }
 
@@ -68,18 +115,25 @@ class ExteriorWallForms : public house_takeoff::HouseTakeoff, public ::testing::
 TEST_P(ExteriorWallForms, EveryDrawingFormAndOrientationGivesTheAreaWorkedOut) {
   const WallAreaCase c = WallAreaCases()[GetParam()];
   const std::vector<authored_houses::WallForm>& forms = authored_houses::WallForms();
+  const std::vector<house_takeoff::CanvasPlace>& places = house_takeoff::CanvasPlaces();
+  const size_t placements = c.everywhere ? places.size() : 1;
   for (size_t form = 0; form < forms.size(); ++form) {
-    QString description = forms[form].draw(QString::fromUtf8(c.house->description));
-    for (int quarter = 0; quarter < c.quarterTurns; ++quarter) {
-      SCOPED_TRACE(testing::Message() << forms[form].name << ", turned " << 90 * quarter << " degrees");
-      const QString name = QString::fromLatin1(c.house->name).left(4) + QString::number(form) + QString::number(quarter);
-      QString text = description;
-      text.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
-                   QStringLiteral("project ") + name);
-      const auto lines = house_takeoff::CategorySeven(TakeOff(text, name.toLatin1().constData()));
-      // The roof-line file keeps the area to a tenth of a m².
-      EXPECT_NEAR(house_takeoff::Quantity(lines, "外壁面積"), c.area, 0.1);
-      description = authored_houses::Turned(description);
+    for (size_t at = 0; at < placements; ++at) {
+      QString description = forms[form].draw(
+          authored_houses::Moved(QString::fromUtf8(c.house->description), places[at].right, places[at].down));
+      for (int quarter = 0; quarter < c.quarterTurns; ++quarter) {
+        SCOPED_TRACE(testing::Message() << forms[form].name << ", " << places[at].name << ", turned "
+                                        << 90 * quarter << " degrees");
+        const QString name = QString::fromLatin1(c.house->name).left(3) + QString::number(form) +
+                             QString::number(at) + QString::number(quarter);
+        QString text = description;
+        text.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
+                     QStringLiteral("project ") + name);
+        const auto lines = house_takeoff::CategorySeven(TakeOff(text, name.toLatin1().constData()));
+        // The roof-line file keeps the area to a tenth of a m².
+        EXPECT_NEAR(house_takeoff::Quantity(lines, "外壁面積"), c.area, 0.1);
+        description = authored_houses::Turned(description);
+      }
     }
   }
 }

@@ -2,16 +2,21 @@
 // A house described as the sample writer reads it, drawn and saved as RalvikPlan saves it, its
 // roof-framing plan made new in RalvikFrame (保存して作図終了) and "数量自動集計" run through the
 // menu; the result's lines and the roof-line file's entries, for the take-off tests of whole
-// houses.
+// houses, and roof-line entries worked out from a roof to hold them against.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "common/files/drawing_records.h"
@@ -25,6 +30,7 @@
 #include "plan/shell/program.h"
 #include "platform/text_codec.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/frame/shell/frame_fixture.h"
 #include "tests/support/temp_folder_test.h"
 
@@ -72,15 +78,108 @@ inline double Quantity(const std::vector<ResultLine>& lines, const char* name) {
 // Metres cut to one decimal, as the take-off lists a length.
 inline double CutToTenth(double cm) { return std::floor(cm / 10) / 10; }
 
+// A height in mm over the foundation (500 mm) as the roof-line file keeps it: the canvas y of an
+// elevation, in tenths (module 1820).
+inline int HeightValueOfMm(double mm) { return static_cast<int>(std::lround(6150 - (500 + mm) * 960 / 1820)); }
+
+// A line of the roof-line file worked out from the roof: its kind, its ends in canvas units and
+// their heights in mm over the foundation.
+struct WorkedRoofLine {
+  int kind;
+  double x1, y1, h1, x2, y2, h2;
+};
+
+using RoofEntry = std::array<int, 7>;  // x1, y1, h1, x2, y2, h2, kind; ends ordered by x, then y
+
+inline RoofEntry OrderedRoofEntry(RoofEntry e) {
+  if (e[0] > e[3] || (e[0] == e[3] && e[1] > e[4]))
+    for (int i = 0; i < 3; ++i) std::swap(e[i], e[i + 3]);
+  return e;
+}
+
+// The file's entries of the kinds asked for, sorted.
+inline std::vector<RoofEntry> RoofEntriesOf(const std::vector<frame::RoofLinesEntry>& lines,
+                                            std::initializer_list<int> kinds) {
+  std::vector<RoofEntry> out;
+  for (const auto& l : lines)
+    if (std::find(kinds.begin(), kinds.end(), l[6]) != kinds.end())
+      out.push_back(OrderedRoofEntry({l[0], l[1], l[2], l[3], l[4], l[5], l[6]}));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+inline std::vector<RoofEntry> WorkedRoofEntries(const std::vector<WorkedRoofLine>& lines) {
+  std::vector<RoofEntry> out;
+  for (const WorkedRoofLine& l : lines)
+    out.push_back(OrderedRoofEntry({int(l.x1 * 10), int(l.y1 * 10), HeightValueOfMm(l.h1), int(l.x2 * 10),
+                                    int(l.y2 * 10), HeightValueOfMm(l.h2), l.kind}));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Ends in tenths exactly, heights to the tenth the roof plan works them out to.
+inline void ExpectSameRoofEntries(const std::vector<RoofEntry>& got, const std::vector<RoofEntry>& worked) {
+  ASSERT_EQ(got.size(), worked.size());
+  for (size_t i = 0; i < worked.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "kind " << worked[i][6] << " (" << worked[i][0] << ", " << worked[i][1]
+                                    << ")-(" << worked[i][3] << ", " << worked[i][4] << ")");
+    for (int f : {0, 1, 3, 4, 6}) EXPECT_EQ(got[i][f], worked[i][f]) << "field " << f + 1;
+    for (int f : {2, 5}) EXPECT_NEAR(got[i][f], worked[i][f], 1) << "field " << f + 1;
+  }
+}
+
+// A place on the canvas for a house: moved whole modules right and down.
+struct CanvasPlace {
+  const char* name;
+  int right, down;
+};
+
+// As described, up and left of the origin, at the lower right of the canvas.
+inline const std::vector<CanvasPlace>& CanvasPlaces() {
+  static const std::vector<CanvasPlace> places{{"as described", 0, 0}, {"up left", -12, -10}, {"lower right", 14, 12}};
+  return places;
+}
+
+// The description moved to `place`, turned a quarter there when asked (authored_houses::Turned),
+// its project named `name`.
+inline QString Placed(const QString& description, const CanvasPlace& place, bool turned, const QString& name) {
+  QString placed = authored_houses::Moved(description, place.right, place.down);
+  if (turned) placed = authored_houses::Turned(placed);
+  placed.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
+                 QStringLiteral("project ") + name);
+  return placed;
+}
+
+// Roof lines worked out for a house as described, where Placed puts it; `depth` the largest y of
+// its floor's walls as described (a quarter turn turns about the largest of those, and 0, where
+// the house stands).
+inline std::vector<WorkedRoofLine> PlacedLines(std::vector<WorkedRoofLine> lines, const CanvasPlace& place,
+                                               bool turned, int depth) {
+  const double turnAbout = std::max(0.0, depth + 96.0 * place.down);
+  for (WorkedRoofLine& l : lines) {
+    l.x1 += 96 * place.right, l.x2 += 96 * place.right;
+    l.y1 += 96 * place.down, l.y2 += 96 * place.down;
+    if (turned) l = {l.kind, turnAbout - l.y1, l.x1, l.h1, turnAbout - l.y2, l.x2, l.h2};
+  }
+  return lines;
+}
+
 class HouseTakeoff : public frame_test::FrameTest {
  protected:
   // Draws and saves the house (after `beforeSave` has changed what the plan program holds, as an
-  // older roof plan stored it), makes its roof-framing plan new and saves it (and its foundation
-  // plan, when asked), runs the take-off through the menu; the result file's text.
+  // older roof plan stored it; a description with "# element" lines is drawn with those
+  // elements as their kinds, tests/fixtures/bay_and_part_wall_houses.h), makes its roof-framing
+  // plan new and saves it (and its foundation plan, when asked), runs the take-off through the
+  // menu; the result file's text.
   QString TakeOff(const QString& description, const char* name, bool foundationPlan = false,
                   const std::function<void(plan::PlanProgram&)>& beforeSave = {}) {
     const QString folder = dir.path() + "/";
-    {
+    if (description.contains(QStringLiteral("# element"))) {
+      // Elements the sample writer has no word for (a bay window's), each stored as its kind.
+      QString error;
+      EXPECT_FALSE(beforeSave);
+      EXPECT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, description, folder, &error)) << error.toStdString();
+    } else {
       plan::PlanProgram plan{ui};
       QString error;
       EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error)) << error.toStdString();

@@ -1,9 +1,11 @@
 // The kinds the roof plan gives the lines of a roof whose eaves stand over a bay without a roof
 // of its own (tests/fixtures/roof_edge_houses.h): the bay's room lies beside the eaves' middle,
 // under the eaves' own roof, and the eaves stand out beyond it (the fascia 455 mm out of the
-// house's wall, the bay 12 to 24 units deep): no wall rises past them, so they stay eaves, with
-// the bay's room a 洋室, a 出窓 or no room of its own. Each house as described, two modules
-// further right and one further down, and turned a quarter: the same kinds on the same lines.
+// house's wall, the bay 12 to 24 units deep), or the bay reaches out past them (36 and 48 units
+// deep), its room on both sides of them: no wall rises past them, so they stay eaves, with the
+// bay's room a 洋室, a 出窓 or no room of its own. Each house as described, two modules further
+// right and one further down, up and left of the origin, at the lower right of the canvas and
+// turned a quarter: the same kinds on the same lines.
 //
 // The main roofs lie on girder 3000: the eaves 0.4 x 24 units (182 mm) below it, 3318 mm above
 // the ground, on floor 1 (1000 to 3500 mm), where rooms are looked for beside them; the ridges,
@@ -100,6 +102,16 @@ const BayWay kBayWays[] = {
        x += 192;
        y += 96;
      }},
+    {"up left", [](const QString& d) { return authored_houses::Moved(d, -12, -10); },
+     [](double& x, double& y, double) {
+       x -= 1152;
+       y -= 960;
+     }},
+    {"lower right", [](const QString& d) { return authored_houses::Moved(d, 14, 12); },
+     [](double& x, double& y, double) {
+       x += 1344;
+       y += 1152;
+     }},
     {"turned", authored_houses::Turned,
      [](double& x, double& y, double groundDepth) {
        const double turnedX = groundDepth - y;
@@ -112,7 +124,7 @@ class BayUnderEavesKinds : public ScriptedUiTest {};
 
 TEST_F(BayUnderEavesKinds, TheEavesOverABayUnderTheirOwnRoofStayEaves) {
   for (const BayHouse& house : BayHouses()) {
-    for (const int depth : {12, 16, 18, 20, 24}) {
+    for (const int depth : {12, 16, 18, 20, 24, 36, 48}) {
       for (const int code : {3, 19, 0}) {
         for (const BayWay& way : kBayWays) {
           SCOPED_TRACE(testing::Message() << house.name << ", the bay " << depth << " deep, room code " << code << ", "
