@@ -2,6 +2,7 @@
 // the hand-over of the model to the view in the reshaped plan tables.
 #include <cstdlib>
 
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -38,6 +39,25 @@ void TileLineSegments(PlanProgram& P) {
                                T(1, 4, t), T(1, 5, t), T(1, 6, t)};
     StoreModelSegment(P.ExteriorModel, fields, kSegLowerEdge);
   }
+}
+
+// Every floor's walls taken in pieces up to whatever stands in their lines: the fittings, the
+// hanging and waist walls (the wall stands open under and over them, and they are modelled as
+// elements of their own) and a bay window's waist wall across its mouth; a bay's own walls at
+// its own fittings. A wall drawn whole under its openings, in pieces up to them or module by
+// module with a piece under each, listed in any order, is then one house for every stage: the
+// sides, the corner edges, the wall faces the view stands on the pieces and the bay windows,
+// whose walls take their heights from the fittings they meet. The plan is reloaded at every
+// mode start, so the tables are the build's to rewrite.
+void TakeWallsAtTheirOpenings(PlanProgram& P) {
+  for (int f = 1; f <= common::kFloors; ++f)
+    P.PlanElementCount(1, f) = common::ToInt16(
+        common::TakeWallsInPieces(P, P.PlanElements, f, P.PlanElementCount(1, f),
+                                  common::WallOpenings::kFittingsAndPartWalls));
+  // Each element's side, the pieces appended past the loaded table's end too.
+  common::VbArray<int16_t>& sides = P.ExteriorModel.ElementSide;
+  const int rows = P.PlanElements.UBound(3);
+  if (rows > sides.UBound(2)) sides.ReDim(1, common::kFloors, 1, rows);
 }
 
 // The model replaces the plan in the shared tables; the roof plan is released.
@@ -107,6 +127,7 @@ void ExteriorModelBuild(PlanProgram& P) {
     ExteriorModelWork& W = P.ExteriorModel;
     ExteriorModelReset(W);
     W.FloorTotal = P.BuildingSettings(9);
+    TakeWallsAtTheirOpenings(P);
     RoofFaceTrace(P);
     W.RoofFaceTotal = P.RoofCounts(1, 1, 3);
     RoofLineSegments(P);

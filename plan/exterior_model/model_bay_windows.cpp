@@ -2,8 +2,10 @@
 // window they belong to, and a flat top board over each bay window.
 #include "plan/exterior_model/model_bay_windows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
@@ -46,33 +48,41 @@ void HandOver(PlanProgram& P, int e) {
   ModelPlanElement(P);
 }
 
-// The heights of a bay-window element that has none: those of the first element with both
-// that touches it, directly or through the elements before it in the list.
+// The heights of a bay-window element that has none: those of the nearest bay element with
+// both along the bay's elements touching end to end, whatever order they are listed in. A single
+// pass in the list's order reached the bay's fitting from a side wall only where the elements
+// between came after one another, and a wall taken in pieces has its further pieces at the
+// floor's end. A column stands at its point.
 bool BorrowHeights(PlanProgram& P, int i, EndPoints own) {
   ExteriorModelWork& W = P.ExteriorModel;
   const auto& E = P.PlanElements;
   const int floor = W.FloorIndex;
-  int16_t sx = own.x1, sy = own.y1, tx = own.x2, ty = own.y2;
   auto near = [](int ax, int ay, int bx, int by) {
     return std::abs(ax - bx) < 40 && std::abs(ay - by) < 40;
   };
-  for (int j = 1;; ++j) {
-    const int b = W.BayWindowElements(j);
-    if (b != 0 && j != i && common::IsBayElement(E(5, floor, b))) {
-      const EndPoints q = ElementEnds(P, floor, b);
-      bool hit = true;
-      if (near(q.x2, q.y2, sx, sy)) sx = q.x1, sy = q.y1;
-      else if (near(q.x1, q.y1, sx, sy)) tx = q.x2, ty = q.y2;
-      else if (near(q.x2, q.y2, tx, ty)) sx = q.x1, sy = q.y1;
-      else if (near(q.x1, q.y1, tx, ty)) tx = q.x2, ty = q.y2;
-      else hit = false;
-      if (hit) {
+  auto touch = [&](const EndPoints& p, const EndPoints& q) {
+    return near(p.x1, p.y1, q.x1, q.y1) || near(p.x1, p.y1, q.x2, q.y2) ||
+           near(p.x2, p.y2, q.x1, q.y1) || near(p.x2, p.y2, q.x2, q.y2);
+  };
+  const int last = std::max(1, W.BayWindowElementCount - 1);
+  std::vector<bool> reached(size_t(last) + 1, false);
+  reached[size_t(i)] = true;
+  std::vector<EndPoints> chain{own};
+  for (size_t k = 0; k < chain.size(); ++k) {
+    for (int j = 1; j <= last; ++j) {
+      const int b = W.BayWindowElements(j);
+      if (b == 0 || reached[size_t(j)] || !common::IsBayElement(E(5, floor, b))) continue;
+      EndPoints q = ElementEnds(P, floor, b);
+      if (common::IsColumnKind(E(5, floor, b) % 100)) q.x2 = q.x1, q.y2 = q.y1;
+      if (!touch(chain[k], q)) continue;
+      reached[size_t(j)] = true;
+      if (E(7, floor, b) != 0 && HeadOf(P, floor, b) != 0) {
         W.FittingHeight = E(7, floor, b);
         W.HeadHeight = HeadOf(P, floor, b);
-        if (W.FittingHeight != 0 && W.HeadHeight != 0) return true;
+        return true;
       }
+      chain.push_back(q);
     }
-    if (j >= W.BayWindowElementCount - 1) break;
   }
   return false;
 }

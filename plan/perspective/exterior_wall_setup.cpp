@@ -103,9 +103,23 @@ void MergeContinuingPieces(common::VbArray<int16_t>& S, int n) {
       if (!touch) continue;
       if (!vertical && Slope(S, j) != s) continue;
       // k runs on over j: a piece lying over k (an opening drawn over the piece under it, or a
-      // piece k was already carried over) adds nothing to it and takes nothing from it.
+      // piece k was already carried over) adds nothing to it and takes nothing from it. An end
+      // k takes over keeps the top it had on j: tops within kTouch of each other count as level,
+      // and the top at a corner under a sloping roof is not the top at the far end of the piece
+      // beside it, whichever of the two is listed first.
+      const std::array<int16_t, 3> ends[4] = {{S(1, k), S(2, k), S(6, k)},
+                                              {S(3, k), S(4, k), S(7, k)},
+                                              {S(1, j), S(2, j), S(6, j)},
+                                              {S(3, j), S(4, j), S(7, j)}};
       common::TakeOverInLine(S(1, k), S(2, k), S(3, k), S(4, k), S(1, j), S(2, j), S(3, j),
                              S(4, j));
+      const auto topAt = [&](int16_t x, int16_t y, int16_t own) {
+        for (const auto& e : ends)
+          if (e[0] == x && e[1] == y) return e[2];
+        return own;
+      };
+      S(6, k) = topAt(S(1, k), S(2, k), S(6, k));
+      S(7, k) = topAt(S(3, k), S(4, k), S(7, k));
       S(5, j) = 0;
     }
   }

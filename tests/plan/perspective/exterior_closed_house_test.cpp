@@ -585,10 +585,17 @@ TEST_F(WallFacesTest, AShedsHighWallRunsUpToItsRoof) {
   EXPECT_EQ(FacesFrom(0, 0), (std::vector<std::vector<V>>{
                                  {{0, 0, 3182}, {4320, 0, 3182}, {4320, 0, 6150}, {0, 0, 6150}}}));
   EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{3177, 6150}, {3177, 6150}}));
-  // The east wall under the slope: its top falls with the roof from 3182 to 4334.
+  // The east wall under the slope, in pieces up to its window (960 to 1920) and the window
+  // between: their tops fall with the roof from 3182 to 4334, 0.4 a tenth.
   EXPECT_EQ(FacesFrom(4320, 0), (std::vector<std::vector<V>>{
-                                    {{4320, 0, 3182}, {4320, 2880, 4334}, {4320, 2880, 6150},
+                                    {{4320, 0, 3182}, {4320, 960, 3566}, {4320, 960, 6150},
                                      {4320, 0, 6150}}}));
+  EXPECT_EQ(FacesFrom(4320, 960), (std::vector<std::vector<V>>{
+                                      {{4320, 960, 3566}, {4320, 1920, 3950}, {4320, 1920, 6150},
+                                       {4320, 960, 6150}}}));
+  EXPECT_EQ(FacesFrom(4320, 1920), (std::vector<std::vector<V>>{
+                                       {{4320, 1920, 3950}, {4320, 2880, 4334}, {4320, 2880, 6150},
+                                        {4320, 1920, 6150}}}));
 }
 
 TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
@@ -597,9 +604,13 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
   // under the lean-to it runs 30 under the lean-to's roof (4304 at y 3840, 4304 - 384 = 3920
   // at the upper floor's wall, y 2880); under the upper floor it stops at its floor's top,
   // 4304, where the upper floor's wall begins.
+  // The lean-to's eaves wall begins there too, in pieces up to its window and door, the piece from
+  // this corner carried on to the far one: 30 under the roof at its eaves wall, 4304.
   EXPECT_EQ(FacesFrom(0, 3840), (std::vector<std::vector<V>>{
                                     {{0, 3840, 4334}, {0, 2880, 3950}, {0, 2880, 4304},
-                                     {0, 0, 4304}, {0, 0, 6150}, {0, 3840, 6150}}}));
+                                     {0, 0, 4304}, {0, 0, 6150}, {0, 3840, 6150}},
+                                    {{0, 3840, 4334}, {4320, 3840, 4334}, {4320, 3840, 6150},
+                                     {0, 3840, 6150}}}));
   // The upper floor's south-west corner: its edge ends on the lean-to's roof (3920), below
   // which the upper floor's west wall and the lean-to's gable are one flat wall; its top stays
   // at its floor's top, 2721, the roof over it the gable's (2721 + 0 at its eaves wall).
@@ -925,12 +936,10 @@ TEST_F(WallFacesTest, CornerEdgesStandAtCornersAndTsButNotAtOpeningEnds) {
         SCOPED_TRACE(x * 10000 + y);
         EXPECT_TRUE(CornersAt(x, y).empty());
       }
-      // At the north corners the corner door and window turn as well, and the walls run on
-      // under them unless they are drawn in pieces up to the openings.
-      const bool underThem = form.draw != authored_houses::WithWallsSplitAtOpenings;
-      const size_t north = corners && underThem ? 3 : 2;
-      EXPECT_EQ(CornersAt(0, 0).size(), north);
-      EXPECT_EQ(CornersAt(4320, 0).size(), north);
+      // At the north corners the corner door and window turn in the walls' place: the model
+      // takes the walls in pieces up to their openings however they were drawn.
+      EXPECT_EQ(CornersAt(0, 0).size(), 2u);
+      EXPECT_EQ(CornersAt(4320, 0).size(), 2u);
       EXPECT_EQ(CornersAt(4320, 2880).size(), 2u);
     }
   }
@@ -1381,16 +1390,15 @@ TEST_F(ClosedHouseTest, AHighWindowOverALowerRoofIsDrawnHoweverTheWallsAreDrawn)
 // edge kept each corner's line in the picture, so that every picture stayed the same.)
 //
 // Worked from the plan: at each corner of the outline one edge from each of the two walls that
-// turn there, and one more from an opening flush with it (from the piece under it, module by
-// module, the opening over that piece standing its own); drawn in pieces up to the openings,
-// the opening takes the piece's place, two an outer corner. None where pieces meet in line or at
+// turn there, an opening flush with it in its wall's place: the model takes the walls in pieces
+// up to their openings however they were drawn, two an outer corner. None where pieces meet in line or at
 // an opening's inner end. Each runs from 25 under the roof over it down to the ground (6150):
 // the eaves walls' tops at 4304 (3500 mm), so 4329; the porch's north wall (y 1920) stands a
 // module in from the south eaves wall, the roof 0.4 x 960 = 384 higher, 3945.
 TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) {
   struct Corner {
     int x, y, top;
-    size_t whole, inPieces;  // edges there, walls whole or module by module; in pieces
+    size_t edges;  // edges there
   };
   struct CornerCase {
     const authored_houses::House* house;
@@ -1409,16 +1417,14 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
   const CornerCase cases[] = {
       {&authored_houses::kCornerWindowBox,
        kThreeByTwo,
-       {{0, 0, 4329, 2, 2}, {2880, 0, 4329, 3, 2}, {2880, 1920, 4329, 3, 2},
-        {0, 1920, 4329, 3, 2}}},
+       {{0, 0, 4329, 2}, {2880, 0, 4329, 2}, {2880, 1920, 4329, 2}, {0, 1920, 4329, 2}}},
       {&authored_houses::kPorchHouse,
        kBoxLessPorch,
-       {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 2, 2}, {3840, 1920, 3945, 3, 2},
-        {2880, 1920, 3945, 2, 2}, {2880, 2880, 4329, 3, 2}, {0, 2880, 4329, 2, 2}}},
+       {{0, 0, 4329, 2}, {3840, 0, 4329, 2}, {3840, 1920, 3945, 2}, {2880, 1920, 3945, 2},
+        {2880, 2880, 4329, 2}, {0, 2880, 4329, 2}}},
       {&authored_houses::kCornerWindowNorthEast,
        kFourByThree,
-       {{0, 0, 4329, 2, 2}, {3840, 0, 4329, 4, 2}, {3840, 2880, 4329, 2, 2},
-        {0, 2880, 4329, 2, 2}}},
+       {{0, 0, 4329, 2}, {3840, 0, 4329, 2}, {3840, 2880, 4329, 2}, {0, 2880, 4329, 2}}},
   };
   using Edge = std::array<int, 4>;
   for (const CornerCase& c : cases) {
@@ -1428,10 +1434,7 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
     for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
       std::multiset<Edge> expected;
       for (const Corner& k : c.corners)
-        for (size_t n = form.draw == authored_houses::WithWallsSplitAtOpenings ? k.inPieces
-                                                                                : k.whole;
-             n > 0; --n)
-          expected.insert({k.x, k.y, k.top, 6150});
+        for (size_t n = k.edges; n > 0; --n) expected.insert({k.x, k.y, k.top, 6150});
       for (const authored_houses::Relisting& listing : authored_houses::Relistings()) {
         SCOPED_TRACE(std::string(form.name) + ", " + listing.name);
         const QString drawn = listing.relist(form.draw(whole));
@@ -1627,7 +1630,8 @@ TEST_F(WallFacesTest, ASashAtACornerStaysOnItsWallInAPlanSavedWithTheSideWallCut
 }
 
 // The corner edges of the box with its corner window and shoji, saved and loaded back: one from
-// each wall at each corner, and one more from the sash flush at the north-west corner, all from
+// each wall at each corner, the sash flush at the north-west corner standing in its wall's place
+// (the model takes the walls in pieces up to their openings), all from
 // 25 under the flat roof (4304 at 3500 mm: 4329) down to the ground; none 40 tenths down the west
 // wall, where the save used to cut it at the shoji's end and stood a second corner line.
 TEST_F(WallFacesTest, TheSavedCornerBoxHasItsCornerEdgesAtItsCornersOnly) {
@@ -1644,7 +1648,7 @@ TEST_F(WallFacesTest, TheSavedCornerBoxHasItsCornerEdgesAtItsCornersOnly) {
     ASSERT_TRUE(plan::DrawingLoad(P));
     FirstViewOfThePlan();
     EXPECT_EQ(CornerEdges(), (std::multiset<std::array<int, 4>>{
-                                 {0, 0, 4329, 6150}, {0, 0, 4329, 6150}, {0, 0, 4329, 6150},
+                                 {0, 0, 4329, 6150}, {0, 0, 4329, 6150},
                                  {0, 1920, 4329, 6150}, {0, 1920, 4329, 6150},
                                  {1920, 0, 4329, 6150}, {1920, 0, 4329, 6150},
                                  {1920, 1920, 4329, 6150}, {1920, 1920, 4329, 6150}}));
