@@ -25,13 +25,6 @@ namespace {
 using FourFaces = std::array<std::vector<joined_lines::Segment>, 4>;
 using Stretches = std::vector<std::pair<double, double>>;
 
-// kBayNorth under a gable along x, eaves and verges 455 mm (24) out: eaves y 24 and 264, verges
-// x -24 and 312, the ridge along y 144. The bay's front (y 0) stands beyond the north eaves.
-const char* const kGableOverBayNorth =
-    "roof 3000 455 4.0 0\n"
-    "roofface -24 264 312 264 312 144 -24 144 -24 264  144 264\n"
-    "roofface -24 24 312 24 312 144 -24 144 -24 24  144 24\n";
-
 // A 4 x 2 module box (walls 0..384 x 0..192) parted at x 192 into a 洋室 and an LDK, under a
 // gable along x (ridge y 96, eaves and verges 910 mm (48) out); in its south wall (y 192), drawn
 // whole from corner to corner, a 垂壁 over an open passage from x 48 to 144 and a 腰壁 under a
@@ -56,20 +49,9 @@ const char* const kPartWallBox =
     "roofface -48 240 432 240 432 96 -48 96 -48 240  192 240\n"
     "roofface -48 -48 432 -48 432 96 -48 96 -48 -48  192 -48\n";
 
-// The ways the bay's front (96..192 at y 0) is drawn under its fitting (120..168): whole, in two
-// pieces up to it, and module by module (the front is one module) with a piece under it.
-enum class Front { kWhole, kPieces, kByModule };
-const char* FrontName(Front front) {
-  return front == Front::kWhole ? "front whole" : front == Front::kPieces ? "front in pieces"
-                                                                          : "front by module";
-}
-QString BayHouse(int fittingKind, int field6, Front front) {
-  QString lines = QString::fromUtf8(bay_and_part_wall_houses::kBayNorth) +
-                  bay_and_part_wall_houses::BayFront(fittingKind, field6, 900, 1800,
-                                                     front == Front::kWhole);
-  if (front == Front::kByModule) lines += QStringLiteral("wall 120 0 168 0 # element 301\n");
-  return lines + QString::fromUtf8(kGableOverBayNorth);
-}
+using bay_and_part_wall_houses::BayHouse;
+using bay_and_part_wall_houses::Front;
+using bay_and_part_wall_houses::FrontName;
 
 // The joined stretches of the level lines at height `level` across a face.
 Stretches LevelAt(const std::vector<joined_lines::Segment>& face, double level) {
