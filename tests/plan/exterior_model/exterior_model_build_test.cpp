@@ -2,6 +2,7 @@
 // tables, the set-up's check, a build left after an error, and the sample project.
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <ostream>
@@ -107,8 +108,13 @@ TEST_F(ModelTestWithWindow, AFixedWindowGainsAFrameAndAPaneAndTheRestStays) {
       {0, 1920, 5886, 1920, 1920, 5886, 100},  {0, 1920, 6150, 1920, 1920, 6150, 100},
       {0, 0, 5886, 0, 1920, 5886, 100},        {0, 0, 6150, 0, 1920, 6150, 100},
   };
-  EXPECT_EQ(WithAttribute(all, 101), corners);
-  EXPECT_EQ(WithAttribute(all, 100), foundation);
+  // In any order: the front wall reaches the model in pieces up to its window.
+  const auto sorted = [](std::vector<Seg> segments) {
+    std::sort(segments.begin(), segments.end());
+    return segments;
+  };
+  EXPECT_EQ(sorted(WithAttribute(all, 101)), sorted(corners));
+  EXPECT_EQ(sorted(WithAttribute(all, 100)), sorted(foundation));
 }
 
 TEST_F(ModelTestWithWindow, AFittingWhoseEndsCoincideDoesNotEndTheBuild) {

@@ -285,6 +285,8 @@ TEST_F(BayTest, AUWithWallWindowWallOnEachSideHasAFourCornerTop) {
   EXPECT_EQ(W().ExteriorFaceCount, 12);  // the polygon and ten edge faces
 }
 
+// Along the parts touching end to end, whatever order they are listed in (W1 reaches F through
+// W2 listed after F as well).
 TEST_F(BayTest, PartsWithoutHeightsBorrowThoseOfTheWindowTheyTouch) {
   // Top 5040 - 30, bottom 5040 + 550 + 50.
   const Seg w1Top{0, 0, 5010, 100, 0, 5010, 100};
@@ -297,7 +299,7 @@ TEST_F(BayTest, PartsWithoutHeightsBorrowThoseOfTheWindowTheyTouch) {
       {"window 39 away", {{1, 0, 100, 0, 0}, {2, 139, 300, 1100, 1800}}, true},
       {"window 40 away", {{1, 0, 100, 0, 0}, {2, 140, 300, 1100, 1800}}, false},
       {"W1, W2, F", {{1, 0, 100, 0, 0}, {1, 100, 200, 0, 0}, {2, 200, 300, 1100, 1800}}, true},
-      {"W1, F, W2", {{1, 0, 100, 0, 0}, {2, 200, 300, 1100, 1800}, {1, 100, 200, 0, 0}}, false},
+      {"W1, F, W2", {{1, 0, 100, 0, 0}, {2, 200, 300, 1100, 1800}, {1, 100, 200, 0, 0}}, true},
       {"head 11800", {{1, 0, 100, 1100, 11800}}, true},
   };
   for (const Case& k : cases) {
