@@ -141,15 +141,18 @@ TEST_F(InteriorBayAndPartWallsTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWal
                                 DrawnName(front),
                             BayHouse(kind, field6, front, house)});
     ExpectOnePicture(drawings, looks, 240);
-    // The bay's front stands 2000 ahead of the eye looking straight at it: its floor line and
-    // skirting are in the model in every form.
+    // Looking straight at the bay, its front stands 2000 ahead of the eye and its sides (480
+    // long) 1760 ahead at their middles. The fitting's opening under its 1800 mm head: from
+    // 6150 - CInt(1830 x 960 / 1820) = 5185 down by CInt(900 x 960 / 1820) = 475 to 5660; the
+    // bay's frame 30 above and 50 below, at 5155 and 5710, runs along the front's two pieces
+    // beside the fitting (240 each) and along both sides, in every form.
     for (const auto& [what, drawing] : drawings) {
       SCOPED_TRACE(what);
       Views(drawing, {looks[0]});
-      int atFront = 0;
-      for (const LevelLine& l : LevelLines())
-        if (std::fabs(l.ahead - 2000) <= 40 && l.length > 400) ++atFront;
-      EXPECT_GE(atFront, 2);
+      for (const double z : {5155.0, 5710.0}) {
+        EXPECT_EQ(CountLevel(z, 240, 2000), 2) << "the front beside the fitting at " << z;
+        EXPECT_EQ(CountLevel(z, 480, 1760), 2) << "the sides at " << z;
+      }
     }
   }
 }
