@@ -3,6 +3,7 @@
 // library outline over the continuation elements that touch it.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
@@ -31,33 +32,43 @@ double RunSlope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 // The heights of a bay element without its own, from the chain of joined bay elements; written
-// into its fields 7 and 8. False when the chain reaches none.
+// into its fields 7 and 8. False when the chain reaches none. The chain is followed pass after
+// pass until it reaches no further element, so that it finds the fitting whatever order the
+// bay's walls and fittings are listed in (a front taken in pieces up to its fitting lists a
+// piece after it).
 bool BorrowHeights(PlanProgram& P, ModelWork& B, int e) {
   const int floor = P.CurrentFloor;
   float ax = B.ElemX1;
   int16_t ay = B.ElemY1, bx = B.ElemX2, by = B.ElemY2;
-  for (int m = 1; m <= B.BayWindowCount - 1; ++m) {
-    const int o = B.BayWindowList[m];
-    if (o == 0 || o == e || !IsBayElement(P.PlanElements(5, floor, o))) continue;
-    const int16_t ox1 = P.PlanElements(1, floor, o), oy1 = P.PlanElements(2, floor, o);
-    const int16_t ox2 = P.PlanElements(3, floor, o), oy2 = P.PlanElements(4, floor, o);
-    if (BayEndMeets(ax, ay, ox2, oy2)) {
-      ax = ox1, ay = oy1;
-    } else if (BayEndMeets(ax, ay, ox1, oy1)) {
-      bx = ox2, by = oy2;
-    } else if (BayEndMeets(bx, by, ox2, oy2)) {
-      ax = ox1, ay = oy1;
-    } else if (BayEndMeets(bx, by, ox1, oy1)) {
-      bx = ox2, by = oy2;
-    } else {
-      continue;
-    }
-    B.FittingHeight = P.PlanElements(7, floor, o);
-    B.HeadHeight = P.PlanElements(8, floor, o);
-    if (B.FittingHeight != 0 && B.HeadHeight != 0) {
-      P.PlanElements(7, floor, e) = B.FittingHeight;
-      P.PlanElements(8, floor, e) = B.HeadHeight;
-      return true;
+  std::vector<bool> chained(size_t(B.BayWindowCount) + 1, false);
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (int m = 1; m <= B.BayWindowCount - 1; ++m) {
+      const int o = B.BayWindowList[m];
+      if (chained[size_t(m)] || o == 0 || o == e) continue;
+      if (!IsBayElement(P.PlanElements(5, floor, o))) continue;
+      const int16_t ox1 = P.PlanElements(1, floor, o), oy1 = P.PlanElements(2, floor, o);
+      const int16_t ox2 = P.PlanElements(3, floor, o), oy2 = P.PlanElements(4, floor, o);
+      if (BayEndMeets(ax, ay, ox2, oy2)) {
+        ax = ox1, ay = oy1;
+      } else if (BayEndMeets(ax, ay, ox1, oy1)) {
+        bx = ox2, by = oy2;
+      } else if (BayEndMeets(bx, by, ox2, oy2)) {
+        ax = ox1, ay = oy1;
+      } else if (BayEndMeets(bx, by, ox1, oy1)) {
+        bx = ox2, by = oy2;
+      } else {
+        continue;
+      }
+      chained[size_t(m)] = true;
+      grown = true;
+      B.FittingHeight = P.PlanElements(7, floor, o);
+      B.HeadHeight = P.PlanElements(8, floor, o);
+      if (B.FittingHeight != 0 && B.HeadHeight != 0) {
+        P.PlanElements(7, floor, e) = B.FittingHeight;
+        P.PlanElements(8, floor, e) = B.HeadHeight;
+        return true;
+      }
     }
   }
   return false;

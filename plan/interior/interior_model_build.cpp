@@ -1,7 +1,10 @@
 // The room model's build: the view wedge, the room found on the plan, the element pass, and the
 // model left in the view frame for the views.
 #include <cmath>
+#include <utility>
 
+#include "common/files/plan_tables.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/interior/interior_model.h"
@@ -211,8 +214,22 @@ void InteriorModelBuild(PlanProgram& P) {
   W.ViewSettings(1, 1) = 0;
   W.ViewSettings(1, 2) = 0;
   W.ModelSegmentCount = 0;
+  // The room is read from the floor's walls in pieces up to each opening, whether a wall was
+  // drawn whole under its doors and windows, in pieces up to them or module by module: the
+  // rooms flood through a passage under a hanging wall and over a waist wall, each drawn as
+  // its own element, and a bay's walls meet its fittings. The plan keeps its walls as drawn.
+  const int floor = P.CurrentFloor;
+  common::VbArray<int16_t> asDrawn = P.PlanElements;
+  const int16_t countAsDrawn = P.PlanElementCount(1, floor);
   common::Guard guard = P.MakeGuard();
-  guard.run([&] { BuildRoomModel(P, W, B); });
+  guard.run([&] {
+    P.PlanElementCount(1, floor) = common::ToInt16(
+        common::TakeWallsInPieces(P, P.PlanElements, floor, countAsDrawn,
+                                  common::WallOpenings::kFittingsAndPartWalls));
+    BuildRoomModel(P, W, B);
+  });
+  P.PlanElements = std::move(asDrawn);
+  P.PlanElementCount(1, floor) = countAsDrawn;
 }
 
 }  // namespace plan::interior

@@ -92,12 +92,14 @@ TEST_F(InteriorBayWindowsTest, BayElementsBorrowHeightsAlongTheChain) {
     for (const OfferedSegment& s : b.Offered) wallLines += s.x1 == 0 || s.x2 == 0;
     EXPECT_EQ(wallLines > 0, drawn) << gap;
   }
-  // W meets only N, N meets the window: drawn for N, W, window and W, N, window, not W, window, N.
+  // W meets only N, N meets the window: W borrows the window's heights through N in whatever
+  // order the three are listed (a front taken in pieces up to its window lists a piece after it).
   struct Order {
     std::vector<int> order;  // 0 W, 1 N, 2 window
     bool drawn;
   };
-  for (const Order& o : {Order{{1, 0, 2}, true}, {{0, 1, 2}, true}, {{0, 2, 1}, false}}) {
+  for (const Order& o : {Order{{1, 0, 2}, true}, {{0, 1, 2}, true}, {{0, 2, 1}, true},
+                         {{2, 1, 0}, true}, {{2, 0, 1}, true}}) {
     common::ShapePlanTables(P);
     P.PlanElementCount(1, 1) = 1;
     const int ids[3] = {AddElement(P, 1, 301, 0, 0, 960, 0),

@@ -17,6 +17,7 @@
 #include "plan/interior/interior_view_work.h"
 #include "plan/store/drawing_store.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/interior/interior_sight_check.h"
 #include "tests/plan/shell/shell_fixture.h"
@@ -62,7 +63,14 @@ class LooksTest : public shell_test::ShellTest {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
         << error.toStdString();
-    EXPECT_TRUE(authored_houses::SaveHouse(P));
+    // Elements the sample writer has no word for ("# element KIND") are stored as their kinds
+    // by a program of their own, over the house described without them.
+    if (description.contains(QStringLiteral("# element"))) {
+      EXPECT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, description, dir.path() + "/", &error))
+          << error.toStdString();
+    } else {
+      EXPECT_TRUE(authored_houses::SaveHouse(P));
+    }
     P.DrawingCode = 0;
     EXPECT_TRUE(plan::DrawingLoad(P));
     for (const FurniturePiece& piece : furniture) {
