@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 #include "common/canvas/box_bins.h"
@@ -429,6 +430,42 @@ int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int coun
       groups[0].pieces.push_back({run.x1, run.y1, run.x2, run.y2, run.walls.empty() ? 0 : run.walls.front()});
     return groups;
   });
+}
+
+int BayHeightLender(const VbArray<int16_t>& E, int floor, const std::vector<int>& bay, int element,
+                    int touch, const std::function<bool(int)>& hasHeights) {
+  struct Ends {
+    int x1, y1, x2, y2;
+  };
+  const auto endsOf = [&](int e) {
+    const Ends a{E(1, floor, e), E(2, floor, e), E(3, floor, e), E(4, floor, e)};
+    if (IsColumnKind(E(5, floor, e) % 100)) return Ends{a.x1, a.y1, a.x1, a.y1};
+    return a;
+  };
+  const auto near = [touch](int ax, int ay, int bx, int by) {
+    return std::abs(ax - bx) < touch && std::abs(ay - by) < touch;
+  };
+  const auto meet = [&](const Ends& p, const Ends& q) {
+    return near(p.x1, p.y1, q.x1, q.y1) || near(p.x1, p.y1, q.x2, q.y2) ||
+           near(p.x2, p.y2, q.x1, q.y1) || near(p.x2, p.y2, q.x2, q.y2);
+  };
+  // Breadth first from the element, each step through `bay` in its order: one pass in the
+  // list's order reached the fitting from a side wall only where the elements between came
+  // after one another, and a wall taken in pieces has its further pieces at the floor's end.
+  std::vector<bool> reached(bay.size(), false);
+  std::vector<Ends> chain{endsOf(element)};
+  for (size_t k = 0; k < chain.size(); ++k) {
+    for (size_t j = 0; j < bay.size(); ++j) {
+      const int b = bay[j];
+      if (b == 0 || b == element || reached[j]) continue;
+      const Ends q = endsOf(b);
+      if (!meet(chain[k], q)) continue;
+      reached[j] = true;
+      if (hasHeights(b)) return b;
+      chain.push_back(q);
+    }
+  }
+  return 0;
 }
 
 }  // namespace common

@@ -19,6 +19,7 @@
 // Coordinates are stored tenths of a canvas unit; tables are the plan's (field, floor, item).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -95,5 +96,14 @@ int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int c
 // openings.
 int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                    WallOpenings list);
+
+// The element that lends its heights to `element`, a bay element without heights of its own:
+// the nearest one of `bay` (the floor's bay elements as a view holds them, in any order) that
+// `hasHeights`, along the bay's elements touching end to end (ends nearer than `touch` on both
+// axes; a column stands at its point). Nearest counts the elements between, so a bay's side
+// wall finds its bay's fitting however the walls and fittings are listed and whichever pieces a
+// wall was taken in. 0 for none.
+int BayHeightLender(const VbArray<int16_t>& E, int floor, const std::vector<int>& bay, int element,
+                    int touch, const std::function<bool(int)>& hasHeights);
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/shell/program.h"
 
@@ -20,31 +21,9 @@ constexpr double kFrameAbove = 30;
 constexpr double kFrameBelow = 50;
 constexpr double kNarrowest = 30;
 
-struct PlanPoint {
-  int16_t x, y;
-};
-
-bool Touch(PlanPoint a, PlanPoint b) {
-  return std::abs(a.x - b.x) < kBayTouching && std::abs(a.y - b.y) < kBayTouching;
-}
-
 // Bay columns of every kind show as one plumb line of the frame's height.
 bool IsBayColumn(int kind) {
   return kind == common::kColumn || (kind >= common::kHColumnVertical && kind <= common::kRcRoundColumn);
-}
-
-// An element's plan ends; a column stands at its first (its other fields turn it).
-struct BayEnds {
-  PlanPoint a, b;
-};
-BayEnds EndsOf(const common::VbArray<int16_t>& E, int f, int e) {
-  const PlanPoint a{E(1, f, e), E(2, f, e)};
-  if (common::IsColumnKind(E(5, f, e) % 100)) return {a, a};
-  return {a, {E(3, f, e), E(4, f, e)}};
-}
-
-bool EndsTouch(const BayEnds& p, const BayEnds& q) {
-  return Touch(p.a, q.a) || Touch(p.a, q.b) || Touch(p.b, q.a) || Touch(p.b, q.b);
 }
 
 }  // namespace
@@ -52,28 +31,13 @@ bool EndsTouch(const BayEnds& p, const BayEnds& q) {
 int ElevationGenerator::BayHeightLender(int row) const {
   const auto& E = P.PlanElements;
   const int f = FloorIndex;
-  const auto bayRow = [&](int r) {
-    const int e = FrontWalls(5, r);
-    return e != 0 && common::IsBayElement(E(5, f, e)) ? e : 0;
-  };
-  // Breadth first from the row: the bay elements touching it, then those touching them, each
-  // step in the rows' order. A single pass in that order (the rows' order is the plan's, and a
-  // wall taken in pieces adds its pieces at the floor's end) reached the bay's fitting from a
-  // side wall only where the elements between came after one another.
-  std::vector<bool> reached(size_t(FrontWallCount), false);
-  std::vector<int> chain{row};
-  reached[size_t(row)] = true;
-  for (size_t k = 0; k < chain.size(); ++k) {
-    const BayEnds here = EndsOf(E, f, bayRow(chain[k]));
-    for (int j = 1; j <= FrontWallCount - 1; ++j) {
-      const int ej = bayRow(j);
-      if (ej == 0 || reached[size_t(j)] || !EndsTouch(here, EndsOf(E, f, ej))) continue;
-      if (E(7, f, ej) != 0 && E(8, f, ej) != 0) return ej;
-      reached[size_t(j)] = true;
-      chain.push_back(j);
-    }
+  std::vector<int> bay;
+  for (int j = 1; j <= FrontWallCount - 1; ++j) {
+    const int e = FrontWalls(5, j);
+    bay.push_back(e != 0 && common::IsBayElement(E(5, f, e)) ? e : 0);
   }
-  return 0;
+  return common::BayHeightLender(E, f, bay, FrontWalls(5, row), kBayTouching,
+                                 [&](int e) { return E(7, f, e) != 0 && E(8, f, e) != 0; });
 }
 
 void ElevationGenerator::DrawBayWindows() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int16_t kWaistWall = 18;
 constexpr int16_t kDefaultHeadMm = 1818;
+// Plan ends closer than this, across and down, touch.
+constexpr int kBayTouching = 40;
 
 struct EndPoints {
   int16_t x1, y1, x2, y2;
@@ -49,42 +52,23 @@ void HandOver(PlanProgram& P, int e) {
 }
 
 // The heights of a bay-window element that has none: those of the nearest bay element with
-// both along the bay's elements touching end to end, whatever order they are listed in. A single
-// pass in the list's order reached the bay's fitting from a side wall only where the elements
-// between came after one another, and a wall taken in pieces has its further pieces at the
-// floor's end. A column stands at its point.
-bool BorrowHeights(PlanProgram& P, int i, EndPoints own) {
+// both along the bay's elements touching end to end.
+bool BorrowHeights(PlanProgram& P, int e) {
   ExteriorModelWork& W = P.ExteriorModel;
   const auto& E = P.PlanElements;
   const int floor = W.FloorIndex;
-  auto near = [](int ax, int ay, int bx, int by) {
-    return std::abs(ax - bx) < 40 && std::abs(ay - by) < 40;
-  };
-  auto touch = [&](const EndPoints& p, const EndPoints& q) {
-    return near(p.x1, p.y1, q.x1, q.y1) || near(p.x1, p.y1, q.x2, q.y2) ||
-           near(p.x2, p.y2, q.x1, q.y1) || near(p.x2, p.y2, q.x2, q.y2);
-  };
-  const int last = std::max(1, W.BayWindowElementCount - 1);
-  std::vector<bool> reached(size_t(last) + 1, false);
-  reached[size_t(i)] = true;
-  std::vector<EndPoints> chain{own};
-  for (size_t k = 0; k < chain.size(); ++k) {
-    for (int j = 1; j <= last; ++j) {
-      const int b = W.BayWindowElements(j);
-      if (b == 0 || reached[size_t(j)] || !common::IsBayElement(E(5, floor, b))) continue;
-      EndPoints q = ElementEnds(P, floor, b);
-      if (common::IsColumnKind(E(5, floor, b) % 100)) q.x2 = q.x1, q.y2 = q.y1;
-      if (!touch(chain[k], q)) continue;
-      reached[size_t(j)] = true;
-      if (E(7, floor, b) != 0 && HeadOf(P, floor, b) != 0) {
-        W.FittingHeight = E(7, floor, b);
-        W.HeadHeight = HeadOf(P, floor, b);
-        return true;
-      }
-      chain.push_back(q);
-    }
+  std::vector<int> bay;
+  for (int j = 1; j <= std::max(1, W.BayWindowElementCount - 1); ++j) {
+    const int b = W.BayWindowElements(j);
+    bay.push_back(b != 0 && common::IsBayElement(E(5, floor, b)) ? b : 0);
   }
-  return false;
+  const int lender = common::BayHeightLender(E, floor, bay, e, kBayTouching, [&](int b) {
+    return E(7, floor, b) != 0 && HeadOf(P, floor, b) != 0;
+  });
+  if (lender == 0) return false;
+  W.FittingHeight = E(7, floor, lender);
+  W.HeadHeight = HeadOf(P, floor, lender);
+  return true;
 }
 
 }  // namespace
@@ -106,7 +90,7 @@ void BayWindowPass(PlanProgram& P) {
         W.FittingHeight = E(7, floor, e);
         W.HeadHeight = HeadOf(P, floor, e);
         if ((W.FittingHeight != 0 && W.HeadHeight != 0) ||
-            BorrowHeights(P, i, ElementEnds(P, floor, e)))
+            BorrowHeights(P, e))
           HandOver(P, e);
       }
     }

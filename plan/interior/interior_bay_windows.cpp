@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_stores.h"
@@ -19,10 +20,6 @@ constexpr int kMeet = 40;
 constexpr int kAboveWindow = 30;
 constexpr int kBelowWindow = 50;
 
-bool BayEndMeets(double px, int16_t py, int16_t qx, int16_t qy) {
-  return std::abs(px - qx) < kMeet && std::abs(int{py} - qy) < kMeet;
-}
-
 bool IsBayElement(int16_t code) { return common::Mod(code / 100, 10) == 3; }
 
 // The slope of an oblique line with the run taken as a length: a reversed line has the
@@ -31,47 +28,25 @@ double RunSlope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return double(common::ToInt16(int64_t{y2} - y1)) / std::abs(int{common::ToInt16(int64_t{x2} - x1)});
 }
 
-// The heights of a bay element without its own, from the chain of joined bay elements; written
-// into its fields 7 and 8. False when the chain reaches none. The chain is followed pass after
-// pass until it reaches no further element, so that it finds the fitting whatever order the
-// bay's walls and fittings are listed in (a front taken in pieces up to its fitting lists a
-// piece after it).
+// The heights of a bay element without its own, from the nearest bay element with both along
+// the bay's elements touching end to end; written into its fields 7 and 8. False when the chain
+// reaches none.
 bool BorrowHeights(PlanProgram& P, ModelWork& B, int e) {
   const int floor = P.CurrentFloor;
-  float ax = B.ElemX1;
-  int16_t ay = B.ElemY1, bx = B.ElemX2, by = B.ElemY2;
-  std::vector<bool> chained(size_t(B.BayWindowCount) + 1, false);
-  for (bool grown = true; grown;) {
-    grown = false;
-    for (int m = 1; m <= B.BayWindowCount - 1; ++m) {
-      const int o = B.BayWindowList[m];
-      if (chained[size_t(m)] || o == 0 || o == e) continue;
-      if (!IsBayElement(P.PlanElements(5, floor, o))) continue;
-      const int16_t ox1 = P.PlanElements(1, floor, o), oy1 = P.PlanElements(2, floor, o);
-      const int16_t ox2 = P.PlanElements(3, floor, o), oy2 = P.PlanElements(4, floor, o);
-      if (BayEndMeets(ax, ay, ox2, oy2)) {
-        ax = ox1, ay = oy1;
-      } else if (BayEndMeets(ax, ay, ox1, oy1)) {
-        bx = ox2, by = oy2;
-      } else if (BayEndMeets(bx, by, ox2, oy2)) {
-        ax = ox1, ay = oy1;
-      } else if (BayEndMeets(bx, by, ox1, oy1)) {
-        bx = ox2, by = oy2;
-      } else {
-        continue;
-      }
-      chained[size_t(m)] = true;
-      grown = true;
-      B.FittingHeight = P.PlanElements(7, floor, o);
-      B.HeadHeight = P.PlanElements(8, floor, o);
-      if (B.FittingHeight != 0 && B.HeadHeight != 0) {
-        P.PlanElements(7, floor, e) = B.FittingHeight;
-        P.PlanElements(8, floor, e) = B.HeadHeight;
-        return true;
-      }
-    }
+  auto& E = P.PlanElements;
+  std::vector<int> bay;
+  for (int m = 1; m <= B.BayWindowCount - 1; ++m) {
+    const int o = B.BayWindowList[m];
+    bay.push_back(o != 0 && IsBayElement(E(5, floor, o)) ? o : 0);
   }
-  return false;
+  const int lender = common::BayHeightLender(
+      E, floor, bay, e, kMeet, [&](int o) { return E(7, floor, o) != 0 && E(8, floor, o) != 0; });
+  if (lender == 0) return false;
+  B.FittingHeight = E(7, floor, lender);
+  B.HeadHeight = E(8, floor, lender);
+  E(7, floor, e) = B.FittingHeight;
+  E(8, floor, e) = B.HeadHeight;
+  return true;
 }
 
 }  // namespace

@@ -372,5 +372,56 @@ TEST(WallRuns, AnOpeningOnASlantingWallStandsInItThoughItsEndsLieOffTheLine) {
   }
 }
 
+// A bay on a west wall: its side walls and front pieces have no heights of their own and take
+// those of its sash, reached through the elements touching end to end, however they are listed.
+TEST(WallRuns, ABaysWallsBorrowTheNearestHeightsAlongTheBayInEveryListing) {
+  const Item north = Element(301, 608, -249, 560, -249), south = Element(301, 560, -153, 608, -153);
+  const Item upper = Element(301, 560, -249, 560, -225), lower = Element(301, 560, -177, 560, -153);
+  const Item sash = Element(302, 560, -225, 560, -177, 6, 900, 1800);
+  const Item post = Element(303, 608, -249, 608, -249);
+  // Another bay's sash further along the house wall, touching none of these.
+  const Item other = Element(302, 560, 100, 560, 148, 6, 700, 1600);
+  const auto hasHeights = [](const Plan& plan) {
+    return [&plan](int e) {
+      return plan.T.PlanElements(7, kFloor, e) != 0 && plan.T.PlanElements(8, kFloor, e) != 0;
+    };
+  };
+  std::vector<int> order{0, 1, 2, 3, 4};
+  int listings = 0;
+  do {
+    const std::vector<Item> bay{north, upper, sash, lower, south};
+    std::vector<Item> items{other};
+    for (int k : order) items.push_back(bay[size_t(k)]);
+    items.push_back(post);
+    const Plan plan(items);
+    std::vector<int> rows;
+    for (int e = 1; e < plan.Count(); ++e) rows.push_back(e);
+    const int sashRow = 2 + int(std::find(order.begin(), order.end(), 2) - order.begin());
+    for (int e = 2; e < plan.Count(); ++e) {
+      if (e == sashRow) continue;
+      EXPECT_EQ(BayHeightLender(plan.T.PlanElements, kFloor, rows, e, 40, hasHeights(plan)), sashRow)
+          << "element " << e << " of listing " << listings;
+    }
+    ++listings;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(listings, 120);
+
+  // The nearest lender counts the elements between: the upper front piece with heights of its
+  // own lends them to the north side wall, the sash to the south one; with no heights anywhere
+  // along the bay, none.
+  Item tall = upper;
+  tall.f7 = 1000, tall.f8 = 2000;
+  const Plan nearest({north, tall, sash, lower, south, other});
+  const std::vector<int> all{1, 2, 3, 4, 5, 6};
+  EXPECT_EQ(BayHeightLender(nearest.T.PlanElements, kFloor, all, 1, 40, hasHeights(nearest)), 2);
+  EXPECT_EQ(BayHeightLender(nearest.T.PlanElements, kFloor, all, 5, 40, hasHeights(nearest)), 3);
+  Item bare = sash;
+  bare.f7 = 0, bare.f8 = 0;
+  const Plan none({north, upper, bare, lower, south, other});
+  EXPECT_EQ(BayHeightLender(none.T.PlanElements, kFloor, all, 1, 40, hasHeights(none)), 0);
+  // Only the view's own bay elements are looked through: the chain broken at the sash's row.
+  EXPECT_EQ(BayHeightLender(nearest.T.PlanElements, kFloor, {1, 4, 5, 6}, 1, 40, hasHeights(nearest)), 0);
+}
+
 }  // namespace
 }  // namespace common
