@@ -163,6 +163,7 @@ void ElementLoop(BirdsEyeModelWork& W) {
       if (W.BayCount < kBayListSize + 1) W.BayList[W.BayCount++] = static_cast<int16_t>(i);
       continue;
     }
+    TakeOntoItsWall(W);
     if (W.Kind == 8 || W.Kind >= 18) {
       BuildElement(W);
       continue;

@@ -112,12 +112,23 @@ void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, doub
   } else if (std::abs(dy) <= 0) {
     q1 = {p.x, static_cast<double>(CInt(b - w))};
     q2 = {p.x, static_cast<double>(CInt(b + w))};
-  } else {
+  } else if (std::abs(dx) <= std::abs(dy)) {
+    // The offset across x made whole, and across y from it along the perpendicular.
     const double u = CInt(std::sqrt(w * w * dy * dy / (dx * dx + dy * dy)));
     q1.x = p.x - u;
     q2.x = p.x + u;
     q1.y = CInt((q1.x - p.x) * (-dx / dy) + p.y);
     q2.y = CInt((q2.x - p.x) * (-dx / dy) + p.y);
+  } else {
+    // A line nearer level than plumb, as one nearer plumb turned a quarter: the offset across y
+    // made whole, and across x from it. The small offset across x of a line a few tenths off
+    // level, made whole first, would come to 0 or 1 and, taken along so flat a perpendicular,
+    // give the wall no thickness or many times its own.
+    const double v = CInt(std::sqrt(w * w * dx * dx / (dx * dx + dy * dy)));
+    q1.y = p.y - v;
+    q2.y = p.y + v;
+    q1.x = CInt((q1.y - p.y) * (-dy / dx) + p.x);
+    q2.x = CInt((q2.y - p.y) * (-dy / dx) + p.x);
   }
 }
 

@@ -125,8 +125,13 @@ void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, doub
 // Indexes the ends of CurrentFloor's elements and lists its side lights, before the stages.
 void IndexElements(BirdsEyeModelWork& W);
 void WallOutlines(BirdsEyeModelWork& W);
+// Takes the ends of the element in hand, a door or window drawn a little off the line of a wall
+// it lies along (less than the plan's tolerance for elements along a line off it, as
+// LiesAlongWall), onto that wall's line: it stands in its wall as drawn straight there.
+void TakeOntoItsWall(BirdsEyeModelWork& W);
 // Whether the stretch from a to b lies along one wall of the wall list as the wall stages left
-// it (walls carried over the openings in their gaps), both its ends on it.
+// it (walls carried over the openings in their gaps), both its ends on it or less than the
+// plan's tolerance for elements along a line (common::kEdgeTolerance) off it.
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
 // Whether the element in hand is a sliding door of a sash and its inner shoji (the plan input
 // marks both with a pair code, field 6 of 10000 or more) that stands apart from the walls: no

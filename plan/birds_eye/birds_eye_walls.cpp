@@ -33,26 +33,33 @@ float JointAngle(double dx, double dy) {
   return a;
 }
 
-// Turns a sector wider than a half turn by a half turn, in single precision.
+// Both bounds of a sector turned a half turn, in single precision, kept in [0, 2 Pi).
 void TurnSector(float& a1, float& a2) {
   a1 = a1 + kPi;
   if (a1 >= 2 * kPi) a1 = a1 - 2 * kPi;
   a2 = a2 + kPi;
   if (a2 > 2 * kPi) a2 = a2 - 2 * kPi;
-  if (a2 < a1) std::swap(a1, a2);
 }
 
+// Whether a crossing at angle g can be the corner in the sector from angle a1 to a2 (the one
+// through angle 0 when `wrapping`). A sector wider than a half turn has its corner opposite the
+// narrower one beside it: in that one turned a half turn, which, where the narrower one holds
+// the angle Pi, passes through angle 0 and holds the angles from its first bound on round to
+// its second.
 bool InJointSector(float g, float a1, float a2, bool wrapping) {
   if (!wrapping) {
     if (a1 + kPi == a2) return false;
-    if (a1 + kPi < a2) TurnSector(a1, a2);
+    if (a1 + kPi < a2) {
+      TurnSector(a1, a2);
+      if (a2 < a1) std::swap(a1, a2);
+    }
     return a1 <= g && g <= a2;
   }
   std::swap(a1, a2);
   if (a1 + kPi == a2) return false;
   if (a1 + kPi > a2) {
     TurnSector(a1, a2);
-    return a1 <= g && g <= a2;
+    return a1 <= a2 ? a1 <= g && g <= a2 : g >= a1 || g <= a2;
   }
   return g < a1 || g > a2;
 }
@@ -85,6 +92,65 @@ bool IntersectLines(Point2 a1, Point2 a2, Point2 b1, Point2 b2, Point2& x) {
 
 Point2 Start(const WallEnds& e) { return {double(e.x1), double(e.y1)}; }
 Point2 End(const WallEnds& e) { return {double(e.x2), double(e.y2)}; }
+
+// How far an opening's ends may lie off its wall's line and the opening still stand in the
+// wall, as everywhere on the plan: a door clicked a few tenths off straight stands in its wall
+// as the straight one does; an inner shoji, 40 beside its sash, stands off it.
+constexpr double kOffLine = common::kEdgeTolerance;
+
+// How far q lies across the line through a in the direction (dx, dy); 0 for a direction of no
+// length.
+double Across(Point2 a, double dx, double dy, Point2 q) {
+  const double length = std::hypot(dx, dy);
+  return length == 0 ? 0 : std::abs(dx * (q.y - a.y) - dy * (q.x - a.x)) / length;
+}
+
+// Whether `piece` runs in the direction of `line`: its ends lie less than kOffLine apart across
+// that direction.
+bool RunsAlong(const WallEnds& line, const WallEnds& piece) {
+  return Across(Start(piece), line.x2 - line.x1, line.y2 - line.y1, End(piece)) < kOffLine;
+}
+
+// Whether `piece` runs in the direction of `line` and on its line.
+bool RunsOnLineOf(const WallEnds& line, const WallEnds& piece) {
+  return RunsAlong(line, piece) &&
+         Across(Start(line), line.x2 - line.x1, line.y2 - line.y1, Start(piece)) < kOffLine;
+}
+
+// The point (x, y) taken onto the line of `line` straight across it, made whole; a point on the
+// line stays as it is.
+void OntoLine(const WallEnds& line, int16_t& x, int16_t& y) {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const double off = dx * (y - line.y1) - dy * (x - line.x1);
+  if (off == 0) return;
+  const double t = ((x - line.x1) * dx + (y - line.y1) * dy) / (dx * dx + dy * dy);
+  x = CInt(line.x1 + t * dx);
+  y = CInt(line.y1 + t * dy);
+}
+
+// Whether two walls from joint j run nearly in one line, straight on or the one along the
+// other: not exactly, but the far end of the longer lies less than kOffLine off the shorter's
+// line. Their offset lines, so nearly parallel, cross far from the joint if at all: the walls
+// meet as walls drawn in one line do, without a corner between them.
+bool NearlyOneLine(Point2 j, const WallEnds& a, const WallEnds& b) {
+  const auto far = [&](const WallEnds& e) {
+    const Point2 p = (e.x1 != j.x || e.y1 != j.y) ? Start(e) : End(e);
+    return Point2{p.x - j.x, p.y - j.y};
+  };
+  const Point2 u = far(a), v = far(b);
+  const double cross = std::abs(u.x * v.y - u.y * v.x);
+  return cross != 0 && cross < kOffLine * std::min(std::hypot(u.x, u.y), std::hypot(v.x, v.y));
+}
+
+// How far from joint j the longer of two walls reaches, its thickness beyond its far end taken
+// in: no corner of theirs lies further out.
+double Reach(const BirdsEyeModelWork& W, Point2 j, const WallEnds& a, const WallEnds& b) {
+  double reach = 0;
+  for (const WallEnds& e : {a, b})
+    for (const Point2 p : {Start(e), End(e)})
+      reach = std::max(reach, std::hypot(p.x - j.x, p.y - j.y));
+  return reach + W.DoubleOffset;
+}
 
 // The walls starting at P in list order, then those ending there.
 void FindJoinedWalls(BirdsEyeModelWork& W, int inHand, Point2 p) {
@@ -127,13 +193,18 @@ void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
   W.JointPointCount = 0;
   const int sides[2] = {c, c == 1 ? n : c - 1};
   for (int i : sides) {
+    const WallEnds& wa = W.JointChain[i];
+    const WallEnds& wb = W.JointChain[i + 1];
+    if (NearlyOneLine(j, wa, wb)) continue;
+    const double reach = Reach(W, j, wa, wb);
     Point2 a[2][2], b[2][2];
-    OffsetLines(W, W.JointChain[i], a[0], a[1]);
-    OffsetLines(W, W.JointChain[i + 1], b[0], b[1]);
+    OffsetLines(W, wa, a[0], a[1]);
+    OffsetLines(W, wb, b[0], b[1]);
     for (int la = 0; la < 2; ++la)
       for (int lb = 0; lb < 2; ++lb) {
         Point2 x;
         if (!IntersectLines(a[la][0], a[la][1], b[lb][0], b[lb][1], x)) continue;
+        if (std::hypot(x.x - j.x, x.y - j.y) > reach) continue;
         const float g = JointAngle(x.x - j.x, x.y - j.y);
         if (!InJointSector(g, W.JointAngles[i], W.JointAngles[i + 1], i == n)) continue;
         bool known = false;
@@ -162,10 +233,9 @@ struct WallInHand {
   double ox = 0, oy = 0;
 };
 
-// The elements with an end at plan point p (less than 20 across x and 30 across y) that lie
-// along a wall of the direction given (vertical, or of `slope`), in element order, into `out`.
-void OpeningsAlongAt(BirdsEyeModelWork& W, bool vertical, double slope, Point2 p,
-                     std::vector<int>& out) {
+// The elements with an end at plan point p (less than 20 across x and 30 across y) that run
+// along `wall` (RunsAlong), in element order, into `out`.
+void OpeningsAlongAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 p, std::vector<int>& out) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
@@ -174,9 +244,8 @@ void OpeningsAlongAt(BirdsEyeModelWork& W, bool vertical, double slope, Point2 p
     auto f = [&](int n) { return static_cast<double>(P.PlanElements(n, floor, j)); };
     const bool touches = (std::abs(f(1) - p.x) < 20 && std::abs(f(2) - p.y) < 30) ||
                          (std::abs(f(3) - p.x) < 20 && std::abs(f(4) - p.y) < 30);
-    const bool along =
-        vertical ? f(1) == f(3) : f(1) != f(3) && (f(4) - f(2)) / (f(3) - f(1)) == slope;
-    return !(touches && along);
+    return !(touches && RunsAlong(wall, {P.PlanElements(1, floor, j), P.PlanElements(2, floor, j),
+                                         P.PlanElements(3, floor, j), P.PlanElements(4, floor, j)}));
   });
   out.erase(kept, out.end());
 }
@@ -185,7 +254,7 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   int found = 0;
-  OpeningsAlongAt(W, wall.vertical, wall.slope, p, W.Found);
+  OpeningsAlongAt(W, wall.e, p, W.Found);
   for (const int j : W.Found) {
     const int k = P.PlanElements(5, floor, j) % 100;
     if (k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12) {
@@ -220,13 +289,24 @@ bool OnWall(const WallEnds& o, Point2 p) {
   return common::LiesOnElement(p.x, p.y, o.x1, o.y1, o.x2, o.y2, kOnWall);
 }
 
-// Whether plan point p lies on a wall other than `index` of the same direction, anywhere
-// along it, as exactly as wall ends join.
-bool OnWallInLine(const BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p) {
+// Whether plan point p lies along wall o: between its ends (as exactly as wall ends join) and
+// less than kOffLine off its line, as an opening's end stands in its wall.
+bool AlongWall(const WallEnds& o, Point2 p) {
+  if (p.x < std::min(o.x1, o.x2) - kOffLine || p.x > std::max(o.x1, o.x2) + kOffLine ||
+      p.y < std::min(o.y1, o.y2) - kOffLine || p.y > std::max(o.y1, o.y2) + kOffLine)
+    return false;
+  const double dx = o.x2 - o.x1, dy = o.y2 - o.y1, length = std::hypot(dx, dy);
+  const double along = ((p.x - o.x1) * dx + (p.y - o.y1) * dy) / length;
+  return along > -kOnWall && along < length + kOnWall && Across(Start(o), dx, dy, p) < kOffLine;
+}
+
+// Whether plan point p lies along a wall other than `index` that runs along wall `e`: a wall
+// drawn along another a little off its line (one carried over an opening drawn off straight)
+// lies on it as one drawn on its line does.
+bool OnWallInLine(const BirdsEyeModelWork& W, int index, const WallEnds& e, Point2 p) {
   for (int k = 1; k <= W.WallCount; ++k) {
     const WallEnds& o = W.WallList[k];
-    if (k == index || (o.x1 == o.x2) != wall.vertical || !OnWall(o, p)) continue;
-    if (wall.vertical || double(o.y2 - o.y1) / double(o.x2 - o.x1) == wall.slope) return true;
+    if (k != index && RunsAlong(e, o) && AlongWall(o, p)) return true;
   }
   return false;
 }
@@ -264,7 +344,7 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
     return;
   }
   // An end lying on another wall in line runs on in that wall: no cap, the sides end there.
-  if (OnWallInLine(W, index, wall, p)) {
+  if (OnWallInLine(W, index, wall.e, p)) {
     OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, c1, c2);
     return;
   }
@@ -347,11 +427,11 @@ class WallGaps {
     }
     return false;
   }
-  // Whether an opening other than j, not in line with it, has an end touching q as an opening
-  // touches a wall: the corner of a corner window.
+  // Whether an opening other than j, not running along it, has an end touching q as an
+  // opening touches a wall: the corner of a corner window.
   bool OpeningTurnsAt(int j, Point2 q) {
     for (const int i : OpeningsTouching(q))
-      if (i != j && !InLine(Ends(i), Ends(j))) return true;
+      if (i != j && !RunsAlong(Ends(j), Ends(i))) return true;
     return false;
   }
   // An opening standing in a wall's line, in line with j and not in `chain`, with an end
@@ -359,7 +439,7 @@ class WallGaps {
   int OpeningGoingOnAt(int j, Point2 q, const std::vector<int>& chain) {
     for (const int i : OpeningsTouching(q))
       if (std::find(chain.begin(), chain.end(), i) == chain.end() && StandsInWallLine(i) &&
-          OnLineOf(Ends(j), Ends(i)))
+          RunsOnLineOf(Ends(j), Ends(i)))
         return i;
     return 0;
   }
@@ -377,13 +457,9 @@ class WallGaps {
   static bool Touches(Point2 a, Point2 b) {
     return std::abs(a.x - b.x) < 20 && std::abs(a.y - b.y) < 30;
   }
+  // Whether wall b runs exactly in the direction of wall a.
   static bool InLine(const WallEnds& a, const WallEnds& b) {
     return int64_t(a.x2 - a.x1) * (b.y2 - b.y1) == int64_t(a.y2 - a.y1) * (b.x2 - b.x1);
-  }
-  // Whether b runs in line with a and on a's line.
-  static bool OnLineOf(const WallEnds& a, const WallEnds& b) {
-    const int64_t dx = a.x2 - a.x1, dy = a.y2 - a.y1;
-    return InLine(a, b) && (int64_t(b.x1) - a.x1) * dy == (int64_t(b.y1) - a.y1) * dx;
   }
 
  private:
@@ -413,28 +489,22 @@ class WallGaps {
 // turning away there (a corner window), the wall is carried up to that corner, where the wall
 // carried over the other opening meets it. An opening lying over a wall (this one, or a piece
 // drawn under it) changes nothing, nor do openings ending freely; the parts of a bay window and
-// the inner shoji stand out of the wall's line and stay as they are.
+// the inner shoji stand out of the wall's line and stay as they are. An opening drawn a little
+// off the wall's line (less than kOffLine) stands in it.
 void CarryWallsOverOpenings(BirdsEyeModelWork& W, WallGaps& gaps) {
-  const PlanProgram& P = W.P;
-  const int floor = P.CurrentFloor;
   std::vector<int> chain;
   for (int k = 1; k <= W.WallCount; ++k) {
     if (gaps.Taken(k)) continue;
-    WallInHand wall;
-    wall.e = W.WallList[k];
-    wall.vertical = wall.e.x1 == wall.e.x2;
-    if (!wall.vertical)
-      wall.slope = double(wall.e.y2 - wall.e.y1) / double(wall.e.x2 - wall.e.x1);
     WallEnds& e = W.WallList[k];
     for (bool moved = true; moved;) {
       moved = false;
       for (const Point2 p : {Start(e), End(e)}) {
-        OpeningsAlongAt(W, wall.vertical, wall.slope, p, W.Found);
+        OpeningsAlongAt(W, e, p, W.Found);
         const std::vector<int> openings = W.Found;
         for (const int j : openings) {
           if (!gaps.IsOpening(j)) continue;
           const WallEnds o = gaps.Ends(j);
-          if (OnWallInLine(W, k, wall, {(o.x1 + o.x2) / 2.0, (o.y1 + o.y2) / 2.0})) continue;
+          if (OnWallInLine(W, k, e, {(o.x1 + o.x2) / 2.0, (o.y1 + o.y2) / 2.0})) continue;
           if (!gaps.StandsInWallLine(j)) continue;
           chain.assign(1, j);
           Point2 far = gaps.FarEnd(j, p);
@@ -452,11 +522,15 @@ void CarryWallsOverOpenings(BirdsEyeModelWork& W, WallGaps& gaps) {
           if (beyond == 0 && !gaps.CrossingWallAt(e, far) &&
               !gaps.OpeningTurnsAt(chain.back(), far))
             continue;
+          // The wall keeps its line: an opening drawn a little off it is carried over where it
+          // would stand drawn straight.
           const WallEnds was = e;
-          for (const int i : chain)
-            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, P.PlanElements(1, floor, i),
-                                   P.PlanElements(2, floor, i), P.PlanElements(3, floor, i),
-                                   P.PlanElements(4, floor, i));
+          for (const int i : chain) {
+            WallEnds over = gaps.Ends(i);
+            OntoLine(was, over.x1, over.y1);
+            OntoLine(was, over.x2, over.y2);
+            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, over.x1, over.y1, over.x2, over.y2);
+          }
           if (beyond != 0 && WallGaps::InLine(W.WallList[beyond], e)) {
             const WallEnds& b = W.WallList[beyond];
             common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, b.x1, b.y1, b.x2, b.y2);
@@ -574,9 +648,21 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
 
 }  // namespace
 
+void TakeOntoItsWall(BirdsEyeModelWork& W) {
+  if (!common::IsWallOpeningKind(W.Kind)) return;
+  const Point2 a = {double(W.ex1), double(W.ey1)}, b = {double(W.ex2), double(W.ey2)};
+  for (int k = 1; k <= W.WallCount; ++k) {
+    const WallEnds& wall = W.WallList[k];
+    if (!AlongWall(wall, a) || !AlongWall(wall, b)) continue;
+    OntoLine(wall, W.ex1, W.ey1);
+    OntoLine(wall, W.ex2, W.ey2);
+    return;
+  }
+}
+
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {
   for (int k = 1; k <= W.WallCount; ++k)
-    if (OnWall(W.WallList[k], a) && OnWall(W.WallList[k], b)) return true;
+    if (AlongWall(W.WallList[k], a) && AlongWall(W.WallList[k], b)) return true;
   return false;
 }
 

@@ -114,13 +114,13 @@ TEST_F(ModelBuild, ACollinearSlopedPairHasNoCornerAtItsJoint) {
 // A slanting wall ending where two walls in line meet, at module 1910: T = Int(96 / 1910 x
 // 105 x 10) = 52, t = 34.67, round(2t) = 69, w = 34.5 from the first joint; the storey top is
 // -round(3000 x 960 / 1910) = -1508. The straight walls' offset lines are y = 110 and 178
-// (109.5 and 178.5, halves to even). The slanting wall (slope 1 / 4) is offset by
-// u = round(34.5 x 96 / 395.8) = 8 across x and 32 across y: its lines run through
-// (2392, 176) and (2408, 112) at the joint and meet y = 178 at 2400 and 2672. So the joint's
-// corners are (2400, 178) between the west wall and the slanting one, and (2672, 178) in the
-// narrow angle on the east; the north side, y = 110, runs straight through. Each straight
-// wall finds only its corner on the south: the west wall's stands straight across from its
-// own offset point (2400, 110), and its other side starts there.
+// (109.5 and 178.5, halves to even). The slanting wall (slope 1 / 4, nearer level than plumb)
+// is offset by round(34.5 x 384 / 395.8) = round(33.47) = 33 across y and 33 / 4 = 8.25,
+// made whole 8, across x: its lines run through (2392, 177) and (2408, 111) at the joint and
+// meet y = 178 at 2396 and 2676. So the joint's corners are (2396, 178) between the west wall
+// and the slanting one, and (2676, 178) in the narrow angle on the east; the north side,
+// y = 110, runs straight through. Each straight wall finds only its corner on the south, and
+// its other side starts at its own offset point (2400, 110).
 TEST_F(ModelBuild, ASlantingWallAtTheEndOfTwoWallsInLine) {
   P.ModuleMm = 1910;
   P.BuildingSettings(10) = 1910;
@@ -134,23 +134,23 @@ TEST_F(ModelBuild, ASlantingWallAtTheEndOfTwoWallsInLine) {
   const std::vector<Edge> expected = {
       // east wall: its corner; its free end pushed to round(2472 + 34.67) = 2507 and capped;
       // its sides from the corner and from (2400, 110)
-      {2672, top, 178, 2672, 0, 178, 1},
+      {2676, top, 178, 2676, 0, 178, 1},
       {2507, top, 110, 2507, top, 178, 1}, {2507, 0, 110, 2507, 0, 178, 1},
       {2507, top, 110, 2507, 0, 110, 1},   {2507, top, 178, 2507, 0, 178, 1},
-      {2507, top, 178, 2672, top, 178, 1}, {2507, 0, 178, 2672, 0, 178, 1},
+      {2507, top, 178, 2676, top, 178, 1}, {2507, 0, 178, 2676, 0, 178, 1},
       {2400, top, 110, 2507, top, 110, 1}, {2400, 0, 110, 2507, 0, 110, 1},
       // west wall: its corner, its end at round(2112 - 34.67) = 2077, its sides
-      {2400, top, 178, 2400, 0, 178, 1},
+      {2396, top, 178, 2396, 0, 178, 1},
       {2077, top, 110, 2077, top, 178, 1}, {2077, 0, 110, 2077, 0, 178, 1},
       {2077, top, 110, 2077, 0, 110, 1},   {2077, top, 178, 2077, 0, 178, 1},
-      {2077, top, 178, 2400, top, 178, 1}, {2077, 0, 178, 2400, 0, 178, 1},
+      {2077, top, 178, 2396, top, 178, 1}, {2077, 0, 178, 2396, 0, 178, 1},
       {2077, top, 110, 2400, top, 110, 1}, {2077, 0, 110, 2400, 0, 110, 1},
-      // slanting wall: its free end pushed by (33.63, 8.41) to (2818, 248), offset by 8 and 32
-      // to (2810, 280) and (2826, 216); its sides end on the joint's two corners
-      {2810, top, 280, 2826, top, 216, 1}, {2810, 0, 280, 2826, 0, 216, 1},
-      {2810, top, 280, 2810, 0, 280, 1},   {2826, top, 216, 2826, 0, 216, 1},
-      {2400, top, 178, 2810, top, 280, 1}, {2400, 0, 178, 2810, 0, 280, 1},
-      {2672, top, 178, 2826, top, 216, 1}, {2672, 0, 178, 2826, 0, 216, 1}};
+      // slanting wall: its free end pushed by (33.63, 8.41) to (2818, 248), offset by 33 across
+      // y and 8 across x to (2826, 215) and (2810, 281); its sides end on the joint's corners
+      {2810, top, 281, 2826, top, 215, 1}, {2810, 0, 281, 2826, 0, 215, 1},
+      {2826, top, 215, 2826, 0, 215, 1},   {2810, top, 281, 2810, 0, 281, 1},
+      {2676, top, 178, 2826, top, 215, 1}, {2676, 0, 178, 2826, 0, 215, 1},
+      {2396, top, 178, 2810, top, 281, 1}, {2396, 0, 178, 2810, 0, 281, 1}};
   EXPECT_EQ(Edges(), expected);
   EXPECT_EQ(FaceCount(), 4);  // the two walls in line are one run
   EXPECT_TRUE(Ui().boxes().empty());

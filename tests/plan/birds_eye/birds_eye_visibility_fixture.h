@@ -215,13 +215,15 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
 
   // The hidden-line picture from each eye of `eyes`, placed by `place`: what rays on the view's
   // own faces see, and, taken back by `back` to where the first picture stood, the picture
-  // `reference` holds for that eye (the first one given becomes it), pieces on one line joined.
+  // `reference` holds for that eye (the first one given becomes it), pieces on one line joined,
+  // within `tolerance` picture tenths of each other.
   void ExpectOnePicture(
       const std::vector<Eye>& eyes, const std::string& label,
       std::vector<std::vector<PictureSegment>>& reference,
       const std::function<Eye(const Eye&)>& place = [](const Eye& e) { return e; },
       const std::function<PictureSegment(const PictureSegment&)>& back =
-          [](const PictureSegment& s) { return s; }) {
+          [](const PictureSegment& s) { return s; },
+      double tolerance = 3) {
     auto segments = [](const std::vector<PictureSegment>& drawn) {
       std::vector<joined_lines::Segment> out;
       for (const PictureSegment& s : drawn) out.push_back({s.x1, s.y1, s.x2, s.y2});
@@ -242,7 +244,7 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
         continue;
       }
       for (const auto& d : joined_lines::Differences(segments(reference[e]), segments(picture),
-                                                     3, "only in the first picture",
+                                                     tolerance, "only in the first picture",
                                                      label.c_str()))
         ADD_FAILURE() << d;
     }
