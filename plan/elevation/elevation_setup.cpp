@@ -2,6 +2,7 @@
 // tables reshaped for the generation.
 #include "plan/elevation/elevation_setup.h"
 
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_work.h"
@@ -56,6 +57,23 @@ void ElevationSetup::CountLevelTileLines() {
       ManyLevelTileLines = 1;
       return;
     }
+  }
+}
+
+void ElevationSetup::TakeWallsInPieces() {
+  // The faces draw a wall where it stands and leave it open under a door or window, under a
+  // hanging wall and over a waist wall, each drawn as its own element; a bay's walls meet its
+  // fittings, which lend them their heights. So every floor's walls are taken in pieces up to
+  // each of those, before the exterior filter looks at them piece by piece: a wall drawn whole
+  // from corner to corner, in pieces up to its openings or module by module gives one elevation.
+  auto& E = P.PlanElements;
+  for (int floor = 1; floor <= FloorCount; ++floor) {
+    const int next = common::TakeWallsInPieces(P, E, floor, P.PlanElementCount(1, floor),
+                                               common::WallOpenings::kFittingsAndPartWalls);
+    // The passes that follow read a floor up to its next free item, as a loaded plan holds it.
+    if (next > E.UBound(3))
+      E.ReDimPreserve(1, common::kPlanElementFields, 1, common::kFloors, E.LBound(3), next);
+    P.PlanElementCount(1, floor) = common::ToInt16(next);
   }
 }
 
@@ -135,6 +153,7 @@ void ElevationSetup::Run() {
   CollectRoofSegments();
   P.RoofTileLines.ReDim(0, 1, 0, 9, 0, 2);
   P.RoofCounts(1, 1, 2) = 1;
+  TakeWallsInPieces();
   ClearInteriorElements();
   AppendPorchAndVerandaEdges();
   HandOver();

@@ -39,8 +39,8 @@ class ElevationSetup {
 
   // Steps 3 to 16 on the tables as the load left them: settings, the refusal of a roof plan
   // with fewer than four lines (message, DrawingCode 0, tables untouched), the ridge-tile
-  // question, outlines, roof passes, exterior elements, porch and veranda edges, hand-over.
-  // DrawingCode 1 when it ran to its end.
+  // question, outlines, roof passes, the walls in pieces up to their openings, exterior
+  // elements, porch and veranda edges, hand-over. DrawingCode 1 when it ran to its end.
   void Run();
 
   // The steps, in their order.
@@ -49,6 +49,7 @@ class ElevationSetup {
   void CountLevelTileLines();
   void BuildRoofFaceOutlines();
   void CollectRoofSegments();
+  void TakeWallsInPieces();
   void ClearInteriorElements();
   void AppendPorchAndVerandaEdges();
   void HandOver();

@@ -246,6 +246,10 @@ class ElevationGenerator {
   // Fittings and bay windows.
   void DrawOpening();
   void DrawBayWindows();
+  // The bay element that lends its fitting and head heights to the bay element of FrontWalls
+  // row `row`: the nearest one along the bay's elements touching end to end that has both; 0
+  // for none.
+  int BayHeightLender(int row) const;
   // The frame of a bay element while BayPass is 1; false when the element's drawing ends there.
   bool DrawBayFrame();
   // The opening's pattern, sizes and heights from fields 6-8; the request set for class 10.

@@ -179,7 +179,6 @@ void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   if (B.VisibleElementCount >= 2) {
     B.SegmentCount = B.FaceCount = 1;
     ViewWedgeSetup(B);
-    B.TurnAngle = B.Pi / 2 - B.ViewAngle;
     B.FarY = FarYOf(B.EyeX, B.EyeY, B.LeftRefX, B.LeftRefY, B.RightRefX, B.RightRefY);
     B.PictureY = PictureYOf(B.Magnification, B.FarY, B.EyeY);
     AddRoomWalls(P, W, B);

@@ -37,15 +37,30 @@ bool PreviewLine(const ModelWork& B, int32_t& X1, int32_t& Z1, int32_t& X2, int3
   return true;
 }
 
+// The view frame's offsets from the eye of the plan offset (dx, dy) from it: across the view
+// (toward the viewer's right) and along it.
+void TurnedOffset(const ModelWork& B, double dx, double dy, double& across, double& along) {
+  const double a = DirectionAngle(B, dx, dy);
+  const double d = std::sqrt(dx * dx + dy * dy);
+  across = std::cos(a + B.TurnAngle + B.Pi) * d;
+  along = std::sin(a + B.TurnAngle) * d;
+}
+
 }  // namespace
 
 void TurnIntoView(const ModelWork& B, int16_t& x, int16_t& y) {
   const int16_t dx = common::ToInt16(int64_t{x} - B.EyeX);
   const int16_t dy = common::ToInt16(int64_t{y} - B.EyeY);
-  const double a = DirectionAngle(B, dx, dy);
-  const double d = std::sqrt(double(dx) * dx + double(dy) * dy);
-  x = common::CInt(std::cos(a + B.TurnAngle + B.Pi) * d + B.EyeX);
-  y = common::CInt(std::sin(a + B.TurnAngle) * d + B.EyeY);
+  double across, along;
+  TurnedOffset(B, dx, dy, across, along);
+  x = common::CInt(across + B.EyeX);
+  y = common::CInt(along + B.EyeY);
+}
+
+int32_t AcrossView(const ModelWork& B, int16_t x, int16_t y) {
+  double across, along;
+  TurnedOffset(B, double(x) - B.EyeX, double(y) - B.EyeY, across, along);
+  return common::CLng(across + B.EyeX);
 }
 
 void AddModelSegment(InteriorViewWork& W, ModelWork& B) {

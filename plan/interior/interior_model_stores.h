@@ -31,5 +31,8 @@ void StorePlanFace(InteriorViewWork& W, ModelWork& B, int16_t x1, int16_t y1, in
                    int16_t y2, int16_t top, int16_t bottom);
 // A plan point into the view frame.
 void TurnIntoView(const ModelWork& B, int16_t& x, int16_t& y);
+// The view frame's x of a plan point as TurnIntoView gives it, however far the point lies
+// from the eye (held wide).
+int32_t AcrossView(const ModelWork& B, int16_t x, int16_t y);
 
 }  // namespace plan::interior

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/vb/vb_numeric.h"
+#include "plan/interior/interior_model_stores.h"
 #include "plan/interior/interior_model_work.h"
 
 namespace plan::interior {
@@ -234,6 +235,8 @@ double DirectionAngle(const ModelWork& B, double dx, double dy) {
 void ViewWedgeSetup(ModelWork& B) {
   const double twoPi = 2 * B.Pi;
   B.ViewAngle = DirectionAngle(B, I16(int64_t{B.TargetX} - B.EyeX), I16(int64_t{B.TargetY} - B.EyeY));
+  // The model is stored turned so that the view runs along +y.
+  B.TurnAngle = B.Pi / 2 - B.ViewAngle;
   B.LeftRayAngle = B.ViewAngle - B.LeftHalfAngle * B.Pi / 180;
   if (B.LeftRayAngle < 0) B.LeftRayAngle += twoPi;
   B.RightRayAngle = B.ViewAngle + B.RightHalfAngle * B.Pi / 180;
@@ -356,8 +359,14 @@ void SegmentViewClip(ModelWork& B) {
   if (B.ClipVerdict == 0) return;
   if (B.ClipPass == 1) EdgeRayHits(B);
   if (B.ClipPass == 2 && !B.InReferencePlane) ReferencePlaneClip(B);
-  if (std::abs(int{B.P1X} - B.P2X) <= 20 && std::abs(int{B.P1Z} - B.P2Z) <= 20 &&
-      std::abs(int{B.P1X} - B.EyeX) <= 10) {
+  // A (nearly) level segment running straight ahead of the eye, within a unit of its line of
+  // sight, or a short one there, is not drawn. Straight ahead is the view's own direction,
+  // judged across the view as the segment will be stored: on the plan's axes it would drop the
+  // edge of a box lying on a line through the eye when the room is drawn one way and keep it
+  // when the room is drawn turned a quarter.
+  const int32_t across1 = AcrossView(B, B.P1X, B.P1Y), across2 = AcrossView(B, B.P2X, B.P2Y);
+  if (std::abs(across1 - across2) <= 20 && std::abs(int{B.P1Z} - B.P2Z) <= 20 &&
+      std::abs(across1 - B.EyeX) <= 10) {
     B.ClipVerdict = 0;
   }
 }

@@ -12,7 +12,8 @@ struct ModelWork;
 
 // The direction of (dx, dy) in 0 … 2π from +x toward +y; the zero vector gives 3π/2.
 double DirectionAngle(const ModelWork& B, double dx, double dy);
-// ViewAngle, the edge rays and the side planes 1 and 2 from the eye and the target.
+// ViewAngle, the turn into the view frame, the edge rays and the side planes 1 and 2 from the
+// eye and the target.
 void ViewWedgeSetup(ModelWork& B);
 // 1 when the direction of the plan point from the eye lies in the wedge (bounds included).
 int16_t PointInWedge(const ModelWork& B, int16_t x, int16_t y);

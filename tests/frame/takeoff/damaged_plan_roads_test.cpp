@@ -476,16 +476,20 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // (0, 0) to (32, 39) canvas units: the sample written from (0, 0) gave the digests before, and
 // each road's folder was that one but for the points of the plan, roof-plan, detailed-plan,
 // structural-drawing and roof-line files and the rooms of the take-off's sheet, each moved by
-// 320 in x and 390 in y tenths).
+// 320 in x and 390 in y tenths; and again when the elevations came to take the walls in pieces
+// up to their openings, which dropped the pieces of the base line that lay on it a second time
+// under the fittings of the sample's unbroken walls, in its elevation file alone, in every road's
+// folder alike: with the former elevation file put back, every road gave the digest it gave
+// before).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "8851417aff99"},     {"数量自動集計 no", "8851417aff99"},
-      {"基礎図作成 yes", "5656c5dc1a46"},       {"基礎図作成 no", "31f72a3b2e5e"},
-      {"土台伏図作成 yes", "ced73eb15576"},     {"土台伏図作成 no", "34de841c18b5"},
-      {"柱伏図作成 yes", "e9f27c153dd0"},       {"柱伏図作成 no", "04edb58d03bf"},
-      {"小屋伏図作成 yes", "9e85f13e2716"},     {"小屋伏図作成 no", "e591643f5b86"},
-      {"電気設備図作成 yes", "e591643f5b86"},   {"電気設備図作成 no", "e591643f5b86"},
-      {"給排水設備図作成 yes", "e591643f5b86"}, {"給排水設備図作成 no", "e591643f5b86"},
+      {"数量自動集計 yes", "5ab2fa008ce8"},     {"数量自動集計 no", "5ab2fa008ce8"},
+      {"基礎図作成 yes", "2b0520a2e2bc"},       {"基礎図作成 no", "7c20a7d509ec"},
+      {"土台伏図作成 yes", "7f62332e91f0"},     {"土台伏図作成 no", "4b356b00656f"},
+      {"柱伏図作成 yes", "7c8914b24e29"},       {"柱伏図作成 no", "0f8b32b3c0f7"},
+      {"小屋伏図作成 yes", "4eb055169a45"},     {"小屋伏図作成 no", "885cefe41ed1"},
+      {"電気設備図作成 yes", "885cefe41ed1"},   {"電気設備図作成 no", "885cefe41ed1"},
+      {"給排水設備図作成 yes", "885cefe41ed1"}, {"給排水設備図作成 no", "885cefe41ed1"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

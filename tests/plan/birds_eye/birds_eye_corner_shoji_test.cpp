@@ -46,25 +46,24 @@ class BirdsEyeCornerShoji : public BirdsEyeVisibility {
     StartViewOfFloor();
   }
 
-  // The inner shoji of the current floor: the paired sliding doors (the pair code) that stand off
-  // the outline of the floor's walls, where their sashes stand.
+  // The inner shoji of the current floor: the paired sliding doors (the pair code) that stand in
+  // the line of no wall, 4 units inside their sashes (a sash stands in its wall's line, however
+  // the wall is drawn and whatever stands out of the outline beside it).
   std::vector<std::array<int, 6>> Shoji() const {
     const int floor = P.CurrentFloor;
     auto f = [&](int i, int k) { return int(P.PlanElements(k, floor, i)); };
-    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
-    for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
-      if (f(i, 5) % 100 != 1) continue;
-      for (int k : {1, 3}) {
-        x0 = std::min(x0, f(i, k)), x1 = std::max(x1, f(i, k));
-        y0 = std::min(y0, f(i, k + 1)), y1 = std::max(y1, f(i, k + 1));
-      }
-    }
+    auto inLine = [&](int i, int w) {
+      const int64_t dx = f(w, 3) - f(w, 1), dy = f(w, 4) - f(w, 2);
+      return (f(i, 1) - f(w, 1)) * dy == (f(i, 2) - f(w, 2)) * dx &&
+             (f(i, 3) - f(w, 1)) * dy == (f(i, 4) - f(w, 2)) * dx;
+    };
     std::vector<std::array<int, 6>> out;  // x1, y1, x2, y2, fitting height, head height (mm)
     for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
       if (f(i, 5) % 100 != 2 || f(i, 6) < 10000) continue;
-      const bool onOutline = (f(i, 1) == f(i, 3) && (f(i, 1) == x0 || f(i, 1) == x1)) ||
-                             (f(i, 2) == f(i, 4) && (f(i, 2) == y0 || f(i, 2) == y1));
-      if (!onOutline) out.push_back({f(i, 1), f(i, 2), f(i, 3), f(i, 4), f(i, 7), f(i, 8)});
+      bool inAWall = false;
+      for (int w = 1; w < P.PlanElementCount(1, floor) && !inAWall; ++w)
+        inAWall = f(w, 5) % 100 == 1 && inLine(i, w);
+      if (!inAWall) out.push_back({f(i, 1), f(i, 2), f(i, 3), f(i, 4), f(i, 7), f(i, 8)});
     }
     return out;
   }
@@ -185,6 +184,71 @@ TEST_F(BirdsEyeCornerShoji, ACornerWindowWithItsInnerShojiIsSeenAsItStands) {
       Show(form.draw(QString::fromUtf8(c.house->description)), *c.house, c.floor);
       ExpectOnePicture(eyes, label, reference);
     }
+  }
+}
+
+// The LDK with a box bay drawn above the origin, its corner window's shoji meeting at the
+// corner's inside (kCornerWindowLdkBay): from outside beyond its far corner (6000, -4800) at 倍率
+// 75, from the view's start position and from eyes over the room, at the lowest, middle and
+// highest eye; every way the walls are drawn, then the walls whole moved to the canvas's lower
+// right and turned a quarter, bare and furnished (a sofa by the corner window, a table, a tall
+// cabinet on the north wall). What rays see with the shoji as they stand, and one picture
+// wherever the house stands.
+TEST_F(BirdsEyeCornerShoji, TheLdkWithABayAboveTheOriginIsSeenAsItStandsBareAndFurnished) {
+  const House& house = corner_window_houses::kCornerWindowLdkBay;
+  HoldAgainstShojiAsTheyStand();
+  const std::vector<Eye> eyes = AtThreeHeights(
+      {{6000, -4800, 0, 75}, {3200, 3200, 0}, {1920, -2400, 0, 75}, {600, -1000, 0, 75}});
+  const QString whole = QString::fromUtf8(house.description);
+  std::vector<std::vector<PictureSegment>> reference;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    const std::string label = std::string("ldk_bay_") + form.name;
+    SCOPED_TRACE(label);
+    Show(form.draw(whole), house);
+    ExpectOnePicture(eyes, label, reference);
+  }
+  struct Box {
+    int x1, y1, x2, y2, topCm;
+  };
+  const Box furniture[] = {{300, -1300, 1500, -800, 40},
+                           {1200, -3000, 2400, -2200, 72},
+                           {2600, -4200, 3600, -3700, 180}};
+  // A quarter turn takes (x, y) to (depth - y, x), tenths: the turn is about the walls' largest
+  // y, or the origin where the house lies wholly above it.
+  const int depth = 0;
+  struct Placement {
+    std::string name;
+    QString text;
+    int dx, dy;
+    bool turned;
+  };
+  const Placement placements[] = {
+      {"as drawn", whole, 0, 0, false},
+      {"lower right", authored_houses::Moved(whole, 14, 18), 14 * 960, 18 * 960, false},
+      {"turned", authored_houses::Turned(whole), 0, 0, true}};
+  std::vector<std::vector<PictureSegment>> furnished;
+  for (const Placement& at : placements) {
+    const std::string label = "ldk_bay_furnished_" + at.name;
+    SCOPED_TRACE(label);
+    Show(at.text, house);
+    for (const Box& b : furniture) {
+      if (at.turned) {
+        AddBox(depth - b.y2, b.x1, depth - b.y1, b.x2, b.topCm);
+      } else {
+        AddBox(b.x1 + at.dx, b.y1 + at.dy, b.x2 + at.dx, b.y2 + at.dy, b.topCm);
+      }
+    }
+    ExpectOnePicture(
+        eyes, label, furnished,
+        [&](const Eye& e) {
+          return at.turned ? Eye{depth - e.y, e.x, e.height, e.magnification}
+                           : Eye{e.x + at.dx, e.y + at.dy, e.height, e.magnification};
+        },
+        [&](const PictureSegment& s) {
+          return at.turned ? PictureSegment{s.y1, depth - s.x1, s.y2, depth - s.x2}
+                           : PictureSegment{s.x1 - at.dx, s.y1 - at.dy, s.x2 - at.dx,
+                                            s.y2 - at.dy};
+        });
   }
 }
 

@@ -81,6 +81,33 @@ TEST_F(SetupTest, PorchAndVerandaEdgesInTheirOrder) {
   }
 }
 
+// A floor of 1500 walls, each under a window in its middle, taken in pieces up to the windows:
+// 1500 pieces more than the 3010 items the loaded table holds. The table grows for them and
+// for the floor's next free item, which the exterior filter reads.
+TEST_F(SetupTest, WallsTakenInPiecesBeyondTheTableKeepTheFloorsFreeItem) {
+  S.FloorCount = 1;
+  // 30 in a row, 100 apart, in 50 rows 100 apart.
+  for (int k = 0; k < 1500; ++k) {
+    const int x = 200 * (k % 30), y = 100 * (k / 30);
+    AddElement(1, {x, y, x + 100, y, 1, 0, 0, 0});
+    AddElement(1, {x + 40, y, x + 60, y, 2, 2102, 1800, 2000});
+  }
+  S.TakeWallsInPieces();
+  ASSERT_EQ(P.PlanElementCount(1, 1), 4501);
+  EXPECT_GE(P.PlanElements.UBound(3), 4501);
+  S.ClearInteriorElements();
+  // The wall at y 0 from 0 to 40 in its place, its piece from 60 to 100 the first appended.
+  EXPECT_EQ((std::array<int, 5>{P.PlanElements(1, 1, 1), P.PlanElements(2, 1, 1),
+                                P.PlanElements(3, 1, 1), P.PlanElements(4, 1, 1),
+                                P.PlanElements(5, 1, 1)}),
+            (std::array<int, 5>{0, 0, 40, 0, 1}));
+  EXPECT_EQ((std::array<int, 5>{P.PlanElements(1, 1, 3001), P.PlanElements(2, 1, 3001),
+                                P.PlanElements(3, 1, 3001), P.PlanElements(4, 1, 3001),
+                                P.PlanElements(5, 1, 3001)}),
+            (std::array<int, 5>{60, 0, 100, 0, 1}));
+  EXPECT_EQ(P.PlanElements(5, 1, 4500), 1);
+}
+
 // With three floors a floor takes edges while its count is at most 1500 / 3 = 500.
 TEST_F(SetupTest, EdgeBudgetIsAShareOfFifteenHundred) {
   S.FloorCount = 3;

@@ -2,6 +2,7 @@
 // The four elevation faces of an authored house, generated as a user generates them: the plan
 // and roof plan described and saved, the elevation set up from the saved files, the faces
 // generated and the editor declined.
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include "plan/store/drawing_store.h"
 #include "platform/pixel_surface.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/joined_lines.h"
 
@@ -46,6 +48,23 @@ class HouseFacesTest : public shell_test::ShellTest {
         << error.toStdString();
     if (set) set(P);
     EXPECT_TRUE(authored_houses::SaveHouse(P));
+    return SavedFaces();
+  }
+
+  // The same for a house with elements the sample writer has no word for (its "# element KIND"
+  // lines, see bay_and_part_wall_houses.h), saved by a program of its own as a user saves it.
+  std::array<std::vector<joined_lines::Segment>, 4> FacesWithElements(const QString& description) {
+    QString error;
+    EXPECT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, description, P.Folders(1), &error))
+        << error.toStdString();
+    const QRegularExpression project(QStringLiteral("^project (\\S+)$"),
+                                     QRegularExpression::MultilineOption);
+    P.ProjectName = project.match(description).captured(1);
+    return SavedFaces();
+  }
+
+  // The four faces of the project saved as P.ProjectName, generated as a user generates them.
+  std::array<std::vector<joined_lines::Segment>, 4> SavedFaces() {
     P.DrawingMode = plan::kModeElevation;
     P.DrawingCode = 0;
     EXPECT_TRUE(plan::DrawingLoad(P));

@@ -271,12 +271,12 @@ TEST_F(NewElevationTest, E1FacesShowTheWallsOverTheirBaseLine) {
   // The corners of the bottom wall, each from where the roof in front of the wall stops
   // hiding it (the fascia's lower edge, 4344) down to the ground, and none at the window's
   // jambs: E1's wall runs on behind the window, which continues it in line. The walls' base
-  // line in one run, and the window's own piece lying on it.
+  // line in one run from corner to corner: the wall is taken in pieces up to the window, whose
+  // own piece joins them.
   EXPECT_EQ(faceSegments(100, 101),
             (std::vector<std::array<int, 7>>{{1000, 9040, 4344, 1000, 9040, 6150, 101},
                                              {2920, 9040, 4344, 2920, 9040, 6150, 101},
-                                             {1000, 9040, 5886, 2920, 9040, 5886, 100},
-                                             {1240, 9040, 5886, 1720, 9040, 5886, 100}}));
+                                             {1000, 9040, 5886, 2920, 9040, 5886, 100}}));
   // The window's lines lie only on face 1, within its opening inset by 20 and shifted by 3640.
   const auto fittingRange = [&](int face) {
     std::array<int, 2> range{30000, -30000};

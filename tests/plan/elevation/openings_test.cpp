@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common/files/symbol_library_writer.h"
@@ -435,13 +436,29 @@ TEST_F(OpeningTest, ABayWallBorrowsTheHeightsOfATouchingBayWindow) {
   EXPECT_EQ(G.BayPass, 0);
 }
 
-TEST_F(OpeningTest, TheLenderChainMovesTheSearchEnds) {
-  // 301 -> 301 -> 302: the first wall reaches the window through the second.
-  Element({1000, 2000, 2000, 2000}, 301, 0, 0, 0);
-  Element({2000, 2000, 3000, 2000}, 301, 0, 0, 0);
-  Element({3000, 2000, 4000, 2000}, 302, 2);
-  BayPass();
-  EXPECT_EQ(LevelsAt(kTop - 30).size(), 3u);
+// 301 -> 301 -> 302: the first wall reaches the window through the second, in whatever order
+// the three are listed (one pass in the rows' order reached it only with the second wall listed
+// between the first and the window: a wall drawn whole under a bay's window adds its pieces at
+// the floor's end).
+TEST_F(OpeningTest, TheLenderChainReachesTheWindowInEveryOrder) {
+  const std::array<std::array<int, 4>, 3> chain = {
+      {{1000, 2000, 2000, 2000}, {2000, 2000, 3000, 2000}, {3000, 2000, 4000, 2000}}};
+  std::array<size_t, 3> order = {0, 1, 2};
+  do {
+    SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
+    Reset();
+    for (const size_t k : order) {
+      if (k == 2) {
+        Element(chain[k], 302, 2);
+      } else {
+        Element(chain[k], 301, 0, 0, 0);
+      }
+    }
+    BayPass();
+    auto frames = LevelsAt(kTop - 30);
+    std::sort(frames.begin(), frames.end());
+    EXPECT_EQ(frames, (std::vector<std::array<int, 2>>{{1000, 2000}, {2000, 3000}, {3000, 4000}}));
+  } while (std::next_permutation(order.begin(), order.end()));
   // A wall alone has no lender and is not drawn.
   Reset();
   Element({1000, 2000, 2000, 2000}, 301, 0, 0, 0);

@@ -276,6 +276,62 @@ TEST_F(InteriorFarRoomsTest, TheRoomOnThe1910ModuleShowsItsPictureInEveryCornerO
   }
 }
 
+// The room on the 1910 module furnished with six boxes, one of them (x 508..790, y 3380..3880, 90
+// cm) with its side x 790 on the line x = 79 canvas units that runs from the report's eye (79,
+// 203) along the plan's y, through the view: its top edge on that side is the box's outline
+// against the floor beyond, seen end on (a vertical line in the picture). Eyes 4 canvas units in
+// from each corner looking at the opposite one and the report's eye, at 倍率 75 / 視点高 100, 100
+// / 75 and 75 / 50. Turned a quarter, a half and three quarters with its eyes and furniture, the
+// room shows the same picture, and rays from the eye confirm the room as drawn and turned a
+// quarter. (A level segment running along the plan's y within a unit of the eye's x was left
+// out wherever it ran in the view: the box's edge was drawn in one turn of the room and not in
+// the next, 41 to 57 pixels of line.) The pictures are held to a pixel: which side of a box's
+// corner a line behind it comes out at is decided to 20 projected units, and with the faces met
+// in another order a line may come out up to that much later.
+TEST_F(InteriorFarRoomsTest, TheFurnishedRoomOnThe1910ModuleShowsOnePictureTurnedAQuarter) {
+  const float x1 = 48 + 4, y1 = 144 + 4, x2 = 240 - 4, y2 = 432 - 4;
+  std::vector<Look> looks;
+  for (const auto& [magnification, height] :
+       {std::pair<int16_t, int16_t>{75, 100}, {100, 75}, {75, 50}}) {
+    const Look some[] = {{1, 79, 203, 240, 432},
+                         {1, x1, y1, x2, y2},
+                         {1, x2, y1, x1, y2},
+                         {1, x2, y2, x1, y1},
+                         {1, x1, y2, x2, y1}};
+    for (Look l : some) {
+      l.eyeSlider = height, l.magnification = magnification;
+      looks.push_back(l);
+    }
+  }
+  const std::vector<FurniturePiece> furniture{
+      {1440, 1580, 2372, 2580, 45, 0}, {1440, 3980, 2040, 4292, 200, 0},
+      {1140, 2580, 1640, 3180, 72, 0}, {990, 1480, 1390, 1780, 80, 0},
+      {508, 3380, 790, 3880, 90, 0},   {640, 1780, 940, 2280, 40, 0}};
+  const QString room = QString::fromUtf8(kRoom1910.description);
+  const std::vector<View> asDrawn = Views(room, looks, looks.size(), furniture);
+  for (size_t i = 0; i < looks.size(); ++i) {
+    SCOPED_TRACE(Where(looks[i]));
+    SCOPED_TRACE(looks[i].magnification);
+    HeldByRays(asDrawn[i].sight);
+  }
+  // The turns about the walls' largest y in turn (Turned turns about it).
+  const std::vector<double> turns[] = {{432}, {432, 240}, {432, 240, 384}};
+  for (int t = 0; t < 3; ++t) {
+    SCOPED_TRACE(testing::Message() << "turned " << t + 1 << " quarters");
+    QString turned = room;
+    for (size_t q = 0; q < turns[t].size(); ++q) turned = houses::Turned(turned);
+    const std::vector<Look> there = TurnedLooks(looks, turns[t]);
+    const std::vector<View> views =
+        Views(turned, there, t == 0 ? there.size() : 0, TurnedPieces(furniture, turns[t]));
+    for (size_t i = 0; i < there.size(); ++i) {
+      SCOPED_TRACE(Where(there[i]));
+      SCOPED_TRACE(there[i].magnification);
+      if (t == 0) HeldByRays(views[i].sight);
+      SameAsDrawn(asDrawn[i].shown, views[i].shown, 10);
+    }
+  }
+}
+
 // The living room with the box bay and the post-less corner window (kBayHall) moved 12 modules
 // right (11520 tenths), its corner-window corner at x 15360: eyes 3 and 4.3 canvas units in from
 // the wall x 384 (15317 and 15290 tenths) beside the corner window, looking along that wall into

@@ -274,4 +274,31 @@ TEST(InteriorViewGeometry, TheFilterByPass) {
   EXPECT_EQ(B.RefPlaneSet, 1);
 }
 
+// The level segment running straight ahead of the eye within a unit of its line of sight is left
+// out whichever way the view runs on the plan, and only that one: from the eye (0, 0) the
+// segment 5 to 25 off the line of sight and 1000 to 3000 along it, looking along +y, along
+// +x and along -x (the first turned a quarter with its view), and 11 to 31 off it; looking at
+// 45° the segment along the plan's y at the eye's x is 703 to 2104 off the line of sight
+// ((y - x) / √2) and stays, while the one 5 to 10 off it along the view (4 and 7 rounded) goes.
+TEST(InteriorViewGeometry, TheSegmentStraightAheadIsLeftOutWhicheverWayTheViewRuns) {
+  struct Case {
+    const char* what;
+    std::array<int16_t, 2> target;
+    std::array<int16_t, 6> segment;
+    int16_t verdict;
+  };
+  const Case cases[] = {
+      {"along +y", {0, 3000}, {5, 1000, 5000, 25, 3000, 5000}, 0},
+      {"along +x", {3000, 0}, {1000, 5, 5000, 3000, 25, 5000}, 0},
+      {"along +x, 11 off", {3000, 0}, {1000, 11, 5000, 3000, 31, 5000}, 3},
+      {"along -x, turned a quarter", {-3000, 0}, {-1000, 5, 5000, -3000, 25, 5000}, 0},
+      {"at 45°, along the plan's y", {3000, 3000}, {5, 1000, 5000, 25, 3000, 5000}, 3},
+      {"at 45°, straight ahead", {3000, 3000}, {1000, 1005, 5000, 3000, 3010, 5000}, 0},
+  };
+  for (const Case& c : cases) {
+    ModelWork B = Wedge(0, 0, c.target[0], c.target[1]);
+    EXPECT_EQ(Verdict(B, 1, c.segment), c.verdict) << c.what;
+  }
+}
+
 }  // namespace

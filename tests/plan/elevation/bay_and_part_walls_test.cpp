@@ -1,0 +1,235 @@
+// The elevations of a bay window and of hanging and waist walls (垂壁, 腰壁) however the walls
+// under and around them were drawn: a bay's front whole under its fitting, in pieces up to it or
+// module by module with a piece under it; the house's walls whole under the bay's waist wall
+// (出窓腰壁), the 垂壁 and the 腰壁, in pieces up to them or module by module; every listing; the
+// house left of and above the origin, to the lower right and turned a quarter. Each shows the
+// faces of the drawing in pieces, its lines worked out by hand.
+//
+// Module 1820, foundation 500 mm, girder 3000 mm: the storey's top 6150 - 3500 x 960 / 1820 =
+// 4303.85, the floor line 6150 - 500 x 960 / 1820 = 5886.26 (the base line at 5886). A bay
+// fitting 900 mm high under an 1800 mm head: its opening from CInt(5886.26 - CInt(1920 x 960 /
+// 1820)) = 4873 down by CInt(900 x 960 / 1820) = 475 to 5348; the bay's frame 30 above and 50
+// below: 4843 to 5398.
+#include <QString>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/plan/elevation/house_faces.h"
+
+namespace elevation_test {
+namespace {
+
+using FourFaces = std::array<std::vector<joined_lines::Segment>, 4>;
+using Stretches = std::vector<std::pair<double, double>>;
+
+// kBayNorth under a gable along x, eaves and verges 455 mm (24) out: eaves y 24 and 264, verges
+// x -24 and 312, the ridge along y 144. The bay's front (y 0) stands beyond the north eaves.
+const char* const kGableOverBayNorth =
+    "roof 3000 455 4.0 0\n"
+    "roofface -24 264 312 264 312 144 -24 144 -24 264  144 264\n"
+    "roofface -24 24 312 24 312 144 -24 144 -24 24  144 24\n";
+
+// A 4 x 2 module box (walls 0..384 x 0..192) parted at x 192 into a 洋室 and an LDK, under a
+// gable along x (ridge y 96, eaves and verges 910 mm (48) out); in its south wall (y 192), drawn
+// whole from corner to corner, a 垂壁 over an open passage from x 48 to 144 and a 腰壁 under a
+// counter opening from 240 to 336; a window north.
+const char* const kPartWallBox =
+    "project PARTW\n"
+    "module 1820\n"
+    "building 500 3000 6000 9000 12000 15000 1 105\n"
+    "floors 1\n"
+    "area 1 26.5\n"
+    "zoom 1.0\n"
+    "floor 1\n"
+    "wall 0 0 384 0\nwall 384 0 384 192\nwall 0 192 384 192\nwall 0 0 0 192\n"
+    "wall 192 0 192 192\n"
+    "column 0 0\ncolumn 192 0\ncolumn 384 0\ncolumn 384 192\ncolumn 192 192\ncolumn 0 192\n"
+    "window 48 192 144 192 0 0 0 # element 8\n"
+    "window 240 192 336 192 0 0 0 # element 18\n"
+    "window 48 0 144 0 101 900 2000\n"
+    "room 3 0 0 192 192\n"
+    "room 4 192 0 384 192\n"
+    "roof 3000 910 4.0 0\n"
+    "roofface -48 240 432 240 432 96 -48 96 -48 240  192 240\n"
+    "roofface -48 -48 432 -48 432 96 -48 96 -48 -48  192 -48\n";
+
+// The ways the bay's front (96..192 at y 0) is drawn under its fitting (120..168): whole, in two
+// pieces up to it, and module by module (the front is one module) with a piece under it.
+enum class Front { kWhole, kPieces, kByModule };
+const char* FrontName(Front front) {
+  return front == Front::kWhole ? "front whole" : front == Front::kPieces ? "front in pieces"
+                                                                          : "front by module";
+}
+QString BayHouse(int fittingKind, int field6, Front front) {
+  QString lines = QString::fromUtf8(bay_and_part_wall_houses::kBayNorth) +
+                  bay_and_part_wall_houses::BayFront(fittingKind, field6, 900, 1800,
+                                                     front == Front::kWhole);
+  if (front == Front::kByModule) lines += QStringLiteral("wall 120 0 168 0 # element 301\n");
+  return lines + QString::fromUtf8(kGableOverBayNorth);
+}
+
+// The joined stretches of the level lines at height `level` across a face.
+Stretches LevelAt(const std::vector<joined_lines::Segment>& face, double level) {
+  for (const auto& line : joined_lines::Join(face, 3))
+    if (line.angle < 1e-3 && std::fabs(line.offset - level) < 1) return line.stretches;
+  return {};
+}
+
+// The joined stretches (top to foot) of the plumb lines at `x` across a face.
+Stretches PlumbAt(const std::vector<joined_lines::Segment>& face, double x) {
+  for (const auto& line : joined_lines::Join(face, 3))
+    if (std::fabs(line.angle - joined_lines::kPi / 2) < 1e-3 && std::fabs(line.offset + x) < 1)
+      return line.stretches;
+  return {};
+}
+
+// Whether one of the stretches covers from `from` to `to` (within 1).
+bool Covers(const Stretches& stretches, double from, double to) {
+  for (const auto& [a, b] : stretches)
+    if (a <= from + 1 && b >= to - 1) return true;
+  return false;
+}
+
+// Where a drawing is put: its description moved or turned (a turned house's face f is seen as
+// face f + 1).
+struct WhereDrawn {
+  const char* name;
+  QString (*place)(const QString&);
+  int turns;
+};
+QString UpLeft(const QString& d) { return authored_houses::Moved(d, -6, -5); }
+QString LowerRight(const QString& d) { return authored_houses::Moved(d, 7, 5); }
+const WhereDrawn kWhereDrawn[] = {{"left of and above the origin", UpLeft, 0},
+                                  {"lower right", LowerRight, 0},
+                                  {"turned a quarter", authored_houses::Turned, 1}};
+
+class BayAndPartWallFacesTest : public HouseFacesTest {
+ protected:
+  // Every face of `faces` (turned `turns` quarters) draws the lines of the reference's face.
+  void ExpectReference(const FourFaces& reference, const FourFaces& faces, const std::string& what,
+                       int turns = 0) {
+    for (int f = 0; f < 4; ++f) {
+      SCOPED_TRACE("face " + std::to_string(f + 1));
+      for (const auto& d : joined_lines::Differences(reference[size_t(f)],
+                                                     faces[size_t((f + turns) % 4)], 3,
+                                                     "in pieces", what.c_str()))
+        ADD_FAILURE() << d;
+    }
+  }
+  // `drawn` in every listing, then placed every way: the reference's faces.
+  void ExpectEveryListingAndPlace(const FourFaces& reference, const QString& drawn,
+                                  const std::string& what) {
+    for (const auto& [listing, relist] : authored_houses::Relistings()) {
+      SCOPED_TRACE(listing);
+      ExpectReference(reference, FacesWithElements(relist(drawn)), what + ", " + listing);
+    }
+    for (const WhereDrawn& at : kWhereDrawn) {
+      SCOPED_TRACE(at.name);
+      ExpectReference(reference, FacesWithElements(at.place(drawn)), what + ", " + at.name,
+                      at.turns);
+    }
+  }
+};
+
+// kBayNorth with a gable, its fitting 900 mm high under an 1800 mm head: a 出窓2枚戸 (302) or
+// a 出窓ﾌｨｯｸｽ (306). From the north (face 3, x' = 11200 - x) the base line runs under the house's
+// north wall beside the bay, x 288 to 192 and 96 to 0 (from L to L + 960 and from L + 1920 to
+// L + 2880): the bay's waist wall, with the bay's room on one side and the house's on the other,
+// is inside the house. The bay's frame spans its front, x 192 to 96 (L + 960 to L + 1920), level
+// at 4843 and 5398, with its sides there. From the west (face 2, x' = y) and the east (face 4,
+// x' = 7500 - y) the base line runs under the house's side wall (y 48 to 240) and the bay's side
+// wall (y 0 to 48) shows its frame beyond the house's north corner: 480 before the line's left
+// end L on face 2, after its right end R on face 4. Drawn whole, the front lent no heights to
+// the side walls (they reach the fitting only through the front's pieces) and neither they nor
+// the front beside the fitting showed a frame; drawn in pieces, the side walls found it only
+// where the elements between came in the right order.
+TEST_F(BayAndPartWallFacesTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWallAreDrawn) {
+  for (const auto& [kind, field6] : {std::pair<int, int>{302, 6}, std::pair<int, int>{306, 0}}) {
+    SCOPED_TRACE(kind);
+    const FourFaces reference = FacesWithElements(
+        authored_houses::WithWallsSplitAtOpenings(BayHouse(kind, field6, Front::kPieces)));
+    Shoot(reference, QStringLiteral("bay%1").arg(kind));
+    const Stretches north = LevelAt(reference[2], 5886);
+    ASSERT_EQ(north.size(), 2u);
+    const double northL = north[0].first;
+    EXPECT_EQ(north, (Stretches{{northL, northL + 960}, {northL + 1920, northL + 2880}}));
+    const auto side = [&](int face) {
+      const Stretches s = LevelAt(reference[size_t(face - 1)], 5886);
+      EXPECT_EQ(s.size(), 1u);
+      if (!s.empty()) {
+        EXPECT_NEAR(s.front().second - s.front().first, 1920, 1);
+      }
+      return s.empty() ? std::pair<double, double>{0, 0} : s.front();
+    };
+    const double westL = side(2).first, eastR = side(4).second;
+    const struct {
+      int face;
+      double from, to;
+    } boxes[] = {
+        {3, northL + 960, northL + 1920}, {2, westL - 480, westL}, {4, eastR, eastR + 480}};
+    for (const auto& box : boxes) {
+      SCOPED_TRACE("face " + std::to_string(box.face));
+      const auto& face = reference[size_t(box.face - 1)];
+      for (const double level : {4843, 5398})
+        EXPECT_TRUE(Covers(LevelAt(face, level), box.from, box.to)) << level;
+      for (const double x : {box.from, box.to})
+        EXPECT_TRUE(Covers(PlumbAt(face, x), 4843, 5398)) << x;
+    }
+    for (const Front front : {Front::kWhole, Front::kPieces, Front::kByModule})
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        const std::string what = std::string(FrontName(front)) + ", walls " + form.name;
+        SCOPED_TRACE(what);
+        ExpectReference(reference, FacesWithElements(form.draw(BayHouse(kind, field6, front))),
+                        what);
+      }
+    SCOPED_TRACE("every listing and place");
+    ExpectEveryListingAndPlace(reference, BayHouse(kind, field6, Front::kWhole), "front whole");
+    ExpectEveryListingAndPlace(
+        reference,
+        authored_houses::WithWallsByModule(BayHouse(kind, field6, Front::kByModule),
+                                           authored_houses::PieceOrder::kAlternate),
+        "front and walls by module");
+  }
+}
+
+// kPartWallBox from the south (face 1, x' = x): the base line starts at the house's west corner
+// (L) and stops under the passage, where no wall stands: from L to L + 480 and from L + 1440 to
+// L + 3840, under the counter's 腰壁 too. The wall ends at the passage's and the counter's sides
+// (x 48, 144, 240, 336: L + 480, 1440, 2400, 3360) with a plumb line from above the 垂壁's lower
+// edge down to the ground; the 垂壁's lower edge 450 under the storey's top (4753.85: 4754), 20
+// in from its ends; the 腰壁 a parapet 528 over the floor line (5358.26: 5358), its coping 20
+// lower (5378) and its foot 200 under the floor line (6086), between the counter's sides. Drawn
+// whole, the wall ran on through the passage and over the counter: no plumb line at their sides
+// and the base line unbroken.
+TEST_F(BayAndPartWallFacesTest, AHangingWallPassageAndAWaistWallCounterInAnOuterWallEveryWay) {
+  const QString house = QString::fromUtf8(kPartWallBox);
+  const FourFaces reference = FacesWithElements(authored_houses::WithWallsSplitAtOpenings(house));
+  Shoot(reference, QStringLiteral("partwalls"));
+  const auto& south = reference[0];
+  const Stretches base = LevelAt(south, 5886);
+  ASSERT_EQ(base.size(), 2u);
+  const double left = base[0].first;
+  EXPECT_NEAR(base[0].second - left, 480, 1);
+  EXPECT_NEAR(base[1].first - left, 1440, 1);
+  EXPECT_NEAR(base[1].second - left, 3840, 1);
+  for (const double side : {480, 1440, 2400, 3360})
+    EXPECT_TRUE(Covers(PlumbAt(south, left + side), 4754, 6150)) << side;
+  EXPECT_EQ(LevelAt(south, 4754), (Stretches{{left + 500, left + 1420}}));
+  for (const double level : {5358, 5378, 6086})
+    EXPECT_EQ(LevelAt(south, level), (Stretches{{left + 2400, left + 3360}})) << level;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(form.name);
+    ExpectReference(reference, FacesWithElements(form.draw(house)), form.name);
+  }
+  SCOPED_TRACE("every listing and place");
+  ExpectEveryListingAndPlace(reference, house, "whole");
+  ExpectEveryListingAndPlace(
+      reference, authored_houses::WithWallsByModule(house, authored_houses::PieceOrder::kAlternate),
+      "by module");
+}
+
+}  // namespace
+}  // namespace elevation_test
