@@ -206,6 +206,7 @@ void birds_eye::BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe) {
     W->probe = &probe;
     StoreyTopOf(*W);
     if (P.BuildingSettings(9) < 3) P.BuildingSettings(9) = 3;
+    TakeWallsAtTheirOpenings(*W);
     IndexElements(*W);
     WallOutlines(*W);
     ElementLoop(*W);

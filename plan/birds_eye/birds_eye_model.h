@@ -124,13 +124,20 @@ void OffsetPoints(const BirdsEyeModelWork& W, double a, double b, double c, doub
 // Stages.
 // Indexes the ends of CurrentFloor's elements and lists its side lights, before the stages.
 void IndexElements(BirdsEyeModelWork& W);
+// CurrentFloor's walls, however they were drawn (whole, in pieces up to their openings, module
+// by module, in any order): the wall list of the outlines takes them on over the doors and
+// windows standing in them and leaves them open under a hanging wall and over a waist wall;
+// then the plan's walls are rewritten as the pieces up to each door, window, hanging and waist
+// wall (a bay's walls up to its own fittings, the house wall open across the bay's mouth), as
+// the runs and the bay's frame read them. The plan is loaded afresh at each start of the view.
+void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W);
 void WallOutlines(BirdsEyeModelWork& W);
 // Takes the ends of the element in hand, a door or window drawn a little off the line of a wall
 // it lies along (less than the plan's tolerance for elements along a line off it, as
 // LiesAlongWall), onto that wall's line: it stands in its wall as drawn straight there.
 void TakeOntoItsWall(BirdsEyeModelWork& W);
 // Whether the stretch from a to b lies along one wall of the wall list as the wall stages left
-// it (walls carried over the openings in their gaps), both its ends on it or less than the
+// it (walls drawn on over the openings in them), both its ends on it or less than the
 // plan's tolerance for elements along a line (common::kEdgeTolerance) off it.
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
 // Whether the element in hand is a sliding door of a sash and its inner shoji (the plan input

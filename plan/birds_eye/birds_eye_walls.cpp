@@ -9,6 +9,7 @@
 
 #include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
@@ -109,12 +110,6 @@ double Across(Point2 a, double dx, double dy, Point2 q) {
 // that direction.
 bool RunsAlong(const WallEnds& line, const WallEnds& piece) {
   return Across(Start(piece), line.x2 - line.x1, line.y2 - line.y1, End(piece)) < kOffLine;
-}
-
-// Whether `piece` runs in the direction of `line` and on its line.
-bool RunsOnLineOf(const WallEnds& line, const WallEnds& piece) {
-  return RunsAlong(line, piece) &&
-         Across(Start(line), line.x2 - line.x1, line.y2 - line.y1, Start(piece)) < kOffLine;
 }
 
 // The point (x, y) taken onto the line of `line` straight across it, made whole; a point on the
@@ -279,16 +274,6 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
   Vertical(W, q2, kFloorLine + head, kFloorLine + low);
 }
 
-// Whether plan point p lies on wall o, anywhere along it, as exactly as wall ends join.
-bool OnWall(const WallEnds& o, Point2 p) {
-  // Beside the wall's box the point lies on no part of it: most walls of a floor are passed
-  // over here, before anything is worked out.
-  if (p.x < std::min(o.x1, o.x2) - kOnWall || p.x > std::max(o.x1, o.x2) + kOnWall ||
-      p.y < std::min(o.y1, o.y2) - kOnWall || p.y > std::max(o.y1, o.y2) + kOnWall)
-    return false;
-  return common::LiesOnElement(p.x, p.y, o.x1, o.y1, o.x2, o.y2, kOnWall);
-}
-
 // Whether plan point p lies along wall o: between its ends (as exactly as wall ends join) and
 // less than kOffLine off its line, as an opening's end stands in its wall.
 bool AlongWall(const WallEnds& o, Point2 p) {
@@ -364,11 +349,9 @@ void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Poi
   const auto same = [](Point2 p, Point2 q) { return p.x == q.x && p.y == q.y; };
   for (const Point2& a : {s1, s2}) {
     Point2 partner;
-    if (wall.vertical) {
-      if (a.x == e1.x) partner = e1;
-      else if (a.x == e2.x) partner = e2;
-      else continue;
-    } else if (a.x != e1.x && a.x != e2.x) {
+    if (wall.vertical && (a.x == e1.x || a.x == e2.x)) {
+      partner = a.x == e1.x ? e1 : e2;
+    } else if (!wall.vertical && a.x != e1.x && a.x != e2.x) {
       const double d1 = Divide(e1.y - a.y, e1.x - a.x);
       const double d2 = Divide(e2.y - a.y, e2.x - a.x);
       partner = std::abs(d1 - wall.slope) < std::abs(d2 - wall.slope) ? e1 : e2;
@@ -377,227 +360,17 @@ void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Poi
       // joint's corner is this corner itself, and the side on this face has no length.
       partner = same(a, e1) ? e1 : e2;
     } else {
-      // An end corner straight across the wall from this one gives no slope to compare: the
-      // side runs along this corner's face, to the end corner on the same side of the centre
-      // line.
+      // An end corner straight across the wall from this one gives no slope to compare, and a
+      // plumb wall's end corners may lie a tenth off its start corners' lines (made whole from
+      // the half-width t before the floor's first joint, from half the doubled offset after
+      // it): the side runs along this corner's face, to the end corner on the same side of the
+      // centre line.
       const int side = SideOfWall(wall.e, a);
       partner = SideOfWall(wall.e, e1) == side && SideOfWall(wall.e, e2) != side ? e1 : e2;
     }
     Flat(W, a, partner, W.StoreyTop);
     Flat(W, a, partner, kFloorLine);
   }
-}
-
-// What carrying the walls over their openings asks of the floor: the openings that stand in a
-// wall's line (doors, windows, sliding doors, shutters; neither a bay window's parts nor an inner
-// shoji, which stands beside its sash) and the walls their ends meet.
-class WallGaps {
- public:
-  explicit WallGaps(BirdsEyeModelWork& W)
-      : W_(W), floor_(W.P.CurrentFloor), taken_(size_t(W.WallCount + 1), false) {}
-
-  bool Taken(int k) const { return taken_[size_t(k)]; }
-  void Take(int k) { taken_[size_t(k)] = true; }
-
-  bool IsOpening(int j) const {
-    const int16_t word = P().PlanElements(5, floor_, j);
-    return word >= 1 && !common::IsBayElement(word) && common::IsWallOpeningKind(word % 100);
-  }
-  // An opening standing in a wall's line: an inner shoji stands 40 inside its sash, in none.
-  bool StandsInWallLine(int j) const {
-    return IsOpening(j) && !common::IsInnerShoji(P(), floor_, j);
-  }
-
-  // A wall other than k, not taken over, with an end touching q as an opening touches a wall.
-  int WallEndAt(int k, Point2 q) const {
-    for (int o = 1; o <= W_.WallCount; ++o) {
-      const WallEnds& e = W_.WallList[o];
-      if (o == k || taken_[size_t(o)]) continue;
-      for (const Point2 end : {Start(e), End(e)})
-        if (Touches(end, q)) return o;
-    }
-    return 0;
-  }
-  // Whether q lies on a wall, not taken over, that crosses the line of `e` (a T at q).
-  bool CrossingWallAt(const WallEnds& e, Point2 q) const {
-    for (int o = 1; o <= W_.WallCount; ++o) {
-      const WallEnds& c = W_.WallList[o];
-      if (taken_[size_t(o)] || InLine(c, e) || !OnWall(c, q)) continue;
-      return true;
-    }
-    return false;
-  }
-  // Whether an opening other than j, not running along it, has an end touching q as an
-  // opening touches a wall: the corner of a corner window.
-  bool OpeningTurnsAt(int j, Point2 q) {
-    for (const int i : OpeningsTouching(q))
-      if (i != j && !RunsAlong(Ends(j), Ends(i))) return true;
-    return false;
-  }
-  // An opening standing in a wall's line, in line with j and not in `chain`, with an end
-  // touching q: the next of openings drawn end to end; 0 for none.
-  int OpeningGoingOnAt(int j, Point2 q, const std::vector<int>& chain) {
-    for (const int i : OpeningsTouching(q))
-      if (std::find(chain.begin(), chain.end(), i) == chain.end() && StandsInWallLine(i) &&
-          RunsOnLineOf(Ends(j), Ends(i)))
-        return i;
-    return 0;
-  }
-  // The end of opening j further from p.
-  Point2 FarEnd(int j, Point2 p) const {
-    const WallEnds e = Ends(j);
-    return std::hypot(e.x1 - p.x, e.y1 - p.y) > std::hypot(e.x2 - p.x, e.y2 - p.y) ? Start(e)
-                                                                                    : End(e);
-  }
-  WallEnds Ends(int j) const {
-    return {P().PlanElements(1, floor_, j), P().PlanElements(2, floor_, j),
-            P().PlanElements(3, floor_, j), P().PlanElements(4, floor_, j)};
-  }
-
-  static bool Touches(Point2 a, Point2 b) {
-    return std::abs(a.x - b.x) < 20 && std::abs(a.y - b.y) < 30;
-  }
-  // Whether wall b runs exactly in the direction of wall a.
-  static bool InLine(const WallEnds& a, const WallEnds& b) {
-    return int64_t(a.x2 - a.x1) * (b.y2 - b.y1) == int64_t(a.y2 - a.y1) * (b.x2 - b.x1);
-  }
-
- private:
-  const PlanProgram& P() const { return W_.P; }
-  const std::vector<int>& OpeningsTouching(Point2 q) {
-    const int qx = static_cast<int>(q.x), qy = static_cast<int>(q.y);
-    W_.ElementEndBins.Query({qx - 19, qx + 19, qy - 29, qy + 29}, near_);
-    const auto kept = std::remove_if(near_.begin(), near_.end(), [&](int i) {
-      const WallEnds e = Ends(i);
-      return !IsOpening(i) || !(Touches(Start(e), q) || Touches(End(e), q));
-    });
-    near_.erase(kept, near_.end());
-    return near_;
-  }
-
-  BirdsEyeModelWork& W_;
-  const int floor_;
-  std::vector<bool> taken_;
-  std::vector<int> near_;
-};
-
-// A wall drawn up to a door or window standing in the gap to another wall runs on under it, as
-// a wall drawn whole under its openings does: it is carried over the opening, and over the
-// openings drawn end to end in line with it, to the far end, where it takes over the wall
-// ending there when that runs on in line (the pieces are one wall), else meets the wall ending
-// there or crossing there (a T). Where the far end is a corner without a post, another opening
-// turning away there (a corner window), the wall is carried up to that corner, where the wall
-// carried over the other opening meets it. An opening lying over a wall (this one, or a piece
-// drawn under it) changes nothing, nor do openings ending freely; the parts of a bay window and
-// the inner shoji stand out of the wall's line and stay as they are. An opening drawn a little
-// off the wall's line (less than kOffLine) stands in it.
-void CarryWallsOverOpenings(BirdsEyeModelWork& W, WallGaps& gaps) {
-  std::vector<int> chain;
-  for (int k = 1; k <= W.WallCount; ++k) {
-    if (gaps.Taken(k)) continue;
-    WallEnds& e = W.WallList[k];
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const Point2 p : {Start(e), End(e)}) {
-        OpeningsAlongAt(W, e, p, W.Found);
-        const std::vector<int> openings = W.Found;
-        for (const int j : openings) {
-          if (!gaps.IsOpening(j)) continue;
-          const WallEnds o = gaps.Ends(j);
-          if (OnWallInLine(W, k, e, {(o.x1 + o.x2) / 2.0, (o.y1 + o.y2) / 2.0})) continue;
-          if (!gaps.StandsInWallLine(j)) continue;
-          chain.assign(1, j);
-          Point2 far = gaps.FarEnd(j, p);
-          int beyond = 0;
-          for (;;) {
-            beyond = gaps.WallEndAt(k, far);
-            if (beyond != 0 || gaps.CrossingWallAt(e, far) ||
-                gaps.OpeningTurnsAt(chain.back(), far))
-              break;
-            const int next = gaps.OpeningGoingOnAt(j, far, chain);
-            if (next == 0) break;
-            far = gaps.FarEnd(next, far);
-            chain.push_back(next);
-          }
-          if (beyond == 0 && !gaps.CrossingWallAt(e, far) &&
-              !gaps.OpeningTurnsAt(chain.back(), far))
-            continue;
-          // The wall keeps its line: an opening drawn a little off it is carried over where it
-          // would stand drawn straight.
-          const WallEnds was = e;
-          for (const int i : chain) {
-            WallEnds over = gaps.Ends(i);
-            OntoLine(was, over.x1, over.y1);
-            OntoLine(was, over.x2, over.y2);
-            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, over.x1, over.y1, over.x2, over.y2);
-          }
-          if (beyond != 0 && WallGaps::InLine(W.WallList[beyond], e)) {
-            const WallEnds& b = W.WallList[beyond];
-            common::TakeOverInLine(e.x1, e.y1, e.x2, e.y2, b.x1, b.y1, b.x2, b.y2);
-            gaps.Take(beyond);
-          }
-          moved = moved || e.x1 != was.x1 || e.y1 != was.y1 || e.x2 != was.x2 || e.y2 != was.y2;
-        }
-      }
-    }
-  }
-}
-
-// Openings, one or more drawn end to end in line, that fill the whole gap between two walls
-// with no wall drawn in their line: the walls drawn in pieces up to each opening have no piece
-// there at all, where the walls drawn whole have one under the openings from the one wall to the
-// other. That wall stands here too. An end meets a wall where it lies on it, at its end or along
-// it (a T), or at a corner without a post, another opening turning away there (a corner
-// window); at least one end meets a wall.
-void WallsUnderFilledGaps(BirdsEyeModelWork& W, WallGaps& gaps) {
-  const PlanProgram& P = W.P;
-  const int floor = P.CurrentFloor;
-  const int count = P.PlanElementCount(1, floor) - 1;
-  std::vector<bool> seen(size_t(count + 1), false);
-  std::vector<int> chain;
-  const auto onAnyWall = [&](Point2 q) {
-    for (int o = 1; o <= W.WallCount; ++o)
-      if (OnWall(W.WallList[o], q)) return true;
-    return false;
-  };
-  for (int j = 1; j <= count; ++j) {
-    if (seen[size_t(j)] || !gaps.IsOpening(j)) continue;
-    const WallEnds o = gaps.Ends(j);
-    if ((o.x1 == o.x2 && o.y1 == o.y2) || LiesAlongWall(W, Start(o), End(o))) continue;
-    if (!gaps.StandsInWallLine(j)) continue;
-    // The openings drawn end to end in line with j, each way.
-    WallEnds run = o;
-    chain.assign(1, j);
-    Point2 ends[2] = {Start(o), End(o)};
-    for (Point2& q : ends)
-      for (int next; !onAnyWall(q) && (next = gaps.OpeningGoingOnAt(j, q, chain)) != 0;) {
-        q = gaps.FarEnd(next, q);
-        chain.push_back(next);
-        const WallEnds n = gaps.Ends(next);
-        common::TakeOverInLine(run.x1, run.y1, run.x2, run.y2, n.x1, n.y1, n.x2, n.y2);
-      }
-    for (const int i : chain) seen[size_t(i)] = true;
-    const bool meets[2] = {onAnyWall(ends[0]), onAnyWall(ends[1])};
-    if (!(meets[0] || meets[1])) continue;
-    if ((!meets[0] && !gaps.OpeningTurnsAt(j, ends[0])) ||
-        (!meets[1] && !gaps.OpeningTurnsAt(j, ends[1])))
-      continue;
-    if (W.WallCount >= kWallListSize) return;
-    W.WallList[++W.WallCount] = run;
-  }
-}
-
-// The walls carried over their openings, the walls taken over by others left out, and the walls
-// standing under the openings that fill a gap with no wall in line.
-void WallsThroughOpenings(BirdsEyeModelWork& W) {
-  WallGaps gaps(W);
-  CarryWallsOverOpenings(W, gaps);
-  int kept = 0;
-  for (int k = 1; k <= W.WallCount; ++k)
-    if (!gaps.Taken(k)) W.WallList[++kept] = W.WallList[k];
-  W.WallCount = kept;
-  WallGaps left(W);  // over the walls kept, none taken
-  WallsUnderFilledGaps(W, left);
 }
 
 // Where another wall's end lies on a wall between its ends at an angle (a T), the wall is
@@ -646,7 +419,76 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
   for (int k = 1; k <= W.WallCount; ++k) W.WallList[k] = pieces[size_t(k - 1)];
 }
 
+// The walls whose outlines the model draws: each run of the house's walls (not a bay's, whose
+// parts are drawn as its frame) taken on over the doors and windows standing in it, each drawn
+// into its wall, and open under a hanging wall and over a waist wall (the bay's across its
+// mouth too). Towards a free end of a run the wall reaches as far as a wall is drawn: a door or
+// window drawn on beyond the wall's end, with nothing beyond it, ends the wall, which shows its
+// jambs there. Each piece runs the way the wall under it was drawn.
+void CollectWallOutlines(BirdsEyeModelWork& W) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const auto& E = P.PlanElements;
+  W.WallCount = 0;
+  for (const common::WallRun& run : common::FloorWallRuns(
+           P, E, floor, P.PlanElementCount(1, floor), common::WallOpenings::kFittingsAndPartWalls)) {
+    if (run.bay || !run.CarriesWall()) continue;
+    const double length = run.Length();
+    const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
+    const auto along = [&](int x, int y) { return (x - run.x1) * ux + (y - run.y1) * uy; };
+    // How far the drawn walls reach towards each end, and the plan points there.
+    common::RunOpening before{0, 0, 0, run.x1, run.y1, run.x1, run.y1};
+    common::RunOpening beyond{0, length, length, run.x2, run.y2, run.x2, run.y2};
+    if (!run.jointAtStart) before.to = length;
+    if (!run.jointAtEnd) beyond.from = 0;
+    for (const int w : run.walls)
+      for (const int end : {1, 3}) {
+        const int16_t x = E(end, floor, w), y = E(end + 1, floor, w);
+        const double t = along(x, y);
+        if (!run.jointAtStart && t < before.to) before.to = t, before.toX = x, before.toY = y;
+        if (!run.jointAtEnd && t > beyond.from) beyond.from = t, beyond.fromX = x, beyond.fromY = y;
+      }
+    common::WallRun open = run;
+    open.openings.clear();
+    for (const common::RunOpening& o : {before, beyond})
+      if (o.to > o.from) open.openings.push_back(o);
+    for (const common::RunOpening& o : run.openings)
+      if (!common::IsWallOpeningKind(E(5, floor, o.element) % 100) ||
+          common::IsBayElement(E(5, floor, o.element)))
+        open.openings.push_back(o);
+    std::stable_sort(open.openings.begin(), open.openings.end(),
+                     [](const common::RunOpening& a, const common::RunOpening& b) { return a.from < b.from; });
+    for (common::RunPiece p : common::WallPieces(E, floor, open)) {
+      // The view's walls are those of kind word 1 (field 5 modulo 1000).
+      if (p.wall != 0 && E(5, floor, p.wall) % 1000 != 1) continue;
+      if (W.WallCount >= kWallListSize) return;
+      if (p.wall != 0) {
+        // The wall keeps its line: a door or window drawn a little off it, at whose end the
+        // piece ends, stands where it would stand drawn straight.
+        const WallEnds drawn{E(1, floor, p.wall), E(2, floor, p.wall), E(3, floor, p.wall),
+                             E(4, floor, p.wall)};
+        OntoLine(drawn, p.x1, p.y1);
+        OntoLine(drawn, p.x2, p.y2);
+        if (double(drawn.x2 - drawn.x1) * (p.x2 - p.x1) + double(drawn.y2 - drawn.y1) * (p.y2 - p.y1) < 0) {
+          std::swap(p.x1, p.x2);
+          std::swap(p.y1, p.y2);
+        }
+      }
+      W.WallList[++W.WallCount] = {p.x1, p.y1, p.x2, p.y2};
+    }
+  }
+}
+
 }  // namespace
+
+void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W) {
+  CollectWallOutlines(W);
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  P.PlanElementCount(1, floor) = common::ToInt16(
+      common::TakeWallsInPieces(P, P.PlanElements, floor, P.PlanElementCount(1, floor),
+                                common::WallOpenings::kFittingsAndPartWalls));
+}
 
 void TakeOntoItsWall(BirdsEyeModelWork& W) {
   if (!common::IsWallOpeningKind(W.Kind)) return;
@@ -668,17 +510,6 @@ bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {
 
 void WallOutlines(BirdsEyeModelWork& W) {
   PlanProgram& P = W.P;
-  const int floor = P.CurrentFloor;
-  W.WallCount = 0;
-  for (int i = 1; i <= P.PlanElementCount(1, floor) - 1; ++i) {
-    if (P.PlanElements(5, floor, i) % 1000 != 1 || W.WallCount >= kWallListSize) continue;
-    WallEnds e{P.PlanElements(1, floor, i), P.PlanElements(2, floor, i),
-               P.PlanElements(3, floor, i), P.PlanElements(4, floor, i)};
-    // A wall without length has no direction to give it a thickness.
-    if (e.x1 == e.x2 && e.y1 == e.y2) continue;
-    W.WallList[++W.WallCount] = e;
-  }
-  WallsThroughOpenings(W);
   SplitWallsAtTees(W);
   W.WallStartBins.Clear();
   W.WallEndBins.Clear();

@@ -92,8 +92,14 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // and faces moved back by (320, 390) tenths gave the model digests taken before, and every
   // edge and face the stages offered was the one offered before moved by (320, 390), to within
   // the last bits of its double-precision values (which the offered digest holds as they are).
-  EXPECT_EQ(BuildFloor(1), (Figures{0x1f269d4ca6b63a70ull, 0x74fb8e5e27266208ull, 2292, 286, 48}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0xb0dc050217212b35ull, 0x2e64ce21c38f36bdull, 1824, 224, 40}));
+  // Taken again when the floor's walls came to be read through the common runs: the walls
+  // drawn whole under their windows and doors are taken in pieces up to them, each joining its
+  // openings in one run (one hiding face and one top face where the wall and each opening on it
+  // had a pair of their own, lying in the wall's own), and the wall outlines are taken from the
+  // runs, in their order. The pictures from over the house, beside it and beyond both corners,
+  // low and high, stayed the same, pieces on one line joined.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x428c04d3e812bd30ull, 0xf6fa40635fc429f0ull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0xa46143567634bd91ull, 0xbee297d128555859ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
@@ -111,18 +117,21 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // in those walls: what changed is what those doors add (the wall round and over each, and a
   // run of its own), and what the full tables then keep. The searches as they stand, with the
   // doors' old rule put back, still gave the figures before.
+  // Taken again when the floor's walls came to be read through the common runs (the walls in
+  // pieces up to their openings for the runs, the outlines from the runs in their order): the
+  // full tables keep another share of what the stages offer.
   const Figures want[5] = {
-      {0x4eac55741f50ac5ull, 0xd4c6d52a3fbaaf3bull, 141894, 2799, 399},
-      {0xf47adec5862e9cc8ull, 0x7daed710e1e0e756ull, 142458, 2799, 399},
-      {0x7272eff2f83c3978ull, 0x283d4907e1a54d6bull, 142338, 2799, 399},
-      {0x2584eba04b353834ull, 0x91afd295c3a9ddafull, 141930, 2799, 399},
-      {0xc4cbeaeac55a8b5cull, 0xe5954e3b555e89d9ull, 142812, 2799, 399}};
+      {0x8b2e6e987a3c1234ull, 0x1ecead6739132e47ull, 146406, 2799, 399},
+      {0x6acbdd606dc6083cull, 0xc23be204d98feeull, 146850, 2799, 399},
+      {0x480d0093474eacecull, 0x92b2df7a2168461bull, 146730, 2799, 399},
+      {0xaf7793c7f97aeec0ull, 0xbf8ec23496c512e7ull, 146346, 2799, 399},
+      {0xc071ec5580836d00ull, 0x3a19b855ac61e911ull, 147252, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
     if (floor == 1) SavePicture(P, "full_project_floor_1");
   }
-  EXPECT_EQ(Edges()[1234], (Edge{-27396, -1582, -10044, -27396, 0, -10044, 1}));
+  EXPECT_EQ(Edges()[1234], (Edge{21636, -1582, -11004, 21636, 0, -11004, 1}));
 }
 
 }  // namespace

@@ -98,17 +98,17 @@ TEST_F(ModelBuild, SlopedWallsJoinInSinglePrecision) {
 }
 
 TEST_F(ModelBuild, ACollinearSlopedPairHasNoCornerAtItsJoint) {
-  // Directions (1, -1) and (-1, 1): atan(-1) + 2 Pi = 5.49778223 and atan(-1) + Pi =
-  // 2.35619187 in single precision, and 2.35619187 + Pi = 5.49778175 misses the first by
-  // a few units in the last place. So the straight sector is not rejected here: the
-  // coincident offset lines meet at their shared ends (+-26, +-26), which become corners.
+  // Directions (1, -1) and (-1, 1), end to end in one line with nothing else meeting them: one
+  // wall from (-960, 960) to (960, -960), as the same wall drawn whole. (Taken as two walls, the
+  // joint's straight sector, in single precision atan(-1) + 2 Pi = 5.49778223 against
+  // 2.35619187 + Pi = 5.49778175, was not rejected and stood corners at (+-26, +-26).)
   AddWall(P, 1, 0, 0, 960, -960);
   AddWall(P, 1, -960, 960, 0, 0);
   Build();
-  EXPECT_EQ(VerticalsAt(26, 26), 1);
-  EXPECT_EQ(VerticalsAt(-26, -26), 1);
-  EXPECT_EQ(EdgeCount(), 2 + 2 * 4 + 2 * 4);  // the corners, two caps and both walls' sides
-  EXPECT_EQ(FaceCount(), 2);                  // one run
+  EXPECT_EQ(VerticalsAt(26, 26), 0);
+  EXPECT_EQ(VerticalsAt(-26, -26), 0);
+  EXPECT_EQ(EdgeCount(), 2 * 2 + 2 * 4);  // the wall's sides and its two caps
+  EXPECT_EQ(FaceCount(), 2);              // one run
 }
 
 // A slanting wall ending where two walls in line meet, at module 1910: T = Int(96 / 1910 x
@@ -169,7 +169,9 @@ TEST_F(ModelBuild, RunsJoinCollinearTouchingElementsOnly) {
       {"gap 29 joins", {{0, 0, 1920, 0}, {1949, 0, 3840, 0}}, 2, 2},
       {"gap 30 does not", {{0, 0, 1920, 0}, {1950, 0, 3840, 0}}, 2, 4},
       {"right angle never", {{0, 0, 1920, 0}, {1920, 0, 1920, 1920}}, 2, 4},
-      {"slopes 1/3 and 1000/3001", {{0, 0, 3000, 1000}, {3000, 1000, 6001, 2000}}, 2, 4},
+      // The second's far end a third of a tenth off the first's line: one wall with it.
+      {"slopes 1/3 and 1000/3001", {{0, 0, 3000, 1000}, {3000, 1000, 6001, 2000}}, 2, 2},
+      {"slopes 1/3 and 1000/3010", {{0, 0, 3000, 1000}, {3000, 1000, 6010, 2000}}, 2, 4},
       {"equal slopes join", {{0, 0, 3000, 1000}, {3000, 1000, 6000, 2000}}, 2, 2},
       {"vertical pair joins", {{0, 0, 0, 960}, {0, 980, 0, 1920}}, 2, 2},
       // A row lying over the run from its end (the piece drawn under an opening, met after
@@ -380,7 +382,9 @@ TEST_F(ModelBuild, AWallEndOnAnotherWallsMiddleMeetsItAsWhereItsPiecesMeet) {
 }
 
 // A square column where a wall's two pieces meet in line stands within the wall, as on the wall
-// drawn whole: it gets its box, 12 edges and 2 faces, either way.
+// drawn whole: it gets its box, 12 edges and 2 faces, either way. The pieces meeting at it end
+// there (a post stands at the joint): their sides, the same lines as the whole wall's, are
+// two edges each where the whole wall's are one, four more.
 TEST_F(ModelBuild, AColumnWhereAWallsPiecesMeetInLineStandsWithinTheWall) {
   for (const bool pieces : {false, true}) {
     SCOPED_TRACE(pieces ? "in pieces" : "whole");
@@ -394,7 +398,7 @@ TEST_F(ModelBuild, AColumnWhereAWallsPiecesMeetInLineStandsWithinTheWall) {
       counts[column][0] = Q.ViewSettings(1, 1) - 1;
       counts[column][1] = Q.ViewSettings(1, 2) - 1;
     }
-    EXPECT_EQ(counts[1][0] - counts[0][0], 12);
+    EXPECT_EQ(counts[1][0] - counts[0][0], pieces ? 12 + 4 : 12);
     EXPECT_EQ(counts[1][1] - counts[0][1], 2);
   }
 }
@@ -504,6 +508,7 @@ TEST_F(ModelBuild, TheWallAndBayListsKeepTheirCaps) {
   P.Entities2D.ReDim(1, 1, 1, 7, 1, 2800);
   P.RoofLines.ReDim(1, 400, 1, 4, 1, 4);
   P.RoofTileLines.ReDim(1, 1, 1, 1, 1, 400);
+  plan::birds_eye::TakeWallsAtTheirOpenings(W);
   plan::birds_eye::WallOutlines(W);
   EXPECT_EQ(W.WallCount, 500);
   EXPECT_EQ(W.WallList[500].y1, 4990);
@@ -518,6 +523,7 @@ TEST_F(ModelBuild, TheWallAndBayListsKeepTheirCaps) {
   T.Entities2D.ReDim(1, 1, 1, 7, 1, 2800);
   T.RoofLines.ReDim(1, 400, 1, 4, 1, 4);
   T.RoofTileLines.ReDim(1, 1, 1, 1, 1, 400);
+  plan::birds_eye::TakeWallsAtTheirOpenings(Tees);
   plan::birds_eye::WallOutlines(Tees);
   ASSERT_EQ(Tees.WallCount, 499);
   EXPECT_EQ(Tees.WallList[1].y2, 5000);
@@ -636,7 +642,11 @@ TEST_F(SampleModel, TheSampleFloorsBuildWithoutAWord) {
   // windows, the registered outlines of the entrance door and of the interior doors, single
   // sliding doors and fusuma with their sills): a change of either count is a change of the
   // model to look at again.
-  const int edges[2] = {286, 224}, faces[2] = {48, 40};
+  // The faces taken again when the walls drawn whole under their openings came to be read in
+  // pieces up to them for the runs: each wall line with its openings is one run, two faces,
+  // where the wall and each opening over it made runs of their own (16 and 12 faces more, lying
+  // in the walls' own); the edges and the pictures stayed as they were.
+  const int edges[2] = {286, 224}, faces[2] = {32, 28};
   for (int16_t floor : {1, 2}) {
     P.CurrentFloor = floor;
     Build();

@@ -72,12 +72,14 @@ const JointCase kJointCases[] = {
     {"running on, 4 off to the left", {{0, 0, 0, 960}, {0, 960, -4, 2880}},
      {{0, 0, 0, 960}, {0, 960, 0, 2880}}, 4, {{0, 0}, {-4, 2880}}},
     // A wall drawn from another's start back along it and on, 3 off at its far end (a wall
-    // carried over a door clicked off straight): no corner at the shared start, and the first
-    // wall's end lies on the second, in its line, as on a wall drawn over it: no cap there.
+    // carried over a door clicked off straight): the two are one wall, within a tenth of one
+    // line: no corner at the shared start, which is the wall's free end, capped as the far one
+    // is, and the first wall's end lies on the second, in its line, as on a wall drawn over it:
+    // no cap there.
     {"drawn along another, 3 off to the right", {{0, 0, 0, 960}, {0, 0, 3, 2880}}, {}, 3,
-     {{3, 2880}}},
+     {{0, 0}, {3, 2880}}},
     {"drawn along another, 3 off to the left", {{0, 0, 0, 960}, {0, 0, -3, 2880}}, {}, 3,
-     {{-3, 2880}}},
+     {{0, 0}, {-3, 2880}}},
     // Further off, the walls meet at a corner of their own, but never one beyond their reach:
     // their offset lines cross 5000 tenths out, or far behind the joint.
     {"running on, 40 off", {{0, 0, 0, 960}, {0, 960, 40, 2880}}, {}, 40, {}},
@@ -120,6 +122,35 @@ bool Covered(const std::vector<Edge>& a, const std::vector<Edge>& b, int reach,
   return true;
 }
 
+// The model's level edges that run on from each other, an end of one within `reach` of an end of
+// the other across x and y and the far ends less than `reach` off the line between them, joined
+// into one: walls drawn in line are one wall, and the sides of walls nearly in line meet there.
+std::vector<Edge> JoinedOn(std::vector<Edge> edges, int reach) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < edges.size() && !joined; ++i)
+      for (size_t j = i + 1; j < edges.size() && !joined; ++j) {
+        const Edge &a = edges[i], &b = edges[j];
+        if (a[1] != a[4] || b[1] != b[4] || a[1] != b[1]) continue;
+        for (const int ea : {0, 3})
+          for (const int eb : {0, 3}) {
+            if (joined || std::abs(a[ea] - b[eb]) > reach || std::abs(a[ea + 2] - b[eb + 2]) > reach)
+              continue;
+            const int fa = 3 - ea, fb = 3 - eb;  // the far ends
+            const double dx = b[fb] - a[fa], dy = b[fb + 2] - a[fa + 2], length = std::hypot(dx, dy);
+            if (length == 0) continue;
+            const double off = std::abs(dx * (a[ea + 2] - a[fa + 2]) - dy * (a[ea] - a[fa])) / length;
+            if (off >= reach) continue;
+            const Edge e{a[fa], a[1], a[fa + 2], b[fb], b[1], b[fb + 2], a[6]};
+            edges.erase(edges.begin() + long(j));
+            edges[i] = e;
+            joined = true;
+          }
+      }
+  }
+  return edges;
+}
+
 TEST_F(OffStraightJoint, WallsNearlyInLineMeetAsWallsInLineWithinTheirReach) {
   for (const JointCase& c : kJointCases)
     for (const Placement& at : Placements()) {
@@ -158,13 +189,15 @@ TEST_F(OffStraightJoint, WallsNearlyInLineMeetAsWallsInLineWithinTheirReach) {
         EXPECT_EQ(verticals, 2 * c.capped.size());
       }
       if (c.straight.a[3] == 0 && c.straight.b[3] == 0) continue;
-      // The straight walls' model, moved no further than the drawn walls' ends are.
+      // The straight walls' model, moved no further than the drawn walls' ends are; the level
+      // edges running on from each other joined (walls drawn end to end in line are one wall).
       BuildWalls(c.straight, at);
-      const std::vector<Edge> straight = Edges();
-      EXPECT_EQ(drawn.size(), straight.size());
+      const std::vector<Edge> straight = JoinedOn(Edges(), c.off + 1);
+      const std::vector<Edge> joined = JoinedOn(drawn, c.off + 1);
+      EXPECT_EQ(joined.size(), straight.size());
       std::string told;
-      EXPECT_TRUE(Covered(drawn, straight, c.off + 1, told)) << "only drawn off straight: " << told;
-      EXPECT_TRUE(Covered(straight, drawn, c.off + 1, told)) << "only drawn straight: " << told;
+      EXPECT_TRUE(Covered(joined, straight, c.off + 1, told)) << "only drawn off straight: " << told;
+      EXPECT_TRUE(Covered(straight, joined, c.off + 1, told)) << "only drawn straight: " << told;
     }
 }
 

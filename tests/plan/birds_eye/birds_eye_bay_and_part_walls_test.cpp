@@ -1,0 +1,250 @@
+// The bird's-eye view of a bay window and of hanging and waist walls (垂壁, 腰壁) however the walls
+// under and around them were drawn (bay_and_part_wall_houses.h): a bay's front whole under its
+// fitting, in pieces up to it or module by module with a piece under it; the house's walls whole
+// under the bay's waist wall (出窓腰壁), the 垂壁 and the 腰壁, in pieces up to them or module by
+// module; two listings; the house left of and above the origin, to the lower right and turned a
+// quarter. The model by hand, the picture held against rays from the eye and against the
+// drawing in pieces.
+//
+// Module 1820, wall 105 mm, storey 3000 mm. The model's levels are tenths above the floor line
+// (negative up), 960 a module: the storey's top -CInt(3000 x 960 / 1820) = -1582. A bay fitting
+// 900 mm high under an 1800 mm head: its opening from -CInt(1830 x 960 / 1820) = -965 down by
+// CInt(900 x 960 / 1820) = 475 to -490; the bay's frame 30 above and 50 below: -995 and -440. A
+// waist wall stands 528 high; a hanging wall adds nothing to this view: the passage under it is
+// open from the floor to the storey's top.
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
+#include "tests/plan/birds_eye/birds_eye_visibility_fixture.h"
+
+using namespace plan;
+using namespace birds_eye_test;
+
+namespace {
+
+namespace houses = bay_and_part_wall_houses;
+using authored_houses::Listed;
+using authored_houses::Listing;
+
+constexpr int kStoreyTop = -1582, kBayHigh = -995, kBayLow = -440, kWaistTop = -528;
+
+// The ways the bay's front (96..192 at y 0) is drawn under its fitting (120..168): whole, in two
+// pieces up to it, and module by module (the front is one module) with a piece under it.
+QString BayHouse(int fittingKind, const char* front) {
+  const int field6 = fittingKind == 302 ? 2102 : 101;
+  const std::string f = front;
+  QString lines = QString::fromUtf8(houses::kBayNorth) +
+                  houses::BayFront(fittingKind, field6, 900, 1800, f == "whole");
+  if (f == "by module") lines += QStringLiteral("wall 120 0 168 0 # element 301\n");
+  return lines;
+}
+
+// The ways the house's walls are drawn: as written (whole under the bay's waist wall, the 垂壁
+// and the 腰壁), in pieces up to them, and module by module.
+struct WallForm {
+  const char* name;
+  QString (*draw)(const QString&);
+};
+QString AsWritten(const QString& d) { return d; }
+QString ByModule(const QString& d) {
+  return authored_houses::WithWallsByModule(d, authored_houses::PieceOrder::kAlternate);
+}
+const WallForm kWallForms[] = {{"walls whole", AsWritten},
+                               {"walls in pieces", authored_houses::WithWallsSplitAtOpenings},
+                               {"walls by module", ByModule}};
+
+// Where a drawing is put, in whole modules (96 canvas units, 960 tenths) or turned a quarter
+// about the ground floor's largest wall y (`depth`, tenths): (x, y) to (depth - y, x).
+struct WhereDrawn {
+  const char* name;
+  int right, down;
+  bool turned;
+};
+const WhereDrawn kWhereDrawn[] = {{"left of and above the origin", -6, -5, false},
+                                  {"lower right", 7, 5, false},
+                                  {"turned a quarter", 0, 0, true}};
+
+struct Case {
+  const char* name;
+  QString house;  // as the reference draws it: every wall in pieces up to what stands in it
+  std::vector<std::pair<std::string, QString>> forms;
+  int depth;  // the largest wall y, tenths
+  std::vector<Eye> eyes;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const int kind : {302, 306}) {
+    Case c{kind == 302 ? "bay 302" : "bay 306",
+           authored_houses::WithWallsSplitAtOpenings(BayHouse(kind, "in pieces")),
+           {},
+           2400,
+           {{3200, 3200, 75}, {1440, -2400, 60, 75}, {-1500, -300, 75, 75}}};
+    for (const char* front : {"whole", "in pieces", "by module"})
+      for (const WallForm& form : kWallForms)
+        c.forms.push_back({std::string("front ") + front + ", " + form.name, form.draw(BayHouse(kind, front))});
+    cases.push_back(c);
+  }
+  const QString passage = QString::fromUtf8(houses::kPassage);
+  Case c{"passage and counter",
+         authored_houses::WithWallsSplitAtOpenings(passage),
+         {},
+         1920,
+         {{3200, 3200, 75}, {2880, 960, 100, 75}, {-1000, 2800, 60, 75}}};
+  for (const WallForm& form : kWallForms) c.forms.push_back({form.name, form.draw(passage)});
+  cases.push_back(c);
+  return cases;
+}
+
+class BirdsEyeBayAndPartWalls : public BirdsEyeVisibility {
+ protected:
+  void Show(const QString& text) {
+    QString error;
+    ASSERT_TRUE(houses::DescribeAndSave(ui, text, P.Folders(1), &error)) << error.toStdString();
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+    ChooseProject(text.section('\n', 0, 0).section(' ', 1, 1));
+    P.CurrentFloor = 1;
+    StartView();
+  }
+
+  // The highest level of each model face standing in the vertical plane through the plan line
+  // from a to b (all four corners within 1 of it) and covering plan point p along it.
+  std::vector<int> FacesOver(int ax, int ay, int bx, int by, int px, int py) const {
+    const double length = std::hypot(bx - ax, by - ay);
+    const auto off = [&](double x, double y) {
+      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+    };
+    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
+    std::vector<int> out;
+    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+      bool inPlane = true;
+      double lo = 1e9, hi = -1e9;
+      int top = 1 << 20;
+      for (int j = 1; j <= P.RoofTileLines(1, 1, f); ++j) {
+        const double x = P.RoofLines(f, 1, j), y = P.RoofLines(f, 3, j);
+        inPlane = inPlane && off(x, y) < 1;
+        lo = std::min(lo, along(x, y)), hi = std::max(hi, along(x, y));
+        top = std::min(top, int(P.RoofLines(f, 2, j)));
+      }
+      const double t = along(px, py);
+      if (inPlane && lo < t && t < hi) out.push_back(top);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  // The level edges of the model at `level` within 40 of the plan line from a to b, along it,
+  // as the stretch along it they cover, joined where they meet (within 1).
+  std::vector<std::pair<int, int>> LevelEdgesAlong(int ax, int ay, int bx, int by, int level) const {
+    const double length = std::hypot(bx - ax, by - ay);
+    const auto off = [&](double x, double y) {
+      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+    };
+    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
+    std::vector<std::pair<double, double>> spans;
+    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
+      auto e = [&](int k) { return double(P.Entities2D(1, k, r)); };
+      if (e(2) != level || e(5) != level) continue;
+      if (off(e(1), e(3)) > 40 || off(e(4), e(6)) > 40) continue;
+      const double a = along(e(1), e(3)), b = along(e(4), e(6));
+      spans.push_back({std::min(a, b), std::max(a, b)});
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& [a, b] : spans) {
+      if (!joined.empty() && a <= joined.back().second + 1) {
+        joined.back().second = std::max(joined.back().second, int(std::lround(b)));
+        continue;
+      }
+      joined.push_back({int(std::lround(a)), int(std::lround(b))});
+    }
+    return joined;
+  }
+};
+
+// The bay's frame and the open mouth, the passage open from the floor to the storey's top and
+// the counter's waist wall, by hand, every way the walls are drawn and listed. (Drawn whole, the
+// bay's front found no heights and the bay was lost; the house wall stood storey-high across the
+// bay's mouth, the passage and the counter.)
+TEST_F(BirdsEyeBayAndPartWalls, TheModelStandsAsTheHouseIsBuiltHoweverTheWallsAreDrawn) {
+  for (const Case& c : Cases())
+    for (const auto& [name, text] : c.forms)
+      for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
+        SCOPED_TRACE(std::string(c.name) + ", " + name + ", " + authored_houses::ListingName(listing));
+        Show(Listed(text, listing));
+        if (std::string(c.name) == "passage and counter") {
+          // The partition at x 1920: storey-high up to the passage (y 480..1440), nothing in it.
+          EXPECT_EQ(FacesOver(1920, 0, 1920, 1920, 1920, 240), std::vector<int>{kStoreyTop});
+          EXPECT_EQ(FacesOver(1920, 0, 1920, 1920, 1920, 960), std::vector<int>{});
+          // Its top edges run on both faces from the T's corners (w = 36.5 off the centre lines,
+          // made whole halves to even: 36, 1884) up to the passage, pushed t = 36.67 into it.
+          EXPECT_EQ(LevelEdgesAlong(1920, 0, 1920, 1920, kStoreyTop),
+                    (std::vector<std::pair<int, int>>{{36, 517}, {1403, 1884}}));
+          // The partition at x 3840: the counter's waist wall (y 240..1200) alone stands in it.
+          EXPECT_EQ(FacesOver(3840, 0, 3840, 1920, 3840, 720), std::vector<int>{kWaistTop});
+          // Its edges along both faces, pulled t in from its ends.
+          EXPECT_EQ(LevelEdgesAlong(3840, 0, 3840, 1920, kWaistTop),
+                    (std::vector<std::pair<int, int>>{{277, 1163}}));
+        } else {
+          // The bay's frame along its front (y 0, x 960..1920) and its sides, above the fitting's
+          // head and below its sill.
+          for (const int level : {kBayHigh, kBayLow}) {
+            EXPECT_EQ(LevelEdgesAlong(960, 0, 1920, 0, level),
+                      (std::vector<std::pair<int, int>>{{0, 960}}));
+            EXPECT_EQ(LevelEdgesAlong(960, 0, 960, 480, level),
+                      (std::vector<std::pair<int, int>>{{0, 480}}));
+          }
+          // The mouth (y 480, x 960..1920) open: no face stands in it, the wall's top edges run
+          // from the corners (36.5 out, made whole halves to even: -36, 2916) up to it, pushed t
+          // into it.
+          EXPECT_EQ(FacesOver(0, 480, 2880, 480, 1440, 480), std::vector<int>{});
+          EXPECT_EQ(LevelEdgesAlong(0, 480, 2880, 480, kStoreyTop),
+                    (std::vector<std::pair<int, int>>{{-36, 997}, {1883, 2916}}));
+        }
+      }
+}
+
+// From eyes over and round each house, low and high: what rays see, and the picture of the
+// walls in pieces, every way the walls are drawn, listed as written and backwards, and wherever
+// the house is put, the eye moved or turned with it.
+TEST_F(BirdsEyeBayAndPartWalls, EveryWayOfDrawingTheWallsGivesOnePicture) {
+  for (const Case& c : Cases()) {
+    std::vector<std::vector<PictureSegment>> reference;
+    Show(c.house);
+    ExpectOnePicture(c.eyes, std::string(c.name) + "_reference", reference);
+    for (const auto& [name, text] : c.forms)
+      for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
+        const std::string label = std::string(c.name) + ", " + name + ", " +
+                                  authored_houses::ListingName(listing);
+        SCOPED_TRACE(label);
+        Show(Listed(text, listing));
+        ExpectOnePicture(c.eyes, label, reference);
+      }
+    for (const WhereDrawn& at : kWhereDrawn)
+      for (const auto& [name, text] : c.forms) {
+        const std::string label = std::string(c.name) + ", " + name + ", " + at.name;
+        SCOPED_TRACE(label);
+        const int dx = at.right * 960, dy = at.down * 960, depth = c.depth;
+        Show(at.turned ? authored_houses::Turned(text) : authored_houses::Moved(text, at.right, at.down));
+        ExpectOnePicture(
+            c.eyes, label, reference,
+            [&](const Eye& e) {
+              return at.turned ? Eye{depth - e.y, e.x, e.height, e.magnification}
+                               : Eye{e.x + dx, e.y + dy, e.height, e.magnification};
+            },
+            [&](const PictureSegment& s) {
+              return at.turned ? PictureSegment{s.y1, depth - s.x1, s.y2, depth - s.x2}
+                               : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
+            });
+      }
+  }
+}
+
+}  // namespace
