@@ -1,11 +1,11 @@
 // Bay windows of the bird's-eye model: every part of a bay window takes the heights of its
 // bay (found by walking along the parts it touches when it has none) and is drawn as a box
 // frame from just above the head to just below the sill, its fittings drawn in as usual.
-#include <array>
 #include <cstdlib>
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
 
@@ -14,70 +14,26 @@ namespace birds_eye {
 
 namespace {
 
-bool Near40(int ax, int ay, int bx, int by) {
-  return std::abs(ax - bx) < 40 && std::abs(ay - by) < 40;
-}
+// Plan ends closer than this, across and down, touch.
+constexpr int kBayTouching = 40;
 
-// Heights for part i from the parts it touches, written into the plan; false when none. The
-// walk follows the list's order, and the parts of a bay are listed in any order (a front drawn
-// whole lists its pieces after the rest, its fitting before the piece that touches it; a post's
-// second end is no point of the plan): where it finds none, part i takes the heights of the
-// first part in the list of those reached from it end to end (a post at its point) that has them.
+// Heights for part i from the nearest part of its bay that has them along the parts touching end
+// to end, written into the plan; false when none.
 bool FindBayHeights(BirdsEyeModelWork& W, int i) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
-  auto E = [&](int f, int n) { return static_cast<int>(P.PlanElements(f, floor, n)); };
-  const auto take = [&](int j) {
-    const int16_t h1 = P.PlanElements(7, floor, j), h2 = P.PlanElements(8, floor, j);
-    if (h1 == 0 || h2 == 0) return false;
-    P.PlanElements(7, floor, i) = h1;
-    P.PlanElements(8, floor, i) = h2;
-    return true;
-  };
-  int ax = E(1, i), ay = E(2, i), bx = E(3, i), by = E(4, i);
+  auto& E = P.PlanElements;
+  std::vector<int> bay;
   for (int l = 1; l < W.BayCount; ++l) {
     const int j = W.BayList[l];
-    if (j == i || !common::IsBayElement(E(5, j))) continue;
-    if (Near40(E(3, j), E(4, j), ax, ay)) {
-      ax = E(1, j), ay = E(2, j);
-    } else if (Near40(E(1, j), E(2, j), ax, ay)) {
-      bx = E(3, j), by = E(4, j);
-    } else if (Near40(E(3, j), E(4, j), bx, by)) {
-      ax = E(1, j), ay = E(2, j);
-    } else if (Near40(E(1, j), E(2, j), bx, by)) {
-      bx = E(3, j), by = E(4, j);
-    } else {
-      continue;
-    }
-    if (take(j)) return true;
+    bay.push_back(common::IsBayElement(E(5, floor, j)) ? j : 0);
   }
-  // The parts of i's bay: each reached from one reached before, an end near an end.
-  const auto ends = [&](int j) {
-    const bool post = common::IsColumnKind(E(5, j) % 100);
-    return std::array<std::array<int, 2>, 2>{{{E(1, j), E(2, j)},
-                                              {post ? E(1, j) : E(3, j), post ? E(2, j) : E(4, j)}}};
-  };
-  std::vector<bool> reached(size_t(W.BayCount), false);
-  std::vector<std::array<std::array<int, 2>, 2>> from{ends(i)};
-  for (bool more = true; more;) {
-    more = false;
-    for (int l = 1; l < W.BayCount; ++l) {
-      const int j = W.BayList[l];
-      if (reached[size_t(l)] || j == i || !common::IsBayElement(E(5, j))) continue;
-      const auto e = ends(j);
-      bool meets = false;
-      for (const auto& r : from)
-        for (const auto& p : r)
-          for (const auto& q : e) meets = meets || Near40(p[0], p[1], q[0], q[1]);
-      if (!meets) continue;
-      reached[size_t(l)] = true;
-      from.push_back(e);
-      more = true;
-    }
-  }
-  for (int l = 1; l < W.BayCount; ++l)
-    if (reached[size_t(l)] && take(W.BayList[l])) return true;
-  return false;
+  const int lender = common::BayHeightLender(
+      E, floor, bay, i, kBayTouching, [&](int j) { return E(7, floor, j) != 0 && E(8, floor, j) != 0; });
+  if (lender == 0) return false;
+  E(7, floor, i) = E(7, floor, lender);
+  E(8, floor, i) = E(8, floor, lender);
+  return true;
 }
 
 }  // namespace
