@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,7 +226,8 @@ TEST_F(DetailWallPiecesTest, APartitionClickedInTwoAtItsTsIsThePartitionClickedW
   };
   EXPECT_EQ(rounded(AlongX(rows, 976)), (Stretches{{28, 1892}}));
   EXPECT_EQ(rounded(AlongX(rows, 972)), (Stretches{{28, 1892}}));
-  for (const int y : {28, 51, 1869, 1892}) EXPECT_TRUE(Has(rows, Item{932, y, 972, y, 1}) || Has(rows, Item{972, y, 932, y, 1})) << y;
+  for (const int16_t y : std::initializer_list<int16_t>{28, 51, 1869, 1892})
+    EXPECT_TRUE(Has(rows, Item{932, y, 972, y, 1}) || Has(rows, Item{972, y, 932, y, 1})) << y;
 }
 
 }  // namespace
