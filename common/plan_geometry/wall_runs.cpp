@@ -8,6 +8,7 @@
 
 #include "common/canvas/box_bins.h"
 #include "common/files/plan_lengths.h"
+#include "common/vb/vb_numeric.h"
 
 namespace common {
 
@@ -430,6 +431,11 @@ int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int coun
       groups[0].pieces.push_back({run.x1, run.y1, run.x2, run.y2, run.walls.empty() ? 0 : run.walls.front()});
     return groups;
   });
+}
+
+void TakePlanWallsInPieces(PlanTables& T, int floor, WallOpenings list) {
+  T.PlanElementCount(1, floor) = ToInt16(
+      TakeWallsInPieces(T, T.PlanElements, floor, T.PlanElementCount(1, floor), list));
 }
 
 int BayHeightLender(const VbArray<int16_t>& E, int floor, const std::vector<int>& bay, int element,

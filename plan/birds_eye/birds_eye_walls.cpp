@@ -483,11 +483,7 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
 
 void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W) {
   CollectWallOutlines(W);
-  PlanProgram& P = W.P;
-  const int floor = P.CurrentFloor;
-  P.PlanElementCount(1, floor) = common::ToInt16(
-      common::TakeWallsInPieces(P, P.PlanElements, floor, P.PlanElementCount(1, floor),
-                                common::WallOpenings::kFittingsAndPartWalls));
+  common::TakePlanWallsInPieces(W.P, W.P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
 }
 
 void TakeOntoItsWall(BirdsEyeModelWork& W) {

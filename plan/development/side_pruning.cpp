@@ -187,9 +187,7 @@ void SidePruning::Pass(int side) {
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
   // However the walls were drawn (whole under their openings, in pieces up to them, module by
   // module), the floor is read as its walls in pieces up to each opening.
-  const int f = P.CurrentFloor;
-  P.PlanElementCount(1, f) = common::ToInt16(
-      common::TakeWallsInPieces(P, P.PlanElements, f, P.PlanElementCount(1, f), kFaceOpenings));
+  common::TakePlanWallsInPieces(P, P.CurrentFloor, kFaceOpenings);
   SidePruning pruning(P, box);
   for (int side = 1; side <= 4; ++side) pruning.Pass(side);
 }

@@ -68,12 +68,11 @@ void ElevationSetup::TakeWallsInPieces() {
   // from corner to corner, in pieces up to its openings or module by module gives one elevation.
   auto& E = P.PlanElements;
   for (int floor = 1; floor <= FloorCount; ++floor) {
-    const int next = common::TakeWallsInPieces(P, E, floor, P.PlanElementCount(1, floor),
-                                               common::WallOpenings::kFittingsAndPartWalls);
+    common::TakePlanWallsInPieces(P, floor, common::WallOpenings::kFittingsAndPartWalls);
     // The passes that follow read a floor up to its next free item, as a loaded plan holds it.
+    const int next = P.PlanElementCount(1, floor);
     if (next > E.UBound(3))
       E.ReDimPreserve(1, common::kPlanElementFields, 1, common::kFloors, E.LBound(3), next);
-    P.PlanElementCount(1, floor) = common::ToInt16(next);
   }
 }
 

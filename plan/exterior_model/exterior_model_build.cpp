@@ -51,9 +51,7 @@ void TileLineSegments(PlanProgram& P) {
 // mode start, so the tables are the build's to rewrite.
 void TakeWallsAtTheirOpenings(PlanProgram& P) {
   for (int f = 1; f <= common::kFloors; ++f)
-    P.PlanElementCount(1, f) = common::ToInt16(
-        common::TakeWallsInPieces(P, P.PlanElements, f, P.PlanElementCount(1, f),
-                                  common::WallOpenings::kFittingsAndPartWalls));
+    common::TakePlanWallsInPieces(P, f, common::WallOpenings::kFittingsAndPartWalls);
   // Each element's side, the pieces appended past the loaded table's end too.
   common::VbArray<int16_t>& sides = P.ExteriorModel.ElementSide;
   const int rows = P.PlanElements.UBound(3);

@@ -223,9 +223,7 @@ void InteriorModelBuild(PlanProgram& P) {
   const int16_t countAsDrawn = P.PlanElementCount(1, floor);
   common::Guard guard = P.MakeGuard();
   guard.run([&] {
-    P.PlanElementCount(1, floor) = common::ToInt16(
-        common::TakeWallsInPieces(P, P.PlanElements, floor, countAsDrawn,
-                                  common::WallOpenings::kFittingsAndPartWalls));
+    common::TakePlanWallsInPieces(P, floor, common::WallOpenings::kFittingsAndPartWalls);
     BuildRoomModel(P, W, B);
   });
   P.PlanElements = std::move(asDrawn);
