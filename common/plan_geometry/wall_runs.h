@@ -92,11 +92,6 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list);
 
-// The same on the plan tables' own elements: floor `floor`'s walls in T.PlanElements taken in
-// pieces up to each opening, and the floor's count set to the new one. For a view that works on
-// the plan it has just loaded (it is loaded again at every mode start).
-void TakePlanWallsInPieces(PlanTables& T, int floor, WallOpenings list);
-
 // The same, each run carrying a wall taken as one wall from end to end, carried over its
 // openings.
 int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,

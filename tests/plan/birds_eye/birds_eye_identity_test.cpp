@@ -98,8 +98,13 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // had a pair of their own, lying in the wall's own), and the wall outlines are taken from the
   // runs, in their order. The pictures from over the house, beside it and beyond both corners,
   // low and high, stayed the same, pieces on one line joined.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x428c04d3e812bd30ull, 0xf6fa40635fc429f0ull, 2100, 286, 32}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0xa46143567634bd91ull, 0xbee297d128555859ull, 1680, 224, 28}));
+  // Taken again when the build came to take the walls in pieces in a copy of the plan of its
+  // own: the plan keeps its items and heights as drawn, and the model digest reads those after
+  // the build, no longer the pieces and the heights the build left in them. The model's edges,
+  // faces and counts are those before (the build on the plan itself gives the digests above),
+  // and so is everything offered.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x6da1c86e78942530ull, 0xf6fa40635fc429f0ull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0x9bd9626ae548131ull, 0xbee297d128555859ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
@@ -120,12 +125,15 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when the floor's walls came to be read through the common runs (the walls in
   // pieces up to their openings for the runs, the outlines from the runs in their order): the
   // full tables keep another share of what the stages offer.
+  // Taken again when the build came to work on a copy of the plan of its own: the model digest
+  // reads the plan's items and heights as drawn after the build (the bay-window stage fills the
+  // heights in the copy); the edges, faces and counts, and all that is offered, as before.
   const Figures want[5] = {
-      {0x8b2e6e987a3c1234ull, 0x1ecead6739132e47ull, 146406, 2799, 399},
-      {0x6acbdd606dc6083cull, 0xc23be204d98feeull, 146850, 2799, 399},
-      {0x480d0093474eacecull, 0x92b2df7a2168461bull, 146730, 2799, 399},
-      {0xaf7793c7f97aeec0ull, 0xbf8ec23496c512e7ull, 146346, 2799, 399},
-      {0xc071ec5580836d00ull, 0x3a19b855ac61e911ull, 147252, 2799, 399}};
+      {0x9978b7a8c068d71cull, 0x1ecead6739132e47ull, 146406, 2799, 399},
+      {0x4374d88c4135e814ull, 0xc23be204d98feeull, 146850, 2799, 399},
+      {0x42da599bf7e75c74ull, 0x92b2df7a2168461bull, 146730, 2799, 399},
+      {0x38e597716068ad88ull, 0xbf8ec23496c512e7ull, 146346, 2799, 399},
+      {0x7d7409055c617ef8ull, 0x3a19b855ac61e911ull, 147252, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
