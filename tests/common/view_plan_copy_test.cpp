@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "tests/support/plan_rows.h"
 
 namespace common::view_plan_copy_test {
 namespace {
@@ -35,29 +36,7 @@ Item Window(int x1, int y1, int x2, int y2) {
 }
 Item Column(int x, int y) { return {kColumn, int16_t(x), int16_t(y), 0, 0, 105}; }
 
-// The plan tables a view may rewrite, as they stand: shapes and every value.
-struct Snapshot {
-  std::vector<int16_t> values;
-  std::vector<int> shapes;
-  explicit Snapshot(const PlanTables& T) {
-    for (const VbArray<int16_t>* a :
-         {&T.PlanElements, &T.PlanElementCount, &T.PlanRooms, &T.PlanRoomCount}) {
-      for (int d = 1; d <= a->Rank(); ++d) shapes.insert(shapes.end(), {a->LBound(d), a->UBound(d)});
-      const int n = a->Rank();
-      if (n == 3) {
-        for (int k = a->LBound(3); k <= a->UBound(3); ++k)
-          for (int j = a->LBound(2); j <= a->UBound(2); ++j)
-            for (int i = a->LBound(1); i <= a->UBound(1); ++i) values.push_back((*a)(i, j, k));
-      } else if (n == 2) {
-        for (int j = a->LBound(2); j <= a->UBound(2); ++j)
-          for (int i = a->LBound(1); i <= a->UBound(1); ++i) values.push_back((*a)(i, j));
-      } else {
-        for (int i = a->LBound(1); i <= a->UBound(1); ++i) values.push_back((*a)(i));
-      }
-    }
-  }
-  bool operator==(const Snapshot&) const = default;
-};
+using Snapshot = plan_rows::PlanRows;
 
 // Floor 1: a room, its front wall drawn whole from corner to corner under two windows, its right
 // wall module by module with a window on the middle module; floor 2: a wall under a window.

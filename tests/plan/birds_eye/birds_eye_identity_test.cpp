@@ -1,6 +1,7 @@
 // The bird's-eye model stays what it was, edge for edge and face for face, while the build's
 // searches change: the sample's two floors, the full floor of the benchmark (walls, columns
-// and windows in rows) and the five floors of the full project (bench/full_plan_project.h).
+// and windows in rows) and the five floors of the full project (bench/full_plan_project.h),
+// and the full project's floors built again and again.
 // The figures below were taken from the build as it stood before its searches of a floor's
 // elements and walls were indexed (each search walking the whole floor or wall list), by
 // running these cases and copying what they printed: a 64-bit FNV-1a digest of the model as
@@ -13,6 +14,7 @@
 #include "bench/full_plan_project.h"
 #include "common/files/plan_file.h"
 #include "tests/plan/birds_eye/birds_eye_model_fixture.h"
+#include "tests/support/plan_rows.h"
 
 using namespace birds_eye_test;
 
@@ -140,6 +142,25 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
     if (floor == 1) SavePicture(P, "full_project_floor_1");
   }
   EXPECT_EQ(Edges()[1234], (Edge{21636, -1582, -11004, 21636, 0, -11004, 1}));
+}
+
+// The full project's first two floors (3000 elements each, near the tables' limits) built 30
+// times, as the floor moves build them back and forth: every build the same model from the
+// same plan, the plan's rows and counts as loaded after each, no error. (A build that left its
+// pieces in the plan added them again at every move, until the rows ran past the table.)
+TEST_F(BirdsEyeIdentity, TheFullProjectsFloorsBuiltThirtyTimesOverTheMoves) {
+  full_plan::FillFullProject(P);
+  const plan_rows::PlanRows drawn(P);
+  Figures first[2];
+  for (int build = 1; build <= 30; ++build) {
+    SCOPED_TRACE(build);
+    const int floor = 1 + (build - 1) % 2;
+    const Figures built = BuildFloor(floor);
+    if (build <= 2) first[floor - 1] = built;
+    EXPECT_EQ(built, first[floor - 1]);
+    ASSERT_TRUE(plan_rows::PlanRows(P) == drawn);
+  }
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 }  // namespace
