@@ -38,19 +38,33 @@ bool LiesAlong(const VbArray<int16_t>& wall, int floor, int w, const VbArray<int
 
 }  // namespace
 
-ViewPlanCopy::ViewPlanCopy(PlanTables& T)
-    : T_(T),
-      elements_(T.PlanElements),
-      elementCount_(T.PlanElementCount),
-      rooms_(T.PlanRooms),
-      roomCount_(T.PlanRoomCount) {}
+namespace {
+
+// The plan tables and the tables aside, pair by pair.
+template <class Each>
+void ForEachTable(PlanTables& T, CopyTables& C, Each&& each) {
+  each(T.PlanElements, C.elements);
+  each(T.PlanElementCount, C.elementCount);
+  each(T.PlanRooms, C.rooms);
+  each(T.PlanRoomCount, C.roomCount);
+}
+
+}  // namespace
+
+ViewPlanCopy::ViewPlanCopy(PlanTables& T) : ViewPlanCopy(T, own_) {}
+
+ViewPlanCopy::ViewPlanCopy(PlanTables& T, CopyTables& kept) : T_(T), aside_(kept) {
+  // The copy is made in the tables aside, which keep their room from an earlier copy, and then
+  // changes places with the loaded plan.
+  ForEachTable(T_, aside_, [](VbArray<int16_t>& plan, VbArray<int16_t>& aside) {
+    aside = plan;
+    std::swap(plan, aside);
+  });
+}
 
 ViewPlanCopy::~ViewPlanCopy() {
   if (!standing_) return;
-  T_.PlanElements = std::move(elements_);
-  T_.PlanElementCount = std::move(elementCount_);
-  T_.PlanRooms = std::move(rooms_);
-  T_.PlanRoomCount = std::move(roomCount_);
+  ForEachTable(T_, aside_, [](VbArray<int16_t>& plan, VbArray<int16_t>& aside) { std::swap(plan, aside); });
 }
 
 void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, int appendsPerPiece) {
@@ -60,18 +74,19 @@ void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, int appendsPe
   T_.PlanElementCount(1, floor) = ToInt16(next);
   const int added = next - before;
   added_[size_t(floor)] += added;
-  const int last = std::max(elements_.UBound(3) + added * (1 + appendsPerPiece), next);
+  const int last = std::max(aside_.elements.UBound(3) + added * (1 + appendsPerPiece), next);
   if (last > E.UBound(3))
     E.ReDimPreserve(E.LBound(1), E.UBound(1), E.LBound(2), E.UBound(2), E.LBound(3), last);
 }
 
-int16_t ViewPlanCopy::CountAsDrawn(int floor) const { return elementCount_(1, floor); }
+int16_t ViewPlanCopy::CountAsDrawn(int floor) const { return aside_.elementCount(1, floor); }
 
 int ViewPlanCopy::AddedByPieces(int floor) const { return added_[size_t(floor)]; }
 
 std::vector<ViewPlanCopy::Item> ViewPlanCopy::ItemsAsDrawn(int floor) const {
   const VbArray<int16_t>& E = T_.PlanElements;
-  const int drawnCount = elementCount_(1, floor);
+  const VbArray<int16_t>& asDrawn = aside_.elements;
+  const int drawnCount = aside_.elementCount(1, floor);
   const int count = T_.PlanElementCount(1, floor);
   const int piecesEnd = drawnCount + added_[size_t(floor)];
   // The further pieces of each drawn wall, in the copy's order.
@@ -82,9 +97,9 @@ std::vector<ViewPlanCopy::Item> ViewPlanCopy::ItemsAsDrawn(int floor) const {
     if (word == 0) continue;
     int drawn = 0;
     for (int w = 1; p < piecesEnd && w < drawnCount && drawn == 0; ++w) {
-      const int16_t wallWord = elements_(5, floor, w);
+      const int16_t wallWord = asDrawn(5, floor, w);
       if (wallWord > 0 && wallWord % 100 == kWall && IsBayElement(wallWord) == IsBayElement(word) &&
-          LiesAlong(elements_, floor, w, E, p))
+          LiesAlong(asDrawn, floor, w, E, p))
         drawn = w;
     }
     if (drawn > 0) following[size_t(drawn)].push_back(p);

@@ -15,6 +15,10 @@
 //
 // The budgets a view counts on a floor's count are counted on the plan as drawn: what the
 // pieces added is left out of them.
+//
+// The copy is made in tables that a view may keep from one build to the next (CopyTables): a
+// view that builds at every floor move (the bird's-eye) then makes no new tables of the plan's
+// size, nor gives them back, at each build.
 
 #include <array>
 #include <cstdint>
@@ -25,10 +29,17 @@
 
 namespace common {
 
+// The tables the copy is made in and the loaded plan waits in while the copy stands.
+struct CopyTables {
+  VbArray<int16_t> elements, elementCount, rooms, roomCount;
+};
+
 class ViewPlanCopy {
  public:
-  // The loaded elements and rooms of T kept aside, and a copy of them in T's tables.
+  // The loaded elements and rooms of T kept aside, and a copy of them in T's tables, made in
+  // tables of the copy's own or in the view's `kept` ones.
   explicit ViewPlanCopy(PlanTables& T);
+  ViewPlanCopy(PlanTables& T, CopyTables& kept);
   // The loaded plan back in T's tables, unless the copy was released.
   ~ViewPlanCopy();
   ViewPlanCopy(const ViewPlanCopy&) = delete;
@@ -64,7 +75,10 @@ class ViewPlanCopy {
  private:
   PlanTables& T_;
   bool standing_ = true;
-  VbArray<int16_t> elements_, elementCount_, rooms_, roomCount_;
+  CopyTables own_;
+  // The loaded plan while the copy stands (own_ or the view's kept tables); the copy's tables
+  // once it has ended.
+  CopyTables& aside_;
   std::array<int, kFloors + 1> added_{};
 };
 

@@ -483,7 +483,7 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
 
 void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W) {
   CollectWallOutlines(W);
-  W.PlanCopy.emplace(W.P);
+  W.PlanCopy.emplace(W.P, W.P.BirdsEye.ModelPlanCopy);
   W.PlanCopy->TakeWallsInPieces(W.P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
 }
 

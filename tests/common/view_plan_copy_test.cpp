@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -53,36 +54,44 @@ void TwoFloors(PlanTables& T) {
 
 // While the copy stands the view reads its pieces and does what it does (a room rewritten, an
 // element appended); when the copy ends, by a return or by an error, the tables hold the plan
-// as drawn, every value and shape; a copy released leaves the view's tables.
+// as drawn, every value and shape; a copy released leaves the view's tables. The same with the
+// copy made in tables a view keeps, a second time in the tables the first copy left there.
 TEST(ViewPlanCopy, ThePlanComesBackAsDrawnAtEveryExitUnlessReleased) {
   enum class Exit { kReturn, kError, kReleased };
-  for (const Exit exit : {Exit::kReturn, Exit::kError, Exit::kReleased}) {
-    SCOPED_TRACE(static_cast<int>(exit));
-    PlanTables T;
-    TwoFloors(T);
-    const Snapshot drawn(T);
-    try {
-      ViewPlanCopy copy(T);
-      copy.TakeWallsInPieces(1, WallOpenings::kFittings);
-      // The front wall in three pieces (two appended), the right wall in two (one appended).
-      EXPECT_EQ(T.PlanElementCount(1, 1), 9 + 3);
-      EXPECT_EQ(copy.CountAsDrawn(1), 9);
-      EXPECT_EQ(copy.AddedByPieces(1), 3);
-      EXPECT_EQ(copy.AddedByPieces(2), 0);
-      EXPECT_EQ(T.PlanElements(3, 1, 1), 960);
-      EXPECT_EQ(T.PlanElementCount(1, 2), 3) << "only the floor asked for is cut";
-      T.PlanRoomCount(1) = 1;
-      T.PlanElements(5, 1, 12) = kColumn;
-      T.PlanElementCount(1, 1) = 13;
-      if (exit == Exit::kError) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
-      if (exit == Exit::kReleased) copy.Release();
-    } catch (const platform::RuntimeError&) {
-    }
-    if (exit == Exit::kReleased) {
-      EXPECT_EQ(T.PlanElementCount(1, 1), 13);
-      EXPECT_EQ(T.PlanRoomCount(1), 1);
-    } else {
-      EXPECT_TRUE(Snapshot(T) == drawn);
+  CopyTables kept;
+  for (const bool inKept : {false, true, true}) {
+    for (const Exit exit : {Exit::kReturn, Exit::kError, Exit::kReleased}) {
+      SCOPED_TRACE(static_cast<int>(exit) + 10 * inKept);
+      PlanTables T;
+      TwoFloors(T);
+      const Snapshot drawn(T);
+      try {
+        std::optional<ViewPlanCopy> made;
+        if (inKept) made.emplace(T, kept);
+        else made.emplace(T);
+        ViewPlanCopy& copy = *made;
+        EXPECT_TRUE(Snapshot(T) == drawn) << "the copy is the plan as drawn";
+        copy.TakeWallsInPieces(1, WallOpenings::kFittings);
+        // The front wall in three pieces (two appended), the right wall in two (one appended).
+        EXPECT_EQ(T.PlanElementCount(1, 1), 9 + 3);
+        EXPECT_EQ(copy.CountAsDrawn(1), 9);
+        EXPECT_EQ(copy.AddedByPieces(1), 3);
+        EXPECT_EQ(copy.AddedByPieces(2), 0);
+        EXPECT_EQ(T.PlanElements(3, 1, 1), 960);
+        EXPECT_EQ(T.PlanElementCount(1, 2), 3) << "only the floor asked for is cut";
+        T.PlanRoomCount(1) = 1;
+        T.PlanElements(5, 1, 12) = kColumn;
+        T.PlanElementCount(1, 1) = 13;
+        if (exit == Exit::kError) throw platform::RuntimeError(platform::err::SubscriptOutOfRange);
+        if (exit == Exit::kReleased) copy.Release();
+      } catch (const platform::RuntimeError&) {
+      }
+      if (exit == Exit::kReleased) {
+        EXPECT_EQ(T.PlanElementCount(1, 1), 13);
+        EXPECT_EQ(T.PlanRoomCount(1), 1);
+      } else {
+        EXPECT_TRUE(Snapshot(T) == drawn);
+      }
     }
   }
 }
