@@ -32,8 +32,9 @@
 //   RALVIK_GUARD_WRITE=tests/regression/view_digests.txt build-test/tests/test_regression
 // With RALVIK_GUARD_ONLY=<word>,<word> only the houses whose names hold one of the words run,
 // and only their rows are compared (and written); RALVIK_GUARD_TIMES=1 prints how long each
-// house and each of its views took. The whole guard runs in about a minute and a quarter on one
-// core of a busy machine under the test build.
+// house and each of its views took. Under the test build the guard takes some 70 s on one core
+// of a machine busy with other builds, twice that when it is very busy: the time goes to the
+// views' starts (a new drawing's tables and windows each time), hardly to their eyes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
