@@ -374,8 +374,13 @@ void AddCrossing(double ox, double oy, double dx, double dy, double cx, double c
   if (t > 0 && t < 1 && u >= 0 && u <= 1) at.push_back(t);
 }
 
-// The wall of one roof step over floor F: its stretches within the floor's walls, each as long
-// as it runs and as high as the step stands (the mean of its ends), in cm².
+// The wall of one roof step over floor F: its stretches over the house, each as long as it runs
+// and as high as the step stands (the mean of its ends), in cm². A stretch stands over the house
+// within the floor's walls; and where walls beside a space without a room close a ring of their
+// own within the outline, a ray from a point beside them crosses the outline an even number of
+// times though it lies within: there a stretch the walls stand round on every side stands over
+// the house where the floor's rooms lie on both sides of it (the step over a wall between two
+// rooms, or across a room).
 double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const common::RoofStep& step) {
   const double dx = step.x2 - step.x1, dy = step.y2 - step.y1;
   std::vector<double> cuts{0, 1};
@@ -389,11 +394,28 @@ double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const 
   auto rise = [&](double t) {
     return ((step.foot1 - step.top1) + t * ((step.foot2 - step.top2) - (step.foot1 - step.top1))) * toCm;
   };
+  auto x = [&](double t) { return step.x1 + t * dx; };
+  auto y = [&](double t) { return step.y1 + t * dy; };
+  auto stretch = [&](double a, double b) { return (b - a) * length * (rise(a) + rise(b)) / 2; };
+  const std::vector<double> roomChanges = RoomChangesAlong(P, F, step.x1, step.y1, step.x2, step.y2);
   double area = 0;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double a = cuts[i], b = cuts[i + 1], m = (a + b) / 2;
-    if (b - a <= 0 || !WithinWalls(W, F, step.x1 + m * dx, step.y1 + m * dy)) continue;
-    area += (b - a) * length * (rise(a) + rise(b)) / 2;
+    if (b - a <= 0) continue;
+    if (WithinWalls(W, F, x(m), y(m))) {
+      area += stretch(a, b);
+      continue;
+    }
+    std::vector<double> at{a, b};
+    for (const double t : roomChanges)
+      if (t > a && t < b) at.push_back(t);
+    std::sort(at.begin(), at.end());
+    for (size_t j = 0; j + 1 < at.size(); ++j) {
+      const double c = at[j], d = at[j + 1], n = (c + d) / 2;
+      if (d - c <= 0 || !AmongWalls(W, F, x(n), y(n))) continue;
+      const LineSides beside = SidesOf(P, F, x(c), y(c), x(d), y(d));
+      if (beside.roomFirst && beside.roomSecond) area += stretch(c, d);
+    }
   }
   return area;
 }

@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,24 @@ const char* const kBayBox =
     "roofface 1080 1104 1512 1104 1512 1272 1080 1272 1080 1104   1296 1272\n"
     "roof 2400 455 3.0 0\n"
     "roofface 1176 1248 1320 1248 1320 1296 1176 1296 1176 1248   1248 1296\n";
+
+// A box 224..512 x 135..327, a partition x 320 between the main room (east) and a lean-to strip
+// (west): in the strip a room at its south (y 231..327), a room 224..272 at its north-west and
+// no room at 272..320 x 135..231. The main gable (girder 3000 over x 320 and x 512, pitch 2.5,
+// ridge x 416) has its west eaves at x 272, over the lean-to (girder 2000 over x 224, pitch
+// 2.5) rising to the partition.
+const char* const kLeanToNoRoom =
+    "project LEANW\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+    "area 1 19.872\nzoom 1.0\nfloor 1\n"
+    "wall 224 135 512 135\nwall 512 135 512 327\nwall 512 327 224 327\nwall 224 327 224 135\n"
+    "wall 320 135 320 327\nwall 224 231 320 231\nwall 272 135 272 231\n"
+    "column 224 135\ncolumn 512 135\ncolumn 512 327\ncolumn 224 327\ncolumn 320 135\ncolumn 320 327\n"
+    "room 1 320 135 512 327\nroom 13 224 231 320 327\nroom 14 224 135 272 231\n"
+    "roof 3000 910 2.5 1\n"
+    "roofface 272 87 416 87 416 375 272 375 272 87  272 231\n"
+    "roofface 560 87 416 87 416 375 560 375 560 87  560 231\n"
+    "roof 2000 910 2.5 1\n"
+    "roofface 320 87 176 87 176 375 320 375 320 87  176 231\n";
 
 // Two floors. Floor 1: rooms from x -928 to -256 and one short wall at y 15 beside a bay's room;
 // a roof of its own (girder 3000, pitch 4) whose face east of x -352 is a shed rising west to its
@@ -82,6 +101,20 @@ QString PorchWallsByModule() {
          kBayWallNorth +
          QStringLiteral("wall -448 -441 -544 -441\nwall -352 -345 -352 -249\nwall -928 -441 -832 -441\n") +
          kBayWallSouth + QStringLiteral("wall -736 -441 -640 -441\nwall -352 -153 -352 -57\n");
+}
+
+// The description with wall `which` (counting from 0 in the listing; -1 every wall) clicked from
+// its other end.
+QString WallClickedBack(const QString& description, int which) {
+  QStringList lines = description.split('\n');
+  int wall = 0;
+  for (QString& line : lines) {
+    const QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    if (w.size() != 5 || w[0] != QLatin1String("wall")) continue;
+    if (which < 0 || wall == which) line = QStringList{w[0], w[3], w[4], w[1], w[2]}.join(' ');
+    ++wall;
+  }
+  return lines.join('\n');
 }
 
 // Where the houses are drawn: as described and up and left of the origin; the lean-to and the
@@ -131,6 +164,45 @@ TEST_F(ExteriorWallInside, ABayCountsUnderItsOwnRoofWithOrWithoutItsRoom) {
         EXPECT_NEAR(WallArea(form.draw(house), k++, false), 80.4, 0.05);
       }
   }
+}
+
+// The north wall's stretch 272..320 beside the space without a room ends under the lean-to's
+// roof, which covers that space, whichever way the wall was clicked; clicked east to west it took
+// the main roof's eaves above the lean-to as its top (61.9).
+//
+// By hand (the lean-to 2000 at x 224, 2227.5 at x 272, 2455 at the partition; the main roof 3000
+// at x 320 and x 512, 3455 at its ridge x 416):
+// - the north and south walls east of the partition, 192 units (3.64 m) under the gable, 3.0
+//   rising to 3.455 at the ridge: 11.748 m² each;
+// - the north wall under the lean-to: 224..272 beside the north-west room, 0.91 m from 2.0 to
+//   2.2275, 1.924; 272..320 beside the space without a room, 0.91 m from 2.2275 to 2.455, 2.131;
+//   the south wall under the lean-to, 1.82 m from 2.0 to 2.455, 4.054;
+// - the west wall (3.64 m) at 2.0, 7.28; the east wall at 3.0, 10.92;
+// - beside the space without a room: the partition's stretch 135..231 (1.82 m), its inside the
+//   main room, up to the main roof at 3.0, 5.46; the wall x 272 (1.82 m) under the lean-to at
+//   2.2275, 4.054; the wall y 231 from 272 to 320 (0.91 m), 2.2275 to 2.455, 2.131;
+// - over the south room the partition between the lean-to's top edge (2.455) and the main roof
+//   running on over it (3.0), 1.82 x 0.545 = 0.992, as every wall standing on a lower roof up to
+//   a higher one counts: the walls round the space without a room made the outline's ray test
+//   miss it (61.4);
+// 62.44 m², no openings. The perimeter: the box 960 units, the partition's stretch and the walls
+// x 272 and y 231 round the space without a room 96 + 96 + 48: 1200 units, 22.75 m cut to 22.7,
+// 基礎巾木 11.35, 犬走り 19.7.
+TEST_F(ExteriorWallInside, AStretchBesideASpaceWithoutARoomEndsUnderItsRoofWhicheverWayItsWallWasClicked) {
+  const QString house = QString::fromUtf8(kLeanToNoRoom);
+  // As written, each wall clicked the other way by itself, every wall the other way.
+  std::vector<int> clickedBack{-2, 0, 1, 2, 3, 4, 5, 6, -1};
+  int k = 0;
+  for (const int which : clickedBack)
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(testing::Message() << "clicked back: " << which);
+      const QString drawn = which == -2 ? house : WallClickedBack(house, which);
+      EXPECT_NEAR(WallArea(drawn, k++), 62.4, 0.05);
+    }
+  const std::vector<house_takeoff::ResultLine> lines =
+      house_takeoff::CategorySeven(TakeOff(WallClickedBack(house, -1), "LEANW"));
+  EXPECT_NEAR(house_takeoff::Quantity(lines, "基礎巾木"), 11.35, 1e-4);
+  EXPECT_NEAR(house_takeoff::Quantity(lines, "犬走り"), 19.7, 1e-4);
 }
 
 // Floor 2's east wall stands on the floor-1 shed's top edge all along (728 mm over the floor)
