@@ -422,9 +422,11 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
 // The walls whose outlines the model draws: each run of the house's walls (not a bay's, whose
 // parts are drawn as its frame) taken on over the doors and windows standing in it, each drawn
 // into its wall, and open under a hanging wall and over a waist wall (the bay's across its
-// mouth too). Towards a free end of a run the wall reaches as far as a wall is drawn: a door or
-// window drawn on beyond the wall's end, with nothing beyond it, ends the wall, which shows its
-// jambs there. Each piece runs the way the wall under it was drawn.
+// mouth too). Towards a free end of a run the wall reaches as far as a wall, a hanging wall or
+// a waist wall is drawn: a door or window drawn on beyond the wall's end, with nothing beyond it,
+// ends the wall, which shows its jambs there; one between the wall's end and a hanging or waist
+// wall further on stands in the wall, which runs on over it to that wall, as it does drawn whole
+// up to there. Each piece runs the way the wall under it was drawn.
 void CollectWallOutlines(BirdsEyeModelWork& W) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
@@ -436,18 +438,20 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
     const double length = run.Length();
     const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
     const auto along = [&](int x, int y) { return (x - run.x1) * ux + (y - run.y1) * uy; };
-    // How far the drawn walls reach towards each end, and the plan points there.
+    // How far the drawn walls and part walls reach towards each end, and the plan points there.
     common::RunOpening before{0, 0, 0, run.x1, run.y1, run.x1, run.y1};
     common::RunOpening beyond{0, length, length, run.x2, run.y2, run.x2, run.y2};
     if (!run.jointAtStart) before.to = length;
     if (!run.jointAtEnd) beyond.from = 0;
-    for (const int w : run.walls)
+    for (const int w : run.members) {
+      if (common::IsWallOpeningKind(E(5, floor, w) % 100)) continue;
       for (const int end : {1, 3}) {
         const int16_t x = E(end, floor, w), y = E(end + 1, floor, w);
         const double t = along(x, y);
         if (!run.jointAtStart && t < before.to) before.to = t, before.toX = x, before.toY = y;
         if (!run.jointAtEnd && t > beyond.from) beyond.from = t, beyond.fromX = x, beyond.fromY = y;
       }
+    }
     common::WallRun open = run;
     open.openings.clear();
     for (const common::RunOpening& o : {before, beyond})
