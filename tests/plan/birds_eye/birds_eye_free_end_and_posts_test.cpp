@@ -145,4 +145,169 @@ TEST_F(BirdsEyeFreeEnd, EveryWayOfDrawingThePartitionsGivesOnePicture) {
   }
 }
 
+// The description with every wall drawn in pieces meeting at each column standing on its line
+// between its ends; every other line as it stands.
+QString WithWallsCutAtColumns(const QString& description) {
+  std::vector<std::array<double, 2>> columns;
+  for (const QString& line : description.split('\n')) {
+    const QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    if (w.size() >= 3 && w[0] == "column") columns.push_back({w[1].toDouble(), w[2].toDouble()});
+  }
+  QStringList out;
+  for (const QString& line : description.split('\n')) {
+    const QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    if (w.size() != 5 || w[0] != "wall") {
+      out << line;
+      continue;
+    }
+    const double x1 = w[1].toDouble(), y1 = w[2].toDouble(), x2 = w[3].toDouble(), y2 = w[4].toDouble();
+    const double dx = x2 - x1, dy = y2 - y1;
+    std::vector<double> cuts{0, 1};
+    for (const auto& [x, y] : columns) {
+      if ((x - x1) * dy != (y - y1) * dx) continue;
+      const double t = ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy);
+      if (t > 0 && t < 1) cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t c = 0; c + 1 < cuts.size(); ++c)
+      out << QStringLiteral("wall %1 %2 %3 %4")
+                 .arg(x1 + cuts[c] * dx)
+                 .arg(y1 + cuts[c] * dy)
+                 .arg(x1 + cuts[c + 1] * dx)
+                 .arg(y1 + cuts[c + 1] * dy);
+  }
+  return out.join('\n');
+}
+
+// A house with posts at its corners, one standing free in the room, and (`inTheWalls`) posts
+// standing in its walls' lines.
+struct PostHouse {
+  const char* name;
+  const char* project;
+  const char* house;  // the corner and free posts
+  const char* posts;  // the posts in the walls' lines
+  int depth;          // the largest wall y, tenths
+  std::vector<Eye> eyes;
+  QString Text(bool inTheWalls) const {
+    return HouseText(project, house) + (inTheWalls ? QString::fromUtf8(posts) : QString());
+  }
+};
+
+const PostHouse kPostHouses[] = {
+    // A box of 5 x 3 modules (0..480 x 0..288), a window in the south wall; a post in the middle
+    // of the north wall, one in the east wall, two in the west wall and four along the south
+    // wall, two of them at the window's ends.
+    {"box",
+     "POSTS",
+     "wall 0 0 480 0\nwall 480 0 480 288\nwall 480 288 0 288\nwall 0 288 0 0\n"
+     "column 0 0\ncolumn 480 0\ncolumn 480 288\ncolumn 0 288\n"
+     "column 240 144\n"
+     "window 192 288 288 288 101 900 2000\n"
+     "room 2 0 0 480 288\n",
+     "column 240 0\ncolumn 480 144\ncolumn 0 96\ncolumn 0 192\n"
+     "column 96 288\ncolumn 192 288\ncolumn 288 288\ncolumn 384 288\n",
+     2880,
+     {{7680, 4610, 50, 75}, {7680, 4610, 75, 75}, {3200, 3200, 75}, {-1500, -1500, 60}, {2400, 6000, 100}}},
+    // A box of 4 x 3 modules with its two north corners cut by slanting walls, from (0, 96) to
+    // (96, 0) and from (288, 0) to (384, 96): a post in the middle of each slanting wall and one
+    // in the north wall.
+    {"cut corners",
+     "POSTC",
+     "wall 0 96 96 0\nwall 96 0 288 0\nwall 288 0 384 96\nwall 384 96 384 288\n"
+     "wall 384 288 0 288\nwall 0 288 0 96\n"
+     "column 0 96\ncolumn 96 0\ncolumn 288 0\ncolumn 384 96\ncolumn 384 288\ncolumn 0 288\n"
+     "column 192 144\n"
+     "room 2 0 0 384 288\n",
+     "column 48 48\ncolumn 336 48\ncolumn 192 0\n",
+     2880,
+     {{6000, 4000, 50}, {6000, -2000, 75}, {3200, 3200, 75}, {1000, 1000, 60}}},
+};
+
+// The ways the walls with posts in them are drawn: whole over the posts, in pieces meeting at
+// each post, module by module (the box's posts on module lines, so at the joints of the pieces), each
+// shown as drawn; and whole, saved (the save's clean-up cuts the walls at the posts).
+struct PostForm {
+  const char* name;
+  QString (*draw)(const QString&);
+  bool saved;
+};
+QString Unchanged(const QString& d) { return d; }
+QString ModuleByModule(const QString& d) {
+  return authored_houses::WithWallsByModule(d, authored_houses::PieceOrder::kAlternate);
+}
+const PostForm kPostForms[] = {{"walls whole over the posts", Unchanged, false},
+                               {"walls in pieces meeting at the posts", WithWallsCutAtColumns, false},
+                               {"walls by module", ModuleByModule, false},
+                               {"walls whole, saved", Unchanged, true}};
+
+class BirdsEyePosts : public BirdsEyeVisibility {
+ protected:
+  void Show(const PostForm& form, const QString& text) {
+    if (form.saved) ShowSaved(text);
+    else ShowAsDrawn(text);
+  }
+};
+
+// A post in a wall's line is the wall's own: it adds no edge to the model, however the wall was
+// drawn. The model's storey-high edges are those of the house without those posts: one at each
+// side of each corner (where a corner post adds nothing) and the four of the post standing free
+// in the room. (A post where a wall's pieces met in line, or on a wall drawn whole, got a box as
+// thick as the wall: storey-high edges down both of its flat faces and a square on its top.)
+TEST_F(BirdsEyePosts, APostInAWallsLineAddsNothingWhileAFreePostStandsAsABox) {
+  for (const PostHouse& h : kPostHouses) {
+    ShowAsDrawn(h.Text(false));
+    const std::vector<std::array<int, 2>> reference = StoreyHighVerticals(kTop);
+    if (std::string(h.name) == "box") {
+      // The corners' joints 36.5 out and in, made whole halves to even; the free post at (2400,
+      // 1440), t = 36.67 across x (2363.33, 2436.67) and round(t) = 37 across y, made whole.
+      const std::vector<std::array<int, 2>> byHand{
+          {-36, -36},   {-36, 2916},  {36, 36},     {36, 2844},   {2363, 1403}, {2363, 1477},
+          {2437, 1403}, {2437, 1477}, {4764, 36},   {4764, 2844}, {4836, -36},  {4836, 2916}};
+      EXPECT_EQ(reference, byHand);
+    } else {
+      // The free post's four corners are among them.
+      for (const std::array<int, 2> corner : {std::array<int, 2>{1883, 1403}, {1883, 1477},
+                                              {1957, 1403}, {1957, 1477}})
+        EXPECT_TRUE(std::binary_search(reference.begin(), reference.end(), corner))
+            << corner[0] << ", " << corner[1];
+    }
+    for (const PostForm& form : kPostForms)
+      for (const Listing listing : kListings) {
+        SCOPED_TRACE(std::string(h.name) + ", " + form.name + ", " +
+                     authored_houses::ListingName(listing));
+        Show(form, Listed(form.draw(h.Text(true)), listing));
+        EXPECT_EQ(StoreyHighVerticals(kTop), reference);
+      }
+  }
+}
+
+// From eyes round the house, low and high, the case's eye among them: what rays see, and the
+// picture of the house without the posts in its walls, every way the walls are drawn and
+// listed, and wherever the house is put.
+TEST_F(BirdsEyePosts, PostsInTheWallsGiveThePictureOfTheHouseWithoutThem) {
+  for (const PostHouse& h : kPostHouses) {
+    std::vector<std::vector<PictureSegment>> reference;
+    ShowAsDrawn(h.Text(false));
+    ExpectOnePicture(h.eyes, std::string(h.name) + "_without_posts", reference);
+    for (const PostForm& form : kPostForms) {
+      const QString text = form.draw(h.Text(true));
+      for (const Listing listing : kListings) {
+        const std::string label =
+            std::string(h.name) + ", " + form.name + ", " + authored_houses::ListingName(listing);
+        SCOPED_TRACE(label);
+        Show(form, Listed(text, listing));
+        ExpectOnePicture(h.eyes, label, reference);
+      }
+      for (const WhereDrawn& at : kEveryCorner) {
+        const std::string label = std::string(h.name) + ", " + form.name + ", " + at.name;
+        SCOPED_TRACE(label);
+        Show(form, PutThere(text, at));
+        ExpectOnePicture(
+            h.eyes, label, reference, [&](const Eye& e) { return EyeThere(e, at, h.depth); },
+            [&](const PictureSegment& s) { return BackFromThere(s, at, h.depth); });
+      }
+    }
+  }
+}
+
 }  // namespace
