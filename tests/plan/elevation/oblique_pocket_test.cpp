@@ -119,13 +119,7 @@ TEST_F(ObliquePocketTest, ThePocketStandsAtThePlansEndInBothFacesThatSeeTheWall)
         for (size_t n = 0; n < 2; ++n) {
           const bool left = n == 0 ? e.firstLeft : e.secondLeft;
           const double l = frames[n].first, r = l + 440, top = frames[n].second;
-          int slatsLeft = 0, slatsRight = 0;
-          for (const auto& s : lines) {
-            if (!LevelLine(s, 380) || s.y1 <= top) continue;
-            const double lo = std::min(s.x1, s.x2), hi = std::max(s.x1, s.x2);
-            if (hi <= l && lo >= l - 460) ++slatsLeft;
-            if (lo >= r && hi <= r + 460) ++slatsRight;
-          }
+          const auto [slatsLeft, slatsRight] = PocketSlats(lines, l, r, top);
           SCOPED_TRACE(n == 0 ? "the first sash" : "the second sash");
           EXPECT_GT(left ? slatsLeft : slatsRight, 5);
           EXPECT_EQ(left ? slatsRight : slatsLeft, 0);
