@@ -1,6 +1,6 @@
 // A sash on a wall cut across a corner at 45° in the detailed plan: the same detail on either
-// diagonal. A box 6 x 4 modules with its north-west and south-east corners cut (two modules
-// each), two plain sashes on each cut wall and one on the south wall; the house as drawn, turned
+// diagonal. cut_corner_houses' box (6 x 4 modules, its north-west and south-east corners cut),
+// two plain sashes on each cut wall and one on the south wall; the house as drawn, turned
 // a quarter, turned a half and moved, each detailed through the menu and its drawing taken back
 // onto the house as drawn: one drawing, as joined lines, to a tenth.
 //
@@ -15,47 +15,24 @@
 #include <vector>
 
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/cut_corner_houses.h"
 #include "tests/plan/detail/detail_wall_forms_fixture.h"
 
 namespace plan::detail_test {
 namespace {
 
-const char* const kCutCorners =
-    "project OBLP\n"
-    "module 1820\n"
-    "building 500 3000 6000 9000 12000 15000 1 105\n"
-    "floors 1\n"
-    "area 1 38.6\n"
-    "zoom 1.0\n"
-    "floor 1\n"
-    "wall 192 0 576 0\n"
-    "wall 576 0 576 192\n"
-    "wall 576 192 384 384\n"
-    "wall 384 384 0 384\n"
-    "wall 0 384 0 192\n"
-    "wall 0 192 192 0\n"
-    "wall 288 0 288 384\n"
-    "column 192 0\n"
-    "column 288 0\n"
-    "column 576 0\n"
-    "column 576 192\n"
-    "column 384 384\n"
-    "column 288 384\n"
-    "column 0 384\n"
-    "column 0 192\n"
-    "sliding 48 144 96 96 2102 1800 2000\n"
-    "sliding 112 80 160 32 2102 1800 2000\n"
-    "sliding 544 224 496 272 2002 1800 2000\n"
-    "sliding 464 304 416 352 2002 1800 2000\n"
-    "sliding 96 384 192 384 2002 1800 2000\n"
-    "door 288 144 288 192 46 -1800 -1800\n"
-    "door 480 0 528 0 181 2000 2000\n"
-    "room 3 192 0 288 384\n"
-    "room 3 0 192 192 384\n"
-    "room 3 0 192 192 0 192 192\n"
-    "room 3 288 0 576 192\n"
-    "room 3 288 192 384 384\n"
-    "room 3 384 192 576 192 384 384\n";
+// Two plain sashes on each cut wall, one on the south wall, the partition's door and the entrance.
+QString CutCorners(const QString& project) {
+  return cut_corner_houses::CutCornerHouse(project,
+                                           QStringLiteral("sliding 48 144 96 96 2102 1800 2000\n"
+                                                          "sliding 112 80 160 32 2102 1800 2000\n"
+                                                          "sliding 544 224 496 272 2002 1800 2000\n"
+                                                          "sliding 464 304 416 352 2002 1800 2000\n"
+                                                          "sliding 96 384 192 384 2002 1800 2000\n"
+                                                          "door 288 144 288 192 46 -1800 -1800\n"
+                                                          "door 480 0 528 0 181 2000 2000\n"),
+                                           false);
+}
 
 using DetailObliqueSashTest = DetailWallFormsTest;
 
@@ -107,7 +84,7 @@ void ExpectJambs(const std::vector<Item>& rows) {
 }
 
 TEST_F(DetailObliqueSashTest, TheSameDetailOnEitherDiagonal) {
-  const QString asDrawn = QString::fromUtf8(kCutCorners);
+  const QString asDrawn = CutCorners(QStringLiteral("OBLP"));
   // A house point of each placing back on the house as drawn (tenths). Turned() turns about the
   // walls' largest y, 384: (x, y) to (384 - y, x).
   struct Placing {

@@ -1,8 +1,8 @@
 // The storm-shutter pocket of a sash on a wall cut across a corner at 45°, in both elevations that
 // see the wall: at the end of the sash where the plan puts the box, as each face shows that end.
 //
-// A box 6 x 4 modules (0..576 x 0..384) with its north-west and south-east corners cut at 45°
-// (two modules each), a partition at x 288, under a flat roof, two 雨戸 sashes on each cut wall (codes as the fitting
+// cut_corner_houses' box (0..576 x 0..384, its north-west and south-east corners cut at 45°) under
+// a flat roof, two 雨戸 sashes on each cut wall (codes as the fitting
 // setting stores them): on the south-east wall C (544,224)-(496,272), pattern 8, box at its
 // larger-x (north-east) end, and D (464,304)-(416,352), pattern 5, box at its smaller-x
 // (south-west) end; on the north-west wall E (48,144)-(96,96), pattern 7, box at its north-east
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/cut_corner_houses.h"
 #include "tests/plan/elevation/house_faces.h"
 
 namespace elevation_test {
@@ -37,40 +38,11 @@ QString CutCornerHouse(bool reversed) {
     if (reversed) std::swap(x1, x2), std::swap(y1, y2);
     return QStringLiteral("sliding %1 %2 %3 %4 %5 1800 2000\n").arg(x1).arg(y1).arg(x2).arg(y2).arg(code);
   };
-  return QStringLiteral(
-             "project OBLQ\n"
-             "module 1820\n"
-             "building 500 3000 6000 9000 12000 15000 1 105\n"
-             "floors 1\n"
-             "area 1 38.6\n"
-             "zoom 1.0\n"
-             "floor 1\n"
-             "wall 192 0 576 0\n"
-             "wall 576 0 576 192\n"
-             "wall 576 192 384 384\n"
-             "wall 384 384 0 384\n"
-             "wall 0 384 0 192\n"
-             "wall 0 192 192 0\n"
-             "wall 288 0 288 384\n"
-             "column 192 0\n"
-             "column 288 0\n"
-             "column 576 0\n"
-             "column 576 192\n"
-             "column 384 384\n"
-             "column 288 384\n"
-             "column 0 384\n"
-             "column 0 192\n") +
-         sash(544, 224, 496, 272, 2008) + sash(464, 304, 416, 352, 2005) +
-         sash(48, 144, 96, 96, 2107) + sash(112, 80, 160, 32, 2106) +
-         QStringLiteral(
-             "room 3 192 0 288 384\n"
-             "room 3 0 192 192 384\n"
-             "room 3 0 192 192 0 192 192\n"
-             "room 3 288 0 576 192\n"
-             "room 3 288 192 384 384\n"
-             "room 3 384 192 576 192 384 384\n"
-             "roof 3000 910 4.0 0\n"
-             "flatface -48 -48 624 -48 624 432 -48 432 -48 -48   288 -48\n");
+  return cut_corner_houses::CutCornerHouse(
+      QStringLiteral("OBLQ"),
+      sash(544, 224, 496, 272, 2008) + sash(464, 304, 416, 352, 2005) +
+          sash(48, 144, 96, 96, 2107) + sash(112, 80, 160, 32, 2106),
+      true);
 }
 
 bool LevelLine(const joined_lines::Segment& s, double length) {
