@@ -338,4 +338,29 @@ TEST_F(InteriorIsland, SeenFromInFrontBesideAndOffItsLine) {
   }
 }
 
+// A hanging wall from the kitchen's west wall, (10400, 11000)-(11800, 11000), 1400 ahead of the
+// eye (12320, 12400) looking north, in front of the island's far side and nearer than where the
+// view's edges meet the side walls. By hand: the edges at 50° to either side meet the west and
+// east walls 1611 ahead, at (10400, 10789) and (14240, 10789), the reference points; the hanging
+// wall's line, which the right edge meets nearer (its line run on past its end, 2178 out), places
+// none. The wall's four level lines (at the storey top and 10, 450 and 470 below it) run from
+// where the left edge meets its line (x 12320 - 1400 tan 50° = 10652) to its end pulled in by
+// the inset (11763), 1400 ahead: y' 13800, x' the plan's x.
+TEST_F(InteriorIsland, AHangingWallStandingFreeIsDrawnWholeAndPlacesNoReferencePoint) {
+  Kitchen([](Vec p) { return p; });
+  ralvik_test::AddElement(P, 1, common::kHangingWall, 10400, 11000, 11800, 11000);
+  PickView(12320, 12400, 12320, 10300);
+  EXPECT_EQ(B().LeftRefX, 10400);
+  EXPECT_EQ(B().LeftRefY, 10789);
+  EXPECT_EQ(B().RightRefX, 14240);
+  EXPECT_EQ(B().RightRefY, 10789);
+  for (const int z : {kStoreyTop, kStoreyTop + 10, kStoreyTop + 450, kStoreyTop + 470}) {
+    int found = 0;
+    for (const auto& m : Segments(W().ModelSegmentCount))
+      found += m[1] == 13800 && m[4] == 13800 && m[2] == z && m[5] == z &&
+               std::abs(m[0] - 10652) <= 1 && m[3] == 11763;
+    EXPECT_EQ(found, 1) << "the level line at " << z;
+  }
+}
+
 }  // namespace
