@@ -339,8 +339,9 @@ std::vector<WallRun> EachBaysWalls(const VbArray<int16_t>& E, int floor, const W
   };
   std::vector<Joined> joined;
   for (const Span& s : spans) {
-    const auto on = std::find_if(joined.begin(), joined.end(),
-                                 [&](const Joined& j) { return std::fabs(j.b.t - s.a.t) < kAlong; });
+    const auto on = std::find_if(joined.begin(), joined.end(), [&](const Joined& j) {
+      return std::fabs(j.b.t - s.a.t) < kAlong;
+    });
     if (on == joined.end()) {
       joined.push_back({s.a, s.b, {s.wall}});
     } else {

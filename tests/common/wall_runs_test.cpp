@@ -355,7 +355,8 @@ TEST(WallRuns, ABaysWallClickedInTwoIsTheWallClickedWhole) {
     // The house with the wall whole, and with it in two pieces in its place.
     std::vector<Item> whole = BayHouse({front});
     std::vector<Item>::iterator at = std::find_if(whole.begin(), whole.end(), [&](const Item& it) {
-      return it.x1 == c.whole.x1 && it.y1 == c.whole.y1 && it.x2 == c.whole.x2 && it.y2 == c.whole.y2;
+      return it.x1 == c.whole.x1 && it.y1 == c.whole.y1 && it.x2 == c.whole.x2 &&
+             it.y2 == c.whole.y2;
     });
     ASSERT_NE(at, whole.end());
     *at = c.whole;
@@ -369,7 +370,8 @@ TEST(WallRuns, ABaysWallClickedInTwoIsTheWallClickedWhole) {
       for (auto listing : Listings(pieces)) {
         Plan plan(listing);
         const int before = plan.Count();
-        const int count = TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, before, WallOpenings::kFittings);
+        const int count =
+            TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, before, WallOpenings::kFittings);
         EXPECT_EQ(plan.Walls(count), kBayWallsInPieces);
         // The wall in its first piece's place, the other deleted: only the front's piece beyond
         // the sash goes to the table's end.
@@ -391,17 +393,21 @@ TEST(WallRuns, TwoBaysSharingASideKeepEachTheirOwnSide) {
   const Item sharedBack = Element(301, 6080, -1530, 5600, -1530);
   const auto bays = [](std::vector<Item> sides, std::vector<Item> fronts) {
     std::vector<Item> items{Wall(6080, -3930, 6080, -90),
-                            Element(318, 6080, -2490, 6080, -1530), Element(318, 6080, -1530, 6080, -570),
-                            Element(303, 6080, -2490, 6080, -2490), Element(303, 6080, -1530, 6080, -1530),
+                            Element(318, 6080, -2490, 6080, -1530),
+                            Element(318, 6080, -1530, 6080, -570),
+                            Element(303, 6080, -2490, 6080, -2490),
+                            Element(303, 6080, -1530, 6080, -1530),
                             Element(303, 6080, -570, 6080, -570),
-                            Element(301, 6080, -2490, 5600, -2490), Element(301, 5600, -570, 6080, -570),
+                            Element(301, 6080, -2490, 5600, -2490),
+                            Element(301, 5600, -570, 6080, -570),
                             Element(302, 5600, -2250, 5600, -1770, 6, 900, 1800),
                             Element(306, 5600, -1290, 5600, -810, 0, 900, 1800)};
     items.insert(items.end(), sides.begin(), sides.end());
     items.insert(items.end(), fronts.begin(), fronts.end());
     return items;
   };
-  const std::vector<Item> fronts{Element(301, 5600, -2490, 5600, -1530), Element(301, 5600, -1530, 5600, -570)};
+  const std::vector<Item> fronts{Element(301, 5600, -2490, 5600, -1530),
+                                 Element(301, 5600, -1530, 5600, -570)};
   const std::multiset<std::tuple<Segment, int16_t>> common{
       {Unordered(6080, -3930, 6080, -2490), kWall}, {Unordered(6080, -570, 6080, -90), kWall},
       {Unordered(6080, -2490, 5600, -2490), 301},   {Unordered(5600, -570, 6080, -570), 301},
@@ -414,19 +420,26 @@ TEST(WallRuns, TwoBaysSharingASideKeepEachTheirOwnSide) {
   } cases[] = {
       {"once", {shared}, 1},
       {"twice, as each bay is clicked round", {shared, sharedBack}, 2},
-      {"once in two", {Element(301, 5600, -1530, 5840, -1530), Element(301, 6080, -1530, 5840, -1530)}, 1},
-      {"twice, one in two", {Element(301, 5600, -1530, 5700, -1530), sharedBack, Element(301, 5700, -1530, 6080, -1530)}, 2},
+      {"once in two",
+       {Element(301, 5600, -1530, 5840, -1530), Element(301, 6080, -1530, 5840, -1530)},
+       1},
+      {"twice, one in two",
+       {Element(301, 5600, -1530, 5700, -1530), sharedBack, Element(301, 5700, -1530, 6080, -1530)},
+       2},
       {"twice, both in two at one joint",
        {Element(301, 5600, -1530, 5840, -1530), Element(301, 5840, -1530, 5600, -1530),
-        Element(301, 6080, -1530, 5840, -1530), Element(301, 5840, -1530, 6080, -1530)}, 2},
+        Element(301, 6080, -1530, 5840, -1530), Element(301, 5840, -1530, 6080, -1530)},
+       2},
   };
   for (const Case& c : cases)
     for (const auto& listing : Listings(bays(c.sides, fronts))) {
       SCOPED_TRACE(c.what);
       std::multiset<std::tuple<Segment, int16_t>> expected = common;
-      for (size_t k = 0; k < c.sharedWalls; ++k) expected.insert({Unordered(5600, -1530, 6080, -1530), 301});
+      for (size_t k = 0; k < c.sharedWalls; ++k)
+        expected.insert({Unordered(5600, -1530, 6080, -1530), 301});
       Plan plan(listing);
-      const int count = TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, plan.Count(), WallOpenings::kFittings);
+      const int count = TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, plan.Count(),
+                                          WallOpenings::kFittings);
       EXPECT_EQ(plan.Walls(count), expected);
       // Every bay wall left finds heights along its bay, as the views ask.
       std::vector<int> rows;
@@ -436,7 +449,8 @@ TEST(WallRuns, TwoBaysSharingASideKeepEachTheirOwnSide) {
       };
       for (int e = 1; e < count; ++e) {
         if (plan.T.PlanElements(5, kFloor, e) != 301) continue;
-        EXPECT_NE(BayHeightLender(plan.T.PlanElements, kFloor, rows, e, 40, hasHeights), 0) << "row " << e;
+        EXPECT_NE(BayHeightLender(plan.T.PlanElements, kFloor, rows, e, 40, hasHeights), 0)
+            << "row " << e;
       }
     }
 
@@ -445,14 +459,16 @@ TEST(WallRuns, TwoBaysSharingASideKeepEachTheirOwnSide) {
   // each run.
   std::vector<Item> shallow = bays({shared, Element(301, 6080, -1530, 5840, -1530)},
                                    {fronts[0], Element(301, 5840, -1530, 5840, -570)});
-  for (Item& it : shallow)
+  for (Item& it : shallow) {
     if (it.x1 == 5600 && it.y1 == -570) it.x1 = 5840;  // B's far side
-    else if (it.word == 306) it.x1 = it.x2 = 5840;     // B's fitting
+    if (it.word == 306) it.x1 = it.x2 = 5840;          // B's fitting
+  }
   for (const auto& listing : Listings(shallow)) {
     std::multiset<Segment> line;
     for (const auto& [s, word] : Plan(listing).InPieces())
       if (std::get<1>(s) == -1530 && std::get<3>(s) == -1530) line.insert(s);
-    EXPECT_EQ(line, (std::multiset<Segment>{Unordered(5600, -1530, 5840, -1530), Unordered(5840, -1530, 6080, -1530),
+    EXPECT_EQ(line, (std::multiset<Segment>{Unordered(5600, -1530, 5840, -1530),
+                                            Unordered(5840, -1530, 6080, -1530),
                                             Unordered(5840, -1530, 6080, -1530)}));
   }
 }
