@@ -19,7 +19,8 @@ RoomBox RoomBoxOf(const PlanProgram& P, int k);
 // The first pickable room of the current floor whose box holds (x, y), or 0. Porches, stairs,
 // verandas and bay-window rooms are never picked.
 int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
-// The floor's walls taken in pieces up to each door, window, hanging and waist wall (a bay's
+// The floor's hanging and waist walls read from joint to joint, and its walls taken in pieces
+// up to each door, window, hanging and waist wall (a bay's
 // walls up to the bay's own fittings, the house wall open across the bay's mouth), however they
 // were drawn; then the four passes over the box's sides (top, right, bottom, left) that delete
 // what sticks out past a side or lies behind a wall, fitting, hanging or waist wall on it

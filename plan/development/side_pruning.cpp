@@ -185,6 +185,11 @@ void SidePruning::Pass(int side) {
 }  // namespace
 
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
+  // A hanging or waist wall is read from joint to joint, however it was drawn (in one stroke
+  // across a partition's T, in pieces meeting there or in the open).
+  const int f = P.CurrentFloor;
+  P.PlanElementCount(1, f) = common::ToInt16(
+      common::TakePartWallsAtJoints(P, P.PlanElements, f, P.PlanElementCount(1, f)));
   // However the walls were drawn (whole under their openings, in pieces up to them, module by
   // module), the floor is read as its walls in pieces up to each opening.
   common::TakePlanWallsInPieces(P, P.CurrentFloor, kFaceOpenings);
