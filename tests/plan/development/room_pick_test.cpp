@@ -2,6 +2,8 @@
 // of the floor's plan, and the columns that close the free wall ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "plan/development/room_pick.h"
 #include "tests/plan/development/room_fixture.h"
 
@@ -203,6 +205,50 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
       if (e[0] != 3 && e[2] > 6000) left.push_back({e[0], e[1], e[2]});
     EXPECT_EQ(left, c.left) << c.name;
   }
+}
+
+// Beyond the open top side of a room (2000..5000 x 3000..6000, walls on its other three sides) a
+// wall across the far side of the next room (y 1000, 2000..5000), its ends in the lines of the
+// room's west and east walls: the room's faces reach out to it only where the room's wall runs on
+// to it. With nothing standing between it goes, and no column stands beyond the room; the east
+// wall run on up to it leaves the column at its east end (the run-on wall goes as it reaches past
+// the side); both walls run on keep it with both its end columns. So whichever way the far wall
+// is clicked and wherever a stub reaching down to the open side's middle (3500, 2000..3000) is
+// listed, before it or after it.
+TEST_F(RoomPick, AWallBeyondAnOpenSideStaysOnlyWhereTheRoomsWallRunsOnToIt) {
+  using Beyond = std::vector<std::array<int, 3>>;
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 4>> runOn;
+    Beyond beyond;  // kind and the first end of what stays beyond the side, sorted
+  } cases[] = {
+      {"nothing between", {}, {}},
+      {"the east wall run on", {{5000, 1000, 5000, 3000}}, {{3, 5000, 1000}}},
+      {"both walls run on",
+       {{5000, 1000, 5000, 3000}, {2000, 3000, 2000, 1000}},
+       {{1, 2000, 1000}, {3, 2000, 1000}, {3, 5000, 1000}}},
+  };
+  for (const Case& c : cases)
+    for (const bool reversed : {false, true})
+      for (const bool stubFirst : {false, true}) {
+        ClearFloor();
+        AddWall(P, 1, 2000, 3000, 2000, 6000);
+        AddWall(P, 1, 2000, 6000, 5000, 6000);
+        AddWall(P, 1, 5000, 6000, 5000, 3000);
+        if (stubFirst) AddWall(P, 1, 3500, 2000, 3500, 3000);
+        if (reversed) AddWall(P, 1, 5000, 1000, 2000, 1000);
+        else AddWall(P, 1, 2000, 1000, 5000, 1000);
+        if (!stubFirst) AddWall(P, 1, 3500, 2000, 3500, 3000);
+        for (const auto& w : c.runOn) AddWall(P, 1, w[0], w[1], w[2], w[3]);
+        AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+        Prune();
+        Beyond beyond;
+        for (const std::array<int, 3>& e : Elements())
+          if (e[2] < 3000) beyond.push_back({e[0], e[0] == 1 ? std::min(e[1], 2000 + 5000 - e[1]) : e[1], e[2]});
+        std::sort(beyond.begin(), beyond.end());
+        EXPECT_EQ(beyond, c.beyond) << c.name << (reversed ? ", clicked east to west" : "")
+                                    << (stubFirst ? ", the stub first" : "");
+      }
 }
 
 // The room's left wall runs on past its top corner (2000, 1000 .. 6000): it goes with what

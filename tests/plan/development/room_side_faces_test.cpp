@@ -24,6 +24,7 @@
 #include <QStringList>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fixtures/authored_houses.h"
@@ -353,6 +354,19 @@ Lines WaistSection(int x) {
           {double(x - 28), 3702, double(x + 28), 3702}, {double(x - 28), 3722, double(x + 28), 3722}};
 }
 
+// `description` with its `n`th wall line (from 0) clicked from its other end.
+QString WithWallReversed(const QString& description, int n) {
+  QStringList lines = description.split('\n');
+  int seen = 0;
+  for (QString& line : lines) {
+    if (!line.startsWith(QStringLiteral("wall "))) continue;
+    if (seen++ != n) continue;
+    const QStringList v = line.split(' ');
+    line = QStringLiteral("wall %1 %2 %3 %4").arg(v[3], v[4], v[1], v[2]);
+  }
+  return lines.join('\n');
+}
+
 // kPartWallTees' LDK (0..384 x 0..288, middle 1920, 1440). The 垂壁 across it (x 96) meets the
 // north and the south wall at a T: face 1 shows its section at 5600 + (960 - 1920) = 4640, face 3
 // at 5600 - (960 - 1920) = 6560; the 腰壁 counter from the east wall (y 96) its section on face 2
@@ -449,6 +463,41 @@ TEST_F(RoomSideFaces, APartWallAcrossATIsOneBandInOneStrokeOrInPieces) {
                 Listing::kOpeningsFirst)},
     };
     ExpectEveryWay(drawings, kEverywhere, 288, rooms);
+  }
+}
+
+// kOpenRoom's room (96..288 x 384..480) open on its north side, and the same room without any
+// wall (RoomWithoutWalls): its faces are its sides, 1920 and 960 between the corners less a wall
+// thickness, each centred on 5600 (4668 .. 6532 and 5148 .. 6052), whichever way each wall was
+// clicked, whole or module by module, in any listing. The wall across the far north, whose
+// end stands in the line of the room's east side (x 288) 384 units beyond it with nothing in
+// that line between, is no part of the east and west faces; the stub reaching down to the open
+// side goes as it reaches past it.
+TEST_F(RoomSideFaces, ARoomOpenOnASideIsItsSidesWhicheverWayTheWallsAreClicked) {
+  const std::vector<RoomByHand> rooms = {
+      {"open room", 192, 432,
+       {{{Outline(1920), {}}, {Outline(960), {}}, {Outline(1920), {}}, {Outline(960), {}}}}},
+  };
+  using authored_houses::PieceOrder;
+  // Turned a quarter, each house about its lowest wall: y 480 with the room's walls, 384 (the
+  // stub's end) without them.
+  for (const auto& [written, depth] :
+       {std::pair{QString::fromUtf8(development_rooms::kOpenRoom.description), 480},
+        std::pair{development_rooms::RoomWithoutWalls(), 384}}) {
+    SCOPED_TRACE(written.section('\n', 0, 0).toStdString());
+    const int walls = int(written.count(QStringLiteral("\nwall ")));
+    std::vector<Drawing> drawings = {{"as written", written}};
+    QString allReversed = written;
+    for (int n = 0; n < walls; ++n) {
+      drawings.push_back({"wall " + std::to_string(n + 1) + " reversed", WithWallReversed(written, n)});
+      allReversed = WithWallReversed(allReversed, n);
+    }
+    drawings.push_back({"every wall reversed", allReversed});
+    drawings.push_back({"by module", authored_houses::WithWallsByModule(written, PieceOrder::kAlong)});
+    drawings.push_back({"every wall reversed, by module, every other first, listed backwards",
+                        Listed(authored_houses::WithWallsByModule(allReversed, PieceOrder::kAlternate),
+                               Listing::kBackwards)});
+    ExpectEveryWay(drawings, kEverywhere, depth, rooms);
   }
 }
 
