@@ -60,13 +60,6 @@ const WallForm kWallForms[] = {{"walls whole", AsWritten},
                                {"walls in pieces", authored_houses::WithWallsSplitAtOpenings},
                                {"walls by module", ByModule}};
 
-// Where a drawing is put, in whole modules (96 canvas units, 960 tenths) or turned a quarter
-// about the ground floor's largest wall y (`depth`, tenths): (x, y) to (depth - y, x).
-struct WhereDrawn {
-  const char* name;
-  int right, down;
-  bool turned;
-};
 const WhereDrawn kWhereDrawn[] = {{"left of and above the origin", -6, -5, false},
                                   {"lower right", 7, 5, false},
                                   {"turned a quarter", 0, 0, true}};
@@ -103,71 +96,7 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-class BirdsEyeBayAndPartWalls : public BirdsEyeVisibility {
- protected:
-  void Show(const QString& text) {
-    QString error;
-    ASSERT_TRUE(houses::DescribeAndSave(ui, text, P.Folders(1), &error)) << error.toStdString();
-    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
-    ChooseProject(text.section('\n', 0, 0).section(' ', 1, 1));
-    P.CurrentFloor = 1;
-    StartView();
-  }
-
-  // The highest level of each model face standing in the vertical plane through the plan line
-  // from a to b (all four corners within 1 of it) and covering plan point p along it.
-  std::vector<int> FacesOver(int ax, int ay, int bx, int by, int px, int py) const {
-    const double length = std::hypot(bx - ax, by - ay);
-    const auto off = [&](double x, double y) {
-      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
-    };
-    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
-    std::vector<int> out;
-    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
-      bool inPlane = true;
-      double lo = 1e9, hi = -1e9;
-      int top = 1 << 20;
-      for (int j = 1; j <= P.RoofTileLines(1, 1, f); ++j) {
-        const double x = P.RoofLines(f, 1, j), y = P.RoofLines(f, 3, j);
-        inPlane = inPlane && off(x, y) < 1;
-        lo = std::min(lo, along(x, y)), hi = std::max(hi, along(x, y));
-        top = std::min(top, int(P.RoofLines(f, 2, j)));
-      }
-      const double t = along(px, py);
-      if (inPlane && lo < t && t < hi) out.push_back(top);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
-  // The level edges of the model at `level` within 40 of the plan line from a to b, along it,
-  // as the stretch along it they cover, joined where they meet (within 1).
-  std::vector<std::pair<int, int>> LevelEdgesAlong(int ax, int ay, int bx, int by, int level) const {
-    const double length = std::hypot(bx - ax, by - ay);
-    const auto off = [&](double x, double y) {
-      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
-    };
-    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
-    std::vector<std::pair<double, double>> spans;
-    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
-      auto e = [&](int k) { return double(P.Entities2D(1, k, r)); };
-      if (e(2) != level || e(5) != level) continue;
-      if (off(e(1), e(3)) > 40 || off(e(4), e(6)) > 40) continue;
-      const double a = along(e(1), e(3)), b = along(e(4), e(6));
-      spans.push_back({std::min(a, b), std::max(a, b)});
-    }
-    std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<int, int>> joined;
-    for (const auto& [a, b] : spans) {
-      if (!joined.empty() && a <= joined.back().second + 1) {
-        joined.back().second = std::max(joined.back().second, int(std::lround(b)));
-        continue;
-      }
-      joined.push_back({int(std::lround(a)), int(std::lround(b))});
-    }
-    return joined;
-  }
-};
+using BirdsEyeBayAndPartWalls = BirdsEyeVisibility;
 
 // The bay's frame and the open mouth, the passage open from the floor to the storey's top and
 // the counter's waist wall, by hand, every way the walls are drawn and listed. (Drawn whole, the
@@ -178,7 +107,7 @@ TEST_F(BirdsEyeBayAndPartWalls, TheModelStandsAsTheHouseIsBuiltHoweverTheWallsAr
     for (const auto& [name, text] : c.forms)
       for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
         SCOPED_TRACE(std::string(c.name) + ", " + name + ", " + authored_houses::ListingName(listing));
-        Show(Listed(text, listing));
+        ShowSaved(Listed(text, listing));
         if (std::string(c.name) == "passage and counter") {
           // The partition at x 1920: storey-high up to the passage (y 480..1440), nothing in it.
           EXPECT_EQ(FacesOver(1920, 0, 1920, 1920, 1920, 240), std::vector<int>{kStoreyTop});
@@ -217,32 +146,24 @@ TEST_F(BirdsEyeBayAndPartWalls, TheModelStandsAsTheHouseIsBuiltHoweverTheWallsAr
 TEST_F(BirdsEyeBayAndPartWalls, EveryWayOfDrawingTheWallsGivesOnePicture) {
   for (const Case& c : Cases()) {
     std::vector<std::vector<PictureSegment>> reference;
-    Show(c.house);
+    ShowSaved(c.house);
     ExpectOnePicture(c.eyes, std::string(c.name) + "_reference", reference);
     for (const auto& [name, text] : c.forms)
       for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
         const std::string label = std::string(c.name) + ", " + name + ", " +
                                   authored_houses::ListingName(listing);
         SCOPED_TRACE(label);
-        Show(Listed(text, listing));
+        ShowSaved(Listed(text, listing));
         ExpectOnePicture(c.eyes, label, reference);
       }
     for (const WhereDrawn& at : kWhereDrawn)
       for (const auto& [name, text] : c.forms) {
         const std::string label = std::string(c.name) + ", " + name + ", " + at.name;
         SCOPED_TRACE(label);
-        const int dx = at.right * 960, dy = at.down * 960, depth = c.depth;
-        Show(at.turned ? authored_houses::Turned(text) : authored_houses::Moved(text, at.right, at.down));
+        ShowSaved(PutThere(text, at));
         ExpectOnePicture(
-            c.eyes, label, reference,
-            [&](const Eye& e) {
-              return at.turned ? Eye{depth - e.y, e.x, e.height, e.magnification}
-                               : Eye{e.x + dx, e.y + dy, e.height, e.magnification};
-            },
-            [&](const PictureSegment& s) {
-              return at.turned ? PictureSegment{s.y1, depth - s.x1, s.y2, depth - s.x2}
-                               : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
-            });
+            c.eyes, label, reference, [&](const Eye& e) { return EyeThere(e, at, c.depth); },
+            [&](const PictureSegment& s) { return BackFromThere(s, at, c.depth); });
       }
   }
 }
