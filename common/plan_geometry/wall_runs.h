@@ -13,9 +13,10 @@
 // straight line of walls and in-line elements between its joints, where anything out of the
 // line meets it (a corner, a T, a column). A joint that nothing else meets is only how the wall
 // was clicked, and does not end a run; nor does a hanging or waist wall meeting a wall from out
-// of its line, for the wall stands on behind the part wall's end from floor to ceiling. Each run lists what stands in it as an opening by the
-// list a view takes (`WallOpenings`). A view then takes its walls either in pieces up to each
-// opening or whole, carried over its openings: the same walls for every form.
+// of its line, for the wall stands on behind the part wall's end from floor to ceiling. Each
+// run lists what stands in it as an opening by the list a view takes (`WallOpenings`). A view
+// then takes its walls either in pieces up to each opening or whole, carried over its openings:
+// the same walls for every form.
 //
 // Coordinates are stored tenths of a canvas unit; tables are the plan's (field, floor, item).
 
