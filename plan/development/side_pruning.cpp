@@ -224,11 +224,16 @@ bool SidePruning::LineStands(bool upright, int16_t at, int16_t from, int16_t to)
 // the west wall of a 和室 runs on into its 床の間 to the recess's back; a wall across the far side
 // of the next room, with nothing standing in the line between, is no part of the room's faces.
 // A wall reached at one such end and not at the other stands there as the column the end gets.
+// (The passes have deleted every wall beyond a side that runs across it: what is left there runs
+// along the side, or slants.)
 void SidePruning::KeepWallsBeyondTheRoomReaches() {
   const int f = P.CurrentFloor;
   for (int i = 1; i < static_cast<int>(drawn.size()); ++i) {
     if (Kind(i) == 0 || !IsPlainWall(code[static_cast<size_t>(i)])) continue;
     const Span& e = drawn[static_cast<size_t>(i)];
+    // A slanting wall beyond the side (a corner cut across from the room's corner to the line
+    // of the side across) closes the open part of the room: the room's faces look onto it.
+    if (e.x1 != e.x2 && e.y1 != e.y2) continue;
     const bool above = e.y2 < box.ymin, below = e.y1 > box.ymax;
     const bool left = e.x2 < box.xmin, right = e.x1 > box.xmax;
     if (!above && !below && !left && !right) continue;

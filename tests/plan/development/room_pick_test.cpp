@@ -251,6 +251,46 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideStaysOnlyWhereTheRoomsWallRunsOnToIt) {
       }
 }
 
+// A corner cut across beyond the open top side of the same room: a wall slanting from the room's
+// top-left corner (2000, 3000) up to the line of its east side at (5000, 1000), a window in it
+// from (3500, 2000) to (4250, 1500). It closes the open part of the room, so the faces look onto
+// it: the wall on both sides of the window and the window stay, the far piece too, whose end
+// stands in the east side's line with no wall of the room run on to it. So drawn whole or up to
+// the window, each piece clicked either way.
+TEST_F(RoomPick, ASlantingWallBeyondAnOpenSideStays) {
+  using Spans = std::vector<std::array<int, 3>>;  // a slanting wall's or window's kind and x span
+  for (const bool pieces : {false, true})
+    for (const bool reversed : {false, true}) {
+      ClearFloor();
+      AddWall(P, 1, 2000, 3000, 2000, 6000);
+      AddWall(P, 1, 2000, 6000, 5000, 6000);
+      AddWall(P, 1, 5000, 6000, 5000, 3000);
+      const auto slanting = [&](int kind, int x1, int y1, int x2, int y2) {
+        if (reversed) AddElement(P, 1, kind, x2, y2, x1, y1);
+        else AddElement(P, 1, kind, x1, y1, x2, y2);
+      };
+      if (pieces) {
+        slanting(1, 2000, 3000, 3500, 2000);
+        slanting(1, 4250, 1500, 5000, 1000);
+      } else {
+        slanting(1, 2000, 3000, 5000, 1000);
+      }
+      slanting(2, 3500, 2000, 4250, 1500);
+      AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+      Prune();
+      Spans kept;
+      for (int i = 1; i < P.PlanElementCount(1, 1); ++i) {
+        const int x1 = P.PlanElements(1, 1, i), y1 = P.PlanElements(2, 1, i);
+        const int x2 = P.PlanElements(3, 1, i), y2 = P.PlanElements(4, 1, i);
+        const int kind = P.PlanElements(5, 1, i);
+        if ((kind == 1 || kind == 2) && x1 != x2 && y1 != y2) kept.push_back({kind, std::min(x1, x2), std::max(x1, x2)});
+      }
+      std::sort(kept.begin(), kept.end());
+      EXPECT_EQ(kept, (Spans{{1, 2000, 3500}, {1, 4250, 5000}, {2, 3500, 4250}}))
+          << (pieces ? "up to the window" : "whole") << (reversed ? ", clicked from its top end" : "");
+    }
+}
+
 // The room's left wall runs on past its top corner (2000, 1000 .. 6000): it goes with what
 // sticks out, as it always went, but it still hides what lies behind the room's left side: a
 // wall and a window at x 1000 within the room's span. The same wall in two pieces, cut at the corner, keeps
