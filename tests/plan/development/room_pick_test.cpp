@@ -34,6 +34,15 @@ class RoomPick : public ralvik_test::BoxRoomTest {
     P.PlanRoomCount(1) = 1;
   }
 
+  // Floor 1 cleared and the walls of the room 2000..5000 x 3000..6000 on its west, south and
+  // east sides, its top side open; the room itself is for the test to add.
+  void WallsOfARoomOpenAtTheTop() {
+    ClearFloor();
+    AddWall(P, 1, 2000, 3000, 2000, 6000);
+    AddWall(P, 1, 2000, 6000, 5000, 6000);
+    AddWall(P, 1, 5000, 6000, 5000, 3000);
+  }
+
   void Prune() {
     RoomBox box;
     ASSERT_EQ(FindPickedRoom(P, 3500, 4500, box), 1);
@@ -231,10 +240,7 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideStaysOnlyWhereTheRoomsWallRunsOnToIt) {
   for (const Case& c : cases)
     for (const bool reversed : {false, true})
       for (const bool stubFirst : {false, true}) {
-        ClearFloor();
-        AddWall(P, 1, 2000, 3000, 2000, 6000);
-        AddWall(P, 1, 2000, 6000, 5000, 6000);
-        AddWall(P, 1, 5000, 6000, 5000, 3000);
+        WallsOfARoomOpenAtTheTop();
         if (stubFirst) AddWall(P, 1, 3500, 2000, 3500, 3000);
         if (reversed) AddWall(P, 1, 5000, 1000, 2000, 1000);
         else AddWall(P, 1, 2000, 1000, 5000, 1000);
@@ -261,10 +267,7 @@ TEST_F(RoomPick, ASlantingWallBeyondAnOpenSideStays) {
   using Spans = std::vector<std::array<int, 3>>;  // a slanting wall's or window's kind and x span
   for (const bool pieces : {false, true})
     for (const bool reversed : {false, true}) {
-      ClearFloor();
-      AddWall(P, 1, 2000, 3000, 2000, 6000);
-      AddWall(P, 1, 2000, 6000, 5000, 6000);
-      AddWall(P, 1, 5000, 6000, 5000, 3000);
+      WallsOfARoomOpenAtTheTop();
       const auto slanting = [&](int kind, int x1, int y1, int x2, int y2) {
         if (reversed) AddElement(P, 1, kind, x2, y2, x1, y1);
         else AddElement(P, 1, kind, x1, y1, x2, y2);
