@@ -218,12 +218,15 @@ void InteriorModelBuild(PlanProgram& P) {
   // The room is read from the floor's walls in pieces up to each opening, whether a wall was
   // drawn whole under its doors and windows, in pieces up to them or module by module: the
   // rooms flood through a passage under a hanging wall and over a waist wall, each drawn as
-  // its own element, and a bay's walls meet its fittings. The plan keeps its walls as drawn.
+  // its own element, and a bay's walls meet its fittings; a hanging or waist wall runs from
+  // joint to joint however it was drawn. The plan keeps its walls as drawn.
   const int floor = P.CurrentFloor;
   common::VbArray<int16_t> asDrawn = P.PlanElements;
   const int16_t countAsDrawn = P.PlanElementCount(1, floor);
   common::Guard guard = P.MakeGuard();
   guard.run([&] {
+    P.PlanElementCount(1, floor) = common::ToInt16(
+        common::TakePartWallsAtJoints(P, P.PlanElements, floor, P.PlanElementCount(1, floor)));
     common::TakePlanWallsInPieces(P, floor, common::WallOpenings::kFittingsAndPartWalls);
     BuildRoomModel(P, W, B);
   });
