@@ -1,6 +1,7 @@
-// Which plan elements an elevation shows: an element with an ordinary room on both sides is
-// inside the house, and so is a column with a room at any of its four probes. Porches and
-// verandas are not rooms here, so what faces them stays.
+// Which plan elements an elevation shows: an element with a room of the house on both sides is
+// inside the house, and so is a column with one at any of its four probes. Porches, verandas
+// and a room drawn in a bay window are not the house's rooms (common::HouseRooms), so what faces
+// them stays.
 #include <cmath>
 
 #include "common/files/plan_tables.h"
@@ -51,9 +52,9 @@ void ElevationSetup::FindRoomsAtProbes(int floor, double p1x, double p1y, double
                                        double p2y) {
   ProbeInside1 = 0;
   ProbeInside2 = 0;
+  const common::HouseRooms& rooms = HouseRoomsOf(floor);
   for (int r = 1; r <= P.PlanRoomCount(floor); ++r) {
-    const int code = P.PlanRooms(5, floor, r);
-    if (code == 0 || code == 6 || code == 18 || std::abs(code) > 100) continue;
+    if (!rooms.Counts(r)) continue;
     if (P.PlanRooms(8, floor, r) < kFilterThreeCornerMarker) {
       auto inside = [&](double x, double y) {
         return P.PlanRooms(1, floor, r) <= x && x <= P.PlanRooms(3, floor, r) &&
@@ -67,6 +68,13 @@ void ElevationSetup::FindRoomsAtProbes(int floor, double p1x, double p1y, double
     }
     if (ProbeInside1 == 1 && ProbeInside2 == 1) return;
   }
+}
+
+const common::HouseRooms& ElevationSetup::HouseRoomsOf(int floor) {
+  auto it = FloorHouseRooms.find(floor);
+  if (it == FloorHouseRooms.end())
+    it = FloorHouseRooms.emplace(floor, common::HouseRooms(P, floor)).first;
+  return it->second;
 }
 
 bool ElevationSetup::ProbeInTriangleRoom(int floor, int room, double px, double py) const {

@@ -118,9 +118,11 @@ class BayAndPartWallFacesTest : public HouseFacesTest {
 
 // kBayNorth with a gable, its fitting 900 mm high under an 1800 mm head: a 出窓2枚戸 (302) or
 // a 出窓ﾌｨｯｸｽ (306). From the north (face 3, x' = 11200 - x) the base line runs under the house's
-// north wall beside the bay, x 288 to 192 and 96 to 0 (from L to L + 960 and from L + 1920 to
-// L + 2880): the bay's waist wall, with the bay's room on one side and the house's on the other,
-// is inside the house. The bay's frame spans its front, x 192 to 96 (L + 960 to L + 1920), level
+// whole north wall, x 288 to 0 (from L to L + 2880), across the bay's mouth too: the bay's waist
+// wall stands on the house's outside, the bay's own room (出窓) drawn beyond it being the bay's,
+// not the house's. (Taken for a room of the house, it put the waist wall between two rooms; the
+// waist wall left the face and the base line stopped at the mouth's ends, L + 960 and L + 1920.)
+// The bay's frame spans its front, x 192 to 96 (L + 960 to L + 1920), level
 // at 4843 and 5398, with its sides there. From the west (face 2, x' = y) and the east (face 4,
 // x' = 7500 - y) the base line runs under the house's side wall (y 48 to 240) and the bay's side
 // wall (y 0 to 48) shows its frame beyond the house's north corner: 480 before the line's left
@@ -135,9 +137,9 @@ TEST_F(BayAndPartWallFacesTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWallAre
         authored_houses::WithWallsSplitAtOpenings(BayHouse(kind, field6, Front::kPieces)));
     Shoot(reference, QStringLiteral("bay%1").arg(kind));
     const Stretches north = LevelAt(reference[2], 5886);
-    ASSERT_EQ(north.size(), 2u);
+    ASSERT_EQ(north.size(), 1u);
     const double northL = north[0].first;
-    EXPECT_EQ(north, (Stretches{{northL, northL + 960}, {northL + 1920, northL + 2880}}));
+    EXPECT_EQ(north, (Stretches{{northL, northL + 2880}}));
     const auto side = [&](int face) {
       const Stretches s = LevelAt(reference[size_t(face - 1)], 5886);
       EXPECT_EQ(s.size(), 1u);
