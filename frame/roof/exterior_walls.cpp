@@ -29,6 +29,10 @@ bool IsBayWindow(int c) { return (c / 100) % 10 == 3; }
 // The kinds whose area is measured as an opening of the outer wall.
 bool IsOpening(int k) { return common::IsWallOpeningKind(k, common::WallOpenings::kWallAreaOpenings); }
 
+// The kinds that stand over a wall's line and leave the wall's piece running through them: the
+// openings and a waist wall (a bay's own, across the bay's mouth, opens the house wall).
+bool OverItsWall(int c) { return IsOpening(c % 100) || (c % 100 == common::kWaistWall && !IsBayWindow(c)); }
+
 double ElementLength(const FrameProgram& P, int f, int e) {
   const double dx = P.PlanElements(3, f, e) - P.PlanElements(1, f, e);
   const double dy = P.PlanElements(4, f, e) - P.PlanElements(2, f, e);
@@ -168,10 +172,12 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
   }
 
   // An opening drawn over its wall is part of that wall: the wall's piece runs through it and
-  // the opening's area is taken off the wall area. Only an opening that stands in a gap of the
-  // walls is a piece of the outline itself.
+  // the opening's area is taken off the wall area. So is a waist wall (a counter) drawn over
+  // its wall: the wall is clad under it and the perimeter runs through it once, wherever it is
+  // listed. Only an opening or a waist wall that stands in a gap of the walls is a piece of the
+  // outline itself.
   for (int i = 1; i <= C.n - 1; ++i)
-    if (IsOpening(P.PlanElements(5, f, C.SegmentWork(5, i)) % 100) && C.AlongWalls(P, f, i)) C.SegmentWork(5, i) = 0;
+    if (OverItsWall(P.PlanElements(5, f, C.SegmentWork(5, i))) && C.AlongWalls(P, f, i)) C.SegmentWork(5, i) = 0;
 
   int p = 1;
   const int lastCandidate = std::max(C.n - 1, 1);

@@ -92,26 +92,8 @@ void CrossingsWithSide(const ElementProbes& p, double cx, double cy, double dx, 
   if (t > 0 && t < 1 && u >= 0 && u <= 1) at.push_back(t);
 }
 
-}  // namespace
-
-bool RoomSideOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by, double& nx, double& ny) {
-  const ElementProbes p = ProbesAlong(ax, ay, bx, by);
-  const bool first = InSomeRoom(P, f, p.X(0.5, 1), p.Y(0.5, 1));
-  if (first == InSomeRoom(P, f, p.X(0.5, -1), p.Y(0.5, -1))) return false;
-  const double side = first ? 1 : -1, length = std::hypot(p.ox, p.oy);
-  nx = side * p.ox / length;
-  ny = side * p.oy / length;
-  return true;
-}
-
-bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
-  if (IsColumn(P.PlanElements(5, f, e) % 100)) return true;
-  return BothProbesInRooms(P, f, ProbesOf(P, f, e), 0.5);
-}
-
-std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
-  const ElementProbes p = ProbesOf(P, f, e);
-  // What lies beside the element changes only where a room's side reaches it.
+// Where along the element the sides of floor f's rooms reach its line, with its ends: sorted.
+std::vector<double> RoomChanges(const FrameProgram& P, int f, const ElementProbes& p) {
   std::vector<double> at{0, 1};
   for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
     if (!common::IsRoomInsideHouse(P.PlanRooms(5, f, r))) continue;
@@ -130,6 +112,35 @@ std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
     }
   }
   std::sort(at.begin(), at.end());
+  return at;
+}
+
+}  // namespace
+
+LineSides SidesOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by) {
+  const ElementProbes p = ProbesAlong(ax, ay, bx, by);
+  LineSides s;
+  s.x1 = p.X(0.5, 1), s.y1 = p.Y(0.5, 1), s.x2 = p.X(0.5, -1), s.y2 = p.Y(0.5, -1);
+  s.roomFirst = InSomeRoom(P, f, s.x1, s.y1);
+  s.roomSecond = InSomeRoom(P, f, s.x2, s.y2);
+  const double length = std::hypot(p.ox, p.oy);
+  s.nx = p.ox / length, s.ny = p.oy / length;
+  return s;
+}
+
+std::vector<double> RoomChangesAlong(const FrameProgram& P, int f, double ax, double ay, double bx, double by) {
+  return RoomChanges(P, f, ProbesAlong(ax, ay, bx, by));
+}
+
+bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
+  if (IsColumn(P.PlanElements(5, f, e) % 100)) return true;
+  return BothProbesInRooms(P, f, ProbesOf(P, f, e), 0.5);
+}
+
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
+  const ElementProbes p = ProbesOf(P, f, e);
+  // What lies beside the element changes only where a room's side reaches it.
+  const std::vector<double> at = RoomChanges(P, f, p);
   std::vector<ElementPart> outer;
   const double length = std::hypot(p.bx - p.ax, p.by - p.ay);
   for (size_t i = 0; i + 1 < at.size(); ++i) {

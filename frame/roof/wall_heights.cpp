@@ -1,6 +1,8 @@
 // The exterior wall heights under the roof faces: every wall piece starts at its floor's level
-// or on a roof face below it and ends at the next floor's level or on the roof over its room; a
-// piece whose ends lie under different faces is cut where it crosses the outline of one of them.
+// or on a roof face below it and ends at the next floor's level, where that floor stands over its
+// inside, or on the roof over its inside (its room, or the space its walls close); a piece is cut
+// where its inside changes side, and a piece whose ends lie under different faces where it
+// crosses the outline of one of them.
 // The walls that close the roof's steps, and those that stand on a lower roof up to a higher one
 // running on over it, count with them. The areas add up to WallAreaSum, floor 1's lengths to
 // FirstFloorWallLength.
@@ -26,6 +28,7 @@ constexpr int kInitialPieces = 200;      // room made for a floor before its own
 constexpr double kNone = 30000;          // no height found yet
 constexpr double kHeightTolerance = 15;
 constexpr int kGroundY = 6150;           // no level lies below the ground line
+constexpr double kShortestSide = 10;     // a stretch beside rooms shorter than this has no side of its own
 
 // The heights of one piece's ends and the faces they came from (0 = none).
 struct EndHeights {
@@ -33,6 +36,7 @@ struct EndHeights {
   double upper[3] = {0, kNone, kNone};
   int faceLower[3] = {0, 0, 0};
   int faceUpper[3] = {0, 0, 0};
+  bool upperBelow[3] = {false, false, false};  // the upper face is a lower floor's roof
   void Reset() { *this = EndHeights{}; }
 };
 
@@ -44,6 +48,25 @@ double PieceLength(const common::VbArray<int16_t>& S, int s) {
 bool InExtent(double v, int lo, int hi) {
   if (std::abs(v - lo) <= kHeightTolerance && std::abs(v - hi) <= kHeightTolerance) return true;
   return lo <= v && v <= hi;
+}
+
+// Appends a piece of piece s from (x1, y1) to its second end, with s's kind and storey marks,
+// and ends s there.
+void CutOff(RoofLinesWork& W, FloorHeightWork& H, int s, int16_t x1, int16_t y1) {
+  auto& S = H.SegmentWork;
+  const int c = H.SegmentCount;
+  // The floor's pieces grow with its cuts: the table is made larger rather than overrun.
+  if (c > S.UBound(2)) S.ReDimPreserve(0, kFieldLast, 0, S.UBound(2) * 2);
+  S(1, c) = x1;
+  S(2, c) = y1;
+  for (int field : {3, 4, 5, 10, 11}) S(field, c) = S(field, s);
+  if (c <= W.SegmentStoreyMarks.UBound(2)) {
+    W.SegmentStoreyMarks(H.Floor, c, 1) = S(10, s);
+    W.SegmentStoreyMarks(H.Floor, c, 2) = S(11, s);
+  }
+  H.SegmentCount = c + 1;
+  S(3, s) = x1;
+  S(4, s) = y1;
 }
 
 // Cuts piece s where it crosses the outline of face g, away from its ends; the piece beyond the
@@ -62,20 +85,7 @@ bool SplitSegmentAtFace(RoofLinesWork& W, FloorHeightWork& H, int s, int g) {
     W.CrossMode = 2;
     SegmentCrossing(W);
     if (W.CrossResult != 1) continue;
-    const int c = H.SegmentCount;
-    // The floor's pieces grow with its cuts: the table is made larger rather than overrun.
-    if (c > S.UBound(2)) S.ReDimPreserve(0, kFieldLast, 0, S.UBound(2) * 2);
-    const int16_t cx = common::CInt(W.CrossX), cy = common::CInt(W.CrossY);
-    S(1, c) = cx;
-    S(2, c) = cy;
-    for (int field : {3, 4, 5, 10, 11}) S(field, c) = S(field, s);
-    if (c <= W.SegmentStoreyMarks.UBound(2)) {
-      W.SegmentStoreyMarks(H.Floor, c, 1) = S(10, s);
-      W.SegmentStoreyMarks(H.Floor, c, 2) = S(11, s);
-    }
-    H.SegmentCount = c + 1;
-    S(3, s) = cx;
-    S(4, s) = cy;
+    CutOff(W, H, s, common::CInt(W.CrossX), common::CInt(W.CrossY));
     return true;
   }
   return false;
@@ -92,22 +102,35 @@ struct RoomSide {
 // room side of a wall: past the tolerance within which a point still lies on a face's outline.
 constexpr double kIntoRoom = 40;
 
-// Whether face f stands over the room side of piece s at its end `end` (1 or 2; 0 its middle),
-// a little into the room from the wall. A roof that only meets the wall from outside (a lower
-// roof's top edge along it: a wing's or a bay's roof running on past its own walls, a porch
-// roof) does not bound the wall: the wall rises past it to the roof over its room.
-bool OverRoomSide(RoofLinesWork& W, const FloorHeightWork& H, int s, const RoomSide& side, int f, int end) {
-  if (!side.known) return true;
+// Whether face f covers the point a little along piece s from its end `end` (1 or 2; 0 its
+// middle), moved (nx, ny) times that little off the wall's line.
+bool FaceNearEnd(RoofLinesWork& W, const FloorHeightWork& H, int s, int f, int end, double nx, double ny) {
   const auto& S = H.SegmentWork;
   const double ax = S(1, s), ay = S(2, s), bx = S(3, s), by = S(4, s);
   const double length = std::hypot(bx - ax, by - ay);
   const double along = length > 0 ? std::min(kIntoRoom, length / 2) / length : 0;
   const double t = end == 1 ? along : end == 2 ? 1 - along : 0.5;
-  W.SegBX = ax + t * (bx - ax) + kIntoRoom * side.nx;
-  W.SegBY = ay + t * (by - ay) + kIntoRoom * side.ny;
+  W.SegBX = ax + t * (bx - ax) + kIntoRoom * nx;
+  W.SegBY = ay + t * (by - ay) + kIntoRoom * ny;
   W.FaceIndex = static_cast<int16_t>(f);
   PointInRoofFace(W);
   return W.InsideFace == 1;
+}
+
+// Whether face f stands over the room side of piece s at its end `end` (1 or 2; 0 its middle),
+// a little into the room from the wall. A roof that only meets the wall from outside (a lower
+// roof's top edge along it: a wing's or a bay's roof running on past its own walls, a porch
+// roof) does not bound the wall: the wall rises past it to the roof over its room.
+bool OverRoomSide(RoofLinesWork& W, const FloorHeightWork& H, int s, const RoomSide& side, int f, int end) {
+  return !side.known || FaceNearEnd(W, H, s, f, end, side.nx, side.ny);
+}
+
+// Whether face f runs on along piece s from its end `end`, a little along the wall. A lower
+// roof the wall stands on runs along it (a lean-to's top edge along the wall); one that only
+// touches the wall's end (its corner where the wall runs away from it) is no foot of the wall,
+// which stands on its floor there.
+bool AlongPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, int f, int end) {
+  return FaceNearEnd(W, H, s, f, end, 0, 0);
 }
 
 // Whether a face at height h bounds a wall from above better than the one found so far at
@@ -118,6 +141,22 @@ bool OverRoomSide(RoofLinesWork& W, const FloorHeightWork& H, int s, const RoomS
 bool BoundsBetter(const FloorHeightWork& H, const RoomSide& side, double h, double found) {
   if (!side.known) return std::abs(H.NextLevelY - h) < std::abs(H.NextLevelY - found);
   return h < H.FloorLevelY - kHeightTolerance && (found == kNone || h > found);
+}
+
+// Whether face f is the roof of a floor below floor F (the floor it was drawn for).
+bool RoofOfFloorBelow(const RoofLinesWork& W, int F, int f) {
+  const int floor = W.RoofFaces(5, f, 1) % 10;
+  return floor >= 1 && floor < F;
+}
+
+// BoundsBetter, but a lower floor's roof that rises past the floor's level beside the wall (its
+// top edge along the wall, a bay of the floor standing over it) is what the wall stands on: it
+// tops the wall only where no roof of the wall's own floor or above stands over it. `below` and
+// `foundBelow` tell whether the face at h and the one found are such roofs.
+bool TopsBetter(const FloorHeightWork& H, const RoomSide& side, double h, bool below, double found,
+                bool foundBelow) {
+  if (found != kNone && below != foundBelow) return !below && BoundsBetter(H, side, h, kNone);
+  return BoundsBetter(H, side, h, found);
 }
 
 // One face's height above end `end` of piece s, when the end lies over the face.
@@ -141,11 +180,13 @@ void UpperFaceOverPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, const
   const double mx = (S(1, s) + S(3, s)) / 2.0, my = (S(2, s) + S(4, s)) / 2.0;
   int over = 0;
   double best = kNone;
+  bool bestBelow = false;
   for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
     double h = 0;
     if (!FaceHeightAt(W, f, mx, my, h) || !OverRoomSide(W, H, s, side, f, 0)) continue;
     const bool aboveFloor = h < H.FloorLevelY || std::abs(h - H.FloorLevelY) <= kHeightTolerance;
-    if (aboveFloor && BoundsBetter(H, side, h, best)) best = h, over = f;
+    const bool below = RoofOfFloorBelow(W, H.Floor, f);
+    if (aboveFloor && TopsBetter(H, side, h, below, best, bestBelow)) best = h, over = f, bestBelow = below;
   }
   if (over == 0) return;
   for (int end = 1; end <= 2; ++end) {
@@ -154,6 +195,76 @@ void UpperFaceOverPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, const
     if (!FaceHeightAt(W, over, S(end == 1 ? 1 : 3, s), S(end == 1 ? 2 : 4, s), h)) continue;
     E.upper[end] = h;
     E.faceUpper[end] = over;
+  }
+}
+
+bool AmongWalls(const RoofLinesWork& W, int F, double x, double y);
+
+// The side of the stretch of wall from (ax, ay) to (bx, by) that its inside lies on: the side
+// of its floor's rooms, where they lie on one side only. Beside no room at all (a bay drawn
+// with walls but no room of its own, a space left without a room), the side the floor's walls
+// stand round, where only one is: the wall closes that space as a wall closes a room, and ends
+// under the roof over it, not under a higher roof running on over that one.
+RoomSide InsideOf(const FrameProgram& P, const RoofLinesWork& W, int F, double ax, double ay, double bx,
+                  double by) {
+  const LineSides beside = SidesOf(P, F, ax, ay, bx, by);
+  bool first = beside.roomFirst, second = beside.roomSecond;
+  if (!first && !second) first = AmongWalls(W, F, beside.x1, beside.y1), second = AmongWalls(W, F, beside.x2, beside.y2);
+  RoomSide side;
+  if (first == second) return side;
+  side.known = true;
+  side.nx = first ? beside.nx : -beside.nx;
+  side.ny = first ? beside.ny : -beside.ny;
+  return side;
+}
+
+// Whether the next floor stands over the inside of piece s at its middle: a room of that floor
+// there, or that floor's walls standing round it (a space of it left without a room), a little
+// off the piece on its inside; on either side where the inside is not known (a wall the next
+// floor covers on one side stands under its edge).
+bool UnderNextFloor(const FrameProgram& P, const RoofLinesWork& W, const FloorHeightWork& H, int s,
+                    const RoomSide& side) {
+  const int G = H.Floor + 1;
+  if (G > W.FloorsInPlan) return false;
+  const auto& S = H.SegmentWork;
+  const LineSides above = SidesOf(P, G, S(1, s), S(2, s), S(3, s), S(4, s));
+  const bool first = above.roomFirst || AmongWalls(W, G, above.x1, above.y1);
+  const bool second = above.roomSecond || AmongWalls(W, G, above.x2, above.y2);
+  if (!side.known) return first || second;
+  return side.nx * above.nx + side.ny * above.ny > 0 ? first : second;
+}
+
+bool SameSide(const RoomSide& a, const RoomSide& b) {
+  return a.known == b.known && (!a.known || a.nx * b.nx + a.ny * b.ny > 0);
+}
+
+// Cuts the floor's pieces where the side their inside lies on changes along them (a wall beside
+// a room, then beside a space without a room, then beside a bay's room on its other side), so
+// that each stretch is bounded by the roof over its own inside: a piece takes one side, and
+// how the outline's pieces were joined (the walls' form and listing) must not choose it.
+void CutWhereTheInsideChanges(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H) {
+  auto& S = H.SegmentWork;
+  const int pieces = H.SegmentCount;
+  for (int s = 1; s < pieces; ++s) {
+    const int16_t kind = S(5, s);
+    if (kind < 1 || kind == kHangingWall || kind == kWaistWall || (S(10, s) == 1 && S(11, s) == 1)) continue;
+    const double ax = S(1, s), ay = S(2, s), dx = S(3, s) - ax, dy = S(4, s) - ay;
+    const double length = std::hypot(dx, dy);
+    const std::vector<double> at = RoomChangesAlong(P, H.Floor, ax, ay, ax + dx, ay + dy);
+    std::vector<double> cuts;
+    RoomSide last;
+    bool any = false;
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+      if ((at[i + 1] - at[i]) * length <= kShortestSide) continue;
+      const RoomSide side =
+          InsideOf(P, W, H.Floor, ax + at[i] * dx, ay + at[i] * dy, ax + at[i + 1] * dx, ay + at[i + 1] * dy);
+      if (any && !SameSide(side, last)) cuts.push_back(at[i]);
+      any = true;
+      last = side;
+    }
+    // From the far end back, so that s keeps its first stretch.
+    for (auto c = cuts.rbegin(); c != cuts.rend(); ++c)
+      CutOff(W, H, s, common::CInt(ax + *c * dx), common::CInt(ay + *c * dy));
   }
 }
 
@@ -167,7 +278,7 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
     W.CrossingTolerance = 0;
     W.MatchTolerance = kHeightTolerance;
     E.Reset();
-    side.known = RoomSideOf(P, H.Floor, S(1, s), S(2, s), S(3, s), S(4, s), side.nx, side.ny);
+    side = InsideOf(P, W, H.Floor, S(1, s), S(2, s), S(3, s), S(4, s));
     for (int f = W.FirstAreaFace; f <= W.LastAreaFace; ++f) {
       for (int end = 1; end <= 2; ++end) {
         const double px = S(end == 1 ? 1 : 3, s), py = S(end == 1 ? 2 : 4, s);
@@ -178,15 +289,18 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
         if (!lowerFixed) {
           if (H.Floor == 1) {
             E.lower[end] = floorY;
-          } else if (aboveFloor && std::abs(floorY - h) < std::abs(floorY - E.lower[end])) {
+          } else if (aboveFloor && std::abs(floorY - h) < std::abs(floorY - E.lower[end]) &&
+                     AlongPiece(W, H, s, f, end)) {
             E.lower[end] = h;
             E.faceLower[end] = f;
           }
         }
-        if (!upperFixed && aboveFloor && BoundsBetter(H, side, h, E.upper[end]) &&
+        const bool below = RoofOfFloorBelow(W, H.Floor, f);
+        if (!upperFixed && aboveFloor && TopsBetter(H, side, h, below, E.upper[end], E.upperBelow[end]) &&
             OverRoomSide(W, H, s, side, f, end)) {
           E.upper[end] = h;
           E.faceUpper[end] = f;
+          E.upperBelow[end] = below;
         }
       }
     }
@@ -202,6 +316,9 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
     if (!cut) break;
   }
   if (!upperFixed) UpperFaceOverPiece(W, H, s, side, E);
+  // Where the next floor stands over the stretch's inside the wall ends at that floor's level: a
+  // roof over the next floor is not its top, however high it runs.
+  if (!upperFixed && UnderNextFloor(P, W, H, s, side)) E.upper[1] = E.upper[2] = nextY;
   const int16_t floorLevel = common::CInt(floorY), nextLevel = common::CInt(nextY);
   auto heightOr = [](double v, int16_t level) { return v == kNone ? level : common::CInt(v); };
   if (!lowerFixed) {
@@ -221,6 +338,25 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
   W.WallAreaSum += L * wallHeights / 2;
 }
 
+// How many of floor F's wall pieces the ray from plan point (x, y) along an axis crosses (along
+// y or x, `way` +1 or -1), a piece's end on the ray counted to the side beyond it or short of it.
+int RayCrossings(const RoofLinesWork& W, int F, double x, double y, bool alongY, int way, bool endsBeyond) {
+  // Along the ray and across it.
+  const double at = alongY ? y : x, across = alongY ? x : y;
+  const auto beyond = [&](double v) { return endsBeyond ? v >= across : v > across; };
+  int crossings = 0;
+  for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
+    const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
+    const double bx = W.FloorSegments(F, 3, k), by = W.FloorSegments(F, 4, k);
+    const double aAt = alongY ? ay : ax, aAcross = alongY ? ax : ay;
+    const double bAt = alongY ? by : bx, bAcross = alongY ? bx : by;
+    if (beyond(aAcross) == beyond(bAcross)) continue;
+    const double crossing = aAt + (across - aAcross) / (bAcross - aAcross) * (bAt - aAt);
+    if ((crossing - at) * way > 0) ++crossings;
+  }
+  return crossings;
+}
+
 // Whether a plan point lies within the outline of floor F's wall pieces. A ray from a point
 // inside a closed outline crosses it an odd number of times whichever way it runs and whichever
 // side a piece's end on the ray is counted to; walls that do not close enclose nothing, but a
@@ -228,26 +364,21 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
 // within only when the rays in all four directions along the axes, with the ends on them
 // counted to either side, each cross the pieces an odd number of times.
 bool WithinWalls(const RoofLinesWork& W, int F, double x, double y) {
-  for (const bool alongY : {false, true}) {
-    // Along the ray and across it.
-    const double at = alongY ? y : x, across = alongY ? x : y;
-    for (const int way : {-1, 1}) {
-      for (const bool endsBeyond : {false, true}) {
-        bool odd = false;
-        for (int k = 1; k < W.FloorSegmentCount(F); ++k) {
-          const double ax = W.FloorSegments(F, 1, k), ay = W.FloorSegments(F, 2, k);
-          const double bx = W.FloorSegments(F, 3, k), by = W.FloorSegments(F, 4, k);
-          const double aAt = alongY ? ay : ax, aAcross = alongY ? ax : ay;
-          const double bAt = alongY ? by : bx, bAcross = alongY ? bx : by;
-          const auto beyond = [&](double v) { return endsBeyond ? v >= across : v > across; };
-          if (beyond(aAcross) == beyond(bAcross)) continue;
-          const double crossing = aAt + (across - aAcross) / (bAcross - aAcross) * (bAt - aAt);
-          if ((crossing - at) * way > 0) odd = !odd;
-        }
-        if (!odd) return false;
-      }
-    }
-  }
+  for (const bool alongY : {false, true})
+    for (const int way : {-1, 1})
+      for (const bool endsBeyond : {false, true})
+        if (RayCrossings(W, F, x, y, alongY, way, endsBeyond) % 2 == 0) return false;
+  return true;
+}
+
+// Whether floor F's wall pieces stand round a plan point on every side: the rays in all four
+// directions along the axes each cross one. Inner walls the outline holds (walls beside a space
+// without a room) make the crossings even, not fewer.
+bool AmongWalls(const RoofLinesWork& W, int F, double x, double y) {
+  for (const bool alongY : {false, true})
+    for (const int way : {-1, 1})
+      for (const bool endsBeyond : {false, true})
+        if (RayCrossings(W, F, x, y, alongY, way, endsBeyond) == 0) return false;
   return true;
 }
 
@@ -263,8 +394,13 @@ void AddCrossing(double ox, double oy, double dx, double dy, double cx, double c
   if (t > 0 && t < 1 && u >= 0 && u <= 1) at.push_back(t);
 }
 
-// The wall of one roof step over floor F: its stretches within the floor's walls, each as long
-// as it runs and as high as the step stands (the mean of its ends), in cm².
+// The wall of one roof step over floor F: its stretches over the house, each as long as it runs
+// and as high as the step stands (the mean of its ends), in cm². A stretch stands over the house
+// within the floor's walls; and where walls beside a space without a room close a ring of their
+// own within the outline, a ray from a point beside them crosses the outline an even number of
+// times though it lies within: there a stretch the walls stand round on every side stands over
+// the house where the floor's rooms lie on both sides of it (the step over a wall between two
+// rooms, or across a room).
 double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const common::RoofStep& step) {
   const double dx = step.x2 - step.x1, dy = step.y2 - step.y1;
   std::vector<double> cuts{0, 1};
@@ -278,11 +414,28 @@ double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const 
   auto rise = [&](double t) {
     return ((step.foot1 - step.top1) + t * ((step.foot2 - step.top2) - (step.foot1 - step.top1))) * toCm;
   };
+  auto x = [&](double t) { return step.x1 + t * dx; };
+  auto y = [&](double t) { return step.y1 + t * dy; };
+  auto stretch = [&](double a, double b) { return (b - a) * length * (rise(a) + rise(b)) / 2; };
+  const std::vector<double> roomChanges = RoomChangesAlong(P, F, step.x1, step.y1, step.x2, step.y2);
   double area = 0;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double a = cuts[i], b = cuts[i + 1], m = (a + b) / 2;
-    if (b - a <= 0 || !WithinWalls(W, F, step.x1 + m * dx, step.y1 + m * dy)) continue;
-    area += (b - a) * length * (rise(a) + rise(b)) / 2;
+    if (b - a <= 0) continue;
+    if (WithinWalls(W, F, x(m), y(m))) {
+      area += stretch(a, b);
+      continue;
+    }
+    std::vector<double> at{a, b};
+    for (const double t : roomChanges)
+      if (t > a && t < b) at.push_back(t);
+    std::sort(at.begin(), at.end());
+    for (size_t j = 0; j + 1 < at.size(); ++j) {
+      const double c = at[j], d = at[j + 1], n = (c + d) / 2;
+      if (d - c <= 0 || !AmongWalls(W, F, x(n), y(n))) continue;
+      const LineSides beside = SidesOf(P, F, x(c), y(c), x(d), y(d));
+      if (beside.roomFirst && beside.roomSecond) area += stretch(c, d);
+    }
   }
   return area;
 }
@@ -408,6 +561,22 @@ void WallsOverLowerRoofs(const FrameProgram& P, RoofLinesWork& W, int F) {
   }
 }
 
+// Whether a wall piece of the next floor (other than a hanging wall) runs along piece s: that
+// floor's wall stands on it all along, as the storey marks found it.
+bool NextFloorWallAlong(RoofLinesWork& W, const FloorHeightWork& H, int s) {
+  const int G = H.Floor + 1;
+  const auto& S = H.SegmentWork;
+  for (int j = 1; j < W.FloorSegmentCount(G); ++j) {
+    if (W.FloorSegments(G, 5, j) == kHangingWall) continue;
+    WallPiece seg{S(1, s), S(2, s), S(3, s), S(4, s)}, piece1, piece2;
+    const WallPiece other{W.FloorSegments(G, 1, j), W.FloorSegments(G, 2, j), W.FloorSegments(G, 3, j),
+                          W.FloorSegments(G, 4, j)};
+    CollinearOverlap(W, seg, other, piece1, piece2);
+    if (W.CrossResult != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H) {
@@ -415,6 +584,14 @@ void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& 
   H.FloorLevelY = std::min(W.LevelY(H.Floor) + W.LevelYOffset, kGroundY);
   H.NextLevelY = std::min(W.LevelY(H.Floor + 1) + W.LevelYOffset, kGroundY);
   auto& S = H.SegmentWork;
+  // A piece the next floor's wall stands on is under that floor all along. One marked only for a
+  // room of that floor over its middle is looked at stretch by stretch, as a piece beside a space
+  // of that floor without a room is: a stretch running on beyond that floor, under a roof of this
+  // one, rises to that roof. A wall between two storeys stays as marked.
+  if (H.Floor < W.FloorsInPlan)
+    for (int s = 1; s < H.SegmentCount; ++s)
+      if (S(11, s) == 1 && S(10, s) != 1 && !NextFloorWallAlong(W, H, s)) S(11, s) = 0;
+  CutWhereTheInsideChanges(P, W, H);
   for (int s = 1; s < H.SegmentCount; ++s) {
     const int16_t kind = S(5, s);
     if (kind < 1) continue;

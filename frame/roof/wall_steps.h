@@ -27,10 +27,20 @@ struct WallPiece {
   bool operator==(const WallPiece&) const = default;
 };
 
-// Whether floor f's rooms lie on one side only of the plan line from (ax, ay) to (bx, by),
-// looked at 80 tenths either side of its middle as an element is: the unit normal towards them
-// in (nx, ny). False with rooms on both sides or on neither.
-bool RoomSideOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by, double& nx, double& ny);
+// What lies beside the plan line from (ax, ay) to (bx, by) at its middle, looked at 80 tenths
+// either side as an element is: whether a room of floor f lies on the first side and on the
+// second, the points looked at (x1, y1 on the first side), and the unit normal towards the
+// first side.
+struct LineSides {
+  bool roomFirst = false, roomSecond = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double nx = 0, ny = 0;
+};
+LineSides SidesOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by);
+// The places along the plan line from (ax, ay) to (bx, by) (0 its first end, 1 its second)
+// where what lies beside it may change: where a side of a room of floor f reaches it, with the
+// line's ends; in order.
+std::vector<double> RoomChangesAlong(const FrameProgram& P, int f, double ax, double ay, double bx, double by);
 // Whether both sides of element e of floor f lie in rooms (columns always do).
 bool BothSidesInRooms(const FrameProgram& P, int f, int e);
 // A stretch of an element, from `from` to `to` along it (0 its first end, 1 its second).

@@ -52,27 +52,6 @@ void StoreColumnBox(BirdsEyeModelWork& W, double hx, double hy) {
   Face(W, b, W.StoreyTop, d, W.StoreyTop, d, kFloorLine, b, kFloorLine);
 }
 
-// Whether the element's point is where a wall ends or walls meet. Where the only walls ending
-// there run on from each other in line (a wall drawn in pieces), the point is within the wall,
-// as on a wall drawn whole.
-bool AtWallEnd(BirdsEyeModelWork& W) {
-  W.WallStartBins.At(W.ex1, W.ey1, W.Found);
-  W.WallEndBins.At(W.ex1, W.ey1, W.FoundToo);
-  W.Found.insert(W.Found.end(), W.FoundToo.begin(), W.FoundToo.end());
-  if (W.Found.size() == 1) return true;
-  const auto direction = [&](int k) {
-    const WallEnds& e = W.WallList[k];
-    return std::pair<int64_t, int64_t>{e.x2 - e.x1, e.y2 - e.y1};
-  };
-  for (const int k : W.Found)
-    for (const int j : W.Found) {
-      const auto [dx, dy] = direction(k);
-      const auto [jx, jy] = direction(j);
-      if (jx * dy != jy * dx) return true;
-    }
-  return false;
-}
-
 void LowWall(BirdsEyeModelWork& W) {
   const double h = kFloorLine - 100;
   const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
@@ -127,7 +106,9 @@ void DispatchElement(BirdsEyeModelWork& W) {
   switch (k) {
     case 2: case 4: case 5: case 6: case 7: case 11: BuildFitting(W); break;
     case 3:
-      if (!AtWallEnd(W)) StoreColumnBox(W, W.t, CInt(W.t));
+      // A post within a wall adds nothing to it: at a corner, at a joint of its pieces or
+      // between; one standing free gets its box.
+      if (!WithinAWall(W, {double(W.ex1), double(W.ey1)})) StoreColumnBox(W, W.t, CInt(W.t));
       break;
     case 12: case 13: case 14: case 15: case 16: case 17:
       StoreColumnBox(W, W.f6 * 480 / module, CInt(W.f7 * 480 / module));

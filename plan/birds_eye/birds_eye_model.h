@@ -84,6 +84,7 @@ struct BirdsEyeModelWork {
   // near it and meets it in the order the walk of the table or list would. The entrance
   // doors' side lights, in element order.
   common::PointBins ElementEndBins, WallStartBins, WallEndBins;
+  common::BoxBins WallBins;  // the wall list's walls, each by its box grown a tenth
   std::vector<int> SideLights;
   std::vector<int> Found, FoundToo;  // a search's candidates
 
@@ -140,6 +141,11 @@ void TakeOntoItsWall(BirdsEyeModelWork& W);
 // it (walls drawn on over the openings in them), both its ends on it or less than the
 // plan's tolerance for elements along a line (common::kEdgeTolerance) off it.
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
+// Whether plan point p stands within a wall of the wall list as the wall stages left it: on the
+// wall's centre line (less than a tenth off, as a wall's end lies on a wall) anywhere from end to
+// end, at a corner, a joint or between. A post standing so is as thick as the wall and flush
+// with its faces, whether the wall was drawn whole past it or in pieces meeting at it.
+bool WithinAWall(BirdsEyeModelWork& W, Point2 p);
 // Whether the element in hand is a sliding door of a sash and its inner shoji (the plan input
 // marks both with a pair code, field 6 of 10000 or more) that stands apart from the walls: no
 // other element ends where it ends (less than 10 off across x and y, a column's end its centre,

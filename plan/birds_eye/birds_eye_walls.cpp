@@ -126,7 +126,11 @@ void OntoLine(const WallEnds& line, int16_t& x, int16_t& y) {
 // Whether two walls from joint j run nearly in one line, straight on or the one along the
 // other: not exactly, but the far end of the longer lies less than kOffLine off the shorter's
 // line. Their offset lines, so nearly parallel, cross far from the joint if at all: the walls
-// meet as walls drawn in one line do, without a corner between them.
+// meet as walls drawn in one line do, without a corner between them. Two running on exactly
+// straight from each other (a wall's pieces meeting at a post) are one line too: the sector's
+// test for a half turn, summed in single precision, comes out exact for a wall along an axis
+// only, and a slanting wall's pieces took the offset points at their joint for corners, each
+// with a storey-high edge down a flat face.
 bool NearlyOneLine(Point2 j, const WallEnds& a, const WallEnds& b) {
   const auto far = [&](const WallEnds& e) {
     const Point2 p = (e.x1 != j.x || e.y1 != j.y) ? Start(e) : End(e);
@@ -134,7 +138,8 @@ bool NearlyOneLine(Point2 j, const WallEnds& a, const WallEnds& b) {
   };
   const Point2 u = far(a), v = far(b);
   const double cross = std::abs(u.x * v.y - u.y * v.x);
-  return cross != 0 && cross < kOffLine * std::min(std::hypot(u.x, u.y), std::hypot(v.x, v.y));
+  if (cross == 0) return u.x * v.x + u.y * v.y < 0;
+  return cross < kOffLine * std::min(std::hypot(u.x, u.y), std::hypot(v.x, v.y));
 }
 
 // How far from joint j the longer of two walls reaches, its thickness beyond its far end taken
@@ -275,14 +280,14 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
 }
 
 // Whether plan point p lies along wall o: between its ends (as exactly as wall ends join) and
-// less than kOffLine off its line, as an opening's end stands in its wall.
-bool AlongWall(const WallEnds& o, Point2 p) {
-  if (p.x < std::min(o.x1, o.x2) - kOffLine || p.x > std::max(o.x1, o.x2) + kOffLine ||
-      p.y < std::min(o.y1, o.y2) - kOffLine || p.y > std::max(o.y1, o.y2) + kOffLine)
+// less than `across` off its line (kOffLine: as an opening's end stands in its wall).
+bool AlongWall(const WallEnds& o, Point2 p, double across = kOffLine) {
+  if (p.x < std::min(o.x1, o.x2) - across || p.x > std::max(o.x1, o.x2) + across ||
+      p.y < std::min(o.y1, o.y2) - across || p.y > std::max(o.y1, o.y2) + across)
     return false;
   const double dx = o.x2 - o.x1, dy = o.y2 - o.y1, length = std::hypot(dx, dy);
   const double along = ((p.x - o.x1) * dx + (p.y - o.y1) * dy) / length;
-  return along > -kOnWall && along < length + kOnWall && Across(Start(o), dx, dy, p) < kOffLine;
+  return along > -kOnWall && along < length + kOnWall && Across(Start(o), dx, dy, p) < across;
 }
 
 // Whether plan point p lies along a wall other than `index` that runs along wall `e`: a wall
@@ -422,9 +427,11 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
 // The walls whose outlines the model draws: each run of the house's walls (not a bay's, whose
 // parts are drawn as its frame) taken on over the doors and windows standing in it, each drawn
 // into its wall, and open under a hanging wall and over a waist wall (the bay's across its
-// mouth too). Towards a free end of a run the wall reaches as far as a wall is drawn: a door or
-// window drawn on beyond the wall's end, with nothing beyond it, ends the wall, which shows its
-// jambs there. Each piece runs the way the wall under it was drawn.
+// mouth too). Towards a free end of a run the wall reaches as far as a wall, a hanging wall or
+// a waist wall is drawn: a door or window drawn on beyond the wall's end, with nothing beyond it,
+// ends the wall, which shows its jambs there; one between the wall's end and a hanging or waist
+// wall further on stands in the wall, which runs on over it to that wall, as it does drawn whole
+// up to there. Each piece runs the way the wall under it was drawn.
 void CollectWallOutlines(BirdsEyeModelWork& W) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
@@ -436,18 +443,20 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
     const double length = run.Length();
     const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
     const auto along = [&](int x, int y) { return (x - run.x1) * ux + (y - run.y1) * uy; };
-    // How far the drawn walls reach towards each end, and the plan points there.
+    // How far the drawn walls and part walls reach towards each end, and the plan points there.
     common::RunOpening before{0, 0, 0, run.x1, run.y1, run.x1, run.y1};
     common::RunOpening beyond{0, length, length, run.x2, run.y2, run.x2, run.y2};
     if (!run.jointAtStart) before.to = length;
     if (!run.jointAtEnd) beyond.from = 0;
-    for (const int w : run.walls)
+    for (const int w : run.members) {
+      if (common::IsWallOpeningKind(E(5, floor, w) % 100)) continue;
       for (const int end : {1, 3}) {
         const int16_t x = E(end, floor, w), y = E(end + 1, floor, w);
         const double t = along(x, y);
         if (!run.jointAtStart && t < before.to) before.to = t, before.toX = x, before.toY = y;
         if (!run.jointAtEnd && t > beyond.from) beyond.from = t, beyond.fromX = x, beyond.fromY = y;
       }
+    }
     common::WallRun open = run;
     open.openings.clear();
     for (const common::RunOpening& o : {before, beyond})
@@ -498,6 +507,14 @@ void TakeOntoItsWall(BirdsEyeModelWork& W) {
   }
 }
 
+bool WithinAWall(BirdsEyeModelWork& W, Point2 p) {
+  const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+  W.WallBins.Query({x - 1, x + 2, y - 1, y + 2}, W.Found);
+  for (const int k : W.Found)
+    if (AlongWall(W.WallList[k], p, kOnWall)) return true;
+  return false;
+}
+
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {
   for (int k = 1; k <= W.WallCount; ++k)
     if (AlongWall(W.WallList[k], a) && AlongWall(W.WallList[k], b)) return true;
@@ -509,12 +526,17 @@ void WallOutlines(BirdsEyeModelWork& W) {
   SplitWallsAtTees(W);
   W.WallStartBins.Clear();
   W.WallEndBins.Clear();
+  W.WallBins.Clear();
   for (int k = 1; k <= W.WallCount; ++k) {
-    W.WallStartBins.Add(k, W.WallList[k].x1, W.WallList[k].y1);
-    W.WallEndBins.Add(k, W.WallList[k].x2, W.WallList[k].y2);
+    const WallEnds& e = W.WallList[k];
+    W.WallStartBins.Add(k, e.x1, e.y1);
+    W.WallEndBins.Add(k, e.x2, e.y2);
+    W.WallBins.Add(k, {std::min(e.x1, e.x2) - 1, std::max(e.x1, e.x2) + 1,
+                       std::min(e.y1, e.y2) - 1, std::max(e.y1, e.y2) + 1});
   }
   W.WallStartBins.Build();
   W.WallEndBins.Build();
+  W.WallBins.Build();
   W.T = common::Int(96.0 / P.ModuleMm * P.BuildingSettings(8) * 10);
   W.t = W.T / 1.5;
   W.DoubleOffset = CInt(2 * W.t);

@@ -60,13 +60,6 @@ const WallForm kWallForms[] = {{"walls whole", AsWritten},
                                {"walls in pieces", authored_houses::WithWallsSplitAtOpenings},
                                {"walls by module", ByModule}};
 
-// Where a drawing is put, in whole modules (96 canvas units, 960 tenths) or turned a quarter
-// about the ground floor's largest wall y (`depth`, tenths): (x, y) to (depth - y, x).
-struct WhereDrawn {
-  const char* name;
-  int right, down;
-  bool turned;
-};
 const WhereDrawn kWhereDrawn[] = {{"left of and above the origin", -6, -5, false},
                                   {"lower right", 7, 5, false},
                                   {"turned a quarter", 0, 0, true}};
@@ -105,67 +98,40 @@ std::vector<Case> Cases() {
 
 class BirdsEyeBayAndPartWalls : public BirdsEyeVisibility {
  protected:
-  void Show(const QString& text) {
-    QString error;
-    ASSERT_TRUE(houses::DescribeAndSave(ui, text, P.Folders(1), &error)) << error.toStdString();
-    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
-    ChooseProject(text.section('\n', 0, 0).section(' ', 1, 1));
-    P.CurrentFloor = 1;
-    StartView();
+  void Show(const QString& text) { ShowSaved(text); }
+
+  // `text` put `at` (`depth` the largest wall y, tenths, about which it turns), seen from `eyes`
+  // moved or turned with it: what rays see, and, taken back, the pictures of `reference`.
+  void ExpectPlacedPicture(const QString& text, const WhereDrawn& at, int depth,
+                           const std::vector<Eye>& eyes, const std::string& name,
+                           std::vector<std::vector<PictureSegment>>& reference) {
+    const std::string label = name + ", " + at.name;
+    SCOPED_TRACE(label);
+    ShowSaved(PutThere(text, at));
+    ExpectOnePicture(
+        eyes, label, reference, [&](const Eye& e) { return EyeThere(e, at, depth); },
+        [&](const PictureSegment& s) { return BackFromThere(s, at, depth); });
   }
 
-  // The highest level of each model face standing in the vertical plane through the plan line
-  // from a to b (all four corners within 1 of it) and covering plan point p along it.
-  std::vector<int> FacesOver(int ax, int ay, int bx, int by, int px, int py) const {
-    const double length = std::hypot(bx - ax, by - ay);
-    const auto off = [&](double x, double y) {
-      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
-    };
-    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
-    std::vector<int> out;
-    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
-      bool inPlane = true;
-      double lo = 1e9, hi = -1e9;
-      int top = 1 << 20;
-      for (int j = 1; j <= P.RoofTileLines(1, 1, f); ++j) {
-        const double x = P.RoofLines(f, 1, j), y = P.RoofLines(f, 3, j);
-        inPlane = inPlane && off(x, y) < 1;
-        lo = std::min(lo, along(x, y)), hi = std::max(hi, along(x, y));
-        top = std::min(top, int(P.RoofLines(f, 2, j)));
-      }
-      const double t = along(px, py);
-      if (inPlane && lo < t && t < hi) out.push_back(top);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+  // A bay's frame (its edges above the fitting's head and below its sill) along the whole plan
+  // line from a to b, in one stretch.
+  void ExpectFrameAlong(int ax, int ay, int bx, int by) const {
+    const int length = int(std::lround(std::hypot(bx - ax, by - ay)));
+    for (const int level : {kBayHigh, kBayLow})
+      EXPECT_EQ(LevelEdgesAlong(ax, ay, bx, by, level),
+                (std::vector<std::pair<int, int>>{{0, length}}))
+          << "the frame at " << level << " along (" << ax << ", " << ay << ")-(" << bx << ", "
+          << by << ")";
   }
 
-  // The level edges of the model at `level` within 40 of the plan line from a to b, along it,
-  // as the stretch along it they cover, joined where they meet (within 1).
-  std::vector<std::pair<int, int>> LevelEdgesAlong(int ax, int ay, int bx, int by, int level) const {
-    const double length = std::hypot(bx - ax, by - ay);
-    const auto off = [&](double x, double y) {
-      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
-    };
-    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
-    std::vector<std::pair<double, double>> spans;
+  // The model's plumb edges standing at plan point (x, y).
+  int PlumbEdgesAt(int x, int y) const {
+    int n = 0;
     for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
-      auto e = [&](int k) { return double(P.Entities2D(1, k, r)); };
-      if (e(2) != level || e(5) != level) continue;
-      if (off(e(1), e(3)) > 40 || off(e(4), e(6)) > 40) continue;
-      const double a = along(e(1), e(3)), b = along(e(4), e(6));
-      spans.push_back({std::min(a, b), std::max(a, b)});
+      auto e = [&](int k) { return int(P.Entities2D(1, k, r)); };
+      if (e(1) == x && e(4) == x && e(3) == y && e(6) == y && e(2) != e(5)) ++n;
     }
-    std::sort(spans.begin(), spans.end());
-    std::vector<std::pair<int, int>> joined;
-    for (const auto& [a, b] : spans) {
-      if (!joined.empty() && a <= joined.back().second + 1) {
-        joined.back().second = std::max(joined.back().second, int(std::lround(b)));
-        continue;
-      }
-      joined.push_back({int(std::lround(a)), int(std::lround(b))});
-    }
-    return joined;
+    return n;
   }
 };
 
@@ -178,7 +144,7 @@ TEST_F(BirdsEyeBayAndPartWalls, TheModelStandsAsTheHouseIsBuiltHoweverTheWallsAr
     for (const auto& [name, text] : c.forms)
       for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
         SCOPED_TRACE(std::string(c.name) + ", " + name + ", " + authored_houses::ListingName(listing));
-        Show(Listed(text, listing));
+        ShowSaved(Listed(text, listing));
         if (std::string(c.name) == "passage and counter") {
           // The partition at x 1920: storey-high up to the passage (y 480..1440), nothing in it.
           EXPECT_EQ(FacesOver(1920, 0, 1920, 1920, 1920, 240), std::vector<int>{kStoreyTop});
@@ -217,34 +183,84 @@ TEST_F(BirdsEyeBayAndPartWalls, TheModelStandsAsTheHouseIsBuiltHoweverTheWallsAr
 TEST_F(BirdsEyeBayAndPartWalls, EveryWayOfDrawingTheWallsGivesOnePicture) {
   for (const Case& c : Cases()) {
     std::vector<std::vector<PictureSegment>> reference;
-    Show(c.house);
+    ShowSaved(c.house);
     ExpectOnePicture(c.eyes, std::string(c.name) + "_reference", reference);
     for (const auto& [name, text] : c.forms)
       for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
         const std::string label = std::string(c.name) + ", " + name + ", " +
                                   authored_houses::ListingName(listing);
         SCOPED_TRACE(label);
-        Show(Listed(text, listing));
+        ShowSaved(Listed(text, listing));
         ExpectOnePicture(c.eyes, label, reference);
       }
     for (const WhereDrawn& at : kWhereDrawn)
-      for (const auto& [name, text] : c.forms) {
-        const std::string label = std::string(c.name) + ", " + name + ", " + at.name;
-        SCOPED_TRACE(label);
-        const int dx = at.right * 960, dy = at.down * 960, depth = c.depth;
-        Show(at.turned ? authored_houses::Turned(text) : authored_houses::Moved(text, at.right, at.down));
-        ExpectOnePicture(
-            c.eyes, label, reference,
-            [&](const Eye& e) {
-              return at.turned ? Eye{depth - e.y, e.x, e.height, e.magnification}
-                               : Eye{e.x + dx, e.y + dy, e.height, e.magnification};
-            },
-            [&](const PictureSegment& s) {
-              return at.turned ? PictureSegment{s.y1, depth - s.x1, s.y2, depth - s.x2}
-                               : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
-            });
-      }
+      for (const auto& [name, text] : c.forms)
+        ExpectPlacedPicture(text, at, c.depth, c.eyes, std::string(c.name) + ", " + name,
+                            reference);
   }
+}
+
+// kBayNorth's bay (its front whole under a 出窓2枚戸) with a side or the front clicked in two
+// pieces meeting end to end where nothing else meets them (BayWallsInTwo), listed as written and
+// backwards, and two of them wherever the house is put: the picture of the bay's walls clicked
+// whole, which rays confirm. By hand the model has no plumb edge at the joint, and the bay's frame
+// runs along its sides (x 960 and 1920, y 0..480) and its front. (Taken each apart, the pieces
+// stood an edge at the joint from the frame's foot to its top.)
+TEST_F(BirdsEyeBayAndPartWalls, ABayWallClickedInTwoShowsTheWallClickedWhole) {
+  const std::vector<Eye> eyes{{3200, 3200, 75}, {1440, -2400, 60, 75}, {-1500, -300, 75, 75}};
+  const QString whole = BayHouse(302, "whole");
+  const std::vector<houses::Drawing> inTwo = houses::BayWallsInTwo(whole);
+  ASSERT_EQ(inTwo.size(), 6u);
+  // The joints, tenths, in the order of BayWallsInTwo.
+  const std::pair<int, int> joints[] = {{960, 400},  {960, 240}, {1920, 80},
+                                        {1920, 240}, {1080, 0},  {1800, 0}};
+  std::vector<std::vector<PictureSegment>> reference;
+  Show(whole);
+  ExpectOnePicture(eyes, "bay walls whole", reference);
+  for (size_t k = 0; k < inTwo.size(); ++k)
+    for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
+      const std::string label = inTwo[k].name + ", " + authored_houses::ListingName(listing);
+      SCOPED_TRACE(label);
+      Show(Listed(inTwo[k].description, listing));
+      ExpectOnePicture(eyes, label, reference);
+      EXPECT_EQ(PlumbEdgesAt(joints[k].first, joints[k].second), 0);
+      ExpectFrameAlong(960, 0, 960, 480);
+      ExpectFrameAlong(1920, 0, 1920, 480);
+      ExpectFrameAlong(960, 0, 1920, 0);
+    }
+  for (const WhereDrawn& at : kWhereDrawn)
+    for (const size_t k : {size_t(1), size_t(5)})
+      ExpectPlacedPicture(inTwo[k].description, at, 2400, eyes, inTwo[k].name, reference);
+}
+
+// Two bays side by side sharing a side line (TwoBaysHouse): the shared side drawn once, twice
+// (each bay's own), once in two pieces and twice with one in two, the house's walls whole, in
+// pieces and module by module, as written and backwards, and the last wherever the house is put:
+// one picture, which rays confirm. By hand each bay's frame runs along the fronts (y 0, from x
+// 960 to 2880) and the outer sides (x 960 and 2880, y 0..480), and no plumb edge stands at a
+// joint of the shared side (x 1920, y 240 and 160).
+TEST_F(BirdsEyeBayAndPartWalls, TwoBaysSharingASideShowOnePictureHoweverItIsDrawn) {
+  using houses::Shared;
+  const std::vector<Eye> eyes{
+      {3200, 3200, 75}, {1920, -2400, 60, 75}, {-1500, -300, 75, 75}, {4800, -600, 60, 75}};
+  std::vector<std::vector<PictureSegment>> reference;
+  for (const Shared shared :
+       {Shared::kOnce, Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo})
+    for (const WallForm& form : kWallForms)
+      for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
+        const std::string label = std::string(houses::SharedName(shared)) + ", " + form.name +
+                                  ", " + authored_houses::ListingName(listing);
+        SCOPED_TRACE(label);
+        Show(Listed(form.draw(houses::TwoBaysHouse(shared, 2102, 101)), listing));
+        ExpectOnePicture(eyes, label, reference);
+        EXPECT_EQ(PlumbEdgesAt(1920, 240) + PlumbEdgesAt(1920, 160), 0);
+        ExpectFrameAlong(960, 0, 2880, 0);
+        ExpectFrameAlong(960, 0, 960, 480);
+        ExpectFrameAlong(2880, 0, 2880, 480);
+      }
+  for (const WhereDrawn& at : kWhereDrawn)
+    ExpectPlacedPicture(houses::TwoBaysHouse(Shared::kTwiceOneInTwo, 2102, 101), at, 2400, eyes,
+                        houses::SharedName(Shared::kTwiceOneInTwo), reference);
 }
 
 }  // namespace

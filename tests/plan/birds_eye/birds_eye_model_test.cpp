@@ -323,6 +323,8 @@ TEST_F(ModelBuild, NoStoreyHighEdgeAtAnOpeningsEndWhicheverWayTheWallsAreDrawn) 
   }
 }
 
+// A square column within a wall adds nothing: on the corner, or one tenth along a wall from it
+// (on the wall's centre line). One tenth off both walls' lines it stands out of them: its box.
 TEST_F(ModelBuild, AColumnOnAWallCornerAddsNothingAndOneTenthAwayABox) {
   AddWall(P, 1, 0, 0, 1920, 0);
   AddWall(P, 1, 0, 0, 0, 1920);
@@ -333,15 +335,21 @@ TEST_F(ModelBuild, AColumnOnAWallCornerAddsNothingAndOneTenthAwayABox) {
 
   P.PlanElements(1, 1, 3) = 1;
   Build();
+  EXPECT_EQ(EdgeCount(), 18);
+  EXPECT_EQ(FaceCount(), 4);
+
+  P.PlanElements(2, 1, 3) = 1;
+  Build();
   EXPECT_EQ(EdgeCount(), 18 + 12);
   EXPECT_EQ(FaceCount(), 4 + 2);
-  // Half-sizes t across x and round(t) = 37 across y; round(1 - 36.67) = -36, round(37.67) = 38.
+  // Half-sizes t across x and round(t) = 37 across y; round(1 - 36.67) = -36, round(37.67) = 38;
+  // 1 - 37 = -36, 1 + 37 = 38.
   const std::vector<Edge> e = Edges();
-  EXPECT_EQ(e[18], (Edge{-36, kTop, -37, -36, 0, -37, 1}));
-  EXPECT_EQ(e[20], (Edge{38, kTop, 37, 38, 0, 37, 1}));
+  EXPECT_EQ(e[18], (Edge{-36, kTop, -36, -36, 0, -36, 1}));
+  EXPECT_EQ(e[20], (Edge{38, kTop, 38, 38, 0, 38, 1}));
   // The column's faces come before the runs' faces, which follow the element loop.
-  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{-36, kTop, -37}));
-  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{38, kTop, 37}));
+  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{-36, kTop, -36}));
+  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{38, kTop, 38}));
 }
 
 // The wall (0, 0)-(3840, 0), whole or in two pieces meeting at x 1920.
@@ -382,9 +390,10 @@ TEST_F(ModelBuild, AWallEndOnAnotherWallsMiddleMeetsItAsWhereItsPiecesMeet) {
 }
 
 // A square column where a wall's two pieces meet in line stands within the wall, as on the wall
-// drawn whole: it gets its box, 12 edges and 2 faces, either way. The pieces meeting at it end
-// there (a post stands at the joint): their sides, the same lines as the whole wall's, are
-// two edges each where the whole wall's are one, four more.
+// drawn whole: it adds nothing to it, either way (it got a box flush with the wall's faces, 12
+// edges and 2 faces, storey-high edges down both faces). The pieces meeting at it end there (a
+// post stands at the joint): their sides, the same lines as the whole wall's, are two edges
+// each where the whole wall's are one, four more.
 TEST_F(ModelBuild, AColumnWhereAWallsPiecesMeetInLineStandsWithinTheWall) {
   for (const bool pieces : {false, true}) {
     SCOPED_TRACE(pieces ? "in pieces" : "whole");
@@ -398,8 +407,8 @@ TEST_F(ModelBuild, AColumnWhereAWallsPiecesMeetInLineStandsWithinTheWall) {
       counts[column][0] = Q.ViewSettings(1, 1) - 1;
       counts[column][1] = Q.ViewSettings(1, 2) - 1;
     }
-    EXPECT_EQ(counts[1][0] - counts[0][0], pieces ? 12 + 4 : 12);
-    EXPECT_EQ(counts[1][1] - counts[0][1], 2);
+    EXPECT_EQ(counts[1][0] - counts[0][0], pieces ? 4 : 0);
+    EXPECT_EQ(counts[1][1] - counts[0][1], 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "plan/perspective/form_tnew.h"
 #include "plan/shell/form_psz.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/fixtures/plan_fixture.h"
 #include "tests/plan/birds_eye/birds_eye_ray_check.h"
 #include "tests/plan/shell/shell_fixture.h"
@@ -34,6 +36,30 @@ struct Eye {
   int height;  // the 視点高 slider's position, 50 (lowest) to 100
   int magnification = 50;  // the 倍率 slider's position, 1 to 100 (50: M = 30)
 };
+
+// Where a drawing is put on the canvas: `right` and `down` whole modules (96 canvas units, 960
+// tenths) further right and down (negative: left, up), or turned a quarter about the ground
+// floor's largest wall y (`depth`, tenths): (x, y) to (depth - y, x).
+struct WhereDrawn {
+  const char* name;
+  int right, down;
+  bool turned;
+};
+// The description put there.
+inline QString PutThere(const QString& text, const WhereDrawn& at) {
+  return at.turned ? authored_houses::Turned(text) : authored_houses::Moved(text, at.right, at.down);
+}
+// An eye put there with the house.
+inline Eye EyeThere(const Eye& e, const WhereDrawn& at, int depth) {
+  return at.turned ? Eye{depth - e.y, e.x, e.height, e.magnification}
+                   : Eye{e.x + 960 * at.right, e.y + 960 * at.down, e.height, e.magnification};
+}
+// A piece of the picture from there taken back to where the house was first drawn.
+inline PictureSegment BackFromThere(const PictureSegment& s, const WhereDrawn& at, int depth) {
+  const double dx = 960.0 * at.right, dy = 960.0 * at.down;
+  return at.turned ? PictureSegment{s.y1, depth - s.x1, s.y2, depth - s.x2}
+                   : PictureSegment{s.x1 - dx, s.y1 - dy, s.x2 - dx, s.y2 - dy};
+}
 
 class BirdsEyeVisibility : public shell_test::ShellTest {
  protected:
@@ -70,6 +96,96 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
     P.PlanLines(6, 1, i) = static_cast<int16_t>(topCm);
     P.PlanLines(7, 1, i) = static_cast<int16_t>(bottomCm);
   }
+  // The house described (its "# element" lines as the kinds they carry) and saved as a user
+  // saves it, floor 1 shown as the mode's start shows it: the plan loaded afresh.
+  void ShowSaved(const QString& text) {
+    QString error;
+    ASSERT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, text, P.Folders(1), &error))
+        << error.toStdString();
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
+    ChooseProject(text.section('\n', 0, 0).section(' ', 1, 1));
+    P.CurrentFloor = 1;
+    StartView();
+  }
+  // The house described into the plan tables and floor 1 shown from them as they stand, as the
+  // user drew it (the save's clean-up, which cuts walls where columns and other walls meet
+  // them, not run).
+  void ShowAsDrawn(const QString& text) {
+    // A copy: the description starts the program afresh, the plan's folder with it.
+    const QString folder = P.Folders(1);
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, text, folder, &error)) << error.toStdString();
+    P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
+    StartAuthored();
+  }
+
+  // The highest level of each model face standing in the vertical plane through the plan line
+  // from a to b (all four corners within 1 of it) and covering plan point p along it.
+  std::vector<int> FacesOver(int ax, int ay, int bx, int by, int px, int py) const {
+    const double length = std::hypot(bx - ax, by - ay);
+    const auto off = [&](double x, double y) {
+      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+    };
+    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
+    std::vector<int> out;
+    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
+      bool inPlane = true;
+      double lo = 1e9, hi = -1e9;
+      int top = 1 << 20;
+      for (int j = 1; j <= P.RoofTileLines(1, 1, f); ++j) {
+        const double x = P.RoofLines(f, 1, j), y = P.RoofLines(f, 3, j);
+        inPlane = inPlane && off(x, y) < 1;
+        lo = std::min(lo, along(x, y)), hi = std::max(hi, along(x, y));
+        top = std::min(top, int(P.RoofLines(f, 2, j)));
+      }
+      const double t = along(px, py);
+      if (inPlane && lo < t && t < hi) out.push_back(top);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  // The level edges of the model at `level` within 40 of the plan line from a to b, along it,
+  // as the stretch along it they cover, joined where they meet (within 1).
+  std::vector<std::pair<int, int>> LevelEdgesAlong(int ax, int ay, int bx, int by, int level) const {
+    const double length = std::hypot(bx - ax, by - ay);
+    const auto off = [&](double x, double y) {
+      return std::abs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+    };
+    const auto along = [&](double x, double y) { return ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length; };
+    std::vector<std::pair<double, double>> spans;
+    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
+      auto e = [&](int k) { return double(P.Entities2D(1, k, r)); };
+      if (e(2) != level || e(5) != level) continue;
+      if (off(e(1), e(3)) > 40 || off(e(4), e(6)) > 40) continue;
+      const double a = along(e(1), e(3)), b = along(e(4), e(6));
+      spans.push_back({std::min(a, b), std::max(a, b)});
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& [a, b] : spans) {
+      if (!joined.empty() && a <= joined.back().second + 1) {
+        joined.back().second = std::max(joined.back().second, int(std::lround(b)));
+        continue;
+      }
+      joined.push_back({int(std::lround(a)), int(std::lround(b))});
+    }
+    return joined;
+  }
+
+  // The plan points of the model's vertical edges from the floor line up to level `top` (the
+  // storey's top), sorted.
+  std::vector<std::array<int, 2>> StoreyHighVerticals(int top) const {
+    std::vector<std::array<int, 2>> out;
+    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
+      auto e = [&](int k) { return int(P.Entities2D(1, k, r)); };
+      if (e(1) == e(4) && e(3) == e(6) && std::min(e(2), e(5)) == top && std::max(e(2), e(5)) == 0)
+        out.push_back({e(1), e(3)});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
   bool OpenSample(int floor) {
     if (!ChooseSampleProject()) return false;
     P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);
