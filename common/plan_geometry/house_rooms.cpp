@@ -70,6 +70,7 @@ HouseRooms::HouseRooms(const PlanTables& T, int floor) : tables_(&T), floor_(flo
   const auto& R = T.PlanRooms;
   const int last = std::min<int>(T.PlanRoomCount(floor), R.UBound(3));
   counts_.assign(size_t(std::max(last, 0) + 1), false);
+  inBay_.assign(counts_.size(), false);
   const std::vector<PlanBox> bays = BayBoxes(T, floor);
   for (int r = 1; r <= last; ++r) {
     if (!IsRoomInsideHouse(R(5, floor, r))) continue;
@@ -82,6 +83,7 @@ HouseRooms::HouseRooms(const PlanTables& T, int floor) : tables_(&T), floor_(flo
                          [&](const auto& c) { return b.Holds(c.first, c.second); });
     });
     counts_[size_t(r)] = !inABay;
+    inBay_[size_t(r)] = inABay;
   }
 }
 

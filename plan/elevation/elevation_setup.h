@@ -58,8 +58,10 @@ class ElevationSetup {
 
   // The probe test of one element (kind = field 5 Mod 100): sets ProbeInside1 / 2.
   void FilterExteriorElement(int floor, int element, int kind);
-  // Sets ProbeInside1 / 2 for the probes that lie in a room of the house on the floor.
-  void FindRoomsAtProbes(int floor, double p1x, double p1y, double p2x, double p2y);
+  // Sets ProbeInside1 / 2 for the probes that lie in a room of the floor that counts beside an
+  // element of kind word `word` (common::HouseRooms::CountsBeside).
+  void FindRoomsAtProbes(int floor, int16_t word, double p1x, double p1y, double p2x,
+                         double p2y);
   // The rooms of the floor that count as the house's, judged once a set-up from the plan as it
   // stands at the first probe.
   const common::HouseRooms& HouseRoomsOf(int floor);
