@@ -108,7 +108,7 @@ bool WallAboveAlong(const PlanProgram& P, int16_t j) {
   const double ax = R(1, 1, j), ay = R(1, 2, j), bx = R(1, 4, j), by = R(1, 5, j);
   const double length = std::hypot(bx - ax, by - ay);
   if (length == 0) return false;
-  const int floors = std::min<int>(P.BuildingSettings(9), common::kFloors);
+  const int floors = std::min<int>(P.ExteriorModel.FloorTotal, common::kFloors);
   for (int f = common::Mod(R(1, 8, j), 10) + 1; f <= floors; ++f) {
     for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
       if (!HouseWallElement(P, f, e)) continue;
