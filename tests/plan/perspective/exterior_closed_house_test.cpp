@@ -572,12 +572,7 @@ class WallFacesTest : public ClosedHouseTest {
   }
   // The corner edges (attribute 101) at (x, y): their top and foot.
   std::vector<std::array<int, 2>> CornersAt(int x, int y) {
-    std::vector<std::array<int, 2>> out;
-    for (int s = 1; s < P.ViewSettings(1, 1); ++s)
-      if (P.PlanLines(7, 1, s) % 1000 == 101 && P.PlanLines(1, 1, s) == x &&
-          P.PlanLines(2, 1, s) == y)
-        out.push_back({P.PlanLines(3, 1, s), P.PlanLines(6, 1, s)});
-    return out;
+    return exterior_test::CornerEdgesAt(P, x, y);
   }
 };
 
