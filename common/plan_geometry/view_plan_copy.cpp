@@ -74,9 +74,18 @@ void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, int appendsPe
   T_.PlanElementCount(1, floor) = ToInt16(next);
   const int added = next - before;
   added_[size_t(floor)] += added;
-  const int last = std::max(aside_.elements.UBound(3) + added * (1 + appendsPerPiece), next);
+  const int last =
+      std::max(aside_.elements.UBound(3) + added_[size_t(floor)] + added * appendsPerPiece, next);
   if (last > E.UBound(3))
     E.ReDimPreserve(E.LBound(1), E.UBound(1), E.LBound(2), E.UBound(2), E.LBound(3), last);
+}
+
+void ViewPlanCopy::TakePartWallsAtJoints(int floor) {
+  VbArray<int16_t>& E = T_.PlanElements;
+  const int before = T_.PlanElementCount(1, floor);
+  const int next = common::TakePartWallsAtJoints(T_, E, floor, before);
+  T_.PlanElementCount(1, floor) = ToInt16(next);
+  added_[size_t(floor)] += next - before;
 }
 
 int16_t ViewPlanCopy::CountAsDrawn(int floor) const { return aside_.elementCount(1, floor); }
@@ -98,8 +107,9 @@ std::vector<ViewPlanCopy::Item> ViewPlanCopy::ItemsAsDrawn(int floor) const {
     int drawn = 0;
     for (int w = 1; p < piecesEnd && w < drawnCount && drawn == 0; ++w) {
       const int16_t wallWord = asDrawn(5, floor, w);
-      if (wallWord > 0 && wallWord % 100 == kWall && IsBayElement(wallWord) == IsBayElement(word) &&
-          LiesAlong(asDrawn, floor, w, E, p))
+      if (wallWord > 0 && wallWord % 100 == word % 100 &&
+          (word % 100 == kWall || IsPartWall(word)) &&
+          IsBayElement(wallWord) == IsBayElement(word) && LiesAlong(asDrawn, floor, w, E, p))
         drawn = w;
     }
     if (drawn > 0) following[size_t(drawn)].push_back(p);

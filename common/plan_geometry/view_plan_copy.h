@@ -51,6 +51,10 @@ class ViewPlanCopy {
   // item the pieces added `appendsPerPiece` more: a view that adds items of its own, at a wall's
   // ends, finds the room a plan as drawn would have given it.
   void TakeWallsInPieces(int floor, WallOpenings list, int appendsPerPiece = 0);
+  // Floor `floor`'s hanging and waist walls in the copy read from joint to joint
+  // (TakePartWallsAtJoints), and the floor's count set to the new one; the stretches past the
+  // floor's items count among what the pieces added.
+  void TakePartWallsAtJoints(int floor);
 
   // The floor's count as drawn (the loaded plan's), and the items the pieces added to it.
   int16_t CountAsDrawn(int floor) const;
@@ -58,8 +62,9 @@ class ViewPlanCopy {
 
   // An item of the copy and the item of the plan as drawn that it stands for: the same item for
   // every element the cut left as it was and for the piece that took a wall's place; for each
-  // further piece, the first wall drawn along it. 0 where no wall is drawn along a piece (a wall
-  // standing for openings drawn from one wall to the next) and for what the view added itself.
+  // further piece (or stretch of a hanging or waist wall), the first wall (or part wall of its
+  // kind) drawn along it. 0 where none is drawn along a piece (a wall standing for openings
+  // drawn from one wall to the next) and for what the view added itself.
   struct Item {
     int item = 0;
     int drawn = 0;

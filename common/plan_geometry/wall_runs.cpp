@@ -56,7 +56,9 @@ struct Axis {
     ux = (e.x2 - e.x1) / length, uy = (e.y2 - e.y1) / length;
   }
   double Along(double x, double y) const { return (x - ox) * ux + (y - oy) * uy; }
-  double Off(double x, double y) const { return std::fabs((y - oy) * ux - (x - ox) * uy); }
+  // Which side of the line, and how far off it.
+  double Across(double x, double y) const { return (y - oy) * ux - (x - ox) * uy; }
+  double Off(double x, double y) const { return std::fabs(Across(x, y)); }
   bool Parallel(const Element& e) const {
     const double length = e.Length();
     return length > 0 && std::fabs((e.y2 - e.y1) * ux - (e.x2 - e.x1) * uy) / length < kSameDirection;
@@ -98,6 +100,13 @@ int Find(std::vector<int>& parent, int i) {
 struct Stop {
   double t = 0;
   int16_t x = 0, y = 0;
+};
+
+// A hanging or waist wall from joint to joint: the pieces it was drawn in, in table order, and
+// its ends and joints along its line, in the direction of its first piece.
+struct PartWallBand {
+  std::vector<int> pieces;
+  std::vector<std::pair<int16_t, int16_t>> ends;
 };
 
 class FloorReader {
@@ -152,17 +161,111 @@ class FloorReader {
     return runs;
   }
 
+  // The floor's hanging and waist walls as bands: the pieces of one kind and the same fields
+  // that meet in one line end to end (or lie over each other), each band with its ends and the
+  // joints between them along the line of its first piece in the table, where something out of
+  // its line meets it: an element ending on it or crossing it, a column standing on it.
+  std::vector<PartWallBand> PartWallBands() {
+    std::vector<int> parts;  // places in elements_
+    for (int k = 0; k < static_cast<int>(elements_.size()); ++k)
+      if (IsPartWall(elements_[size_t(k)].word)) parts.push_back(k);
+    std::vector<int> parent(elements_.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (const int a : parts) {
+      bins_.Query(BoxOf(elements_[size_t(a)], kAlong), near_);
+      for (const int b : near_)
+        if (b > a && IsPartWall(elements_[size_t(b)].word) && OneBand(elements_[size_t(a)], elements_[size_t(b)]))
+          parent[size_t(Find(parent, b))] = Find(parent, a);
+    }
+    std::vector<std::vector<int>> groups(elements_.size());
+    for (const int k : parts) groups[size_t(Find(parent, k))].push_back(k);
+    std::vector<PartWallBand> bands;
+    for (const std::vector<int>& group : groups)
+      if (!group.empty()) bands.push_back(BandOf(group));
+    return bands;
+  }
+
  private:
+  bool SameFields(int a, int b) const {
+    for (int k = 5; k <= kPlanElementFields; ++k)
+      if (E_(k, floor_, a) != E_(k, floor_, b)) return false;
+    return true;
+  }
+
+  // Whether part walls a and b are pieces of one band.
+  bool OneBand(const Element& a, const Element& b) const {
+    if (!SameFields(a.index, b.index) || !InLineWith(a, b, kWallInLine)) return false;
+    const Axis axis(a);
+    const double t1 = axis.Along(b.x1, b.y1), t2 = axis.Along(b.x2, b.y2);
+    return std::max(t1, t2) > -kAlong && std::min(t1, t2) < a.Length() + kAlong;
+  }
+
+  // A band of the places `group` in elements_ (in their order), cut at its joints.
+  PartWallBand BandOf(const std::vector<int>& group) {
+    PartWallBand band;
+    for (const int k : group) band.pieces.push_back(elements_[size_t(k)].index);
+    const Element& first = elements_[size_t(group.front())];
+    const Axis axis(first);
+    const auto stopAt = [&](double x, double y) {
+      return Stop{axis.Along(x, y), static_cast<int16_t>(std::lround(x)), static_cast<int16_t>(std::lround(y))};
+    };
+    Stop lo = stopAt(first.x1, first.y1), hi = lo;
+    for (const int k : group) {
+      const Element& e = elements_[size_t(k)];
+      for (const Stop& s : {stopAt(e.x1, e.y1), stopAt(e.x2, e.y2)}) {
+        if (s.t < lo.t) lo = s;
+        if (s.t > hi.t) hi = s;
+      }
+    }
+    std::vector<Stop> joints;
+    const auto joint = [&](double x, double y) {
+      const Stop s = stopAt(x, y);
+      if (s.t > lo.t + kAlong && s.t < hi.t - kAlong) joints.push_back(s);
+    };
+    Element whole = first;
+    whole.x1 = lo.x, whole.y1 = lo.y, whole.x2 = hi.x, whole.y2 = hi.y;
+    bins_.Query(BoxOf(whole, kJointTouch), near_);
+    for (const int o : near_) {
+      if (std::find(group.begin(), group.end(), o) != group.end()) continue;
+      const Element& e = elements_[size_t(o)];
+      const double s1 = axis.Across(e.x1, e.y1), s2 = axis.Across(e.x2, e.y2);
+      if (e.point) {
+        if (std::fabs(s1) < kJointTouch) joint(e.x1, e.y1);
+        continue;
+      }
+      // One in the band's own direction continues it or lies beside it: it parts nothing.
+      if (axis.Parallel(e)) continue;
+      if (std::fabs(s1) < kJointTouch) joint(e.x1, e.y1);
+      if (std::fabs(s2) < kJointTouch) joint(e.x2, e.y2);
+      if ((s1 <= -kJointTouch && s2 >= kJointTouch) || (s1 >= kJointTouch && s2 <= -kJointTouch)) {
+        const double f = s1 / (s1 - s2);  // where it crosses the line
+        joint(e.x1 + f * (e.x2 - e.x1), e.y1 + f * (e.y2 - e.y1));
+      }
+    }
+    std::sort(joints.begin(), joints.end(), [](const Stop& a, const Stop& b) { return a.t < b.t; });
+    band.ends.push_back({lo.x, lo.y});
+    double last = lo.t;
+    for (const Stop& j : joints)
+      if (j.t - last >= kAlong) band.ends.push_back({j.x, j.y}), last = j.t;
+    band.ends.push_back({hi.x, hi.y});
+    return band;
+  }
+
   // Whether an element out of `line` meets the point (x, y) out of the line's direction: a
   // column standing there, or an element ending there or passing there at an angle.
   bool MetAt(const std::vector<int>& line, const Axis& axis, double x, double y) {
     bins_.Query({int(std::floor(x)) - 1, int(std::ceil(x)) + 1, int(std::floor(y)) - 1,
                  int(std::ceil(y)) + 1},
                 near_);
+    const bool walled =
+        std::any_of(line.begin(), line.end(), [&](int k) { return elements_[size_t(k)].wall; });
     for (const int o : near_) {
       if (std::find(line.begin(), line.end(), o) != line.end()) continue;
       const Element& e = elements_[size_t(o)];
       if (!LiesOnElement(x, y, e.x1, e.y1, e.x2, e.y2, kJointTouch)) continue;
+      // A hanging or waist wall stops short of the ceiling or the floor: a wall it meets from
+      // out of the wall's line stands on behind its end from floor to ceiling, unparted.
+      if (walled && IsPartWall(e.word)) continue;
       // An element in the line's own direction there (a bay's part in line, an opening lying
       // on the line beyond a gap) continues it or lies beside it: it parts nothing.
       if (e.point || !axis.Parallel(e)) return true;
@@ -404,6 +507,10 @@ int RewriteWalls(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
 
 }  // namespace
 
+bool IsPartWall(int16_t word) {
+  return word > 0 && !IsBayElement(word) && (word % 100 == kHangingWall || word % 100 == kWaistWall);
+}
+
 bool StandsInWallLine(int16_t kind) {
   return kind > 0 && (kind % 100 == kWall || IsWallOpeningKind(kind % 100, WallOpenings::kFittingsAndPartWalls));
 }
@@ -468,6 +575,47 @@ int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int c
       groups.push_back({own.walls, WallPieces(E, floor, own)});
     return groups;
   });
+}
+
+int TakePartWallsAtJoints(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
+  // Every stretch and where it goes, worked out before the table changes.
+  struct Placed {
+    int item;  // 0: after the floor's last item
+    int16_t x1, y1, x2, y2;
+    WallFields fields;
+  };
+  std::vector<Placed> placed;
+  std::vector<int> deleted;
+  FloorReader reader(T, E, floor, count);
+  for (const PartWallBand& band : reader.PartWallBands()) {
+    const size_t stretches = band.ends.size() - 1;
+    // A band whose stretches are its pieces as drawn stays as it is.
+    const auto drawnAs = [&](size_t s) {
+      const auto [ax, ay] = band.ends[s];
+      const auto [bx, by] = band.ends[s + 1];
+      return std::any_of(band.pieces.begin(), band.pieces.end(), [&](int p) {
+        const int16_t x1 = E(1, floor, p), y1 = E(2, floor, p), x2 = E(3, floor, p), y2 = E(4, floor, p);
+        return (x1 == ax && y1 == ay && x2 == bx && y2 == by) || (x1 == bx && y1 == by && x2 == ax && y2 == ay);
+      });
+    };
+    bool asDrawn = stretches == band.pieces.size();
+    for (size_t s = 0; asDrawn && s < stretches; ++s) asDrawn = drawnAs(s);
+    if (asDrawn) continue;
+    const WallFields fields = FieldsOf(E, floor, band.pieces.front());
+    for (size_t s = 0; s < stretches; ++s)
+      placed.push_back({s < band.pieces.size() ? band.pieces[s] : 0, band.ends[s].first,
+                        band.ends[s].second, band.ends[s + 1].first, band.ends[s + 1].second, fields});
+    for (size_t p = stretches; p < band.pieces.size(); ++p) deleted.push_back(band.pieces[p]);
+  }
+  int appended = 0;
+  for (const Placed& p : placed) appended += p.item == 0;
+  if (count - 1 + appended > E.UBound(3))
+    E.ReDimPreserve(1, kPlanElementFields, 1, kFloors, E.LBound(3), count - 1 + appended);
+  int next = count;
+  for (const Placed& p : placed)
+    PlaceWall(E, floor, p.item > 0 ? p.item : next++, {p.x1, p.y1, p.x2, p.y2, 0}, p.fields);
+  for (const int item : deleted) E(5, floor, item) = 0;
+  return next;
 }
 
 int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,

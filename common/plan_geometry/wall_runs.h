@@ -12,14 +12,17 @@
 // Here a floor's walls and everything standing in their lines are gathered into runs: each
 // straight line of walls and in-line elements between its joints, where anything out of the
 // line meets it (a corner, a T, a column). A joint that nothing else meets is only how the wall
-// was clicked, and does not end a run. Each run lists what stands in it as an opening by the
-// list a view takes (`WallOpenings`). A view then takes its walls either in pieces up to each
-// opening or whole, carried over its openings: the same walls for every form.
+// was clicked, and does not end a run; nor does a hanging or waist wall meeting a wall from out
+// of its line, for the wall stands on behind the part wall's end from floor to ceiling. Each
+// run lists what stands in it as an opening by the list a view takes (`WallOpenings`). A view
+// then takes its walls either in pieces up to each opening or whole, carried over its openings:
+// the same walls for every form.
 //
 // Coordinates are stored tenths of a canvas unit; tables are the plan's (field, floor, item).
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -93,6 +96,25 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 // while walls meeting end to end in it are one wall clicked in pieces, taken as one.
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list);
+
+// Whether field 5 `word` is a hanging or waist wall of the house's own (a bay's waist wall is the
+// bay's).
+bool IsPartWall(int16_t word);
+
+// Rewrites floor `floor`'s hanging and waist walls in E as the stretches of their lines between
+// joints. A part wall is drawn as a band: in one stroke over a hall opening onto two rooms, in
+// pieces up to where a partition meets it, or in pieces meeting where nothing else does; a view
+// taking each stroke as drawn sees another house for each (the band across the partition's T
+// reaches past the room beside it, two pieces meeting in the open show a joint that is only how
+// they were clicked). Pieces of one kind and the same fields lying in one line end to end (or
+// over each other) make one band, cut where something out of its line meets it: an element
+// ending on it or crossing it (a wall at a T, a part wall, a fitting), a column standing on it.
+// Each stretch keeps the band's fields, in the direction of its first piece in the table; the
+// stretches take the places of the band's pieces in table order, those left over follow the
+// floor's last item, and the pieces left over are deleted (kind 0). A band whose stretches are
+// its pieces as drawn stays as it is, and so does every other element. Returns the new count;
+// E grows where the stretches need room. T and E as for FloorWallRuns.
+int TakePartWallsAtJoints(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
 
 // The same, each run carrying a wall taken as one wall from end to end, carried over its
 // openings.

@@ -49,6 +49,11 @@ void PlanPointToFace(const DevelopmentBuild& B, int16_t& x, int16_t& y);
 bool IsThreePointRoom(const PlanProgram& P, int r);
 // The side of three-point room r that face FaceNo shows, in face coordinates.
 void ThreePointSide(PlanProgram& P, int r, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
+// Room codes whose sides decide nothing about what a face shows: none, a porch, a veranda, a
+// room stored as a four-point outline.
+bool RoomDecidesNothing(int16_t code);
+// The side of room r of the current floor that face FaceNo shows, in face coordinates.
+void RoomSideOfFace(PlanProgram& P, int r, int16_t& sx1, int16_t& sy1, int16_t& sx2, int16_t& sy2);
 // Records element i (its ends in Element…) as a wall piece of the face.
 void AppendFaceWall(PlanProgram& P, int i);
 // CeilingZ of a module: the ceiling line 2400 mm above the floor line, 20 tenths lower.
@@ -67,6 +72,10 @@ void BuildWallPanels(PlanProgram& P);
 void DrawFaceElement(PlanProgram& P);
 // Stage 2 of DrawFaceElement, entered from the bay-window pass too.
 void DrawFaceElementStage2(PlanProgram& P);
+// The section of hanging or waist wall ElementIndex, seen edge-on where its end meets the face's
+// wall at depth `depth`: its two sides a half wall either side of ElementX1 and its underside,
+// or its top with the line under it, and the panel between them.
+void DrawPartWallSection(PlanProgram& P, int16_t depth);
 // A door or window of the plan in a face: its opening, then its frame and leaves, its
 // registered shape or its composite shape (fitting_openings.h).
 void DrawFitting(PlanProgram& P);

@@ -86,6 +86,26 @@ void Trim(PlanProgram& P, bool& left, bool& right) {
   }
 }
 
+// A face none of whose lines ends on the floor or ceiling line shows a side of the room with no
+// wall on it (a room drawn without walls, or open on that side with nothing at its corners): it
+// takes the side of the room it shows as its extent, a half wall past each end as the columns at
+// a walled side's corners give it, so that it lies on the sheet as wide as the side, whatever
+// stands beyond the room and however that was drawn. Answers whether the room gave one.
+bool OpenSideExtent(PlanProgram& P) {
+  DevelopmentBuild& B = P.Development;
+  if (RoomDecidesNothing(P.PlanRooms(5, P.CurrentFloor, 1))) return false;
+  int16_t sx1, sy1, sx2, sy2;
+  // The side is a segment, whatever element the face's start left its kind for.
+  const int16_t kind = B.ElementKindNo;
+  B.ElementKindNo = 0;
+  RoomSideOfFace(P, 1, sx1, sy1, sx2, sy2);
+  B.ElementKindNo = kind;
+  if (Diff16(sx2, sx1) < 1) return false;
+  B.FaceLeftX = common::ToInt16(sx1 - B.HalfWall);
+  B.FaceRightX = common::ToInt16(sx2 + B.HalfWall);
+  return true;
+}
+
 }  // namespace
 
 void FinishFace(PlanProgram& P) {
@@ -99,7 +119,7 @@ void AssembleFace(PlanProgram& P) {
   B.EntityIndex = 1;
   B.FaceLeftX = 30000;
   B.FaceRightX = -30000;
-  const bool walled = Transfer(P);
+  const bool walled = Transfer(P) || OpenSideExtent(P);
 
   B.FaceLeftX = common::ToInt16(B.FaceLeftX + 2 * B.HalfWall);
   B.FaceRightX = common::ToInt16(B.FaceRightX - 2 * B.HalfWall);

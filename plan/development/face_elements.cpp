@@ -17,6 +17,11 @@ namespace {
 constexpr int16_t kColumnEdge = 101;
 constexpr int16_t kWallEdge = 102;
 constexpr int16_t kHangingDepth = 450;
+// The top of every waist wall, 1100 mm's worth of 1000 at 480 tenths the half module above the
+// floor line, whatever the module.
+const int16_t kWaistTop = common::CInt(4230 - 1100.0 / 1000 * 480);
+// The line a waist wall's top carries under it.
+constexpr int16_t kWaistCap = 20;
 
 bool IsBayCode(int16_t code) { return (code / 100) % 10 == 3; }
 
@@ -69,9 +74,9 @@ void HangingWall(DevelopmentBuild& B) {
 
 void WaistWall(DevelopmentBuild& B) {
   if (IsBayCode(B.ElementCode)) return;
-  const int16_t w = common::CInt(4230 - 1100.0 / 1000 * 480);
+  const int16_t w = kWaistTop;
   Horizontal(B, B.WorkX1, B.WorkX2, w, kWallEdge);
-  Horizontal(B, B.WorkX1, B.WorkX2, w + 20, kWallEdge);
+  Horizontal(B, B.WorkX1, B.WorkX2, w + kWaistCap, kWallEdge);
   Horizontal(B, B.WorkX1, B.WorkX2, kFloorLine, kWallEdge);
   Vertical(B, B.WorkX1, w, kFloorLine, kWallEdge);
   Vertical(B, B.WorkX2, w, kFloorLine, kWallEdge);
@@ -103,6 +108,29 @@ void DrawFaceElement(PlanProgram& P) {
   const bool pointKind = (k >= 12 && k <= 17) || k == 3 || k == 9 || k == 10;
   if (!pointKind && B.ElementX1 == B.ElementX2) return;
   DrawFaceElementStage2(P);
+}
+
+void DrawPartWallSection(PlanProgram& P, int16_t depth) {
+  DevelopmentBuild& B = P.Development;
+  const bool hanging = P.PlanElements(5, P.CurrentFloor, B.ElementIndex) % 100 == common::kHangingWall;
+  const int t = B.HalfWall, x = B.ElementX1;
+  // A hanging wall hangs from the ceiling line down to its underside, a waist wall stands from
+  // its top down to the floor line: the wall behind shows above or below it, so no column edge
+  // runs from the ceiling to the floor there.
+  const int top = hanging ? B.CeilingZ : kWaistTop;
+  const int bottom = hanging ? B.CeilingZ + kHangingDepth : kFloorLine;
+  B.SegKind = kWallEdge;
+  B.SegY1 = B.SegY2 = depth;
+  AddVerticalLine(B, x - t, top, bottom);
+  AddVerticalLine(B, x + t, top, bottom);
+  if (hanging) {
+    AddHorizontalLine(B, x - t, x + t, bottom);
+  } else {
+    AddHorizontalLine(B, x - t, x + t, top);
+    AddHorizontalLine(B, x - t, x + t, top + kWaistCap);
+  }
+  AppendPanel(B, {double(x - t), double(depth), double(top)}, {double(x + t), double(depth), double(top)},
+              {double(x + t), double(depth), double(bottom)}, {double(x - t), double(depth), double(bottom)});
 }
 
 void DrawFaceElementStage2(PlanProgram& P) {

@@ -2,7 +2,9 @@
 // the panels of the walls and the floor.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/tool_state.h"
 #include "plan/development/development_view_build.h"
 #include "plan/development/face_panels.h"
@@ -16,28 +18,6 @@ constexpr int kWallRows = 100;
 // Field 8 of a room from this up marks a three-point room.
 constexpr int16_t kThreePointRoomMark = 1000;
 
-// Room codes the room test passes over: porch and veranda.
-bool RoomDecidesNothing(int16_t code) {
-  return code == 0 || code == 6 || code == 18 || std::abs(code) > 100;
-}
-
-// The side of room r the face shows, in face coordinates.
-void RoomSide(PlanProgram& P, int r, int16_t& sx1, int16_t& sy1, int16_t& sx2, int16_t& sy2) {
-  const int f = P.CurrentFloor;
-  if (IsThreePointRoom(P, r)) {
-    ThreePointSide(P, r, sx1, sy1, sx2, sy2);
-    return;
-  }
-  const int16_t X1 = P.PlanRooms(1, f, r), Y1 = P.PlanRooms(2, f, r);
-  const int16_t X2 = P.PlanRooms(3, f, r), Y2 = P.PlanRooms(4, f, r);
-  switch (P.Development.FaceNo) {
-    case 1: sx1 = X1, sy1 = Y1, sx2 = X2, sy2 = Y1; break;
-    case 2: sx1 = X2, sy1 = Y1, sx2 = X2, sy2 = Y2; break;
-    case 3: sx1 = X1, sy1 = Y2, sx2 = X2, sy2 = Y2; break;
-    default: sx1 = X1, sy1 = Y1, sx2 = X1, sy2 = Y2; break;
-  }
-  PlanToFace(P.Development, sx1, sy1, sx2, sy2);
-}
 
 // True when a room's side puts the element (its extent ex1..ey2) behind it.
 bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t ey2) {
@@ -46,7 +26,7 @@ bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t 
     const int16_t c = P.PlanRooms(5, f, r);
     if (!RoomDecidesNothing(c)) {
       int16_t sx1, sy1, sx2, sy2;
-      RoomSide(P, r, sx1, sy1, sx2, sy2);
+      RoomSideOfFace(P, r, sx1, sy1, sx2, sy2);
       const bool overlaps = (sx1 + 4 < ex1 && ex1 < sx2 - 4) || (ex1 <= sx1 + 4 && ex2 > sx1 + 4);
       // Wholly past an end of the side, what lies deeper than the side's line stands behind
       // the one looking at the side from the room: the corners of a recess or a closet beside
@@ -64,7 +44,51 @@ bool BehindARoom(PlanProgram& P, int16_t ex1, int16_t ey1, int16_t ex2, int16_t 
   }
 }
 
+// Where a hanging or waist wall seen edge-on (at x, its ends at depths y1 and y2) meets a room's
+// side with one of its ends, strictly between the side's ends: that end's depth. A part wall
+// standing on at a T shows its section there, wherever its body lies.
+std::optional<int16_t> PartWallEndOnASide(PlanProgram& P, int16_t x, int16_t y1, int16_t y2) {
+  const int f = P.CurrentFloor;
+  for (int r = 1;; ++r) {
+    if (!RoomDecidesNothing(P.PlanRooms(5, f, r))) {
+      int16_t sx1, sy1, sx2, sy2;
+      RoomSideOfFace(P, r, sx1, sy1, sx2, sy2);
+      if (std::abs(Diff16(sx2, sx1)) >= 1 && sx1 + 4 < x && x < sx2 - 4) {
+        const double sd = sy1 + static_cast<double>(Diff16(sy2, sy1)) / Diff16(sx2, sx1) * Diff16(x, sx1);
+        for (const int16_t y : {y1, y2})
+          if (std::fabs(y - sd) <= 4) return y;
+      }
+    }
+    if (r >= P.PlanRoomCount(f) - 1) return std::nullopt;
+  }
+}
+
+bool IsPartWallSeenEdgeOn(const DevelopmentBuild& B, int16_t code) {
+  return common::IsPartWall(code) && B.ElementX1 == B.ElementX2;
+}
+
 }  // namespace
+
+bool RoomDecidesNothing(int16_t code) {
+  return code == 0 || code == 6 || code == 18 || std::abs(code) > 100;
+}
+
+void RoomSideOfFace(PlanProgram& P, int r, int16_t& sx1, int16_t& sy1, int16_t& sx2, int16_t& sy2) {
+  const int f = P.CurrentFloor;
+  if (IsThreePointRoom(P, r)) {
+    ThreePointSide(P, r, sx1, sy1, sx2, sy2);
+    return;
+  }
+  const int16_t X1 = P.PlanRooms(1, f, r), Y1 = P.PlanRooms(2, f, r);
+  const int16_t X2 = P.PlanRooms(3, f, r), Y2 = P.PlanRooms(4, f, r);
+  switch (P.Development.FaceNo) {
+    case 1: sx1 = X1, sy1 = Y1, sx2 = X2, sy2 = Y1; break;
+    case 2: sx1 = X2, sy1 = Y1, sx2 = X2, sy2 = Y2; break;
+    case 3: sx1 = X1, sy1 = Y2, sx2 = X2, sy2 = Y2; break;
+    default: sx1 = X1, sy1 = Y1, sx2 = X1, sy2 = Y2; break;
+  }
+  PlanToFace(P.Development, sx1, sy1, sx2, sy2);
+}
 
 int16_t CeilingLevel(int moduleMm) {
   return common::CInt((423 - 2400.0 / moduleMm * 96) * 10 + 20);
@@ -158,7 +182,13 @@ void StartFace(PlanProgram& P) {
       PlanToFace(B, x1, y1, x2, y2);
       B.ElementX1 = x1, B.ElementY1 = y1, B.ElementX2 = x2, B.ElementY2 = y2;
       B.ElementKindNo = 0;
-      if (!BehindARoom(P, x1, y1, x2, y2)) {
+      const int16_t code = P.PlanElements(5, f, i);
+      const std::optional<int16_t> section =
+          IsPartWallSeenEdgeOn(B, code) ? PartWallEndOnASide(P, x1, y1, y2) : std::nullopt;
+      if (section) {
+        B.ElementIndex = static_cast<int16_t>(i);
+        DrawPartWallSection(P, *section);
+      } else if (!BehindARoom(P, x1, y1, x2, y2)) {
         const int16_t kind = P.PlanElements(5, f, i) % 100;
         if (kind != 8 && kind <= 18) AppendFaceWall(P, i);
         B.ElementIndex = static_cast<int16_t>(i);

@@ -20,14 +20,17 @@ RoomBox RoomBoxOf(const PlanProgram& P, int k);
 // The first pickable room of the current floor whose box holds (x, y), or 0. Porches, stairs,
 // verandas and bay-window rooms are never picked.
 int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
-// The floor's walls taken in pieces up to each door, window, hanging and waist wall (a bay's
-// walls up to the bay's own fittings, the house wall open across the bay's mouth), however they
-// were drawn, in the pick's copy of the plan (P.Development.PlanCopy; a caller without one
-// works on tables of its own, which become the copy); then the four passes over the box's sides
-// (top, right, bottom, left) that delete what sticks out past a side or lies behind a wall,
-// fitting, hanging or waist wall on it (side_pruning.cpp). A wall beyond the box is judged as the whole run of walls and openings it
-// stands in; a wall on a side that runs on past a corner goes, but its stretch along the room
-// still hides what lies behind that side.
+// The floor's hanging and waist walls read from joint to joint and its walls taken in pieces up
+// to each door, window, hanging and waist wall (a bay's walls up to the bay's own fittings, the
+// house wall open across the bay's mouth), however they were drawn, in the pick's copy of the
+// plan (P.Development.PlanCopy; a caller without one works on tables of its own, which become
+// the copy); then the four passes over
+// the box's sides (top, right, bottom, left) that delete what sticks out past a side, then what
+// lies behind a wall, fitting, hanging or waist wall on it, whatever order the elements are
+// listed in (side_pruning.cpp). A wall beyond the box is judged as the whole run of walls and
+// openings it stands in; a wall on a side that runs on past a corner goes, but its stretch along
+// the room still hides what lies behind that side. A wall left beyond an open side, its end in
+// the line of a side across it, stays only where the room's wall runs on to that end.
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box);
 // Closes the gaps of the deleted elements and appends a column at every free wall end: where a
 // wall ends, not where a door or window standing in its line carries it on. The copy has the

@@ -3,6 +3,7 @@
 // right, bottom, left), each deleting what reaches past that side and what lies behind it.
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -88,15 +89,19 @@ struct SidePruning {
   const RoomBox& box;
   std::vector<Span> drawn;
   std::vector<int16_t> code;
+  std::vector<int16_t> codeAsDrawn;  // kept when the element is deleted
   std::vector<std::optional<Span>> wholeLine;
   std::vector<Span> dropped;
 
   int16_t Kind(int i) const { return static_cast<int16_t>(code[static_cast<size_t>(i)] % 100); }
+  const Span& Judged(int i) const;
   void Delete(int i);
   void WholeRunsBeyond();
   void StretchAlongASide(int i, const Span& e);
   bool HiddenBehindSide(int side, int i, const Span& e) const;
   void Pass(int side);
+  bool LineStands(bool upright, int16_t at, int16_t from, int16_t to) const;
+  void KeepWallsBeyondTheRoomReaches();
 };
 
 SidePruning::SidePruning(PlanProgram& program, const RoomBox& b) : P(program), box(b) {
@@ -109,7 +114,14 @@ SidePruning::SidePruning(PlanProgram& program, const RoomBox& b) : P(program), b
     code[i] = P.PlanElements(5, f, static_cast<int>(i));
     drawn[i] = Normalised(P, static_cast<int>(i));
   }
+  codeAsDrawn = code;
   WholeRunsBeyond();
+}
+
+// A wall beyond the box is judged as the whole run it stands in.
+const Span& SidePruning::Judged(int i) const {
+  const std::optional<Span>& line = wholeLine[static_cast<size_t>(i)];
+  return line ? *line : drawn[static_cast<size_t>(i)];
 }
 
 // Deleting sets all nine fields at once: the element is neither visited nor a hider after it.
@@ -171,34 +183,109 @@ bool SidePruning::HiddenBehindSide(int side, int i, const Span& e) const {
                      [&](const Span& h) { return Hides(side, h, box, mx, my); });
 }
 
+// What reaches past the side goes first; then what lies behind the side, each element judged
+// against the hiders as they then stand, all at once. So no element hides another or not by
+// being listed before or after it: a far wall clicked either way, or module by module, whose
+// piece lay behind a stub reaching past the side was deleted only when the stub came later in
+// the table.
 void SidePruning::Pass(int side) {
+  const int n = static_cast<int>(drawn.size());
+  for (int i = 1; i < n; ++i) {
+    if (Kind(i) == 0 || !SticksOut(side, Judged(i), box)) continue;
+    StretchAlongASide(i, Judged(i));
+    Delete(i);
+  }
+  std::vector<int> hidden;
+  for (int i = 1; i < n; ++i)
+    if (Kind(i) != 0 && HiddenBehindSide(side, i, Judged(i))) hidden.push_back(i);
+  for (const int i : hidden) Delete(i);
+}
+
+// Whether the walls, fittings and part walls as drawn stand along the line x = at (upright) or
+// y = at from `from` to `to` without a gap.
+bool SidePruning::LineStands(bool upright, int16_t at, int16_t from, int16_t to) const {
+  if (from > to) std::swap(from, to);
+  std::vector<std::pair<int16_t, int16_t>> cover;
+  for (size_t j = 1; j < drawn.size(); ++j) {
+    const Span& s = drawn[j];
+    if (!common::StandsInWallLine(codeAsDrawn[j])) continue;
+    if (upright ? s.x1 == at && s.x2 == at : s.y1 == at && s.y2 == at)
+      cover.push_back(upright ? std::pair{s.y1, s.y2} : std::pair{s.x1, s.x2});
+  }
+  std::sort(cover.begin(), cover.end());
+  int16_t reach = from;
+  for (const auto& [a, b] : cover) {
+    if (a > reach) break;
+    reach = std::max(reach, b);
+  }
+  return reach >= to;
+}
+
+// Beyond an open side of the room, a wall the passes leave shows in the faces only through the
+// columns at its ends, and only where an end stands in the line of a side across the open one,
+// stretching that side's face out to it. It does so where the room's wall runs on to that end, as
+// the west wall of a 和室 runs on into its 床の間 to the recess's back; a wall across the far side
+// of the next room, with nothing standing in the line between, is no part of the room's faces.
+// A wall reached at one such end and not at the other stands there as the column the end gets.
+// (The passes have deleted every wall beyond a side that runs across it: what is left there runs
+// along the side, or slants.)
+void SidePruning::KeepWallsBeyondTheRoomReaches() {
+  const int f = P.CurrentFloor;
   for (int i = 1; i < static_cast<int>(drawn.size()); ++i) {
-    if (Kind(i) == 0) continue;
-    const std::optional<Span>& line = wholeLine[static_cast<size_t>(i)];
-    const Span& e = line ? *line : drawn[static_cast<size_t>(i)];
-    if (SticksOut(side, e, box)) {
-      StretchAlongASide(i, e);
-      Delete(i);
-    } else if (HiddenBehindSide(side, i, e)) {
-      Delete(i);
+    if (Kind(i) == 0 || !IsPlainWall(code[static_cast<size_t>(i)])) continue;
+    const Span& e = drawn[static_cast<size_t>(i)];
+    // A slanting wall beyond the side (a corner cut across from the room's corner to the line
+    // of the side across) closes the open part of the room: the room's faces look onto it.
+    if (e.x1 != e.x2 && e.y1 != e.y2) continue;
+    const bool above = e.y2 < box.ymin, below = e.y1 > box.ymax;
+    const bool left = e.x2 < box.xmin, right = e.x1 > box.xmax;
+    if (!above && !below && !left && !right) continue;
+    int inLine = 0;
+    std::vector<std::pair<int16_t, int16_t>> reached;
+    for (const int end : {1, 3}) {
+      const int16_t x = P.PlanElements(end, f, i), y = P.PlanElements(end + 1, f, i);
+      bool stands = false, runsOn = false;
+      if ((above || below) && (x == box.xmin || x == box.xmax)) {
+        stands = true;
+        runsOn = LineStands(true, x, y, above ? box.ymin : box.ymax);
+      } else if ((left || right) && (y == box.ymin || y == box.ymax)) {
+        stands = true;
+        runsOn = LineStands(false, y, x, left ? box.xmin : box.xmax);
+      }
+      inLine += stands;
+      if (runsOn) reached.push_back({x, y});
     }
+    if (inLine == 0 || static_cast<int>(reached.size()) == inLine) continue;
+    if (reached.empty()) {
+      Delete(i);
+      continue;
+    }
+    for (int k = 1; k <= kPrunedFields; ++k) P.PlanElements(k, f, i) = 0;
+    P.PlanElements(1, f, i) = reached[0].first;
+    P.PlanElements(2, f, i) = reached[0].second;
+    P.PlanElements(5, f, i) = common::kColumn;
+    code[static_cast<size_t>(i)] = common::kColumn;
   }
 }
 
 }  // namespace
 
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
+  // A hanging or waist wall is read from joint to joint, however it was drawn (in one stroke
+  // across a partition's T, in pieces meeting there or in the open).
   // However the walls were drawn (whole under their openings, in pieces up to them, module by
-  // module), the floor is read as its walls in pieces up to each opening, in the pick's copy of
-  // the plan, with the room a plan as drawn has for two end columns a wall. A caller without a
-  // pick's copy works on tables of its own: they become the copy.
+  // module), the floor is read as its walls in pieces up to each opening. Both in the pick's copy
+  // of the plan, with the room a plan as drawn has for two end columns a wall. A caller without
+  // a pick's copy works on tables of its own: they become the copy.
   std::optional<common::ViewPlanCopy> own;
   common::ViewPlanCopy* copy = P.Development.PlanCopy;
   if (copy == nullptr) copy = &own.emplace(P);
+  copy->TakePartWallsAtJoints(P.CurrentFloor);
   copy->TakeWallsInPieces(P.CurrentFloor, kFaceOpenings, kEndColumnsPerWall);
   if (own) own->Release();
   SidePruning pruning(P, box);
   for (int side = 1; side <= 4; ++side) pruning.Pass(side);
+  pruning.KeepWallsBeyondTheRoomReaches();
 }
 
 }  // namespace plan

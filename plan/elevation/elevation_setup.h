@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 
+#include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 
@@ -58,7 +60,13 @@ class ElevationSetup {
 
   // The probe test of one element (kind = field 5 Mod 100): sets ProbeInside1 / 2.
   void FilterExteriorElement(int floor, int element, int kind);
-  void FindRoomsAtProbes(int floor, double p1x, double p1y, double p2x, double p2y);
+  // Sets ProbeInside1 / 2 for the probes that lie in a room of the floor that counts beside an
+  // element of kind word `word` (common::HouseRooms::CountsBeside).
+  void FindRoomsAtProbes(int floor, int16_t word, double p1x, double p1y, double p2x,
+                         double p2y);
+  // The rooms of the floor that count as the house's, judged once a set-up from the plan as it
+  // stands at the first probe.
+  const common::HouseRooms& HouseRoomsOf(int floor);
   bool ProbeInTriangleRoom(int floor, int room, double px, double py) const;
   void StoreRoomEdgeElement(int floor, float x1, float y1, float x2, float y2, int16_t kind);
 
@@ -95,6 +103,7 @@ class ElevationSetup {
   int16_t FirstTileRow = 1;
   int16_t ProbeInside1 = 0;
   int16_t ProbeInside2 = 0;
+  std::map<int, common::HouseRooms> FloorHouseRooms;
   // The copy of the plan the walls are taken in pieces in, from that step on.
   std::optional<common::ViewPlanCopy> PlanCopy;
 

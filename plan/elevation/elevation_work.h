@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/house_rooms.h"
 #include "common/vb/vb_array.h"
 
 namespace plan {
@@ -181,6 +183,10 @@ class ElevationGenerator {
   mutable std::vector<RoomSpan> RoomSpans;
   bool RoomSpansKept = false;  // only while the wall pass runs: the rooms stay as they are
   RoomSpan RoomSpanOf(int r) const;
+  // The rooms of floor FloorIndex that count as the house's: judged once a floor while the wall
+  // pass runs, afresh at every call otherwise.
+  const common::HouseRooms& HouseRoomsOfFloor() const;
+  mutable std::optional<common::HouseRooms> FloorHouseRooms;
   void StoreFrontWall(int16_t kindWord);
 
   // Wall surfaces under the roof.

@@ -16,7 +16,6 @@ constexpr double kWallGroundLevel = 6150;
 // How far a wall may lie from a room's front edge and still count as on it.
 constexpr double kRoomEdgeTolerance = 4;
 constexpr int kFrontWallRows = 100;
-constexpr int16_t kRoomFourPointForm = 100;
 constexpr int16_t kThreePointRoom = 1000;
 
 struct FaceEnd {
@@ -67,10 +66,7 @@ ElevationGenerator::RoomSpan ElevationGenerator::RoomSpanOf(int r) const {
   const int f = FloorIndex;
   const auto& R = P.PlanRooms;
   RoomSpan span;
-  const int16_t code = R(5, f, r);
-  if (code == 0 || code == kRoomPorch || code == kRoomVeranda ||
-      std::abs(code) > kRoomFourPointForm)
-    return span;
+  if (!HouseRoomsOfFloor().Counts(r)) return span;
   FaceEnd left{}, right{};
   if (R(8, f, r) >= kThreePointRoom) {
     int16_t ax = R(1, f, r), ad = R(2, f, r), bx = R(3, f, r), bd = R(4, f, r);
@@ -97,6 +93,11 @@ ElevationGenerator::RoomSpan ElevationGenerator::RoomSpanOf(int r) const {
   span.x1 = left.x, span.d1 = left.d, span.x2 = right.x, span.d2 = right.d;
   span.counts = std::abs(span.x2 - span.x1) >= 1;
   return span;
+}
+
+const common::HouseRooms& ElevationGenerator::HouseRoomsOfFloor() const {
+  if (!RoomSpansKept || !FloorHouseRooms) FloorHouseRooms.emplace(P, FloorIndex);
+  return *FloorHouseRooms;
 }
 
 bool ElevationGenerator::BehindARoom() const {
@@ -160,6 +161,7 @@ void ElevationGenerator::BuildWalls() {
     FrontWallCount = 1;
     EdgePointCount = 1;
     RoomSpans.clear();
+    FloorHouseRooms.reset();
     RoomSpansKept = true;
     struct Release {
       bool& kept;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -179,6 +181,19 @@ void BuildTopBoard(PlanProgram& P, Chain& c) {
   SetOpeningHeights(P);
   const double H = W.OpeningTopZ;
   const int n = c.Lines();
+  // The chain runs round the bay from whichever end of its waist wall it could grow from, which
+  // hangs on how the bay's walls were clicked; the board's faces and edges (each edge's band
+  // slants along it) are laid one way round: the way of a positive shoelace sum.
+  auto& C = W.BayOutlineCorners;
+  int64_t twiceArea = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int m = k == n ? 1 : k + 1;
+    twiceArea += int64_t{C(1, k)} * C(2, m) - int64_t{C(1, m)} * C(2, k);
+  }
+  if (twiceArea < 0) {
+    for (int k = 2, m = n; k < m; ++k, --m)
+      for (int field = 1; field <= C.UBound(1); ++field) std::swap(C(field, k), C(field, m));
+  }
   // The top polygon takes its face before its edges; corners on a straight run are left out,
   // and a polygon of more corners than a face holds is left out whole.
   int16_t keep[kTableRows + 1];

@@ -67,10 +67,10 @@ void FreeStandingColumn(PlanProgram& P) {
 void WaistWall(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   const int16_t keptTop = CInt(W.WallTopZ);
-  if (common::IntDiv(W.KindCode, 100) % 10 == 3) {
-    RecordFoundationLine(P);
-    return;
-  }
+  // A waist wall stands on the foundation as the walls beside it do, a bay's across its mouth
+  // and a counter's in an outer wall alike: the foundation band runs on under it.
+  RecordFoundationLine(P);
+  if (common::IntDiv(W.KindCode, 100) % 10 == 3) return;
   // 1.1 half-modules above the floor level.
   const double zw = W.FloorLevelZ - 528;
   W.SegmentKind = kSegBand;

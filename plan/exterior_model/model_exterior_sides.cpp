@@ -1,6 +1,6 @@
-// Which side of each plan element faces outside: elements with rooms on both sides and columns
-// beside a room leave the model, but for an opening standing over a lower roof that meets its
-// wall; axis-parallel walls and fittings record their free side.
+// Which side of each plan element faces outside: elements with rooms of the house on both sides
+// and columns beside one leave the model, but for an opening standing over a lower roof that
+// meets its wall; axis-parallel walls and fittings record their free side.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/house_rooms.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
@@ -26,13 +27,14 @@ int SlidingMark(const PlanProgram& P, int floor, int e) {
   return common::IntDiv(P.PlanElements(6, floor, e), 10000);
 }
 
-// Sets a and b to 1 for the probe points that lie in a counting room of the floor.
-void TestProbes(const PlanProgram& P, int floor, double ax, double ay, double bx, double by,
-                int& a, int& b) {
+// Sets a and b to 1 for the probe points that lie in a room of the floor that counts beside an
+// element of kind word `word` (HouseRooms::CountsBeside).
+void TestProbes(const PlanProgram& P, const common::HouseRooms& rooms, int16_t word, int floor,
+                double ax, double ay, double bx, double by, int& a, int& b) {
   const auto& R = P.PlanRooms;
   const int last = P.PlanRoomCount(floor);
   for (int r = 1; r <= last && r <= R.UBound(3); ++r) {
-    if (!common::IsRoomInsideHouse(R(5, floor, r))) continue;
+    if (!rooms.CountsBeside(r, word)) continue;
     if (R(8, floor, r) < 10000) {
       auto inside = [&](double px, double py) {
         return !(R(1, floor, r) > px || R(3, floor, r) < px) && R(2, floor, r) <= py &&
@@ -48,26 +50,29 @@ void TestProbes(const PlanProgram& P, int floor, double ax, double ay, double bx
   }
 }
 
-void ProbeSides(const PlanProgram& P, int floor, int e, int kind, int& a, int& b) {
+void ProbeSides(const PlanProgram& P, const common::HouseRooms& rooms, int floor, int e,
+                int kind, int& a, int& b) {
   const auto& E = P.PlanElements;
   const double x1 = E(1, floor, e), y1 = E(2, floor, e), x2 = E(3, floor, e),
                y2 = E(4, floor, e);
+  const int16_t word = E(5, floor, e);
   a = b = 0;
   if (common::IsColumnKind(kind)) {
-    TestProbes(P, floor, x1 - kProbe, y1, x1 + kProbe, y1, a, b);
-    if (a == 0 && b == 0) TestProbes(P, floor, x1, y1 + kProbe, x1, y1 - kProbe, a, b);
+    TestProbes(P, rooms, word, floor, x1 - kProbe, y1, x1 + kProbe, y1, a, b);
+    if (a == 0 && b == 0)
+      TestProbes(P, rooms, word, floor, x1, y1 + kProbe, x1, y1 - kProbe, a, b);
     if (a == 1 || b == 1) a = b = 1;
     return;
   }
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   if (std::abs(x1 - x2) < 30) {
-    TestProbes(P, floor, mx - kProbe, my, mx + kProbe, my, a, b);
+    TestProbes(P, rooms, word, floor, mx - kProbe, my, mx + kProbe, my, a, b);
   } else if (std::abs(y1 - y2) < 30) {
-    TestProbes(P, floor, mx, my + kProbe, mx, my - kProbe, a, b);
+    TestProbes(P, rooms, word, floor, mx, my + kProbe, mx, my - kProbe, a, b);
   } else {
     const double m = (y2 - y1) / (x2 - x1);
     const double d = std::sqrt(kProbe * kProbe / (m * m + 1));
-    TestProbes(P, floor, mx - m * d, my + d, mx + m * d, my - d, a, b);
+    TestProbes(P, rooms, word, floor, mx - m * d, my + d, mx + m * d, my - d, a, b);
   }
 }
 
@@ -211,13 +216,14 @@ void ExteriorSides(PlanProgram& P) {
   for (int floor = 1; floor <= floors; ++floor) {
     LeaveOutInnerShojis(P, floor);
     TidyMarkedSlidingDoors(P, floor);
+    const common::HouseRooms rooms(P, floor);
     // The next free row is looked at too; it is empty.
     const int last = P.PlanElementCount(1, floor);
     for (int j = 1; j <= last && j <= E.UBound(3); ++j) {
       if (E(5, floor, j) == 0) continue;
       const int kind = E(5, floor, j) % 100;
       int a = 0, b = 0;
-      ProbeSides(P, floor, j, kind, a, b);
+      ProbeSides(P, rooms, floor, j, kind, a, b);
       if (a == 1 && b == 1) {
         if (!KeepAboveLowerRoof(P, floor, j)) E(5, floor, j) = 0;
         continue;

@@ -34,11 +34,13 @@ ModelPoint Rounded(ModelPoint p) { return {double(CInt(p.x)), double(CInt(p.y)),
 
 // Whether the line met at the verge's higher end is the roof's own edge there: a level top
 // line that no other roof face shares (a shed's high edge), under which the roof overhangs the
-// wall as it does along the eaves. A ridge two faces share, a wall the roof abuts, or a step
-// of the roof (whose wall stands on the line itself, the roof not overhanging it) is not.
+// wall as it does along the eaves. A ridge two faces share, a wall the roof abuts (an upper
+// floor's wall standing along the line, though the roof plan kept the line a ridge where no room
+// was drawn up there), or a step of the roof (whose wall stands on the line itself, the roof not
+// overhanging it) is not.
 bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
   return met.kind == common::kRidge && !SharedWithAnotherFace(P, met.index) &&
-         !StepsWithAnotherFace(P, met.index);
+         !StepsWithAnotherFace(P, met.index) && !WallAboveAlong(P, met.index);
 }
 
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the
@@ -82,7 +84,7 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
   // The soffit, from the board back to the wall line, raised by the rise over the overhang.
   const int16_t Rv = OverhangRise(P2o, P1o, L.H);
   PlanPoint I1 = Plan(P1o), I2 = Plan(P2o);
-  OffsetEdgeIntoFace(W, I1, I2, L.face, L.Ho);
+  OffsetEdgeIntoFace(W, I1, I2, L.face, CInt(VergeWallDistance(P, L)));
   double I1z = P1o.z, I2z = P2o.z;
   bool hipMet = false;
   ModelPoint hipFar{};

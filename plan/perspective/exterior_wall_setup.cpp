@@ -26,6 +26,8 @@ constexpr int kFloorPieceRows = 400;
 constexpr int kTouch = 30;
 // Tenths the corner edge's top stays under the roof (the wall's: kWallTopUnderRoof).
 constexpr int kCornerUnderRoof = 25;
+// The attribute of a wall-corner edge among the model's segments.
+constexpr int16_t kCornerEdgeAttribute = 101;
 // A roof further than one module from the floor's top is not this floor's roof.
 constexpr int kOneModule = 960;
 
@@ -54,6 +56,34 @@ bool WallReachesRoof(const PlanProgram& P, const RoofQueryPoint& q, double top, 
 int16_t EndTop(const PlanProgram& P, const RoofQueryPoint& q, double top, int floor) {
   if (!WallReachesRoof(P, q, top, floor)) return CInt(top);
   return CInt(q.result + kWallTopUnderRoof);
+}
+
+// The roof over the top of a corner edge of floor `floor` at plan point (x, y), `fallback` the
+// height taken for a roof polygon standing upright: the lowest roof polygon of that floor or
+// above over the point. A lower floor's roof whose outline only passes through the corner (a
+// lean-to whose top edge runs along the upper floor's wall) covers none of the floor's walls,
+// and the corner runs on past it up to the floor's own roof. Any roof over the point where no
+// polygon of the floor or above is.
+RoofQueryPoint RoofOverCorner(const PlanProgram& P, const ExteriorViewWork& W, int roofLimit,
+                              int16_t x, int16_t y, double fallback, int floor) {
+  RoofQueryPoint q{x, y, fallback};
+  if (floor > 1) {
+    for (int i = 1; i <= roofLimit - 1; ++i) {
+      const int roofFloor = RoofFloor(P, i);
+      if ((roofFloor != 0 && roofFloor < floor) || !RoofPolygonOver(W, i, x, y)) continue;
+      const double height = W.PolygonBounds(3, i) == 0
+                                ? fallback
+                                : double(RoofPlaneHeight(W, i, float(x), float(y)));
+      ++q.hits;
+      if (q.result < height) {
+        q.result = height;
+        q.face = i;
+      }
+    }
+    if (q.hits > 0) return q;
+  }
+  RoofHeightAtPoints(W, roofLimit, 1, &q);
+  return q;
 }
 
 // The floor whose walls' top a corner edge starts at; 0 for none.
@@ -187,6 +217,53 @@ struct TopRule {
   std::function<double(int source, double x, double y)> height;
 };
 
+// Where roof polygons' edges cross the plan line from a to b, kBesideEdge or more from its
+// ends: along the line, 0 at end a and 1 at end b, in order, none within a tenth of the one
+// before it.
+std::vector<double> RoofEdgesAcross(const ExteriorViewWork& W, int roofLimit, double ax,
+                                    double ay, double bx, double by) {
+  const double length = std::hypot(bx - ax, by - ay);
+  std::vector<double> cuts;
+  if (length <= 2 * kBesideEdge) return cuts;
+  for (int i = 1; i <= roofLimit - 1; ++i) {
+    const int corners = W.EntityCount2D(1, i);
+    for (int e = 1; e <= corners; ++e) {
+      const double px = W.Entities2D(1, i, e), py = W.Entities2D(2, i, e);
+      const double qx = W.Entities2D(1, i, e + 1), qy = W.Entities2D(2, i, e + 1);
+      const double det = (bx - ax) * (qy - py) - (by - ay) * (qx - px);
+      if (det == 0) continue;
+      const double u = ((px - ax) * (qy - py) - (py - ay) * (qx - px)) / det;
+      const double v = ((px - ax) * (by - ay) - (py - ay) * (bx - ax)) / det;
+      if (v < 0 || v > 1) continue;
+      if (u * length > kBesideEdge && (1 - u) * length > kBesideEdge) cuts.push_back(u);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<double> out;
+  for (size_t c = 0; c < cuts.size(); ++c)
+    if (c == 0 || (cuts[c] - cuts[c - 1]) * length >= 1) out.push_back(cuts[c]);
+  return out;
+}
+
+// The top of a face on the plan line from a to b where a roof polygon's edge crosses it at u
+// (along the line, 0 at a): the source of the top and its height there on either side.
+struct TopAcross {
+  int16_t x, y;
+  int source1, source2;  // before and after the crossing, toward a and toward b
+  int16_t z1, z2;
+};
+TopAcross TopAcrossAt(double ax, double ay, double bx, double by, double u, const TopRule& rule) {
+  const double step = kBesideEdge / std::hypot(bx - ax, by - ay);
+  auto at = [&](double w) {
+    return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)};
+  };
+  const auto here = at(u), before = at(u - step), after = at(u + step);
+  const int s1 = rule.source(before[0], before[1]);
+  const int s2 = rule.source(after[0], after[1]);
+  return {CInt(here[0]), CInt(here[1]), s1, s2, CInt(rule.height(s1, here[0], here[1])),
+          CInt(rule.height(s2, here[0], here[1]))};
+}
+
 // The top of a face standing on the plan line from end a to end b (their z the tops there),
 // closed up to the roof over it all along: where a roof polygon's edge crosses the line the
 // roof over it may bend (a ridge over a gable wall) or change (the floor above ends and a lower
@@ -194,41 +271,12 @@ struct TopRule {
 // Where the roof runs straight from end to end the top is the straight line between the ends.
 std::vector<TopCorner> TopAlong(const ExteriorViewWork& W, int roofLimit, TopCorner a,
                                 TopCorner b, const TopRule& rule) {
-  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
-  const double length = std::hypot(bx - ax, by - ay);
   std::vector<TopCorner> out;  // from end a to end b
   out.push_back(a);
-  std::vector<double> cuts;  // along the line, 0 at end a and 1 at end b
-  if (length > 2 * kBesideEdge) {
-    for (int i = 1; i <= roofLimit - 1; ++i) {
-      const int corners = W.EntityCount2D(1, i);
-      for (int e = 1; e <= corners; ++e) {
-        const double px = W.Entities2D(1, i, e), py = W.Entities2D(2, i, e);
-        const double qx = W.Entities2D(1, i, e + 1), qy = W.Entities2D(2, i, e + 1);
-        const double det = (bx - ax) * (qy - py) - (by - ay) * (qx - px);
-        if (det == 0) continue;
-        const double u = ((px - ax) * (qy - py) - (py - ay) * (qx - px)) / det;
-        const double v = ((px - ax) * (by - ay) - (py - ay) * (bx - ax)) / det;
-        if (v < 0 || v > 1) continue;
-        if (u * length > kBesideEdge && (1 - u) * length > kBesideEdge) cuts.push_back(u);
-      }
-    }
-  }
-  std::sort(cuts.begin(), cuts.end());
-  for (size_t c = 0; c < cuts.size(); ++c) {
-    if (c > 0 && (cuts[c] - cuts[c - 1]) * length < 1) continue;
-    const double u = cuts[c], step = kBesideEdge / length;
-    auto at = [&](double w) {
-      return std::array<double, 2>{ax + w * (bx - ax), ay + w * (by - ay)};
-    };
-    const auto here = at(u), before = at(u - step), after = at(u + step);
-    const int s1 = rule.source(before[0], before[1]);
-    const int s2 = rule.source(after[0], after[1]);
-    const int16_t x = CInt(here[0]), y = CInt(here[1]);
-    const int16_t z1 = CInt(rule.height(s1, here[0], here[1]));
-    const int16_t z2 = CInt(rule.height(s2, here[0], here[1]));
-    out.push_back({x, y, z1});
-    if (std::abs(z1 - z2) > 1) out.push_back({x, y, z2});
+  for (const double u : RoofEdgesAcross(W, roofLimit, a.x, a.y, b.x, b.y)) {
+    const TopAcross t = TopAcrossAt(a.x, a.y, b.x, b.y, u, rule);
+    out.push_back({t.x, t.y, t.z1});
+    if (std::abs(t.z1 - t.z2) > 1) out.push_back({t.x, t.y, t.z2});
   }
   out.push_back(b);
   // Corners on the straight line between their neighbours add nothing.
@@ -375,10 +423,94 @@ void CloseAboveHouseAbutments(PlanProgram& P, ExteriorViewWork& W) {
   }
 }
 
+// An upright edge the view adds to the model's segments: at plan point (x, y) from height
+// value `top` down to `foot`.
+struct UprightEdge {
+  int16_t x, y, top, foot;
+};
+
+// The lines the floor's wall pieces (rows 1..n of S, field 5 not 0) stand along: pieces in line
+// touching end to end joined, whatever their tops, each as its two ends.
+std::vector<std::array<int16_t, 4>> PieceLines(const common::VbArray<int16_t>& S, int n) {
+  std::vector<std::array<int16_t, 4>> lines;
+  for (int k = 1; k <= n; ++k)
+    if (S(5, k) != 0 && (S(1, k) != S(3, k) || S(2, k) != S(4, k)))
+      lines.push_back({S(1, k), S(2, k), S(3, k), S(4, k)});
+  // Whether c lies on the line through a, within the touch.
+  auto onLine = [](const std::array<int16_t, 4>& a, int cx, int cy) {
+    const double dx = a[2] - a[0], dy = a[3] - a[1];
+    return std::fabs((cx - a[0]) * dy - (cy - a[1]) * dx) / std::hypot(dx, dy) < kTouch;
+  };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t k = 0; k < lines.size() && !joined; ++k) {
+      for (size_t j = 0; j < lines.size() && !joined; ++j) {
+        if (j == k) continue;
+        auto& a = lines[k];
+        const auto& b = lines[j];
+        if (!onLine(a, b[0], b[1]) || !onLine(a, b[2], b[3])) continue;
+        if (!Touch(a[0], a[1], b[0], b[1]) && !Touch(a[0], a[1], b[2], b[3]) &&
+            !Touch(a[2], a[3], b[0], b[1]) && !Touch(a[2], a[3], b[2], b[3]))
+          continue;
+        common::TakeOverInLine(a[0], a[1], a[2], a[3], b[0], b[1], b[2], b[3]);
+        lines.erase(lines.begin() + long(j));
+        joined = true;
+      }
+    }
+  }
+  return lines;
+}
+
+// Whether roof polygon i lies over the wall line from a to b on both sides of it at u (along
+// it, 0 at a), toward a (`before`) or toward b: it covers the wall there, not only meets it with
+// its edge along the wall's line (a bay's or a porch's roof against the house's wall).
+bool RoofOverBothSides(const ExteriorViewWork& W, int i, double ax, double ay, double bx,
+                       double by, double u, bool before) {
+  const double length = std::hypot(bx - ax, by - ay);
+  const double w = u + (before ? -1 : 1) * kBesideEdge / length;
+  const double x = ax + w * (bx - ax), y = ay + w * (by - ay);
+  const double nx = -(by - ay) / length * kBesideEdge, ny = (bx - ax) / length * kBesideEdge;
+  return RoofPolygonOver(W, i, CInt(x + nx), CInt(y + ny)) &&
+         RoofPolygonOver(W, i, CInt(x - nx), CInt(y - ny));
+}
+
+// Where the top of the floor's outer walls steps from one roof over them to another along a
+// line of its pieces, the house under the higher roof rises on above the lower one (a wing's
+// roof under the main roof along the main block's gable wall, a lean-to beside another
+// lean-to's top edge), and its outside turns there: an edge from the lower roof up under the
+// higher. Where the top on either side is the floor's own (the floor above stands on the wall
+// there), the wall runs on flat into the wall above, whose own corner stands where it turns;
+// where a lower roof only meets the wall from outside (a bay's or a porch's roof whose top edge
+// runs along it), the wall runs on flat above it, the house closed over the roof in its plane.
+void TopSteps(const PlanProgram& P, const ExteriorViewWork& W, int f,
+              const common::VbArray<int16_t>& S, int n, std::vector<UprightEdge>& out) {
+  const double top = FloorHeight(P, f + 1);
+  const int roofLimit = P.ViewSettings(1, 5);
+  const TopRule rule{
+      [&](double x, double y) { return TopSourceAt(P, W, roofLimit, f, top, x, y); },
+      [&](int source, double x, double y) { return TopFrom(W, source, top, x, y); }};
+  for (const auto& line : PieceLines(S, n)) {
+    const double ax = line[0], ay = line[1], bx = line[2], by = line[3];
+    for (const double u : RoofEdgesAcross(W, roofLimit, ax, ay, bx, by)) {
+      const TopAcross t = TopAcrossAt(ax, ay, bx, by, u, rule);
+      if (t.source1 == 0 || t.source2 == 0 || t.source1 == t.source2 ||
+          std::abs(t.z1 - t.z2) <= kTouch ||
+          !RoofOverBothSides(W, t.source1, ax, ay, bx, by, u, true) ||
+          !RoofOverBothSides(W, t.source2, ax, ay, bx, by, u, false))
+        continue;
+      const int higher = t.z1 < t.z2 ? t.source1 : t.source2;
+      const int lower = t.z1 < t.z2 ? t.source2 : t.source1;
+      out.push_back({t.x, t.y, CInt(RoofPlaneHeight(W, higher, t.x, t.y) + kCornerUnderRoof),
+                     CInt(RoofPlaneHeight(W, lower, t.x, t.y))});
+    }
+  }
+}
+
 }  // namespace
 
 void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
   const int roofLimit = P.ViewSettings(1, 5);
+  std::vector<UprightEdge> steps;
   for (int f = 1; f <= P.BuildingSettings(9); ++f) {
     common::VbArray<int16_t> segments;
     const int n = P.PlanRoomCount(f);
@@ -386,20 +518,29 @@ void ExteriorWallSetup(PlanProgram& P, ExteriorViewWork& W) {
     for (int k = 1; k <= n; ++k)
       for (int field = 1; field <= 5; ++field) segments(field, k) = P.PlanRooms(field, f, k);
     BuildFloorWallFaces(P, W, f, segments, n);
+    TopSteps(P, W, f, segments, n, steps);
   }
   CloseAboveHouseAbutments(P, W);
   for (int i = 1; i <= P.ViewSettings(1, 1) - 1; ++i) {
-    if (common::Mod(P.PlanLines(7, 1, i), 1000) != 101) continue;
+    if (common::Mod(P.PlanLines(7, 1, i), 1000) != kCornerEdgeAttribute) continue;
     const int16_t x = P.PlanLines(1, 1, i), y = P.PlanLines(2, 1, i), z1 = P.PlanLines(3, 1, i);
-    RoofQueryPoint q{x, y, double(z1)};
-    RoofHeightAtPoints(W, roofLimit, 1, &q);
-    if (WallReachesRoof(P, q, z1, CornerFloor(P, z1)))
+    const int floor = CornerFloor(P, z1);
+    const RoofQueryPoint q = RoofOverCorner(P, W, roofLimit, x, y, double(z1), floor);
+    if (WallReachesRoof(P, q, z1, floor))
       P.PlanLines(3, 1, i) = CInt(q.result + kCornerUnderRoof);
     // Below a lower roof that meets the corner the walls on either side run on as one flat
     // wall (or lie under that roof): the edge ends on the roof.
     const double across =
         RoofAcrossCorner(W, roofLimit, x, y, P.PlanLines(3, 1, i), P.PlanLines(6, 1, i));
     if (!std::isnan(across)) P.PlanLines(6, 1, i) = CInt(across);
+  }
+  // The walls' tops' steps join the corner edges, while the segment list has room.
+  for (const UprightEdge& e : steps) {
+    const int n = P.ViewSettings(1, 1);
+    if (n > P.PlanLines.UBound(3)) break;
+    const int16_t row[7] = {e.x, e.y, e.top, e.x, e.y, e.foot, kCornerEdgeAttribute};
+    for (int field = 1; field <= 7; ++field) P.PlanLines(field, 1, n) = row[field - 1];
+    P.ViewSettings(1, 1) = static_cast<int16_t>(n + 1);
   }
 }
 

@@ -192,6 +192,11 @@ TEST(WallRuns, ARunEndsWhereSomethingOutOfItsLineMeetsItAndNowhereElse) {
       {"a wall crossing at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(960, -480, 960, 480)}, 2},
       {"a door turning away at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Door(960, 0, 960, 480)}, 2},
       {"a wall in line lying over the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(480, 0, 1440, 0)}, 1},
+      // A hanging or waist wall stops short of the ceiling or the floor: the wall it meets from out
+      // of its line stands on behind its end, from floor to ceiling.
+      {"a 垂壁 at a T at the joint", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Element(kHangingWall, 960, 0, 960, 960)}, 1},
+      {"a 腰壁 crossing at the joint", {Wall(960, 0, 0, 0), Wall(960, 0, 1920, 0), Element(kWaistWall, 960, 480, 960, -480)}, 1},
+      {"a 垂壁 at a T with a wall beyond", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Element(kHangingWall, 960, 0, 960, 960), Wall(960, 0, 960, -960)}, 2},
       {"a T into a wall drawn whole: the save cuts the wall there", {Wall(0, 0, 1920, 0), Wall(960, 0, 960, 960)}, 1},
       {"a gap of a tenth", {Wall(0, 0, 960, 0), Wall(961, 0, 1920, 0)}, 2},
       {"a bend of two tenths", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 2)}, 2},
@@ -576,6 +581,127 @@ TEST(WallRuns, ABaysWallsBorrowTheNearestHeightsAlongTheBayInEveryListing) {
   EXPECT_EQ(BayHeightLender(none.T.PlanElements, kFloor, all, 1, 40, hasHeights(none)), 0);
   // Only the view's own bay elements are looked through: the chain broken at the sash's row.
   EXPECT_EQ(BayHeightLender(nearest.T.PlanElements, kFloor, {1, 4, 5, 6}, 1, 40, hasHeights(nearest)), 0);
+}
+
+// The line of a 垂壁 drawn from one wall to the other ends at them: it stands for a wall there,
+// open under its whole length, though no part wall parts the walls it meets.
+TEST(WallRuns, AHangingWallFromWallToWallEndsAtTheWallsItMeets) {
+  const std::vector<WallRun> runs =
+      Plan({Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(0, 960, 1920, 960),
+            Element(kHangingWall, 960, 0, 960, 960)})
+          .Runs(WallOpenings::kFittingsAndPartWalls);
+  EXPECT_EQ(std::count_if(runs.begin(), runs.end(), [](const WallRun& r) { return r.y1 == 0 && r.y2 == 0; }), 1);
+  const auto across = std::find_if(runs.begin(), runs.end(), [](const WallRun& r) { return r.x1 == 960 && r.x2 == 960; });
+  ASSERT_NE(across, runs.end());
+  EXPECT_TRUE(across->jointAtStart && across->jointAtEnd);
+  EXPECT_TRUE(WallPieces(Plan({}).T.PlanElements, kFloor, *across).empty());
+}
+
+// The part walls left in the table after TakePartWallsAtJoints, unordered, with their words.
+std::multiset<std::tuple<Segment, int16_t>> PartWallsAtJoints(std::vector<Item> items) {
+  Plan plan(items);
+  const int count = TakePartWallsAtJoints(plan.T, plan.T.PlanElements, kFloor, plan.Count());
+  std::multiset<std::tuple<Segment, int16_t>> out;
+  for (int i = 1; i < count; ++i) {
+    const auto e = [&](int f) { return plan.T.PlanElements(f, kFloor, i); };
+    if (e(5) > 0 && (e(5) % 100 == kHangingWall || e(5) % 100 == kWaistWall))
+      out.insert({Unordered(e(1), e(2), e(3), e(4)), e(5)});
+  }
+  return out;
+}
+
+// A band of a hanging or waist wall along y 960 over a hall, from the west wall (x 0) to the east
+// one (x 2880), a partition meeting it at a T at x 1920. However the band is drawn, in one stroke
+// across the T, up to the T from either end, or with a joint where nothing meets it, listed in
+// any order and turned a quarter: the band from the west wall to the T and from the T to the east
+// wall. Whatever else out of its line meets it parts it the same way: a column standing on it, a
+// wall crossing it, a door or another part wall ending on it. A wall lying along it, a piece of
+// other heights or another kind, and a bay's waist wall part nothing and are not joined to it.
+TEST(PartWalls, ABandIsOneElementFromJointToJointHoweverItWasDrawn) {
+  const std::vector<Item> house{Wall(0, 0, 0, 1920), Wall(2880, 0, 2880, 1920), Wall(1920, 960, 1920, 1920)};
+  for (const int kind : {kHangingWall, kWaistWall}) {
+    const auto band = [&](int x1, int x2) { return Element(kind, x1, 960, x2, 960); };
+    const std::multiset<std::tuple<Segment, int16_t>> atTheT{
+        {Unordered(0, 960, 1920, 960), int16_t(kind)}, {Unordered(1920, 960, 2880, 960), int16_t(kind)}};
+    const std::vector<std::vector<Item>> forms = {
+        {band(0, 2880)},
+        {band(2880, 0)},
+        {band(0, 1920), band(2880, 1920)},
+        {band(960, 0), band(960, 1920), band(1920, 2880)},
+        {band(0, 1440), band(960, 2880)},  // overlapping
+    };
+    for (const auto& form : forms) {
+      std::vector<Item> items = house;
+      items.insert(items.end(), form.begin(), form.end());
+      for (auto listing : Listings(items)) {
+        std::reverse(listing.begin(), listing.end());
+        EXPECT_EQ(PartWallsAtJoints(listing), atTheT) << kind << ", " << form.size() << " strokes";
+        for (Item& it : listing) it = Turned(it);
+        std::multiset<std::tuple<Segment, int16_t>> turned;
+        for (const auto& [s, word] : atTheT) turned.insert({Turned(s), word});
+        EXPECT_EQ(PartWallsAtJoints(listing), turned) << kind << ", " << form.size() << " strokes, turned";
+      }
+    }
+    struct Case {
+      const char* what;
+      std::vector<Item> items;
+      std::multiset<std::tuple<Segment, int16_t>> bands;
+    } cases[] = {
+        {"a column on it", {band(0, 1920), Column(960, 960)},
+         {{Unordered(0, 960, 960, 960), int16_t(kind)}, {Unordered(960, 960, 1920, 960), int16_t(kind)}}},
+        {"a wall crossing it", {band(0, 1920), Wall(960, 0, 960, 1920)},
+         {{Unordered(0, 960, 960, 960), int16_t(kind)}, {Unordered(960, 960, 1920, 960), int16_t(kind)}}},
+        {"a door ending on it", {band(0, 1920), Door(960, 960, 960, 1440)},
+         {{Unordered(0, 960, 960, 960), int16_t(kind)}, {Unordered(960, 960, 1920, 960), int16_t(kind)}}},
+        {"another part wall ending on it", {band(0, 1920), Element(kWaistWall + kHangingWall - kind, 960, 960, 960, 0)},
+         {{Unordered(0, 960, 960, 960), int16_t(kind)}, {Unordered(960, 960, 1920, 960), int16_t(kind)},
+          {Unordered(960, 960, 960, 0), int16_t(kWaistWall + kHangingWall - kind)}}},
+        {"a wall along it", {band(0, 1920), Wall(0, 960, 960, 960)}, {{Unordered(0, 960, 1920, 960), int16_t(kind)}}},
+        {"a piece of other heights", {band(0, 960), Element(kind, 960, 960, 1920, 960, 0, 900, 2000)},
+         {{Unordered(0, 960, 960, 960), int16_t(kind)}, {Unordered(960, 960, 1920, 960), int16_t(kind)}}},
+        {"a piece of the other kind", {band(0, 960), Element(kWaistWall + kHangingWall - kind, 960, 960, 1920, 960)},
+         {{Unordered(0, 960, 960, 960), int16_t(kind)},
+          {Unordered(960, 960, 1920, 960), int16_t(kWaistWall + kHangingWall - kind)}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PartWallsAtJoints(c.items), c.bands) << kind << ", " << c.what;
+  }
+  // A bay's waist wall is the bay's, as drawn.
+  EXPECT_EQ(PartWallsAtJoints({Element(318, 0, 960, 1920, 960), Wall(960, 960, 960, 1920)}),
+            (std::multiset<std::tuple<Segment, int16_t>>{{Unordered(0, 960, 1920, 960), 318}}));
+}
+
+// The stretches take the places of the band's pieces in table order, one left over follows the
+// floor's last item and a piece left over is deleted; every other element stays as it was, and
+// a band standing in its pieces as drawn is not rewritten.
+TEST(PartWalls, TheStretchesTakeThePiecesPlacesAndEveryOtherElementStays) {
+  const auto at = [](const Plan& plan, int i) {
+    const auto e = [&](int f) { return plan.T.PlanElements(f, kFloor, i); };
+    return std::tuple{e(1), e(2), e(3), e(4), e(5), e(7)};
+  };
+  using P = std::tuple<int16_t, int16_t, int16_t, int16_t, int16_t, int16_t>;
+  // One stroke across two T's: three stretches, the first in its place, two after the last item.
+  Plan across({Wall(960, 960, 960, 1920), Element(kWaistWall, 0, 960, 2880, 960, 0, 900, 0),
+               Wall(1920, 960, 1920, 1920)});
+  EXPECT_EQ(TakePartWallsAtJoints(across.T, across.T.PlanElements, kFloor, across.Count()), 6);
+  EXPECT_EQ(at(across, 1), (P{960, 960, 960, 1920, kWall, 0}));
+  EXPECT_EQ(at(across, 2), (P{0, 960, 960, 960, kWaistWall, 900}));
+  EXPECT_EQ(at(across, 3), (P{1920, 960, 1920, 1920, kWall, 0}));
+  EXPECT_EQ(at(across, 4), (P{960, 960, 1920, 960, kWaistWall, 900}));
+  EXPECT_EQ(at(across, 5), (P{1920, 960, 2880, 960, kWaistWall, 900}));
+  // Three pieces meeting where nothing else does: one band in the first piece's place, in its
+  // direction, the other two deleted.
+  Plan pieces({Element(kHangingWall, 960, 0, 0, 0), Column(2880, 960), Element(kHangingWall, 960, 0, 1920, 0),
+               Element(kHangingWall, 2880, 0, 1920, 0)});
+  EXPECT_EQ(TakePartWallsAtJoints(pieces.T, pieces.T.PlanElements, kFloor, pieces.Count()), 5);
+  EXPECT_EQ(at(pieces, 1), (P{2880, 0, 0, 0, kHangingWall, 0}));
+  EXPECT_EQ(at(pieces, 2), (P{2880, 960, 2880, 960, kColumn, 0}));
+  EXPECT_EQ(std::get<4>(at(pieces, 3)), 0);
+  EXPECT_EQ(std::get<4>(at(pieces, 4)), 0);
+  // Two pieces meeting at a T: as drawn, untouched.
+  Plan asDrawn({Element(kHangingWall, 1920, 0, 0, 0), Element(kHangingWall, 1920, 0, 2880, 0), Wall(1920, 0, 1920, 960)});
+  EXPECT_EQ(TakePartWallsAtJoints(asDrawn.T, asDrawn.T.PlanElements, kFloor, asDrawn.Count()), 4);
+  EXPECT_EQ(at(asDrawn, 1), (P{1920, 0, 0, 0, kHangingWall, 0}));
+  EXPECT_EQ(at(asDrawn, 2), (P{1920, 0, 2880, 0, kHangingWall, 0}));
 }
 
 }  // namespace

@@ -222,19 +222,16 @@ TEST_F(DevelopmentViews, ARoomOverAWholeFloorNearTheTablesLimitGivesItsFaces) {
 // room (3000, 6000)-(6000, 9000) stands against the south wall with its other three sides
 // open: the pick drops every house wall as reaching past the room's box, and so does a room
 // drawn without any wall. No face then has a line ending on the floor or ceiling line, and each
-// is its outline alone, on the starting extent less a wall thickness each side: L = 30000 + 56,
-// R = -30000 - 56, the sides at L and R from the ceiling line (2984) to the floor line (4230),
-// the floor and ceiling lines from L to R, the band 23 above the ceiling from L + 23 to R - 23
-// and its two ends. The ends right of 0 are mirrored to R - (x - L) = -x, the others kept, and
-// all move by 5600 - (L + R) / 2 = 5600: -30056 comes to -24456 and -30079 to -24479. The
-// faces are offered for editing, saved and read back as built.
+// takes the room's side it shows as its extent, as a walled side's corner columns give it: 3000
+// between the corners less a half wall (28) at each end, 4128 .. 7072 centred on 5600, its
+// outline alone: the sides from the ceiling line (2984) to the floor line (4230), the floor and
+// ceiling lines and the band 23 above the ceiling, 23 in from each side, with its two ends;
+// mirrored, the left side comes first at the right. The faces are offered for editing, saved
+// and read back as built.
 class OpenSides : public DevelopmentViews {
  protected:
   void PickSaveAndReadBack() {
-    const std::vector<ralvik_test::Item> open = {
-        {-24456, 2984, -24456, 4230, 1}, {-24456, 2984, -24456, 4230, 1}, {-24456, 4230, -24456, 4230, 1},
-        {-24456, 2984, -24456, 2984, 1}, {-24479, 2961, -24479, 2961, 1}, {-24479, 2961, -24479, 2984, 1},
-        {-24479, 2961, -24479, 2984, 1}};
+    const std::vector<ralvik_test::Item> open = ralvik_test::RoomFace(4, 3000);
     ralvik_test::AddRoom(P, 1, 3, 3000, 6000, 6000, 9000);
     WaitForPick();
     ui.Answer(MsgResult::Yes, kQuestion, kTitle);

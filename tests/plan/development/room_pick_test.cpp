@@ -2,6 +2,8 @@
 // of the floor's plan, and the columns that close the free wall ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "plan/development/room_pick.h"
 #include "tests/plan/development/room_fixture.h"
 
@@ -30,6 +32,15 @@ class RoomPick : public ralvik_test::BoxRoomTest {
     P.PlanElementCount(1, 1) = 1;
     P.PlanRooms.Fill(0);
     P.PlanRoomCount(1) = 1;
+  }
+
+  // Floor 1 cleared and the walls of the room 2000..5000 x 3000..6000 on its west, south and
+  // east sides, its top side open; the room itself is for the test to add.
+  void WallsOfARoomOpenAtTheTop() {
+    ClearFloor();
+    AddWall(P, 1, 2000, 3000, 2000, 6000);
+    AddWall(P, 1, 2000, 6000, 5000, 6000);
+    AddWall(P, 1, 5000, 6000, 5000, 3000);
   }
 
   void Prune() {
@@ -203,6 +214,84 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
       if (e[0] != 3 && e[2] > 6000) left.push_back({e[0], e[1], e[2]});
     EXPECT_EQ(left, c.left) << c.name;
   }
+}
+
+// Beyond the open top side of a room (2000..5000 x 3000..6000, walls on its other three sides) a
+// wall across the far side of the next room (y 1000, 2000..5000), its ends in the lines of the
+// room's west and east walls: the room's faces reach out to it only where the room's wall runs on
+// to it. With nothing standing between it goes, and no column stands beyond the room; the east
+// wall run on up to it leaves the column at its east end (the run-on wall goes as it reaches past
+// the side); both walls run on keep it with both its end columns. So whichever way the far wall
+// is clicked and wherever a stub reaching down to the open side's middle (3500, 2000..3000) is
+// listed, before it or after it.
+TEST_F(RoomPick, AWallBeyondAnOpenSideStaysOnlyWhereTheRoomsWallRunsOnToIt) {
+  using Beyond = std::vector<std::array<int, 3>>;
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 4>> runOn;
+    Beyond beyond;  // kind and the first end of what stays beyond the side, sorted
+  } cases[] = {
+      {"nothing between", {}, {}},
+      {"the east wall run on", {{5000, 1000, 5000, 3000}}, {{3, 5000, 1000}}},
+      {"both walls run on",
+       {{5000, 1000, 5000, 3000}, {2000, 3000, 2000, 1000}},
+       {{1, 2000, 1000}, {3, 2000, 1000}, {3, 5000, 1000}}},
+  };
+  for (const Case& c : cases)
+    for (const bool reversed : {false, true})
+      for (const bool stubFirst : {false, true}) {
+        WallsOfARoomOpenAtTheTop();
+        if (stubFirst) AddWall(P, 1, 3500, 2000, 3500, 3000);
+        if (reversed) AddWall(P, 1, 5000, 1000, 2000, 1000);
+        else AddWall(P, 1, 2000, 1000, 5000, 1000);
+        if (!stubFirst) AddWall(P, 1, 3500, 2000, 3500, 3000);
+        for (const auto& w : c.runOn) AddWall(P, 1, w[0], w[1], w[2], w[3]);
+        AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+        Prune();
+        Beyond beyond;
+        for (const std::array<int, 3>& e : Elements())
+          if (e[2] < 3000) beyond.push_back({e[0], e[0] == 1 ? std::min(e[1], 2000 + 5000 - e[1]) : e[1], e[2]});
+        std::sort(beyond.begin(), beyond.end());
+        EXPECT_EQ(beyond, c.beyond) << c.name << (reversed ? ", clicked east to west" : "")
+                                    << (stubFirst ? ", the stub first" : "");
+      }
+}
+
+// A corner cut across beyond the open top side of the same room: a wall slanting from the room's
+// top-left corner (2000, 3000) up to the line of its east side at (5000, 1000), a window in it
+// from (3500, 2000) to (4250, 1500). It closes the open part of the room, so the faces look onto
+// it: the wall on both sides of the window and the window stay, the far piece too, whose end
+// stands in the east side's line with no wall of the room run on to it. So drawn whole or up to
+// the window, each piece clicked either way.
+TEST_F(RoomPick, ASlantingWallBeyondAnOpenSideStays) {
+  using Spans = std::vector<std::array<int, 3>>;  // a slanting wall's or window's kind and x span
+  for (const bool pieces : {false, true})
+    for (const bool reversed : {false, true}) {
+      WallsOfARoomOpenAtTheTop();
+      const auto slanting = [&](int kind, int x1, int y1, int x2, int y2) {
+        if (reversed) AddElement(P, 1, kind, x2, y2, x1, y1);
+        else AddElement(P, 1, kind, x1, y1, x2, y2);
+      };
+      if (pieces) {
+        slanting(1, 2000, 3000, 3500, 2000);
+        slanting(1, 4250, 1500, 5000, 1000);
+      } else {
+        slanting(1, 2000, 3000, 5000, 1000);
+      }
+      slanting(2, 3500, 2000, 4250, 1500);
+      AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+      Prune();
+      Spans kept;
+      for (int i = 1; i < P.PlanElementCount(1, 1); ++i) {
+        const int x1 = P.PlanElements(1, 1, i), y1 = P.PlanElements(2, 1, i);
+        const int x2 = P.PlanElements(3, 1, i), y2 = P.PlanElements(4, 1, i);
+        const int kind = P.PlanElements(5, 1, i);
+        if ((kind == 1 || kind == 2) && x1 != x2 && y1 != y2) kept.push_back({kind, std::min(x1, x2), std::max(x1, x2)});
+      }
+      std::sort(kept.begin(), kept.end());
+      EXPECT_EQ(kept, (Spans{{1, 2000, 3500}, {1, 4250, 5000}, {2, 3500, 4250}}))
+          << (pieces ? "up to the window" : "whole") << (reversed ? ", clicked from its top end" : "");
+    }
 }
 
 // The room's left wall runs on past its top corner (2000, 1000 .. 6000): it goes with what

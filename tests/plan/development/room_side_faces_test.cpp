@@ -21,8 +21,10 @@
 //     across its own width.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/fixtures/authored_houses.h"
@@ -390,6 +392,167 @@ TEST_F(RoomSideFaces, AJapaneseRoomsWestFaceRunsIntoItsRecessItsEastFaceEndsAtTh
           All({Rectangle(4908, 5812, 3175, 3650), Rectangle(4928, 5792, 3195, 3630)})}}}},
   };
   ExpectEveryWay(DrawnEveryWay(wing, wing), kEverywhere, 480, rooms);
+}
+
+// A hanging wall's section where it meets the face's wall at a T, at face x `x`: its sides a half
+// wall either side from the ceiling line down to its underside (3434), and the underside. A
+// waist wall's: its sides from its top (3702) down to the floor line, its top and the line 20
+// under it. No column edge runs from the ceiling to the floor there.
+Lines HangingSection(int x) {
+  return {{double(x - 28), kCeiling, double(x - 28), 3434},
+          {double(x + 28), kCeiling, double(x + 28), 3434},
+          {double(x - 28), 3434, double(x + 28), 3434}};
+}
+Lines WaistSection(int x) {
+  return {{double(x - 28), 3702, double(x - 28), kFloor}, {double(x + 28), 3702, double(x + 28), kFloor},
+          {double(x - 28), 3702, double(x + 28), 3702}, {double(x - 28), 3722, double(x + 28), 3722}};
+}
+
+// `description` with its `n`th wall line (from 0) clicked from its other end.
+QString WithWallReversed(const QString& description, int n) {
+  QStringList lines = description.split('\n');
+  int seen = 0;
+  for (QString& line : lines) {
+    if (!line.startsWith(QStringLiteral("wall "))) continue;
+    if (seen++ != n) continue;
+    const QStringList v = line.split(' ');
+    line = QStringLiteral("wall %1 %2 %3 %4").arg(v[3], v[4], v[1], v[2]);
+  }
+  return lines.join('\n');
+}
+
+// kPartWallTees' LDK (0..384 x 0..288, middle 1920, 1440). The 垂壁 across it (x 96) meets the
+// north and the south wall at a T: face 1 shows its section at 5600 + (960 - 1920) = 4640, face 3
+// at 5600 - (960 - 1920) = 6560; the 腰壁 counter from the east wall (y 96) its section on face 2
+// at 5600 + (960 - 1440) = 5120. No storey-high column pair stands at either T, and the walls
+// they meet are not parted there: drawn whole, up to the T's or module by module, the face is
+// the same. The island meeting nothing, and the part walls' bodies inside the room, show in no
+// face. The part walls are drawn in one stroke, or each in two pieces meeting where nothing else
+// does (the second drawn toward the joint).
+TEST_F(RoomSideFaces, APartWallMeetingAWallAtATShowsItsSectionThere) {
+  const QString whole = QString::fromUtf8(development_rooms::kPartWallTees.description);
+  QString toTheTees = whole;
+  toTheTees.replace(QStringLiteral("wall 0 0 384 0\n"), QStringLiteral("wall 0 0 96 0\nwall 96 0 384 0\n"))
+      .replace(QStringLiteral("wall 384 0 384 288\n"), QStringLiteral("wall 384 0 384 96\nwall 384 96 384 288\n"))
+      .replace(QStringLiteral("wall 384 288 0 288\n"), QStringLiteral("wall 384 288 96 288\nwall 96 288 0 288\n"));
+  const auto inPieces = [](QString house) {
+    return house
+        .replace(QStringLiteral("window 96 0 96 288 0 0 0 # element 8\n"),
+                 QStringLiteral("window 96 0 96 144 0 0 0 # element 8\nwindow 96 288 96 144 0 0 0 # element 8\n"))
+        .replace(QStringLiteral("window 384 96 288 96 0 0 0 # element 18\n"),
+                 QStringLiteral("window 384 96 336 96 0 0 0 # element 18\nwindow 288 96 336 96 0 0 0 # element 18\n"))
+        .replace(QStringLiteral("window 240 192 336 192 0 0 0 # element 18\n"),
+                 QStringLiteral("window 240 192 288 192 0 0 0 # element 18\nwindow 336 192 288 192 0 0 0 # element 18\n"));
+  };
+  using authored_houses::PieceOrder;
+  const std::vector<Drawing> drawings = {
+      {"whole", whole},
+      {"walls up to the T's", toTheTees},
+      {"by module", authored_houses::WithWallsByModule(whole, PieceOrder::kAlong)},
+      {"part walls in pieces, listed backwards", Listed(inPieces(whole), Listing::kBackwards)},
+      {"walls up to the T's, part walls in pieces, openings first",
+       Listed(inPieces(toTheTees), Listing::kOpeningsFirst)},
+      {"by module, every other first, part walls in pieces",
+       authored_houses::WithWallsByModule(inPieces(whole), PieceOrder::kAlternate)},
+  };
+  const std::vector<RoomByHand> rooms = {
+      {"LDK", 240, 144,
+       {{{All({Outline(3840), HangingSection(4640)}), {}},
+         {All({Outline(2880), WaistSection(5120)}), {}},
+         {All({Outline(3840), HangingSection(6560)}), {}},
+         {Outline(2880), {}}}}},
+  };
+  ExpectEveryWay(drawings, kEverywhere, 288, rooms);
+}
+
+// kBandOverAHall with its band (y 96) a 垂壁 or a 腰壁, drawn in one stroke across the partition's
+// T (x 288), in two pieces up to the T, or with the west piece again in two meeting where
+// nothing else does (x 144): one house. The LDK's north face (0..288, middle 1440) shows the
+// band over its whole width, 4160 .. 7040 between the wall centres: the 垂壁's underside a half
+// wall in from each end, 4188 .. 7012 at 3434, or the 腰壁's top and the line under it over the
+// face, with no line at x 144 (5600 - 1440 + 1440 = 5600) and no gap there; the 台所's (288..384,
+// middle 3360) the same over 5148 .. 6052. The hall (0..384 x 0..96, middle 1920) sees it from the
+// other side on its south face: the column of the T at 5600 - (2880 - 1920) = 4640, the 垂壁's
+// underside a half wall in from it on each side (7492 .. 4668 and 4612 .. 3708), or the 腰壁's top
+// from end to end with each piece's end at the column's middle. Every other face is its outline.
+TEST_F(RoomSideFaces, APartWallAcrossATIsOneBandInOneStrokeOrInPieces) {
+  const QString hall = QString::fromUtf8(development_rooms::kBandOverAHall.description);
+  for (const int kind : {8, 18}) {
+    SCOPED_TRACE(kind == 8 ? "垂壁" : "腰壁");
+    const bool hanging = kind == 8;
+    const auto band = [&](int from, int to) {
+      return hanging ? HangingWall(from, to)
+                     : Lines{{double(from), 3702, double(to), 3702}, {double(from), 3722, double(to), 3722}};
+    };
+    const Lines hallBand = hanging ? All({HangingWall(3680, 4640), HangingWall(4640, 7520)})
+                                   : All({band(3708, 7492), {{4640, 3702, 4640, kFloor}}});
+    const std::vector<RoomByHand> rooms = {
+        {"LDK", 144, 192,
+         {{{All({Outline(2880), hanging ? HangingWall(4160, 7040) : band(4188, 7012)}), {}},
+           {Outline(1920), {}},
+           {Outline(2880), {}},
+           {Outline(1920), {}}}}},
+        {"台所", 336, 192,
+         {{{All({Outline(960), hanging ? HangingWall(5120, 6080) : band(5148, 6052)}), {}},
+           {Outline(1920), {}},
+           {Outline(960), {}},
+           {Outline(1920), {}}}}},
+        {"hall", 192, 48,
+         {{{Outline(3840), {}},
+           {Outline(960), {}},
+           {All({Outline(3840), Column(4640), hallBand}), {}},
+           {Outline(960), {}}}}},
+    };
+    using authored_houses::PieceOrder;
+    const std::vector<Drawing> drawings = {
+        {"in one stroke", hall + development_rooms::PartWallBand(kind, 1)},
+        {"in two pieces", hall + development_rooms::PartWallBand(kind, 2)},
+        {"in three pieces, listed backwards",
+         Listed(hall + development_rooms::PartWallBand(kind, 3), Listing::kBackwards)},
+        {"in one stroke, walls by module",
+         authored_houses::WithWallsByModule(hall + development_rooms::PartWallBand(kind, 1), PieceOrder::kAlong)},
+        {"in three pieces, walls by module, every other first, openings first",
+         Listed(authored_houses::WithWallsByModule(hall + development_rooms::PartWallBand(kind, 3),
+                                                   PieceOrder::kAlternate),
+                Listing::kOpeningsFirst)},
+    };
+    ExpectEveryWay(drawings, kEverywhere, 288, rooms);
+  }
+}
+
+// kOpenRoom's room (96..288 x 384..480) open on its north side, and the same room without any
+// wall (RoomWithoutWalls): its faces are its sides, 1920 and 960 between the corners less a wall
+// thickness, each centred on 5600 (4668 .. 6532 and 5148 .. 6052), whichever way each wall was
+// clicked, whole or module by module, in any listing. The wall across the far north, whose
+// end stands in the line of the room's east side (x 288) 384 units beyond it with nothing in
+// that line between, is no part of the east and west faces; the stub reaching down to the open
+// side goes as it reaches past it.
+TEST_F(RoomSideFaces, ARoomOpenOnASideIsItsSidesWhicheverWayTheWallsAreClicked) {
+  const std::vector<RoomByHand> rooms = {
+      {"open room", 192, 432,
+       {{{Outline(1920), {}}, {Outline(960), {}}, {Outline(1920), {}}, {Outline(960), {}}}}},
+  };
+  using authored_houses::PieceOrder;
+  // Turned a quarter, each house about its lowest wall: y 480 with the room's walls, 384 (the
+  // stub's end) without them.
+  for (const auto& [written, depth] :
+       {std::pair{QString::fromUtf8(development_rooms::kOpenRoom.description), 480},
+        std::pair{development_rooms::RoomWithoutWalls(), 384}}) {
+    SCOPED_TRACE(written.section('\n', 0, 0).toStdString());
+    const int walls = int(written.count(QStringLiteral("\nwall ")));
+    std::vector<Drawing> drawings = {{"as written", written}};
+    QString allReversed = written;
+    for (int n = 0; n < walls; ++n) {
+      drawings.push_back({"wall " + std::to_string(n + 1) + " reversed", WithWallReversed(written, n)});
+      allReversed = WithWallReversed(allReversed, n);
+    }
+    drawings.push_back({"every wall reversed", allReversed});
+    drawings.push_back({"by module", authored_houses::WithWallsByModule(written, PieceOrder::kAlong)});
+    drawings.push_back({"every wall reversed, by module, every other first, listed backwards",
+                        Listed(authored_houses::WithWallsByModule(allReversed, PieceOrder::kAlternate),
+                               Listing::kBackwards)});
+    ExpectEveryWay(drawings, kEverywhere, depth, rooms);
+  }
 }
 
 }  // namespace

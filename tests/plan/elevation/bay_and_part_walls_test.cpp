@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/fixtures/exterior_edge_houses.h"
+#include "tests/plan/elevation/elevation_edges_check.h"
 #include "tests/plan/elevation/house_faces.h"
 
 namespace elevation_test {
@@ -147,9 +149,11 @@ class BayAndPartWallFacesTest : public HouseFacesTest {
 
 // kBayNorth with a gable, its fitting 900 mm high under an 1800 mm head: a 出窓2枚戸 (302) or
 // a 出窓ﾌｨｯｸｽ (306). From the north (face 3, x' = 11200 - x) the base line runs under the house's
-// north wall beside the bay, x 288 to 192 and 96 to 0 (from L to L + 960 and from L + 1920 to
-// L + 2880): the bay's waist wall, with the bay's room on one side and the house's on the other,
-// is inside the house. The bay's frame spans its front, x 192 to 96 (L + 960 to L + 1920), level
+// whole north wall, x 288 to 0 (from L to L + 2880), across the bay's mouth too: the bay's waist
+// wall stands on the house's outside, the bay's own room (出窓) drawn beyond it being the bay's,
+// not the house's. (Taken for a room of the house, it put the waist wall between two rooms; the
+// waist wall left the face and the base line stopped at the mouth's ends, L + 960 and L + 1920.)
+// The bay's frame spans its front, x 192 to 96 (L + 960 to L + 1920), level
 // at 4843 and 5398, with its sides there. From the west (face 2, x' = y) and the east (face 4,
 // x' = 7500 - y) the base line runs under the house's side wall (y 48 to 240) and the bay's side
 // wall (y 0 to 48) shows its frame beyond the house's north corner: 480 before the line's left
@@ -164,9 +168,9 @@ TEST_F(BayAndPartWallFacesTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWallAre
         authored_houses::WithWallsSplitAtOpenings(BayHouse(kind, field6, Front::kPieces)));
     Shoot(reference, QStringLiteral("bay%1").arg(kind));
     const Stretches north = LevelAt(reference[2], 5886);
-    ASSERT_EQ(north.size(), 2u);
+    ASSERT_EQ(north.size(), 1u);
     const double northL = north[0].first;
-    EXPECT_EQ(north, (Stretches{{northL, northL + 960}, {northL + 1920, northL + 2880}}));
+    EXPECT_EQ(north, (Stretches{{northL, northL + 2880}}));
     for (const int face : {2, 4}) {
       const Stretches s = LevelAt(reference[size_t(face - 1)], 5886);
       EXPECT_EQ(s.size(), 1u);
@@ -226,8 +230,10 @@ TEST_F(BayAndPartWallFacesTest, ABayWallClickedInTwoShowsTheWallClickedWhole) {
 // Two bays side by side sharing a side line (TwoBaysHouse): the shared side drawn once, twice
 // (each bay's own), once in two pieces and twice with one in two: one set of faces, in every
 // listing and place, and with the house's walls module by module. By hand: from the north (face
-// 3) the frame runs along both fronts, from the base line's first stretch's end (L + 960, x 288)
-// to L + 2880 (x 96), with its sides there; from the west and the east the outer sides' frames
+// 3) the base line runs under the whole north wall (L to L + 3840), across both mouths (the bays'
+// 出窓 rooms are the bays', not the house's: taken for the house's, they broke it at the mouths'
+// ends); the frame runs along both fronts, from L + 960 (x 288) to L + 2880 (x 96), with its
+// sides there; from the west and the east the outer sides' frames
 // beyond the house's corner (L - 480 to L on face 2, R to R + 480 on face 4), and no plumb line
 // across the frame at the shared side's joints (y 24 and 16: L - 240 and L - 320 on face 2,
 // R + 240 and R + 320 on face 4).
@@ -236,9 +242,9 @@ TEST_F(BayAndPartWallFacesTest, TwoBaysSharingASideShowOneSetOfFacesHoweverItIsD
   const FourFaces reference =
       FacesWithElements(bay_and_part_wall_houses::TwoBaysHouse(Shared::kOnce, 6, 0));
   const Stretches north = LevelAt(reference[2], 5886);
-  ASSERT_EQ(north.size(), 2u);
+  ASSERT_EQ(north.size(), 1u);
   const double northL = north[0].first;
-  EXPECT_EQ(north, (Stretches{{northL, northL + 960}, {northL + 2880, northL + 3840}}));
+  EXPECT_EQ(north, (Stretches{{northL, northL + 3840}}));
   ExpectBayFrames(reference, northL + 960, northL + 2880);
   const auto [westL, eastR] = SideFaceEnds(reference);
   for (const Shared shared : {Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo}) {
@@ -295,6 +301,74 @@ TEST_F(BayAndPartWallFacesTest, AHangingWallPassageAndAWaistWallCounterInAnOuter
   ExpectEveryListingAndPlace(
       reference, authored_houses::WithWallsByModule(house, authored_houses::PieceOrder::kAlternate),
       "by module");
+}
+
+// exterior_edge_houses::BayBox: a bay on the east wall of a one-floor box, and on the upper floor
+// of a two-floor one, its front whole and in pieces. From the east (face 4, x' = 7500 - y, the
+// house's walls from L at y 1920 to L + 1920) the base line runs under the whole east wall (L to
+// L + 1920), across the bay's mouth; at the mouth's ends (y 1440 and 480: L + 480 and L + 1440)
+// the only upright lines are the bay's frame and posts, within the frame's band: 4843 to 5398 on
+// the ground floor (above), 3261 to 3816 on the upper floor (its floor line 4303.85: the opening
+// top CInt(4303.85 - 1013) = 3291, its bottom 3291 + 475 = 3766). With the bay's 出窓 room or a
+// 洋室 drawn in the bay, anywhere and turned, every face is that of the bay without a room. (The
+// room was taken for one of the house's: the waist wall across the mouth and the house wall under
+// it left the faces, plumb lines stood at the mouth's ends from the ground, or the upper floor's
+// foot, to the eaves, and the base line stopped there: 2422 tenths drawn and 928 missing.) At the
+// origin each face, with and without a room, draws every edge of the house closed across the
+// mouth that parallel rays from its side see (elevation_edges_check.h).
+TEST_F(BayAndPartWallFacesTest, ABaysRoomLeavesTheHouseWallClosedAcrossItsMouth) {
+  const std::vector<closed_house::PlanPoint> box{{0, 0}, {2880, 0}, {2880, 1920}, {0, 1920}};
+  const auto expectEveryEdge = [&](const FourFaces& faces, int floors) {
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    ASSERT_TRUE(plan::DrawingLoad(P));
+    P.ModuleMm = P.BuildingSettings(10);
+    closed_house::House house(P, std::vector<std::vector<closed_house::PlanPoint>>(
+                                     size_t(floors), box));
+    house.SetBoardDepth(house_edges::kSoffitDepth - 5);
+    const double floorLevel = 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm;
+    const auto edges = house_edges::OwnEdges(house, floorLevel);
+    for (int f = 1; f <= 4; ++f)
+      for (const std::string& wrong :
+           elevation_edges::Missing(house, edges, faces[size_t(f - 1)], f, floorLevel, box))
+        ADD_FAILURE() << wrong;
+  };
+  for (const int floors : {1, 2}) {
+    const double frameTop = floors == 1 ? 4843 : 3261, frameFoot = floors == 1 ? 5398 : 3816;
+    for (const bool whole : {true, false}) {
+      const std::string what =
+          std::to_string(floors) + " floors, front " + (whole ? "whole" : "in pieces");
+      SCOPED_TRACE(what);
+      const FourFaces reference =
+          FacesWithElements(exterior_edge_houses::BayBox(floors, floors, whole, 0));
+      expectEveryEdge(reference, floors);
+      const auto& east = reference[3];
+      const Stretches base = LevelAt(east, 5886);
+      ASSERT_EQ(base.size(), 1u);
+      const double left = base[0].first;
+      EXPECT_NEAR(base[0].second - left, 1920, 1);
+      for (const double end : {480, 1440}) {
+        const Stretches uprights = PlumbAt(east, left + end);
+        EXPECT_TRUE(Covers(uprights, frameTop, frameFoot)) << end;
+        for (const auto& [from, to] : uprights)
+          EXPECT_TRUE(from >= frameTop - 1 && to <= frameFoot + 1)
+              << end << ": " << from << ".." << to;
+      }
+      for (const int room : {19, 3}) {
+        const QString drawn = exterior_edge_houses::BayBox(floors, floors, whole, room);
+        const std::string withRoom = what + ", room " + std::to_string(room);
+        SCOPED_TRACE(withRoom);
+        const FourFaces faces = FacesWithElements(drawn);
+        expectEveryEdge(faces, floors);
+        ExpectReference(reference, faces, withRoom);
+        for (const WhereDrawn& at : kWhereDrawn) {
+          SCOPED_TRACE(at.name);
+          ExpectReference(reference, FacesWithElements(at.place(drawn)), withRoom + ", " + at.name,
+                          at.turns);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

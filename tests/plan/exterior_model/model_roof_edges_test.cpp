@@ -222,6 +222,20 @@ TEST_F(RoofEdgeTest, TheGableFaceClosesOnTheWallOrTheHipsUnderIt) {
   Boards();
   EXPECT_EQ(Segments()[6], (Seg{0, 240, 5430, 0, 960, 5070, 1}));
 
+  // The same verge's upper end at a level top line along a wall of the floor above (a lean-to
+  // rising to the upper floor's wall, its top kept a ridge where no room was drawn up there): the
+  // roof abuts that wall, and the end stays at the line as at a shared ridge.
+  Afresh();
+  Line(2, 0, 0, 5500, 0, 960, 5020);
+  Line(1, 0, 0, 5500, 960, 0, 5500);
+  Line(3, 0, 960, 5020, 960, 960, 5020);
+  W().FloorTotal = 2;
+  ralvik_test::AddWall(P, 2, 0, 960, 960, 960);
+  Boards();
+  EXPECT_EQ(Segments()[6], (Seg{0, 240, 5430, 0, 960, 5070, 1}));
+  P.PlanElementCount(1, 2) = 1;
+  W().FloorTotal = P.BuildingSettings(9);
+
   // The same verge's upper end at a step of the roof: face 2's top line lies on the same plan
   // line 192 lower (or higher), and the step's wall stands on that line, the roof not
   // overhanging it: that end stays at the line as at a shared ridge.
@@ -312,6 +326,44 @@ TEST_F(RoofEdgeTest, OfTwoLinesMeetingAnEndTheLowerIndexWins) {
   // A line of another face never meets it; the line itself is never its own neighbour.
   EXPECT_FALSE(roof_edge::FindAdjoiningRoofLine(P, {0, 0, 5000}, 2, 1).found);
   EXPECT_EQ(roof_edge::FindAdjoiningRoofLine(P, {960, 0, 5000}, 1, 1).found, false);
+}
+
+// A verge clicked nearer the wall than the eaves' overhang, or further out: its soffit's wall
+// line and its gable face stand on the gable wall under it, at the verge's own distance from
+// it. A verge from (0, 0, 4500) to (0, 480, 4740) over face 1, which lies east of it; the
+// overhang 455 mm (240). The wall line runs 50 under the inner line, the gable triangle under
+// the inner line at its lower end's height.
+TEST_F(RoofEdgeTest, TheVergesWallLineAndGableStandOnTheGableWall) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 2>> walls;  // walls along y from (x, 0) to (x, 480) on floor 1
+    std::vector<std::array<int, 2>> rooms;  // rooms (x1, 0)-(x2, 480)
+    int16_t x;                              // the wall line's and the gable's x
+  };
+  const Case cases[] = {
+      {"no wall under it: the overhang", {}, {}, 240},
+      {"the gable wall 120 in", {{120, 0}}, {{120, 960}}, 120},
+      {"the gable wall 480 in, further than the overhang", {{480, 0}}, {{480, 960}}, 480},
+      {"the gable wall 120 in, a partition at 480", {{120, 0}, {480, 0}}, {{120, 480}, {480, 960}},
+       120},
+      {"a wall with a room between it and the verge", {{120, 0}}, {{40, 960}}, 240},
+      {"a wall further in than the overhang and half a module", {{1200, 0}}, {{1200, 1920}}, 240},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Afresh();
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanRoomCount(1) = 1;
+    for (const auto& w : c.walls) ralvik_test::AddWall(P, 1, w[0], 0, w[0], 480);
+    for (const auto& r : c.rooms) ralvik_test::AddRoom(P, 1, 3, r[0], 0, r[1], 480);
+    FaceCorners({{0, 0}, {960, 0}, {960, 480}, {0, 480}});
+    Line(2, 0, 0, 4500, 0, 480, 4740);
+    Boards();
+    ASSERT_EQ(Segments().size(), 7u);
+    EXPECT_EQ(Segments()[6], (Seg{c.x, 0, 4550, c.x, 480, 4790, 1}));
+    ASSERT_EQ(W().ExteriorFaceCount, 5);
+    EXPECT_EQ(Face(4), (std::vector<Corner>{{c.x, 0, 4500}, {c.x, 480, 4740}, {c.x, 0, 4740}}));
+  }
 }
 
 }  // namespace

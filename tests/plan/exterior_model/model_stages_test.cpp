@@ -652,7 +652,9 @@ TEST_F(ModelStagesTest, EachElementKindAddsItsOwnEdgesAndFaces) {
     size_t segments, faces, wallRows, foundationRows;
   };
   // Lone elements: all but waist walls and bands stand on two corner edges at their ends (a
-  // point's two coincide); a column's point and its two diagonals are wall rows.
+  // point's two coincide); a column's point and its two diagonals are wall rows. A waist wall on
+  // the ground floor stands on the foundation as a wall does, the foundation band running on
+  // under it: a row of its own, a plain one (a counter in an outer wall) as a bay's.
   const Case cases[] = {
       {"wall", 1, 0, 0, 960, 0, 0, 0, 1, 2, 0, 1, 1},
       {"wall on floor 2", 1, 0, 0, 960, 0, 0, 0, 2, 2, 0, 1, 0},
@@ -661,7 +663,8 @@ TEST_F(ModelStagesTest, EachElementKindAddsItsOwnEdgesAndFaces) {
       {"hanging wall", 8, 0, 0, 960, 0, 0, 0, 1, 3, 1, 0, 0},
       {"free-standing column", 12, 480, 480, 0, 0, 210, 210, 1, 10, 0, 3, 0},
       {"free-standing column on floor 2", 12, 480, 480, 0, 0, 210, 210, 2, 6, 0, 3, 0},
-      {"waist wall", 18, 0, 0, 960, 0, 0, 0, 1, 5, 1, 0, 0},
+      {"waist wall", 18, 0, 0, 960, 0, 0, 0, 1, 5, 1, 0, 1},
+      {"waist wall on floor 2", 18, 0, 0, 960, 0, 0, 0, 2, 5, 1, 0, 0},
       {"waist wall of a bay window", 318, 0, 0, 960, 0, 0, 0, 1, 2, 0, 1, 1},
       {"band", 19, 0, 0, 960, 0, 0, 0, 1, 4, 1, 0, 0},
       {"kind 25", 25, 0, 0, 960, 0, 0, 0, 1, 2, 0, 0, 0},

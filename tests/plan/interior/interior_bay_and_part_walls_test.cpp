@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/development_room_houses.h"
 #include "tests/plan/interior/interior_looks.h"
 
 namespace {
@@ -255,6 +256,45 @@ TEST_F(InteriorBayAndPartWallsTest, APassageAndACounterShowTheRoomsBeyondHowever
     for (const LevelLine& l : LevelLines())
       farWall = farWall || (l.z == kFloorZ && std::fabs(l.ahead - 3260) <= 2);
     EXPECT_TRUE(farWall) << "the 台所's east wall seen over the counter";
+  }
+}
+
+// kBandOverAHall: a hall (0..384 x 0..96) open onto an LDK (0..288 x 96..288) and a 台所 (288..384)
+// under a band along y 96, a 垂壁 or a 腰壁, which the partition x 288 meets at a T. Drawn in one
+// stroke across the T it is the band drawn in two pieces up to the T, and the band drawn with a
+// joint where nothing meets it is the band without one: one picture from the LDK, the 台所 and
+// the hall, held against rays. Looking north from the LDK (144, 250) the band's piece over the
+// LDK stands 1540 ahead, from the west wall to the partition less the inset at each end: 2880 -
+// 2 x 37 = 2806 long, the 垂壁's lines at the ceiling, 10, 450 and 470 below it, the 腰壁's box
+// top at 5622 with its ends 74 across. In one stroke it ran on over the partition into the 台所,
+// 3840 - 74 long, with no end at the partition.
+TEST_F(InteriorBayAndPartWallsTest, APartWallAcrossATIsOneBandInOneStrokeOrInPieces) {
+  const QString hall = QString::fromUtf8(development_rooms::kBandOverAHall.description);
+  const std::vector<Look> looks{{1, 144, 250, 144, 0}, {1, 336, 250, 336, 0},
+                                {1, 40, 250, 350, 100}, {1, 40, 48, 350, 200}};
+  for (const int kind : {8, 18}) {
+    SCOPED_TRACE(kind == 8 ? "垂壁" : "腰壁");
+    const std::vector<std::pair<std::string, QString>> drawings{
+        {"in two pieces", hall + development_rooms::PartWallBand(kind, 2)},
+        {"in three pieces", hall + development_rooms::PartWallBand(kind, 3)},
+        {"in one stroke", hall + development_rooms::PartWallBand(kind, 1)}};
+    ExpectOnePicture(drawings, looks, 288);
+    for (const auto& [what, drawing] : drawings) {
+      SCOPED_TRACE(what);
+      Views(drawing, {looks[0]});
+      if (kind == 8) {
+        for (const double z : {kCeilingZ, kCeilingZ + 10, kCeilingZ + 450, kCeilingZ + 470}) {
+          EXPECT_EQ(CountLevel(z, 2880 - 2 * kInset, 1540), 1) << "垂壁 at " << z;
+          EXPECT_EQ(CountLevel(z, 3840 - 2 * kInset), 0) << "垂壁 at " << z;
+        }
+      } else {
+        EXPECT_EQ(CountLevel(5622, 2880 - 2 * kInset), 2);
+        // The two ends of the LDK's piece and the 台所's piece's end at the partition; the
+        // 台所's far end lies out of the view.
+        EXPECT_EQ(CountLevel(5622, 2 * kInset, 1540), 3);
+        EXPECT_EQ(CountLevel(5622, 3840 - 2 * kInset), 0);
+      }
+    }
   }
 }
 

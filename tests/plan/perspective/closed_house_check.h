@@ -174,13 +174,7 @@ class House {
         edges.push_back({end(1), end(4)});
         floor = P.RoofLines(1, 8, i) % 10;
         const int kind = P.RoofLines(1, 7, i) % 100;
-        if (kind == 1 || kind == 2) {
-          Face band;
-          const Point3 a = end(1), b = end(4);
-          band.corners = {a, b, {b.x, b.y, b.z + kBoardDepth}, {a.x, a.y, a.z + kBoardDepth}};
-          band.Close();
-          boards_.push_back(band);
-        }
+        if (kind == 1 || kind == 2) boardEdges_.push_back({end(1), end(4)});
       }
       if (edges.size() < 3) continue;
       Face face;
@@ -220,7 +214,30 @@ class House {
       bottom_[f] = f == 1 ? 6150.0 : level(f);
     }
     AddPorches(P);
+    SetBoardDepth(kBoardDepth);
   }
+
+  // The depth under a roof face, outside the walls, within which a ray runs where the model's
+  // boards and soffits close the overhang (kBoardDepth unless set): a check of lines that lie
+  // on the soffits' inner edge under the roof sets it to less than their depth.
+  void SetBoardDepth(double depth) {
+    boardDepth_ = depth;
+    boards_.clear();
+    for (const auto& [a, b] : boardEdges_) {
+      Face band;
+      band.corners = {a, b, {b.x, b.y, b.z + depth}, {a.x, a.y, a.z + depth}};
+      band.Close();
+      boards_.push_back(band);
+    }
+  }
+
+  // The house as built: the outer walls' plan outlines of floors 1 .. n (floor f at index f - 1),
+  // each floor's foot and top (height values; the walls of floor f run from Bottom(f) up to
+  // Top(f) where the floor above stands on them, else up to the roof over them), the roof faces.
+  const std::vector<std::vector<PlanPoint>>& Outlines() const { return outlines_; }
+  double Bottom(int floor) const { return bottom_[size_t(floor)]; }
+  double Top(int floor) const { return top_[size_t(floor)]; }
+  const std::vector<Face>& Roofs() const { return roofs_; }
 
   // A closing face the house needs besides its roof and walls.
   void AddFace(std::vector<Point3> corners) {
@@ -295,7 +312,7 @@ class House {
       if (rising == above) lo = std::max(lo, t); else hi = std::min(hi, t);
     };
     clip(0, true);
-    clip(kBoardDepth, false);
+    clip(boardDepth_, false);
     if (lo >= hi) return false;
     for (double t : {lo, (lo + hi) / 2, hi}) {
       const Point3 p = e + t * d;
@@ -433,6 +450,8 @@ class House {
   std::vector<Face> roofs_, extra_, boards_;
   std::vector<std::vector<PlanPoint>> outlines_;  // floor f at index f - 1
   std::vector<double> top_, bottom_;
+  std::vector<std::array<Point3, 2>> boardEdges_;  // the eaves and verge lines
+  double boardDepth_ = kBoardDepth;
 };
 
 // The camera of the view's last projection: the eye, and the exact (unrounded) central

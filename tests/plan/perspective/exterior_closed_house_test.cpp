@@ -572,12 +572,7 @@ class WallFacesTest : public ClosedHouseTest {
   }
   // The corner edges (attribute 101) at (x, y): their top and foot.
   std::vector<std::array<int, 2>> CornersAt(int x, int y) {
-    std::vector<std::array<int, 2>> out;
-    for (int s = 1; s < P.ViewSettings(1, 1); ++s)
-      if (P.PlanLines(7, 1, s) % 1000 == 101 && P.PlanLines(1, 1, s) == x &&
-          P.PlanLines(2, 1, s) == y)
-        out.push_back({P.PlanLines(3, 1, s), P.PlanLines(6, 1, s)});
-    return out;
+    return exterior_test::CornerEdgesAt(P, x, y);
   }
 };
 
@@ -620,9 +615,11 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
                                     {{0, 3840, 4334}, {4320, 3840, 4334}, {4320, 3840, 6150},
                                      {0, 3840, 6150}}}));
   // The upper floor's south-west corner: its edge ends on the lean-to's roof (3920), below
-  // which the upper floor's west wall and the lean-to's gable are one flat wall; its top stays
-  // at its floor's top, 2721, the roof over it the gable's (2721 + 0 at its eaves wall).
-  EXPECT_EQ(CornersAt(0, 2880), (std::vector<std::array<int, 2>>{{2721, 3920}, {2721, 3920}}));
+  // which the upper floor's west wall and the lean-to's gable are one flat wall; its top is 25
+  // under the roof over the upper floor, the gable's (2721 + 0 at its eaves wall): 2746, as at
+  // the north-west corner. (The lean-to's top edge passes through the corner; taken for the roof
+  // over it, it left the edge's top at the floor's top, 2721.)
+  EXPECT_EQ(CornersAt(0, 2880), (std::vector<std::array<int, 2>>{{2746, 3920}, {2746, 3920}}));
   // At the north-west corner the ground floor's edges keep their floor's top, the upper
   // floor's end 25 under its roof (2721 at the north wall) and run down to its foot, 4304.
   EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{4304, 6150}, {4304, 6150},

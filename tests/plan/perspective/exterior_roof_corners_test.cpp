@@ -56,11 +56,8 @@ class RoofCornersTest : public shell_test::ShellTest {
     P.ModuleMm = P.BuildingSettings(10);
   }
   void BuildModel() {
-    plan::ExteriorModelBuild(P);
-    ASSERT_EQ(P.DrawingCode, 1);
-    P.DrawingMode = plan::kModeExteriorPerspective;
-    plan::ShowPerspectiveCanvas(P);
-    plan::ShowPalette(P, P.FormGnew());
+    exterior_test::StartExteriorView(P);
+    if (HasFatalFailure()) return;
     model = exterior_test::ModelTables::Take(P);
     start = P.FormGnew().Slider1[3]->value();
   }

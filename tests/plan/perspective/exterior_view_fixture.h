@@ -11,7 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "plan/exterior_model/exterior_model.h"
+#include "plan/perspective/form_gnew.h"
+#include "plan/perspective/perspective_mode.h"
 #include "plan/shell/form_psz.h"
+#include "plan/shell/palette_form.h"
 #include "plan/shell/program.h"
 #include "platform/pixel_surface.h"
 
@@ -43,6 +47,27 @@ struct ModelTables {
     P.ExteriorView.WallFacesAdded = 0;
   }
 };
+
+// The loaded drawing's exterior model built and its view open with its palette, as the view's
+// start leaves them.
+inline void StartExteriorView(plan::PlanProgram& P) {
+  plan::ExteriorModelBuild(P);
+  ASSERT_EQ(P.DrawingCode, 1);
+  P.DrawingMode = plan::kModeExteriorPerspective;
+  plan::ShowPerspectiveCanvas(P);
+  plan::ShowPalette(P, P.FormGnew());
+}
+
+// The model's wall-corner edges (attribute 101) standing at plan point (x, y), after a first
+// view: their top and foot.
+inline std::vector<std::array<int, 2>> CornerEdgesAt(const plan::PlanProgram& P, int x, int y) {
+  std::vector<std::array<int, 2>> out;
+  for (int s = 1; s < P.ViewSettings(1, 1); ++s)
+    if (P.PlanLines(7, 1, s) % 1000 == 101 && P.PlanLines(1, 1, s) == x &&
+        P.PlanLines(2, 1, s) == y)
+      out.push_back({P.PlanLines(3, 1, s), P.PlanLines(6, 1, s)});
+  return out;
+}
 
 // Black pixels on the perspective canvas.
 inline int BlackPixels(plan::PlanProgram& P) {
