@@ -143,3 +143,32 @@ TEST(ViewPlanCopy, TheItemsOfTheCopyInTheOrderOfThePlanAsDrawn) {
 
 }  // namespace
 }  // namespace common::view_plan_copy_test
+
+namespace common::view_plan_copy_test {
+namespace {
+
+// A hanging wall drawn in one stroke across a partition's T is read as its two stretches, the
+// second past the floor's items: it counts among what the copy added, follows the band as drawn
+// in the plan's order, and the plan comes back with the band in one stroke.
+TEST(ViewPlanCopy, APartWallsStretchesCountAsAddedAndFollowTheBandAsDrawn) {
+  PlanTables T;
+  ResetPlanCounts(T);
+  Put(T, 1, {{kHangingWall, 0, 0, 960, 0}, Wall(480, 0, 480, 960), Wall(0, 960, 960, 960)});
+  const Snapshot drawn(T);
+  {
+    ViewPlanCopy copy(T);
+    copy.TakePartWallsAtJoints(1);
+    ASSERT_EQ(T.PlanElementCount(1, 1), 5);
+    EXPECT_EQ(copy.CountAsDrawn(1), 4);
+    EXPECT_EQ(copy.AddedByPieces(1), 1);
+    EXPECT_EQ(T.PlanElements(5, 1, 4), kHangingWall);
+    std::vector<std::array<int, 2>> items;
+    for (const ViewPlanCopy::Item& it : copy.ItemsAsDrawn(1)) items.push_back({it.item, it.drawn});
+    const std::vector<std::array<int, 2>> expected = {{1, 1}, {4, 1}, {2, 2}, {3, 3}};
+    EXPECT_EQ(items, expected);
+  }
+  EXPECT_TRUE(Snapshot(T) == drawn);
+}
+
+}  // namespace
+}  // namespace common::view_plan_copy_test
