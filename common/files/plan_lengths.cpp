@@ -160,29 +160,42 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
 
 namespace {
 
-// A sliding door the plan input paired with an inner shoji: the sash or the shoji.
+bool IsSlidingDoor(const PlanTables& T, int floor, int element) {
+  return T.PlanElements(5, floor, element) % 100 == kSlidingDoor;
+}
+
+// A sliding door the plan input paired with an inner shoji: the sash or the shoji. The shoji
+// keeps its code for good; a sash redrawn after its shoji was put beside it (deleted and clicked
+// again) stands there without one.
 bool IsPairedSlidingDoor(const PlanTables& T, int floor, int element) {
-  return T.PlanElements(5, floor, element) % 100 == kSlidingDoor && T.PlanElements(6, floor, element) / 10000 >= 1;
+  return IsSlidingDoor(T, floor, element) && T.PlanElements(6, floor, element) / 10000 >= 1;
 }
 
 // Whether b stands beside a as the plan input stands an inner shoji beside its sash: both ends
-// moved the same 40 tenths across a, give or take the rounding of a slanting shift.
+// moved the same 40 tenths across a, give or take the rounding of a slanting shift. The input
+// gives the shoji its sash's direction; a sash clicked again may run the other way.
 bool StandsBeside(const WallStretch& a, const WallStretch& b) {
-  const int64_t ux = int64_t{b.x1} - a.x1, uy = int64_t{b.y1} - a.y1;
-  const int64_t vx = int64_t{b.x2} - a.x2, vy = int64_t{b.y2} - a.y2;
-  if (std::abs(ux - vx) > 1 || std::abs(uy - vy) > 1) return false;
-  const int64_t across = ux * ux + uy * uy;
-  if (across < 39 * 39 || across > 41 * 41) return false;
-  const int64_t dx = int64_t{a.x2} - a.x1, dy = int64_t{a.y2} - a.y1;
-  const int64_t lengthways = ux * dx + uy * dy;
-  return lengthways * lengthways <= dx * dx + dy * dy;  // at most a tenth along a
+  const auto shifted = [&](int bx1, int by1, int bx2, int by2) {
+    const int64_t ux = int64_t{bx1} - a.x1, uy = int64_t{by1} - a.y1;
+    const int64_t vx = int64_t{bx2} - a.x2, vy = int64_t{by2} - a.y2;
+    if (std::abs(ux - vx) > 1 || std::abs(uy - vy) > 1) return false;
+    const int64_t across = ux * ux + uy * uy;
+    if (across < 39 * 39 || across > 41 * 41) return false;
+    const int64_t dx = int64_t{a.x2} - a.x1, dy = int64_t{a.y2} - a.y1;
+    const int64_t lengthways = ux * dx + uy * dy;
+    return lengthways * lengthways <= dx * dx + dy * dy;  // at most a tenth along a
+  };
+  return shifted(b.x1, b.y1, b.x2, b.y2) || shifted(b.x2, b.y2, b.x1, b.y1);
 }
 
-// Of a pair, whether the one bounding `faces` faces of a room (1 along its side, 2 standing
-// in it), stored as `element`, is the shoji beside the other: the one off the side, or of
-// two alike the one stored later.
-bool IsTheShoji(int faces, int element, int otherFaces, int otherElement) {
-  return faces > otherFaces || (faces == otherFaces && otherElement < element);
+// Of a pair, whether `element`, bounding `faces` faces of a room (1 along its side, 2 standing
+// in it), is the shoji beside `other`: only a door with the pair code can be, the one off the
+// side; of two alike, the one with the code beside a sash without one, else the one stored
+// later.
+bool IsTheShoji(const PlanTables& T, int floor, int faces, int element, int otherFaces, int other) {
+  if (!IsPairedSlidingDoor(T, floor, element)) return false;
+  if (faces != otherFaces) return faces > otherFaces;
+  return !IsPairedSlidingDoor(T, floor, other) || other < element;
 }
 
 // 1 when the element runs along a side of one of the floor's rooms, else 2.
@@ -204,7 +217,8 @@ int RoomFaces(const PlanTables& T, int floor, int element) {
 }  // namespace
 
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b) {
-  return a != b && IsPairedSlidingDoor(T, floor, a) && IsPairedSlidingDoor(T, floor, b) &&
+  return a != b && IsSlidingDoor(T, floor, a) && IsSlidingDoor(T, floor, b) &&
+         (IsPairedSlidingDoor(T, floor, a) || IsPairedSlidingDoor(T, floor, b)) &&
          StandsBeside(ElementStretch(T, floor, a), ElementStretch(T, floor, b));
 }
 
@@ -214,25 +228,29 @@ bool IsInnerShoji(const PlanTables& T, int floor, int element) {
   for (int o = 1; o < T.PlanElementCount(1, floor); ++o) {
     if (!InnerShojiPair(T, floor, o, element)) continue;
     if (!faces) faces = RoomFaces(T, floor, element);
-    if (IsTheShoji(*faces, element, RoomFaces(T, floor, o), o)) return true;
+    if (IsTheShoji(T, floor, *faces, element, RoomFaces(T, floor, o), o)) return true;
   }
   return false;
 }
 
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches) {
-  // Only the paired sliding doors can make a pair: the pairs are looked for among them alone.
-  std::vector<size_t> paired;
-  for (size_t i = 0; i < stretches.size(); ++i)
-    if (IsPairedSlidingDoor(T, floor, stretches[i].element)) paired.push_back(i);
-  if (paired.size() < 2) return;
+  // Only a sliding door with the pair code can be a shoji, and only a sliding door its sash:
+  // the pairs are looked for among them alone.
+  std::vector<size_t> coded, sliding;
+  for (size_t i = 0; i < stretches.size(); ++i) {
+    if (!IsSlidingDoor(T, floor, stretches[i].element)) continue;
+    sliding.push_back(i);
+    if (IsPairedSlidingDoor(T, floor, stretches[i].element)) coded.push_back(i);
+  }
+  if (coded.empty() || sliding.size() < 2) return;
   std::vector<bool> shoji(stretches.size(), false);
-  for (const size_t i : paired) {
+  for (const size_t i : coded) {
     const RoomStretch& s = stretches[i];
-    for (size_t n = 0; n < paired.size() && !shoji[i]; ++n) {
-      const size_t k = paired[n];
+    for (size_t n = 0; n < sliding.size() && !shoji[i]; ++n) {
+      const size_t k = sliding[n];
       const RoomStretch& o = stretches[k];
       if (k == i || !InnerShojiPair(T, floor, o.element, s.element)) continue;
-      shoji[i] = IsTheShoji(s.stretch.faces, s.element, o.stretch.faces, o.element);
+      shoji[i] = IsTheShoji(T, floor, s.stretch.faces, s.element, o.stretch.faces, o.element);
     }
   }
   size_t kept = 0;

@@ -85,17 +85,19 @@ struct RoomStretch {
 // Whether elements `a` and `b` of `floor` stand as a sliding sash and its inner shoji, either
 // way round: the plan input stores an inner shoji as a sliding door of its own, 40 tenths
 // beside the sliding sash it belongs to, both marked with a pair code (field 6 of 10000 or
-// more).
+// more). A sash clicked again after its shoji was put beside it (deleted and drawn anew) has no
+// code: one of the two with the code is enough; and either may run the other way.
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
 
-// Whether element `element` of `floor` is an inner shoji: of a pair above, the one standing off
-// the rooms' sides (the sash stands on its wall, along a room's side); of two alike, the one
-// stored later. It stands in its sash's opening: no wall, no opening and no window of its own.
+// Whether element `element` of `floor` is an inner shoji: of a pair above, the one with the pair
+// code standing off the rooms' sides (the sash stands on its wall, along a room's side); of two
+// alike, the one with the code beside a sash without one, else the one stored later. It stands
+// in its sash's opening: no wall, no opening and no window of its own.
 bool IsInnerShoji(const PlanTables& T, int floor, int element);
 
 // Leaves out of a room's stretches (elements of `floor`) every inner shoji. Of a pair that
-// both bound the room, the one along the room's side is the sash; of two alike, the one stored
-// first.
+// both bound the room, the one along the room's side is the sash; of two alike, the one without
+// the pair code, else the one stored first.
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches);
 
 // The length of one stretch on one face in tenths, made whole (halves to the even neighbour);

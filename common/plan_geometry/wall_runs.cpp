@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <tuple>
+#include <utility>
 
 #include "common/canvas/box_bins.h"
 #include "common/files/plan_lengths.h"
@@ -287,18 +289,13 @@ struct PieceGroup {
   std::vector<RunPiece> pieces;
 };
 
-// The part of a run that wall `w` of it covers, with the stretches of its openings there: the run
-// as if only that wall had been drawn in it.
-WallRun WallsOwnStretch(const VbArray<int16_t>& E, int floor, const WallRun& run, int w) {
-  const double length = run.Length();
-  const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
-  const auto along = [&](int x, int y) { return (double(x) - run.x1) * ux + (double(y) - run.y1) * uy; };
-  Stop a{along(E(1, floor, w), E(2, floor, w)), E(1, floor, w), E(2, floor, w)};
-  Stop b{along(E(3, floor, w), E(4, floor, w)), E(3, floor, w), E(4, floor, w)};
-  if (a.t > b.t) std::swap(a, b);
+// The stretch of a run from `a` to `b` (along it from its first end) with the walls `walls`
+// drawn in it and the stretches of its openings there: the run as if only those walls had been
+// drawn in it.
+WallRun RunStretch(const WallRun& run, Stop a, Stop b, std::vector<int> walls) {
   WallRun own = run;
   own.x1 = a.x, own.y1 = a.y, own.x2 = b.x, own.y2 = b.y;
-  own.walls = {w};
+  own.walls = std::move(walls);
   own.openings.clear();
   for (RunOpening o : run.openings) {
     if (o.from <= a.t) o.from = a.t, o.fromX = a.x, o.fromY = a.y;
@@ -308,6 +305,56 @@ WallRun WallsOwnStretch(const VbArray<int16_t>& E, int floor, const WallRun& run
     own.openings.push_back(o);
   }
   return own;
+}
+
+// A bay run's walls as the walls of each bay: walls lying over one another are two bays' own
+// (two bays side by side, each with its side drawn over the stretch of the line they share),
+// while walls meeting end to end are one wall clicked in pieces, and run on into one another.
+// Each is taken within the run: a wall running on past a joint is the next run's there.
+std::vector<WallRun> EachBaysWalls(const VbArray<int16_t>& E, int floor, const WallRun& run) {
+  const double length = run.Length();
+  const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
+  const Stop start{0, run.x1, run.y1}, end{length, run.x2, run.y2};
+  const auto stopAt = [&](int16_t x, int16_t y) {
+    const Stop s{(double(x) - run.x1) * ux + (double(y) - run.y1) * uy, x, y};
+    return s.t <= 0 ? start : s.t >= length ? end : s;
+  };
+  struct Span {
+    Stop a, b;
+    int wall;
+  };
+  std::vector<Span> spans;
+  for (const int w : run.walls) {
+    Span s{stopAt(E(1, floor, w), E(2, floor, w)), stopAt(E(3, floor, w), E(4, floor, w)), w};
+    if (s.a.t > s.b.t) std::swap(s.a, s.b);
+    spans.push_back(s);
+  }
+  // Along the line, so that however the pieces are listed each joins the wall it continues.
+  std::sort(spans.begin(), spans.end(), [](const Span& p, const Span& q) {
+    return std::tie(p.a.t, p.b.t, p.wall) < std::tie(q.a.t, q.b.t, q.wall);
+  });
+  struct Joined {
+    Stop a, b;
+    std::vector<int> walls;
+  };
+  std::vector<Joined> joined;
+  for (const Span& s : spans) {
+    const auto on = std::find_if(joined.begin(), joined.end(), [&](const Joined& j) {
+      return std::fabs(j.b.t - s.a.t) < kAlong;
+    });
+    if (on == joined.end()) {
+      joined.push_back({s.a, s.b, {s.wall}});
+    } else {
+      on->b = s.b;
+      on->walls.push_back(s.wall);
+    }
+  }
+  std::vector<WallRun> out;
+  for (Joined& j : joined) {
+    std::sort(j.walls.begin(), j.walls.end());  // table order, as the run's
+    out.push_back(RunStretch(run, j.a, j.b, std::move(j.walls)));
+  }
+  return out;
 }
 
 // Rewrites the floor's walls as each run's pieces, as `piecesOf` gives them.
@@ -415,10 +462,10 @@ int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int c
       groups.push_back({run.walls, WallPieces(E, floor, run)});
       return groups;
     }
-    // A bay's walls each in pieces of their own: each bay's outline runs through its own walls,
+    // Each bay's walls in pieces of their own: each bay's outline runs through its own walls,
     // and two bays side by side share a side line, drawn once for each of them.
-    for (const int w : run.walls)
-      groups.push_back({{w}, WallPieces(E, floor, WallsOwnStretch(E, floor, run, w))});
+    for (const WallRun& own : EachBaysWalls(E, floor, run))
+      groups.push_back({own.walls, WallPieces(E, floor, own)});
     return groups;
   });
 }

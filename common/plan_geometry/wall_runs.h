@@ -88,7 +88,9 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 // a run's first piece takes the place of its first wall, its further pieces follow the floor's
 // last item, run by run in the order of their first walls, and the run's other walls are deleted
 // (kind 0). Every other element stays where it is. Returns the new count (the next free item);
-// E grows where the pieces need room.
+// E grows where the pieces need room. A bay's run keeps each bay's walls: walls lying over one
+// another (two bays' sides along the line they share) are taken apart, each in pieces of its own,
+// while walls meeting end to end in it are one wall clicked in pieces, taken as one.
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list);
 

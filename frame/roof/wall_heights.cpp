@@ -1,7 +1,8 @@
 // The exterior wall heights under the roof faces: every wall piece starts at its floor's level
-// or on a roof face below it and ends at the next floor's level or on the roof over its inside
-// (its room, or the space its walls close); a piece is cut where its inside changes side, and a
-// piece whose ends lie under different faces where it crosses the outline of one of them.
+// or on a roof face below it and ends at the next floor's level, where that floor stands over its
+// inside, or on the roof over its inside (its room, or the space its walls close); a piece is cut
+// where its inside changes side, and a piece whose ends lie under different faces where it
+// crosses the outline of one of them.
 // The walls that close the roof's steps, and those that stand on a lower roof up to a higher one
 // running on over it, count with them. The areas add up to WallAreaSum, floor 1's lengths to
 // FirstFloorWallLength.
@@ -217,6 +218,22 @@ RoomSide InsideOf(const FrameProgram& P, const RoofLinesWork& W, int F, double a
   return side;
 }
 
+// Whether the next floor stands over the inside of piece s at its middle: a room of that floor
+// there, or that floor's walls standing round it (a space of it left without a room), a little
+// off the piece on its inside; on either side where the inside is not known (a wall the next
+// floor covers on one side stands under its edge).
+bool UnderNextFloor(const FrameProgram& P, const RoofLinesWork& W, const FloorHeightWork& H, int s,
+                    const RoomSide& side) {
+  const int G = H.Floor + 1;
+  if (G > W.FloorsInPlan) return false;
+  const auto& S = H.SegmentWork;
+  const LineSides above = SidesOf(P, G, S(1, s), S(2, s), S(3, s), S(4, s));
+  const bool first = above.roomFirst || AmongWalls(W, G, above.x1, above.y1);
+  const bool second = above.roomSecond || AmongWalls(W, G, above.x2, above.y2);
+  if (!side.known) return first || second;
+  return side.nx * above.nx + side.ny * above.ny > 0 ? first : second;
+}
+
 bool SameSide(const RoomSide& a, const RoomSide& b) {
   return a.known == b.known && (!a.known || a.nx * b.nx + a.ny * b.ny > 0);
 }
@@ -299,6 +316,9 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
     if (!cut) break;
   }
   if (!upperFixed) UpperFaceOverPiece(W, H, s, side, E);
+  // Where the next floor stands over the stretch's inside the wall ends at that floor's level: a
+  // roof over the next floor is not its top, however high it runs.
+  if (!upperFixed && UnderNextFloor(P, W, H, s, side)) E.upper[1] = E.upper[2] = nextY;
   const int16_t floorLevel = common::CInt(floorY), nextLevel = common::CInt(nextY);
   auto heightOr = [](double v, int16_t level) { return v == kNone ? level : common::CInt(v); };
   if (!lowerFixed) {
@@ -541,6 +561,22 @@ void WallsOverLowerRoofs(const FrameProgram& P, RoofLinesWork& W, int F) {
   }
 }
 
+// Whether a wall piece of the next floor (other than a hanging wall) runs along piece s: that
+// floor's wall stands on it all along, as the storey marks found it.
+bool NextFloorWallAlong(RoofLinesWork& W, const FloorHeightWork& H, int s) {
+  const int G = H.Floor + 1;
+  const auto& S = H.SegmentWork;
+  for (int j = 1; j < W.FloorSegmentCount(G); ++j) {
+    if (W.FloorSegments(G, 5, j) == kHangingWall) continue;
+    WallPiece seg{S(1, s), S(2, s), S(3, s), S(4, s)}, piece1, piece2;
+    const WallPiece other{W.FloorSegments(G, 1, j), W.FloorSegments(G, 2, j), W.FloorSegments(G, 3, j),
+                          W.FloorSegments(G, 4, j)};
+    CollinearOverlap(W, seg, other, piece1, piece2);
+    if (W.CrossResult != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H) {
@@ -548,6 +584,13 @@ void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& 
   H.FloorLevelY = std::min(W.LevelY(H.Floor) + W.LevelYOffset, kGroundY);
   H.NextLevelY = std::min(W.LevelY(H.Floor + 1) + W.LevelYOffset, kGroundY);
   auto& S = H.SegmentWork;
+  // A piece the next floor's wall stands on is under that floor all along. One marked only for a
+  // room of that floor over its middle is looked at stretch by stretch, as a piece beside a space
+  // of that floor without a room is: a stretch running on beyond that floor, under a roof of this
+  // one, rises to that roof. A wall between two storeys stays as marked.
+  if (H.Floor < W.FloorsInPlan)
+    for (int s = 1; s < H.SegmentCount; ++s)
+      if (S(11, s) == 1 && S(10, s) != 1 && !NextFloorWallAlong(W, H, s)) S(11, s) = 0;
   CutWhereTheInsideChanges(P, W, H);
   for (int s = 1; s < H.SegmentCount; ++s) {
     const int16_t kind = S(5, s);

@@ -291,12 +291,26 @@ bool FindWallAtAngle(const PlanProgram& P, DetailWork& w, float px, float py, fl
     const float ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);
     const float ex2 = w.elements(3, floor, i), ey2 = w.elements(4, floor, i);
     if (ex1 == x && ey1 == y) {
-      if (!(ex1 == ex2 && ey1 == ey2) && DirectionAngle(w, ex1, ey1, ex2, ey2) == t) return true;
+      if (!(ex1 == ex2 && ey1 == ey2) && TurnFrom(w, t, DirectionAngle(w, ex1, ey1, ex2, ey2)) == 0)
+        return true;
     } else if (k != 5 && ex2 == x && ey2 == y) {
-      if (!(ex1 == ex2 && ey1 == ey2) && DirectionAngle(w, ex2, ey2, ex1, ey1) == t) return true;
+      if (!(ex1 == ex2 && ey1 == ey2) && TurnFrom(w, t, DirectionAngle(w, ex2, ey2, ex1, ey1)) == 0)
+        return true;
     }
   }
   return false;
+}
+
+float TurnFrom(const DetailWork& w, float base, float t) {
+  // Far beyond what single precision loses on these angles (a few 1e-7), far below the turn
+  // between two elements' directions that a drawing shows.
+  constexpr float kRounding = 1e-5f;
+  const float twoPi = 2 * w.pi;
+  float d = t - base;
+  if (d < 0) d += twoPi;
+  if (std::fabs(d) < kRounding || std::fabs(d - twoPi) < kRounding) return 0;
+  if (std::fabs(d - w.pi) < kRounding) return w.pi;
+  return d;
 }
 
 float DirectionAngle(const DetailWork& w, float px, float py, float qx, float qy) {

@@ -77,9 +77,8 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
       } else {
         return;
       }
-      if (t == base) return;
-      float d = t - base;
-      if (d < 0) d += twoPi;
+      const float d = TurnFrom(w, base, t);
+      if (d == 0) return;
       if (startSide ? d <= best : d >= best) {
         best = d;
         n = {true, withStart, kind, w.elements(9, floor, i)};

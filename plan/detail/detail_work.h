@@ -202,6 +202,10 @@ int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_
 bool FindWallAtAngle(const PlanProgram& P, DetailWork& w, float px, float py, float t);
 // The direction from P to Q in [0, 2 pi), counter-clockwise with y counted upward.
 float DirectionAngle(const DetailWork& w, float px, float py, float qx, float qy);
+// How far direction t turns counter-clockwise from direction `base` (two DirectionAngle
+// results), in [0, 2 pi): exactly 0 or pi where it is that within the rounding of single
+// precision, which leaves two elements in line on a diagonal a few units in the last place off.
+float TurnFrom(const DetailWork& w, float base, float t);
 void EmitLeafWithStiles(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
 void EmitHatchedBand(PlanProgram& P, DetailWork& w, float a1, float a2, float b, float wMm);
 void EmitHeadOffsetLine(PlanProgram& P, DetailWork& w);

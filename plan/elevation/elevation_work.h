@@ -266,6 +266,12 @@ class ElevationGenerator {
   void DrawSlidingFitting();
   void DrawSashes();
   void DrawShutterPocket();
+  // Whether the pocket of the sash in hand stands on the left of it on this face: beside the end
+  // where the plan puts the box (common::FindShutterBoxPlace, as the plan, the detailed plan and
+  // the underlay draw it), as the face shows that end. The face number and the pattern alone
+  // tell it only for a sash seen from the side its box's side flag names, and put the pocket of
+  // a sash on a wall cut across a corner at the wrong end in one of the two faces that see it.
+  bool PocketOnLeft() const;
   // Registered outlines of the fitting shape library.
   void DrawRegisteredOutline();
   void DrawJoinedOutline();

@@ -1,7 +1,9 @@
 // Sliding doors and windows on a face: the frame and its sashes, a shutter case or a head trim
 // above, and by pattern a storm-shutter pocket beside the opening or lattice bars over it.
+#include <utility>
 #include <vector>
 
+#include "common/canvas/opening_drawers.h"
 #include "common/files/plan_tables.h"
 #include "plan/elevation/elevation_work.h"
 
@@ -28,16 +30,6 @@ bool HasPocket(int pattern) {
   return false;
 }
 bool HasBars(int pattern) { return pattern == 4 || pattern == 16 || pattern == 36; }
-
-// A pocket on the left: on faces 1 and 2 the first pattern of each group, on faces 3 and 4 the
-// third, since those faces see the plan from behind.
-bool PocketOnLeft(int face, int pattern) {
-  const bool near = face == 1 || face == 2;
-  const int offset = near ? 0 : 2;
-  for (int first : kPocketGroups)
-    if (pattern == first + offset) return true;
-  return false;
-}
 
 // One line of a sash drawing: x from the box's points, y from its top or bottom.
 struct SashLine {
@@ -138,9 +130,26 @@ void ElevationGenerator::DrawSashes() {
   for (const SashLine& s : lines) AddOpeningLine(s.x1, s.y1, s.x2, s.y2);
 }
 
+bool ElevationGenerator::PocketOnLeft() const {
+  const auto& E = P.PlanElements;
+  const int f = FloorIndex, i = ElementRow;
+  int16_t x1 = E(1, f, i), y1 = E(2, f, i), x2 = E(3, f, i), y2 = E(4, f, i);
+  common::ShutterBoxPlace place;
+  if (!common::FindShutterBoxPlace(static_cast<int16_t>(PatternNumber), x1 == x2, place)) return false;
+  // The end the box stands at, the larger x (the larger y of a sash along y) or the smaller,
+  // and the other, each as this face shows it.
+  const bool secondLarger = x1 == x2 ? y2 > y1 : x2 > x1;
+  if (place.atLargerEnd != secondLarger) std::swap(x1, x2), std::swap(y1, y2);
+  int16_t boxX = x2, boxD = y2, boxX2 = x2, boxD2 = y2;
+  int16_t otherX = x1, otherD = y1, otherX2 = x1, otherD2 = y1;
+  ToFaceFrame(boxX, boxD, boxX2, boxD2, 0);
+  ToFaceFrame(otherX, otherD, otherX2, otherD2, 0);
+  return boxX < otherX;
+}
+
 void ElevationGenerator::DrawShutterPocket() {
   const double l = DrawLeft, r = DrawRight, t = OpeningTop, b = OpeningBottom;
-  const bool left = PocketOnLeft(FaceNumber, PatternNumber);
+  const bool left = PocketOnLeft();
   const double o = left ? l - kPocketWidth : r + kPocketWidth;
   const double w = left ? l : r;
   const double s = left ? kPocketFrame : -kPocketFrame;

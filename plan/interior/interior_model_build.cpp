@@ -113,6 +113,7 @@ void AddRoomWalls(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
       if (B.WallFaceCount < kWallFaceLimit) ListWallFace(B, k);
       AddWallEndEdges(P, W, B);
     }
+    const StandingFree standing(B, StandsFreeInRoom(code));
     AddElementShape(P, W, B);
   }
   AddBayWindows(P, W, B);

@@ -30,6 +30,11 @@ int16_t CeilingHeight(const PlanProgram& P);
 
 // Columns and half columns: kinds 3, 9, 10, 12-17.
 bool IsColumnKind(int kind);
+// An element standing free in the room (field 5 as stored): a column, or a hanging or waist wall
+// not of a bay window. The room's own walls and fittings bound it; these do not (the scan's flood
+// runs past them), so their lines place no reference point and the reference plane laid where
+// the view's edges meet the room's walls does not cut them.
+bool StandsFreeInRoom(int16_t code);
 
 // Paints the floor, floods the room around the eye and lists what touches it and is seen.
 void RoomVisibilityScan(PlanProgram& P, ModelWork& B);

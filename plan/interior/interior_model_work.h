@@ -40,6 +40,17 @@ struct OfferedFace {
   bool operator==(const OfferedFace&) const = default;
 };
 
+struct ModelWork;
+// Marks what the builders offer, while it lives, as an element standing free in the room (see
+// ModelWork::StandsFree); the mark goes also when the element is left after an error.
+struct StandingFree {
+  StandingFree(ModelWork& b, bool on);
+  ~StandingFree();
+  StandingFree(const StandingFree&) = delete;
+  StandingFree& operator=(const StandingFree&) = delete;
+  ModelWork& B;
+};
+
 struct ModelWork {
   double Pi = 3.14159;
   // ---- the eye and the picture ----
@@ -83,6 +94,9 @@ struct ModelWork {
   // The segment lies in the reference plane (the outline of a section made there): the filter
   // does not clip it at the plane it lies in.
   bool InReferencePlane = false;
+  // The segment belongs to an element standing free in the room (StandsFreeInRoom): it gives
+  // the edge rays no hit and is not cut at the reference plane.
+  bool StandsFree = false;
   int16_t P1InWedge = 0, P2InWedge = 0, P1Beyond = 0, P2Beyond = 0;
 
   // ---- the room visibility scan ----
@@ -133,5 +147,8 @@ struct ModelWork {
   std::vector<OfferedSegment> Offered;
   std::vector<OfferedFace> OfferedFaces;
 };
+
+inline StandingFree::StandingFree(ModelWork& b, bool on) : B(b) { B.StandsFree = on; }
+inline StandingFree::~StandingFree() { B.StandsFree = false; }
 
 }  // namespace plan::interior

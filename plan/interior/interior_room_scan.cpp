@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_work.h"
@@ -63,6 +64,12 @@ bool OutlineSeen(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 bool IsColumnKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
 
+bool StandsFreeInRoom(int16_t code) {
+  const int k = common::Mod(code, 100);
+  if (IsColumnKind(k)) return true;
+  return (k == 8 || k == 18) && !common::IsBayElement(code);
+}
+
 void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
   const int floor = P.CurrentFloor;
   B.VisibleElementCount = B.VisibleLineCount = B.VisibleRoomCount = 1;
@@ -97,7 +104,17 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     }
     B.ClipVerdict = 0;
     if (!B.Raster.Flooded(a[0], a[1]) && !B.Raster.Flooded(b[0], b[1])) continue;
-    TestSegment(B, x1, y1, x2, y2);
+    if (StandsFreeInRoom(code)) {
+      // Its line (a column's point) is only asked whether the view holds it: the rule that
+      // leaves out a level line straight ahead of the eye is for the lines drawn, and would lose
+      // a column the eye looks straight at, or a waist wall it looks along, whole.
+      const StandingFree standing(B, true);
+      B.P1X = x1, B.P1Y = y1, B.P1Z = kTestHeight;
+      B.P2X = x2, B.P2Y = y2, B.P2Z = kTestHeight;
+      SegmentInView(B);
+    } else {
+      TestSegment(B, x1, y1, x2, y2);
+    }
     if (B.ClipVerdict >= 1 && B.VisibleElementCount <= kVisibleElementLimit) {
       const int n = B.VisibleElementCount;
       B.VisibleElementSegments[1][n] = B.P1X;

@@ -17,6 +17,8 @@ constexpr int kPlaneDrop = 3000;
 constexpr double kNearestHit = 240;
 constexpr int kReferenceSpread = 480;
 constexpr int kReferenceFallback = 960;
+// What stands free in the room is cut this far ahead of the eye.
+constexpr double kNearestAhead = 2;
 
 int16_t I16(int64_t v) { return common::ToInt16(v); }
 
@@ -184,6 +186,33 @@ void WedgeClip(ModelWork& B) {
 int16_t BeyondReference(ModelWork& B) {
   SegmentPlaneHit(B, 3);
   return B.HitDenominator == 0 ? 0 : B.HitValid;
+}
+
+// How far ahead of the eye, along the view, a plan point lies.
+double AlongView(const ModelWork& B, int16_t x, int16_t y) {
+  return (double(x) - B.EyeX) * std::cos(B.ViewAngle) + (double(y) - B.EyeY) * std::sin(B.ViewAngle);
+}
+
+// The segment cut where it comes nearer than kNearestAhead to the eye's depth: the wedge meets
+// at the eye, and what lies at its depth has no picture. An end moved keeps a whole unit of
+// depth after its rounding.
+void NearCut(ModelWork& B) {
+  const double a1 = AlongView(B, B.P1X, B.P1Y), a2 = AlongView(B, B.P2X, B.P2Y);
+  if (a1 >= kNearestAhead && a2 >= kNearestAhead) return;
+  if (a1 < kNearestAhead && a2 < kNearestAhead) {
+    B.ClipVerdict = 0;
+    return;
+  }
+  const double t = (kNearestAhead - a1) / (a2 - a1);
+  const int16_t x = common::CInt(B.P1X + t * (double(B.P2X) - B.P1X));
+  const int16_t y = common::CInt(B.P1Y + t * (double(B.P2Y) - B.P1Y));
+  const int16_t z = common::CInt(B.P1Z + t * (double(B.P2Z) - B.P1Z));
+  if (a1 < kNearestAhead) {
+    B.P1X = x, B.P1Y = y, B.P1Z = z;
+  } else {
+    B.P2X = x, B.P2Y = y, B.P2Z = z;
+  }
+  B.ClipVerdict = 1;
 }
 
 void EnsureReferencePlane(ModelWork& B) {
@@ -354,11 +383,19 @@ bool BeyondReferencePlane(ModelWork& B, int16_t x, int16_t y, int16_t z) {
   return beyond;
 }
 
-void SegmentViewClip(ModelWork& B) {
+void SegmentInView(ModelWork& B) {
   WedgeClip(B);
   if (B.ClipVerdict == 0) return;
-  if (B.ClipPass == 1) EdgeRayHits(B);
-  if (B.ClipPass == 2 && !B.InReferencePlane) ReferencePlaneClip(B);
+  if (B.ClipPass == 1 && !B.StandsFree) EdgeRayHits(B);
+  if (B.ClipPass == 2 && !B.InReferencePlane && !B.StandsFree) ReferencePlaneClip(B);
+  // Uncut at the reference plane, what stands free may reach the eye's own depth (the eye
+  // standing at a column's corner or on a waist wall's side).
+  if (B.ClipPass == 2 && B.StandsFree) NearCut(B);
+}
+
+void SegmentViewClip(ModelWork& B) {
+  SegmentInView(B);
+  if (B.ClipVerdict == 0) return;
   // A (nearly) level segment running straight ahead of the eye, within a unit of its line of
   // sight, or a short one there, is not drawn. Straight ahead is the view's own direction,
   // judged across the view as the segment will be stored: on the plan's axes it would drop the

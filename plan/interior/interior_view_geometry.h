@@ -40,5 +40,8 @@ bool BeyondReferencePlane(ModelWork& B, int16_t x, int16_t y, int16_t z);
 // The segment view filter on P1X … P2Z: ClipVerdict 0 not seen, 1 one end cut, 2 both ends
 // cut, 3 kept whole.
 void SegmentViewClip(ModelWork& B);
+// The same without the rule that leaves out a level segment running straight ahead of the eye:
+// for the line (a column's point) the room scan offers for an element, never drawn itself.
+void SegmentInView(ModelWork& B);
 
 }  // namespace plan::interior

@@ -205,7 +205,18 @@ void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   StoreVerticalLine(W, B, ax, ay, B.FloorZ, top);
   StoreVerticalLine(W, B, dx, dy, B.FloorZ, top);
   StoreVerticalLine(W, B, cx, cy, B.FloorZ, top);
-  StorePlanFace(W, B, B.ShapeX1, B.ShapeY1, B.ShapeX2, B.ShapeY2, top, B.FloorZ);
+  // The box closed by its faces, its sides and its top: a face along its middle alone would let
+  // its near half show what it hides, a line behind it below its top or the foot of its end
+  // behind its near side.
+  StorePlanFace(W, B, ax, ay, cx, cy, top, B.FloorZ);
+  StorePlanFace(W, B, bx, by, dx, dy, top, B.FloorZ);
+  StorePlanFace(W, B, ax, ay, bx, by, top, B.FloorZ);
+  StorePlanFace(W, B, cx, cy, dx, dy, top, B.FloorZ);
+  B.FaceV1X = ax, B.FaceV1Y = ay, B.FaceV1Z = top;
+  B.FaceV2X = cx, B.FaceV2Y = cy, B.FaceV2Z = top;
+  B.FaceV3X = dx, B.FaceV3Y = dy, B.FaceV3Z = top;
+  B.FaceV4X = bx, B.FaceV4Y = by, B.FaceV4Z = top;
+  AddModelFace(W, B);
 }
 
 void AddWallSurfaces(InteriorViewWork& W, ModelWork& B) {

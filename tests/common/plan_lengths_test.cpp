@@ -260,7 +260,8 @@ TEST(PlanLengths, StretchesAlongASideCountOnItsLineAndThoseInsideOnBothFaces) {
 }
 
 // The plan input stores an inner shoji as a sliding door of its own 40 tenths beside its sash,
-// both with a pair code (field 6 of 10000 or more): it adds nothing to the room it stands in.
+// both with a pair code (field 6 of 10000 or more): it adds nothing to the room it stands in. A
+// sash clicked again after its shoji was put beside it has no code; its shoji keeps one.
 TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
   struct Element {
     int16_t f5, f6;
@@ -283,6 +284,10 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
       {"paired, but moved along as well", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {962, 40, 1922, 40, {}, 2}}}, {1, 2}},
       {"a wall 40 beside a paired window", {{2, 12002, {960, 0, 1920, 0}}, {1, 0, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
       {"a single sliding door with a pair-like code", {{2, 12002, {960, 0, 1920, 0}}, {5, 12000, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
+      {"the sash clicked again, without the code", {{2, 2002, {960, 0, 1920, 0}}, {2, 22002, {960, 40, 1920, 40, {}, 2}}}, {1}},
+      {"the sash clicked again from its other end, after its shoji", {{2, 22002, {960, 40, 1920, 40, {}, 2}}, {2, 2105, {1920, 0, 960, 0}}}, {2}},
+      {"both along the side: the one with the code beside one without", {{2, 22002, {960, 0, 1920, 0}}, {2, 2002, {960, -40, 1920, -40}}}, {2}},
+      {"a window without the code inside one with it", {{2, 12002, {960, 0, 1920, 0}}, {2, 2002, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
       {"a pair among the room's walls and windows",
        {{1, 0, {0, 0, 4800, 0}}, {2, 12002, {960, 0, 1920, 0}}, {2, 2002, {2880, 0, 3840, 0}}, {1, 0, {4800, 0, 4800, 2880}},
         {2, 22002, {960, 40, 1920, 40, {}, 2}}, {6, 0, {4800, 960, 4800, 1920}}},
@@ -308,7 +313,8 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
 
 // Of a sash and its inner shoji, the shoji is the one standing off every room's sides (the
 // sash stands on its wall, along a side), whichever of the two was stored first; of two that
-// stand alike, the one stored later.
+// stand alike, the one stored later. Only a door with the pair code is a shoji: beside a sash
+// clicked again without the code, it is the shoji however the two stand.
 TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
   struct Room {
     int16_t code;
@@ -347,6 +353,17 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
        {{0, 0, 0, 2880, 2880, {}}, {101, 0, 0, 2880, 2880, {}}},
        {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {2}},
       {"no pair: 80 apart", {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 22002, 960, 80, 1920, 80}}, {}},
+      {"the sash clicked again without the code, after its shoji",
+       {washitsu}, {{2, 22002, 960, 40, 1920, 40}, {2, 2105, 960, 0, 1920, 0}}, {1}},
+      {"the sash clicked again from its other end",
+       {washitsu}, {{2, 2105, 1920, 0, 960, 0}, {2, 22002, 960, 40, 1920, 40}}, {2}},
+      {"no room drawn: the one with the code beside the one without",
+       {}, {{2, 22002, 960, 40, 1920, 40}, {2, 2105, 960, 0, 1920, 0}}, {1}},
+      {"the shoji drawn the other way beside its paired sash",
+       {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 22002, 1920, 40, 960, 40}}, {2}},
+      {"no shoji: a window without the code 40 inside one with it",
+       {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 2002, 960, 40, 1920, 40}}, {}},
+      {"no shoji: two windows without the code", {washitsu}, {{2, 2002, 960, 0, 1920, 0}, {2, 2002, 960, 40, 1920, 40}}, {}},
   };
   for (const Case& c : cases) {
     PlanTables T;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -316,6 +318,159 @@ TEST(WallRuns, ABaysFrontStandsInPiecesAtItsOwnSashAndItsMouthIsOpen) {
       EXPECT_EQ(Plan(listing).InPieces(WallOpenings::kFootingOpenings).count({Unordered(6080, -2490, 6080, -1530), kWall}),
                 1u);
     }
+}
+
+// The bay's walls as the rewrite leaves them with its front drawn whole under the sash: the house
+// wall beside the mouth, the side walls, the front's pieces beside the sash.
+const std::multiset<std::tuple<Segment, int16_t>> kBayWallsInPieces{
+    {Unordered(6080, -3930, 6080, -2490), kWall}, {Unordered(6080, -1530, 6080, -90), kWall},
+    {Unordered(6080, -2490, 5600, -2490), 301},   {Unordered(5600, -1530, 6080, -1530), 301},
+    {Unordered(5600, -2490, 5600, -2250), 301},   {Unordered(5600, -1770, 5600, -1530), 301}};
+
+// A bay wall clicked in two pieces meeting end to end, nothing else at the joint, is the wall
+// clicked whole: one wall in the first piece's place, wherever the joint lies, whichever way each
+// piece was clicked and listed, and turned a quarter. Taken each apart, as two bays' walls are,
+// the pieces left a joint in the bay's side, which every view drew as a plumb line.
+TEST(WallRuns, ABaysWallClickedInTwoIsTheWallClickedWhole) {
+  const Item front = Element(301, 5600, -2490, 5600, -1530);
+  struct Case {
+    const char* what;
+    Item whole;
+    int jointX, jointY;
+  } cases[] = {
+      {"north side near the mouth", Element(301, 6080, -2490, 5600, -2490), 6000, -2490},
+      {"north side in the middle", Element(301, 6080, -2490, 5600, -2490), 5840, -2490},
+      {"north side near the front", Element(301, 6080, -2490, 5600, -2490), 5610, -2490},
+      {"south side near the front", Element(301, 5600, -1530, 6080, -1530), 5680, -1530},
+      {"front beside the sash", front, 5600, -2400},
+      {"front under the sash", front, 5600, -2000},
+  };
+  const auto turned = [](const std::multiset<std::tuple<Segment, int16_t>>& walls) {
+    std::multiset<std::tuple<Segment, int16_t>> out;
+    for (const auto& [s, word] : walls) out.insert({Turned(s), word});
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The house with the wall whole, and with it in two pieces in its place.
+    std::vector<Item> whole = BayHouse({front});
+    std::vector<Item>::iterator at = std::find_if(whole.begin(), whole.end(), [&](const Item& it) {
+      return it.x1 == c.whole.x1 && it.y1 == c.whole.y1 && it.x2 == c.whole.x2 &&
+             it.y2 == c.whole.y2;
+    });
+    ASSERT_NE(at, whole.end());
+    *at = c.whole;
+    const Item a = Element(301, c.whole.x1, c.whole.y1, c.jointX, c.jointY);
+    const Item b = Element(301, c.jointX, c.jointY, c.whole.x2, c.whole.y2);
+    for (const bool secondFirst : {false, true}) {
+      std::vector<Item> pieces = whole;
+      const size_t place = size_t(std::distance(whole.begin(), at));
+      pieces[place] = secondFirst ? b : a;
+      pieces.insert(pieces.begin() + std::ptrdiff_t(place) + 1, secondFirst ? a : b);
+      for (auto listing : Listings(pieces)) {
+        Plan plan(listing);
+        const int before = plan.Count();
+        const int count =
+            TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, before, WallOpenings::kFittings);
+        EXPECT_EQ(plan.Walls(count), kBayWallsInPieces);
+        // The wall in its first piece's place, the other deleted: only the front's piece beyond
+        // the sash goes to the table's end.
+        EXPECT_EQ(count, before + 1);
+        EXPECT_EQ(Plan(listing).Whole(), Plan(whole).Whole());
+        for (Item& it : listing) it = Turned(it);
+        EXPECT_EQ(Plan(listing).InPieces(), turned(kBayWallsInPieces));
+      }
+    }
+  }
+}
+
+// Two bays side by side on the west wall sharing a side line at y -1530: bay A from -2490 to
+// -1530, bay B from -1530 to -570, each with its sash in its front. Each bay's side drawn over
+// the shared stretch stays its own (two walls there); drawn once between them, one; a side of
+// either drawn in two pieces joins into its whole.
+TEST(WallRuns, TwoBaysSharingASideKeepEachTheirOwnSide) {
+  const Item shared = Element(301, 5600, -1530, 6080, -1530);
+  const Item sharedBack = Element(301, 6080, -1530, 5600, -1530);
+  const auto bays = [](std::vector<Item> sides, std::vector<Item> fronts) {
+    std::vector<Item> items{Wall(6080, -3930, 6080, -90),
+                            Element(318, 6080, -2490, 6080, -1530),
+                            Element(318, 6080, -1530, 6080, -570),
+                            Element(303, 6080, -2490, 6080, -2490),
+                            Element(303, 6080, -1530, 6080, -1530),
+                            Element(303, 6080, -570, 6080, -570),
+                            Element(301, 6080, -2490, 5600, -2490),
+                            Element(301, 5600, -570, 6080, -570),
+                            Element(302, 5600, -2250, 5600, -1770, 6, 900, 1800),
+                            Element(306, 5600, -1290, 5600, -810, 0, 900, 1800)};
+    items.insert(items.end(), sides.begin(), sides.end());
+    items.insert(items.end(), fronts.begin(), fronts.end());
+    return items;
+  };
+  const std::vector<Item> fronts{Element(301, 5600, -2490, 5600, -1530),
+                                 Element(301, 5600, -1530, 5600, -570)};
+  const std::multiset<std::tuple<Segment, int16_t>> common{
+      {Unordered(6080, -3930, 6080, -2490), kWall}, {Unordered(6080, -570, 6080, -90), kWall},
+      {Unordered(6080, -2490, 5600, -2490), 301},   {Unordered(5600, -570, 6080, -570), 301},
+      {Unordered(5600, -2490, 5600, -2250), 301},   {Unordered(5600, -1770, 5600, -1530), 301},
+      {Unordered(5600, -1530, 5600, -1290), 301},   {Unordered(5600, -810, 5600, -570), 301}};
+  struct Case {
+    const char* what;
+    std::vector<Item> sides;
+    size_t sharedWalls;
+  } cases[] = {
+      {"once", {shared}, 1},
+      {"twice, as each bay is clicked round", {shared, sharedBack}, 2},
+      {"once in two",
+       {Element(301, 5600, -1530, 5840, -1530), Element(301, 6080, -1530, 5840, -1530)},
+       1},
+      {"twice, one in two",
+       {Element(301, 5600, -1530, 5700, -1530), sharedBack, Element(301, 5700, -1530, 6080, -1530)},
+       2},
+      {"twice, both in two at one joint",
+       {Element(301, 5600, -1530, 5840, -1530), Element(301, 5840, -1530, 5600, -1530),
+        Element(301, 6080, -1530, 5840, -1530), Element(301, 5840, -1530, 6080, -1530)},
+       2},
+  };
+  for (const Case& c : cases)
+    for (const auto& listing : Listings(bays(c.sides, fronts))) {
+      SCOPED_TRACE(c.what);
+      std::multiset<std::tuple<Segment, int16_t>> expected = common;
+      for (size_t k = 0; k < c.sharedWalls; ++k)
+        expected.insert({Unordered(5600, -1530, 6080, -1530), 301});
+      Plan plan(listing);
+      const int count = TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, plan.Count(),
+                                          WallOpenings::kFittings);
+      EXPECT_EQ(plan.Walls(count), expected);
+      // Every bay wall left finds heights along its bay, as the views ask.
+      std::vector<int> rows;
+      for (int e = 1; e < count; ++e) rows.push_back(e);
+      const auto hasHeights = [&](int e) {
+        return plan.T.PlanElements(7, kFloor, e) != 0 && plan.T.PlanElements(8, kFloor, e) != 0;
+      };
+      for (int e = 1; e < count; ++e) {
+        if (plan.T.PlanElements(5, kFloor, e) != 301) continue;
+        EXPECT_NE(BayHeightLender(plan.T.PlanElements, kFloor, rows, e, 40, hasHeights), 0)
+            << "row " << e;
+      }
+    }
+
+  // Bay B half as deep, its front at x 5840 meeting the shared line where B's side ends: A's side
+  // runs on past that corner, and is taken once, in its pieces either side of it, not once in
+  // each run.
+  std::vector<Item> shallow = bays({shared, Element(301, 6080, -1530, 5840, -1530)},
+                                   {fronts[0], Element(301, 5840, -1530, 5840, -570)});
+  for (Item& it : shallow) {
+    if (it.x1 == 5600 && it.y1 == -570) it.x1 = 5840;  // B's far side
+    if (it.word == 306) it.x1 = it.x2 = 5840;          // B's fitting
+  }
+  for (const auto& listing : Listings(shallow)) {
+    std::multiset<Segment> line;
+    for (const auto& [s, word] : Plan(listing).InPieces())
+      if (std::get<1>(s) == -1530 && std::get<3>(s) == -1530) line.insert(s);
+    EXPECT_EQ(line, (std::multiset<Segment>{Unordered(5600, -1530, 5840, -1530),
+                                            Unordered(5840, -1530, 6080, -1530),
+                                            Unordered(5840, -1530, 6080, -1530)}));
+  }
 }
 
 TEST(WallRuns, AnInnerShojiStandsInNoRunAndMeetsNoWall) {

@@ -249,11 +249,16 @@ TEST_F(ExteriorWallFormsOfElements, OrdinaryHousesGiveOneFigureInEveryFormAndOrd
   }
 }
 
-// A wall with a sash flush at its east end and the sash's inner shoji 4 units inside, under a
-// steep gable, clicked whole and module by module in the orders newcomers click it, as drawn and
-// turned: one figure, that of the wall drawn whole, 15.2 m² (the wall under the sash is clad
-// and the sash's area, 0.455 m by 2.182, comes off as 1 m²). Clicked in pieces it lost the
-// wall's stretch under the sash, 24 units by the wall's height: 13.7.
+// A wall with a sash flush at its east end and the sash's inner shoji 4 units inside (drawn from
+// the other end), under a steep gable, clicked whole and module by module in the orders newcomers
+// click it, as drawn and turned: one figure, that of the wall drawn whole, the wall under the
+// sash clad. The gable wall y 1287 from x -928 to -736 stands 300 high at its ends, under the
+// verge (pitch 10: a unit up a unit in), the west face over it up to the ridge line x -796 (132
+// units, up to 550.25 cm) and the east face beyond (60 units, 413.75 cm at the ridge line):
+// 250.25 x 425.13 + 113.75 x 356.88 cm = 14.70 m²; the sash's area, 0.455 m by 2.182, comes off
+// as 1 m²: 13.7. The shoji stands inside the house in the sash's opening and adds nothing.
+// (Drawn from the other end than its sash, it was taken for no shoji, and its 24 units were
+// counted as a wall of their own, 40 tenths inside: 15.2.)
 TEST_F(ExteriorWallFormsOfElements, AWallWithASashFlushAtItsEndAndItsShojiCountsTheSameHoweverClicked) {
   const QString head = QStringLiteral(
       "project %1\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 120\nfloors 1\n"
@@ -283,7 +288,7 @@ TEST_F(ExteriorWallFormsOfElements, AWallWithASashFlushAtItsEndAndItsShojiCounts
       description = authored_houses::Turned(description);
     }
   }
-  EXPECT_NEAR(first, 15.2, 0.05);
+  EXPECT_NEAR(first, 13.7, 0.05);
 }
 
 }  // namespace

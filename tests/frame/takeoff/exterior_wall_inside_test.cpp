@@ -84,6 +84,26 @@ const char* const kPorchWall =
     "roofface -952 -465 -328 -465 -328 -321 -952 -321 -952 -465  -640 -465\n"
     "roofface -952 -33 -328 -33 -328 -321 -952 -321 -952 -33  -640 -33\n";
 
+// Two floors, 4 x 4 modules (0..384 x 0..384). Floor 1: a partition x 288 between a room (east)
+// and a space without a room (west), all along the depth; a lean-to over y -24..96 (girder 3000
+// over y 0, pitch 4) rising from its eaves to 3728 at floor 2's north wall y 96. Floor 2 over
+// y 96..384: a partition x 192 with a room west of it and east of it %1 (a space without a
+// room where it is empty); a gable along x (girder 6000 over y 96 and y 384, pitch 5, ridge
+// y 240).
+const char* const kUpperSpaceOverPartition =
+    "project UPNR\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 2\n"
+    "area 1 52.998\narea 2 39.749\nzoom 1.0\nfloor 1\n"
+    "wall 0 0 384 0\nwall 384 0 384 384\nwall 384 384 0 384\nwall 0 384 0 0\nwall 288 0 288 384\n"
+    "room 3 288 0 384 384\n"
+    "roof 3000 455 4.0 0\n"
+    "roofface -24 -24 408 -24 408 96 -24 96 -24 -24   192 -24\n"
+    "floor 2\n"
+    "wall 0 96 384 96\nwall 384 96 384 384\nwall 384 384 0 384\nwall 0 384 0 96\nwall 192 96 192 384\n"
+    "room 2 0 96 192 384\n%1"
+    "roof 6000 455 5.0 0\n"
+    "roofface -24 72 408 72 408 240 -24 240 -24 72   192 72\n"
+    "roofface -24 240 408 240 408 408 -24 408 -24 240   192 408\n";
+
 const char* const kBayWallSouth = "wall -352 -153 -340 -153 # element 301\n";
 const char* const kBayWallNorth = "wall -340 -297 -352 -297 # element 301\n";
 
@@ -238,6 +258,40 @@ TEST_F(ExteriorWallInside, AnUpperWallBesideAPorchAndABayOverALowerRoofCountsThe
       SCOPED_TRACE(testing::Message() << "drawing " << d << ", " << authored_houses::ListingName(listing));
       EXPECT_NEAR(WallArea(authored_houses::Listed(drawings[d], listing), k++), 56.8, 0.05);
     }
+}
+
+// A floor-1 wall beside a room ends at floor 2's level where floor 2 stands over the room,
+// whether floor 2 has a room there or leaves that space without one, and where floor 2 does not
+// reach it rises to the roof over the room, stretch by stretch. Under floor 2's space without a
+// room the partition had no wall of floor 2 along it and no room of floor 2 over its middle, and
+// rose through floor 2 to floor 2's gable (230.0); with a room of floor 2 over its middle it was
+// held at floor 2's level all along, its stretch under the lean-to too (189.1).
+//
+// By hand (heights over the foundation; the lean-to 3000 at y 0, 3728 at y 96; the gable 6000 at
+// y 96 and y 384, 6000 + 0.5 x 2730 = 7365 at its ridge):
+// - floor 1: the north wall 384 units (7.28 m) under the lean-to's girder, 3.0: 21.84 m²; the
+//   west and east walls and the partition, each 1.82 m under the lean-to from 3.0 to 3.728,
+//   6.122, and 5.46 m under floor 2 at 3.0, 16.38; the south wall at 3.0, 21.84: 111.187;
+// - floor 2: the north wall 7.28 m standing on the lean-to's top edge (3.728) up to 6.0, 16.540;
+//   the west and east walls 5.46 m from 3.0 with the gable's triangle over them, 16.38 + 5.46 x
+//   1.365 / 2 = 20.106 each; the south wall 7.28 m by 3.0, 21.84; the partition x 192, beside the
+//   room on its west and the space without a room on its east, a gable wall of 20.106: 98.700;
+// 209.89 m², no openings. With a room east of floor 2's partition too the partition is between
+// two rooms and has no area: 189.78.
+TEST_F(ExteriorWallInside, ALowerWallEndsAtTheUpperFloorOverItsRoomWithOrWithoutAnUpperRoomThere) {
+  int k = 0;
+  for (const bool room : {false, true}) {
+    const QString house =
+        QString::fromUtf8(kUpperSpaceOverPartition).arg(room ? QStringLiteral("room 3 192 96 384 384\n") : "");
+    const double area = room ? 189.8 : 209.9;
+    for (const authored_houses::WallForm& form : authored_houses::WallForms())
+      for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(testing::Message() << (room ? "a room over it, " : "no room over it, ") << form.name);
+        EXPECT_NEAR(WallArea(form.draw(house), k++), area, 0.05);
+      }
+    SCOPED_TRACE("every wall clicked the other way");
+    EXPECT_NEAR(WallArea(WallClickedBack(house, -1), k++), area, 0.05);
+  }
 }
 
 }  // namespace

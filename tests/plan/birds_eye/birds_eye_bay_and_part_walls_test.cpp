@@ -96,7 +96,44 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-using BirdsEyeBayAndPartWalls = BirdsEyeVisibility;
+class BirdsEyeBayAndPartWalls : public BirdsEyeVisibility {
+ protected:
+  void Show(const QString& text) { ShowSaved(text); }
+
+  // `text` put `at` (`depth` the largest wall y, tenths, about which it turns), seen from `eyes`
+  // moved or turned with it: what rays see, and, taken back, the pictures of `reference`.
+  void ExpectPlacedPicture(const QString& text, const WhereDrawn& at, int depth,
+                           const std::vector<Eye>& eyes, const std::string& name,
+                           std::vector<std::vector<PictureSegment>>& reference) {
+    const std::string label = name + ", " + at.name;
+    SCOPED_TRACE(label);
+    ShowSaved(PutThere(text, at));
+    ExpectOnePicture(
+        eyes, label, reference, [&](const Eye& e) { return EyeThere(e, at, depth); },
+        [&](const PictureSegment& s) { return BackFromThere(s, at, depth); });
+  }
+
+  // A bay's frame (its edges above the fitting's head and below its sill) along the whole plan
+  // line from a to b, in one stretch.
+  void ExpectFrameAlong(int ax, int ay, int bx, int by) const {
+    const int length = int(std::lround(std::hypot(bx - ax, by - ay)));
+    for (const int level : {kBayHigh, kBayLow})
+      EXPECT_EQ(LevelEdgesAlong(ax, ay, bx, by, level),
+                (std::vector<std::pair<int, int>>{{0, length}}))
+          << "the frame at " << level << " along (" << ax << ", " << ay << ")-(" << bx << ", "
+          << by << ")";
+  }
+
+  // The model's plumb edges standing at plan point (x, y).
+  int PlumbEdgesAt(int x, int y) const {
+    int n = 0;
+    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
+      auto e = [&](int k) { return int(P.Entities2D(1, k, r)); };
+      if (e(1) == x && e(4) == x && e(3) == y && e(6) == y && e(2) != e(5)) ++n;
+    }
+    return n;
+  }
+};
 
 // The bay's frame and the open mouth, the passage open from the floor to the storey's top and
 // the counter's waist wall, by hand, every way the walls are drawn and listed. (Drawn whole, the
@@ -157,15 +194,73 @@ TEST_F(BirdsEyeBayAndPartWalls, EveryWayOfDrawingTheWallsGivesOnePicture) {
         ExpectOnePicture(c.eyes, label, reference);
       }
     for (const WhereDrawn& at : kWhereDrawn)
-      for (const auto& [name, text] : c.forms) {
-        const std::string label = std::string(c.name) + ", " + name + ", " + at.name;
-        SCOPED_TRACE(label);
-        ShowSaved(PutThere(text, at));
-        ExpectOnePicture(
-            c.eyes, label, reference, [&](const Eye& e) { return EyeThere(e, at, c.depth); },
-            [&](const PictureSegment& s) { return BackFromThere(s, at, c.depth); });
-      }
+      for (const auto& [name, text] : c.forms)
+        ExpectPlacedPicture(text, at, c.depth, c.eyes, std::string(c.name) + ", " + name,
+                            reference);
   }
+}
+
+// kBayNorth's bay (its front whole under a 出窓2枚戸) with a side or the front clicked in two
+// pieces meeting end to end where nothing else meets them (BayWallsInTwo), listed as written and
+// backwards, and two of them wherever the house is put: the picture of the bay's walls clicked
+// whole, which rays confirm. By hand the model has no plumb edge at the joint, and the bay's frame
+// runs along its sides (x 960 and 1920, y 0..480) and its front. (Taken each apart, the pieces
+// stood an edge at the joint from the frame's foot to its top.)
+TEST_F(BirdsEyeBayAndPartWalls, ABayWallClickedInTwoShowsTheWallClickedWhole) {
+  const std::vector<Eye> eyes{{3200, 3200, 75}, {1440, -2400, 60, 75}, {-1500, -300, 75, 75}};
+  const QString whole = BayHouse(302, "whole");
+  const std::vector<houses::Drawing> inTwo = houses::BayWallsInTwo(whole);
+  ASSERT_EQ(inTwo.size(), 6u);
+  // The joints, tenths, in the order of BayWallsInTwo.
+  const std::pair<int, int> joints[] = {{960, 400},  {960, 240}, {1920, 80},
+                                        {1920, 240}, {1080, 0},  {1800, 0}};
+  std::vector<std::vector<PictureSegment>> reference;
+  Show(whole);
+  ExpectOnePicture(eyes, "bay walls whole", reference);
+  for (size_t k = 0; k < inTwo.size(); ++k)
+    for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
+      const std::string label = inTwo[k].name + ", " + authored_houses::ListingName(listing);
+      SCOPED_TRACE(label);
+      Show(Listed(inTwo[k].description, listing));
+      ExpectOnePicture(eyes, label, reference);
+      EXPECT_EQ(PlumbEdgesAt(joints[k].first, joints[k].second), 0);
+      ExpectFrameAlong(960, 0, 960, 480);
+      ExpectFrameAlong(1920, 0, 1920, 480);
+      ExpectFrameAlong(960, 0, 1920, 0);
+    }
+  for (const WhereDrawn& at : kWhereDrawn)
+    for (const size_t k : {size_t(1), size_t(5)})
+      ExpectPlacedPicture(inTwo[k].description, at, 2400, eyes, inTwo[k].name, reference);
+}
+
+// Two bays side by side sharing a side line (TwoBaysHouse): the shared side drawn once, twice
+// (each bay's own), once in two pieces and twice with one in two, the house's walls whole, in
+// pieces and module by module, as written and backwards, and the last wherever the house is put:
+// one picture, which rays confirm. By hand each bay's frame runs along the fronts (y 0, from x
+// 960 to 2880) and the outer sides (x 960 and 2880, y 0..480), and no plumb edge stands at a
+// joint of the shared side (x 1920, y 240 and 160).
+TEST_F(BirdsEyeBayAndPartWalls, TwoBaysSharingASideShowOnePictureHoweverItIsDrawn) {
+  using houses::Shared;
+  const std::vector<Eye> eyes{
+      {3200, 3200, 75}, {1920, -2400, 60, 75}, {-1500, -300, 75, 75}, {4800, -600, 60, 75}};
+  std::vector<std::vector<PictureSegment>> reference;
+  for (const Shared shared :
+       {Shared::kOnce, Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo})
+    for (const WallForm& form : kWallForms)
+      for (const Listing listing : {Listing::kAsWritten, Listing::kBackwards}) {
+        const std::string label = std::string(houses::SharedName(shared)) + ", " + form.name +
+                                  ", " + authored_houses::ListingName(listing);
+        SCOPED_TRACE(label);
+        Show(Listed(form.draw(houses::TwoBaysHouse(shared, 2102, 101)), listing));
+        ExpectOnePicture(eyes, label, reference);
+        EXPECT_EQ(PlumbEdgesAt(1920, 240) + PlumbEdgesAt(1920, 160), 0);
+        ExpectFrameAlong(960, 0, 2880, 0);
+        ExpectFrameAlong(960, 0, 960, 480);
+        ExpectFrameAlong(2880, 0, 2880, 480);
+      }
+  for (const WhereDrawn& at : kWhereDrawn)
+    ExpectPlacedPicture(houses::TwoBaysHouse(Shared::kTwiceOneInTwo, 2102, 101), at, 2400, eyes,
+                        houses::SharedName(Shared::kTwiceOneInTwo), reference);
 }
 
 }  // namespace

@@ -244,6 +244,60 @@ TEST_F(RoomSideFaces, ABayWithItsFixedWindowIsOneRecessHoweverItsWallsAreDrawn) 
   ExpectEveryWay(BayDrawings(306, 101), kEverywhere, 240, BayRoom(Rectangle(5408, 5792, 3301, 3736), true));
 }
 
+// kBayNorth's bay (its front whole under its 出窓ﾌｨｯｸｽ) with a side or the front clicked in two
+// pieces meeting end to end where nothing else meets them (BayWallsInTwo), and one of them listed
+// backwards: the 洋室's faces of the bay with its walls whole, every opening line by hand as
+// BayRoom: the front's stretches beside the fitting one recess each, 5120..5360 and 5840..6080,
+// with no line at the front's joint (x 1080 and 1800: 5240 and 5960). (Taken each apart, the
+// front's pieces stood a recess each, with a line between them at the joint.)
+TEST_F(RoomSideFaces, ABayWallClickedInTwoShowsTheWallClickedWhole) {
+  const QString whole =
+      QString::fromUtf8(houses::kBayNorth) + houses::BayFront(306, 101, 900, 1800, true);
+  std::vector<Drawing> drawings{{"bay walls whole", whole}};
+  for (const houses::Drawing& d : houses::BayWallsInTwo(whole))
+    drawings.push_back({d.name, d.description});
+  ASSERT_EQ(drawings.size(), 7u);
+  drawings.push_back({drawings[5].name + ", listed backwards",
+                      Listed(drawings[5].description, Listing::kBackwards)});
+  ExpectEveryWay(drawings, kEverywhere, 240, BayRoom(Rectangle(5408, 5792, 3301, 3736), true));
+}
+
+// Two bays side by side sharing a side line (TwoBaysHouse) off the 洋室 (0..3840 x 480..2400,
+// middle x 1920): the shared side drawn once, twice (each bay's own), once in two pieces and
+// twice with one in two, the house's walls whole and module by module. The shared side stands
+// edge-on to the north face and adds nothing to it: face 1 shows each bay element's recess from
+// 3251 down to 3806, A's front 4640..4880 and 5360..5600 beside its sash (4880..5360, frame
+// 4908..5332 from 3281 to 3756), B's front 5600..5840 and 6320..6560 beside its fixed window
+// (5840..6320, frames 5868..6292 and 20 inside); face 3 the sliding window south (1440..2400):
+// its frame 5148..6052, 3175..4124.
+TEST_F(RoomSideFaces, TwoBaysSharingASideAreTwoRecessesHoweverItIsDrawn) {
+  using houses::Shared;
+  const Lines recesses =
+      All({Rectangle(4640, 4880, 3251, 3806), Rectangle(4880, 5360, 3251, 3806),
+           Rectangle(5360, 5600, 3251, 3806), Rectangle(5600, 5840, 3251, 3806),
+           Rectangle(5840, 6320, 3251, 3806), Rectangle(6320, 6560, 3251, 3806)});
+  const Lines frames = All({Rectangle(4908, 5332, 3281, 3756), Rectangle(5868, 6292, 3281, 3756),
+                            Rectangle(5888, 6272, 3301, 3736)});
+  const std::vector<RoomByHand> room{{"洋室",
+                                      100,
+                                      144,
+                                      {{{Outline(3840), All({recesses, frames}), false},
+                                        {Outline(1920), {}},
+                                        {Outline(3840), Rectangle(5148, 6052, 3175, 4124), false},
+                                        {Outline(1920), {}}}}}};
+  std::vector<Drawing> drawings;
+  for (const Shared shared :
+       {Shared::kOnce, Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo}) {
+    const QString house = houses::TwoBaysHouse(shared, 2102, 101);
+    drawings.push_back({houses::SharedName(shared), house});
+    drawings.push_back(
+        {std::string(houses::SharedName(shared)) + ", walls by module, listed backwards",
+         Listed(authored_houses::WithWallsByModule(house, authored_houses::PieceOrder::kAlternate),
+                Listing::kBackwards)});
+  }
+  ExpectEveryWay(drawings, kEverywhere, 240, room);
+}
+
 // kPassage: a 和室, an LDK and a 台所, each 1920 square (y 0..1920, middle 960), a hanging wall
 // over the passage from the 和室 into the LDK (x 1920, y 480..1440) and a waist wall under the
 // counter between the LDK and the 台所 (x 3840, y 240..1200), each on a partition drawn whole

@@ -75,6 +75,35 @@ bool Covers(const Stretches& stretches, double from, double to) {
   return false;
 }
 
+// The left end of the base line on face 2 (the house's west wall, y 48 at L) and the right end
+// on face 4 (y 48 at R): where a bay's side from the mouth (y 48) to the front (y 0) shows its
+// frame, from L - 480 to L on face 2 and from R to R + 480 on face 4.
+std::pair<double, double> SideFaceEnds(const FourFaces& faces) {
+  const Stretches west = LevelAt(faces[1], 5886), east = LevelAt(faces[3], 5886);
+  EXPECT_EQ(west.size(), 1u);
+  EXPECT_EQ(east.size(), 1u);
+  return {west.empty() ? 0 : west.front().first, east.empty() ? 0 : east.back().second};
+}
+
+// The bays' frame (4843 to 5398) with its sides: on face 3 from `northFrom` to `northTo`, and
+// the outer sides' beyond the house's north corners, from L - 480 to L on face 2 and from R to
+// R + 480 on face 4 (SideFaceEnds).
+void ExpectBayFrames(const FourFaces& faces, double northFrom, double northTo) {
+  const auto [westL, eastR] = SideFaceEnds(faces);
+  const struct {
+    int face;
+    double from, to;
+  } boxes[] = {{3, northFrom, northTo}, {2, westL - 480, westL}, {4, eastR, eastR + 480}};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE("face " + std::to_string(box.face));
+    const auto& face = faces[size_t(box.face - 1)];
+    for (const double level : {4843, 5398})
+      EXPECT_TRUE(Covers(LevelAt(face, level), box.from, box.to)) << level;
+    for (const double x : {box.from, box.to})
+      EXPECT_TRUE(Covers(PlumbAt(face, x), 4843, 5398)) << x;
+  }
+}
+
 // Where a drawing is put: its description moved or turned (a turned house's face f is seen as
 // face f + 1).
 struct WhereDrawn {
@@ -138,28 +167,14 @@ TEST_F(BayAndPartWallFacesTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWallAre
     ASSERT_EQ(north.size(), 2u);
     const double northL = north[0].first;
     EXPECT_EQ(north, (Stretches{{northL, northL + 960}, {northL + 1920, northL + 2880}}));
-    const auto side = [&](int face) {
+    for (const int face : {2, 4}) {
       const Stretches s = LevelAt(reference[size_t(face - 1)], 5886);
       EXPECT_EQ(s.size(), 1u);
       if (!s.empty()) {
         EXPECT_NEAR(s.front().second - s.front().first, 1920, 1);
       }
-      return s.empty() ? std::pair<double, double>{0, 0} : s.front();
-    };
-    const double westL = side(2).first, eastR = side(4).second;
-    const struct {
-      int face;
-      double from, to;
-    } boxes[] = {
-        {3, northL + 960, northL + 1920}, {2, westL - 480, westL}, {4, eastR, eastR + 480}};
-    for (const auto& box : boxes) {
-      SCOPED_TRACE("face " + std::to_string(box.face));
-      const auto& face = reference[size_t(box.face - 1)];
-      for (const double level : {4843, 5398})
-        EXPECT_TRUE(Covers(LevelAt(face, level), box.from, box.to)) << level;
-      for (const double x : {box.from, box.to})
-        EXPECT_TRUE(Covers(PlumbAt(face, x), 4843, 5398)) << x;
     }
+    ExpectBayFrames(reference, northL + 960, northL + 1920);
     for (const Front front : {Front::kWhole, Front::kPieces, Front::kByModule})
       for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
         const std::string what = std::string(FrontName(front)) + ", walls " + form.name;
@@ -175,6 +190,75 @@ TEST_F(BayAndPartWallFacesTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWallAre
                                            authored_houses::PieceOrder::kAlternate),
         "front and walls by module");
   }
+}
+
+// kBayNorth's bay, its front whole under a 出窓2枚戸, with a side or the front clicked in two
+// pieces meeting end to end where nothing else meets them (BayWallsInTwo): the faces of the bay
+// with its walls clicked whole, in every listing and place. By hand no plumb line stands at the
+// joint across the frame (4843 to 5398): a side's joint at y shows at L - 10 (48 - y) on face 2
+// and at R + 10 (48 - y) on face 4; the front's joint at x at the north base line's left end
+// + 10 (288 - x) on face 3. (Taken each apart, the pieces drew the line there, twice.)
+TEST_F(BayAndPartWallFacesTest, ABayWallClickedInTwoShowsTheWallClickedWhole) {
+  const QString whole = BayHouse(302, 6, Front::kWhole);
+  const FourFaces reference = FacesWithElements(whole);
+  const auto [westL, eastR] = SideFaceEnds(reference);
+  const Stretches north = LevelAt(reference[2], 5886);
+  ASSERT_FALSE(north.empty());
+  const double northL = north.front().first;
+  const std::vector<bay_and_part_wall_houses::Drawing> inTwo =
+      bay_and_part_wall_houses::BayWallsInTwo(whole);
+  ASSERT_EQ(inTwo.size(), 6u);
+  // Each drawing's joint: the face it shows on and its x there, in the order of BayWallsInTwo.
+  const std::pair<int, double> joints[] = {{2, westL - 80},    {2, westL - 240},
+                                           {4, eastR + 400},   {4, eastR + 240},
+                                           {3, northL + 1800}, {3, northL + 1080}};
+  for (size_t k = 0; k < inTwo.size(); ++k) {
+    SCOPED_TRACE(inTwo[k].name);
+    const FourFaces faces = FacesWithElements(inTwo[k].description);
+    ExpectReference(reference, faces, inTwo[k].name);
+    EXPECT_FALSE(Covers(PlumbAt(faces[size_t(joints[k].first - 1)], joints[k].second), 4843, 5398));
+  }
+  SCOPED_TRACE("every listing and place");
+  ExpectEveryListingAndPlace(reference, inTwo[1].description, inTwo[1].name);
+  ExpectEveryListingAndPlace(reference, inTwo[5].description, inTwo[5].name);
+}
+
+// Two bays side by side sharing a side line (TwoBaysHouse): the shared side drawn once, twice
+// (each bay's own), once in two pieces and twice with one in two: one set of faces, in every
+// listing and place, and with the house's walls module by module. By hand: from the north (face
+// 3) the frame runs along both fronts, from the base line's first stretch's end (L + 960, x 288)
+// to L + 2880 (x 96), with its sides there; from the west and the east the outer sides' frames
+// beyond the house's corner (L - 480 to L on face 2, R to R + 480 on face 4), and no plumb line
+// across the frame at the shared side's joints (y 24 and 16: L - 240 and L - 320 on face 2,
+// R + 240 and R + 320 on face 4).
+TEST_F(BayAndPartWallFacesTest, TwoBaysSharingASideShowOneSetOfFacesHoweverItIsDrawn) {
+  using bay_and_part_wall_houses::Shared;
+  const FourFaces reference =
+      FacesWithElements(bay_and_part_wall_houses::TwoBaysHouse(Shared::kOnce, 6, 0));
+  const Stretches north = LevelAt(reference[2], 5886);
+  ASSERT_EQ(north.size(), 2u);
+  const double northL = north[0].first;
+  EXPECT_EQ(north, (Stretches{{northL, northL + 960}, {northL + 2880, northL + 3840}}));
+  ExpectBayFrames(reference, northL + 960, northL + 2880);
+  const auto [westL, eastR] = SideFaceEnds(reference);
+  for (const Shared shared : {Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo}) {
+    const std::string what = bay_and_part_wall_houses::SharedName(shared);
+    SCOPED_TRACE(what);
+    const QString drawn = bay_and_part_wall_houses::TwoBaysHouse(shared, 6, 0);
+    const FourFaces faces = FacesWithElements(drawn);
+    ExpectReference(reference, faces, what);
+    for (const double y : {240.0, 320.0}) {
+      EXPECT_FALSE(Covers(PlumbAt(faces[1], westL - y), 4843, 5398)) << y;
+      EXPECT_FALSE(Covers(PlumbAt(faces[3], eastR + y), 4843, 5398)) << y;
+    }
+    ExpectEveryListingAndPlace(reference, drawn, what);
+  }
+  SCOPED_TRACE("walls by module");
+  ExpectReference(reference,
+                  FacesWithElements(authored_houses::WithWallsByModule(
+                      bay_and_part_wall_houses::TwoBaysHouse(Shared::kTwiceOneInTwo, 6, 0),
+                      authored_houses::PieceOrder::kAlternate)),
+                  "walls by module");
 }
 
 // kPartWallBox from the south (face 1, x' = x): the base line starts at the house's west corner

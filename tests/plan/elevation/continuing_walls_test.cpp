@@ -5,6 +5,7 @@
 // side wall meets the main wall. A house turned a quarter shows the same faces in their new
 // order.
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -311,6 +312,33 @@ TEST_F(ContinuingWallsTest, AnUpperCornerOverALeanToEndsOnItsRoof) {
       EXPECT_LT(upright.front().first, 2880);
       EXPECT_NEAR(upright.front().second, 3920, 1);
       for (const auto& [from, to] : upright) EXPECT_LT(to, 4000) << from << ".." << to;
+    }
+  }
+}
+
+// The L whose wing's window, flush at its corner, had its sash clicked again after its shoji was
+// put beside it (authored_houses.h: the shoji keeps its pair code, the sash has none), every way
+// its walls are drawn, the window drawn from the corner or from its inner jamb: the faces of the
+// L without the shoji, drawn whole. The shoji stands inside, in its sash's opening. (Taken for
+// a window of its own, it cut the wing's east wall where its end touches it, 40 from the corner:
+// drawn from the corner, face 4 drew a storey-high plumb line there in every form.)
+TEST_F(ContinuingWallsTest, AShojiBesideItsSashClickedAgainAddsNothingToTheFaces) {
+  for (const bool fromInnerJamb : {false, true}) {
+    SCOPED_TRACE(fromInnerJamb ? "drawn from the inner jamb" : "drawn from the corner");
+    QString text = QString::fromUtf8(authored_houses::kRedrawnSashL.description);
+    if (fromInnerJamb) text = authored_houses::WithOpeningsReversed(text);
+    QStringList withoutShoji = text.split(QLatin1Char('\n'));
+    withoutShoji.removeIf([](const QString& line) { return line.contains(QStringLiteral(" 22002 ")); });
+    const auto house = Faces(withoutShoji.join(QLatin1Char('\n')));
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(form.name);
+      const auto faces = Faces(form.draw(text));
+      for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f + 1);
+        EXPECT_GT(faces[f].size(), 20u);
+        for (const auto& d : joined_lines::Differences(house[f], faces[f], 3, "without the shoji", form.name))
+          ADD_FAILURE() << d;
+      }
     }
   }
 }

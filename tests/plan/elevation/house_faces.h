@@ -6,8 +6,10 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/elevation/elevation_generation.h"
@@ -35,6 +37,20 @@ inline QString ForEveryDrawing(
       each(what, last);
     }
   return last;
+}
+
+// The slats of a storm-shutter pocket (level lines 380 long below the frame's top) in the 460
+// beside a sash's frame from `left` to `right`: on its left, and on its right.
+inline std::pair<int, int> PocketSlats(const std::vector<joined_lines::Segment>& lines,
+                                       double left, double right, double top) {
+  int onLeft = 0, onRight = 0;
+  for (const auto& s : lines) {
+    if (s.y1 != s.y2 || std::abs(std::abs(s.x2 - s.x1) - 380) >= 0.5 || s.y1 <= top) continue;
+    const double lo = std::min(s.x1, s.x2), hi = std::max(s.x1, s.x2);
+    if (hi <= left && lo >= left - 460) ++onLeft;
+    if (lo >= right && hi <= right + 460) ++onRight;
+  }
+  return {onLeft, onRight};
 }
 
 class HouseFacesTest : public shell_test::ShellTest {

@@ -294,6 +294,9 @@ TEST_F(OpeningTest, BarsStandEvery40AcrossTheOpening) {
   }
 }
 
+// The pocket stands beside the end where the plan puts the box: the smaller x (y along y) for
+// the first two patterns of each group, the larger for the last two; face 1 shows the smaller x
+// on its left, face 2 the smaller y, faces 3 and 4 the larger.
 TEST_F(OpeningTest, APocketStandsBesideTheWindowBySideAndFace) {
   struct Case {
     int face, pattern;
@@ -301,7 +304,8 @@ TEST_F(OpeningTest, APocketStandsBesideTheWindowBySideAndFace) {
   };
   for (const Case c : {Case{3, 5, 1980 + 460}, Case{3, 7, 1020 - 460}, Case{1, 5, 1020 - 460},
                        Case{1, 7, 1980 + 460}, Case{2, 29, 1020 - 460}, Case{4, 31, 1020 - 460},
-                       Case{1, 6, 1980 + 460}}) {
+                       Case{1, 6, 1020 - 460}, Case{3, 8, 1020 - 460}, Case{2, 18, 1020 - 460},
+                       Case{4, 20, 1020 - 460}}) {
     SCOPED_TRACE(c.face * 100 + c.pattern);
     Reset();
     G.FaceNumber = static_cast<int16_t>(c.face);
@@ -312,12 +316,12 @@ TEST_F(OpeningTest, APocketStandsBesideTheWindowBySideAndFace) {
 }
 
 TEST_F(OpeningTest, PocketSlatsRunEvery40UpToTheFirstNotAbove80FromTheFoot) {
-  // An opening 400 tenths high: 758 mm.
+  // An opening 400 tenths high: 758 mm; the box at the smaller x, the pocket on the left.
   Draw(Fitting(1000, 2000, 2, 6, 758));
   const int t = Lines().front()[2];
   std::vector<int> slats;
   for (const Seg& s : Lines())
-    if (s[2] == s[5] && s[0] == 1980 + 40 && s[3] == 1980 + 460 - 40) slats.push_back(s[2] - t);
+    if (s[2] == s[5] && s[0] == 1020 - 460 + 40 && s[3] == 1020 - 40) slats.push_back(s[2] - t);
   // The pocket's own rails at T + 40 and B - 40 run to the window; the slats stop short of it.
   EXPECT_EQ(slats, (std::vector<int>{80, 120, 160, 200, 240, 280, 320}));
 }

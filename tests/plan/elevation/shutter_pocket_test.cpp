@@ -51,13 +51,7 @@ TEST_F(ShutterPocketTest, ThePocketStandsAtTheNamedEndAsTheFaceShowsIt) {
           top = std::min(top, s.y1);
         }
       ASSERT_LT(left, right);
-      int slatsLeft = 0, slatsRight = 0;
-      for (const auto& s : lines) {
-        if (!Level(s, 380) || s.y1 <= top) continue;
-        const double lo = std::min(s.x1, s.x2), hi = std::max(s.x1, s.x2);
-        if (hi <= left && lo >= left - 460) ++slatsLeft;
-        if (lo >= right && hi <= right + 460) ++slatsRight;
-      }
+      const auto [slatsLeft, slatsRight] = PocketSlats(lines, left, right, top);
       EXPECT_GT(onRight ? slatsRight : slatsLeft, 10);
       EXPECT_EQ(onRight ? slatsLeft : slatsRight, 0);
     }

@@ -448,6 +448,48 @@ TEST_F(ModelStagesTest, AnInnerShojiLeavesTheModelAndPullsNoSashOffItsWall) {
   }
 }
 
+// A sash flush at the corner (1280, 5190) of a room 320..1280 x 4230..5190, clicked again after
+// its shoji was put 40 inside: the shoji keeps its pair code (22002), the sash has none. The
+// wall beside the sash as the model takes it, up to the sash's far jamb (1040, 5190), runs
+// towards the jamb or away from it; the side wall ends at the corner. The shoji leaves the model
+// and nothing else moves, whichever way the sash and its shoji were drawn and whichever was
+// listed first. (The shoji stayed as a marked door of its own: where the piece ran towards it,
+// its end (1040, 5150) was pulled onto the piece's, and it stood skewed from the wall's line.)
+TEST_F(ModelStagesTest, AShojiBesideItsSashClickedAgainLeavesTheModel) {
+  using Ends = std::array<int, 5>;
+  for (const bool towardsJamb : {true, false})
+    for (const bool fromJamb : {false, true})
+      for (const bool shojiFirst : {false, true}) {
+        SCOPED_TRACE(std::string(towardsJamb ? "piece towards the jamb" : "piece from the jamb") +
+                     (fromJamb ? ", drawn from the jamb" : ", drawn from the corner") +
+                     (shojiFirst ? ", the shoji first" : ", the sash first"));
+        P.PlanElements.Fill(0);
+        P.PlanElementCount(1, 1) = 1;
+        P.PlanRoomCount(1) = 1;
+        AddRoom(P, 1, 2, 320, 4230, 1280, 5190);
+        const int piece = towardsJamb ? AddWall(P, 1, 320, 5190, 1040, 5190)
+                                      : AddWall(P, 1, 1040, 5190, 320, 5190);
+        const int side = AddWall(P, 1, 1280, 4230, 1280, 5190);
+        auto door = [&](int y, int16_t code, int16_t height, int16_t head) {
+          return fromJamb ? AddElement(P, 1, common::kSlidingDoor, 1040, y, 1280, y, code, height, head)
+                          : AddElement(P, 1, common::kSlidingDoor, 1280, y, 1040, y, code, height, head);
+        };
+        const int shoji = shojiFirst ? door(5150, 22002, 0, 0) : 0;
+        const int sash = door(5190, 2105, 1800, 2000);
+        const int shojiAfter = shojiFirst ? shoji : door(5150, 22002, 0, 0);
+        auto ends = [&](int e) {
+          return Ends{P.PlanElements(1, 1, e), P.PlanElements(2, 1, e), P.PlanElements(3, 1, e),
+                      P.PlanElements(4, 1, e), P.PlanElements(5, 1, e)};
+        };
+        const Ends pieceAsDrawn = ends(piece), sideAsDrawn = ends(side), sashAsDrawn = ends(sash);
+        ExteriorSides(P);
+        EXPECT_EQ(P.PlanElements(5, 1, shojiAfter), 0);
+        EXPECT_EQ(ends(piece), pieceAsDrawn);
+        EXPECT_EQ(ends(side), sideAsDrawn);
+        EXPECT_EQ(ends(sash), sashAsDrawn);
+      }
+}
+
 TEST_F(ModelStagesTest, CornerEdgesStandWhereElementsMeetAtAnAngleOrEndFreely) {
   struct Case {
     const char* name;

@@ -83,6 +83,23 @@ class InteriorBayAndPartWallsTest : public LooksTest {
     return n;
   }
 
+  // kBayNorth's bay looked at straight from `look` ({1, 144, 200, 144, 0}) in each drawing: its
+  // front stands 2000 ahead of the eye and its sides (480 long) 1760 ahead at their middles. The
+  // fitting's opening under its 1800 mm head: from 6150 - CInt(1830 x 960 / 1820) = 5185 down by
+  // CInt(900 x 960 / 1820) = 475 to 5660; the bay's frame 30 above and 50 below, at 5155 and
+  // 5710, runs along the front's two pieces beside the fitting (240 each) and along both sides.
+  void ExpectTheBaysFrame(const std::vector<std::pair<std::string, QString>>& drawings,
+                          const Look& look) {
+    for (const auto& [what, drawing] : drawings) {
+      SCOPED_TRACE(what);
+      Views(drawing, {look});
+      for (const double z : {5155.0, 5710.0}) {
+        EXPECT_EQ(CountLevel(z, 240, 2000), 2) << "the front beside the fitting at " << z;
+        EXPECT_EQ(CountLevel(z, 480, 1760), 2) << "the sides at " << z;
+      }
+    }
+  }
+
   // Every drawing of `drawings` (the first is the reference, judged by rays), every listing of
   // the reference's walls drawn whole, and the whole drawing moved and turned: the reference's
   // pictures.
@@ -141,18 +158,62 @@ TEST_F(InteriorBayAndPartWallsTest, ABayShowsOneBoxHoweverItsFrontAndTheHouseWal
                                 DrawnName(front),
                             BayHouse(kind, field6, front, house)});
     ExpectOnePicture(drawings, looks, 240);
-    // Looking straight at the bay, its front stands 2000 ahead of the eye and its sides (480
-    // long) 1760 ahead at their middles. The fitting's opening under its 1800 mm head: from
-    // 6150 - CInt(1830 x 960 / 1820) = 5185 down by CInt(900 x 960 / 1820) = 475 to 5660; the
-    // bay's frame 30 above and 50 below, at 5155 and 5710, runs along the front's two pieces
-    // beside the fitting (240 each) and along both sides, in every form.
-    for (const auto& [what, drawing] : drawings) {
-      SCOPED_TRACE(what);
-      Views(drawing, {looks[0]});
-      for (const double z : {5155.0, 5710.0}) {
-        EXPECT_EQ(CountLevel(z, 240, 2000), 2) << "the front beside the fitting at " << z;
-        EXPECT_EQ(CountLevel(z, 480, 1760), 2) << "the sides at " << z;
+    ExpectTheBaysFrame(drawings, looks[0]);
+  }
+}
+
+// kBayNorth's bay (its front whole under a 出窓2枚戸) with a side or the front clicked in two
+// pieces meeting end to end where nothing else meets them (BayWallsInTwo): the picture of the bay
+// with its walls clicked whole from the room toward the bay, across it and from a corner, which
+// rays confirm, in every listing and place; by hand, looking straight at the bay, its frame runs
+// along each side whole and along the front's pieces beside the fitting (ExpectTheBaysFrame).
+// (Taken each apart, the pieces parted the frame's lines at the joint and stood a line between
+// them there.)
+TEST_F(InteriorBayAndPartWallsTest, ABayWallClickedInTwoShowsTheWallClickedWhole) {
+  const std::vector<Look> looks{
+      {1, 144, 200, 144, 0}, {1, 250, 200, 100, 20}, {1, 40, 150, 150, 10}};
+  const QString whole = BayHouse(302, 6, Drawn::kWhole, Drawn::kWhole);
+  const std::vector<bh::Drawing> inTwo = bh::BayWallsInTwo(whole);
+  ASSERT_EQ(inTwo.size(), 6u);
+  std::vector<std::pair<std::string, QString>> drawings{{"bay walls whole", whole}};
+  for (const bh::Drawing& d : inTwo) drawings.push_back({d.name, d.description});
+  ExpectOnePicture(drawings, looks, 240);
+  ExpectOnePicture({drawings[0], drawings[2]}, looks, 240);
+  ExpectTheBaysFrame(drawings, looks[0]);
+}
+
+// Two bays side by side sharing a side line (TwoBaysHouse): the shared side drawn once, twice
+// (each bay's own), once in two pieces and twice with one in two (the last also with the house's
+// walls module by module): one picture from the room toward the bays, across them and from a
+// corner, which rays confirm, in every listing and place. By hand, looking from (160, 200) toward
+// the bays, their frames (5155 and 5710) run along the fronts' four pieces beside the fittings
+// (240 each, 2000 ahead) and along the sides whole (480, 1760 ahead at their middles), the shared
+// side's once for each bay that draws it as its own.
+TEST_F(InteriorBayAndPartWallsTest, TwoBaysSharingASideShowOnePictureHoweverItIsDrawn) {
+  using bh::Shared;
+  const std::vector<Look> looks{
+      {1, 160, 200, 160, 0}, {1, 350, 200, 150, 20}, {1, 40, 150, 250, 10}};
+  std::vector<std::pair<std::string, QString>> drawings;
+  for (const Shared shared :
+       {Shared::kOnce, Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo})
+    drawings.push_back({bh::SharedName(shared), bh::TwoBaysHouse(shared, 6, 0)});
+  drawings.push_back(
+      {drawings[3].first + ", walls by module", HouseWalls(drawings[3].second, Drawn::kByModule)});
+  ExpectOnePicture(drawings, looks, 240);
+  for (const auto& [what, drawing] : drawings) {
+    SCOPED_TRACE(what);
+    Views(drawing, {looks[0]});
+    for (const double z : {5155.0, 5710.0}) {
+      EXPECT_EQ(CountLevel(z, 240, 2000), 4) << "the fronts beside the fittings at " << z;
+      int sides = 0;
+      for (const LevelLine& l : LevelLines()) {
+        if (std::fabs(l.z - z) >= 0.5 || std::fabs(l.ahead - 1760) > 2) continue;
+        EXPECT_NEAR(l.length, 480, 2) << "a side at " << z;
+        ++sides;
       }
+      // The shared side once for each bay whose own wall it is.
+      const bool twice = what.rfind(bh::SharedName(Shared::kTwice), 0) == 0;
+      EXPECT_EQ(sides, twice ? 4 : 3) << z;
     }
   }
 }

@@ -216,7 +216,8 @@ TEST_F(InteriorRoomModelTest, ShapesOfColumnsHangingAndWaistWalls) {
   EXPECT_EQ(b.OfferedFaces[0].corners[0], (std::array<int16_t, 3>{0, 0, 4832}));
   EXPECT_EQ(b.OfferedFaces[0].corners[2], (std::array<int16_t, 3>{1920, 0, 5282}));
 
-  // A waist wall: offset (0, -37), ends pulled in, outline at 6150 and 5622.
+  // A waist wall: offset (0, -37), ends pulled in, outline at 6150 and 5622; a closed box: its
+  // two long sides, its two ends and its top.
   b.Offered.clear(), b.OfferedFaces.clear();
   b.ElemCode = 18;
   b.EndX1 = 0, b.EndY1 = 0, b.EndX2 = 1920, b.EndY2 = 0;
@@ -225,8 +226,15 @@ TEST_F(InteriorRoomModelTest, ShapesOfColumnsHangingAndWaistWalls) {
   EXPECT_EQ(b.Offered[0], (OfferedSegment{37, -37, 6150, 1883, -37, 6150}));
   EXPECT_EQ(b.Offered[4], (OfferedSegment{37, -37, 5622, 1883, -37, 5622}));
   EXPECT_EQ(b.Offered[8], (OfferedSegment{37, 37, 6150, 37, 37, 5622}));
-  EXPECT_EQ(b.OfferedFaces[0].corners[0], (std::array<int16_t, 3>{37, 0, 5622}));
-  EXPECT_EQ(b.OfferedFaces[0].corners[1], (std::array<int16_t, 3>{1883, 0, 5622}));
+  using Face = std::array<std::array<int16_t, 3>, 4>;
+  const std::vector<Face> box = {
+      {{{37, -37, 5622}, {1883, -37, 5622}, {1883, -37, 6150}, {37, -37, 6150}}},
+      {{{37, 37, 5622}, {1883, 37, 5622}, {1883, 37, 6150}, {37, 37, 6150}}},
+      {{{37, -37, 5622}, {37, 37, 5622}, {37, 37, 6150}, {37, -37, 6150}}},
+      {{{1883, -37, 5622}, {1883, 37, 5622}, {1883, 37, 6150}, {1883, -37, 6150}}},
+      {{{37, -37, 5622}, {1883, -37, 5622}, {1883, 37, 5622}, {37, 37, 5622}}}};
+  ASSERT_EQ(b.OfferedFaces.size(), box.size());
+  for (size_t f = 0; f < box.size(); ++f) EXPECT_EQ(b.OfferedFaces[f].corners, box[f]) << f;
 }
 
 // The wall lines of the room joined into runs, one full-height face each, listed in the order

@@ -287,6 +287,77 @@ TEST_F(ExteriorBayAndPartWallsTest, TheBaysWallsStandHoweverItsFrontIsDrawn) {
   }
 }
 
+// The model's plumb edges standing at plan point (x, y) (tenths), after a first view.
+int PlumbEdgesAt(const plan::PlanProgram& P, int x, int y) {
+  int n = 0;
+  for (int s = 1; s < P.ViewSettings(1, 1); ++s) {
+    const auto at = [&](int f) { return P.PlanLines(f, 1, s); };
+    if (at(7) != 0 && at(1) == x && at(4) == x && at(2) == y && at(5) == y && at(3) != at(6)) ++n;
+  }
+  return n;
+}
+
+// kBayNorth's bay, its front whole under a 出窓2枚戸, with a side or the front clicked in two
+// pieces meeting end to end where nothing else meets them (bay_and_part_wall_houses::
+// BayWallsInTwo), one also listed backwards: one picture, the bay's with its walls clicked whole,
+// held against rays. By hand the model has no plumb edge at a joint; its faces along the sides
+// stand from the mouth (y 480) to the front (y 0). (Taken each apart, the pieces stood a plumb
+// edge at the joint, drawn from every eye that saw the wall.)
+TEST_F(ExteriorBayAndPartWallsTest, ABayWallClickedInTwoShowsTheWallClickedWhole) {
+  const QString whole = BayHouse(302, 6, Front::kWhole);
+  const std::vector<bay_and_part_wall_houses::Drawing> inTwo =
+      bay_and_part_wall_houses::BayWallsInTwo(whole);
+  ASSERT_EQ(inTwo.size(), 6u);
+  std::vector<NamedForm> forms{{"bay walls whole", whole}};
+  for (const auto& d : inTwo) forms.push_back({d.name, d.description});
+  forms.push_back(
+      {inTwo[1].name + ", " + authored_houses::ListingName(authored_houses::Listing::kBackwards),
+       authored_houses::Listed(inTwo[1].description, authored_houses::Listing::kBackwards)});
+  ExpectOnePicture(forms, "BAYN");
+  // The joints, tenths, in the order of BayWallsInTwo.
+  const std::pair<int, int> joints[] = {{960, 400},  {960, 240}, {1920, 80},
+                                        {1920, 240}, {1080, 0},  {1800, 0}};
+  for (size_t k = 0; k < inTwo.size(); ++k) {
+    SCOPED_TRACE(inTwo[k].name);
+    Build(inTwo[k].description, "BAYN");
+    startDistance = P.FormGnew().Slider1[3]->value();
+    FirstView(kEyes[1], 0);
+    EXPECT_EQ(PlumbEdgesAt(P, joints[k].first, joints[k].second), 0);
+    EXPECT_EQ(FacesAlong(960, 480, 960, 0), (Stretches{{0, 480}}));
+    EXPECT_EQ(FacesAlong(1920, 0, 1920, 480), (Stretches{{0, 480}}));
+  }
+}
+
+// Two bays side by side sharing a side line (bay_and_part_wall_houses::TwoBaysHouse): the shared
+// side drawn once, twice (each bay's own), once in two pieces and twice with one in two (the
+// last also with the house's walls module by module): one picture, held against rays. By hand:
+// faces along the outer sides from the mouths (y 480) to the fronts (y 0) and along the fronts from
+// x 960 to 2880; none along the shared side, inside the two bays, and no plumb edge at a joint of
+// it (y 240 and 160).
+TEST_F(ExteriorBayAndPartWallsTest, TwoBaysSharingASideShowOnePictureHoweverItIsDrawn) {
+  using bay_and_part_wall_houses::Shared;
+  std::vector<NamedForm> forms;
+  for (const Shared shared :
+       {Shared::kOnce, Shared::kTwice, Shared::kOnceInTwo, Shared::kTwiceOneInTwo})
+    forms.push_back({bay_and_part_wall_houses::SharedName(shared),
+                     bay_and_part_wall_houses::TwoBaysHouse(shared, 6, 0)});
+  forms.push_back(
+      {forms[3].name + ", walls by module",
+       authored_houses::WithWallsByModule(forms[3].text, authored_houses::PieceOrder::kAlternate)});
+  ExpectOnePicture(forms, "TWOBAY");
+  for (const NamedForm& form : forms) {
+    SCOPED_TRACE(form.name);
+    Build(form.text, "TWOBAY");
+    startDistance = P.FormGnew().Slider1[3]->value();
+    FirstView(kEyes[0], 0);
+    EXPECT_EQ(FacesAlong(960, 480, 960, 0), (Stretches{{0, 480}}));
+    EXPECT_EQ(FacesAlong(2880, 0, 2880, 480), (Stretches{{0, 480}}));
+    EXPECT_EQ(FacesAlong(1920, 480, 1920, 0), Stretches{});
+    EXPECT_EQ(FacesAlong(960, 0, 2880, 0), (Stretches{{0, 1920}}));
+    EXPECT_EQ(PlumbEdgesAt(P, 1920, 240) + PlumbEdgesAt(P, 1920, 160), 0);
+  }
+}
+
 // kPassage with its 垂壁 passage and 腰壁 counter in the north outer wall: the wall whole under
 // them, in pieces up to them and module by module, in two more listings: one picture.
 TEST_F(ExteriorBayAndPartWallsTest, APassageAndACounterInAnOuterWallShowOnePicture) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSlider>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -51,7 +52,10 @@ const std::vector<PlanPoint> kSmallBoxWithBay{{0, 0},       {2880, 0},    {2880,
                                               {1920, 1920}, {1920, 2400}, {960, 2400},
                                               {960, 1920},  {0, 1920}};
 const std::vector<PlanPoint> kThreeByTwo{{0, 0}, {2880, 0}, {2880, 1920}, {0, 1920}};
+const std::vector<PlanPoint> kTwoByTwo{{0, 0}, {1920, 0}, {1920, 1920}, {0, 1920}};
 const std::vector<PlanPoint> kFourByThree{{0, 0}, {3840, 0}, {3840, 2880}, {0, 2880}};
+const std::vector<PlanPoint> kWingL{{0, 0},       {3840, 0},   {3840, 3840},
+                                    {960, 3840}, {960, 4800}, {0, 4800}};
 const std::vector<PlanPoint> kBoxLessPorch{{0, 0},       {3840, 0},    {3840, 1920},
                                            {2880, 1920}, {2880, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kShortL{{0, 0},       {4320, 0},    {4320, 2880},
@@ -320,6 +324,10 @@ const MoreEye kMoreEyes[] = {
     {&authored_houses::kCornerWindowNorthEast, {330, 20}, 60},
     {&authored_houses::kCornerWindowNorthEast, {315, 30}, 50},
     {&authored_houses::kCornerWindowNorthEast, {300, 50}, 80},
+    // The L with a shoji beside its redrawn sash at the wing's south-east corner: from the south
+    // with the distance slider at its nearest, and from the south-west far.
+    {&authored_houses::kRedrawnSashL, {1, 50}, 1},
+    {&authored_houses::kRedrawnSashL, {45, 50}, 50},
 };
 
 using closed_house::ModelFacesJudge;
@@ -1414,6 +1422,13 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
   // no corner at all. (Drawn in pieces, the north sash's end was pulled onto the east shoji's,
   // (3800, 0), and the east sash's end onto the north sash's moved one: two edges there, two at
   // the east sash's far jamb (3840, 960), none at the corner.)
+  // kRedrawnSashBox, kRedrawnSashL: a sash flush at a corner whose shoji, 40 tenths inside, keeps
+  // its pair code while the sash, clicked again, has none; the shoji leaves the model as beside a
+  // paired sash, and the flat roof's edges stand at 4329 over the L too. (The shoji stayed, as a
+  // window of its own: the tidy of marked doors pulled its end onto the end of the wall piece
+  // beside the sash where that piece ran towards it, so it stood skewed with an edge at the
+  // sash's far jamb from itself, the piece and the sash, and the side wall was cut at its other
+  // end, 40 from the corner, with three edges there.)
   const CornerCase cases[] = {
       {&authored_houses::kCornerWindowBox,
        kThreeByTwo,
@@ -1425,6 +1440,13 @@ TEST_F(WallFacesTest, CornerEdgesAreTheSameWhateverOrderTheElementsAreListedIn) 
       {&authored_houses::kCornerWindowNorthEast,
        kFourByThree,
        {{0, 0, 4329, 2}, {3840, 0, 4329, 2}, {3840, 2880, 4329, 2}, {0, 2880, 4329, 2}}},
+      {&authored_houses::kRedrawnSashBox,
+       kTwoByTwo,
+       {{0, 0, 4329, 2}, {1920, 0, 4329, 2}, {1920, 1920, 4329, 2}, {0, 1920, 4329, 2}}},
+      {&authored_houses::kRedrawnSashL,
+       kWingL,
+       {{0, 0, 4329, 2}, {3840, 0, 4329, 2}, {3840, 3840, 4329, 2}, {960, 3840, 4329, 2},
+        {960, 4800, 4329, 2}, {0, 4800, 4329, 2}}},
   };
   using Edge = std::array<int, 4>;
   for (const CornerCase& c : cases) {
@@ -1533,7 +1555,6 @@ TEST_F(ClosedHouseTest, APorchCutFromACornerShowsWhatTheClosedHouseShows) {
 
 // ---- a window flush at a corner with its inner shoji ----
 
-const std::vector<PlanPoint> kTwoByTwo{{0, 0}, {1920, 0}, {1920, 1920}, {0, 1920}};
 const std::vector<PlanPoint> kTwoByThreeDown{{0, 0}, {1920, 0}, {1920, 2880}, {0, 2880}};
 const std::vector<PlanPoint> kSixMats{{0, 0}, {1440, 0}, {1440, 1920}, {0, 1920}};
 
@@ -1604,6 +1625,71 @@ TEST_F(ClosedHouseTest, ACornerWindowWithItsShojiShowsOnePictureInEveryListing) 
   const QString northEastText = QString::fromUtf8(northEast.house->description);
   CheckEveryListing(northEast, authored_houses::WithWallsSplitAtOpenings(northEastText),
                     {{225, 50}, {45, 50}});
+}
+
+// ---- a shoji beside its sash clicked again ----
+
+// The box's window from the corner and from its inner jamb, and the L's window at its wing's
+// corner, each sash clicked again after its shoji was put beside it: the shoji keeps its pair
+// code, the sash has none (fixture header).
+const std::vector<HouseCase>& RedrawnSashCases() {
+  static const std::vector<HouseCase> cases{
+      {&authored_houses::kRedrawnSashBox, {kTwoByTwo}},
+      {&authored_houses::kRedrawnSashBoxOtherWay, {kTwoByTwo}},
+      {&authored_houses::kRedrawnSashL, {kWingL}},
+  };
+  return cases;
+}
+
+// The description without the sliding doors that carry a pair code: here, the shoji alone.
+QString WithoutPairedDoors(const QString& description) {
+  QStringList kept;
+  for (const QString& line : description.split(QLatin1Char('\n'))) {
+    const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (w.size() >= 6 && w[0] == QStringLiteral("sliding") && w[5].toInt() >= 10000) continue;
+    kept.push_back(line);
+  }
+  return kept.join(QLatin1Char('\n'));
+}
+
+// The palette's eye, round the box's north-west corner, and from the south of the L's wing.
+const std::vector<Eye> kRedrawnSashEyes{{45, 50}, {135, 50}, {105, 50}, {1, 50}, {315, 30}, {225, 50}};
+
+// Each drawn every way its walls are drawn, its windows drawn from the corner or from their
+// inner jamb, saved and started as a user does: the closed-house rays from every eye, and the
+// picture of the house without the shoji, drawn whole: the shoji stands inside, in its sash's
+// opening, as beside a sash with its code. The L wherever it lies and whichever way it faces,
+// and its elements listed in every order, drawn module by module: the same picture. (The shoji
+// stayed in the model as a window of its own: where the piece of wall beside the sash ran
+// towards it, the tidy of marked doors pulled its end onto that piece's end, and it stood
+// skewed from the wall's line to 40 inside, a storey-high line at the sash's far jamb, 18 to 149
+// lines of the pictures a house in every form; the save cut the side wall at its other end.)
+TEST_F(ClosedHouseTest, AShojiBesideItsSashClickedAgainLeavesThePictureOfTheHouseWithoutIt) {
+  throughTheSave = true;
+  for (const HouseCase& c : RedrawnSashCases())
+    for (const bool fromInnerJamb : {false, true}) {
+      SCOPED_TRACE(std::string(c.house->name) + (fromInnerJamb ? ", drawn from the inner jamb" : ""));
+      QString text = QString::fromUtf8(c.house->description);
+      if (fromInnerJamb) text = authored_houses::WithOpeningsReversed(text);
+      std::vector<std::vector<closed_house::Stroke>> house;
+      Check(c, WithoutPairedDoors(text), &house, kRedrawnSashEyes, Judge::kNone);
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        SCOPED_TRACE(form.name);
+        std::vector<std::vector<closed_house::Stroke>> pictures;
+        for (const auto& f : Check(c, form.draw(text), &pictures, kRedrawnSashEyes)) ADD_FAILURE() << f;
+        ASSERT_EQ(pictures.size(), house.size());
+        for (size_t e = 0; e < pictures.size(); ++e) {
+          SCOPED_TRACE(e);
+          for (const auto& d : joined_lines::Differences(AsSegments(house[e]), AsSegments(pictures[e]), 3,
+                                                         "without the shoji", form.name))
+            ADD_FAILURE() << d;
+        }
+      }
+    }
+  const HouseCase& wing = RedrawnSashCases().back();
+  const QString text = QString::fromUtf8(wing.house->description);
+  CheckEveryPlacement(wing, {{1, 50}, {315, 30}});
+  CheckEveryListing(wing, authored_houses::WallForms().back().draw(text), {{1, 50}});
 }
 
 // The corner box as an earlier save left it: the west wall cut at the shoji's end, (0, 1920) to
