@@ -278,6 +278,7 @@ OpenCorner OpenCornerAt(BirdsEyeModelWork& W, Point2 j) {
       auto f = [&](int n) { return P.PlanElements(n, floor, e); };
       const int kind = f(5) % 100;
       if (kind != 2 && kind != 4 && kind != 5 && kind != 6 && kind != 7 && kind != 11) continue;
+      if (common::IsBayElement(f(5))) continue;
       const bool atJ = (std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1) ||
                        (std::abs(f(3) - j.x) < 1 && std::abs(f(4) - j.y) < 1);
       if (!atJ || !RunsAlong(wall, {f(1), f(2), f(3), f(4)})) continue;
@@ -308,7 +309,8 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
   if (found == 0) {
     // Standing on a waist wall flush with its faces, the end rises from the counter's top.
     for (const int j : W.Found)
-      if (P.PlanElements(5, floor, j) % 100 == 18) {
+      if (P.PlanElements(5, floor, j) % 100 == 18 &&
+          !common::IsBayElement(P.PlanElements(5, floor, j))) {
         Flat(W, q1, q2, W.StoreyTop);
         Vertical(W, q1, W.StoreyTop, kWaistWallTop);
         Vertical(W, q2, W.StoreyTop, kWaistWallTop);

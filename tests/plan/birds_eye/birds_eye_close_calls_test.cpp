@@ -281,3 +281,58 @@ TEST_F(BirdsEyeCloseCalls, ACounterIsASolidBlockFlushWithTheWallItStandsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// One room with a bay on its east wall: the bay's waist wall across its mouth (kind 318) is a
+// part of the bay, not a counter.
+constexpr const char* kBayRoomHouse = R"(project BAYRM
+module 1820
+building 500 3000 6000 9000 12000 15000 1 105
+floors 1
+area 1 20.0
+zoom 1.0
+floor 1
+wall 0 0 288 0
+wall 288 0 288 192
+wall 288 192 0 192
+wall 0 192 0 0
+column 0 0
+column 288 0
+column 288 192
+column 0 192
+window 288 48 288 144 0 0 0 # element 318
+wall 288 48 312 48 # element 301
+wall 312 48 312 144 # element 301
+wall 312 144 288 144 # element 301
+window 312 72 312 120 0 900 1800 # element 306
+column 288 48 # element 303
+column 288 144 # element 303
+room 3 0 0 288 192
+room 19 288 48 312 144
+roof 3000 455 4.0 0
+roofface -24 -24 336 -24 336 96 -24 96 -24 -24   144 -24
+roofface -24 96 336 96 336 216 -24 216 -24 96   144 216)";
+
+// The house wall's ends at a bay's mouth stand storey-high, as before counters stood flush in
+// walls: the bay's own waist wall (the same kind within the bay's number) does not cut them
+// short. By hand, the ends' corners a half wall into the mouth (y 517 and 1403) on both faces,
+// as drawn and turned a quarter.
+TEST_F(BirdsEyeCloseCalls, AWallEndAtABaysMouthStandsStoreyHigh) {
+  const QString house = QString::fromUtf8(kBayRoomHouse);
+  const int depth = LargestWallY(house);
+  for (const WhereDrawn& at : {WhereDrawn{"as drawn", 0, 0, false}, WhereDrawn{"turned", 0, 0, true}}) {
+    SCOPED_TRACE(at.name);
+    ShowSaved(PutThere(house, at));
+    for (double x : {2844.0, 2916.0})
+      for (double y : {517.0, 1403.0}) {
+        const auto p = PlacedThere(x, y, at, depth);
+        const auto verticals = VerticalsAt(p[0], p[1]);
+        EXPECT_NE(std::find(verticals.begin(), verticals.end(), std::pair<int, int>{-1582, 0}),
+                  verticals.end())
+            << "at " << p[0] << ", " << p[1];
+      }
+  }
+}
+
+}  // namespace
