@@ -120,12 +120,15 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when the floor's walls came to be read through the common runs (the walls in
   // pieces up to their openings for the runs, the outlines from the runs in their order): the
   // full tables keep another share of what the stages offer.
+  // Taken again when a waist wall became a closed block (a top, and an end at each free end,
+  // its sides and centre face ending at those ends): each floor's waist walls offer three faces
+  // more (2268 values), and the full tables keep another share.
   const Figures want[5] = {
-      {0x8b2e6e987a3c1234ull, 0x1ecead6739132e47ull, 146406, 2799, 399},
-      {0x6acbdd606dc6083cull, 0xc23be204d98feeull, 146850, 2799, 399},
-      {0x480d0093474eacecull, 0x92b2df7a2168461bull, 146730, 2799, 399},
-      {0xaf7793c7f97aeec0ull, 0xbf8ec23496c512e7ull, 146346, 2799, 399},
-      {0xc071ec5580836d00ull, 0x3a19b855ac61e911ull, 147252, 2799, 399}};
+      {0x9a813960c167ec00ull, 0x845c9a47c34f3b23ull, 148674, 2799, 399},
+      {0x5aa63081c122928cull, 0xb9d69cf59b0414caull, 149082, 2799, 399},
+      {0xeb35fdc30eb1ae10ull, 0x7affbcf5c668340full, 148962, 2799, 399},
+      {0x59b38cd2a13b1a10ull, 0x202c7d1b7fe62993ull, 148614, 2799, 399},
+      {0x6528001764086c50ull, 0x735281eef9bd61f5ull, 149484, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
