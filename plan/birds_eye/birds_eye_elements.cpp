@@ -62,8 +62,13 @@ void LowWall(BirdsEyeModelWork& W) {
   Face(W, s, h, e, h, e, kFloorLine, s, kFloorLine);
 }
 
+// A waist wall is a solid block up to its top: its sides, its top, its free ends and a face
+// along its centre line hide what lies behind and below them. An end standing against the end of a wall
+// in its line (a counter drawn in a wall) is flush with the wall's faces: the faces run on
+// into the wall's without an edge below the top, and the end shows only its top edge, where
+// the wall's end rises from the counter.
 void WaistWall(BirdsEyeModelWork& W) {
-  const double hw = kFloorLine - 528;
+  const double hw = kWaistWallTop;
   const Point2 ps = {double(CInt(W.ex1 + W.eox)), double(CInt(W.ey1 + W.eoy))};
   const Point2 pe = {double(CInt(W.ex2 - W.eox)), double(CInt(W.ey2 - W.eoy))};
   Point2 q1s, q2s, q1e, q2e;
@@ -73,19 +78,36 @@ void WaistWall(BirdsEyeModelWork& W) {
     Flat(W, q1s, q1e, h);
     Flat(W, q2s, q2e, h);
   }
+  const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
+  const bool wallAtStart = WallEndsInLineAt(W, s, e, s), wallAtEnd = WallEndsInLineAt(W, s, e, e);
+  // The faces reach on into a wall the counter meets (over the wall's pushed-out end); at a
+  // free end they stop at the end's edges, which they would hide.
   const Point2 back = {W.eox, W.eoy};
-  for (const auto& [s, e] : {std::pair{q1s, q1e}, std::pair{q2s, q2e}}) {
-    const Point2 a = {s.x - back.x, s.y - back.y}, b = {e.x + back.x, e.y + back.y};
+  const double backAtStart = wallAtStart ? 1 : 0, backAtEnd = wallAtEnd ? 1 : 0;
+  for (const auto& [qs, qe] : {std::pair{q1s, q1e}, std::pair{q2s, q2e}}) {
+    const Point2 a = {qs.x - backAtStart * back.x, qs.y - backAtStart * back.y};
+    const Point2 b = {qe.x + backAtEnd * back.x, qe.y + backAtEnd * back.y};
     Face(W, a, kFloorLine, b, kFloorLine, b, hw, a, hw);
   }
-  for (const auto& [q1, q2] : {std::pair{q1e, q2e}, std::pair{q1s, q2s}}) {
-    Flat(W, q1, q2, kFloorLine);
-    Flat(W, q1, q2, hw);
-    Vertical(W, q1, hw, kFloorLine);
-    Vertical(W, q2, hw, kFloorLine);
+  struct End {
+    Point2 q1, q2, at;
+    bool atWall;
+  };
+  for (const End& end : {End{q1e, q2e, e, wallAtEnd}, End{q1s, q2s, s, wallAtStart}}) {
+    if (end.atWall) {
+      Flat(W, end.q1, end.q2, hw);
+      continue;
+    }
+    Flat(W, end.q1, end.q2, kFloorLine);
+    Flat(W, end.q1, end.q2, hw);
+    Vertical(W, end.q1, hw, kFloorLine);
+    Vertical(W, end.q2, hw, kFloorLine);
   }
-  const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
-  Face(W, s, hw, e, hw, e, kFloorLine, s, kFloorLine);
+  const Point2 cs = wallAtStart ? s : ps, ce = wallAtEnd ? e : pe;
+  Face(W, cs, hw, ce, hw, ce, kFloorLine, cs, kFloorLine);
+  Face(W, q1s, hw, q1e, hw, q2e, hw, q2s, hw);
+  for (const End& end : {End{q1s, q2s, s, wallAtStart}, End{q1e, q2e, e, wallAtEnd}})
+    if (!end.atWall) Face(W, end.q1, hw, end.q2, hw, end.q2, kFloorLine, end.q1, kFloorLine);
 }
 
 }  // namespace

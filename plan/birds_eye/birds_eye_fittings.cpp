@@ -312,12 +312,17 @@ bool StandsApartFromWalls(BirdsEyeModelWork& W) {
   return !LiesAlongWall(W, a, b);
 }
 
+void OpeningHeightsOf(const PlanProgram& P, int f7, int f8, double& top, double& bottom, int& h1,
+                      int& h2) {
+  h1 = f7 == 0 ? 1787 : std::abs(f7);
+  h2 = f7 == 0 ? 1787 : std::abs(f8);
+  top = kFloorLine - CInt((h2 + 30) * 960.0 / P.ModuleMm);
+  bottom = top + CInt(h1 * 960.0 / P.ModuleMm);
+}
+
 void OpeningHeights(const BirdsEyeModelWork& W, double& top, double& bottom, int& h1,
                     int& h2) {
-  h1 = W.f7 == 0 ? 1787 : std::abs(W.f7);
-  h2 = W.f7 == 0 ? 1787 : std::abs(W.f8);
-  top = kFloorLine - CInt((h2 + 30) * 960.0 / W.P.ModuleMm);
-  bottom = top + CInt(h1 * 960.0 / W.P.ModuleMm);
+  OpeningHeightsOf(W.P, W.f7, W.f8, top, bottom, h1, h2);
 }
 
 void BuildFitting(BirdsEyeModelWork& W) {

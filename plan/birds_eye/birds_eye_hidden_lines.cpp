@@ -101,22 +101,60 @@ Placed PointInOutline(const Outline& o, float mx, float my) {
 // The side of the outline a point on it lies on, without tolerance: the edges that a ray from
 // the point towards smaller y crosses, each edge taken from its lesser x up to, not including,
 // its greater, so that a ray through a corner meets one of the two edges there.
-bool ExactlyInside(const Outline& o, float mx, float my) {
+template <class T>
+bool ExactlyInside(int n, const T* xs, const T* ys, T mx, T my) {
   bool inside = false;
-  for (int k = 1; k <= o.n; ++k) {
-    const float xk = o.x[k], yk = o.y[k], xk1 = o.x[k + 1], yk1 = o.y[k + 1];
+  for (int k = 1; k <= n; ++k) {
+    const T xk = xs[k], yk = ys[k], xk1 = xs[k + 1], yk1 = ys[k + 1];
     if ((xk <= mx) == (xk1 <= mx)) continue;
     if (yk + (yk1 - yk) * (mx - xk) / (xk1 - xk) < my) inside = !inside;
   }
   return inside;
 }
 
-// Whether a point hides behind the face: inside its outline; a point within the tolerance of
+// How far a point lies from the nearest edge of an outline of n corners (1 .. n + 1).
+template <class T>
+double FromOutline(int n, const T* xs, const T* ys, double px, double py) {
+  double best = HUGE_VAL;
+  for (int k = 1; k <= n; ++k) {
+    const double ax = xs[k], ay = ys[k], dx = xs[k + 1] - ax, dy = ys[k + 1] - ay;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0);
+    best = std::min(best, std::hypot(ax + t * dx - px, ay + t * dy - py));
+  }
+  return best;
+}
+
+// Within this (picture tenths) of a face's outline in whole tenths, a point may lie on either
+// side of it as the model projects; beyond kClearOfOutline outside the outline so projected, a
+// point the whole tenths put inside is seen beside the face.
+constexpr double kNearOutline = 3;
+constexpr double kClearOfOutline = 0.1;
+
+// Whether a point hides behind face f: inside its outline; a point within the tolerance of
 // the outline is inside only on the outline's inner side, so that a line beside a face's edge
-// stays.
-bool Covered(const Outline& o, float mx, float my) {
+// stays. Where the row's model line is known, a point taken inside that lies near the outline
+// and clearly outside it as the model projects (the point moved onto the picture of the row's
+// model line, against the face's corners before the whole tenths) stays too: the tenths carried
+// it across. Near an edge along either axis of the picture alike.
+bool Covered(const Outline& o, float mx, float my, int f, const ExactPicture* exact) {
   const Placed placed = PointInOutline(o, mx, my);
-  return placed == Placed::Inside || (placed == Placed::OnOutline && ExactlyInside(o, mx, my));
+  if (placed == Placed::Outside) return false;
+  if (placed == Placed::OnOutline && !ExactlyInside<float>(o.n, o.x, o.y, mx, my)) return false;
+  if (exact == nullptr || !exact->lineKnown || exact->outlines == nullptr ||
+      exact->outlines->Corners(f) != o.n)
+    return true;
+  if (placed == Placed::Inside && FromOutline<float>(o.n, o.x, o.y, mx, my) > kNearOutline)
+    return true;
+  const double dx = exact->bx - exact->ax, dy = exact->by - exact->ay;
+  const double l2 = dx * dx + dy * dy;
+  if (l2 == 0) return true;
+  const double t = ((mx - exact->ax) * dx + (my - exact->ay) * dy) / l2;
+  const double px = exact->ax + t * dx, py = exact->ay + t * dy;
+  const double* xs = exact->outlines->X(f);
+  const double* ys = exact->outlines->Z(f);
+  return ExactlyInside<double>(o.n, xs, ys, px, py) ||
+         FromOutline<double>(o.n, xs, ys, px, py) <= kClearOfOutline;
 }
 
 }  // namespace
@@ -156,7 +194,7 @@ void BirdsEyeFaceSetup(PlanProgram& P, int f) {
 }
 
 int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
-                     const FaceOutlineCopy* outlines) {
+                     const FaceOutlineCopy* outlines, const ExactPicture* exact) {
   BirdsEyeViewWork& V = P.BirdsEye;
   out.count = 0;
   // The row, which a plane split and the last piece below rewrite in place.
@@ -316,7 +354,7 @@ int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
     for (;;) {
       const bool last = pass >= passes || dist(pxs[pass], pys[pass]) >= db;
       const float ex = last ? bx : pxs[pass], ey = last ? by : pys[pass];
-      const bool shown = !Covered(o, (sx + ex) / 2, (sy + ey) / 2);
+      const bool shown = !Covered(o, (sx + ex) / 2, (sy + ey) / 2, f, exact);
       if (shown && !open) ox = sx, oy = sy, open = true;
       if (!shown && open) {
         addPiece(ox, depthAt(ox, oy), oy, sx, depthAt(sx, sy), sy);
@@ -477,6 +515,27 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
         f, n, [&](int k) { return V.PerspPolygons(1, f, k); },
         [&](int k) { return V.PerspPolygons(3, f, k); });
   }
+  // The same outlines and each row's model line as the projection puts them before the whole
+  // tenths, for the points the tenths leave on a face's edge. A piece added by a cut keeps the
+  // line of the row it was cut from.
+  FaceOutlineExact exactOutlines;
+  exactOutlines.Reset(std::max(V.F, 1));
+  for (int f = 1; f <= V.F - 1; ++f) {
+    const int n = V.PerspPolygonInfo(7, f);
+    if (n == 0 || n + 1 > V.PerspPolygons.UBound(3)) continue;
+    std::vector<double> xs(size_t(n) + 2), ys(size_t(n) + 2);
+    for (int j = 1; j <= n; ++j)
+      ProjectPointExactly(P, P.RoofLines(f, 1, j), double(P.RoofLines(f, 2, j)) + kLevelOffset,
+                          P.RoofLines(f, 3, j), xs[size_t(j)], ys[size_t(j)]);
+    xs[size_t(n) + 1] = xs[1];
+    ys[size_t(n) + 1] = ys[1];
+    exactOutlines.Set(
+        f, n, [&](int k) { return xs[size_t(k)]; }, [&](int k) { return ys[size_t(k)]; });
+  }
+  std::vector<int> lineOf(size_t(std::max<int>(P.LineCount, 1)));
+  for (size_t i = 0; i < lineOf.size(); ++i) lineOf[i] = static_cast<int>(i);
+  ExactPicture exact;
+  exact.outlines = &exactOutlines;
   // Without the broad phase the gates stay shut too: every face is tested in full.
   Gates gates;
   if (common::gHiddenLineBroadPhase) gates.Build(V, outlines);
@@ -487,7 +546,7 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
     cut = false;
     if (V.PerspPolygonInfo(7, f) == 0) return false;
     if (gates.Reject(V, i, f)) return false;
-    const int outcome = BirdsEyeFaceTest(P, i, f, pieces, &outlines);
+    const int outcome = BirdsEyeFaceTest(P, i, f, pieces, &outlines, &exact);
     cut = outcome == 0;
     if (outcome == 1) {
       V.PerspPolygonInfo(7, f) = 0;
@@ -501,6 +560,8 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
         int16_t* added = S.Record(1, 7, P.LineCount);
         for (int c = 0; c < 6; ++c) added[c] = CInt(pieces.piece[k][c]);
         added[6] = S(7, i);
+        if (lineOf.size() <= size_t(P.LineCount)) lineOf.resize(size_t(P.LineCount) + 1, 0);
+        lineOf[size_t(P.LineCount)] = lineOf[size_t(i)];
         ++P.LineCount;
       }
     }
@@ -509,6 +570,22 @@ void BirdsEyeHiddenLines(PlanProgram& P) {
   auto lastEvents = std::chrono::steady_clock::now();
   for (int i = 1; i <= P.LineCount - 1; ++i) {
     if (S(7, i) == 0) continue;
+    exact.lineKnown = false;
+    const size_t line = i < static_cast<int>(lineOf.size()) ? size_t(lineOf[size_t(i)]) : 0;
+    if (line != 0 && line < V.RowLines.size() && V.RowLines[line].known) {
+      const auto& m = V.RowLines[line].ends;
+      if (m[1] != V.E && m[4] != V.E) {
+        ProjectPointExactly(P, m[0], m[1], m[2], exact.ax, exact.ay);
+        ProjectPointExactly(P, m[3], m[4], m[5], exact.bx, exact.by);
+        // Only while the row still lies along that line (its ends within a tenth of it).
+        const double dx = exact.bx - exact.ax, dy = exact.by - exact.ay;
+        const double length = std::hypot(dx, dy);
+        const auto off = [&](int x, int y) {
+          return std::abs((x - exact.ax) * dy - (y - exact.ay) * dx) / length;
+        };
+        exact.lineKnown = length > 0 && off(S(1, i), S(3, i)) <= 1 && off(S(4, i), S(6, i)) <= 1;
+      }
+    }
     bool removed = false;
     // A point row goes at the first face left on: no bounds apply to it.
     if (!broad || PointRow(V, i)) {

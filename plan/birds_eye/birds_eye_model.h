@@ -30,6 +30,8 @@ constexpr int kBayListSize = 99;
 constexpr int kSideLight = 44;  // field 6 mod 100 of an entrance door's side light
 // Heights are worked in picture form: the floor line is 6150, smaller is higher.
 constexpr double kFloorLine = 6150;
+// A waist wall's (counter's) top, 528 above the floor.
+constexpr double kWaistWallTop = kFloorLine - 528;
 
 struct Point2 {
   double x = 0, y = 0;
@@ -172,6 +174,13 @@ void BayElement(BirdsEyeModelWork& W);
 // The picture heights of the fitting in hand's head (raised 30 mm) and sill, and its fitting
 // and head heights in mm (1787 both when field 7 is 0).
 void OpeningHeights(const BirdsEyeModelWork& W, double& top, double& bottom, int& h1, int& h2);
+// The same for a fitting of fields 7 and 8 (f7, f8).
+void OpeningHeightsOf(const PlanProgram& P, int f7, int f8, double& top, double& bottom, int& h1,
+                      int& h2);
+// Whether a wall of the wall list running in the direction of a to b ends at plan point p (a
+// tenth off at most): a waist wall's end so placed stands against the wall's end, flush with
+// its faces.
+bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
 // BuildElement's modelling by kind, outside the bay path.
 void DispatchElement(BirdsEyeModelWork& W);
 // Loads element i of the current floor into the element-in-hand values.

@@ -35,6 +35,14 @@ void SetProjection(PlanProgram& P, int magnificationPosition, int eyeHeightPosit
   V.PictureShiftX = V.PictureShiftY = 0;
 }
 
+void ProjectPointExactly(const PlanProgram& P, double x, double v, double y, double& xo,
+                         double& yo) {
+  const BirdsEyeViewWork& V = P.BirdsEye;
+  const double k = (10 * V.D - V.E) / (v - V.E);
+  xo = (x - V.ex) * k + V.ex;
+  yo = (y - V.ey) * k + V.ey;
+}
+
 void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t& xo,
                   int16_t& vo, int16_t& yo) {
   const BirdsEyeViewWork& V = P.BirdsEye;
@@ -52,7 +60,14 @@ void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t
 }
 
 void ProjectSegmentRow(PlanProgram& P, int n) {
-  auto& S = P.BirdsEye.PerspSegments;
+  BirdsEyeViewWork& V = P.BirdsEye;
+  auto& S = V.PerspSegments;
+  if (n >= 0) {
+    if (V.RowLines.size() <= size_t(n)) V.RowLines.resize(size_t(n) + 1);
+    BirdsEyeViewWork::RowLine& line = V.RowLines[size_t(n)];
+    for (int f = 0; f < 6; ++f) line.ends[size_t(f)] = S(1 + f, n);
+    line.known = true;
+  }
   for (int end : {0, 3}) {
     int16_t x, v, y;
     ProjectPoint(P, S(1 + end, n), S(2 + end, n), S(3 + end, n), x, v, y);
@@ -212,6 +227,7 @@ void ProjectModel(PlanProgram& P) {
     V.F0 = 1;
   }
   V.n = 1;
+  V.RowLines.clear();
   auto& S = V.PerspSegments;
   for (V.n = 1; V.n <= limit; ++V.n) {
     for (int f = 1; f <= 7; ++f) S(f, V.n) = P.Entities2D(1, f, V.n);

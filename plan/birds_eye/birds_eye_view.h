@@ -24,7 +24,11 @@ void SetProjection(PlanProgram& P, int magnificationPosition, int eyeHeightPosit
 // eye level.
 void ProjectPoint(const PlanProgram& P, int16_t x, int16_t v, int16_t y, int16_t& xo,
                   int16_t& vo, int16_t& yo);
-// Row n of PerspSegments projected in place.
+// The picture of one model point (x, level, y) as the projection puts it before its whole
+// tenths: x', y'. The point is not at the eye's level.
+void ProjectPointExactly(const PlanProgram& P, double x, double v, double y, double& xo,
+                         double& yo);
+// Row n of PerspSegments projected in place; its model line is kept (RowLines).
 void ProjectSegmentRow(PlanProgram& P, int n);
 // The copy and projection of the model and the furniture (tools 0-3), with the move that
 // shows the whole picture on the canvas (PictureShiftX, PictureShiftY); the rows drawn while
@@ -48,9 +52,22 @@ struct FacePieces {
 // The faces' outlines of a pass in one compact copy, read once (the picture's y as the
 // slices' z).
 using FaceOutlineCopy = common::OutlineSlices<float>;
-// With `outlines`, a face kept there is read from the copy.
+// The faces' outlines as the projection puts their model corners before the whole tenths.
+using FaceOutlineExact = common::OutlineSlices<double>;
+// Where the picture of a row lies before its ends were made whole: the picture of the model
+// line the row is a piece of, and the faces' outlines so placed.
+struct ExactPicture {
+  const FaceOutlineExact* outlines = nullptr;
+  bool lineKnown = false;
+  double ax = 0, ay = 0, bx = 0, by = 0;
+};
+// With `outlines`, a face kept there is read from the copy. With `exact`, a point that the
+// whole tenths put on the outline of a face (within its tolerance) is inside or outside as the
+// row's model line and the face's corners lie before the whole tenths: the tenths may carry a
+// line that runs just beside a face's edge across it.
 int BirdsEyeFaceTest(PlanProgram& P, int i, int f, FacePieces& out,
-                     const FaceOutlineCopy* outlines = nullptr);
+                     const FaceOutlineCopy* outlines = nullptr,
+                     const ExactPicture* exact = nullptr);
 int BirdsEyePointInFace(const PlanProgram& P, float mx, float my, int f);
 
 }  // namespace birds_eye

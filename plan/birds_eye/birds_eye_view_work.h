@@ -3,7 +3,9 @@
 // planes and boxes, and the values of the projection in force. The interior perspective's
 // tables bear the same names and may share them.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
@@ -30,6 +32,14 @@ struct BirdsEyeViewWork {
   int M = 1;
   int F = 1, F0 = 1;
   int n = 1;
+  // Each row's line in the model as the projection took it (x, level, y of both ends, the
+  // level with the view's offset), by row; the hidden-line pass gives a piece the line of its
+  // row. Rows made otherwise (by hand) are not known here.
+  struct RowLine {
+    std::array<int16_t, 6> ends{};
+    bool known = false;
+  };
+  std::vector<RowLine> RowLines;
   // Whole tenths the picture is moved across and down where it is drawn and handed to the
   // editor, so that the canvas shows it wherever the floor and the eye stand on the plan
   // (PerspectivePictureShift); 0 while it does so where the projection puts it. The rows keep

@@ -216,13 +216,26 @@ void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
   }
 }
 
-// Joint corners are rounded to whole tenths.
-void StoreCorner(BirdsEyeModelWork& W, Point2 c) {
+// The part of a joint's height where no wall stands: between the heads and the sills of the
+// openings drawn up to the joint, in picture heights (top < bottom); none (top == bottom) unless
+// every wall meeting there has one. Such a corner has no post: the openings meet there, and
+// the corner's walls stand above the higher head and below the lower sill only.
+struct OpenCorner {
+  double top = 0, bottom = 0;
+};
+
+// Joint corners are rounded to whole tenths. A corner's edge runs where walls stand there.
+void StoreCorner(BirdsEyeModelWork& W, Point2 c, const OpenCorner& open) {
   const int64_t key = static_cast<int64_t>(static_cast<uint64_t>(int64_t{CInt(c.x)}) << 32) |
                       static_cast<uint32_t>(CInt(c.y));
   const auto at = std::lower_bound(W.CornerList.begin(), W.CornerList.end(), key);
   if (at != W.CornerList.end() && *at == key) return;
-  Vertical(W, c, W.StoreyTop, kFloorLine);
+  if (open.top < open.bottom) {
+    if (open.top > W.StoreyTop) Vertical(W, c, W.StoreyTop, open.top);
+    if (open.bottom < kFloorLine) Vertical(W, c, open.bottom, kFloorLine);
+  } else {
+    Vertical(W, c, W.StoreyTop, kFloorLine);
+  }
   if (W.CornerList.size() < kCornerListSize) W.CornerList.insert(at, key);
 }
 
@@ -250,6 +263,37 @@ void OpeningsAlongAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 p, std::
   out.erase(kept, out.end());
 }
 
+// The joint j of the chain's walls open where doors or windows drawn along each of them end at
+// j (less than a tenth off across x and y).
+OpenCorner OpenCornerAt(BirdsEyeModelWork& W, Point2 j) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const int x = static_cast<int>(std::lround(j.x)), y = static_cast<int>(std::lround(j.y));
+  W.ElementEndBins.Query({x - 1, x + 1, y - 1, y + 1}, W.FoundToo);
+  OpenCorner open{kFloorLine, W.StoreyTop};
+  for (int k = 1; k <= W.ChainCount; ++k) {
+    const WallEnds& wall = W.JointChain[k];
+    bool found = false;
+    for (const int e : W.FoundToo) {
+      auto f = [&](int n) { return P.PlanElements(n, floor, e); };
+      const int kind = f(5) % 100;
+      if (kind != 2 && kind != 4 && kind != 5 && kind != 6 && kind != 7 && kind != 11) continue;
+      if (common::IsBayElement(f(5))) continue;
+      const bool atJ = (std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1) ||
+                       (std::abs(f(3) - j.x) < 1 && std::abs(f(4) - j.y) < 1);
+      if (!atJ || !RunsAlong(wall, {f(1), f(2), f(3), f(4)})) continue;
+      double top = 0, bottom = 0;
+      int h1 = 0, h2 = 0;
+      OpeningHeightsOf(P, f(7), f(8), top, bottom, h1, h2);
+      open.top = std::min(open.top, top);
+      open.bottom = std::max(open.bottom, std::min(bottom, kFloorLine));
+      found = true;
+    }
+    if (!found) return {};
+  }
+  return W.ChainCount >= 2 ? open : OpenCorner{};
+}
+
 void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q1, Point2 q2) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
@@ -263,6 +307,15 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
     }
   }
   if (found == 0) {
+    // Standing on a waist wall flush with its faces, the end rises from the counter's top.
+    for (const int j : W.Found)
+      if (P.PlanElements(5, floor, j) % 100 == 18 &&
+          !common::IsBayElement(P.PlanElements(5, floor, j))) {
+        Flat(W, q1, q2, W.StoreyTop);
+        Vertical(W, q1, W.StoreyTop, kWaistWallTop);
+        Vertical(W, q2, W.StoreyTop, kWaistWallTop);
+        return;
+      }
     Flat(W, q1, q2, W.StoreyTop);
     Flat(W, q1, q2, kFloorLine);
     Vertical(W, q1, W.StoreyTop, kFloorLine);
@@ -311,7 +364,8 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
   FindJoinedWalls(W, index, p);
   if (W.ChainCount >= 2) {
     SolveWallJoint(W, p);
-    for (int k = 0; k < W.JointPointCount; ++k) StoreCorner(W, W.JointPoints[k]);
+    const OpenCorner open = OpenCornerAt(W, p);
+    for (int k = 0; k < W.JointPointCount; ++k) StoreCorner(W, W.JointPoints[k], open);
     Point2 q1, q2;
     if (W.JointPointCount == 2) {
       c1 = W.JointPoints[0];
@@ -513,6 +567,18 @@ bool WithinAWall(BirdsEyeModelWork& W, Point2 p) {
   W.WallBins.Query({x - 1, x + 2, y - 1, y + 2}, W.Found);
   for (const int k : W.Found)
     if (AlongWall(W.WallList[k], p, kOnWall)) return true;
+  return false;
+}
+
+bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+  const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
+                      int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
+  for (int k = 1; k <= W.WallCount; ++k) {
+    const WallEnds& o = W.WallList[k];
+    if (!RunsAlong(line, o) || Across(a, b.x - a.x, b.y - a.y, Start(o)) >= kOffLine) continue;
+    for (const Point2 q : {Start(o), End(o)})
+      if (std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1) return true;
+  }
   return false;
 }
 

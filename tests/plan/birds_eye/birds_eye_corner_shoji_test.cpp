@@ -252,6 +252,54 @@ TEST_F(BirdsEyeCornerShoji, TheLdkWithABayAboveTheOriginIsSeenAsItStandsBareAndF
   }
 }
 
+// The corner window's legs meet at the corner without a post: no wall stands at the corner
+// between the sashes' heads and sills, so the corner's upright edges, inside and outside, run
+// from the storey's top down to the heads and from the sills to the floor only. (Storey-high,
+// the inner one stood where the two inner shoji meet, 4 tenths behind them, and was drawn
+// through them from outside beyond the house's far corner: 1236 tenths at 視点高 75.) By hand
+// (heads and sills as above), every way the walls are drawn, at the lower right and turned a
+// quarter; from (6000, -4800) at 倍率 75, low, middle and high, nothing drawn up the inner
+// corner between the head and the sill.
+TEST_F(BirdsEyeCornerShoji, APostlessCornerHasNoEdgeBetweenItsHeadsAndSills) {
+  const House& house = corner_window_houses::kCornerWindowLdkBay;
+  const QString whole = QString::fromUtf8(house.description);
+  // The corner's centre (0, -480); its inner and outer corners a half wall off each way. The
+  // turn is about the origin: the house lies wholly above it.
+  const std::array<int, 2> corners[] = {{36, -516}, {-36, -444}};
+  const std::vector<std::pair<int, int>> standing = {{-1582, -1071}, {kShojiSill, 0}};
+  struct Placement {
+    std::string name;
+    QString text;
+    int dx, dy;
+    bool turned;
+  };
+  std::vector<Placement> placements;
+  for (const authored_houses::WallForm& form : authored_houses::WallForms())
+    placements.push_back({form.name, form.draw(whole), 0, 0, false});
+  placements.push_back({"lower right", authored_houses::Moved(whole, 14, 18), 14 * 960, 18 * 960, false});
+  placements.push_back({"turned", authored_houses::Turned(whole), 0, 0, true});
+  for (const Placement& at : placements) {
+    SCOPED_TRACE(at.name);
+    Show(at.text, house);
+    const auto there = [&](double x, double y) {
+      return at.turned ? std::array<double, 2>{-y, x} : std::array<double, 2>{x + at.dx, y + at.dy};
+    };
+    for (const auto& c : corners) {
+      const auto p = there(c[0], c[1]);
+      EXPECT_EQ(VerticalsAt(p[0], p[1]), standing) << "at " << p[0] << ", " << p[1];
+    }
+    for (int h : {50, 75, 100}) {
+      const auto e = there(6000, -4800);
+      const Eye eye{int(e[0]), int(e[1]), h, 75};
+      SCOPED_TRACE(h);
+      LookFrom(eye, kBirdsEyeHiddenLines);
+      const auto p = there(36, -516);
+      EXPECT_LE(DrawnAlong(eye, {p[0], kShojiHead, p[1]}, {p[0], kShojiSill, p[1]}).first,
+                RayCheck::kRun);
+    }
+  }
+}
+
 // Where openings fill a whole gap between two walls, with no wall drawn in their line (drawn in
 // pieces up to each opening, the wall under them has no piece at all), a wall stands under them
 // from the one wall to the other, as the walls drawn whole stand: its upright edges where it

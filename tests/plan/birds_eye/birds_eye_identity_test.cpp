@@ -127,15 +127,18 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when the floor's walls came to be read through the common runs (the walls in
   // pieces up to their openings for the runs, the outlines from the runs in their order): the
   // full tables keep another share of what the stages offer.
+  // Taken again when a waist wall became a closed block (a top, and an end at each free end,
+  // its sides and centre face ending at those ends): each floor's waist walls offer three faces
+  // more (2268 values), and the full tables keep another share.
   // Taken again when the build came to work on a copy of the plan of its own: the model digest
   // reads the plan's items and heights as drawn after the build (the bay-window stage fills the
   // heights in the copy); the edges, faces and counts, and all that is offered, as before.
   const Figures want[5] = {
-      {0x9978b7a8c068d71cull, 0x1ecead6739132e47ull, 146406, 2799, 399},
-      {0x4374d88c4135e814ull, 0xc23be204d98feeull, 146850, 2799, 399},
-      {0x42da599bf7e75c74ull, 0x92b2df7a2168461bull, 146730, 2799, 399},
-      {0x38e597716068ad88ull, 0xbf8ec23496c512e7ull, 146346, 2799, 399},
-      {0x7d7409055c617ef8ull, 0x3a19b855ac61e911ull, 147252, 2799, 399}};
+      {0xc27c20b2301f33a8ull, 0x845c9a47c34f3b23ull, 148674, 2799, 399},
+      {0xded98c8fd30a5764ull, 0xb9d69cf59b0414caull, 149082, 2799, 399},
+      {0xe838ce0b46fd1d08ull, 0x7affbcf5c668340full, 148962, 2799, 399},
+      {0x948215ec239d9358ull, 0x202c7d1b7fe62993ull, 148614, 2799, 399},
+      {0xcbd729ead4a45688ull, 0x735281eef9bd61f5ull, 149484, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);

@@ -447,9 +447,15 @@ TEST_F(ModelBuild, WaistAndLowWallsStandAtTheirHeights) {
   EXPECT_EQ(e[3], (Edge{37, 0, 37, 1883, 0, 37, 1}));
   EXPECT_EQ(e[4], (Edge{1883, 0, -37, 1883, 0, 37, 1}));
   EXPECT_EQ(e[7], (Edge{1883, -528, 37, 1883, 0, 37, 1}));
-  ASSERT_EQ(FaceCount(), 3);
-  EXPECT_EQ(Faces()[0], (FaceRows{{{0, 0, -37}, {1920, 0, -37}, {1920, -528, -37}, {0, -528, -37}}}));
-  EXPECT_EQ(Faces()[2], (FaceRows{{{0, -528, 0}, {1920, -528, 0}, {1920, 0, 0}, {0, 0, 0}}}));
+  // A solid block: the two sides, the centre, the top and the two ends, each ending at the
+  // block's edges (the sides and the centre ran on 37 beyond the ends, where they hid the
+  // ends' edges, and there was no top or end: the far foot showed through).
+  ASSERT_EQ(FaceCount(), 6);
+  EXPECT_EQ(Faces()[0], (FaceRows{{{37, 0, -37}, {1883, 0, -37}, {1883, -528, -37}, {37, -528, -37}}}));
+  EXPECT_EQ(Faces()[2], (FaceRows{{{37, -528, 0}, {1883, -528, 0}, {1883, 0, 0}, {37, 0, 0}}}));
+  EXPECT_EQ(Faces()[3],
+            (FaceRows{{{37, -528, -37}, {1883, -528, -37}, {1883, -528, 37}, {37, -528, 37}}}));
+  EXPECT_EQ(Faces()[4], (FaceRows{{{37, -528, -37}, {37, -528, 37}, {37, 0, 37}, {37, 0, -37}}}));
 
   P.ModuleMm = 910;
   Build();

@@ -94,6 +94,13 @@ class RayCheck {
     return out;
   }
 
+  // Only the stretches of the model's lines that are plainly visible and not drawn.
+  std::vector<RayFailure> Unseen(const std::vector<PictureSegment>& drawn) const {
+    std::vector<RayFailure> out;
+    for (const Line& l : lines_) CheckLine(l, drawn, out);
+    return out;
+  }
+
   size_t Faces() const { return faces_.size(); }
   const std::vector<PicturePoint>& FacePicture(size_t i) const { return faces_[i].picture; }
 

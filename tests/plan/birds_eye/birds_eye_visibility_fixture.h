@@ -205,15 +205,62 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
     BirdsEyeView(P);
   }
 
+  // A check of the view from `eye` as the palette defines it (eye level, magnification and the
+  // picture plane), with no faces or lines yet.
+  RayCheck CheckOfView(const Eye& eye) {
+    const int m = std::clamp(static_cast<int>(std::lround(0.6 * P.FormTnew().SliderValue(0))), 1, 60);
+    const double eyeLevel = 2514 - 50 * eye.height;
+    const double plane = eyeLevel + (5000 - eyeLevel) * m / 50;
+    return RayCheck(eye.x, eye.y, eyeLevel, plane);
+  }
+
+  // How much of the model line a-b (plan x, level, plan y) the picture draws, and its length,
+  // in picture tenths.
+  std::pair<double, double> DrawnAlong(const Eye& eye, std::array<double, 3> a,
+                                       std::array<double, 3> b) {
+    const RayCheck check = CheckOfView(eye);
+    const PicturePoint pa = check.Picture({a[0], 5000 + a[1], a[2]});
+    const PicturePoint pb = check.Picture({b[0], 5000 + b[1], b[2]});
+    const double dx = pb.x - pa.x, dy = pb.y - pa.y, length = std::hypot(dx, dy);
+    std::vector<std::pair<double, double>> spans;
+    for (const PictureSegment& s : Drawn()) {
+      const auto off = [&](double x, double y) {
+        return std::abs((x - pa.x) * dy - (y - pa.y) * dx) / length;
+      };
+      if (off(s.x1, s.y1) > 1.5 || off(s.x2, s.y2) > 1.5) continue;
+      double u1 = ((s.x1 - pa.x) * dx + (s.y1 - pa.y) * dy) / length;
+      double u2 = ((s.x2 - pa.x) * dx + (s.y2 - pa.y) * dy) / length;
+      if (u1 > u2) std::swap(u1, u2);
+      spans.push_back({std::max(0.0, u1), std::min(length, u2)});
+    }
+    std::sort(spans.begin(), spans.end());
+    double drawn = 0, reached = 0;
+    for (const auto& [from, to] : spans) {
+      if (to <= reached) continue;
+      drawn += to - std::max(from, reached);
+      reached = to;
+    }
+    return {drawn, length};
+  }
+
+  // The model's vertical edges at plan point (x, y) (within a tenth and a half), as the levels
+  // of their upper and lower ends, sorted.
+  std::vector<std::pair<int, int>> VerticalsAt(double x, double y) const {
+    std::vector<std::pair<int, int>> out;
+    for (int r = 1; r < P.ViewSettings(1, 1); ++r) {
+      auto e = [&](int k) { return int(P.Entities2D(1, k, r)); };
+      if (e(1) != e(4) || e(3) != e(6) || e(2) == e(5)) continue;
+      if (std::abs(e(1) - x) > 1.5 || std::abs(e(3) - y) > 1.5) continue;
+      out.push_back({std::min(e(2), e(5)), std::max(e(2), e(5))});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
   // The hidden-line picture from `eye` and the check's failures.
   std::vector<RayFailure> HiddenLines(const Eye& eye, const char* shot = nullptr) {
     LookFrom(eye, kBirdsEyeHiddenLines);
-    const FormTnew& palette = P.FormTnew();
-    // The view as the palette defines it: eye level, magnification and the picture plane.
-    const int m = std::clamp(static_cast<int>(std::lround(0.6 * palette.SliderValue(0))), 1, 60);
-    const double eyeLevel = 2514 - 50 * eye.height;
-    const double plane = eyeLevel + (5000 - eyeLevel) * m / 50;
-    RayCheck check(eye.x, eye.y, eyeLevel, plane);
+    RayCheck check = CheckOfView(eye);
     const BirdsEyeViewWork& V = P.BirdsEye;
     std::vector<std::vector<Point3>> faces;
     for (int f = 1; f < V.F; ++f) {
