@@ -57,14 +57,14 @@ void BM_BirdsEyeModelOfAFullProjectFloor(benchmark::State& state) {
   P.ProgramFolder = QStringLiteral(RALVIK_BUILT_DATA);  // the fitting library
   full_plan::FillFullProject(P);
   P.CurrentFloor = 1;
-  // The bay-window stage writes the heights it finds into the plan: the same plan each time.
-  const common::VbArray<int16_t> elements = P.PlanElements;
+  // Each build works on a copy of its own and leaves the plan as drawn: every build, as each
+  // floor move makes it, starts from the same plan.
   for (auto _ : state) {
-    state.PauseTiming();
-    P.PlanElements = elements;
-    state.ResumeTiming();
     plan::BirdsEyeModelBuild(P);
-    if (P.DrawingCode != 3) state.SkipWithError("build failed");
+    if (P.DrawingCode != 3) {
+      state.SkipWithError("build failed");
+      break;
+    }
   }
   state.counters["edges"] = P.ViewSettings(1, 1) - 1;
   state.counters["faces"] = P.ViewSettings(1, 2) - 1;

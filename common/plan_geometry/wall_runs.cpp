@@ -628,11 +628,6 @@ int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int coun
   });
 }
 
-void TakePlanWallsInPieces(PlanTables& T, int floor, WallOpenings list) {
-  T.PlanElementCount(1, floor) = ToInt16(
-      TakeWallsInPieces(T, T.PlanElements, floor, T.PlanElementCount(1, floor), list));
-}
-
 int BayHeightLender(const VbArray<int16_t>& E, int floor, const std::vector<int>& bay, int element,
                     int touch, const std::function<bool(int)>& hasHeights) {
   struct Ends {

@@ -97,11 +97,6 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list);
 
-// The same on the plan tables' own elements: floor `floor`'s walls in T.PlanElements taken in
-// pieces up to each opening, and the floor's count set to the new one. For a view that works on
-// the plan it has just loaded (it is loaded again at every mode start).
-void TakePlanWallsInPieces(PlanTables& T, int floor, WallOpenings list);
-
 // Whether field 5 `word` is a hanging or waist wall of the house's own (a bay's waist wall is the
 // bay's).
 bool IsPartWall(int16_t word);

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/canvas/box_bins.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 
 namespace plan {
@@ -54,6 +56,9 @@ struct BirdsEyeModelWork {
   explicit BirdsEyeModelWork(PlanProgram& program) : P(program) {}
   PlanProgram& P;
   const ModelProbe* probe = nullptr;
+  // The build's own copy of the plan, the floor's walls in pieces in it, from the walls' stage to
+  // the end of the build: the loaded plan comes back as drawn when the work ends.
+  std::optional<common::ViewPlanCopy> PlanCopy;
 
   // The stores' operands: ends and face vertices in picture form, as general numbers.
   double x1 = 0, y1 = 0, h1 = 0, x2 = 0, y2 = 0, h2 = 0;
@@ -130,9 +135,10 @@ void IndexElements(BirdsEyeModelWork& W);
 // CurrentFloor's walls, however they were drawn (whole, in pieces up to their openings, module
 // by module, in any order): the wall list of the outlines takes them on over the doors and
 // windows standing in them and leaves them open under a hanging wall and over a waist wall;
-// then the plan's walls are rewritten as the pieces up to each door, window, hanging and waist
-// wall (a bay's walls up to its own fittings, the house wall open across the bay's mouth), as
-// the runs and the bay's frame read them. The plan is loaded afresh at each start of the view.
+// then the build's copy of the plan (W.PlanCopy) takes the walls as the pieces up to each door,
+// window, hanging and waist wall (a bay's walls up to its own fittings, the house wall open
+// across the bay's mouth), as the runs and the bay's frame read them. The loaded plan stays as
+// drawn: the mode redraws it on the plan canvas and builds each floor from it again.
 void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W);
 void WallOutlines(BirdsEyeModelWork& W);
 // Takes the ends of the element in hand, a door or window drawn a little off the line of a wall

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 #include "plan/birds_eye/birds_eye_view.h"
 
@@ -48,6 +49,9 @@ struct BirdsEyeViewWork {
   // the projection and the pass stop at them. The program keeps its own values; only a
   // benchmark on a longer row of models raises them, with the model tables it fills.
   int PictureRows = birds_eye::kPictureRows, PictureFaces = birds_eye::kPictureFaces;
+  // The tables each model build makes its copy of the plan in, kept for the next build: a
+  // floor move rebuilds the model without making or giving back tables of the plan's size.
+  common::CopyTables ModelPlanCopy;
 };
 
 }  // namespace plan

@@ -546,7 +546,8 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
 
 void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W) {
   CollectWallOutlines(W);
-  common::TakePlanWallsInPieces(W.P, W.P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
+  W.PlanCopy.emplace(W.P, W.P.BirdsEye.ModelPlanCopy);
+  W.PlanCopy->TakeWallsInPieces(W.P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
 }
 
 void TakeOntoItsWall(BirdsEyeModelWork& W) {

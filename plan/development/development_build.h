@@ -12,6 +12,10 @@
 #include "common/vb/vb_array.h"
 #include "common/vb/vb_numeric.h"
 
+namespace common {
+class ViewPlanCopy;
+}
+
 namespace plan {
 
 // Capacities of one face.
@@ -139,6 +143,11 @@ struct DevelopmentBuild {
   int16_t OpeningBottom = 0;
   int16_t OpeningWidth = 0;       // |WorkX2 - WorkX1| once narrowed
   int16_t SlidingPanelCount = 0;  // the leaf count of a sliding door
+
+  // The pick's own copy of the plan (view_plan_copy.h), held by the command from the pick to
+  // its end: the picked room the floor's only room, the walls in pieces, pruned, compacted and
+  // given their end columns, read by the build. None outside the command.
+  common::ViewPlanCopy* PlanCopy = nullptr;
 };
 
 // The work tables of a face made afresh, all zero, in the build's order; the counts are the

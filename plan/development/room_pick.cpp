@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "plan/development/development_view_build.h"
 #include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/development/form_tenk.h"
@@ -43,10 +45,12 @@ void AppendColumn(PlanProgram& P, int w, int16_t x, int16_t y) {
   P.PlanElements(5, f, w) = kColumn;
 }
 
-// Once a room was found: the floor reduced to it, the canvas and palette gone and the
-// elevation window laid out for the build.
-void PrepareRoomBuild(PlanProgram& P, int k, const RoomBox& box) {
+// Once a room was found: the floor reduced to it in the pick's copy of the plan, the canvas and
+// palette gone and the elevation window laid out for the build.
+void PrepareRoomBuild(PlanProgram& P, int k, const RoomBox& box,
+                      std::optional<common::ViewPlanCopy>& copy) {
   const int f = P.CurrentFloor;
+  P.Development.PlanCopy = &copy.emplace(P);
   for (int field = 1; field <= kRoomFields; ++field)
     P.PlanRooms(field, f, 1) = P.PlanRooms(field, f, k);
   P.PlanRoomCount(f) = 2;
@@ -147,6 +151,19 @@ void DevelopmentCommand(PlanProgram& P) {
   P.ui.SetMousePointer(platform::Pointer::Hourglass);
   bool built = false, finished = false;
   g.run([&] {
+    // The pick's copy of the plan ends with the build, before an error is reported: the plan
+    // comes back as drawn, unless the build ran to its end and left the tables empty for the
+    // plan to be loaded again.
+    std::optional<common::ViewPlanCopy> planCopy;
+    struct EndPlanCopy {
+      DevelopmentBuild& B;
+      std::optional<common::ViewPlanCopy>& copy;
+      const bool& finished;
+      ~EndPlanCopy() {
+        B.PlanCopy = nullptr;
+        if (finished && copy) copy->Release();
+      }
+    } endPlanCopy{P.Development, planCopy, finished};
     if (P.FormSakuz.Loaded()) DrawInputRedraw(P, P.FormSakuz().Picture3->Canvas());
     // The room under the pointer, not under the snapped cursor: the grid is counted from the
     // canvas's corner, so the cursor may sit up to a step right of and below the pointer, past
@@ -155,7 +172,7 @@ void DevelopmentCommand(PlanProgram& P) {
     RoomBox box;
     const int k = FindPickedRoom(P, x, y, box);
     if (k == 0) return;
-    PrepareRoomBuild(P, k, box);
+    PrepareRoomBuild(P, k, box, planCopy);
     built = true;
     finished = DevelopmentViewBuild(P);
   });

@@ -1,8 +1,9 @@
 #pragma once
 // The pick of a room for a new development view and what it does to the plan of the current
-// floor: the picked room becomes the floor's only room, the walls are taken in pieces up to
-// their openings, the elements the room's walls cannot show are deleted, the rest compacted,
-// and every wall end without a column gets one.
+// floor, in a copy of the plan of its own that the build reads: the picked room becomes the
+// floor's only room, the walls are taken in pieces up to their openings, the elements the
+// room's walls cannot show are deleted, the rest compacted, and every wall end without a column
+// gets one. The loaded plan stays as drawn.
 
 #include <cstdint>
 
@@ -21,7 +22,9 @@ RoomBox RoomBoxOf(const PlanProgram& P, int k);
 int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
 // The floor's hanging and waist walls read from joint to joint and its walls taken in pieces up
 // to each door, window, hanging and waist wall (a bay's walls up to the bay's own fittings, the
-// house wall open across the bay's mouth), however they were drawn; then the four passes over
+// house wall open across the bay's mouth), however they were drawn, in the pick's copy of the
+// plan (P.Development.PlanCopy; a caller without one works on tables of its own, which become
+// the copy); then the four passes over
 // the box's sides (top, right, bottom, left) that delete what sticks out past a side, then what
 // lies behind a wall, fitting, hanging or waist wall on it, whatever order the elements are
 // listed in (side_pruning.cpp). A wall beyond the box is judged as the whole run of walls and
@@ -30,7 +33,8 @@ int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
 // the line of a side across it, stays only where the room's wall runs on to that end.
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box);
 // Closes the gaps of the deleted elements and appends a column at every free wall end: where a
-// wall ends, not where a door or window standing in its line carries it on.
+// wall ends, not where a door or window standing in its line carries it on. The copy has the
+// room for the columns that the plan as drawn has.
 void CompactWithEndColumns(PlanProgram& P);
 
 }  // namespace plan

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "plan/development/room_pick.h"
 #include "plan/shell/program.h"
@@ -75,6 +76,8 @@ bool OnSide(int side, const Span& h, const RoomBox& b) {
 // walls, which leave the wall open under and over them; the faces draw each as an element of its
 // own standing in the wall.
 constexpr common::WallOpenings kFaceOpenings = common::WallOpenings::kFittingsAndPartWalls;
+// The compaction puts a column at each free end of a wall that is left.
+constexpr int kEndColumnsPerWall = 2;
 
 // The floor's elements as the passes see them, by index: the ends as drawn, the kind (0 once
 // deleted), for a wall beyond the box the whole run it stands in, and the stretches along the
@@ -270,12 +273,16 @@ void SidePruning::KeepWallsBeyondTheRoomReaches() {
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
   // A hanging or waist wall is read from joint to joint, however it was drawn (in one stroke
   // across a partition's T, in pieces meeting there or in the open).
-  const int f = P.CurrentFloor;
-  P.PlanElementCount(1, f) = common::ToInt16(
-      common::TakePartWallsAtJoints(P, P.PlanElements, f, P.PlanElementCount(1, f)));
   // However the walls were drawn (whole under their openings, in pieces up to them, module by
-  // module), the floor is read as its walls in pieces up to each opening.
-  common::TakePlanWallsInPieces(P, P.CurrentFloor, kFaceOpenings);
+  // module), the floor is read as its walls in pieces up to each opening. Both in the pick's copy
+  // of the plan, with the room a plan as drawn has for two end columns a wall. A caller without
+  // a pick's copy works on tables of its own: they become the copy.
+  std::optional<common::ViewPlanCopy> own;
+  common::ViewPlanCopy* copy = P.Development.PlanCopy;
+  if (copy == nullptr) copy = &own.emplace(P);
+  copy->TakePartWallsAtJoints(P.CurrentFloor);
+  copy->TakeWallsInPieces(P.CurrentFloor, kFaceOpenings, kEndColumnsPerWall);
+  if (own) own->Release();
   SidePruning pruning(P, box);
   for (int side = 1; side <= 4; ++side) pruning.Pass(side);
   pruning.KeepWallsBeyondTheRoomReaches();

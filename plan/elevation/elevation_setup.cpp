@@ -2,7 +2,6 @@
 // tables reshaped for the generation.
 #include "plan/elevation/elevation_setup.h"
 
-#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_work.h"
@@ -66,14 +65,12 @@ void ElevationSetup::TakeWallsInPieces() {
   // fittings, which lend them their heights. So every floor's walls are taken in pieces up to
   // each of those, before the exterior filter looks at them piece by piece: a wall drawn whole
   // from corner to corner, in pieces up to its openings or module by module gives one elevation.
-  auto& E = P.PlanElements;
-  for (int floor = 1; floor <= FloorCount; ++floor) {
-    common::TakePlanWallsInPieces(P, floor, common::WallOpenings::kFittingsAndPartWalls);
-    // The passes that follow read a floor up to its next free item, as a loaded plan holds it.
-    const int next = P.PlanElementCount(1, floor);
-    if (next > E.UBound(3))
-      E.ReDimPreserve(1, common::kPlanElementFields, 1, common::kFloors, E.LBound(3), next);
-  }
+  // The pieces are taken in a copy of the plan, which the elevation's passes go on to work on;
+  // the copy keeps the free items past each floor that the plan as drawn has for the porch and
+  // veranda edges.
+  PlanCopy.emplace(P);
+  for (int floor = 1; floor <= FloorCount; ++floor)
+    PlanCopy->TakeWallsInPieces(floor, common::WallOpenings::kFittingsAndPartWalls);
 }
 
 void ElevationSetup::ClearInteriorElements() {
@@ -122,7 +119,9 @@ void ElevationSetup::AppendPorchAndVerandaEdges() {
 void ElevationSetup::StoreRoomEdgeElement(int floor, float x1, float y1, float x2, float y2,
                                           int16_t kind) {
   const int16_t n = P.PlanElementCount(1, floor);
-  if (n > kEdgeElementBudget / FloorCount) return;
+  // The budget is the plan's as drawn: the items the walls' pieces added do not count.
+  const int asDrawn = n - (PlanCopy ? PlanCopy->AddedByPieces(floor) : 0);
+  if (asDrawn > kEdgeElementBudget / FloorCount) return;
   P.PlanElements(1, floor, n) = common::CInt(x1);
   P.PlanElements(2, floor, n) = common::CInt(y1);
   P.PlanElements(3, floor, n) = common::CInt(x2);
@@ -156,6 +155,10 @@ void ElevationSetup::Run() {
   ClearInteriorElements();
   AppendPorchAndVerandaEdges();
   HandOver();
+  // The copy goes on to the generation as its tables, which it releases at its end; the plan
+  // is loaded again before any plan mode uses it. A set-up left after an error leaves the plan
+  // as drawn.
+  if (PlanCopy) PlanCopy->Release();
   P.DrawingCode = 1;
 }
 

@@ -10,8 +10,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "common/plan_geometry/house_rooms.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 
 namespace plan {
@@ -102,6 +104,8 @@ class ElevationSetup {
   int16_t ProbeInside1 = 0;
   int16_t ProbeInside2 = 0;
   std::map<int, common::HouseRooms> FloorHouseRooms;
+  // The copy of the plan the walls are taken in pieces in, from that step on.
+  std::optional<common::ViewPlanCopy> PlanCopy;
 
   // RoofSegmentBuffer (field 1-7, index 0-1500) and its next free index.
   common::VbArray<int16_t> Buffer;

@@ -2,7 +2,7 @@
 // the hand-over of the model to the view in the reshaped plan tables.
 #include <cstdlib>
 
-#include "common/plan_geometry/wall_runs.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -47,11 +47,12 @@ void TileLineSegments(PlanProgram& P) {
 // its own fittings. A wall drawn whole under its openings, in pieces up to them or module by
 // module with a piece under each, listed in any order, is then one house for every stage: the
 // sides, the corner edges, the wall faces the view stands on the pieces and the bay windows,
-// whose walls take their heights from the fittings they meet. The plan is reloaded at every
-// mode start, so the tables are the build's to rewrite.
-void TakeWallsAtTheirOpenings(PlanProgram& P) {
+// whose walls take their heights from the fittings they meet. The pieces are taken in the
+// build's copy of the plan: the hand-over puts the model in the tables' place, and a build left
+// after an error leaves the plan as drawn.
+void TakeWallsAtTheirOpenings(PlanProgram& P, common::ViewPlanCopy& copy) {
   for (int f = 1; f <= common::kFloors; ++f)
-    common::TakePlanWallsInPieces(P, f, common::WallOpenings::kFittingsAndPartWalls);
+    copy.TakeWallsInPieces(f, common::WallOpenings::kFittingsAndPartWalls);
   // Each element's side, the pieces appended past the loaded table's end too.
   common::VbArray<int16_t>& sides = P.ExteriorModel.ElementSide;
   const int rows = P.PlanElements.UBound(3);
@@ -125,7 +126,8 @@ void ExteriorModelBuild(PlanProgram& P) {
     ExteriorModelWork& W = P.ExteriorModel;
     ExteriorModelReset(W);
     W.FloorTotal = P.BuildingSettings(9);
-    TakeWallsAtTheirOpenings(P);
+    common::ViewPlanCopy copy(P);
+    TakeWallsAtTheirOpenings(P, copy);
     RoofFaceTrace(P);
     W.RoofFaceTotal = P.RoofCounts(1, 1, 3);
     RoofLineSegments(P);
@@ -140,6 +142,7 @@ void ExteriorModelBuild(PlanProgram& P) {
     WallPass(P);
     FoundationOutlineStage(P);
     HandOver(P);
+    copy.Release();
   });
   // A build left after a reported error hands nothing over: the start must not open the view
   // or the editor on the plan tables.

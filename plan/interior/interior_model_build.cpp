@@ -1,10 +1,9 @@
 // The room model's build: the view wedge, the room found on the plan, the element pass, and the
 // model left in the view frame for the views.
 #include <cmath>
-#include <utility>
 
 #include "common/files/plan_tables.h"
-#include "common/plan_geometry/wall_runs.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/interior/interior_model.h"
@@ -219,19 +218,21 @@ void InteriorModelBuild(PlanProgram& P) {
   // drawn whole under its doors and windows, in pieces up to them or module by module: the
   // rooms flood through a passage under a hanging wall and over a waist wall, each drawn as
   // its own element, and a bay's walls meet its fittings; a hanging or waist wall runs from
-  // joint to joint however it was drawn. The plan keeps its walls as drawn.
-  const int floor = P.CurrentFloor;
-  common::VbArray<int16_t> asDrawn = P.PlanElements;
-  const int16_t countAsDrawn = P.PlanElementCount(1, floor);
+  // joint to joint however it was drawn. The pieces are the build's own copy:
+  // the plan keeps its walls as drawn, also when the build is left after an error, before the
+  // error is reported.
   common::Guard guard = P.MakeGuard();
   guard.run([&] {
-    P.PlanElementCount(1, floor) = common::ToInt16(
-        common::TakePartWallsAtJoints(P, P.PlanElements, floor, P.PlanElementCount(1, floor)));
-    common::TakePlanWallsInPieces(P, floor, common::WallOpenings::kFittingsAndPartWalls);
+    common::ViewPlanCopy copy(P);
+    copy.TakePartWallsAtJoints(P.CurrentFloor);
+    copy.TakeWallsInPieces(P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
+    struct InBuild {
+      ModelWork& B;
+      ~InBuild() { B.PlanCopy = nullptr; }
+    } inBuild{B};
+    B.PlanCopy = &copy;
     BuildRoomModel(P, W, B);
   });
-  P.PlanElements = std::move(asDrawn);
-  P.PlanElementCount(1, floor) = countAsDrawn;
 }
 
 }  // namespace plan::interior

@@ -10,14 +10,20 @@
 
 #include "plan/interior/interior_room_raster.h"
 
+namespace common {
+class ViewPlanCopy;
+}
 namespace platform {
 class Surface;
 }
 
 namespace plan::interior {
 
-// Capacities of the scan's lists and of the element pass's lists.
+// Capacities of the scan's lists and of the element pass's lists. The scan lists at most 99
+// elements of the plan as drawn, each wall among them with all its pieces: up to 500 entries,
+// the wall-face list's capacity.
 constexpr int kVisibleElementLimit = 99;
+constexpr int kVisibleEntryLimit = 500;
 constexpr int kVisibleLineLimit = 500;
 constexpr int kVisibleRoomLimit = 100;
 constexpr int kWallEndLimit = 200;
@@ -100,9 +106,14 @@ struct ModelWork {
   int16_t P1InWedge = 0, P2InWedge = 0, P1Beyond = 0, P2Beyond = 0;
 
   // ---- the room visibility scan ----
+  // The build's copy of the plan, the floor's walls in pieces in it, while the build runs: the
+  // scan lists the pieces in the order of the plan as drawn and counts its limit on the plan as
+  // drawn. None outside a build: the floor as the tables hold it.
+  const common::ViewPlanCopy* PlanCopy = nullptr;
   RoomRaster Raster;
-  std::array<int16_t, 151> VisibleElementIndex{};
-  std::array<std::array<int16_t, 101>, 5> VisibleElementSegments{};  // (1-4, entry)
+  std::array<int16_t, kVisibleEntryLimit + 1> VisibleElementIndex{};
+  // (1-4, entry)
+  std::array<std::array<int16_t, kVisibleEntryLimit + 1>, 5> VisibleElementSegments{};
   int16_t VisibleElementCount = 1;
   std::array<int16_t, 501> VisibleLineIndex{};
   int16_t VisibleLineCount = 1;

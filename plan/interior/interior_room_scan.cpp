@@ -3,8 +3,10 @@
 // touch the flood and are seen listed.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_work.h"
@@ -88,7 +90,19 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
 
   B.VisibleElementCount = 1;
   B.ClipPass = 1;
-  for (int e = 1; e <= elements; ++e) {
+  // The elements in the order of the plan as drawn, each wall's pieces together, and the limit
+  // counted on the elements as drawn: a wall drawn whole under its openings is one of them
+  // with all its pieces, however far down the table the pieces went.
+  std::vector<common::ViewPlanCopy::Item> order;
+  if (B.PlanCopy != nullptr) {
+    order = B.PlanCopy->ItemsAsDrawn(floor);
+  } else {
+    for (int e = 1; e <= elements; ++e) order.push_back({e, e});
+  }
+  std::vector<bool> listed(static_cast<size_t>(elements) + 1, false);
+  int listedAsDrawn = 0;
+  for (const common::ViewPlanCopy::Item& item : order) {
+    const int e = item.item;
     const int16_t code = P.PlanElements(5, floor, e);
     if (code == 0) continue;
     const int k = common::Mod(code, 100);
@@ -115,15 +129,21 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     } else {
       TestSegment(B, x1, y1, x2, y2);
     }
-    if (B.ClipVerdict >= 1 && B.VisibleElementCount <= kVisibleElementLimit) {
-      const int n = B.VisibleElementCount;
-      B.VisibleElementSegments[1][n] = B.P1X;
-      B.VisibleElementSegments[2][n] = B.P1Y;
-      B.VisibleElementSegments[3][n] = B.P2X;
-      B.VisibleElementSegments[4][n] = B.P2Y;
-      B.VisibleElementIndex[n] = static_cast<int16_t>(e);
-      ++B.VisibleElementCount;
+    if (B.ClipVerdict < 1 || B.VisibleElementCount > kVisibleEntryLimit) continue;
+    // A piece standing for no drawn element counts as one of its own.
+    const bool counted = item.drawn > 0 && listed[static_cast<size_t>(item.drawn)];
+    if (!counted) {
+      if (listedAsDrawn >= kVisibleElementLimit) continue;
+      ++listedAsDrawn;
+      if (item.drawn > 0) listed[static_cast<size_t>(item.drawn)] = true;
     }
+    const int n = B.VisibleElementCount;
+    B.VisibleElementSegments[1][n] = B.P1X;
+    B.VisibleElementSegments[2][n] = B.P1Y;
+    B.VisibleElementSegments[3][n] = B.P2X;
+    B.VisibleElementSegments[4][n] = B.P2Y;
+    B.VisibleElementIndex[n] = static_cast<int16_t>(e);
+    ++B.VisibleElementCount;
   }
 
   B.ClipPass = 2;

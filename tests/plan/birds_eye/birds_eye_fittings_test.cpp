@@ -349,9 +349,11 @@ TEST_F(BayModel, SideWallsTakeTheirBaysHeightsAndAreBuilt) {
   AddElement(P, 1, 306, 0, 0, 960, 0, 0, 900, 1800);
   AddElement(P, 1, 301, 960, 0, 960, -480);
   Build();
+  // The side walls take the window's heights in the build's own copy of the plan: the plan
+  // keeps them as drawn, without heights, and each build finds them again.
   for (int i : {1, 3}) {
-    EXPECT_EQ(P.PlanElements(7, 1, i), 900) << i;
-    EXPECT_EQ(P.PlanElements(8, 1, i), 1800) << i;
+    EXPECT_EQ(P.PlanElements(7, 1, i), 0) << i;
+    EXPECT_EQ(P.PlanElements(8, 1, i), 0) << i;
   }
   // Each wall: 2 flats and 2 verticals from 30 above the head (-1830 - 30) to 50 below the
   // sill (-930 + 50); the window the same 4 and its two frames, no surround, no faces.

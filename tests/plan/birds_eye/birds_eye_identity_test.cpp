@@ -1,6 +1,7 @@
 // The bird's-eye model stays what it was, edge for edge and face for face, while the build's
 // searches change: the sample's two floors, the full floor of the benchmark (walls, columns
-// and windows in rows) and the five floors of the full project (bench/full_plan_project.h).
+// and windows in rows) and the five floors of the full project (bench/full_plan_project.h),
+// and the full project's floors built again and again.
 // The figures below were taken from the build as it stood before its searches of a floor's
 // elements and walls were indexed (each search walking the whole floor or wall list), by
 // running these cases and copying what they printed: a 64-bit FNV-1a digest of the model as
@@ -13,6 +14,7 @@
 #include "bench/full_plan_project.h"
 #include "common/files/plan_file.h"
 #include "tests/plan/birds_eye/birds_eye_model_fixture.h"
+#include "tests/support/plan_rows.h"
 
 using namespace birds_eye_test;
 
@@ -98,8 +100,13 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // had a pair of their own, lying in the wall's own), and the wall outlines are taken from the
   // runs, in their order. The pictures from over the house, beside it and beyond both corners,
   // low and high, stayed the same, pieces on one line joined.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x428c04d3e812bd30ull, 0xf6fa40635fc429f0ull, 2100, 286, 32}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0xa46143567634bd91ull, 0xbee297d128555859ull, 1680, 224, 28}));
+  // Taken again when the build came to take the walls in pieces in a copy of the plan of its
+  // own: the plan keeps its items and heights as drawn, and the model digest reads those after
+  // the build, no longer the pieces and the heights the build left in them. The model's edges,
+  // faces and counts are those before (the build on the plan itself gives the digests above),
+  // and so is everything offered.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x6da1c86e78942530ull, 0xf6fa40635fc429f0ull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0x9bd9626ae548131ull, 0xbee297d128555859ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
@@ -123,18 +130,40 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when a waist wall became a closed block (a top, and an end at each free end,
   // its sides and centre face ending at those ends): each floor's waist walls offer three faces
   // more (2268 values), and the full tables keep another share.
+  // Taken again when the build came to work on a copy of the plan of its own: the model digest
+  // reads the plan's items and heights as drawn after the build (the bay-window stage fills the
+  // heights in the copy); the edges, faces and counts, and all that is offered, as before.
   const Figures want[5] = {
-      {0x9a813960c167ec00ull, 0x845c9a47c34f3b23ull, 148674, 2799, 399},
-      {0x5aa63081c122928cull, 0xb9d69cf59b0414caull, 149082, 2799, 399},
-      {0xeb35fdc30eb1ae10ull, 0x7affbcf5c668340full, 148962, 2799, 399},
-      {0x59b38cd2a13b1a10ull, 0x202c7d1b7fe62993ull, 148614, 2799, 399},
-      {0x6528001764086c50ull, 0x735281eef9bd61f5ull, 149484, 2799, 399}};
+      {0xc27c20b2301f33a8ull, 0x845c9a47c34f3b23ull, 148674, 2799, 399},
+      {0xded98c8fd30a5764ull, 0xb9d69cf59b0414caull, 149082, 2799, 399},
+      {0xe838ce0b46fd1d08ull, 0x7affbcf5c668340full, 148962, 2799, 399},
+      {0x948215ec239d9358ull, 0x202c7d1b7fe62993ull, 148614, 2799, 399},
+      {0xcbd729ead4a45688ull, 0x735281eef9bd61f5ull, 149484, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
     if (floor == 1) SavePicture(P, "full_project_floor_1");
   }
   EXPECT_EQ(Edges()[1234], (Edge{21636, -1582, -11004, 21636, 0, -11004, 1}));
+}
+
+// The full project's first two floors (3000 elements each, near the tables' limits) built 30
+// times, as the floor moves build them back and forth: every build the same model from the
+// same plan, the plan's rows and counts as loaded after each, no error. (A build that left its
+// pieces in the plan added them again at every move, until the rows ran past the table.)
+TEST_F(BirdsEyeIdentity, TheFullProjectsFloorsBuiltThirtyTimesOverTheMoves) {
+  full_plan::FillFullProject(P);
+  const plan_rows::PlanRows drawn(P);
+  Figures first[2];
+  for (int build = 1; build <= 30; ++build) {
+    SCOPED_TRACE(build);
+    const int floor = 1 + (build - 1) % 2;
+    const Figures built = BuildFloor(floor);
+    if (build <= 2) first[floor - 1] = built;
+    EXPECT_EQ(built, first[floor - 1]);
+    ASSERT_TRUE(plan_rows::PlanRows(P) == drawn);
+  }
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // A new development view from the pick of a room to the closing question: the four faces of a
 // box room, what the build leaves in the program's tables, the answers Yes and No, a room far
-// to the left of the canvas, rooms with open sides, and a build stopped by an overflow.
+// to the left of the canvas, rooms with open sides, a build stopped by an overflow (the plan as
+// drawn after it), and a room over a whole floor near the tables' limit.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "plan/sheet_editor/sheet_edit_mode.h"
 #include "plan/sheet_editor/form_ritu.h"
@@ -13,6 +15,7 @@
 #include "tests/plan/development/development_reopen.h"
 #include "tests/plan/development/room_fixture.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/support/plan_rows.h"
 #include "plan/shell/form_sakuz.h"
 
 namespace plan {
@@ -156,6 +159,9 @@ TEST_F(HouseFromTheOrigin, WallsDrawnFromXAndYZeroGiveTheSameFaces) {
 TEST_F(DevelopmentViews, OverflowInTheBuildEndsIdleWithoutTheQuestion) {
   AddBoxRoom();
   ralvik_test::AddWall(P, 1, -25000, 1000, -24000, 1500);  // face 1 x 36200
+  // A window on the box's top wall, drawn whole under it: the pick reads the wall in pieces.
+  ralvik_test::AddOpening(P, 1, common::kFixedWindow, 3000, 3000, 4000, 3000, 1, 900, 2000);
+  const plan_rows::PlanRows drawn(P);
   WaitForPick();
   ui.Answer(MsgResult::OK);
   Pick(3500, 4500);
@@ -165,6 +171,51 @@ TEST_F(DevelopmentViews, OverflowInTheBuildEndsIdleWithoutTheQuestion) {
   EXPECT_EQ(P.DrawingCode, 0);
   EXPECT_FALSE(P.FormRnew.Loaded());
   EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
+  // The pick and the build worked on a copy of the plan of their own: the plan is as drawn,
+  // its rooms and elements, not the picked room alone, pruned and in pieces.
+  EXPECT_TRUE(plan_rows::PlanRows(P) == drawn);
+}
+
+// A room drawn over a whole floor of 26 x 17 modules (2496 x 1632 canvas units), listed before
+// the floor's others: walls along every module line, each drawn whole from end to end, no
+// columns, two windows in every module of every wall. 1899 elements as drawn; in pieces up to
+// the windows 1854 more, as many as the table's rows past the plan as drawn and more, and the
+// pick still puts a column at each free wall end after them. The four faces span the room less
+// a wall's thickness (2 x 28): 24960 - 56 = 24904 and 16320 - 56 = 16264 tenths.
+TEST_F(DevelopmentViews, ARoomOverAWholeFloorNearTheTablesLimitGivesItsFaces) {
+  constexpr int kModule = 960, kAcross = 26, kDown = 17;
+  const int w = kAcross * kModule, d = kDown * kModule;
+  ralvik_test::AddRoom(P, 1, 3, 0, 0, w, d);
+  const auto windows = [&](int x1, int y1, int x2, int y2) {
+    const int modules = (x2 - x1 + y2 - y1) / kModule;
+    for (int m = 0; m < modules; ++m)
+      for (const int at : {120, 600}) {
+        const int from = m * kModule + at, to = from + 240;
+        if (x1 == x2) ralvik_test::AddOpening(P, 1, common::kFixedWindow, x1, from, x1, to, 1, 900, 2000);
+        else ralvik_test::AddOpening(P, 1, common::kFixedWindow, from, y1, to, y1, 1, 900, 2000);
+      }
+  };
+  for (int j = 0; j <= kDown; ++j) {
+    ralvik_test::AddWall(P, 1, 0, j * kModule, w, j * kModule);
+    windows(0, j * kModule, w, j * kModule);
+  }
+  for (int i = 0; i <= kAcross; ++i) {
+    ralvik_test::AddWall(P, 1, i * kModule, 0, i * kModule, d);
+    windows(i * kModule, 0, i * kModule, d);
+  }
+  ASSERT_EQ(P.PlanElementCount(1, 1), 1900);
+  WaitForPick();
+  ui.Answer(MsgResult::No, kQuestion, kTitle);
+  Pick(480, 480);
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(P.DrawingMode, kModeIdle);
+  const int wide[4] = {24904, 16264, 24904, 16264};
+  for (int f = 1; f <= 4; ++f) {
+    int lo = 32767, hi = -32768;
+    for (const auto& it : Items(f))
+      if (it[4] > 0) lo = std::min({lo, int(it[0]), int(it[2])}), hi = std::max({hi, int(it[0]), int(it[2])});
+    EXPECT_EQ(hi - lo, wide[f - 1]) << "face " << f;
+  }
 }
 
 // A room with open sides. In a box house (6000 × 6000 stored units, each wall one element) the

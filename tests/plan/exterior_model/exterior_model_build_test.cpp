@@ -11,6 +11,7 @@
 
 #include "tests/plan/exterior_model/exterior_model_fixture.h"
 #include "tests/plan/perspective/perspective_fixture.h"
+#include "tests/support/plan_rows.h"
 #include "plan/perspective/perspective_start.h"
 #include "plan/shell/mdi_h_form.h"
 #include "plan/store/drawing_store.h"
@@ -142,6 +143,9 @@ TEST_F(BoxHouseTest, AWallBetweenTwoRoomsLeavesTheModel) {
 }
 
 TEST_F(BoxHouseTest, SettingsThatOverflowWhenAddedEndTheBuildWithNothingHandedOver) {
+  // A window on the front wall, which is drawn whole under it: the build reads it in pieces.
+  ralvik_test::AddOpening(P, 1, common::kFixedWindow, 480, 0, 1440, 0, 1, 1100, 1800);
+  const plan_rows::PlanRows drawn(P);
   P.BuildingSettings(1) = 32000;
   P.BuildingSettings(2) = 1000;
   ui.Answer(MsgResult::OK);
@@ -149,6 +153,8 @@ TEST_F(BoxHouseTest, SettingsThatOverflowWhenAddedEndTheBuildWithNothingHandedOv
   EXPECT_EQ(P.DrawingCode, 0);
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_TRUE(ui.boxes()[0].prompt.endsWith(QStringLiteral("=  6")));
+  // The build worked on a copy of the plan of its own: the plan is as drawn, the wall whole.
+  EXPECT_TRUE(plan_rows::PlanRows(P) == drawn);
 }
 
 TEST_F(BoxHouseTest, AFloorCountOutOfRangeBuildsThreeFloorsAndIsWrittenBack) {

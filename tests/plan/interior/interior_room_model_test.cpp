@@ -1,6 +1,8 @@
-// The room model built from small plans: the store, the scan over the raster, the walls and
-// their faces and edges.
+// The room model built from small plans: the store, the scan over the raster and its limit, the
+// walls and their faces and edges.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "plan/interior/interior_model_parts.h"
 #include "plan/interior/interior_model_stores.h"
@@ -461,3 +463,40 @@ TEST_F(InteriorRoomModelTest, AnOpeningInAWallsRunCarriesTheWallsLevelLinesWhate
 }
 
 }  // namespace
+
+// The scan's limit of 99 elements counts the plan as drawn, and a wall's pieces come with it.
+// A room (0, 0)-(9600, 2880) seen from (4800, 2400) looking north: its north wall is listed
+// first, drawn whole under a window (4320..5280); then the other walls (out of the view) and
+// 100 short hanging walls in the view, left of the eye ((3000 + 16k, 600)-(3000 + 16k, 640)).
+// The build reads the north wall in two pieces, the second put at the table's end. Listed: the
+// wall with both its pieces, the window and the first 97 hanging walls, 99 elements as drawn;
+// the wall is not cut off at the window by the 97 elements listed after it.
+TEST_F(InteriorRoomModelTest, TheLimitCountsThePlanAsDrawnAndAWallComesWithItsPieces) {
+  Start();
+  AddWall(P, 1, 0, 0, 9600, 0);
+  AddElement(P, 1, common::kFixedWindow, 4320, 0, 5280, 0, 1, 900, 2000);
+  AddWall(P, 1, 9600, 0, 9600, 2880);
+  AddWall(P, 1, 9600, 2880, 0, 2880);
+  AddWall(P, 1, 0, 2880, 0, 0);
+  for (int k = 0; k < 100; ++k)
+    AddElement(P, 1, common::kHangingWall, 3000 + 16 * k, 600, 3000 + 16 * k, 640);
+  PickView(4800, 2400, 4800, 0);
+  ASSERT_EQ(P.DrawingCode, 3);
+  std::vector<std::array<int16_t, 4>> wall;
+  std::vector<int16_t> hanging;
+  for (int n = 1; n < B().VisibleElementCount; ++n) {
+    const std::array<int16_t, 4> s = {B().VisibleElementSegments[1][n], B().VisibleElementSegments[2][n],
+                                      B().VisibleElementSegments[3][n], B().VisibleElementSegments[4][n]};
+    if (s[1] == 0 && s[3] == 0) wall.push_back(s);
+    else hanging.push_back(s[0]);
+  }
+  // The wall's two pieces cut to the view, and the window between them.
+  ASSERT_EQ(wall.size(), 3u);
+  EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::min(s[0], s[2]) >= 5280; }), 1);
+  EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::max(s[0], s[2]) <= 4320; }), 1);
+  ASSERT_EQ(hanging.size(), 97u);
+  for (int k = 0; k < 97; ++k) EXPECT_EQ(hanging[size_t(k)], 3000 + 16 * k) << k;
+  // The plan keeps its wall whole and its 105 elements.
+  EXPECT_EQ(P.PlanElementCount(1, 1), 106);
+  EXPECT_EQ(P.PlanElements(3, 1, 1), 9600);
+}

@@ -17,6 +17,7 @@
 
 #include "tests/fixtures/authored_houses.h"
 #include "tests/plan/rooms/rooms_fixture.h"
+#include "tests/support/differing_pixels.h"
 
 using namespace plan;
 
@@ -73,13 +74,7 @@ class RoomFill : public rooms_test::RoomsTest {
   }
 };
 
-int DifferentPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
+using differing_pixels::DifferingPixels;
 
 struct RoomCase {
   const char* name;
@@ -150,7 +145,7 @@ TEST_F(RoomFill, ANewRoomShowsWhatRedisplayShows) {
       Canvas().Command3_Click();  // "再表示"
       const QImage redisplayed = Picture();
       Shoot(name + "_redisplayed");
-      EXPECT_EQ(DifferentPixels(laid, redisplayed), 0);
+      EXPECT_EQ(DifferingPixels(laid, redisplayed), 0);
       // "作図を中止する": the next room is laid on the floor as saved.
       ui.Answer(platform::MsgResult::Yes);
       M().Fmenu13_Click();
