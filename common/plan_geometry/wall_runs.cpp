@@ -251,14 +251,17 @@ class FloorReader {
     return band;
   }
 
-  // Whether an element out of `line` meets the point (x, y) out of the line's direction: a
-  // column standing there, or an element ending there or passing there at an angle.
-  bool MetAt(const std::vector<int>& line, const Axis& axis, double x, double y) {
+  // What out of `line` meets the point (x, y) out of the line's direction: nothing, only a
+  // column standing there (a post in the line), or an element ending there or passing there at
+  // an angle.
+  enum class Met { kNothing, kPost, kCrossing };
+  Met MetAt(const std::vector<int>& line, const Axis& axis, double x, double y) {
     bins_.Query({int(std::floor(x)) - 1, int(std::ceil(x)) + 1, int(std::floor(y)) - 1,
                  int(std::ceil(y)) + 1},
                 near_);
     const bool walled =
         std::any_of(line.begin(), line.end(), [&](int k) { return elements_[size_t(k)].wall; });
+    Met met = Met::kNothing;
     for (const int o : near_) {
       if (std::find(line.begin(), line.end(), o) != line.end()) continue;
       const Element& e = elements_[size_t(o)];
@@ -268,9 +271,10 @@ class FloorReader {
       if (walled && IsPartWall(e.word)) continue;
       // An element in the line's own direction there (a bay's part in line, an opening lying
       // on the line beyond a gap) continues it or lies beside it: it parts nothing.
-      if (e.point || !axis.Parallel(e)) return true;
+      if (e.point) met = Met::kPost;
+      else if (!axis.Parallel(e)) return Met::kCrossing;
     }
-    return false;
+    return met;
   }
 
   // One line of members, cut into runs where something out of the line meets it at a place
@@ -312,28 +316,35 @@ class FloorReader {
     }
     // The places the line is cut: its ends, and the members' ends between where it is met.
     std::vector<Stop> cuts{stops.front()};
-    std::vector<bool> met{MetAt(line, axis, stops.front().x, stops.front().y)};
-    for (size_t s = 1; s + 1 < stops.size(); ++s)
-      if (MetAt(line, axis, stops[s].x, stops[s].y)) cuts.push_back(stops[s]), met.push_back(true);
+    std::vector<Met> met{MetAt(line, axis, stops.front().x, stops.front().y)};
+    for (size_t s = 1; s + 1 < stops.size(); ++s) {
+      const Met m = MetAt(line, axis, stops[s].x, stops[s].y);
+      if (m != Met::kNothing) cuts.push_back(stops[s]), met.push_back(m);
+    }
     cuts.push_back(stops.back());
-    met.push_back(stops.size() > 1 && MetAt(line, axis, stops.back().x, stops.back().y));
+    met.push_back(stops.size() > 1 ? MetAt(line, axis, stops.back().x, stops.back().y) : Met::kNothing);
     const bool bay = elements_[size_t(line.front())].bay;
+    const size_t firstOfLine = runs.size();
+    std::vector<size_t> cutOf;  // each run of the line: the cut it starts at
     for (size_t c = 0; c + 1 < cuts.size(); ++c) {
       const Stop from = cuts[c], to = cuts[c + 1];
       if (to.t - from.t < kAlong) continue;
       WallRun run;
       run.x1 = from.x, run.y1 = from.y, run.x2 = to.x, run.y2 = to.y;
       run.bay = bay;
-      run.jointAtStart = met[c];
-      run.jointAtEnd = met[c + 1];
+      run.jointAtStart = met[c] != Met::kNothing;
+      run.jointAtEnd = met[c + 1] != Met::kNothing;
+      cutOf.push_back(c);
       std::vector<size_t> in;  // places in `line`, in table order
       for (size_t m = 0; m < line.size(); ++m)
         if (std::min(spans[m].second, to.t) - std::max(spans[m].first, from.t) >= kAlong) in.push_back(m);
       std::sort(in.begin(), in.end(), [&](size_t a, size_t b) { return line[a] < line[b]; });
+      run.partWallsOnly = !in.empty();
       for (const size_t m : in) {
         const Element& e = elements_[size_t(line[m])];
         run.members.push_back(e.index);
         if (e.wall) run.walls.push_back(e.index);
+        if (!IsPartWall(e.word)) run.partWallsOnly = false;
       }
       const int16_t wallWord = run.walls.empty() ? (bay ? kBayWallWord : int16_t{kWall})
                                                  : E_(5, floor_, run.walls.front());
@@ -352,6 +363,15 @@ class FloorReader {
                        [](const RunOpening& a, const RunOpening& b) { return a.from < b.from; });
       // Measured from the run's first end, in the direction of its first wall.
       runs.push_back(run);
+    }
+    // A hanging or waist wall that a wall of its line runs on from past a post, where nothing
+    // else meets the line, stands over that wall.
+    for (size_t r = firstOfLine; r < runs.size(); ++r) {
+      const size_t k = r - firstOfLine, c = cutOf[k];
+      const bool before = k > 0 && cutOf[k - 1] + 1 == c && met[c] == Met::kPost && !runs[r - 1].walls.empty();
+      const bool after = r + 1 < runs.size() && cutOf[k + 1] == c + 1 && met[c + 1] == Met::kPost &&
+                         !runs[r + 1].walls.empty();
+      runs[r].wallRunsOnPastPost = before || after;
     }
   }
 
@@ -620,6 +640,11 @@ int TakePartWallsAtJoints(const PlanTables& T, VbArray<int16_t>& E, int floor, i
 
 int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                    WallOpenings list) {
+  // The walls as drawn in pieces up to everything standing in their lines first: a wall drawn
+  // wholly under fittings and part walls, or the piece drawn under one module by module, is then
+  // none, as in the walls drawn in pieces; and where nothing but them stands between two
+  // places, those are no joints of a wall drawn over them.
+  count = TakeWallsInPieces(T, E, floor, count, WallOpenings::kFittingsAndPartWalls);
   return RewriteWalls(T, E, floor, count, list, [&](const WallRun& run) {
     std::vector<PieceGroup> groups{{run.walls, {}}};
     if (run.CarriesWall())

@@ -64,11 +64,21 @@ struct WallRun {
   // or a T, a column. A run with no wall drawn in it (openings drawn from one wall to the next)
   // stands for a wall where both its ends meet such.
   bool jointAtStart = false, jointAtEnd = false;
+  // Whether only hanging and waist walls stand in it: a parapet round a deck or a veranda, a
+  // hanging wall over an open front. They stop short of the ceiling or the floor, and no wall
+  // stands under or over them however their ends meet.
+  bool partWallsOnly = false;
+  // Whether a wall drawn in the next run of its line runs on from it past a post at one of its
+  // ends, nothing else meeting the line there: a waist wall from a corner to a post in the wall
+  // beyond stands over that wall.
+  bool wallRunsOnPastPost = false;
 
   double Length() const;
-  // Whether a wall stands along the run: a wall is drawn in it, or it fills a gap between two
-  // joints.
-  bool CarriesWall() const { return !walls.empty() || (jointAtStart && jointAtEnd); }
+  // Whether a wall stands along the run: a wall is drawn in it, or something fills a gap
+  // between two joints: fittings, or hanging and waist walls over a wall running on past a post.
+  bool CarriesWall() const {
+    return !walls.empty() || (jointAtStart && jointAtEnd && (!partWallsOnly || wallRunsOnPastPost));
+  }
 };
 
 // The runs of floor `floor` of element table E (items 1 to count - 1). T gives the floor's rooms
@@ -117,7 +127,9 @@ bool IsPartWall(int16_t word);
 int TakePartWallsAtJoints(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
 
 // The same, each run carrying a wall taken as one wall from end to end, carried over its
-// openings.
+// openings; the runs those of the walls taken in pieces up to every fitting and part wall
+// first (TakeWallsInPieces by kFittingsAndPartWalls), so that every form of drawing them gives
+// the same walls.
 int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                    WallOpenings list);
 

@@ -36,8 +36,8 @@ constexpr float kOnFooting = 20;
 constexpr int kCollectedCapacity = 200;
 constexpr int kSamePoint = 30;  // the clean-up keeps one of two point elements this close
 
-// The doors and windows of floor 1, whose width stays clear of post stones. An inner shoji is
-// none of its own: it stands in its sash's opening.
+// The doors, windows and shutters of floor 1, whose width stays clear of post stones and
+// sleeper ends. An inner shoji is none of its own: it stands in its sash's opening.
 using Openings = std::vector<std::array<float, 4>>;
 
 // A point within 20 of the segment's line and, along it, between its ends or within 20 of one,
@@ -89,16 +89,15 @@ void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, in
 }
 
 bool IsBayWindowPart(int16_t code) { return (code % 1000) / 100 == 3 && code % 100 != 18; }
-bool IsOpening(int kind) {
-  return common::IsWallOpeningKind(kind, common::WallOpenings::kFootingOpenings);
-}
 
+// A shutter's opening is as open as a door's, though the layout gives it no footing of its own:
+// where the walls stop at its ends, nothing stands under it.
 Openings FloorOneOpenings(const FrameProgram& P) {
   Openings out;
   const int count = P.PlanElementCount(1, 1) - 1;
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanElements(5, 1, i);
-    if (code == 0 || IsBayWindowPart(code) || !IsOpening(code % 100)) continue;
+    if (code == 0 || IsBayWindowPart(code) || !common::IsWallOpeningKind(code % 100)) continue;
     if (code % 100 == 2 && common::IsInnerShoji(P, 1, i)) continue;
     out.push_back({static_cast<float>(P.PlanElements(1, 1, i)),
                    static_cast<float>(P.PlanElements(2, 1, i)),

@@ -30,8 +30,9 @@ bool IsBayWindow(int c) { return (c / 100) % 10 == 3; }
 bool IsOpening(int k) { return common::IsWallOpeningKind(k, common::WallOpenings::kWallAreaOpenings); }
 
 // The kinds that stand over a wall's line and leave the wall's piece running through them: the
-// openings and a waist wall (a bay's own, across the bay's mouth, opens the house wall).
-bool OverItsWall(int c) { return IsOpening(c % 100) || (c % 100 == common::kWaistWall && !IsBayWindow(c)); }
+// openings and a waist wall, a bay's across the bay's mouth too (where the house's wall is drawn
+// on across the mouth, the mouth is that wall's, counted once).
+bool OverItsWall(int c) { return IsOpening(c % 100) || c % 100 == common::kWaistWall; }
 
 double ElementLength(const FrameProgram& P, int f, int e) {
   const double dx = P.PlanElements(3, f, e) - P.PlanElements(1, f, e);

@@ -133,7 +133,10 @@ void WriteRoofLinesStep(common::Guard& g, FrameProgram& P, RoofLinesWork& W) {
 // folding door, a hanging or a waist wall as under the wall drawn whole there, and the openings
 // the wall area takes off are measured as elements of their own. So a wall drawn in pieces up to
 // its openings, or clicked module by module in any order, gives the figure of the wall drawn
-// whole. The plan stays as drawn for every later step.
+// whole. Hanging and waist walls with no wall in their line (a deck's or a veranda's parapets,
+// an open front under a 垂壁 between two walls) stand for no wall, and a wall drawn wholly under
+// fittings and part walls is none, as it is drawn in pieces up to them. The plan stays as drawn
+// for every later step.
 namespace {
 template <class Steps>
 void OutlineOfWallsWhole(FrameProgram& P, Steps&& steps) {

@@ -519,6 +519,117 @@ TEST(WallRuns, OpeningsAloneBetweenTwoWallsStandForAWallAndACounterStandingFreeD
   EXPECT_EQ(Plan(items).InPieces().size(), 2u);
 }
 
+// Hanging and waist walls alone between two joints stand for no wall: a deck's parapets meeting
+// the house's wall and each other, a 垂壁 across an open front between two wings' walls in its
+// line. Taken whole for the wall area they leave no wall, listed and drawn either way; a fitting
+// between the same joints stands for one.
+TEST(WallRuns, PartWallsAloneBetweenJointsStandForNoWall) {
+  const std::vector<Item> house{Wall(0, 0, 2880, 0), Wall(2880, 0, 2880, 1920), Wall(2880, 1920, 0, 1920),
+                                Wall(0, 1920, 0, 0)};
+  // Three parapets from the south wall round a deck, and the middle one alone, free.
+  const std::vector<Item> parapets{Element(kWaistWall, 960, 1920, 960, 2880), Element(kWaistWall, 960, 2880, 1920, 2880),
+                                   Element(kWaistWall, 1920, 2880, 1920, 1920)};
+  // A U: wings 0..960 and 1920..2880 south of the house to y 2880, the open front between them.
+  const std::vector<Item> wings{Wall(0, 1920, 0, 2880), Wall(0, 2880, 960, 2880), Wall(960, 2880, 960, 1920),
+                                Wall(1920, 1920, 1920, 2880), Wall(1920, 2880, 2880, 2880),
+                                Wall(2880, 2880, 2880, 1920)};
+  const std::multiset<std::tuple<Segment, int16_t>> houseWalls = Plan(house).Whole(WallOpenings::kWallAreaOpenings);
+  ASSERT_EQ(houseWalls.size(), 4u);
+  std::multiset<std::tuple<Segment, int16_t>> uWalls = houseWalls;
+  for (const Item& w : wings) uWalls.insert({Unordered(w.x1, w.y1, w.x2, w.y2), kWall});
+  struct Case {
+    const char* what;
+    std::vector<Item> items;
+    std::multiset<std::tuple<Segment, int16_t>> whole;
+  };
+  std::vector<Case> cases{{"three parapets", house, houseWalls}, {"the middle parapet", house, houseWalls}};
+  cases[0].items.insert(cases[0].items.end(), parapets.begin(), parapets.end());
+  cases[1].items.push_back(parapets[1]);
+  for (const int kind : {kHangingWall, kWaistWall}) {
+    std::vector<Item> u = house;
+    u.insert(u.end(), wings.begin(), wings.end());
+    u.push_back(Element(kind, 960, 2880, 1920, 2880));
+    cases.push_back({kind == kHangingWall ? "a 垂壁 across the front" : "a 腰壁 across the front", u, uWalls});
+  }
+  // A sliding door across the front instead: a wall from one wing to the other.
+  std::vector<Item> door = house;
+  door.insert(door.end(), wings.begin(), wings.end());
+  door.push_back(Door(960, 2880, 1920, 2880));
+  std::multiset<std::tuple<Segment, int16_t>> closed = uWalls;
+  closed.insert({Unordered(960, 2880, 1920, 2880), kWall});
+  cases.push_back({"a sliding door across the front", door, closed});
+  for (const Case& c : cases)
+    for (std::vector<Item> listing : Listings(c.items)) {
+      SCOPED_TRACE(c.what);
+      for (Item& it : listing)
+        if (it.word == kWaistWall || it.word == kHangingWall) std::swap(it.x1, it.x2), std::swap(it.y1, it.y2);
+      const Plan plan(listing);
+      for (const WallRun& r : plan.Runs(WallOpenings::kWallAreaOpenings)) {
+        const bool partWalls = std::all_of(r.members.begin(), r.members.end(), [&](int m) {
+          return IsPartWall(plan.T.PlanElements(5, kFloor, m));
+        });
+        EXPECT_EQ(r.partWallsOnly, partWalls);
+        if (partWalls) {
+          EXPECT_FALSE(r.CarriesWall());
+        }
+      }
+      EXPECT_EQ(Plan(listing).Whole(WallOpenings::kWallAreaOpenings), c.whole);
+    }
+}
+
+// A waist wall (a counter) over a wall from the house's corner to a post standing in the wall,
+// the wall running on beyond the post: the wall drawn whole under it, in pieces up to it and
+// module by module, it stands over that wall, taken whole from the corner to the post and on from
+// the post to the other corner. Without the wall running on past the post it stands for none.
+TEST(WallRuns, AWaistWallFromACornerToAPostInTheWallStandsOverTheWallRunningOnPastThePost) {
+  const std::vector<Item> box{Wall(0, 0, 2880, 0), Wall(2880, 0, 2880, 1920), Wall(0, 1920, 0, 0),
+                              Column(960, 1920), Element(kWaistWall, 960, 1920, 0, 1920)};
+  const std::vector<std::vector<Item>> south{
+      {Wall(2880, 1920, 0, 1920)},
+      {Wall(2880, 1920, 960, 1920)},
+      {Wall(2880, 1920, 1920, 1920), Wall(1920, 1920, 960, 1920), Wall(960, 1920, 0, 1920)},
+  };
+  for (const auto& form : south) {
+    std::vector<Item> items = box;
+    items.insert(items.end(), form.begin(), form.end());
+    for (const auto& listing : Listings(items)) {
+      const auto whole = Plan(listing).Whole(WallOpenings::kWallAreaOpenings);
+      EXPECT_EQ(whole.count({Unordered(0, 1920, 960, 1920), kWall}), 1u) << form.size() << " pieces";
+      EXPECT_EQ(whole.count({Unordered(960, 1920, 2880, 1920), kWall}), 1u) << form.size() << " pieces";
+      EXPECT_EQ(whole.size(), 5u);
+    }
+  }
+  // No wall beyond the post: the counter from the corner to the post is the line's only member.
+  for (const auto& listing : Listings(box))
+    EXPECT_EQ(Plan(listing).Whole(WallOpenings::kWallAreaOpenings).size(), 3u);
+}
+
+// Taken whole, the walls are those of the walls drawn in pieces up to everything standing in
+// their lines: a wall drawn wholly under a door and a 垂壁, its ends free, is none (as drawn in
+// pieces up to them it leaves nothing), and where the save split it at a slanting wall's end and
+// a post on its line those are no joints of a wall. In pieces, whole, split and module by module,
+// listed either way: only the other walls.
+TEST(WallRuns, AWallDrawnWhollyUnderFittingsAndPartWallsIsNoneTakenWhole) {
+  const std::vector<Item> others{Wall(0, 0, 2880, 0), Element(kSlidingDoor, 600, 960, 1320, 960, 0, 0, 0),
+                                 Element(kHangingWall, 1320, 960, 1800, 960), Wall(960, 720, 1080, 960),
+                                 Wall(1080, 960, 1200, 1200), Column(1140, 960)};
+  const std::vector<std::vector<Item>> forms{
+      {},
+      {Wall(600, 960, 1800, 960)},
+      {Wall(600, 960, 1080, 960), Wall(1080, 960, 1140, 960), Wall(1140, 960, 1800, 960)},
+      {Wall(600, 960, 960, 960), Wall(960, 960, 1320, 960), Wall(1320, 960, 1800, 960)},
+  };
+  const std::multiset<std::tuple<Segment, int16_t>> want{{Unordered(0, 0, 2880, 0), kWall},
+                                                         {Unordered(960, 720, 1080, 960), kWall},
+                                                         {Unordered(1080, 960, 1200, 1200), kWall}};
+  for (const auto& form : forms) {
+    std::vector<Item> items = others;
+    items.insert(items.end(), form.begin(), form.end());
+    for (const auto& listing : Listings(items))
+      EXPECT_EQ(Plan(listing).Whole(WallOpenings::kWallAreaOpenings), want) << form.size() << " walls";
+  }
+}
+
 TEST(WallRuns, AnOpeningOnASlantingWallStandsInItThoughItsEndsLieOffTheLine) {
   // A wall at a slope of one in three; a door on it clicked at grid points, its far end 9.5
   // tenths off the wall's line; and a door three tenths askew.

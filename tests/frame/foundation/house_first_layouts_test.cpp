@@ -37,6 +37,7 @@
 #include "platform/pixel_surface.h"
 #include "platform/text_codec.h"
 #include "tests/fixtures/authored_houses.h"
+#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/frame/foundation/foundation_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/temp_folder_test.h"
@@ -52,7 +53,8 @@ using platform::MsgResult;
 struct Laid {
   Elements footings;  // the foundation table, every kind
   Elements sills;     // the sill plan's sills (kind 1), as divided into stock pieces
-  Elements openings;  // the doors and windows of floor 1 as RalvikFrame read the plan
+  Elements sleepers;  // the sill plan's sleepers (kind 2)
+  Elements openings;  // the doors, windows and shutters of floor 1 as RalvikFrame read the plan
   double footingM = -1, stones = -1, sillM = -1;  // 布基礎, 束石, 土台合計長 of the lists
 };
 
@@ -142,7 +144,7 @@ Laid LayOutSaved(frame_test::FrameWorld& world, ralvik_test::StrictScriptedUi& u
                              P.FoundationElements(5, i)});
   for (int i = 1; i < P.PlanElementCount(1, 1); ++i) {
     const int kind = P.PlanElements(5, 1, i) % 100;
-    if (kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 11)
+    if (kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 7 || kind == 11)
       laid.openings.push_back({P.PlanElements(1, 1, i), P.PlanElements(2, 1, i),
                                P.PlanElements(3, 1, i), P.PlanElements(4, 1, i), kind});
   }
@@ -157,10 +159,12 @@ Laid LayOutSaved(frame_test::FrameWorld& world, ralvik_test::StrictScriptedUi& u
 
   main.Fmenu4_Click();
   EXPECT_EQ(P.DrawingMode, frame::kModeSill);
-  for (int i = 1; i < P.SillCount; ++i)
-    if (P.SillElements(5, i) == frame::kSillMember)
-      laid.sills.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
-                            P.SillElements(4, i), frame::kSillMember});
+  for (int i = 1; i < P.SillCount; ++i) {
+    const Element e{P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
+                    P.SillElements(4, i), P.SillElements(5, i)};
+    if (e.kind == frame::kSillMember) laid.sills.push_back(e);
+    if (e.kind == frame::kSillSleeper) laid.sleepers.push_back(e);
+  }
   ShootCanvas(P, shot + "_sill");
   laid.sillM = ListFigure(quantityList(), "土台合計長");
   ui.Answer(MsgResult::Yes);
@@ -176,7 +180,17 @@ class HouseFirstLayouts : public frame_test::FrameTest {
   Laid LayOut(const QString& description, const std::string& what, bool sillPlan = true) {
     folders.emplace_back(std::make_unique<QTemporaryDir>());
     const QString folder = folders.back()->path() + "/";
-    {
+    if (description.contains(QStringLiteral("# element"))) {
+      // Elements the sample writer has no word for, each stored as its kind.
+      QString error;
+      EXPECT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, description, folder, &error))
+          << error.toStdString();
+      P.ProjectName = QRegularExpression(QStringLiteral("^project (\\S+)$"),
+                                         QRegularExpression::MultilineOption)
+                          .match(description)
+                          .captured(1)
+                          .left(6);
+    } else {
       plan::PlanProgram plan{ui};
       QString error;
       EXPECT_TRUE(authored_houses::Describe(plan, description, folder, &error))
@@ -227,6 +241,65 @@ TEST_F(HouseFirstLayouts, NoPostStoneStandsInADoorwayWhicheverWayTheDoorWasDrawn
         }
         EXPECT_EQ(foundations[0], foundations[1]);
       }
+}
+
+// A hip house of 4 x 3 modules (0..384 x 0..288 canvas units) with a roller shutter on its north
+// wall (x 240..336, 1800 mm) and a folding door on its west wall (y 120..168, 2000 mm), neither of
+// which the foundation gives a footing of its own; its walls drawn whole under them, in pieces up
+// to each opening and module by module, the house turned a quarter at a time and moved. No post
+// stone stands in an opening (its ends included) and no sleeper ends in one but on a footing.
+// Drawn in pieces the shutter's opening has no footing under it: the grid's point at its middle
+// (2880, 0) took a post stone, and the sleeper x 2880 across the room behind it started there on
+// nothing; now the sleeper stops 30 short of the opening and stands on a post stone of its own,
+// as it does at the folding door's opening (the sleeper y 1440).
+TEST_F(HouseFirstLayouts, NoPostStoneAndNoSleeperEndStandInAShuttersOrAFoldingDoorsOpening) {
+  const QString house = QStringLiteral(
+      "project SHUTW\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 39.75\nzoom 1.0\nfloor 1\n"
+      "wall 0 0 384 0\nwall 384 0 384 288\nwall 384 288 0 288\nwall 0 288 0 0\nwall 192 0 192 288\n"
+      "wall 192 192 384 192\nwall 288 192 288 288\n"
+      "window 48 0 144 0 1 900 2000\nsliding 384 48 384 144 2105 1800 2000\n"
+      "window 384 216 384 264 1 900 2000\ndoor 216 288 264 288 81 2000 2000\n"
+      "sliding 24 288 168 288 2105 1800 2000\nwindow 0 216 0 264 1 900 2000\n"
+      "sliding 192 48 192 144 2055 -1800 -1800\ndoor 192 216 192 264 46 -2000 -2000\n"
+      "door 288 216 288 264 46 -2000 -2000\ndoor 216 192 264 192 46 -2000 -2000\n"
+      "window 240 0 336 0 14 1800 1800 # element 7\nwindow 0 120 0 168 85 2000 2000 # element 11\n"
+      "room 3 0 0 192 288\nroom 2 192 0 384 192\nroom 5 192 192 288 288\nroom 10 288 192 384 288\n"
+      "room 6 192 288 288 360\n"
+      "column 0 0\ncolumn 192 0\ncolumn 384 0\ncolumn 192 192\ncolumn 288 192\ncolumn 384 192\n"
+      "column 0 288\ncolumn 192 288\ncolumn 288 288\ncolumn 384 288\n"
+      "roof 3000 455 4.0 0\n"
+      "roofface -24 -24 408 -24 240 144 144 144 -24 -24 192 -24\n"
+      "roofface -24 312 144 144 240 144 408 312 -24 312 192 312\n"
+      "roofface -24 -24 144 144 -24 312 -24 -24 -24 144\n"
+      "roofface 408 -24 408 312 240 144 408 -24 408 144\n"
+      "roof 2400 455 3.0 0\n"
+      "roofface 168 288 312 288 312 384 168 384 168 288 240 384\n");
+  const auto& forms = authored_houses::WallForms();
+  for (size_t form = 0; form < forms.size(); ++form)
+    for (int quarters = 0; quarters < 4; ++quarters) {
+      const std::string what =
+          std::string("SHUTW, ") + forms[form].name + ", turned " + std::to_string(quarters);
+      SCOPED_TRACE(what);
+      const Laid laid = LayOut(Placed(forms[form].draw(house), quarters, quarters, 1), what);
+      ASSERT_EQ(laid.openings.size(), 12u);
+      Elements footings;
+      for (const Element& f : laid.footings)
+        if (f.kind == frame::kFootingContinuous) footings.push_back(f);
+      const auto onFooting = [&](int x, int y) {
+        return std::any_of(footings.begin(), footings.end(),
+                           [&](const Element& f) { return OnOpening(f, x, y); });
+      };
+      for (const Element& o : laid.openings) {
+        for (const Element& stone : laid.footings)
+          if (stone.kind == frame::kFoundationPostStone)
+            EXPECT_FALSE(OnOpening(o, stone.x1, stone.y1)) << "post stone " << stone << " in " << o;
+        ASSERT_FALSE(laid.sleepers.empty());
+        for (const Element& s : laid.sleepers)
+          for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}})
+            EXPECT_TRUE(!OnOpening(o, x, y) || onFooting(x, y)) << "sleeper " << s << " ends in " << o;
+      }
+    }
 }
 
 // A 和室 of 2 x 3 modules (1920 x 2880 tenths) with a window flush at two of its corners, each

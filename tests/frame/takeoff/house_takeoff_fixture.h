@@ -188,6 +188,14 @@ class HouseTakeoff : public frame_test::FrameTest {
     }
     return TakeOffSaved(name, foundationPlan);
   }
+  // The category-7 lines of the take-off of the description under a project name of its own,
+  // `prefix` and a running number, so that the drawings one test takes off never meet.
+  std::vector<ResultLine> CategorySevenNamed(QString description, const char* prefix) {
+    const QString name = QString::fromLatin1(prefix) + QString::number(named_++);
+    description.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
+                        QStringLiteral("project ") + name);
+    return CategorySeven(TakeOff(description, name.toLatin1().constData()));
+  }
   // The same for a house already saved in the folder as `name`.
   QString TakeOffSaved(const char* name, bool foundationPlan = false) {
     const QString folder = dir.path() + "/";
@@ -237,6 +245,7 @@ class HouseTakeoff : public frame_test::FrameTest {
     return kept;
   }
   QTemporaryDir dir;
+  int named_ = 0;
 };
 
 }  // namespace house_takeoff

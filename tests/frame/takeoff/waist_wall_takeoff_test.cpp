@@ -19,7 +19,6 @@
 //   犬走り 21.8 - 3 = 18.8 m, which the take-off works in single precision and writes as 18.79.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QString>
 #include <vector>
 
@@ -71,13 +70,9 @@ QString Box(const QString& counter, Place place, bool southWindow) {
 class WaistWallTakeoff : public house_takeoff::HouseTakeoff {
  protected:
   // The take-off of the description under a project name of its own: its category-7 lines.
-  std::vector<house_takeoff::ResultLine> Lines(QString description) {
-    const QString name = QStringLiteral("WST%1").arg(n_++);
-    description.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
-                        QStringLiteral("project ") + name);
-    return house_takeoff::CategorySeven(TakeOff(description, name.toLatin1().constData()));
+  std::vector<house_takeoff::ResultLine> Lines(const QString& description) {
+    return CategorySevenNamed(description, "WST");
   }
-  int n_ = 0;
 };
 
 TEST_F(WaistWallTakeoff, ACounterOverAnOuterWallLeavesTheWallAndThePerimeterAsTheyAreHoweverListedAndDrawn) {
