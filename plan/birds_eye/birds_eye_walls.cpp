@@ -593,6 +593,18 @@ bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) 
   return false;
 }
 
+bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+  const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
+                      int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
+  if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
+  for (const common::PointBins* ends : {&W.WallStartBins, &W.WallEndBins}) {
+    ends->At(static_cast<int>(p.x), static_cast<int>(p.y), W.Found);
+    for (const int k : W.Found)
+      if (!RunsAlong(line, W.WallList[k])) return true;
+  }
+  return false;
+}
+
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {
   for (int k = 1; k <= W.WallCount; ++k)
     if (AlongWall(W.WallList[k], a) && AlongWall(W.WallList[k], b)) return true;
