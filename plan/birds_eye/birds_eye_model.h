@@ -149,6 +149,10 @@ void TakeOntoItsWall(BirdsEyeModelWork& W);
 // it (walls drawn on over the openings in them), both its ends on it or less than the
 // plan's tolerance for elements along a line (common::kEdgeTolerance) off it.
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
+// Whether a wall of the wall list that does not run along the line from a to b has an end at
+// plan point p (exactly, as walls join): a run of that line ending at p meets the wall there,
+// at a corner or a T, whose sides stand at the half-width w off its line.
+bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
 // Whether plan point p stands within a wall of the wall list as the wall stages left it: on the
 // wall's centre line (less than a tenth off, as a wall's end lies on a wall) anywhere from end to
 // end, at a corner, a joint or between. A post standing so is as thick as the wall and flush

@@ -152,11 +152,27 @@ void BuildRunFaces(BirdsEyeModelWork& W) {
     }
     const double dx = A[2] - A[0], dy = A[3] - A[1];
     const double len = std::sqrt(dx * dx + dy * dy);
-    const double ox = W.t * dx / len, oy = W.t * dy / len;
-    const Point2 s = {A[0] - ox, A[1] - oy};
-    const Point2 e = {A[2] + ox, A[3] + oy};
-    const Point2 sr = {double(CInt(s.x)), double(CInt(s.y))};
-    const Point2 er = {double(CInt(e.x)), double(CInt(e.y))};
+    // The faces reach t past a free end, as far as its cap. Where the run meets a wall at an
+    // angle (a corner, a T) they stand within that wall: they reach to a tenth short of its
+    // sides, made whole at the half-width w off its line as the walls' own. So the edges of its
+    // sides are never behind them, nor level with their ends: t, a sixth of a tenth more, made
+    // whole, stood a tenth out of the wall's face, across the ray from the corner there to an
+    // eye nearly level with that face; ending at the side itself, the side's edges met the
+    // face's end edge, and the whole tenths took a piece of them behind it or not by where the
+    // house lies.
+    const double ux = dx / len, uy = dy / len;
+    const Point2 from = {double(A[0]), double(A[1])}, to = {double(A[2]), double(A[3])};
+    const auto reach = [&](Point2 p, double sign) {
+      if (!WallMeetsAcrossAt(W, from, to, p)) {
+        return Point2{double(CInt(p.x + sign * (W.t * dx / len))),
+                      double(CInt(p.y + sign * (W.t * dy / len)))};
+      }
+      const Point2 side = {double(CInt(p.x + sign * (W.w * dx / len))),
+                           double(CInt(p.y + sign * (W.w * dy / len)))};
+      return Point2{side.x - sign * CInt(ux), side.y - sign * CInt(uy)};
+    };
+    const Point2 sr = reach(from, -1);
+    const Point2 er = reach(to, +1);
     Face(W, sr, W.StoreyTop, er, W.StoreyTop, er, kFloorLine + 30, sr, kFloorLine + 30);
     Point2 q1a, q2a, q1b, q2b;
     OffsetPoints(W, A[0], A[1], A[2], A[3], sr, q1a, q2a);

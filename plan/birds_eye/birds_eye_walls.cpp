@@ -216,10 +216,13 @@ void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
   }
 }
 
-// The part of a joint's height where no wall stands: between the heads and the sills of the
-// openings drawn up to the joint, in picture heights (top < bottom); none (top == bottom) unless
-// every wall meeting there has one. Such a corner has no post: the openings meet there, and
-// the corner's walls stand above the higher head and below the lower sill only.
+// The part of a joint's height where no wall stands, in picture heights (top < bottom): where
+// every wall meeting there has an opening drawn up to the joint and no post stands there, the
+// openings meet at the corner, which is open where all of them are, from the highest sill up to
+// the lowest head; wherever one of its walls stands, above its opening's head or below its
+// sill, the corner stands too. None (top == bottom) where a wall meeting there has no opening
+// ending there, or a post (a column of any kind) stands at the joint: its edge runs the whole
+// storey between the openings.
 struct OpenCorner {
   double top = 0, bottom = 0;
 };
@@ -264,16 +267,23 @@ void OpeningsAlongAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 p, std::
 }
 
 // The joint j of the chain's walls open where doors or windows drawn along each of them end at
-// j (less than a tenth off across x and y).
+// j (less than a tenth off across x and y) and no post stands at j (its point as near).
 OpenCorner OpenCornerAt(BirdsEyeModelWork& W, Point2 j) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   const int x = static_cast<int>(std::lround(j.x)), y = static_cast<int>(std::lround(j.y));
   W.ElementEndBins.Query({x - 1, x + 1, y - 1, y + 1}, W.FoundToo);
-  OpenCorner open{kFloorLine, W.StoreyTop};
+  for (const int e : W.FoundToo) {
+    auto f = [&](int n) { return P.PlanElements(n, floor, e); };
+    if (f(5) >= 1 && common::IsColumnKind(f(5) % 100) && !common::IsBayElement(f(5)) &&
+        std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1)
+      return {};
+  }
+  OpenCorner open{W.StoreyTop, kFloorLine};
   for (int k = 1; k <= W.ChainCount; ++k) {
     const WallEnds& wall = W.JointChain[k];
-    bool found = false;
+    // This wall's opening at j: from the highest head to the lowest sill of those ending there.
+    OpenCorner leg{kFloorLine, W.StoreyTop};
     for (const int e : W.FoundToo) {
       auto f = [&](int n) { return P.PlanElements(n, floor, e); };
       const int kind = f(5) % 100;
@@ -285,13 +295,14 @@ OpenCorner OpenCornerAt(BirdsEyeModelWork& W, Point2 j) {
       double top = 0, bottom = 0;
       int h1 = 0, h2 = 0;
       OpeningHeightsOf(P, f(7), f(8), top, bottom, h1, h2);
-      open.top = std::min(open.top, top);
-      open.bottom = std::max(open.bottom, std::min(bottom, kFloorLine));
-      found = true;
+      leg.top = std::min(leg.top, top);
+      leg.bottom = std::max(leg.bottom, std::min(bottom, kFloorLine));
     }
-    if (!found) return {};
+    if (leg.top >= leg.bottom) return {};
+    open.top = std::max(open.top, leg.top);
+    open.bottom = std::min(open.bottom, leg.bottom);
   }
-  return W.ChainCount >= 2 ? open : OpenCorner{};
+  return W.ChainCount >= 2 && open.top < open.bottom ? open : OpenCorner{};
 }
 
 void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q1, Point2 q2) {
@@ -578,6 +589,18 @@ bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) 
     if (!RunsAlong(line, o) || Across(a, b.x - a.x, b.y - a.y, Start(o)) >= kOffLine) continue;
     for (const Point2 q : {Start(o), End(o)})
       if (std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1) return true;
+  }
+  return false;
+}
+
+bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+  const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
+                      int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
+  if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
+  for (const common::PointBins* ends : {&W.WallStartBins, &W.WallEndBins}) {
+    ends->At(static_cast<int>(p.x), static_cast<int>(p.y), W.Found);
+    for (const int k : W.Found)
+      if (!RunsAlong(line, W.WallList[k])) return true;
   }
   return false;
 }

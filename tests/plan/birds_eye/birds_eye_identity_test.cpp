@@ -105,8 +105,13 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // the build, no longer the pieces and the heights the build left in them. The model's edges,
   // faces and counts are those before (the build on the plan itself gives the digests above),
   // and so is everything offered.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x6da1c86e78942530ull, 0xf6fa40635fc429f0ull, 2100, 286, 32}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0x9bd9626ae548131ull, 0xbee297d128555859ull, 1680, 224, 28}));
+  // Taken again when a run's hiding and top faces came to end a tenth within the sides of a
+  // wall they meet at a corner or a T (they reached t past the run's end, a tenth out of that
+  // wall's side): the faces moved, every edge and count as before. The corners' rules (a post
+  // keeps a corner whole, a corner without one is open only where all its openings are) give
+  // these floors the digests before: the sample has no such corner.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x815cab62f1c46e10ull, 0x8ff870f3aeef18bcull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0xd8b77bd27c363a21ull, 0x12f0c9656a9f60a5ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
@@ -133,12 +138,16 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when the build came to work on a copy of the plan of its own: the model digest
   // reads the plan's items and heights as drawn after the build (the bay-window stage fills the
   // heights in the copy); the edges, faces and counts, and all that is offered, as before.
+  // Taken again when a run's faces came to end a tenth within the sides of a wall they meet at
+  // a corner or a T: the faces offered moved; the full tables (filled before the runs' faces
+  // come) and the count of values offered as before. The corners' rules leave all five floors
+  // as they were.
   const Figures want[5] = {
-      {0xc27c20b2301f33a8ull, 0x845c9a47c34f3b23ull, 148674, 2799, 399},
-      {0xded98c8fd30a5764ull, 0xb9d69cf59b0414caull, 149082, 2799, 399},
-      {0xe838ce0b46fd1d08ull, 0x7affbcf5c668340full, 148962, 2799, 399},
-      {0x948215ec239d9358ull, 0x202c7d1b7fe62993ull, 148614, 2799, 399},
-      {0xcbd729ead4a45688ull, 0x735281eef9bd61f5ull, 149484, 2799, 399}};
+      {0xc27c20b2301f33a8ull, 0xd5f02788b5543d07ull, 148674, 2799, 399},
+      {0xded98c8fd30a5764ull, 0x84ceb8144642d92ull, 149082, 2799, 399},
+      {0xe838ce0b46fd1d08ull, 0x846d2caf2928105bull, 148962, 2799, 399},
+      {0x948215ec239d9358ull, 0x184d25fbd0421f6bull, 148614, 2799, 399},
+      {0xcbd729ead4a45688ull, 0x7023cee1dbc7d8f9ull, 149484, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
