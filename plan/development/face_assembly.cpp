@@ -86,12 +86,15 @@ void Trim(PlanProgram& P, bool& left, bool& right) {
   }
 }
 
-// A face none of whose lines ends on the floor or ceiling line shows a side of the room with no
-// wall on it (a room drawn without walls, or open on that side with nothing at its corners): it
-// takes the side of the room it shows as its extent, a half wall past each end as the columns at
-// a walled side's corners give it, so that it lies on the sheet as wide as the side, whatever
-// stands beyond the room and however that was drawn. Answers whether the room gave one.
-bool OpenSideExtent(PlanProgram& P) {
+// A face spans at least the side of the room it shows, a half wall past each end as the columns
+// at a walled side's corners give it, whatever stands at its ends: a side with no wall on it (a
+// room drawn without walls, or open on that side), or one whose walls run on past a corner of
+// the room and went with what lies beyond it (a room open on two or three sides, open plans of
+// rooms without walls between them), has no column at an end to give it. So the face lies on the
+// sheet as wide as the side, with the openings on it, whatever stands beyond the room and however
+// that was drawn; a face whose lines reach further (a wall running on into a recess) keeps its
+// reach. Answers whether the room gave a side.
+bool ReachRoomSide(PlanProgram& P) {
   DevelopmentBuild& B = P.Development;
   if (RoomDecidesNothing(P.PlanRooms(5, P.CurrentFloor, 1))) return false;
   int16_t sx1, sy1, sx2, sy2;
@@ -101,8 +104,8 @@ bool OpenSideExtent(PlanProgram& P) {
   RoomSideOfFace(P, 1, sx1, sy1, sx2, sy2);
   B.ElementKindNo = kind;
   if (Diff16(sx2, sx1) < 1) return false;
-  B.FaceLeftX = common::ToInt16(sx1 - B.HalfWall);
-  B.FaceRightX = common::ToInt16(sx2 + B.HalfWall);
+  B.FaceLeftX = std::min(B.FaceLeftX, common::ToInt16(sx1 - B.HalfWall));
+  B.FaceRightX = std::max(B.FaceRightX, common::ToInt16(sx2 + B.HalfWall));
   return true;
 }
 
@@ -119,7 +122,8 @@ void AssembleFace(PlanProgram& P) {
   B.EntityIndex = 1;
   B.FaceLeftX = 30000;
   B.FaceRightX = -30000;
-  const bool walled = Transfer(P) || OpenSideExtent(P);
+  const bool lined = Transfer(P);
+  const bool walled = ReachRoomSide(P) || lined;
 
   B.FaceLeftX = common::ToInt16(B.FaceLeftX + 2 * B.HalfWall);
   B.FaceRightX = common::ToInt16(B.FaceRightX - 2 * B.HalfWall);

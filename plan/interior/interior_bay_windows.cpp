@@ -30,17 +30,25 @@ double RunSlope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 // The heights of a bay element without its own, from the nearest bay element with both along
 // the bay's elements touching end to end; written into its fields 7 and 8. False when the chain
-// reaches none.
+// reaches none. The bay's elements in the view are looked along first; where they reach none,
+// all the floor's: the bay's window may lie outside the view while its mouth and sides are in
+// it, and the bay stands as high as its window all the same.
 bool BorrowHeights(PlanProgram& P, ModelWork& B, int e) {
   const int floor = P.CurrentFloor;
   auto& E = P.PlanElements;
+  const auto hasHeights = [&](int o) { return E(7, floor, o) != 0 && E(8, floor, o) != 0; };
   std::vector<int> bay;
   for (int m = 1; m <= B.BayWindowCount - 1; ++m) {
     const int o = B.BayWindowList[m];
     bay.push_back(o != 0 && IsBayElement(E(5, floor, o)) ? o : 0);
   }
-  const int lender = common::BayHeightLender(
-      E, floor, bay, e, kMeet, [&](int o) { return E(7, floor, o) != 0 && E(8, floor, o) != 0; });
+  int lender = common::BayHeightLender(E, floor, bay, e, kMeet, hasHeights);
+  if (lender == 0) {
+    std::vector<int> floorsBay;
+    for (int o = 1; o <= P.PlanElementCount(1, floor) - 1; ++o)
+      if (E(5, floor, o) > 0 && IsBayElement(E(5, floor, o))) floorsBay.push_back(o);
+    lender = common::BayHeightLender(E, floor, floorsBay, e, kMeet, hasHeights);
+  }
   if (lender == 0) return false;
   B.FittingHeight = E(7, floor, lender);
   B.HeadHeight = E(8, floor, lender);

@@ -151,7 +151,7 @@ void ShapeCurrentElement(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
 void ShapeByKind(PlanProgram& P, InteriorViewWork& W, ModelWork& B, int kind) {
   switch (kind) {
     case 1: WallShape(W, B); break;
-    case 3: ColumnShape(W, B); break;
+    case 3: ColumnShape(P, W, B); break;
     case 2: case 4: case 5: case 6: case 7: case 11: FittingShape(P, W, B); break;
     case 8: HangingWallShape(W, B); break;
     case 12: case 13: case 14: case 15: case 16: case 17: SizedColumnShape(P, W, B); break;

@@ -72,7 +72,7 @@ int16_t FurnitureZ(int16_t cm, int16_t moduleMm);
 
 // Shape builders of walls, columns, hanging walls and waist walls.
 void WallShape(InteriorViewWork& W, ModelWork& B);
-void ColumnShape(InteriorViewWork& W, ModelWork& B);
+void ColumnShape(const PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void SizedColumnShape(const PlanProgram& P, InteriorViewWork& W, ModelWork& B);
 void HangingWallShape(InteriorViewWork& W, ModelWork& B);
 void WaistWallShape(PlanProgram& P, InteriorViewWork& W, ModelWork& B);

@@ -1,7 +1,9 @@
 // The shapes of walls, columns, hanging walls and waist walls; the wall surfaces over runs of
 // joined wall lines; and the vertical edges where a wall turns or stops.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -23,8 +25,12 @@ constexpr int kJoin = 30;
 // Wall ends touch within this on both axes.
 constexpr int kTouch = 40;
 constexpr int16_t kHangingDepth = 450;
+// An element passes a point within this: the touch of two grid points.
+constexpr double kOnAPoint = 1;
 
-void ColumnBox(InteriorViewWork& W, ModelWork& B) {
+// A column's box: its corner edges, its outline at the storey top and the floor, and two faces on
+// its diagonals; `closed`, also its four sides, where a wall's lines run into its middle.
+void ColumnBox(InteriorViewWork& W, ModelWork& B, bool closed = false) {
   const int16_t x = B.ShapeX1, y = B.ShapeY1, a = B.WallInset, b = B.BoxHalfY;
   const int16_t xl = common::Sum16(x, -a), xr = common::Sum16(x, a), yt = common::Sum16(y, -b), yb = common::Sum16(y, b);
   const int16_t corners[4][2] = {{xl, yt}, {xl, yb}, {xr, yb}, {xr, yt}};
@@ -37,6 +43,11 @@ void ColumnBox(InteriorViewWork& W, ModelWork& B) {
   }
   StorePlanFace(W, B, xl, yt, xr, yb, B.CeilingZ, B.FloorZ);
   StorePlanFace(W, B, xl, yb, xr, yt, B.CeilingZ, B.FloorZ);
+  if (!closed) return;
+  StorePlanFace(W, B, xl, yt, xr, yt, B.CeilingZ, B.FloorZ);
+  StorePlanFace(W, B, xr, yt, xr, yb, B.CeilingZ, B.FloorZ);
+  StorePlanFace(W, B, xl, yb, xr, yb, B.CeilingZ, B.FloorZ);
+  StorePlanFace(W, B, xl, yt, xl, yb, B.CeilingZ, B.FloorZ);
 }
 
 double Slope(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -131,6 +142,34 @@ bool StandsInWallGap(const PlanProgram& P, const ModelWork& B, int o, double k) 
   return false;
 }
 
+// Whether the column in hand stands within a wall: its point is where two plain walls of the
+// floor meet end to end in one line, and nothing else that ends walls (a wall or a fitting at an
+// angle, an opening in the line) meets it there. A wall drawn past a post is parted at the post
+// when the plan is saved, and read in pieces up to it; the wall runs on through the post all the
+// same, no wall-end edge shows the post there, and the post's face stands out of the wall's.
+// A post at a corner, a T, a free end or beside an opening stands where the wall ends.
+bool StandsWithinAWall(const PlanProgram& P, const ModelWork& B) {
+  const int floor = P.CurrentFloor;
+  const int16_t x = B.EndX1, y = B.EndY1;
+  std::vector<std::pair<int, int>> away;  // from the point to each wall's other end
+  for (int c = 1; c <= P.PlanElementCount(1, floor) - 1; ++c) {
+    const EndElement e = EndElementOf(P, floor, c);
+    if (e.code <= 0 || !TakesPartInEnds(e.code)) continue;
+    const bool atStart = e.x1 == x && e.y1 == y, atEnd = e.x2 == x && e.y2 == y;
+    if (!atStart && !atEnd) {
+      // Passing the post: a wall crossing there, an opening laid over it.
+      if (common::LiesOnElement(x, y, e.x1, e.y1, e.x2, e.y2, kOnAPoint)) return false;
+      continue;
+    }
+    if (common::Mod(e.code, 1000) != 1 || (atStart && atEnd)) return false;
+    away.push_back(atStart ? std::pair<int, int>{e.x2 - x, e.y2 - y} : std::pair<int, int>{e.x1 - x, e.y1 - y});
+  }
+  if (away.size() != 2) return false;
+  const auto [ax, ay] = away[0];
+  const auto [bx, by] = away[1];
+  return int64_t{ax} * by - int64_t{ay} * bx == 0 && int64_t{ax} * bx + int64_t{ay} * by < 0;
+}
+
 }  // namespace
 
 int PlanLineOrientation(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -160,10 +199,15 @@ void HangingWallShape(InteriorViewWork& W, ModelWork& B) {
   StorePlanFace(W, B, B.ShapeX1, B.ShapeY1, B.ShapeX2, B.ShapeY2, B.CeilingZ, bottom);
 }
 
-void ColumnShape(InteriorViewWork& W, ModelWork& B) {
+void ColumnShape(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
   B.BoxHalfY = B.WallInset;
-  if (IsWallEndPoint(B)) return;
-  ColumnBox(W, B);
+  // Where walls end at the post, their edges show it; not where the wall runs on through it,
+  // whose lines run into the post's middle: its box is closed by its sides, which hide them.
+  if (!IsWallEndPoint(B)) {
+    ColumnBox(W, B);
+  } else if (StandsWithinAWall(P, B)) {
+    ColumnBox(W, B, true);
+  }
 }
 
 void SizedColumnShape(const PlanProgram& P, InteriorViewWork& W, ModelWork& B) {

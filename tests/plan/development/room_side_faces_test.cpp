@@ -555,5 +555,97 @@ TEST_F(RoomSideFaces, ARoomOpenOnASideIsItsSidesWhicheverWayTheWallsAreClicked) 
   }
 }
 
+// A fixed window's two frames: the frame a half wall in from its opening's ends and the frame 20
+// inside it.
+Lines FixedWindow(int left, int right, int top, int bottom) {
+  return All({Rectangle(left, right, top, bottom), Rectangle(left + 20, right - 20, top + 20, bottom - 20)});
+}
+
+// Frames by hand (module 1820): a sash 1800 mm under a 2000 mm head stands from 4230 - 1055 = 3175
+// down 949 to 4124; a sliding window 1100 mm under 1800 from 4230 - 949 = 3281 down 580 to 3861; a
+// fixed window 900 mm under 2000 from 3175 down 475 to 3650, its inner frame 20 inside.
+constexpr int kSashTop = 3175, kSashSill = 4124, kSlidingTop = 3281, kSlidingSill = 3861;
+constexpr int kFixedTop = 3175, kFixedSill = 3650;
+
+// kOpenOnTwoSides' room A (80..272 x 39..231, middle x 1760, y 1350), walled on its east and south
+// sides only, and the room B west of it (-16..80 x 39..231, middle x 320), open on its north and
+// east sides; and A again with a wall along its west side, open on its north side only. Every face
+// is its side less a wall thickness, 1864 for A's sides and B's east and west faces, 904 for B's
+// north and south faces. A's east face shows its sliding window (y 630..1590): the frame 658..1562,
+// 4908..5812 on the face (240..1144 from its left end), from 3281 to 3861; its south face the sash
+// (x 1040..2480): the frame 1068..2452, 6292..4908 (240..1624 from the left end), from 3175 to 4124.
+// B looks east through its open side onto A's east wall, its window where it stands on A's face;
+// the entrance door north beyond A's and B's open sides is a registered shape, which draws nothing
+// without the fitting library. (The walls that run past A's and B's corners went with what lies
+// beyond the rooms, and with them the columns that gave each face its ends: A's faces were 56
+// tenths of outline turned inside out, its window and sash left out, and so were B's.)
+TEST_F(RoomSideFaces, RoomsOpenOnOneAndOnTwoSidesAreTheirSidesWithTheirOpenings) {
+  const Lines eastWindow = Rectangle(4908, 5812, kSlidingTop, kSlidingSill);
+  const RoomByHand a{"A", 184, 143,
+                     {{{Outline(1920), {}},
+                       {Outline(1920), eastWindow, false},
+                       {Outline(1920), Rectangle(4908, 6292, kSashTop, kSashSill), false},
+                       {Outline(1920), {}}}}};
+  const RoomByHand b{"B", 32, 143,
+                     {{{Outline(960), {}},
+                       {Outline(1920), eastWindow, false},
+                       {Outline(960), {}},
+                       {Outline(1920), {}}}}};
+  const QString two = QString::fromUtf8(development_rooms::kOpenOnTwoSides.description);
+  const QString one = development_rooms::OpenOnTheNorthOnly();
+  // Turned a quarter about its lowest wall, y 231.
+  ExpectEveryWay(DrawnEveryWay(two, two), kEverywhere, 231, {a, b});
+  ExpectEveryWay(DrawnEveryWay(one, one), kEverywhere, 231, {a});
+}
+
+// kOpenOnThreeSides' room C (96..288 x 192..288, middle x 1920, y 2400), walled on its south side
+// only, between the posts at its south corners, and the room N north of it (96..288 x 0..192,
+// middle y 960) with the house's north wall on its north side, open on its other three. Every
+// face is its side less a wall thickness: 1864 north and south, 904 east and west for C, 1864 for
+// N. C's south face shows the sash (x 1440..2400): the frame 1468..2372, 6052..5148 on the face,
+// from 3175 to 4124. N looks south through its open side and C onto the sash, which stands there
+// on N's south face too, and east through its open side onto the house's east wall, whose sliding
+// window (y 960..1920) stands on N's east face: the frame 988..1892, 5628..6532, from 3281 to 3861.
+// (C's east and west faces took their ends from the post at one end alone: 56 tenths of outline
+// turned inside out.)
+TEST_F(RoomSideFaces, ARoomOpenOnThreeSidesIsItsSidesWithItsOpenings) {
+  const Lines sash = Rectangle(5148, 6052, kSashTop, kSashSill);
+  const RoomByHand c{"C", 192, 240,
+                     {{{Outline(1920), {}}, {Outline(960), {}}, {Outline(1920), sash, false}, {Outline(960), {}}}}};
+  const RoomByHand n{"N", 192, 96,
+                     {{{Outline(1920), {}},
+                       {Outline(1920), Rectangle(5628, 6532, kSlidingTop, kSlidingSill), false},
+                       {Outline(1920), sash, false},
+                       {Outline(1920), {}}}}};
+  const QString three = QString::fromUtf8(development_rooms::kOpenOnThreeSides.description);
+  ExpectEveryWay(DrawnEveryWay(three, three), kEverywhere, 288, {c, n});
+}
+
+// kOpenPlanOfFour: four rooms of 2 x 2 modules in one walled box with no walls between them, each
+// walled on two sides and open on the other two. Every face is 1864 wide. Each window stands on
+// the face of the side it is in, and on the face of the room that looks onto it through an open
+// side: the fixed window north (x 480..1440) on NW's north face and, seen across NW, on SW's north
+// face, its frames 5148..6052 from 3175 to 3650 and 20 inside; the sliding window east (y 480..1440)
+// on NE's east face and NW's, 5148..6052 from 3281 to 3861; the sash south (x 2400..3360) on SE's
+// south face and NE's, 6052..5148 from 3175 to 4124; the fixed window west (y 2400..3360) on SW's
+// west face and SE's, 6052..5148. (14 of the 16 faces were 56 tenths of outline turned inside out,
+// their windows left out.)
+TEST_F(RoomSideFaces, AnOpenPlanOfFourRoomsIsEachRoomsSidesWithTheirOpenings) {
+  const Lines side = Outline(1920);
+  const FaceByHand plain{side, {}};
+  const FaceByHand north{side, FixedWindow(5148, 6052, kFixedTop, kFixedSill)};
+  const FaceByHand east{side, Rectangle(5148, 6052, kSlidingTop, kSlidingSill), false};
+  const FaceByHand south{side, Rectangle(5148, 6052, kSashTop, kSashSill), false};
+  const FaceByHand west{side, FixedWindow(5148, 6052, kFixedTop, kFixedSill)};
+  const std::vector<RoomByHand> rooms = {
+      {"NW", 96, 96, {{north, east, plain, plain}}},
+      {"NE", 288, 96, {{plain, east, south, plain}}},
+      {"SE", 288, 288, {{plain, plain, south, west}}},
+      {"SW", 96, 288, {{north, plain, plain, west}}},
+  };
+  const QString open = QString::fromUtf8(development_rooms::kOpenPlanOfFour.description);
+  ExpectEveryWay(DrawnEveryWay(open, open), kEverywhere, 384, rooms);
+}
+
 }  // namespace
 }  // namespace plan

@@ -56,10 +56,9 @@ struct FurniturePiece {
 
 class LooksTest : public shell_test::ShellTest {
  protected:
-  // The views of the house `description` draws, one a look, furnished with `furniture`; the
-  // first `judged` of them also held against rays.
-  std::vector<View> Views(const QString& description, const std::vector<Look>& looks,
-                          size_t judged = 0, const std::vector<FurniturePiece>& furniture = {}) {
+  // The house `description` draws described, saved and loaded, furnished with `furniture`, and
+  // mode 9 entered with the perspective canvas shown, as Views starts.
+  void Open(const QString& description, const std::vector<FurniturePiece>& furniture = {}) {
     QString error;
     EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
         << error.toStdString();
@@ -83,22 +82,35 @@ class LooksTest : public shell_test::ShellTest {
     plan::ShowPerspectiveCanvas(P);
     P.FormPSZ().OnPrompt = [] {};
     P.CanvasIsPlan = 0;
+  }
+
+  // The viewpoint tool and the hidden-line tool run for the look as the user runs them, on the
+  // house Open left.
+  void LookAt(const Look& l) {
+    const size_t boxes = ui.boxes().size();
+    P.InteriorView.Sliders = {l.magnification, l.eyeSlider};
+    P.CurrentFloor = static_cast<int16_t>(l.floor);
+    P.ClickX(1) = l.x, P.ClickY(1) = l.y;
+    P.CursorX = l.tx, P.CursorY = l.ty;
+    P.CurrentTool = kViewpoint;
+    plan::InteriorPerspectiveView(P);
+    P.CurrentTool = kHiddenLines;
+    plan::InteriorPerspectiveView(P);
+    // An eye standing close in a corner, looking along a wall, brings the wall's picture
+    // beyond the picture's numbers: the view is drawn all the same, without an error box.
+    EXPECT_EQ(ui.boxes().size(), boxes)
+        << "an error box at the eye (" << l.x << ", " << l.y << ") toward (" << l.tx << ", "
+        << l.ty << "): " << ui.boxes().back().prompt.toStdString();
+  }
+
+  // The views of the house `description` draws, one a look, furnished with `furniture`; the
+  // first `judged` of them also held against rays.
+  std::vector<View> Views(const QString& description, const std::vector<Look>& looks,
+                          size_t judged = 0, const std::vector<FurniturePiece>& furniture = {}) {
+    Open(description, furniture);
     std::vector<View> out;
     for (const Look& l : looks) {
-      const size_t boxes = ui.boxes().size();
-      P.InteriorView.Sliders = {l.magnification, l.eyeSlider};
-      P.CurrentFloor = static_cast<int16_t>(l.floor);
-      P.ClickX(1) = l.x, P.ClickY(1) = l.y;
-      P.CursorX = l.tx, P.CursorY = l.ty;
-      P.CurrentTool = kViewpoint;
-      plan::InteriorPerspectiveView(P);
-      P.CurrentTool = kHiddenLines;
-      plan::InteriorPerspectiveView(P);
-      // An eye standing close in a corner, looking along a wall, brings the wall's picture
-      // beyond the picture's numbers: the view is drawn all the same, without an error box.
-      EXPECT_EQ(ui.boxes().size(), boxes)
-          << "an error box at the eye (" << l.x << ", " << l.y << ") toward (" << l.tx << ", "
-          << l.ty << "): " << ui.boxes().back().prompt.toStdString();
+      LookAt(l);
       const plan::InteriorViewWork& W = P.InteriorView;
       const double eyeX = W.ViewParams(1, kEyeX);
       View v;

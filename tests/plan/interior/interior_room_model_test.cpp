@@ -191,7 +191,7 @@ TEST_F(InteriorRoomModelTest, ShapesOfColumnsHangingAndWaistWalls) {
   b.SegmentCount = b.FaceCount = kRoomSegments + 1;  // only offered, never stored
   b.CeilingZ = 4832, b.FloorZ = 6150, b.WallInset = 37;
   b.ShapeX1 = 500, b.ShapeY1 = 500;
-  ColumnShape(W(), b);
+  ColumnShape(P, W(), b);
   ASSERT_EQ(b.Offered.size(), 12u);
   EXPECT_EQ(b.Offered[0], (OfferedSegment{463, 463, 4832, 463, 463, 6150}));
   EXPECT_EQ(b.Offered[1], (OfferedSegment{463, 537, 4832, 463, 537, 6150}));

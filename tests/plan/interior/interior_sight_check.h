@@ -57,12 +57,19 @@ constexpr double kBesideAFace = 32;
 struct Solid {
   std::vector<Point3> whole, cut;
   double top = 0, bottom = 0;
+  // Where its vertical edges stand: every corner of the cut footprint where none are given.
+  std::vector<Point3> uprights;
+  // A solid seen only by its edges hides nothing: the picture is held against the model's own
+  // faces there.
+  bool opaque = true;
 };
 
 // The longest run, in projected units, of a drawn line over hidden points, of a drawn line
 // over no model segment, and of a seen model segment not drawn; where each ends.
 struct Verdict {
   sight::Worst drawnHidden, drawnStray, seenDropped;
+  // All the seen stretches not drawn, summed.
+  double seenDroppedTotal = 0;
 };
 
 class Judge {
@@ -87,7 +94,7 @@ class Judge {
         corners.push_back({double(W.RoofLines(f, 1, v)), double(W.RoofLines(f, 2, v)),
                            double(W.RoofLines(f, 3, v))});
       bool furniture = false;
-      for (const Solid& solid : solids) furniture = furniture || OnSolid(solid, corners);
+      for (const Solid& solid : solids) furniture = furniture || (solid.opaque && OnSolid(solid, corners));
       if (!furniture) AddFace(corners);
     }
     for (const Solid& solid : solids) AddSolid(solid);
@@ -189,6 +196,7 @@ class Judge {
             !Drawn(near, s, seg.solid ? kOnLine + 1.5 * k_ / (p.y - eye_.y) : kOnLine) &&
             Classify(faces, p, seg.a, seg.b) == Sight::kSeen;
         sight::Run(dropped, v.seenDropped, dropped_here, step, seg.picture.a, seg.picture.b, s);
+        if (dropped_here) v.seenDroppedTotal += step;
       });
       if (v.seenDropped.length > worst) {
         char text[128];
@@ -282,14 +290,14 @@ class Judge {
     const std::vector<Point3>& q = solid.cut;
     const size_t n = q.size();
     auto at = [](Point3 p, double z) { return Point3{p.x, p.y, z}; };
-    if (n >= 3) {
+    if (n >= 3 && solid.opaque) {
       std::vector<Point3> top, bottom;
       for (const Point3& p : q) top.push_back(at(p, solid.top)), bottom.push_back(at(p, solid.bottom));
       AddFace(top);
       if (solid.top != solid.bottom) AddFace(bottom);
     }
     const size_t sides = n >= 3 ? n : n - 1;
-    for (size_t i = 0; i < sides && solid.top != solid.bottom; ++i) {
+    for (size_t i = 0; i < sides && solid.opaque && solid.top != solid.bottom; ++i) {
       const Point3 a = q[i], b = q[(i + 1) % n];
       AddFace({at(a, solid.top), at(b, solid.top), at(b, solid.bottom), at(a, solid.bottom)});
     }
@@ -298,7 +306,8 @@ class Judge {
       AddEdge(at(a, solid.top), at(b, solid.top));
       AddEdge(at(a, solid.bottom), at(b, solid.bottom));
     }
-    for (const Point3& p : q) AddEdge(at(p, solid.top), at(p, solid.bottom));
+    for (const Point3& p : solid.uprights.empty() ? q : solid.uprights)
+      AddEdge(at(p, solid.top), at(p, solid.bottom));
   }
 
   void AddEdge(Point3 a, Point3 b) {
@@ -368,12 +377,20 @@ struct Box {
   int x1, y1, x2, y2, top, bottom;
 };
 
-// The boxes as closed solids in the view frame of the model just built: the plan's corners turned
-// as the model turns them, the footprint cut at the reference line (what lies on the eye's side
-// of it goes, a cut corner at the next whole unit kept), the heights at the project's module (6150 - cm × 10 / module × 960). Worked out
-// here from the plan, not from the model. `cutCorners`, if given, counts the corners cut away.
-inline std::vector<Solid> CutSolids(const plan::interior::ModelWork& b, int moduleMm,
-                                    const std::vector<Box>& boxes, int* cutCorners = nullptr) {
+// A point of the plan, plan units.
+struct PlanPoint {
+  double x = 0, y = 0;
+};
+
+// A solid of the house as the rays meet it, in the view frame of the model just built: its
+// footprint `plan` (plan units, its corners in order round it; two for an upright panel standing
+// on its plan line) turned as the model turns it and cut at the reference line (what lies on
+// the eye's side of it goes, a cut corner at the next whole unit kept), between the picture
+// heights `top` and `bottom`. Worked out here from the plan, not from the model. Nothing when
+// the whole footprint lies on the eye's side; `cutCorners`, if given, counts the corners cut
+// away.
+inline bool CutFootprint(const plan::interior::ModelWork& b, const std::vector<PlanPoint>& plan,
+                         double top, double bottom, Solid& s, int* cutCorners = nullptr) {
   const double lx = b.LeftRefX, ly = b.LeftRefY, rx = b.RightRefX, ry = b.RightRefY;
   auto side = [&](double x, double y) { return (rx - lx) * (y - ly) - (ry - ly) * (x - lx); };
   const double eye = side(b.EyeX, b.EyeY);
@@ -382,31 +399,64 @@ inline std::vector<Solid> CutSolids(const plan::interior::ModelWork& b, int modu
     plan::interior::TurnIntoView(b, tx, ty);
     return Point3{double(tx), double(ty), 0};
   };
+  const size_t n = plan.size();
+  // A panel's line is no outline: it is not closed back from its second end to its first.
+  const size_t sides = n >= 3 ? n : n - 1;
+  s = Solid{};
+  for (size_t c = 0; c < n; ++c) {
+    const size_t d = (c + 1) % n;
+    const double xc = plan[c].x, yc = plan[c].y, xd = plan[d].x, yd = plan[d].y;
+    const double sc = side(xc, yc) * eye, sd = side(xd, yd) * eye;
+    s.whole.push_back(turned(xc, yc));
+    if (sc <= 0) {
+      s.cut.push_back(turned(xc, yc));
+      // A panel's line cut at the reference line has no edge at the cut.
+      if (n == 2) s.uprights.push_back(s.cut.back());
+    } else if (cutCorners) {
+      ++*cutCorners;
+    }
+    if (c < sides && (sc <= 0) != (sd <= 0)) {
+      // The model's corners are whole units: the cut corner is taken at the next whole unit
+      // on the side kept, so that the section's own lines are kept too.
+      const double t = sc / (sc - sd);
+      const size_t kept = sc <= 0 ? c : d;
+      auto toward = [](double v, double to) { return to > v ? std::ceil(v) : std::floor(v); };
+      s.cut.push_back(turned(toward(xc + t * (xd - xc), plan[kept].x),
+                             toward(yc + t * (yd - yc), plan[kept].y)));
+    }
+  }
+  s.top = top;
+  s.bottom = bottom;
+  return !s.cut.empty();
+}
+
+// A solid of the house standing whole in the view frame of the model just built, uncut by the
+// reference line, as the model keeps what stands free in the room (a column, a post).
+inline Solid WholeFootprint(const plan::interior::ModelWork& b, const std::vector<PlanPoint>& plan,
+                            double top, double bottom) {
+  Solid s;
+  for (const PlanPoint& p : plan) {
+    int16_t x = common::CInt(p.x), y = common::CInt(p.y);
+    plan::interior::TurnIntoView(b, x, y);
+    s.whole.push_back({double(x), double(y), 0});
+  }
+  s.cut = s.whole;
+  s.top = top;
+  s.bottom = bottom;
+  return s;
+}
+
+// The boxes as closed solids (CutFootprint), the heights at the project's module (6150 - cm × 10
+// / module × 960).
+inline std::vector<Solid> CutSolids(const plan::interior::ModelWork& b, int moduleMm,
+                                    const std::vector<Box>& boxes, int* cutCorners = nullptr) {
+  auto z = [&](int cm) { return std::round(6150 - cm * 10.0 / moduleMm * 960); };
   std::vector<Solid> solids;
   for (const Box& p : boxes) {
-    const double xs[4] = {double(p.x1), double(p.x2), double(p.x2), double(p.x1)};
-    const double ys[4] = {double(p.y1), double(p.y1), double(p.y2), double(p.y2)};
+    const std::vector<PlanPoint> plan = {{double(p.x1), double(p.y1)}, {double(p.x2), double(p.y1)},
+                                      {double(p.x2), double(p.y2)}, {double(p.x1), double(p.y2)}};
     Solid s;
-    for (int c = 0; c < 4; ++c) {
-      const int d = (c + 1) % 4;
-      const double sc = side(xs[c], ys[c]) * eye, sd = side(xs[d], ys[d]) * eye;
-      s.whole.push_back(turned(xs[c], ys[c]));
-      if (sc <= 0) s.cut.push_back(turned(xs[c], ys[c]));
-      else if (cutCorners) ++*cutCorners;
-      if ((sc <= 0) != (sd <= 0)) {
-        // The model's corners are whole units: the cut corner is taken at the next whole unit
-        // on the side kept, so that the section's own lines are kept too.
-        const double t = sc / (sc - sd);
-        const int kept = sc <= 0 ? c : d;
-        auto toward = [](double v, double to) { return to > v ? std::ceil(v) : std::floor(v); };
-        s.cut.push_back(turned(toward(xs[c] + t * (xs[d] - xs[c]), xs[kept]),
-                               toward(ys[c] + t * (ys[d] - ys[c]), ys[kept])));
-      }
-    }
-    auto z = [&](int cm) { return std::round(6150 - cm * 10.0 / moduleMm * 960); };
-    s.top = z(p.top);
-    s.bottom = z(p.bottom);
-    if (!s.cut.empty()) solids.push_back(s);
+    if (CutFootprint(b, plan, z(p.top), z(p.bottom), s, cutCorners)) solids.push_back(s);
   }
   return solids;
 }
