@@ -1,6 +1,7 @@
 // Plumb lines where a wall or fitting run ends or turns, and at column edges: one per place and
 // floor, its top following the roof over it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -29,6 +30,9 @@ constexpr double kCornerFarthestRoof = 1200;
 constexpr double kCornerLevelUnset = -6000;
 // A roof closer than this to a line's top or foot does not cut the line.
 constexpr double kCornerRoofTouch = 30;
+// Tenths either side of a roof outline's edge, along a wall line and across it, at which the
+// roof over the wall is looked at: beyond the 3 within which a point counts as on an outline.
+constexpr double kBesideRoofEdge = 12;
 
 struct PlanEnds {
   int16_t x1, y1, x2, y2;
@@ -131,6 +135,50 @@ void ToFacePoint(int face, float& x, float& y) {
     case 3: x = 11200.0f - px, y = py + 4000.0f; break;
     default: x = 7500.0f - py, y = 16000.0f - px; break;
   }
+}
+
+// The lines the floor's walls and fittings stand along (a bay's own left out), pieces in line
+// touching end to end joined: each as its plan ends and the row of one of its pieces.
+struct WallLine {
+  int16_t x1, y1, x2, y2;
+  int row;
+};
+std::vector<WallLine> FloorWallLines(const PlanProgram& P, int floor) {
+  const auto& E = P.PlanElements;
+  std::vector<WallLine> lines;
+  for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
+    const int16_t word = E(5, floor, j);
+    if (word == 0 || !RunNeighbour(word) || common::IsBayElement(word)) continue;
+    const WallLine l{E(1, floor, j), E(2, floor, j), E(3, floor, j), E(4, floor, j), j};
+    if (l.x1 != l.x2 || l.y1 != l.y2) lines.push_back(l);
+  }
+  const auto ends = [](const WallLine& l) { return PlanEnds{l.x1, l.y1, l.x2, l.y2}; };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t k = 0; k < lines.size() && !joined; ++k) {
+      for (size_t j = 0; j < lines.size() && !joined; ++j) {
+        if (j == k) continue;
+        WallLine& a = lines[k];
+        const WallLine& b = lines[j];
+        if (!InLine(ends(a), ends(b))) continue;
+        const auto on = [](int16_t px, int16_t py, const WallLine& e) {
+          return common::LiesOnElement(px, py, e.x1, e.y1, e.x2, e.y2, kCornerTouching);
+        };
+        if (!on(b.x1, b.y1, a) && !on(b.x2, b.y2, a) && !on(a.x1, a.y1, b) && !on(a.x2, a.y2, b))
+          continue;
+        // In line with a and touching it, but on the line through a too.
+        const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, length = std::hypot(dx, dy);
+        const auto off = [&](int16_t px, int16_t py) {
+          return std::fabs((px - a.x1) * dy - (py - a.y1) * dx) / length;
+        };
+        if (off(b.x1, b.y1) >= kCornerTouching || off(b.x2, b.y2) >= kCornerTouching) continue;
+        common::TakeOverInLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2);
+        lines.erase(lines.begin() + long(j));
+        joined = true;
+      }
+    }
+  }
+  return lines;
 }
 
 }  // namespace
@@ -278,6 +326,60 @@ void ElevationGenerator::AddEdgeLine(double ceiling) {
   // On from the depths of the appender's common path: the ends are in order already.
   PlaceRequestDepths();
   AddSegmentAsIs();
+}
+
+void ElevationGenerator::DrawTopSteps() {
+  std::vector<std::array<int16_t, 2>> drawn;
+  for (const WallLine& line : FloorWallLines(P, FloorIndex)) {
+    float ax = line.x1, ad = line.y1, bx = line.x2, bd = line.y2;
+    ToFacePoint(FaceNumber, ax, ad);
+    ToFacePoint(FaceNumber, bx, bd);
+    const double length = std::hypot(double(bx) - ax, double(bd) - ad);
+    if (length <= 2 * kBesideRoofEdge) continue;
+    const double ux = (bx - ax) / length, ud = (bd - ad) / length;
+    // Where the roof outlines' edges cross the line, clear of its ends.
+    std::vector<double> cuts;
+    for (const double u : RoofOutlineCrossings(ax, ad, bx, bd))
+      if (u * length > kBesideRoofEdge && (1 - u) * length > kBesideRoofEdge) cuts.push_back(u);
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t c = 0; c < cuts.size(); ++c) {
+      if (c > 0 && (cuts[c] - cuts[c - 1]) * length < 1) continue;
+      const double x = ax + cuts[c] * (bx - ax), depth = ad + cuts[c] * (bd - ad);
+      const double bx1 = x - kBesideRoofEdge * ux, bd1 = depth - kBesideRoofEdge * ud;
+      const double ax2 = x + kBesideRoofEdge * ux, ad2 = depth + kBesideRoofEdge * ud;
+      // Where the floor above stands on the wall, the wall runs on flat into the wall above.
+      if (FloorAboveStandsAt(line.row, bx1, bd1) || FloorAboveStandsAt(line.row, ax2, ad2)) continue;
+      const double acrossX = -ud * kBesideRoofEdge, acrossDepth = ux * kBesideRoofEdge;
+      // The roofs over the wall either side of the crossing, each lying over it on both sides:
+      // one whose outline only meets the line along its edge (a porch roof against the wall)
+      // covers no wall.
+      bool beforeOverBoth = false, afterOverBoth = false;
+      const int before = WallRoofAt(bx1, bd1, acrossX, acrossDepth, &beforeOverBoth);
+      const int after = WallRoofAt(ax2, ad2, acrossX, acrossDepth, &afterOverBoth);
+      if (!beforeOverBoth || !afterOverBoth || before == after) continue;
+      const auto level = [&](int s) { return (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s]; };
+      const double z1 = level(before), z2 = level(after);
+      if (std::abs(z1 - z2) <= kCornerRoofTouch) continue;
+      // The higher roof overhangs the lower side of the step (the main eaves over a wing's roof
+      // running into the main wall). Where it ends on the step's line itself, its eaves meet the
+      // lower roof's top there, the step between the two roofs is closed along that line, and
+      // the wall runs on flat under it.
+      const bool higherBefore = z1 < z2;
+      const double lx = higherBefore ? ax2 : bx1, ld = higherBefore ? ad2 : bd1;
+      const int16_t px = common::CInt(lx), pd = common::CInt(ld);
+      const int higher = higherBefore ? before : after;
+      if (PointInSurface(px, pd, higher) == 0) continue;
+      const std::array<int16_t, 2> at{common::CInt(x), common::CInt(depth)};
+      if (std::find(drawn.begin(), drawn.end(), at) != drawn.end()) continue;
+      drawn.push_back(at);
+      ReqX1 = ReqX2 = static_cast<float>(x);
+      ReqDepth1 = ReqDepth2 = static_cast<float>(depth);
+      ReqY1 = static_cast<float>(std::min(z1, z2));
+      ReqY2 = static_cast<float>(std::max(z1, z2));
+      ReqClass = kClassUpright;
+      StoreFaceSegment();
+    }
+  }
 }
 
 }  // namespace plan
