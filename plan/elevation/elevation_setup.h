@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/view_plan_copy.h"
@@ -88,6 +89,15 @@ class ElevationSetup {
                         Point3& far) const;
   // Shifts P1-P2 by o towards the inside of outline p when both are consecutive vertices.
   void OffsetIntoFace(float& p1x, float& p1y, float& p2x, float& p2y, double o, int p) const;
+  // Under each roof face's top edge standing free over a wall (a shed's high side), the line
+  // where the wall meets the soffit of the overhang, 50 under the roof's plane over the wall, and
+  // the soffit from the edge back to it; worked out on the roof plan before the lines are taken.
+  struct TopEdgeSoffit {
+    int line = 0;
+    Point3 edgeA{}, edgeB{}, wallA{}, wallB{};
+  };
+  std::vector<TopEdgeSoffit> TopEdgeSoffits() const;
+  void AddTopEdgeSoffit(const TopEdgeSoffit& soffit);
 
   PlanProgram& P;
   ElevationWork& W;

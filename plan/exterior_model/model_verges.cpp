@@ -2,6 +2,8 @@
 // overhang and the gable wall face that closes the space under it.
 #include <cmath>
 
+#include "common/plan_geometry/roof_line_side.h"
+#include "common/plan_geometry/roof_top_edge.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/model_roof_edges.h"
 #include "plan/shell/program.h"
@@ -32,15 +34,14 @@ void SlopeOffsets(const EdgeLine& L, double h, ModelPoint& e1, ModelPoint& e2) {
 
 ModelPoint Rounded(ModelPoint p) { return {double(CInt(p.x)), double(CInt(p.y)), double(CInt(p.z))}; }
 
-// Whether the line met at the verge's higher end is the roof's own edge there: a level top
-// line that no other roof face shares (a shed's high edge), under which the roof overhangs the
-// wall as it does along the eaves. A ridge two faces share, a wall the roof abuts (an upper
-// floor's wall standing along the line, though the roof plan kept the line a ridge where no room
-// was drawn up there), or a step of the roof (whose wall stands on the line itself, the roof not
-// overhanging it) is not.
+// Whether the line met at the verge's higher end is the roof's own edge there: a top edge
+// standing free (a shed's high edge), under which the roof overhangs the wall as it does along
+// the eaves. A ridge two faces share, a step of the roof (whose wall stands on the line itself,
+// the roof not overhanging it) or a wall the roof abuts (an upper floor's wall standing along the
+// line, though the roof plan kept the line a ridge where no room was drawn up there) is not.
 bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
-  return met.kind == common::kRidge && !SharedWithAnotherFace(P, met.index) &&
-         !StepsWithAnotherFace(P, met.index) && !WallAboveAlong(P, met.index);
+  return met.kind == common::kRidge &&
+         common::FreeTopEdge(P, common::RoofPlanLines(P), met.index);
 }
 
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the
