@@ -69,7 +69,8 @@ bool FreeTopEdge(const PlanTables& T, const RoofPlanLines& L, int n) {
   const int face = L(7, n) / 100;
   for (int k = 1; k <= L.Lines(); ++k) {
     if (k == n || L(7, k) == 0 || L(7, k) / 100 == face) continue;
-    const AlongAndOffLine p = PlaceOnLine(l, L(1, k), L(2, k)), q = PlaceOnLine(l, L(4, k), L(5, k));
+    const AlongAndOffLine p = PlaceOnLine(l, L(1, k), L(2, k)),
+                          q = PlaceOnLine(l, L(4, k), L(5, k));
     if (std::fabs(p.off) <= kTopEdgeOnOtherLine && std::fabs(q.off) <= kTopEdgeOnOtherLine &&
         OverlapAlong(p.along, q.along, 0, l.length) > kTopEdgeShortestShared)
       return false;
@@ -111,8 +112,11 @@ bool FindWallUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, d
     if (std::fabs(p.off - q.off) > kTopEdgeParallel) continue;
     // A wall right under the line: the roof does not overhang it, and the line is its top.
     if (std::fabs(p.off) <= kTopEdgeParallel && std::fabs(q.off) <= kTopEdgeParallel &&
-        OverlapAlong(p.along, q.along, 0, l.length) > kTopEdgeAlong)
-      return false;
+        OverlapAlong(p.along, q.along, 0, l.length) > kTopEdgeAlong) {
+      nearest = 0;
+      found = true;
+      break;
+    }
     const double d = side * p.off;
     if (d <= 0 || d >= nearest) continue;
     if (OverlapAlong(p.along, q.along, 0, l.length) <= kTopEdgeAlong) continue;
@@ -128,7 +132,8 @@ bool FindWallUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, d
     if (!HouseWallOrInItsLine(T, f, e)) continue;
     const AlongAndOffLine p = PlaceOnLine(l, E(1, f, e), E(2, f, e));
     const AlongAndOffLine q = PlaceOnLine(l, E(3, f, e), E(4, f, e));
-    if (std::fabs(p.off - q.off) > kTopEdgeParallel || std::fabs(side * p.off - nearest) > kTopEdgeParallel ||
+    if (std::fabs(p.off - q.off) > kTopEdgeParallel ||
+        std::fabs(side * p.off - nearest) > kTopEdgeParallel ||
         OverlapAlong(p.along, q.along, 0, l.length) <= 0)
       continue;
     from = std::min(from, std::max(0.0, std::min(p.along, q.along)));

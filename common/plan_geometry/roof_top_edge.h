@@ -20,13 +20,20 @@ bool FreeTopEdge(const PlanTables& T, const RoofPlanLines& L, int n);
 // The outer wall under roof line n's overhang: the nearest wall of the line's floor, or what
 // stands in a wall's line, in line with it on its face's side nearer than `reach` and under it
 // along more than a touch, with no room of the house between it and the line (a partition
-// further in has rooms on both sides). None where a wall stands right under the line: the roof
-// does not overhang it there, and the line is the wall's top. (inwardX, inwardY) is a plan
-// vector from the line into its roof face.
+// further in has rooms on both sides). A wall standing right under the line is found at the
+// distance 0: the roof does not overhang it there, and the line is the wall's top. (inwardX,
+// inwardY) is a plan vector from the line into its roof face.
+// How far beyond a roof's overhang setting the wall under a verge or a top edge is looked for:
+// such lines are clicked where the user wants them, nearer the wall or further out than the
+// eaves.
+constexpr double kWallBeyondOverhang = 480;
+// How far under the roof's plane over a wall the wall meets the soffit of the overhang: the line
+// the views draw along a wall's top under a verge or a top edge.
+constexpr double kWallUnderSoffit = 50;
 struct WallUnderRoofLine {
-  double distance = 0;             // in plan, from the line to the wall's line, tenths
-  double from = 0, to = 0;         // the wall's stretch along the line, tenths from its first
-                                   // end, within the line
+  double distance = 0;              // in plan, from the line to the wall's line, tenths
+  double from = 0, to = 0;          // the wall's stretch along the line, tenths from its first
+                                    // end, within the line
   double towardX = 0, towardY = 0;  // the unit plan vector from the line toward its face
 };
 bool FindWallUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,

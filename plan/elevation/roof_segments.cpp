@@ -90,7 +90,7 @@ void ElevationSetup::CollectRoofSegments() {
     return std::abs(common::ToInt16(R(1, f, i) - R(1, f, j))) < kDuplicateTolerance;
   };
   // Worked out on the roof plan whole, before its lines are taken one by one.
-  const std::vector<TopEdgeSoffit> soffits = TopEdgeSoffits();
+  TopEdges = FreeTopEdges();
   for (int i = 1; i <= rows; ++i) {
     if (R(1, 7, i) == 0 || FaceOfRoofLine.at(i) < 1) continue;
     for (int j = 1; j <= rows; ++j) {
@@ -106,8 +106,8 @@ void ElevationSetup::CollectRoofSegments() {
     }
     const int kind = common::Mod(R(1, 7, i), 100);
     if (kind >= common::kEavesFascia && kind <= common::kHip) AddRoofLineDetails(i);
-    for (const TopEdgeSoffit& soffit : soffits)
-      if (soffit.line == i) AddTopEdgeSoffit(soffit);
+    for (const TopEdge& edge : TopEdges)
+      if (edge.line == i) AddTopEdgeSoffit(edge);
     R(1, 7, i) = 0;
   }
 

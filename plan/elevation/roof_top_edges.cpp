@@ -16,17 +16,8 @@
 
 namespace plan {
 
-namespace {
-
-// How far beyond the overhang the wall under a top edge is looked for, as under a verge.
-constexpr double kBeyondOverhang = 480;
-// The wall meets the soffit this far under the roof's plane over it, as under a verge.
-constexpr double kWallLineUnderRoof = 50;
-
-}  // namespace
-
-std::vector<ElevationSetup::TopEdgeSoffit> ElevationSetup::TopEdgeSoffits() const {
-  std::vector<TopEdgeSoffit> out;
+std::vector<ElevationSetup::TopEdge> ElevationSetup::FreeTopEdges() const {
+  std::vector<TopEdge> out;
   // The roof plan's lines as stored, each with its face again: the set-up has reduced field 7
   // of the lines of a face's outline to their kind.
   const int rows = P.RoofCounts(1, 1, 1) - 1;
@@ -49,10 +40,16 @@ std::vector<ElevationSetup::TopEdgeSoffit> ElevationSetup::TopEdgeSoffits() cons
     OffsetIntoFace(p1x, p1y, p2x, p2y, 1, FaceOfRoofLine.at(i));
     const double overhang = common::IntDiv(L(8, i), 10) * (96.0 / P.ModuleMm) * 10;
     common::WallUnderRoofLine wall;
-    if (!common::FindWallUnderRoofLine(P, L, i, double(p1x) - ax, double(p1y) - ay,
-                                       overhang + kBeyondOverhang, wall) ||
-        wall.to <= wall.from)
+    TopEdge s;
+    s.line = i;
+    s.overWall = common::FindWallUnderRoofLine(P, L, i, double(p1x) - ax, double(p1y) - ay,
+                                               overhang + common::kWallBeyondOverhang, wall);
+    s.wallDistance = wall.distance;
+    // A wall right under the edge has it for its top: nothing overhangs it.
+    if (!s.overWall || wall.distance == 0 || wall.to <= wall.from) {
+      out.push_back(s);
       continue;
+    }
     const double ux = (bx - ax) / length, uy = (by - ay) / length;
     const double z1 = L(3, i), z2 = L(6, i);
     const auto onEdge = [&](double along) {
@@ -61,11 +58,11 @@ std::vector<ElevationSetup::TopEdgeSoffit> ElevationSetup::TopEdgeSoffits() cons
     };
     const auto onWall = [&](const Point3& p) {
       const double x = p.x + wall.distance * wall.towardX, y = p.y + wall.distance * wall.towardY;
-      return Point3{static_cast<float>(x), static_cast<float>(y),
-                    static_cast<float>(common::RoofFacePlaneHeight(L, i, x, y) + kWallLineUnderRoof)};
+      return Point3{
+          static_cast<float>(x), static_cast<float>(y),
+          static_cast<float>(common::RoofFacePlaneHeight(L, i, x, y) + common::kWallUnderSoffit)};
     };
-    TopEdgeSoffit s;
-    s.line = i;
+    s.soffit = true;
     s.edgeA = onEdge(wall.from);
     s.edgeB = onEdge(wall.to);
     s.wallA = onWall(s.edgeA);
@@ -75,7 +72,8 @@ std::vector<ElevationSetup::TopEdgeSoffit> ElevationSetup::TopEdgeSoffits() cons
   return out;
 }
 
-void ElevationSetup::AddTopEdgeSoffit(const TopEdgeSoffit& soffit) {
+void ElevationSetup::AddTopEdgeSoffit(const TopEdge& soffit) {
+  if (!soffit.soffit) return;
   C = 1;
   S1 = soffit.wallA;
   S2 = soffit.wallB;

@@ -67,13 +67,6 @@ Adjoining FindAdjoiningRoofLine(const PlanProgram& P, ModelPoint p, int16_t face
   return {};
 }
 
-namespace {
-
-// How far beyond the overhang a verge's gable wall is looked for.
-constexpr double kVergeBeyondOverhang = 480;
-
-}  // namespace
-
 PlanPoint IntoFace(const PlanProgram& P, const EdgeLine& L) {
   PlanPoint a = Plan(L.p1), b = Plan(L.p2);
   OffsetEdgeIntoFace(P.ExteriorModel, a, b, L.face, 1);
@@ -83,8 +76,10 @@ PlanPoint IntoFace(const PlanProgram& P, const EdgeLine& L) {
 double VergeWallDistance(const PlanProgram& P, const EdgeLine& L) {
   const PlanPoint in = IntoFace(P, L);
   common::WallUnderRoofLine wall;
+  // A verge right over its gable wall keeps the eaves' overhang, as where no wall stands.
   return common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), L.index, in.x, in.y,
-                                       L.H + kVergeBeyondOverhang, wall)
+                                       L.H + common::kWallBeyondOverhang, wall) &&
+                 wall.distance > 0
              ? wall.distance
              : L.H;
 }

@@ -9,15 +9,6 @@
 
 namespace plan {
 
-namespace {
-
-// How far beyond the overhang the wall under a top edge is looked for, as under a verge.
-constexpr double kBeyondOverhang = 480;
-// The wall meets the soffit this far under the roof's plane over it, as under a verge.
-constexpr double kWallLineUnderRoof = 50;
-
-}  // namespace
-
 void RoofTopEdgeSoffit(PlanProgram& P, int16_t line) {
   const common::RoofPlanLines L(P);
   if (!common::FreeTopEdge(P, L, line)) return;
@@ -25,8 +16,10 @@ void RoofTopEdgeSoffit(PlanProgram& P, int16_t line) {
   if (!roof_edge::MeasureEdgeLine(P, line, e)) return;
   const roof_edge::PlanPoint in = roof_edge::IntoFace(P, e);
   common::WallUnderRoofLine wall;
-  if (!common::FindWallUnderRoofLine(P, L, line, in.x, in.y, e.H + kBeyondOverhang, wall) ||
-      wall.to <= wall.from)
+  // A wall right under the edge has it for its top: nothing overhangs it.
+  if (!common::FindWallUnderRoofLine(P, L, line, in.x, in.y, e.H + common::kWallBeyondOverhang,
+                                     wall) ||
+      wall.distance == 0 || wall.to <= wall.from)
     return;
   const double ux = e.dx / e.L2, uy = e.dy / e.L2;
   const auto onEdge = [&](double along) {
@@ -34,7 +27,7 @@ void RoofTopEdgeSoffit(PlanProgram& P, int16_t line) {
   };
   const auto onWall = [&](const ModelPoint& p) {
     const double x = p.x + wall.distance * wall.towardX, y = p.y + wall.distance * wall.towardY;
-    return ModelPoint{x, y, common::RoofFacePlaneHeight(L, line, x, y) + kWallLineUnderRoof};
+    return ModelPoint{x, y, common::RoofFacePlaneHeight(L, line, x, y) + common::kWallUnderSoffit};
   };
   const ModelPoint a = onEdge(wall.from), b = onEdge(wall.to);
   const ModelPoint wa = onWall(a), wb = onWall(b);

@@ -44,6 +44,20 @@ bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
          common::FreeTopEdge(P, common::RoofPlanLines(P), met.index);
 }
 
+// How far in from the free top edge j the wall under its overhang stands, as a share of the
+// overhang H: the gable under a verge rising to the edge stands on that wall (right under the
+// edge, 0); the whole overhang where no wall stands under it.
+double ShareUnderTopEdge(const PlanProgram& P, int16_t j, double H) {
+  EdgeLine edge;
+  if (H <= 0 || !MeasureEdgeLine(P, j, edge)) return 1;
+  const PlanPoint in = IntoFace(P, edge);
+  common::WallUnderRoofLine wall;
+  if (!common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), j, in.x, in.y,
+                                     edge.H + common::kWallBeyondOverhang, wall))
+    return 1;
+  return wall.distance / H;
+}
+
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the
 // hip's ridge end: Q is that end brought square onto the inner verge line.
 void HipGableFace(ExteriorModelWork& W, const EdgeLine& L, PlanPoint I1, double I1z,
@@ -102,8 +116,9 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     I1 = firstHigher ? I1 - L.so : I1 + L.so;
     I1z -= Rv;
   } else if (first.found && firstHigher && RoofEdgeAbove(P, first)) {
-    I1 = I1 + L.so;
-    I1z += Rv;
+    const double k = ShareUnderTopEdge(P, first.index, L.H);
+    I1 = I1 + PlanPoint{k * L.so.x, k * L.so.y};
+    I1z += k * Rv;
   }
   if (second.found && second.kind == common::kHip && secondHigher) {
     I2 = I2 + L.so;
@@ -114,8 +129,9 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     I2 = secondHigher ? I2 + L.so : I2 - L.so;
     I2z -= Rv;
   } else if (second.found && secondHigher && RoofEdgeAbove(P, second)) {
-    I2 = I2 - L.so;
-    I2z += Rv;
+    const double k = ShareUnderTopEdge(P, second.index, L.H);
+    I2 = I2 - PlanPoint{k * L.so.x, k * L.so.y};
+    I2z += k * Rv;
   }
   BoardSegment(W, At(I1, I1z + 50), At(I2, I2z + 50));
   AddExteriorQuad(W, B1, B2, At(I2, I2z + 50), At(I1, I1z + 50));
