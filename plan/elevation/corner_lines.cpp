@@ -33,6 +33,11 @@ constexpr double kCornerRoofTouch = 30;
 // Tenths either side of a roof outline's edge, along a wall line and across it, at which the
 // roof over the wall is looked at: beyond the 3 within which a point counts as on an outline.
 constexpr double kBesideRoofEdge = 12;
+// A 腰壁 counter's top over the floor's level, as its band draws it.
+constexpr double kCounterTopRise = 528;
+// Heights (and plan tenths) within which a roof outline's edge is level and at the roof's top,
+// and a point lies on it.
+constexpr double kLevelEdge = 3;
 
 struct PlanEnds {
   int16_t x1, y1, x2, y2;
@@ -188,7 +193,7 @@ void ElevationGenerator::DrawCornerLines() {
   const int f = FloorIndex, me = ElementRow;
   const int kind = ElementKindWord % 100;
   if (kind == kPorchEdge) return;
-  if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
+  const bool counter = kind == common::kWaistWall && !common::IsBayElement(ElementKindWord);
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
   // Whatever order the elements were drawn in: whether one in line runs the wall on past an
   // end, and the walls and fittings turning away there.
@@ -206,8 +211,35 @@ void ElevationGenerator::DrawCornerLines() {
     if (ends.TurnsAtEnd(other.x1, other.y1, other.x2, other.y2))
       turnsAtEnd.push_back(other.From(cur.x2, cur.y2).AsTurn());
   }
+  if (counter) {
+    AddCornerAboveCounter(cur.x1, cur.y1, ends.RunsOnAtStart(), turnsAtStart);
+    AddCornerAboveCounter(cur.x2, cur.y2, ends.RunsOnAtEnd(), turnsAtEnd);
+    return;
+  }
   AddCornerLineAtEnd(cur.x1, cur.y1, ends.RunsOnAtStart(), turnsAtStart);
   AddCornerLineAtEnd(cur.x2, cur.y2, ends.RunsOnAtEnd(), turnsAtEnd);
+}
+
+// A 腰壁 counter in an outer wall draws its own band and no plumb line of its own. Where it ends
+// at a corner of the house (the wall turning away there behind it, nothing in line running on),
+// the wall turning away ends above the counter, open over it, and that end is the house's corner
+// from the counter's top up: seen with that wall end-on, no other element draws it.
+void ElevationGenerator::AddCornerAboveCounter(int16_t x, int16_t y, bool runsOn,
+                                               const std::vector<Turn>& turns) {
+  if (runsOn || turns.empty()) return;
+  float fx = x, depth = y;
+  ToFacePoint(FaceNumber, fx, depth);
+  for (const Turn& t : turns) {
+    float tx = t[2], tdepth = t[3];
+    ToFacePoint(FaceNumber, tx, tdepth);
+    if (tdepth <= depth) return;
+  }
+  ReqX1 = ReqX2 = fx;
+  ReqDepth1 = ReqDepth2 = depth;
+  ReqY1 = static_cast<float>(FloorTop);
+  ReqY2 = static_cast<float>(FloorLine - kCounterTopRise);
+  ReqClass = kClassUpright;
+  AddEdgeLine();
 }
 
 // An end is a corner where the outside of the house turns there: where the wall ends, or where
@@ -328,6 +360,21 @@ void ElevationGenerator::AddEdgeLine(double ceiling) {
   AddSegmentAsIs();
 }
 
+bool ElevationGenerator::TopEdgeThrough(int roof, double x, double depth) const {
+  const int n = std::min<int>(F.Info(1, roof), kMostVertices);
+  double highest = std::numeric_limits<double>::infinity();
+  for (int v = 1; v <= n; ++v) highest = std::min(highest, double(F.Outlines(3, roof, v)));
+  for (int v = 1; v <= n; ++v) {
+    const int w = v % n + 1;
+    const double h1 = F.Outlines(3, roof, v), h2 = F.Outlines(3, roof, w);
+    if (std::abs(h1 - h2) > kLevelEdge || std::min(h1, h2) > highest + kLevelEdge) continue;
+    if (common::LiesOnElement(x, depth, F.Outlines(1, roof, v), F.Outlines(2, roof, v),
+                              F.Outlines(1, roof, w), F.Outlines(2, roof, w), kLevelEdge))
+      return true;
+  }
+  return false;
+}
+
 void ElevationGenerator::DrawTopSteps() {
   std::vector<std::array<int16_t, 2>> drawn;
   for (const WallLine& line : FloorWallLines(P, FloorIndex)) {
@@ -348,7 +395,8 @@ void ElevationGenerator::DrawTopSteps() {
       const double bx1 = x - kBesideRoofEdge * ux, bd1 = depth - kBesideRoofEdge * ud;
       const double ax2 = x + kBesideRoofEdge * ux, ad2 = depth + kBesideRoofEdge * ud;
       // Where the floor above stands on the wall, the wall runs on flat into the wall above.
-      if (FloorAboveStandsAt(line.row, bx1, bd1) || FloorAboveStandsAt(line.row, ax2, ad2)) continue;
+      if (FloorAboveStandsAt(line.row, bx1, bd1) || FloorAboveStandsAt(line.row, ax2, ad2))
+        continue;
       const double acrossX = -ud * kBesideRoofEdge, acrossDepth = ux * kBesideRoofEdge;
       // The roofs over the wall either side of the crossing, each lying over it on both sides:
       // one whose outline only meets the line along its edge (a porch roof against the wall)
@@ -360,15 +408,20 @@ void ElevationGenerator::DrawTopSteps() {
       const auto level = [&](int s) { return (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s]; };
       const double z1 = level(before), z2 = level(after);
       if (std::abs(z1 - z2) <= kCornerRoofTouch) continue;
-      // The higher roof overhangs the lower side of the step (the main eaves over a wing's roof
-      // running into the main wall). Where it ends on the step's line itself, its eaves meet the
-      // lower roof's top there, the step between the two roofs is closed along that line, and
-      // the wall runs on flat under it.
+      // Where the higher roof overhangs the lower side of the step (the main eaves over a wing's
+      // roof running into the main wall), the wall's top turns there on every face. Where it ends
+      // on the step's line and either roof's edge along that line is its top (a shed's eaves over
+      // a lower shed's top, a lean-to's top running past the upper wall's end over another
+      // lean-to's verge), a face closes the step along the line and stands out past the wall:
+      // seen with the wall end-on, the line lies on that face and shows nothing.
       const bool higherBefore = z1 < z2;
+      const int higher = higherBefore ? before : after, lower = higherBefore ? after : before;
       const double lx = higherBefore ? ax2 : bx1, ld = higherBefore ? ad2 : bd1;
-      const int16_t px = common::CInt(lx), pd = common::CInt(ld);
-      const int higher = higherBefore ? before : after;
-      if (PointInSurface(px, pd, higher) == 0) continue;
+      const bool overhangs = PointInSurface(common::CInt(lx), common::CInt(ld), higher) != 0;
+      const bool endOn = std::abs(double(bx) - ax) <= 1;
+      if (!overhangs && endOn &&
+          (TopEdgeThrough(higher, x, depth) || TopEdgeThrough(lower, x, depth)))
+        continue;
       const std::array<int16_t, 2> at{common::CInt(x), common::CInt(depth)};
       if (std::find(drawn.begin(), drawn.end(), at) != drawn.end()) continue;
       drawn.push_back(at);

@@ -242,6 +242,9 @@ class ElevationGenerator {
   // line carries the wall on past it, `turns` the walls and fittings turning away there.
   void AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn, const std::vector<Turn>& turns);
   void AddCornerLine(float x, float y, double ceiling);
+  // The house's corner above a 腰壁 counter ending at its end (x, y) (plan): where nothing in line
+  // runs on and the walls turning away there stand behind it, from the counter's top up.
+  void AddCornerAboveCounter(int16_t x, int16_t y, bool runsOn, const std::vector<Turn>& turns);
   void AddEdgeLine(double ceiling = kNoCeiling);
   // Where a plumb line at face point (x, depth) starts: the roof over it nearest the storey's
   // top, or the storey's top where no roof lies near it.
@@ -253,6 +256,9 @@ class ElevationGenerator {
   // Where the floor above stands on the wall beside the step, the wall runs on flat into the
   // wall above, whose own corner stands where it turns.
   void DrawTopSteps();
+  // Whether an edge of roof surface `roof`'s outline through face point (x, depth) is the
+  // roof's top: level, at the height of its highest corner.
+  bool TopEdgeThrough(int roof, double x, double depth) const;
 
   // Columns, hanging walls, waist walls and porch bands.
   void DrawFaceColumn(int16_t halfWidth);

@@ -69,8 +69,8 @@ int ElevationGenerator::WallRoofAt(double x, double depth, double acrossX, doubl
       nearest = s;
       nearestLevel = level;
     }
-    if (covers(s, x - acrossX, depth - acrossDepth) && covers(s, x + acrossX, depth + acrossDepth) &&
-        (lowest == 0 || level > lowestLevel)) {
+    if (covers(s, x - acrossX, depth - acrossDepth) &&
+        covers(s, x + acrossX, depth + acrossDepth) && (lowest == 0 || level > lowestLevel)) {
       lowest = s;
       lowestLevel = level;
     }
