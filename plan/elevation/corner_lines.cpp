@@ -1,6 +1,7 @@
 // Plumb lines where a wall or fitting run ends or turns, and at column edges: one per place and
 // floor, its top following the roof over it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -29,6 +30,14 @@ constexpr double kCornerFarthestRoof = 1200;
 constexpr double kCornerLevelUnset = -6000;
 // A roof closer than this to a line's top or foot does not cut the line.
 constexpr double kCornerRoofTouch = 30;
+// Tenths either side of a roof outline's edge, along a wall line and across it, at which the
+// roof over the wall is looked at: beyond the 3 within which a point counts as on an outline.
+constexpr double kBesideRoofEdge = 12;
+// A 腰壁 counter's top over the floor's level, as its band draws it.
+constexpr double kCounterTopRise = 528;
+// Heights (and plan tenths) within which a roof outline's edge is level and at the roof's top,
+// and a point lies on it.
+constexpr double kLevelEdge = 3;
 
 struct PlanEnds {
   int16_t x1, y1, x2, y2;
@@ -133,6 +142,50 @@ void ToFacePoint(int face, float& x, float& y) {
   }
 }
 
+// The lines the floor's walls and fittings stand along (a bay's own left out), pieces in line
+// touching end to end joined: each as its plan ends and the row of one of its pieces.
+struct WallLine {
+  int16_t x1, y1, x2, y2;
+  int row;
+};
+std::vector<WallLine> FloorWallLines(const PlanProgram& P, int floor) {
+  const auto& E = P.PlanElements;
+  std::vector<WallLine> lines;
+  for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
+    const int16_t word = E(5, floor, j);
+    if (word == 0 || !RunNeighbour(word) || common::IsBayElement(word)) continue;
+    const WallLine l{E(1, floor, j), E(2, floor, j), E(3, floor, j), E(4, floor, j), j};
+    if (l.x1 != l.x2 || l.y1 != l.y2) lines.push_back(l);
+  }
+  const auto ends = [](const WallLine& l) { return PlanEnds{l.x1, l.y1, l.x2, l.y2}; };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t k = 0; k < lines.size() && !joined; ++k) {
+      for (size_t j = 0; j < lines.size() && !joined; ++j) {
+        if (j == k) continue;
+        WallLine& a = lines[k];
+        const WallLine& b = lines[j];
+        if (!InLine(ends(a), ends(b))) continue;
+        const auto on = [](int16_t px, int16_t py, const WallLine& e) {
+          return common::LiesOnElement(px, py, e.x1, e.y1, e.x2, e.y2, kCornerTouching);
+        };
+        if (!on(b.x1, b.y1, a) && !on(b.x2, b.y2, a) && !on(a.x1, a.y1, b) && !on(a.x2, a.y2, b))
+          continue;
+        // In line with a and touching it, but on the line through a too.
+        const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, length = std::hypot(dx, dy);
+        const auto off = [&](int16_t px, int16_t py) {
+          return std::fabs((px - a.x1) * dy - (py - a.y1) * dx) / length;
+        };
+        if (off(b.x1, b.y1) >= kCornerTouching || off(b.x2, b.y2) >= kCornerTouching) continue;
+        common::TakeOverInLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2);
+        lines.erase(lines.begin() + long(j));
+        joined = true;
+      }
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 void ElevationGenerator::DrawCornerLines() {
@@ -140,7 +193,7 @@ void ElevationGenerator::DrawCornerLines() {
   const int f = FloorIndex, me = ElementRow;
   const int kind = ElementKindWord % 100;
   if (kind == kPorchEdge) return;
-  if (kind == common::kWaistWall && !common::IsBayElement(ElementKindWord)) return;
+  const bool counter = kind == common::kWaistWall && !common::IsBayElement(ElementKindWord);
   const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
   // Whatever order the elements were drawn in: whether one in line runs the wall on past an
   // end, and the walls and fittings turning away there.
@@ -158,8 +211,35 @@ void ElevationGenerator::DrawCornerLines() {
     if (ends.TurnsAtEnd(other.x1, other.y1, other.x2, other.y2))
       turnsAtEnd.push_back(other.From(cur.x2, cur.y2).AsTurn());
   }
+  if (counter) {
+    AddCornerAboveCounter(cur.x1, cur.y1, ends.RunsOnAtStart(), turnsAtStart);
+    AddCornerAboveCounter(cur.x2, cur.y2, ends.RunsOnAtEnd(), turnsAtEnd);
+    return;
+  }
   AddCornerLineAtEnd(cur.x1, cur.y1, ends.RunsOnAtStart(), turnsAtStart);
   AddCornerLineAtEnd(cur.x2, cur.y2, ends.RunsOnAtEnd(), turnsAtEnd);
+}
+
+// A 腰壁 counter in an outer wall draws its own band and no plumb line of its own. Where it ends
+// at a corner of the house (the wall turning away there behind it, nothing in line running on),
+// the wall turning away ends above the counter, open over it, and that end is the house's corner
+// from the counter's top up: seen with that wall end-on, no other element draws it.
+void ElevationGenerator::AddCornerAboveCounter(int16_t x, int16_t y, bool runsOn,
+                                               const std::vector<Turn>& turns) {
+  if (runsOn || turns.empty()) return;
+  float fx = x, depth = y;
+  ToFacePoint(FaceNumber, fx, depth);
+  for (const Turn& t : turns) {
+    float tx = t[2], tdepth = t[3];
+    ToFacePoint(FaceNumber, tx, tdepth);
+    if (tdepth <= depth) return;
+  }
+  ReqX1 = ReqX2 = fx;
+  ReqDepth1 = ReqDepth2 = depth;
+  ReqY1 = static_cast<float>(FloorTop);
+  ReqY2 = static_cast<float>(FloorLine - kCounterTopRise);
+  ReqClass = kClassUpright;
+  AddEdgeLine();
 }
 
 // An end is a corner where the outside of the house turns there: where the wall ends, or where
@@ -278,6 +358,81 @@ void ElevationGenerator::AddEdgeLine(double ceiling) {
   // On from the depths of the appender's common path: the ends are in order already.
   PlaceRequestDepths();
   AddSegmentAsIs();
+}
+
+bool ElevationGenerator::TopEdgeThrough(int roof, double x, double depth) const {
+  const int n = std::min<int>(F.Info(1, roof), kMostVertices);
+  double highest = std::numeric_limits<double>::infinity();
+  for (int v = 1; v <= n; ++v) highest = std::min(highest, double(F.Outlines(3, roof, v)));
+  for (int v = 1; v <= n; ++v) {
+    const int w = v % n + 1;
+    const double h1 = F.Outlines(3, roof, v), h2 = F.Outlines(3, roof, w);
+    if (std::abs(h1 - h2) > kLevelEdge || std::min(h1, h2) > highest + kLevelEdge) continue;
+    if (common::LiesOnElement(x, depth, F.Outlines(1, roof, v), F.Outlines(2, roof, v),
+                              F.Outlines(1, roof, w), F.Outlines(2, roof, w), kLevelEdge))
+      return true;
+  }
+  return false;
+}
+
+void ElevationGenerator::DrawTopSteps() {
+  std::vector<std::array<int16_t, 2>> drawn;
+  for (const WallLine& line : FloorWallLines(P, FloorIndex)) {
+    float ax = line.x1, ad = line.y1, bx = line.x2, bd = line.y2;
+    ToFacePoint(FaceNumber, ax, ad);
+    ToFacePoint(FaceNumber, bx, bd);
+    const double length = std::hypot(double(bx) - ax, double(bd) - ad);
+    if (length <= 2 * kBesideRoofEdge) continue;
+    const double ux = (bx - ax) / length, ud = (bd - ad) / length;
+    // Where the roof outlines' edges cross the line, clear of its ends.
+    std::vector<double> cuts;
+    for (const double u : RoofOutlineCrossings(ax, ad, bx, bd))
+      if (u * length > kBesideRoofEdge && (1 - u) * length > kBesideRoofEdge) cuts.push_back(u);
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t c = 0; c < cuts.size(); ++c) {
+      if (c > 0 && (cuts[c] - cuts[c - 1]) * length < 1) continue;
+      const double x = ax + cuts[c] * (bx - ax), depth = ad + cuts[c] * (bd - ad);
+      const double bx1 = x - kBesideRoofEdge * ux, bd1 = depth - kBesideRoofEdge * ud;
+      const double ax2 = x + kBesideRoofEdge * ux, ad2 = depth + kBesideRoofEdge * ud;
+      // Where the floor above stands on the wall, the wall runs on flat into the wall above.
+      if (FloorAboveStandsAt(line.row, bx1, bd1) || FloorAboveStandsAt(line.row, ax2, ad2))
+        continue;
+      const double acrossX = -ud * kBesideRoofEdge, acrossDepth = ux * kBesideRoofEdge;
+      // The roofs over the wall either side of the crossing, each lying over it on both sides:
+      // one whose outline only meets the line along its edge (a porch roof against the wall)
+      // covers no wall.
+      bool beforeOverBoth = false, afterOverBoth = false;
+      const int before = WallRoofAt(bx1, bd1, acrossX, acrossDepth, &beforeOverBoth);
+      const int after = WallRoofAt(ax2, ad2, acrossX, acrossDepth, &afterOverBoth);
+      if (!beforeOverBoth || !afterOverBoth || before == after) continue;
+      const auto level = [&](int s) { return (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s]; };
+      const double z1 = level(before), z2 = level(after);
+      if (std::abs(z1 - z2) <= kCornerRoofTouch) continue;
+      // Where the higher roof overhangs the lower side of the step (the main eaves over a wing's
+      // roof running into the main wall), the wall's top turns there on every face. Where it ends
+      // on the step's line and either roof's edge along that line is its top (a shed's eaves over
+      // a lower shed's top, a lean-to's top running past the upper wall's end over another
+      // lean-to's verge), a face closes the step along the line and stands out past the wall:
+      // seen with the wall end-on, the line lies on that face and shows nothing.
+      const bool higherBefore = z1 < z2;
+      const int higher = higherBefore ? before : after, lower = higherBefore ? after : before;
+      const double lx = higherBefore ? ax2 : bx1, ld = higherBefore ? ad2 : bd1;
+      const bool overhangs = PointInSurface(common::CInt(lx), common::CInt(ld), higher) != 0;
+      const bool endOn = std::abs(double(bx) - ax) <= 1;
+      if (!overhangs && endOn &&
+          (TopEdgeThrough(higher, x, depth) || TopEdgeThrough(lower, x, depth)))
+        continue;
+      const std::array<int16_t, 2> at{common::CInt(x), common::CInt(depth)};
+      if (std::find(drawn.begin(), drawn.end(), at) != drawn.end()) continue;
+      drawn.push_back(at);
+      ReqX1 = ReqX2 = static_cast<float>(x);
+      ReqDepth1 = ReqDepth2 = static_cast<float>(depth);
+      ReqY1 = static_cast<float>(std::min(z1, z2));
+      ReqY2 = static_cast<float>(std::max(z1, z2));
+      ReqClass = kClassUpright;
+      StoreFaceSegment();
+    }
+  }
 }
 
 }  // namespace plan

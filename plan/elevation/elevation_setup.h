@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/view_plan_copy.h"
@@ -82,12 +83,28 @@ class ElevationSetup {
   void AddRidgeDetails();
   void AddVergeDetails(int line);
   void AddGablePolygon(int line, Point3 a0, Point3 b0);
-  // The first line of face p other than `line` with an end within 29 of the point: its kind
-  // and far end.
+  // The first line of face p other than `line` with an end within 29 of the point: its kind,
+  // far end and (when asked) its row.
   bool FindTouchingLine(int16_t x, int16_t y, int16_t z, int p, int line, int& kind,
-                        Point3& far) const;
+                        Point3& far, int* index = nullptr) const;
   // Shifts P1-P2 by o towards the inside of outline p when both are consecutive vertices.
   void OffsetIntoFace(float& p1x, float& p1y, float& p2x, float& p2y, double o, int p) const;
+  // Each roof face's top edge standing free (a shed's high side), worked out on the roof plan
+  // before its lines are taken: whether a wall stands under its overhang and how far in, and
+  // where a wall stands in under it (not right under it), the line where the wall meets the
+  // soffit of the overhang, 50 under the roof's plane over the wall, and the soffit from the edge
+  // back to it.
+  struct TopEdge {
+    int line = 0;
+    bool overWall = false;
+    double wallDistance = 0;
+    bool soffit = false;
+    Point3 edgeA{}, edgeB{}, wallA{}, wallB{};
+  };
+  std::vector<TopEdge> FreeTopEdges() const;
+  void AddTopEdgeSoffit(const TopEdge& soffit);
+  // The free top edges of the roof while its lines are taken.
+  std::vector<TopEdge> TopEdges;
 
   PlanProgram& P;
   ElevationWork& W;

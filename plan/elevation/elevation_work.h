@@ -198,10 +198,19 @@ class ElevationGenerator {
   bool FloorAboveStandsOn(int row, int16_t x, int16_t depth, int16_t ox, int16_t odepth) const;
   // Whether the floor above stands on floor element `row`'s line at face point (px, pd).
   bool FloorAboveStandsAt(int row, double px, double pd) const;
-  // The roof surface a wall's top runs under at face point (x, depth), 0 for none (the wall
-  // then reaches the storey's top), and the top it gives there.
-  int WallRoofAt(double x, double depth);
+  // The roof surface a wall's top runs under at face point (x, depth) of a wall, (acrossX,
+  // acrossDepth) a short step square to it: of the roofs over the point within a module of
+  // height of the storey's top, the lowest of those lying over the wall on both sides of it (a
+  // wing's roof running in under the main eaves tops the wing's wall, not the eaves over it);
+  // where none does, the one nearest the storey's top; 0 for none (the wall then reaches the
+  // storey's top). `overBoth`, when given, tells whether the roof lies over both sides. And the
+  // top it gives there.
+  int WallRoofAt(double x, double depth, double acrossX, double acrossDepth,
+                 bool* overBoth = nullptr);
   double WallTopUnder(int roof, double x, double depth) const;
+  // Where the outlines of the roof surfaces cross the face segment from (x1, d1) to (x2, d2),
+  // strictly between its ends: along it, 0 at its first end and 1 at its second, unsorted.
+  std::vector<double> RoofOutlineCrossings(double x1, double d1, double x2, double d2) const;
   // Whether front wall row k stands right under an edge of roof surface `roof`'s outline.
   bool WallUnderRoofEdge(int k, int roof) const;
   // The surfaces of front wall row k, its tops t1 and t2 at its ends: one, or one a stretch
@@ -233,10 +242,23 @@ class ElevationGenerator {
   // line carries the wall on past it, `turns` the walls and fittings turning away there.
   void AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn, const std::vector<Turn>& turns);
   void AddCornerLine(float x, float y, double ceiling);
+  // The house's corner above a 腰壁 counter ending at its end (x, y) (plan): where nothing in line
+  // runs on and the walls turning away there stand behind it, from the counter's top up.
+  void AddCornerAboveCounter(int16_t x, int16_t y, bool runsOn, const std::vector<Turn>& turns);
   void AddEdgeLine(double ceiling = kNoCeiling);
   // Where a plumb line at face point (x, depth) starts: the roof over it nearest the storey's
   // top, or the storey's top where no roof lies near it.
   double RoofTopAt(int16_t x, int16_t depth);
+  // Where the top of the floor's outer walls steps from one roof over them to another along
+  // the line of a wall, the house under the higher roof rises on above the lower one (the main
+  // block's gable wall running on flush into a one-floor wing's wall under the wing's lower
+  // roof): its outside turns there, and a plumb line stands from the lower roof up to the higher.
+  // Where the floor above stands on the wall beside the step, the wall runs on flat into the
+  // wall above, whose own corner stands where it turns.
+  void DrawTopSteps();
+  // Whether an edge of roof surface `roof`'s outline through face point (x, depth) is the
+  // roof's top: level, at the height of its highest corner.
+  bool TopEdgeThrough(int roof, double x, double depth) const;
 
   // Columns, hanging walls, waist walls and porch bands.
   void DrawFaceColumn(int16_t halfWidth);

@@ -3,6 +3,7 @@
 // direction (ends within 39) is taken once.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
@@ -88,6 +89,8 @@ void ElevationSetup::CollectRoofSegments() {
   auto near = [&](int i, int j, int f) {
     return std::abs(common::ToInt16(R(1, f, i) - R(1, f, j))) < kDuplicateTolerance;
   };
+  // Worked out on the roof plan whole, before its lines are taken one by one.
+  TopEdges = FreeTopEdges();
   for (int i = 1; i <= rows; ++i) {
     if (R(1, 7, i) == 0 || FaceOfRoofLine.at(i) < 1) continue;
     for (int j = 1; j <= rows; ++j) {
@@ -103,6 +106,8 @@ void ElevationSetup::CollectRoofSegments() {
     }
     const int kind = common::Mod(R(1, 7, i), 100);
     if (kind >= common::kEavesFascia && kind <= common::kHip) AddRoofLineDetails(i);
+    for (const TopEdge& edge : TopEdges)
+      if (edge.line == i) AddTopEdgeSoffit(edge);
     R(1, 7, i) = 0;
   }
 

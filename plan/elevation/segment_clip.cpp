@@ -68,6 +68,18 @@ int16_t PointInOutline(const OutlineView& o, double px, double ph, double tol) {
   return (larger % 2 == 1 && smaller % 2 == 1) ? 1 : 0;
 }
 
+// Whether the point lies on the outline: within tol of one of its edges.
+bool OnOutline(const OutlineView& o, double px, double ph, double tol) {
+  for (int k = 1; k <= o.n; ++k) {
+    const double ex = o.x[size_t(k) + 1] - o.x[size_t(k)], eh = o.h[size_t(k) + 1] - o.h[size_t(k)];
+    const double len2 = ex * ex + eh * eh;
+    double t = len2 > 0 ? ((px - o.x[size_t(k)]) * ex + (ph - o.h[size_t(k)]) * eh) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    if (std::hypot(px - o.x[size_t(k)] - t * ex, ph - o.h[size_t(k)] - t * eh) <= tol) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ElevationGenerator::TestSegmentDepth() {
@@ -253,11 +265,20 @@ void ElevationGenerator::ClipByOutline() {
     } else {
       m = -1;
     }
-    double sx = sIn == 1 ? OrderedX[1] : x1, sh = sIn == 1 ? OrderedH[1] : h1;
-    for (int idx = sIn; idx <= m; idx += 2) {
+    // An end on the outline (within the tolerance) counts as inside it; but where the stretch
+    // from there up to the first crossing lies outside it, exactly, the pieces start at the end
+    // (taken as inside, the segment's hidden stretches were kept and its visible ones dropped:
+    // a verge running just under another roof's verge board, out of it and on).
+    int16_t startIn = sIn;
+    if (sIn == 1 && m >= 1 && OnOutline(outline, x1, h1, tol)) {
+      const double mx = (x1 + OrderedX[1]) / 2, mh = (h1 + OrderedH[1]) / 2;
+      if (PointInOutline(outline, mx, mh, 0) == 0) startIn = 0;
+    }
+    double sx = startIn == 1 ? OrderedX[1] : x1, sh = startIn == 1 ? OrderedH[1] : h1;
+    for (int idx = startIn; idx <= m; idx += 2) {
       if (count == kMostPieces) break;
       ++count;
-      if (idx != sIn) sx = OrderedX[idx], sh = OrderedH[idx];
+      if (idx != startIn) sx = OrderedX[idx], sh = OrderedH[idx];
       const double ex = idx + 1 > m ? x2 : OrderedX[idx + 1];
       const double eh = idx + 1 > m ? h2 : OrderedH[idx + 1];
       VisiblePieces[count] = {{sx, startDepth(sx, sh), sh}, {ex, endDepth(ex, eh), eh}};

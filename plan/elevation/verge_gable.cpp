@@ -70,7 +70,7 @@ void ElevationSetup::AddVergeDetails(int line) {
 }
 
 bool ElevationSetup::FindTouchingLine(int16_t x, int16_t y, int16_t z, int p, int line,
-                                      int& kind, Point3& far) const {
+                                      int& kind, Point3& far, int* index) const {
   auto near = [&](int j, int f, int16_t v) {
     return std::abs(common::ToInt16(v - P.RoofLines(1, f, j))) < kTouchTolerance;
   };
@@ -89,6 +89,7 @@ bool ElevationSetup::FindTouchingLine(int16_t x, int16_t y, int16_t z, int p, in
       continue;
     }
     kind = common::Mod(KindOfRoofLine.at(j), 100);
+    if (index) *index = j;
     return true;
   }
   return false;
@@ -157,10 +158,23 @@ void ElevationSetup::AddGablePolygon(int line, Point3 a0, Point3 b0) {
 
   bool hip = false;
   Point3 q{}, far{};
-  int kind = 0;
+  int kind = 0, touching = 0;
   const bool firstHigher = a0.z < b0.z;
+  // At its higher end under a roof face's free top edge (a shed's high side) over a wall, the
+  // gable stands on that wall, as far back from the edge and lower by the rise over it: the share
+  // k of the overhang o it lies in from the edge. Where no wall stands under the edge the end
+  // stays on it.
+  const auto underTopEdge = [&](int j, double& k) {
+    for (const TopEdge& edge : TopEdges)
+      if (edge.line == j && edge.overWall && o > 0) {
+        k = edge.wallDistance / o;
+        return true;
+      }
+    return false;
+  };
+  double k = 0;
   if (FindTouchingLine(common::CInt(a0.x), common::CInt(a0.y), common::CInt(a0.z), p, line, kind,
-                       far)) {
+                       far, &touching)) {
     if (kind == common::kHip && firstHigher) {
       e1 = moved(e1, -sx, -sy, -e);
       q = far;
@@ -169,11 +183,13 @@ void ElevationSetup::AddGablePolygon(int line, Point3 a0, Point3 b0) {
       e1 = moved(e1, -sx, -sy, -e);
     } else if (kind == common::kEavesFascia) {
       e1 = moved(e1, sx, sy, -e);
+    } else if (firstHigher && underTopEdge(touching, k)) {
+      e1 = moved(e1, k * sx, k * sy, k * e);
     }
   }
   Point3 pFar = q;
   if (FindTouchingLine(common::CInt(b0.x), common::CInt(b0.y), common::CInt(b0.z), p, line, kind,
-                       far)) {
+                       far, &touching)) {
     pFar = far;
     if (kind == common::kHip && a0.z > b0.z) {
       e2 = moved(e2, sx, sy, -e);
@@ -181,6 +197,8 @@ void ElevationSetup::AddGablePolygon(int line, Point3 a0, Point3 b0) {
       e2 = moved(e2, sx, sy, -e);
     } else if (kind == common::kEavesFascia) {
       e2 = moved(e2, -sx, -sy, -e);
+    } else if (b0.z < a0.z && underTopEdge(touching, k)) {
+      e2 = moved(e2, -k * sx, -k * sy, k * e);
     }
   }
   const Point3 t = e1.z > e2.z ? Point3{e2.x, e2.y, e1.z} : Point3{e1.x, e1.y, e2.z};

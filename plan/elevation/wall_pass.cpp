@@ -179,6 +179,7 @@ void ElevationGenerator::BuildWalls() {
       DrawFaceElement();
     }
     DrawBayWindows();
+    DrawTopSteps();
     BuildWallSurfaces();
     ++FloorIndex;
   } while (FloorIndex <= FloorTotal);

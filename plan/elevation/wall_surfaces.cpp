@@ -27,6 +27,20 @@ constexpr double kNarrowestWallStretch = 20;
 
 // A wall end this near a roof outline's edge stands under it.
 constexpr double kUnderRoofEdge = 3;
+// Tenths in from a wall's end, and either side of it, at which the roof over it is looked at:
+// beyond the 3 within which a point counts as on a roof's outline.
+constexpr double kBesideEnd = 12;
+
+// A short plan step square to the wall from (x1, d1) to (x2, d2) in the face's frame, kBesideEnd
+// long: the wall's two sides lie that far either way.
+struct Across {
+  double x = 0, depth = 0;
+};
+Across AcrossWall(double x1, double d1, double x2, double d2) {
+  const double length = std::hypot(x2 - x1, d2 - d1);
+  if (length == 0) return {};
+  return {-(d2 - d1) / length * kBesideEnd, (x2 - x1) / length * kBesideEnd};
+}
 
 // A corner of a wall's top: where along the wall (0 at end 1, 1 at end 2) and its height.
 struct WallTopCorner {
@@ -35,24 +49,34 @@ struct WallTopCorner {
 
 }  // namespace
 
-int ElevationGenerator::WallRoofAt(double x, double depth) {
+int ElevationGenerator::WallRoofAt(double x, double depth, double acrossX, double acrossDepth,
+                                   bool* overBoth) {
   // The search leaves the clip tolerance as every roof-level search does.
   ClipTolerance = 0;
-  const int16_t px = common::CInt(x), pd = common::CInt(depth);
-  int roof = 0;
-  double roofLevel = 0;
+  const auto covers = [&](int s, double px, double pd) {
+    const int16_t ix = common::CInt(px), id = common::CInt(pd);
+    return ix >= F.MinX[s] && ix <= F.MaxX[s] && id >= F.MinDepth[s] && id <= F.MaxDepth[s] &&
+           PointInSurface(ix, id, s) != 0;
+  };
+  int nearest = 0, lowest = 0;
+  double nearestLevel = 0, lowestLevel = 0;
   for (int s = 1; s <= RoofSearchEnd; ++s) {
     // An upright surface (the board along an eaves) is no roof a wall runs up to.
-    if (F.C[s] == 0 || F.Info(1, s) < 3) continue;
-    if (px < F.MinX[s] || px > F.MaxX[s] || pd < F.MinDepth[s] || pd > F.MaxDepth[s]) continue;
-    if (PointInSurface(px, pd, s) == 0) continue;
+    if (F.C[s] == 0 || F.Info(1, s) < 3 || !covers(s, x, depth)) continue;
     const double level = (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s];
-    if (roof == 0 || std::abs(level - FloorTop) < std::abs(roofLevel - FloorTop)) {
-      roof = s;
-      roofLevel = level;
+    if (std::abs(level - FloorTop) > kWallFarthestRoof) continue;
+    if (nearest == 0 || std::abs(level - FloorTop) < std::abs(nearestLevel - FloorTop)) {
+      nearest = s;
+      nearestLevel = level;
+    }
+    if (covers(s, x - acrossX, depth - acrossDepth) &&
+        covers(s, x + acrossX, depth + acrossDepth) && (lowest == 0 || level > lowestLevel)) {
+      lowest = s;
+      lowestLevel = level;
     }
   }
-  return roof != 0 && std::abs(roofLevel - FloorTop) <= kWallFarthestRoof ? roof : 0;
+  if (overBoth) *overBoth = lowest != 0;
+  return lowest != 0 ? lowest : nearest;
 }
 
 double ElevationGenerator::WallTopUnder(int roof, double x, double depth) const {
@@ -74,11 +98,9 @@ bool ElevationGenerator::WallUnderRoofEdge(int k, int roof) const {
   return false;
 }
 
-void ElevationGenerator::AddWallSurfaces(int k, float t1, float t2) {
-  auto& W = FrontWalls;
-  const double x1 = W(1, k), d1 = W(2, k), x2 = W(3, k), d2 = W(4, k);
-  // Where the outlines of the roof faces cross the wall: the roof over it may change there.
-  std::vector<double> cuts{0, 1};
+std::vector<double> ElevationGenerator::RoofOutlineCrossings(double x1, double d1, double x2,
+                                                            double d2) const {
+  std::vector<double> cuts;
   for (int s = 1; s <= RoofSearchEnd; ++s) {
     if (F.C[s] == 0 || F.Info(1, s) < 3) continue;
     const int n = std::min<int>(F.Info(1, s), kMostVertices);
@@ -94,6 +116,16 @@ void ElevationGenerator::AddWallSurfaces(int k, float t1, float t2) {
       cuts.push_back(u);
     }
   }
+  return cuts;
+}
+
+void ElevationGenerator::AddWallSurfaces(int k, float t1, float t2) {
+  auto& W = FrontWalls;
+  const double x1 = W(1, k), d1 = W(2, k), x2 = W(3, k), d2 = W(4, k);
+  // Where the outlines of the roof faces cross the wall: the roof over it may change there.
+  std::vector<double> cuts = RoofOutlineCrossings(x1, d1, x2, d2);
+  cuts.push_back(0);
+  cuts.push_back(1);
   std::sort(cuts.begin(), cuts.end());
   // Two outlines' edges along one line (two roofs meeting there) cross it at one place.
   cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a < 1e-9; }),
@@ -105,10 +137,13 @@ void ElevationGenerator::AddWallSurfaces(int k, float t1, float t2) {
     // The roof over each stretch between two crossings, looked up at its middle; the floor
     // above standing on the wall there tops it at the storey's top.
     const int row = W(5, k);
+    const Across across = AcrossWall(x1, d1, x2, d2);
     std::vector<int> roofs(cuts.size() - 1, 0);
     for (size_t i = 0; i + 1 < cuts.size(); ++i) {
       const double m = (cuts[i] + cuts[i + 1]) / 2;
-      roofs[i] = FloorAboveStandsAt(row, xAt(m), dAt(m)) ? 0 : WallRoofAt(xAt(m), dAt(m));
+      roofs[i] = FloorAboveStandsAt(row, xAt(m), dAt(m))
+                     ? 0
+                     : WallRoofAt(xAt(m), dAt(m), across.x, across.depth);
     }
     const auto height = [&](size_t i, double u) { return WallTopUnder(roofs[i], xAt(u), dAt(u)); };
     // Where the roof steps down at a crossing and the wall's top, straight from corner to
@@ -180,17 +215,24 @@ void ElevationGenerator::BuildWallSurfaces() {
     const int row = W(5, k);
     // A wall standing right under the eaves or verge of its roof, which runs along it, has no
     // overhang in front of the gap under the roof: it runs up to the roof's edge.
-    const auto endTop = [&](int16_t x, int16_t depth) {
-      const int roof = WallRoofAt(x, depth);
+    // The roof over an end is judged just inside the wall: a lower roof may begin at the end
+    // itself (a wing's roof running into the main wall at the wall's end), its outline passing
+    // through the end point.
+    const Across across = AcrossWall(W(1, k), W(2, k), W(3, k), W(4, k));
+    const auto endTop = [&](int16_t x, int16_t depth, int16_t ox, int16_t odepth) {
+      const double length = std::hypot(double(ox) - x, double(odepth) - depth);
+      const double w = length <= 2 * kBesideEnd ? 0 : kBesideEnd / length;
+      const int roof = WallRoofAt(x + w * (ox - x), depth + w * (odepth - depth), across.x,
+                                  across.depth);
       const double under = WallTopUnder(roof, x, depth);
       return common::CInt(roof != 0 && WallUnderRoofEdge(k, roof) ? under - kBelowRoof : under);
     };
     W(6, k) = FloorAboveStandsOn(row, W(1, k), W(2, k), W(3, k), W(4, k))
                   ? common::CInt(FloorTop)
-                  : endTop(W(1, k), W(2, k));
+                  : endTop(W(1, k), W(2, k), W(3, k), W(4, k));
     W(7, k) = FloorAboveStandsOn(row, W(3, k), W(4, k), W(1, k), W(2, k))
                   ? common::CInt(FloorTop)
-                  : endTop(W(3, k), W(4, k));
+                  : endTop(W(3, k), W(4, k), W(1, k), W(2, k));
   }
   // Level walls at one depth that continue each other: row k grows over every row it meets.
   const auto level = [&](int r) {

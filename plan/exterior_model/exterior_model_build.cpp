@@ -2,6 +2,7 @@
 // the hand-over of the model to the view in the reshaped plan tables.
 #include <cstdlib>
 
+#include "common/files/plan_tables.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"
@@ -28,6 +29,7 @@ void RoofLineSegments(PlanProgram& P) {
     const auto kind = static_cast<int16_t>(R(1, 7, i) % 100);
     StoreModelSegment(W, fields, kind);
     if (kind == 1 || kind == 2) RoofEdgeBoards(P, static_cast<int16_t>(i));
+    if (kind == common::kRidge) RoofTopEdgeSoffit(P, static_cast<int16_t>(i));
   }
 }
 

@@ -58,6 +58,9 @@ LineCross LineIntersection(double p1x, double p1y, double p2x, double p2y, doubl
 // Stages, in the order the build runs them.
 void RoofFaceTrace(PlanProgram& P);
 void RoofEdgeBoards(PlanProgram& P, int16_t line);  // eaves fascia and verge of one roof line
+// Under a roof face's top edge standing free (a shed's high side) over a wall: the soffit back to
+// the wall and the line where the wall meets it.
+void RoofTopEdgeSoffit(PlanProgram& P, int16_t line);
 void RoofStepFaces(PlanProgram& P);  // the faces closing the roof's steps, after its lines
 // The stretches of the roof's wall abutments along which the house's rooms lie off their roof
 // face, into HouseAbutments; before the wall pass takes the rooms' place.

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/plan_geometry/house_rooms.h"
-#include "common/plan_geometry/wall_runs.h"
+#include "common/plan_geometry/roof_line_side.h"
+#include "common/plan_geometry/roof_top_edge.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 
@@ -67,100 +67,21 @@ Adjoining FindAdjoiningRoofLine(const PlanProgram& P, ModelPoint p, int16_t face
   return {};
 }
 
-bool SharedWithAnotherFace(const PlanProgram& P, int16_t j) {
-  const auto& R = P.RoofLines;
-  const int face = common::IntDiv(R(1, 7, j), 100);
-  for (int k = 1; k <= P.RoofCounts(1, 1, 1) - 1; ++k) {
-    if (R(1, 7, k) == 0 || common::IntDiv(R(1, 7, k), 100) == face) continue;
-    if (RoofLinesCoincide(R, j, k, false) || RoofLinesCoincide(R, j, k, true)) return true;
-  }
-  return false;
-}
-
-namespace {
-
-// Tenths an element's ends may lie off a roof line and still stand along it.
-constexpr double kAlongLine = 30;
-// How far beyond the overhang a verge's gable wall is looked for.
-constexpr double kVergeBeyondOverhang = 480;
-
-// Where plan point (x, y) lies along the line from a to b (tenths from a) and how far off it.
-struct AlongAndOff {
-  double along, off;
-};
-AlongAndOff Place(double ax, double ay, double bx, double by, double x, double y) {
-  const double dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
-  return {((x - ax) * dx + (y - ay) * dy) / length, ((x - ax) * dy - (y - ay) * dx) / length};
-}
-
-// Whether element e of floor f is a wall of the house or stands in a wall's line (an opening,
-// a hanging or waist wall); a bay window's own elements are not the house's walls.
-bool HouseWallElement(const PlanProgram& P, int f, int e) {
-  const int16_t word = P.PlanElements(5, f, e);
-  return common::StandsInWallLine(word) && !common::IsBayElement(word);
-}
-
-}  // namespace
-
-bool WallAboveAlong(const PlanProgram& P, int16_t j) {
-  const auto& R = P.RoofLines;
-  const auto& E = P.PlanElements;
-  const double ax = R(1, 1, j), ay = R(1, 2, j), bx = R(1, 4, j), by = R(1, 5, j);
-  const double length = std::hypot(bx - ax, by - ay);
-  if (length == 0) return false;
-  const int floors = std::min<int>(P.ExteriorModel.FloorTotal, common::kFloors);
-  for (int f = common::Mod(R(1, 8, j), 10) + 1; f <= floors; ++f) {
-    for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
-      if (!HouseWallElement(P, f, e)) continue;
-      const AlongAndOff p = Place(ax, ay, bx, by, E(1, f, e), E(2, f, e));
-      const AlongAndOff q = Place(ax, ay, bx, by, E(3, f, e), E(4, f, e));
-      if (std::fabs(p.off) > kAlongLine || std::fabs(q.off) > kAlongLine) continue;
-      if (std::min(std::max(p.along, q.along), length) - std::max(std::min(p.along, q.along), 0.0) >
-          kAlongLine)
-        return true;
-    }
-  }
-  return false;
+PlanPoint IntoFace(const PlanProgram& P, const EdgeLine& L) {
+  PlanPoint a = Plan(L.p1), b = Plan(L.p2);
+  OffsetEdgeIntoFace(P.ExteriorModel, a, b, L.face, 1);
+  return a - Plan(L.p1);
 }
 
 double VergeWallDistance(const PlanProgram& P, const EdgeLine& L) {
-  const ExteriorModelWork& W = P.ExteriorModel;
-  const auto& E = P.PlanElements;
-  // The roof face's side of the verge: its ends moved a tenth into the face.
-  PlanPoint a = Plan(L.p1), b = Plan(L.p2);
-  OffsetEdgeIntoFace(W, a, b, L.face, 1);
-  const double inward = Place(L.p1.x, L.p1.y, L.p2.x, L.p2.y, a.x, a.y).off;
-  if (inward == 0) return L.H;
-  const double sign = inward > 0 ? 1 : -1;
-  const int f = common::Mod(P.RoofLines(1, 8, L.index), 10);
-  if (f < 1 || f > common::kFloors) return L.H;
-  const common::HouseRooms rooms(P, f);
-  // Tenths off a wall at which its outside is looked at.
-  constexpr double kBeside = 80;
-  double nearest = L.H + kVergeBeyondOverhang;
-  bool found = false;
-  for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
-    if (!HouseWallElement(P, f, e)) continue;
-    const AlongAndOff p = Place(L.p1.x, L.p1.y, L.p2.x, L.p2.y, E(1, f, e), E(2, f, e));
-    const AlongAndOff q = Place(L.p1.x, L.p1.y, L.p2.x, L.p2.y, E(3, f, e), E(4, f, e));
-    // In line with the verge, on the face's side of it, under it for more than a touch.
-    if (std::fabs(p.off - q.off) > 2) continue;
-    const double d = sign * p.off;
-    if (d <= 0 || d >= nearest) continue;
-    if (std::min(std::max(p.along, q.along), L.L2) - std::max(std::min(p.along, q.along), 0.0) <=
-        kAlongLine)
-      continue;
-    // An outer wall: no room of the house between it and the verge (a partition further in has
-    // rooms on both sides).
-    const double mx = (E(1, f, e) + E(3, f, e)) / 2.0, my = (E(2, f, e) + E(4, f, e)) / 2.0;
-    const double ux = (L.p2.x - L.p1.x) / L.L2, uy = (L.p2.y - L.p1.y) / L.L2;
-    // Across the verge toward it: its left in plan is +off.
-    const double toward = -sign * kBeside;
-    if (rooms.Hold(mx + toward * uy, my - toward * ux)) continue;
-    nearest = d;
-    found = true;
-  }
-  return found ? nearest : L.H;
+  const PlanPoint in = IntoFace(P, L);
+  common::WallUnderRoofLine wall;
+  // A verge right over its gable wall keeps the eaves' overhang, as where no wall stands.
+  return common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), L.index, in.x, in.y,
+                                       L.H + common::kWallBeyondOverhang, wall) &&
+                 wall.distance > 0
+             ? wall.distance
+             : L.H;
 }
 
 void OffsetEdgeIntoFace(const ExteriorModelWork& W, PlanPoint& a, PlanPoint& b, int16_t face,

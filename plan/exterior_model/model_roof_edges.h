@@ -45,13 +45,9 @@ struct Adjoining {
 // The measures of roof line i; false when it has no length in plan.
 bool MeasureEdgeLine(const PlanProgram& P, int16_t i, EdgeLine& L);
 Adjoining FindAdjoiningRoofLine(const PlanProgram& P, ModelPoint p, int16_t face, int16_t i);
-// Whether roof line j is also a line of another roof face (its ends, in either order, within
-// the tolerances that make two roof lines one): a ridge two faces share, not a roof's edge.
-bool SharedWithAnotherFace(const PlanProgram& P, int16_t j);
-// Whether a wall of a floor above roof line j's own stands along the line: the roof abuts that
-// wall there, however the roof plan classed the line (a lean-to's top along an upper floor drawn
-// without a room is kept as a ridge).
-bool WallAboveAlong(const PlanProgram& P, int16_t j);
+// A plan vector from roof line L into its roof face (a tenth long where the face's corners tell
+// which way; nothing where they do not).
+PlanPoint IntoFace(const PlanProgram& P, const EdgeLine& L);
 // The distance in plan from the verge line L to the gable wall under it: the nearest wall of the
 // roof's floor in line with the verge, on the roof face's side of it and under the verge along
 // part of its length. The roof's overhang setting is the eaves'; a verge is clicked where the

@@ -2,6 +2,8 @@
 // overhang and the gable wall face that closes the space under it.
 #include <cmath>
 
+#include "common/plan_geometry/roof_line_side.h"
+#include "common/plan_geometry/roof_top_edge.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/model_roof_edges.h"
 #include "plan/shell/program.h"
@@ -32,15 +34,28 @@ void SlopeOffsets(const EdgeLine& L, double h, ModelPoint& e1, ModelPoint& e2) {
 
 ModelPoint Rounded(ModelPoint p) { return {double(CInt(p.x)), double(CInt(p.y)), double(CInt(p.z))}; }
 
-// Whether the line met at the verge's higher end is the roof's own edge there: a level top
-// line that no other roof face shares (a shed's high edge), under which the roof overhangs the
-// wall as it does along the eaves. A ridge two faces share, a wall the roof abuts (an upper
-// floor's wall standing along the line, though the roof plan kept the line a ridge where no room
-// was drawn up there), or a step of the roof (whose wall stands on the line itself, the roof not
-// overhanging it) is not.
+// Whether the line met at the verge's higher end is the roof's own edge there: a top edge
+// standing free (a shed's high edge), under which the roof overhangs the wall as it does along
+// the eaves. A ridge two faces share, a step of the roof (whose wall stands on the line itself,
+// the roof not overhanging it) or a wall the roof abuts (an upper floor's wall standing along the
+// line, though the roof plan kept the line a ridge where no room was drawn up there) is not.
 bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
-  return met.kind == common::kRidge && !SharedWithAnotherFace(P, met.index) &&
-         !StepsWithAnotherFace(P, met.index) && !WallAboveAlong(P, met.index);
+  return met.kind == common::kRidge &&
+         common::FreeTopEdge(P, common::RoofPlanLines(P), met.index);
+}
+
+// How far in from the free top edge j the wall under its overhang stands, as a share of the
+// overhang H: the gable under a verge rising to the edge stands on that wall (right under the
+// edge, 0); the whole overhang where no wall stands under it.
+double ShareUnderTopEdge(const PlanProgram& P, int16_t j, double H) {
+  EdgeLine edge;
+  if (H <= 0 || !MeasureEdgeLine(P, j, edge)) return 1;
+  const PlanPoint in = IntoFace(P, edge);
+  common::WallUnderRoofLine wall;
+  if (!common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), j, in.x, in.y,
+                                     edge.H + common::kWallBeyondOverhang, wall))
+    return 1;
+  return wall.distance / H;
 }
 
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the
@@ -101,8 +116,9 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     I1 = firstHigher ? I1 - L.so : I1 + L.so;
     I1z -= Rv;
   } else if (first.found && firstHigher && RoofEdgeAbove(P, first)) {
-    I1 = I1 + L.so;
-    I1z += Rv;
+    const double k = ShareUnderTopEdge(P, first.index, L.H);
+    I1 = I1 + PlanPoint{k * L.so.x, k * L.so.y};
+    I1z += k * Rv;
   }
   if (second.found && second.kind == common::kHip && secondHigher) {
     I2 = I2 + L.so;
@@ -113,8 +129,9 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     I2 = secondHigher ? I2 + L.so : I2 - L.so;
     I2z -= Rv;
   } else if (second.found && secondHigher && RoofEdgeAbove(P, second)) {
-    I2 = I2 - L.so;
-    I2z += Rv;
+    const double k = ShareUnderTopEdge(P, second.index, L.H);
+    I2 = I2 - PlanPoint{k * L.so.x, k * L.so.y};
+    I2z += k * Rv;
   }
   BoardSegment(W, At(I1, I1z + 50), At(I2, I2z + 50));
   AddExteriorQuad(W, B1, B2, At(I2, I2z + 50), At(I1, I1z + 50));

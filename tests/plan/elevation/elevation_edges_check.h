@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,27 @@ inline std::vector<std::string> Missing(const closed_house::House& house,
   const auto across = [&](const closed_house::Point3& p) {
     return s.acrossX * p.x + s.acrossY * p.y + c;
   };
+  // The face's lines by cells of the plane, each in every cell its box (widened by kDrawnNear)
+  // meets.
+  constexpr double kCell = 200;
+  std::map<std::pair<int, int>, std::vector<size_t>> cells;
+  const auto cell = [&](double v) { return int(std::floor(v / kCell)); };
+  for (size_t i = 0; i < face.size(); ++i) {
+    const auto& k = face[i];
+    const int x1 = cell(std::min(k.x1, k.x2) - kDrawnNear);
+    const int x2 = cell(std::max(k.x1, k.x2) + kDrawnNear);
+    const int z1 = cell(std::min(k.y1, k.y2) - kDrawnNear);
+    const int z2 = cell(std::max(k.y1, k.y2) + kDrawnNear);
+    for (int cx = x1; cx <= x2; ++cx)
+      for (int cz = z1; cz <= z2; ++cz) cells[{cx, cz}].push_back(i);
+  }
   const auto drawn = [&](double x, double z) {
-    for (const auto& k : face)
+    const auto it = cells.find({cell(x), cell(z)});
+    if (it == cells.end()) return false;
+    for (const size_t i : it->second) {
+      const auto& k = face[i];
       if (sight::Distance({k.x1, k.y1}, {k.x2, k.y2}, {x, z}) <= kDrawnNear) return true;
+    }
     return false;
   };
   for (const house_edges::Edge& e : edges) {
@@ -95,8 +115,9 @@ inline std::vector<std::string> Missing(const closed_house::House& house,
         continue;
       }
       const closed_house::Point3 eye{q.x + kFarOff * s.towardX, q.y + kFarOff * s.towardY, q.z};
-      const bool missing = house.Look(eye, q) == closed_house::Sight::kSeen &&
-                           !drawn(x1 + t * (x2 - x1), q.z);
+      // Drawn points first: the ray is cast only where nothing is drawn.
+      const bool missing = !drawn(x1 + t * (x2 - x1), q.z) &&
+                           house.Look(eye, q) == closed_house::Sight::kSeen;
       if (missing && from < 0) from = i;
       if (!missing) close(i);
     }

@@ -247,6 +247,33 @@ class House {
     extra_.push_back(f);
   }
 
+  // Each veranda (a room of code 18 as the plan stores it, two opposite corners or three corners)
+  // closed by the parapet the views stand round it: a face along each of its sides from 1.1
+  // half-modules above its floor's level (528 tenths) down to the foot of the floor's walls, the
+  // ground under the ground floor.
+  void AddVerandaParapets(const plan::PlanProgram& P) {
+    constexpr int kVeranda = 18;
+    const auto& R = P.PlanRooms;
+    for (int f = 1; f <= int(outlines_.size()) && f <= R.UBound(2); ++f) {
+      const double level =
+          f == 1 ? 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm : bottom_[size_t(f)];
+      const double top = level - 528, foot = bottom_[size_t(f)];
+      for (int r = 1; r < P.PlanRoomCount(f); ++r) {
+        if (R(5, f, r) != kVeranda) continue;
+        auto at = [&](int fx, int fy) {
+          return PlanPoint{double(R(fx, f, r)), double(R(fy, f, r))};
+        };
+        const std::vector<PlanPoint> outline =
+            R(8, f, r) < 1000 ? std::vector<PlanPoint>{at(1, 2), at(3, 2), at(3, 4), at(1, 4)}
+                              : std::vector<PlanPoint>{at(1, 2), at(3, 4), at(6, 7)};
+        for (size_t k = 0; k < outline.size(); ++k) {
+          const PlanPoint a = outline[k], b = outline[(k + 1) % outline.size()];
+          AddFace({{a.x, a.y, top}, {b.x, b.y, top}, {b.x, b.y, foot}, {a.x, a.y, foot}});
+        }
+      }
+    }
+  }
+
   // The lowest roof face of floor `floor` or above over a plan point (the largest height
   // value), or nothing (NaN).
   double RoofOver(double x, double y, int floor) const {
@@ -271,10 +298,26 @@ class House {
   }
 
   // Where the outer wall of `floor` ends at the top over a plan point on it: the floor's top
-  // under the floor above, else the roof over it.
+  // under the floor above, else the roof over it. A roof whose outline only passes along the wall
+  // there (a porch's or a wing's roof against it) tops the wall only where no roof lies over it.
   double WallTop(double x, double y, int floor) const {
     if (floor < int(outlines_.size()) && InPlanPolygon(outlines_[size_t(floor)], x, y, 1))
       return top_[size_t(floor)];
+    const Face* lowest = nullptr;
+    double z = 0;
+    for (const Face& r : roofs_) {
+      if (r.floor < floor || std::fabs(r.normal.z) < 1e-9) continue;
+      if (!r.InPlanBox(x, y, 1) || !InPlanPolygon(r.Plan(), x, y, 0)) continue;
+      double edge = 1e30;
+      const auto& plan = r.Plan();
+      for (size_t i = 0, j = plan.size() - 1; i < plan.size(); j = i++)
+        edge = std::min(edge, DistanceToSegment({x, y, 0}, {plan[j].x, plan[j].y, 0},
+                                                {plan[i].x, plan[i].y, 0}));
+      if (edge <= 1) continue;
+      const double h = r.HeightAt(x, y);
+      if (lowest == nullptr || h > z) lowest = &r, z = h;
+    }
+    if (lowest != nullptr) return z;
     const double roof = RoofOver(x, y, floor);
     return std::isnan(roof) ? top_[size_t(floor)] : roof;
   }
@@ -408,8 +451,14 @@ class House {
         const double wallTop = WallTop(h.x, h.y, int(floor));
         const double foot = bottom_[floor];
         const bool inside = along > 0 && along < len && h.z > wallTop && h.z < foot;
-        const double edge = std::min({std::fabs(along), std::fabs(len - along),
-                                      std::fabs(h.z - wallTop), std::fabs(foot - h.z)});
+        // How far the point lies from the wall's outline: in it, from the nearest side; off it,
+        // from the wall (a point above a lower wall's top, on the line of its end, is no nearer
+        // the wall than its height above the top).
+        const double outX = std::max({0.0, -along, along - len});
+        const double outZ = std::max({0.0, wallTop - h.z, h.z - foot});
+        const double edge = inside ? std::min({std::fabs(along), std::fabs(len - along),
+                                               std::fabs(h.z - wallTop), std::fabs(foot - h.z)})
+                                   : std::hypot(outX, outZ);
         if (weigh(t, inside, edge)) return Sight::kHidden;
       }
     }

@@ -8,187 +8,19 @@
 // (house_edges_check.h: a check that draws its own lines, so that it sees a line the model never
 // builds) and against what the closed house hides (closed_house_check.h); every way the walls are
 // drawn, moved left of and above the origin and to the lower right, and turned a quarter.
-#include <QSlider>
 #include <QString>
-#include <cstdio>
-#include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
-#include "plan/exterior_model/exterior_model.h"
-#include "plan/perspective/exterior_perspective_view.h"
-#include "plan/perspective/exterior_view_work.h"
-#include "plan/perspective/form_gnew.h"
-#include "plan/perspective/perspective_mode.h"
-#include "plan/shell/form_psz.h"
-#include "plan/shell/palette_form.h"
-#include "plan/shell/program.h"
-#include "plan/store/drawing_store.h"
-#include "tests/fixtures/authored_houses.h"
-#include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/fixtures/exterior_edge_houses.h"
 #include "tests/fixtures/roof_corner_houses.h"
-#include "tests/plan/perspective/closed_house_check.h"
-#include "tests/plan/perspective/exterior_view_fixture.h"
-#include "tests/plan/perspective/house_edges_check.h"
-#include "tests/plan/shell/shell_fixture.h"
+#include "tests/fixtures/shed_and_wing_houses.h"
+#include "tests/plan/perspective/house_edges_fixture.h"
 #include "tests/support/joined_lines.h"
 
 namespace house_edges_test {
 namespace {
-
-using closed_house::PlanPoint;
-using closed_house::Point3;
-using closed_house::Stroke;
-using platform::MsgResult;
-
-// An eye: the palette's angle (360 from the south, 90 from the west), height and distance.
-struct Eye {
-  int angle, height, distance;
-};
-
-// Where a drawing is put: moved whole modules, or turned a quarter about the ground floor
-// (authored_houses::Turned; the eye turned with it).
-struct WhereDrawn {
-  const char* name;
-  int right, down;
-  bool turned;
-};
-const WhereDrawn kWhereDrawn[] = {{"left of and above the origin", -6, -5, false},
-                                  {"lower right", 7, 5, false},
-                                  {"turned a quarter", 0, 0, true}};
-const WhereDrawn kAtTheOrigin{"at the origin", 0, 0, false};
-
-// The closed house of a drawing as drawn at the origin: its floors' outlines (tenths) and the
-// faces closing it besides.
-struct ClosedAtOrigin {
-  std::vector<std::vector<PlanPoint>> floors;
-  std::vector<std::vector<Point3>> faces;
-};
-
-std::vector<PlanPoint> Box(double x1, double y1, double x2, double y2) {
-  return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-}
-
-class HouseEdgesTest : public shell_test::ShellTest {
- protected:
-  // The drawing `text` placed `at`, saved as a user saves it (its "# element" lines as their
-  // kinds) and loaded again; its closed house from `closed` placed the same way; the model built.
-  void Open(const QString& text, const WhereDrawn& at, const ClosedAtOrigin& closed) {
-    const QString placed =
-        at.turned ? authored_houses::Turned(text) : authored_houses::Moved(text, at.right, at.down);
-    const double depth = authored_houses::TurnDepth(text) * 10;  // tenths
-    const auto place = [&](double& x, double& y) {
-      if (at.turned) {
-        const double turnedX = depth - y;
-        y = x;
-        x = turnedX;
-      } else {
-        x += 960.0 * at.right;
-        y += 960.0 * at.down;
-      }
-    };
-    QString error;
-    ASSERT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, placed, P.Folders(1), &error))
-        << error.toStdString();
-    ChooseProject(placed.section(QStringLiteral("project "), 1).section('\n', 0, 0).trimmed());
-    P.DrawingCode = 0;
-    ASSERT_TRUE(plan::DrawingLoad(P));
-    P.ModuleMm = P.BuildingSettings(10);
-    std::vector<std::vector<PlanPoint>> floors = closed.floors;
-    for (auto& outline : floors)
-      for (PlanPoint& p : outline) place(p.x, p.y);
-    house = std::make_unique<closed_house::House>(P, floors);
-    // The wall lines lie on the soffits' inner edge, kSoffitDepth under the roof: a ray under
-    // the overhang is judged by the faces below that depth.
-    house->SetBoardDepth(house_edges::kSoffitDepth - 5);
-    for (std::vector<Point3> face : closed.faces) {
-      for (Point3& p : face) place(p.x, p.y);
-      house->AddFace(face);
-    }
-    edges = house_edges::OwnEdges(
-        *house, 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm);
-    turn = at.turned ? 90 : 0;
-    exterior_test::StartExteriorView(P);
-    if (HasFatalFailure()) return;
-    model = exterior_test::ModelTables::Take(P);
-  }
-
-  std::vector<Stroke> Strokes() {
-    std::vector<Stroke> out;
-    for (const auto& r : exterior_test::ProjectedRows(P))
-      if (r[6] != 0) out.push_back({double(r[0]), double(r[2]), double(r[3]), double(r[5])});
-    return out;
-  }
-
-  // The picture from `eye` (turned with the drawing) after the hidden lines.
-  std::vector<Stroke> Look(const Eye& eye) {
-    model.Restore(P);
-    P.FormGnew().Slider1[0]->setValue((eye.angle + turn - 1) % 360 + 1);
-    P.FormGnew().Slider1[2]->setValue(eye.height);
-    P.FormGnew().Slider1[3]->setValue(eye.distance);
-    P.CurrentTool = plan::kExteriorFirstView;
-    plan::ExteriorPerspectiveView(P);
-    ui.Answer(MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"), QStringLiteral("隠線消去"));
-    P.CurrentTool = plan::kExteriorHiddenLines;
-    plan::ExteriorPerspectiveView(P);
-    return Strokes();
-  }
-
-  // What the last picture (`drawn`, from `eye`) gets wrong against the closed house: the house's
-  // own edges in sight it leaves out, and (with `behind`) what it draws that the house hides.
-  std::vector<std::string> Wrong(const Eye& eye, const std::vector<Stroke>& drawn,
-                                 bool behind = true) {
-    const platform::Surface& canvas = P.FormPSZ().Surface();
-    const double pixel = 10 * canvas.ScaleWidth() / canvas.PixelWidth();
-    const closed_house::Camera camera = closed_house::Camera::Of(P.ExteriorView.view);
-    std::vector<std::string> out;
-    char line[240];
-    for (const auto& m : house_edges::MissingEdges(*house, camera, edges, drawn, pixel)) {
-      std::snprintf(line, sizeof line, "eye %d:%d:%d: %s left out, %.0f tenths at (%.0f, %.0f)",
-                    eye.angle, eye.height, eye.distance, m.what.c_str(), m.tenths, m.where.x1,
-                    m.where.z1);
-      out.push_back(line);
-    }
-    if (!behind) return out;
-    closed_house::ViewCheck check(*house, camera, pixel);
-    check.SetModel(P);
-    for (const auto& f : check.Judge({}, drawn)) {
-      std::snprintf(line, sizeof line, "eye %d:%d:%d: drawn behind the house, %.1f px at (%.0f, %.0f)",
-                    eye.angle, eye.height, eye.distance, f.pixels, f.where.x1, f.where.z1);
-      out.push_back(line);
-    }
-    return out;
-  }
-
-  // `text` every way a newcomer draws its walls at the origin, and drawn whole in every other
-  // place: every picture from `eyes` leaves out none of the house's edges in sight and (with
-  // `behind`) draws nothing the closed house hides.
-  void ExpectEveryEdge(const QString& text, const ClosedAtOrigin& closed,
-                       const std::vector<Eye>& eyes, bool behind = true) {
-    std::vector<std::pair<std::string, std::pair<QString, WhereDrawn>>> drawings;
-    for (const authored_houses::WallForm& form : authored_houses::WallForms())
-      drawings.push_back({std::string("walls ") + form.name, {form.draw(text), kAtTheOrigin}});
-    for (const WhereDrawn& at : kWhereDrawn) drawings.push_back({at.name, {text, at}});
-    for (const auto& [what, drawing] : drawings) {
-      SCOPED_TRACE(what);
-      Open(drawing.first, drawing.second, closed);
-      for (const Eye& eye : eyes)
-        for (const std::string& wrong : Wrong(eye, Look(eye), behind)) ADD_FAILURE() << wrong;
-    }
-  }
-
-  // The corner edges (attribute 101) of the model at plan point (x, y) after a first view: their
-  // top and foot.
-  std::vector<std::array<int, 2>> CornersAt(int x, int y) {
-    return exterior_test::CornerEdgesAt(P, x, y);
-  }
-
-  std::unique_ptr<closed_house::House> house;
-  std::vector<house_edges::Edge> edges;
-  exterior_test::ModelTables model;
-  int turn = 0;
-};
 
 // ---------------------------------------------------------------------------------------------
 // The corner above a lower roof.
@@ -323,6 +155,85 @@ TEST_F(HouseEdgesTest, ABaysRoomLeavesTheHouseWallClosedAcrossItsMouth) {
       }
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A 片流れ's high side, and one-floor wings whose lower roofs run into the main wall under its
+// eaves. The closed houses are traced from the plans (house_outlines.h): each floor's outline,
+// the verandas' parapets and the main wall standing up above a wing's roof.
+
+// The eyes that see a shed box's high side falling `falls`: from across it, low and near, and
+// high and far, and from either corner beside it (360 from the south, 90 from the west).
+std::vector<Eye> HighSideEyes(char falls) {
+  const int across = falls == 'S' ? 180 : falls == 'N' ? 360 : falls == 'E' ? 90 : 270;
+  const auto turn = [&](int by) { return (across + by + 359) % 360 + 1; };
+  return {{turn(0), 12, 50}, {turn(20), 60, 100}, {turn(-45), 20, 60}, {turn(45), 20, 60}};
+}
+
+// Whether the model holds a segment of the roof-edge boards (attribute 1) from a to b, either way
+// round, within a tenth.
+bool HasBoardSegment(const plan::PlanProgram& P, std::array<int, 3> a, std::array<int, 3> b) {
+  for (int s = 1; s < P.ViewSettings(1, 1); ++s) {
+    if (P.PlanLines(7, 1, s) % 1000 != 1) continue;
+    const std::array<int, 3> p{P.PlanLines(1, 1, s), P.PlanLines(2, 1, s), P.PlanLines(3, 1, s)};
+    const std::array<int, 3> q{P.PlanLines(4, 1, s), P.PlanLines(5, 1, s), P.PlanLines(6, 1, s)};
+    const auto near = [](const std::array<int, 3>& u, const std::array<int, 3>& v) {
+      return std::abs(u[0] - v[0]) <= 1 && std::abs(u[1] - v[1]) <= 1 && std::abs(u[2] - v[2]) <= 1;
+    };
+    if ((near(p, a) && near(q, b)) || (near(p, b) && near(q, a))) return true;
+  }
+  return false;
+}
+
+// A box 0..3840 x 0..2880 under one shed (3 寸) falling each of the four ways, its high side 240
+// out beyond its wall or right over it. The wall under an overhanging high side meets the
+// soffit 50 under the roof's plane over it: falling south, the roof stands 4304 over the south
+// wall (girder 3000) and 4304 - 0.3 x 2880 = 3440 over the north wall, so the line runs from
+// (0, 0) to (3840, 0) at 3490 (the edge 72 higher, 3368, at y -240). Its corner lines stopped
+// under the soffit with nothing joining them: 2620 to 3982 tenths missing from the eyes across
+// the high side. Flush, the high side is the wall's top and nothing more is laid there.
+TEST_F(HouseEdgesTest, TheWallTopUnderAShedsHighSideIsDrawn) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  for (const char falls : {'S', 'N', 'E', 'W'}) {
+    for (const bool overhanging : {true, false}) {
+      SCOPED_TRACE(std::string("falling ") + falls + (overhanging ? ", overhanging" : ", flush"));
+      ExpectEveryEdge(shed_and_wing_houses::ShedBox(falls, overhanging), traced,
+                      HighSideEyes(falls));
+    }
+  }
+  // The line by hand, falling south; falling north the same over the south wall (y 2880).
+  Open(shed_and_wing_houses::ShedBox('S', true), kAtTheOrigin, traced);
+  Look(HighSideEyes('S')[0]);
+  EXPECT_TRUE(HasBoardSegment(P, {0, 0, 3490}, {3840, 0, 3490}));
+  Open(shed_and_wing_houses::ShedBox('N', true), kAtTheOrigin, traced);
+  Look(HighSideEyes('N')[0]);
+  EXPECT_TRUE(HasBoardSegment(P, {0, 2880, 3490}, {3840, 2880, 3490}));
+  Open(shed_and_wing_houses::ShedBox('S', false), kAtTheOrigin, traced);
+  Look(HighSideEyes('S')[0]);
+  EXPECT_FALSE(HasBoardSegment(P, {0, 0, 3490}, {3840, 0, 3490}));
+}
+
+// kShedWingL: the wing's shed (girder 2000, 1.5 寸) stands 4831 over the wing's east wall (x 3840)
+// and 4831 - 0.15 x 1920 = 4543 over its west wall (x 1920), its high edge 240 further out
+// (4507): the west wall's top under it runs from the main wall (y 1920) to the wing's south wall
+// (y 3840) at 4593. kHipAndGableWingsU: the hip wing and the gable wing run into the main south
+// wall under the main eaves, each flush with one end of the main block: the main block's corners
+// (0, 1920) and (5760, 1920) stand above the wings' roofs. kVerandaLeanToL: the lean-to over the
+// veranda (no walls under it) beside the wing's 入母屋. kFlushWingL: case 101's flush wing.
+TEST_F(HouseEdgesTest, AWingsLowerRoofRunningIntoTheMainWallLeavesTheEdgesDrawn) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  ExpectEveryEdge(QString::fromUtf8(shed_and_wing_houses::kShedWingL.description), traced,
+                  {{90, 15, 50}, {45, 20, 60}, {135, 25, 70}, {360, 15, 50}});
+  ExpectEveryEdge(QString::fromUtf8(shed_and_wing_houses::kHipAndGableWingsU.description), traced,
+                  {{360, 15, 50}, {20, 40, 80}, {300, 20, 60}, {60, 20, 60}});
+  ExpectEveryEdge(QString::fromUtf8(shed_and_wing_houses::kVerandaLeanToL.description), traced,
+                  {{360, 25, 70}, {30, 25, 60}, {90, 15, 50}, {45, 20, 60}});
+  ExpectEveryEdge(QString::fromUtf8(exterior_edge_houses::kFlushWingL.description), traced,
+                  {{360, 15, 50}, {270, 15, 50}, {45, 20, 60}});
+
+  Open(QString::fromUtf8(shed_and_wing_houses::kShedWingL.description), kAtTheOrigin, traced);
+  Look({90, 15, 50});
+  EXPECT_TRUE(HasBoardSegment(P, {1920, 1920, 4593}, {1920, 3840, 4593}));
 }
 
 }  // namespace

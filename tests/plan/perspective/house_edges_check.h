@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/plan/perspective/closed_house_check.h"
@@ -195,9 +197,24 @@ inline std::vector<Missing> MissingEdges(const closed_house::House& house,
                                          const std::vector<closed_house::Stroke>& drawn,
                                          double pixel) {
   std::vector<Missing> out;
+  // The drawn strokes by cells of the picture, each in every cell its box (widened by
+  // kDrawnNear) meets.
+  constexpr double kCell = 200;
+  std::map<std::pair<int, int>, std::vector<size_t>> cells;
+  const auto cell = [&](double v) { return int(std::floor(v / kCell)); };
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const auto& k = drawn[i];
+    for (int cx = cell(std::min(k.x1, k.x2) - kDrawnNear);
+         cx <= cell(std::max(k.x1, k.x2) + kDrawnNear); ++cx)
+      for (int cz = cell(std::min(k.z1, k.z2) - kDrawnNear);
+           cz <= cell(std::max(k.z1, k.z2) + kDrawnNear); ++cz)
+        cells[{cx, cz}].push_back(i);
+  }
   auto covered = [&](double px, double pz) {
-    for (const auto& s : drawn)
-      if (closed_house::DistanceToStroke(px, pz, s) <= kDrawnNear) return true;
+    const auto it = cells.find({cell(px), cell(pz)});
+    if (it == cells.end()) return false;
+    for (const size_t i : it->second)
+      if (closed_house::DistanceToStroke(px, pz, drawn[i]) <= kDrawnNear) return true;
     return false;
   };
   for (const Edge& e : edges) {
@@ -223,8 +240,9 @@ inline std::vector<Missing> MissingEdges(const closed_house::House& house,
       const double px = s.x1 + t * (s.x2 - s.x1), pz = s.z1 + t * (s.z2 - s.z1);
       const double u = camera.ParameterOf(e.a, e.b, px, pz);
       const Point3 q = e.a + u * (e.b - e.a);
+      // Drawn points first: the ray is cast only where nothing is drawn.
       const bool missing =
-          house.Look(camera.eye, q) == closed_house::Sight::kSeen && !covered(px, pz);
+          !covered(px, pz) && house.Look(camera.eye, q) == closed_house::Sight::kSeen;
       if (missing && from < 0) from = i;
       if (!missing) close(i - 1);
     }

@@ -1,0 +1,75 @@
+// The closed house's own edges held against the four elevation faces of every house the
+// regression guard holds (tests/regression/houses) that has a roof: a line the elevations never
+// draw shows in any of those houses, not only in the houses a test was written for. Each house is
+// saved as the guard saves it; its closed house (house_outlines.h, guard_closed_houses.h) is seen
+// straight on from each face's side by parallel rays (elevation_edges_check.h). What a house is
+// let off with is named in guard_closed_houses.h, house by house, with its reason.
+#include <QString>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plan/elevation/elevation_generation.h"
+#include "plan/store/drawing_store.h"
+#include "tests/plan/elevation/elevation_edges_check.h"
+#include "tests/plan/elevation/house_faces.h"
+#include "tests/plan/perspective/guard_closed_houses.h"
+#include "tests/plan/perspective/house_outlines.h"
+
+namespace elevation_test {
+namespace {
+
+using guard_closed_houses::ElevationLetOffs;
+
+class GuardHouseFacesTest : public HouseFacesTest {
+ protected:
+  // What the faces of the guard's house `h` leave out of the closed house's own edges, one line
+  // each.
+  std::vector<std::string> Missing(const view_guard::House& h) {
+    const auto faces = FacesWithElements(h.text);
+    Shoot(faces, P.ProjectName);
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    EXPECT_TRUE(plan::DrawingLoad(P));
+    P.ModuleMm = P.BuildingSettings(10);
+    const auto outlines = house_outlines::FloorOutlines(P);
+    std::vector<std::string> out;
+    if (outlines.empty() || outlines[0].empty()) {
+      out.push_back("its walls close no outline");
+      return out;
+    }
+    closed_house::House house(P, outlines);
+    house.AddVerandaParapets(P);
+    for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
+    for (const auto& face : guard_closed_houses::ClosingFaces(h.name)) house.AddFace(face);
+    house.SetBoardDepth(house_edges::kSoffitDepth - 5);
+    const double floorLevel = 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm;
+    const auto edges = house_edges::OwnEdges(house, floorLevel);
+    for (int f = 1; f <= 4; ++f)
+      for (const std::string& wrong :
+           elevation_edges::Missing(house, edges, faces[size_t(f - 1)], f, floorLevel, outlines[0]))
+        out.push_back(wrong);
+    return out;
+  }
+};
+
+TEST_F(GuardHouseFacesTest, EveryGuardHouseWithARoofDrawsTheEdgesItHas) {
+  for (const view_guard::House& h : guard_closed_houses::HousesWithARoof()) {
+    SCOPED_TRACE(h.name);
+    if (guard_closed_houses::OpenHouses().count(h.name) > 0 ||
+        guard_closed_houses::LeftOut(ElevationLetOffs(), h.name))
+      continue;
+    for (const std::string& wrong : Missing(h)) {
+      double tenths = 0;
+      const size_t at = wrong.find(" left out, ");
+      if (at != std::string::npos) std::sscanf(wrong.c_str() + at, " left out, %lf", &tenths);
+      const std::string what = at == std::string::npos ? wrong : wrong.substr(0, at + 9);
+      if (guard_closed_houses::LetOffWith(ElevationLetOffs(), h.name, what, tenths)) continue;
+      ADD_FAILURE() << h.name << ": " << wrong;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace elevation_test

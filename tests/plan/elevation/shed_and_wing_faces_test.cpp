@@ -1,0 +1,159 @@
+// The elevations of a 片流れ's high side overhanging its wall, and of one-floor wings whose lower
+// roofs run into the main block's wall under its eaves (shed_and_wing_houses.h): every face of
+// every drawing, at the origin, moved away from it and turned a quarter, draws every edge of the
+// closed house (traced from the plan, house_outlines.h) that parallel rays from its side see
+// (elevation_edges_check.h); and the lines worked out by hand stand where the geometry puts them.
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "plan/elevation/elevation_generation.h"
+#include "plan/store/drawing_store.h"
+#include "tests/fixtures/exterior_edge_houses.h"
+#include "tests/fixtures/shed_and_wing_houses.h"
+#include "tests/plan/elevation/elevation_edges_check.h"
+#include "tests/plan/elevation/house_faces.h"
+#include "tests/plan/perspective/house_outlines.h"
+#include "tests/support/joined_lines.h"
+
+namespace elevation_test {
+namespace shed_and_wing_faces {
+
+using FourFaces = std::array<std::vector<joined_lines::Segment>, 4>;
+
+// Where a drawing is put: as drawn, moved away from the origin either way, turned a quarter.
+struct Placement {
+  const char* name;
+  QString (*place)(const QString&);
+};
+QString AsDrawn(const QString& d) { return d; }
+QString UpLeft(const QString& d) { return authored_houses::Moved(d, -6, -5); }
+QString LowerRight(const QString& d) { return authored_houses::Moved(d, 7, 5); }
+const Placement kPlacements[] = {{"at the origin", AsDrawn},
+                                 {"left of and above the origin", UpLeft},
+                                 {"lower right", LowerRight},
+                                 {"turned a quarter", authored_houses::Turned}};
+
+// The foundation's top of a one-floor house (module 1820, foundation 500 mm).
+constexpr double kFloorLevel = 5886;
+
+class ShedAndWingFacesTest : public HouseFacesTest {
+ protected:
+  // The faces of the house `text` draws, each held against the closed house's own edges.
+  FourFaces FacesWithEveryEdge(const QString& text) {
+    const FourFaces faces = FacesWithElements(text);
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    EXPECT_TRUE(plan::DrawingLoad(P));
+    P.ModuleMm = P.BuildingSettings(10);
+    const auto outlines = house_outlines::FloorOutlines(P);
+    if (outlines.empty() || outlines[0].empty()) {
+      ADD_FAILURE() << "no closed outline";
+      return faces;
+    }
+    closed_house::House house(P, outlines);
+    house.AddVerandaParapets(P);
+    for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
+    house.SetBoardDepth(house_edges::kSoffitDepth - 5);
+    const double floorLevel = 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm;
+    const auto edges = house_edges::OwnEdges(house, floorLevel);
+    for (int f = 1; f <= 4; ++f)
+      for (const std::string& wrong : elevation_edges::Missing(
+               house, edges, faces[size_t(f - 1)], f, floorLevel, outlines[0]))
+        ADD_FAILURE() << wrong;
+    return faces;
+  }
+
+  // The house every way it is put, every face held against its closed house; the faces as drawn.
+  FourFaces ExpectEveryEdgeEveryWhere(const QString& text) {
+    FourFaces asDrawn;
+    for (const Placement& at : kPlacements) {
+      SCOPED_TRACE(at.name);
+      const FourFaces faces = FacesWithEveryEdge(at.place(text));
+      if (at.place == AsDrawn) asDrawn = faces;
+    }
+    return asDrawn;
+  }
+};
+
+// The left end of the foundation's top across a face: where the house's first wall across the
+// face stands.
+double LeftEnd(const std::vector<joined_lines::Segment>& face) {
+  for (const auto& line : joined_lines::Join(face, 3))
+    if (line.angle < 1e-3 && std::fabs(line.offset - kFloorLevel) < 1 && !line.stretches.empty())
+      return line.stretches.front().first;
+  ADD_FAILURE() << "no foundation top";
+  return 0;
+}
+
+// What of the segment from (x1, y1) to (x2, y2) no line of the face draws.
+std::vector<std::string> Undrawn(const std::vector<joined_lines::Segment>& face, double x1,
+                                 double y1, double x2, double y2) {
+  return joined_lines::Uncovered({{x1, y1, x2, y2}}, face, 3, "expected");
+}
+
+// A box 0..384 x 0..288 under one shed falling each of the four ways, its high side overhanging
+// its wall by 24 or right over it. Falling south, the north face (face 3) draws the north wall's
+// top where it meets the soffit, 50 under the roof's plane over the wall (4304 - 0.3 x 2880 =
+// 3440): a level line at 3490 over the wall's whole width, 3840 (it was left out whole: 3840
+// missing). Flush, the high side is the wall's top and no line stands 50 under it.
+TEST_F(ShedAndWingFacesTest, TheWallTopUnderAShedsHighSideIsDrawn) {
+  for (const char falls : {'S', 'N', 'E', 'W'}) {
+    for (const bool overhanging : {true, false}) {
+      SCOPED_TRACE(std::string("falling ") + falls + (overhanging ? ", overhanging" : ", flush"));
+      const FourFaces faces =
+          ExpectEveryEdgeEveryWhere(shed_and_wing_houses::ShedBox(falls, overhanging));
+      if (falls != 'S') continue;
+      const double left = LeftEnd(faces[2]);
+      const auto undrawn = Undrawn(faces[2], left, 3490, left + 3840, 3490);
+      if (overhanging) {
+        for (const std::string& u : undrawn) ADD_FAILURE() << u;
+      } else {
+        EXPECT_FALSE(undrawn.empty());
+      }
+    }
+  }
+}
+
+// kFlushWingL (case 101's house): the main block's south-east corner (3840, 1920) stands above
+// the wing's roof (4620 over the wing's east wall, which runs on flush from the main block's
+// gable wall) up to the main roof (4304 over the main walls). From the south (face 1) it shows
+// from the wing's roof up to the main eaves' fascia, which hangs to 4304 + 0.4 x 240 + 40 = 4440
+// in front of it: 180 tenths, which were left out. kShedWingL, kHipAndGableWingsU and
+// kVerandaLeanToL: every edge of every face.
+TEST_F(ShedAndWingFacesTest, TheCornerAboveAOneFloorWingsRoofIsDrawn) {
+  const FourFaces flush =
+      ExpectEveryEdgeEveryWhere(QString::fromUtf8(exterior_edge_houses::kFlushWingL.description));
+  const double left = LeftEnd(flush[0]);
+  for (const std::string& u : Undrawn(flush[0], left + 3840, 4440, left + 3840, 4620))
+    ADD_FAILURE() << u;
+  {
+    SCOPED_TRACE("shed wing");
+    ExpectEveryEdgeEveryWhere(QString::fromUtf8(shed_and_wing_houses::kShedWingL.description));
+  }
+  {
+    SCOPED_TRACE("hip and gable wings");
+    ExpectEveryEdgeEveryWhere(
+        QString::fromUtf8(shed_and_wing_houses::kHipAndGableWingsU.description));
+  }
+}
+
+// kVerandaLeanToL from the west (face 2, x across = y): the lean-to's west verge (x 720) rises
+// from its eaves (y 4080, 4616) to the main south wall (y 2880, 4376). The main roof's south-west
+// verge board, hanging 65 under its verge (3728 at y 1440, falling 0.4 to 4400 at y 3120), covers
+// it from y 2919, where its lower edge (3793 + 0.3995 x (y - 1440)) meets the verge (4376 + 0.2 x
+// (y - 2880)), to y 3102, where it crosses the board's end cut: the verge shows from there to its
+// eaves, 978 tenths. It was drawn 61 lower (its board's lower edge kept, the verge and the tile
+// rows' ends dropped: 1001 tenths missing).
+TEST_F(ShedAndWingFacesTest, AVerandaLeanTosVergeIsDrawnOnItsLine) {
+  const FourFaces faces =
+      ExpectEveryEdgeEveryWhere(QString::fromUtf8(shed_and_wing_houses::kVerandaLeanToL.description));
+  const double left = LeftEnd(faces[1]);
+  const auto verge = [&](double y) { return 4376 + 0.2 * (y - 2880); };
+  for (const std::string& u : Undrawn(faces[1], left + 3110, verge(3110), left + 4080, verge(4080)))
+    ADD_FAILURE() << u;
+}
+
+}  // namespace shed_and_wing_faces
+}  // namespace elevation_test
