@@ -6,7 +6,7 @@
 // A face shows the plan across and the heights as they are: face 1 from the south (x' = x + c),
 // 2 from the west (x' = y + c), 3 from the north (x' = c - x), 4 from the east (x' = c - y). The
 // face's own c is found from its foundation top: the level line at the ground floor's level
-// starts at the ground floor's outline's first end across the face.
+// starts at the first end across the face of the ground floor's outline and verandas.
 //
 // The elevations draw the foundation band as its top and foot, without upright lines at its ends:
 // the corners are looked at above the ground floor's level only.
@@ -43,7 +43,7 @@ constexpr Side kSides[4] = {{0, 1, 1, 0}, {-1, 0, 0, 1}, {0, -1, -1, 0}, {1, 0, 
 
 // The stretches of `edges` that face `faceNo` (1 .. 4) of the house sees and its lines `face`
 // leave out, each as a line of text; `floorLevel` the ground floor's level (a height value),
-// `ground` the ground floor's outline.
+// `ground` the ground floor's plan (its outline and verandas' corners: House::GroundPlan).
 inline std::vector<std::string> Missing(const closed_house::House& house,
                                         const std::vector<house_edges::Edge>& edges,
                                         const std::vector<joined_lines::Segment>& face, int faceNo,

@@ -42,13 +42,15 @@ class GuardHouseFacesTest : public HouseFacesTest {
     closed_house::House house(P, outlines);
     house.AddVerandaParapets(P);
     for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
+    for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
     for (const auto& face : guard_closed_houses::ClosingFaces(h.name)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     const double floorLevel = 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm;
     const auto edges = house_edges::OwnEdges(house, floorLevel);
     for (int f = 1; f <= 4; ++f)
       for (const std::string& wrong :
-           elevation_edges::Missing(house, edges, faces[size_t(f - 1)], f, floorLevel, outlines[0]))
+           elevation_edges::Missing(house, edges, faces[size_t(f - 1)], f, floorLevel,
+                                    house.GroundPlan()))
         out.push_back(wrong);
     return out;
   }

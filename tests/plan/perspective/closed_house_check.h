@@ -235,6 +235,13 @@ class House {
   // each floor's foot and top (height values; the walls of floor f run from Bottom(f) up to
   // Top(f) where the floor above stands on them, else up to the roof over them), the roof faces.
   const std::vector<std::vector<PlanPoint>>& Outlines() const { return outlines_; }
+  // The ground floor's plan as the foundation's level line runs along it: its outline and the
+  // corners of its verandas (AddVerandaParapets), which stand on the ground floor's level.
+  std::vector<PlanPoint> GroundPlan() const {
+    std::vector<PlanPoint> out = outlines_.empty() ? std::vector<PlanPoint>{} : outlines_[0];
+    out.insert(out.end(), groundVerandas_.begin(), groundVerandas_.end());
+    return out;
+  }
   double Bottom(int floor) const { return bottom_[size_t(floor)]; }
   double Top(int floor) const { return top_[size_t(floor)]; }
   const std::vector<Face>& Roofs() const { return roofs_; }
@@ -269,6 +276,7 @@ class House {
         for (size_t k = 0; k < outline.size(); ++k) {
           const PlanPoint a = outline[k], b = outline[(k + 1) % outline.size()];
           AddFace({{a.x, a.y, top}, {b.x, b.y, top}, {b.x, b.y, foot}, {a.x, a.y, foot}});
+          if (f == 1) groundVerandas_.push_back(a);
         }
       }
     }
@@ -498,6 +506,7 @@ class House {
 
   std::vector<Face> roofs_, extra_, boards_;
   std::vector<std::vector<PlanPoint>> outlines_;  // floor f at index f - 1
+  std::vector<PlanPoint> groundVerandas_;          // the ground floor's verandas' corners
   std::vector<double> top_, bottom_;
   std::vector<std::array<Point3, 2>> boardEdges_;  // the eaves and verge lines
   double boardDepth_ = kBoardDepth;

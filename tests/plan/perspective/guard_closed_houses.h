@@ -61,6 +61,9 @@ inline const std::set<std::string>& OpenHouses() {
       "sash_shoji_at_corner_walls_whole",      // the same
       "sliding_door_off_straight",             // two short walls and a door
       "swing_door_off_straight_folding_door",  // the same with a folding door
+      "random_bay_hanging_wall_by_module",     // the west wall open from y 1191 to 1215
+      "random_bay_hanging_wall_in_pieces",     // the same
+      "random_bay_hanging_wall_whole",         // the same
       "two_floors_two_lean_tos",     // ground floor open at y 0 (x 384..420), y 384 (36..72)
       "upper_porch_wall_by_module",  // floor 2's outer walls alone, floor 1 a fragment
       "upper_porch_wall_whole",      // the same
@@ -89,6 +92,18 @@ struct LetOff {
   const char* why;
 };
 
+// The random two-floor house's upper gable: its faces meet at y -321 at different heights, with
+// no wall under that line. Where two roof lines step, the system closes the step by a face along
+// their whole shared stretch, out to the verges at x -328 and -952 (common/plan_geometry/
+// roof_step.h: the exterior model builds it, the elevations draw it, the take-off counts it);
+// the closed house closes it between its walls only (house_outlines::StepFaces), with a corner
+// at each wall's line and the walls' tops rising under the higher face beside it, which the
+// step's face stands in front of in both views.
+inline constexpr const char* kStepAlongTheVerges[] = {"random_two_floors_porch_bay_whole",
+                                                      "random_two_floors_porch_bay_by_module"};
+inline constexpr const char* kStepAlongTheVergesWhy =
+    "the roof step is closed out to the verges, the closed house's at the walls";
+
 // The elevations. The roofs of the first five houses stand far above their walls' tops: a
 // module of 910 mm, outside the 1800-2010 a plan keeps, is read back as 1820 while their roof
 // plans were entered at 910 (1846 tenths above the walls), or a one-floor house's flat roof stands
@@ -99,7 +114,8 @@ struct LetOff {
 // straight on from the west no line shows there, while the closed house, whose corners are found
 // from its floors alone, has one.
 inline const std::vector<LetOff>& ElevationLetOffs() {
-  static const std::vector<LetOff> letOffs{
+  static const std::vector<LetOff> letOffs = [] {
+    std::vector<LetOff> l{
       {"two_lean_tos_plain_corner", "face 2: corner at (4800, 4800) left out", 410,
        "the corner lies on the face closing the plain corner"},
       {"box_module_910", "", 0, "module 910: the roof stands 1846 above the walls"},
@@ -107,7 +123,19 @@ inline const std::vector<LetOff>& ElevationLetOffs() {
       {"column_grid_block_porch_veranda", "", 0, "module 910: the roof 1846 above the walls"},
       {"grid_building_whole_floor_room", "", 0, "module 910: the roof stands 1846 above the walls"},
       {"cut_corner_shutters", "", 0, "one floor under a flat roof on floor 2's girders (1582)"},
-  };
+    };
+    for (const char* house : kStepAlongTheVerges)
+      for (const char* what : {"face 2: corner at (-3520, -3210) left out",
+                               "face 2: corner at (-9280, -3210) left out",
+                               "face 3: corner at (-3520, -3210) left out",
+                               "face 3: corner at (-9280, -3210) left out",
+                               "face 3: wall top from at (-3520, -3206) left out",
+                               "face 3: wall top from at (-9280, -574) left out",
+                               "face 4: corner at (-3520, -3210) left out",
+                               "face 4: corner at (-9280, -3210) left out"})
+        l.push_back({house, what, 460, kStepAlongTheVergesWhy});
+    return l;
+  }();
   return letOffs;
 }
 
@@ -117,13 +145,20 @@ inline const std::vector<LetOff>& ElevationLetOffs() {
 // over a gable wall, inside the wing, and from these eyes they hide a stretch of the inner corner
 // (384, 288) and of the east wall's top under the main verge.
 inline const std::vector<LetOff>& ExteriorLetOffs() {
-  static const std::vector<LetOff> letOffs{
+  static const std::vector<LetOff> letOffs = [] {
+    std::vector<LetOff> l{
       {"cut_corner_shutters", "", 0, "one floor under a flat roof on floor 2's girders (1582)"},
       {"l_wing_roof_at_main_eaves", "eye 30:25:60: corner at (3840, 2880) left out", 210,
        "the wing's verge soffit and gable face stand inside the wing"},
       {"l_wing_roof_at_main_eaves", "eye 225:40:80: wall top from at (5760, 1440) left out", 90,
        "the wing's verge soffit and gable face stand inside the wing"},
-  };
+    };
+    for (const char* house : kStepAlongTheVerges)
+      for (const char* what : {"eye 225:40:80: corner at (-3520, -3210) left out",
+                               "eye 225:40:80: wall top from at (-3520, -3206) left out"})
+        l.push_back({house, what, 320, kStepAlongTheVergesWhy});
+    return l;
+  }();
   return letOffs;
 }
 

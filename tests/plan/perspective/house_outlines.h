@@ -1,8 +1,9 @@
 #pragma once
 // The outer outline of each floor of a drawn house, traced from the plan alone, for the closed
 // house (closed_house_check.h) of a house nobody outlined by hand: the walls of the floor and
-// everything standing in their lines (fittings, hanging and waist walls; a bay window's own walls
-// and fittings left out, the bay being no part of the house's walls), however they were clicked
+// the fittings standing in their lines (hanging and waist walls left out, being no storey-high
+// walls, and a bay window's own walls and fittings, the bay being no part of the house's walls),
+// however they were clicked
 // (whole under their openings, in pieces up to them, module by module, in any order).
 //
 // The lines are joined where they lie on one line and overlap or touch, cut wherever one meets
@@ -46,7 +47,12 @@ inline std::vector<Line> WallLines(const plan::PlanProgram& P, int floor) {
   const auto& E = P.PlanElements;
   for (int e = 1; e < P.PlanElementCount(1, floor) && e <= E.UBound(3); ++e) {
     const int16_t word = E(5, floor, e);
-    if (word == 0 || !common::StandsInWallLine(word) || common::IsBayElement(word)) continue;
+    // A hanging or waist wall is no storey-high wall: where a wall stands under it, the wall is
+    // in the line itself; where none does (a terrace's mouth, a deck's or a veranda's parapet),
+    // the house is open there under or over it (PartWallFaces).
+    if (word == 0 || !common::StandsInWallLine(word) || common::IsBayElement(word) ||
+        word % 100 == common::kWaistWall || word % 100 == common::kHangingWall)
+      continue;
     const Line l{double(E(1, floor, e)), double(E(2, floor, e)), double(E(3, floor, e)),
                  double(E(4, floor, e))};
     if (l.x1 != l.x2 || l.y1 != l.y2) out.push_back(l);
@@ -311,6 +317,46 @@ inline std::vector<std::vector<closed_house::Point3>> StepFaces(const plan::Plan
         }
       }
       close();
+    }
+  }
+  return out;
+}
+
+}  // namespace house_outlines
+
+namespace house_outlines {
+
+// The faces of the hanging and waist walls standing where no wall does (a terrace's mouth, a
+// deck's parapet, a counter), which the traced outlines leave out: a waist wall from 1.1
+// half-modules above its floor's level (528 tenths) down to the foot of the floor's walls, a
+// hanging wall from the storey's top 450 down, as the views stand them. Those lying on a floor's
+// outline stand on a wall and add nothing.
+inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
+    const plan::PlanProgram& P, const closed_house::House& house) {
+  std::vector<std::vector<closed_house::Point3>> out;
+  const auto& outlines = house.Outlines();
+  const auto& E = P.PlanElements;
+  for (int f = 1; f <= int(outlines.size()); ++f) {
+    const auto& outline = outlines[size_t(f - 1)];
+    if (outline.empty()) continue;
+    const double level =
+        f == 1 ? 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm : house.Bottom(f);
+    for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
+      const int16_t word = E(5, f, e);
+      if (word <= 0 || common::IsBayElement(word)) continue;
+      const int kind = word % 100;
+      if (kind != common::kWaistWall && kind != common::kHangingWall) continue;
+      const double x1 = E(1, f, e), y1 = E(2, f, e), x2 = E(3, f, e), y2 = E(4, f, e);
+      if (x1 == x2 && y1 == y2) continue;
+      bool onOutline = false;
+      for (size_t i = 0, j = outline.size() - 1; i < outline.size() && !onOutline; j = i++)
+        onOutline = closed_house::DistanceToSegment({(x1 + x2) / 2, (y1 + y2) / 2, 0},
+                                                    {outline[j].x, outline[j].y, 0},
+                                                    {outline[i].x, outline[i].y, 0}) < 1;
+      if (onOutline) continue;
+      const double top = kind == common::kWaistWall ? level - 528 : house.Top(f);
+      const double foot = kind == common::kWaistWall ? house.Bottom(f) : house.Top(f) + 450;
+      out.push_back({{x1, y1, top}, {x2, y2, top}, {x2, y2, foot}, {x1, y1, foot}});
     }
   }
   return out;
