@@ -561,6 +561,29 @@ Lines FixedWindow(int left, int right, int top, int bottom) {
   return All({Rectangle(left, right, top, bottom), Rectangle(left + 20, right - 20, top + 20, bottom - 20)});
 }
 
+// A sliding window or sash of two leaves (the thousands digit of its field 6 a 2) as the face reads
+// it from inside the room, its frame left..right, top..bottom: the leaves' area a half wall inside
+// the frame across and 20 inside it up and down, l..r, p..q, the leaves meeting at its middle m.
+// The stiles stand from p + 20 down to the bottom rail at q - 35: the outer ones at l + 20 (drawn
+// twice, at l + 20 and l + 21) and at r - 20, the meeting ones at m - 20 and m + 1; the front
+// leaf's edge runs down the whole area at m. The top rails run at p + 20 and again at p + 21, the
+// bottom rails at q - 35, each leaf's from its outer stile to the meeting stile's nearer line
+// (l + 20 .. m - 20 and m .. r - 20).
+Lines SlidingWindow(int left, int right, int top, int bottom) {
+  const int l = left + 28, r = right - 28, p = top + 20, q = bottom - 20, m = (l + r) / 2;
+  const auto down = [](int x, int z1, int z2) {
+    return Segment{double(x), double(z1), double(x), double(z2)};
+  };
+  const auto across = [](int z, int x1, int x2) {
+    return Segment{double(x1), double(z), double(x2), double(z)};
+  };
+  return All({Rectangle(left, right, top, bottom), Rectangle(l, r, p, q),
+              {down(l + 20, p + 20, q - 35), down(l + 21, p + 20, q - 35), down(r - 20, p + 20, q - 35),
+               down(m, p, q), down(m - 20, p + 20, q - 35), down(m + 1, p + 20, q - 35),
+               across(p + 20, l + 20, m - 20), across(p + 21, l + 20, m - 20), across(q - 35, l + 20, m - 20),
+               across(p + 20, m, r - 20), across(p + 21, m, r - 20), across(q - 35, m, r - 20)}});
+}
+
 // Frames by hand (module 1820): a sash 1800 mm under a 2000 mm head stands from 4230 - 1055 = 3175
 // down 949 to 4124; a sliding window 1100 mm under 1800 from 4230 - 949 = 3281 down 580 to 3861; a
 // fixed window 900 mm under 2000 from 3175 down 475 to 3650, its inner frame 20 inside.
@@ -624,27 +647,43 @@ TEST_F(RoomSideFaces, ARoomOpenOnThreeSidesIsItsSidesWithItsOpenings) {
 // kOpenPlanOfFour: four rooms of 2 x 2 modules in one walled box with no walls between them, each
 // walled on two sides and open on the other two. Every face is 1864 wide. Each window stands on
 // the face of the side it is in, and on the face of the room that looks onto it through an open
-// side: the fixed window north (x 480..1440) on NW's north face and, seen across NW, on SW's north
-// face, its frames 5148..6052 from 3175 to 3650 and 20 inside; the sliding window east (y 480..1440)
-// on NE's east face and NW's, 5148..6052 from 3281 to 3861; the sash south (x 2400..3360) on SE's
-// south face and NE's, 6052..5148 from 3175 to 4124; the fixed window west (y 2400..3360) on SW's
-// west face and SE's, 6052..5148. (14 of the 16 faces were 56 tenths of outline turned inside out,
-// their windows left out.)
+// side, every line of it: the fixed window north (x 480..1440) on NW's north face and, seen across
+// NW, on SW's north face, its frames 5148..6052 from 3175 to 3650 and 20 inside; the sliding
+// window east (y 480..1440, two leaves) on NE's east face and NW's, its frame 5148..6052 from 3281
+// to 3861 and its leaves in 5176..6024 from 3301 to 3841, meeting at 5600, the rails at 3321 and
+// 3806; the sash south (x 2400..3360, two leaves) on SE's south face and NE's, its frame 6052..5148
+// from 3175 to 4124 and its leaves in 5176..6024 from 3195 to 4104, the rails at 3215 and 4069; the
+// fixed window west (y 2400..3360) on SW's west face and SE's, 6052..5148. The same box with walls
+// between the rooms (each clicked in two pieces up to the middle) shows each window on its own
+// room's face alone, and the same lines there: an open side leaves a fitting as whole as a wall
+// does. (14 of the 16 faces were 56 tenths of outline turned inside out, their windows left out.)
 TEST_F(RoomSideFaces, AnOpenPlanOfFourRoomsIsEachRoomsSidesWithTheirOpenings) {
   const Lines side = Outline(1920);
   const FaceByHand plain{side, {}};
   const FaceByHand north{side, FixedWindow(5148, 6052, kFixedTop, kFixedSill)};
-  const FaceByHand east{side, Rectangle(5148, 6052, kSlidingTop, kSlidingSill), false};
-  const FaceByHand south{side, Rectangle(5148, 6052, kSashTop, kSashSill), false};
+  const FaceByHand east{side, SlidingWindow(5148, 6052, kSlidingTop, kSlidingSill)};
+  const FaceByHand south{side, SlidingWindow(5148, 6052, kSashTop, kSashSill)};
   const FaceByHand west{side, FixedWindow(5148, 6052, kFixedTop, kFixedSill)};
-  const std::vector<RoomByHand> rooms = {
+  const std::vector<RoomByHand> open = {
       {"NW", 96, 96, {{north, east, plain, plain}}},
       {"NE", 288, 96, {{plain, east, south, plain}}},
       {"SE", 288, 288, {{plain, plain, south, west}}},
       {"SW", 96, 288, {{north, plain, plain, west}}},
   };
-  const QString open = QString::fromUtf8(development_rooms::kOpenPlanOfFour.description);
-  ExpectEveryWay(DrawnEveryWay(open, open), kEverywhere, 384, rooms);
+  const std::vector<RoomByHand> walled = {
+      {"NW", 96, 96, {{north, plain, plain, plain}}},
+      {"NE", 288, 96, {{plain, east, plain, plain}}},
+      {"SE", 288, 288, {{plain, plain, south, plain}}},
+      {"SW", 96, 288, {{plain, plain, plain, west}}},
+  };
+  const QString house = QString::fromUtf8(development_rooms::kOpenPlanOfFour.description);
+  ExpectEveryWay(DrawnEveryWay(house, house), kEverywhere, 384, open);
+  QString inner = house;
+  inner.replace(QStringLiteral("project OPEN4\n"), QStringLiteral("project OPEN4W\n"))
+      .replace(QStringLiteral("column 0 0\n"),
+               QStringLiteral("wall 192 0 192 192\nwall 192 192 192 384\nwall 0 192 192 192\n"
+                              "wall 192 192 384 192\ncolumn 0 0\n"));
+  ExpectEveryWay(DrawnEveryWay(inner, inner), kEverywhere, 384, walled);
 }
 
 }  // namespace
