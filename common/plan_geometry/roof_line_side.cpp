@@ -145,25 +145,6 @@ bool FaceLevelAt(const RoofPlanLines& L, int face, double x, double y, double& l
   return true;
 }
 
-// The faces of `floor` whose outline holds plan point (x, y): the lines of each face crossed an
-// odd number of times by a ray from the point.
-std::vector<int> FacesOver(const RoofPlanLines& L, int floor, double x, double y) {
-  std::vector<bool> odd(static_cast<size_t>(std::max(L.NextFace(), 1)) + 1);
-  for (int i = 1; i <= L.Lines(); ++i) {
-    const int16_t f7 = L(7, i);
-    const int face = FaceOf(f7);
-    if (f7 == 0 || face < 1 || static_cast<size_t>(face) >= odd.size()) continue;
-    if (Mod(L(8, i), 10) != floor) continue;
-    const double ax = L(1, i), ay = L(2, i), bx = L(4, i), by = L(5, i);
-    if ((ay > y) != (by > y) && x < ax + (bx - ax) * (y - ay) / (by - ay))
-      odd[static_cast<size_t>(face)] = !odd[static_cast<size_t>(face)];
-  }
-  std::vector<int> faces;
-  for (size_t f = 1; f < odd.size(); ++f)
-    if (odd[f]) faces.push_back(static_cast<int>(f));
-  return faces;
-}
-
 // Where a probe beside a roof line lies: in no room, or in a room under no roof of the storey
 // yet, under a roof higher than the line, under the line's own roof with the line along the
 // room's wall, or a roof that the line stands over: one that runs below it (each roof's plane
@@ -238,6 +219,23 @@ void ProbeCrossing(const LineEnds& e, double ox, double oy, double ax, double ay
 }
 
 }  // namespace
+
+std::vector<int> FacesOver(const RoofPlanLines& L, int floor, double x, double y) {
+  std::vector<bool> odd(static_cast<size_t>(std::max(L.NextFace(), 1)) + 1);
+  for (int i = 1; i <= L.Lines(); ++i) {
+    const int16_t f7 = L(7, i);
+    const int face = FaceOf(f7);
+    if (f7 == 0 || face < 1 || static_cast<size_t>(face) >= odd.size()) continue;
+    if (Mod(L(8, i), 10) != floor) continue;
+    const double ax = L(1, i), ay = L(2, i), bx = L(4, i), by = L(5, i);
+    if ((ay > y) != (by > y) && x < ax + (bx - ax) * (y - ay) / (by - ay))
+      odd[static_cast<size_t>(face)] = !odd[static_cast<size_t>(face)];
+  }
+  std::vector<int> faces;
+  for (size_t f = 1; f < odd.size(); ++f)
+    if (odd[f]) faces.push_back(static_cast<int>(f));
+  return faces;
+}
 
 RoofLineSide WhatStandsBeside(const PlanTables& T, const RoofPlanLines& L, int n) {
   const int floor = StoreyOf(T, L, n);

@@ -48,6 +48,10 @@ enum class RoofLineSide {
 // What stands beside line n of L, looked at 78 tenths either side of its middle.
 RoofLineSide WhatStandsBeside(const PlanTables& T, const RoofPlanLines& L, int n);
 
+// The roof faces of `floor` whose outline in plan holds plan point (x, y): the lines of each
+// face crossed an odd number of times by a ray from the point.
+std::vector<int> FacesOver(const RoofPlanLines& L, int floor, double x, double y);
+
 // A stretch of a roof line, from `from` to `to` along it (0 its first end, 1 its second), and
 // what stands beside it there.
 struct RoofLineStretch {

@@ -73,15 +73,16 @@ PlanPoint IntoFace(const PlanProgram& P, const EdgeLine& L) {
   return a - Plan(L.p1);
 }
 
-double VergeWallDistance(const PlanProgram& P, const EdgeLine& L) {
+bool FindGableWall(const PlanProgram& P, const EdgeLine& L, common::WallUnderRoofLine& wall) {
   const PlanPoint in = IntoFace(P, L);
+  return common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), L.index, in.x, in.y,
+                                       L.H + common::kWallBeyondOverhang, wall);
+}
+
+double VergeWallDistance(const PlanProgram& P, const EdgeLine& L) {
   common::WallUnderRoofLine wall;
   // A verge right over its gable wall keeps the eaves' overhang, as where no wall stands.
-  return common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), L.index, in.x, in.y,
-                                       L.H + common::kWallBeyondOverhang, wall) &&
-                 wall.distance > 0
-             ? wall.distance
-             : L.H;
+  return FindGableWall(P, L, wall) && wall.distance > 0 ? wall.distance : L.H;
 }
 
 void OffsetEdgeIntoFace(const ExteriorModelWork& W, PlanPoint& a, PlanPoint& b, int16_t face,

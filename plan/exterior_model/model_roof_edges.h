@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/roof_top_edge.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 
 namespace plan {
@@ -53,6 +54,9 @@ PlanPoint IntoFace(const PlanProgram& P, const EdgeLine& L);
 // part of its length. The roof's overhang setting is the eaves'; a verge is clicked where the
 // user wants it, nearer the wall or further out. The overhang where no such wall stands.
 double VergeWallDistance(const PlanProgram& P, const EdgeLine& L);
+// The gable wall under the verge line L, as VergeWallDistance looks for it; false where none
+// stands.
+bool FindGableWall(const PlanProgram& P, const EdgeLine& L, common::WallUnderRoofLine& wall);
 // Whether roof line j lies on one plan line with a line of another face of its floor at
 // another height: a step of the roof, closed by the step's wall, not a roof's edge.
 bool StepsWithAnotherFace(const PlanProgram& P, int16_t j);

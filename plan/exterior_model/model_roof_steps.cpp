@@ -125,6 +125,39 @@ bool GapBetweenLines(const PlanProgram& P, int i, int j, RoofGap& g) {
   return true;
 }
 
+// The part of step s, made by roof lines i and j, that closes the house. Where an eaves stands
+// over another face's verge (a wing's gable starting at the main eaves line, the wing's walls
+// running on under the eaves to the main block), the step closes the house over the wing's
+// walls; past them the wing's roof runs on as its overhang, and the verge and the eaves above it
+// stand apart there in the open beside the house, as a gable's face stands between the walls
+// under its verge and not out to the eaves: the step's face stands from the first to the last
+// of the floor's rooms beside it, on either side. Other steps (a level edge under the eaves
+// closed along its whole stretch), and one with no room beside it, are kept whole.
+common::RoofStep StepBesideTheHouse(const PlanProgram& P, int i, int j, common::RoofStep s) {
+  const auto& R = P.RoofLines;
+  if (ClosedByItsBoards(R(1, 7, i)) == ClosedByItsBoards(R(1, 7, j))) return s;
+  const int lower = ClosedByItsBoards(R(1, 7, i)) ? j : i;
+  if (std::fabs(R(1, 3, lower) - R(1, 6, lower)) <= kMeetSlack) return s;
+  const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+  if (length == 0) return s;
+  const double nx = (s.y2 - s.y1) / length * kBesideAbutment;
+  const double ny = -(s.x2 - s.x1) / length * kBesideAbutment;
+  const int floor = R(1, 8, i) % 10;
+  double from = 1, to = 0;
+  for (const double side : {1.0, -1.0}) {
+    for (const auto& [t0, t1] : StretchesInRooms(P, floor, s.x1 + side * nx, s.y1 + side * ny,
+                                                 s.x2 + side * nx, s.y2 + side * ny)) {
+      from = std::min(from, t0);
+      to = std::max(to, t1);
+    }
+  }
+  if (from >= to) return s;
+  auto at = [](double a, double b, double t) { return a + t * (b - a); };
+  return {at(s.x1, s.x2, from), at(s.y1, s.y2, from), at(s.x1, s.x2, to),   at(s.y1, s.y2, to),
+          at(s.top1, s.top2, from), at(s.top1, s.top2, to), at(s.foot1, s.foot2, from),
+          at(s.foot1, s.foot2, to)};
+}
+
 }  // namespace
 
 namespace roof_edge {
@@ -165,6 +198,7 @@ void RoofStepFaces(PlanProgram& P) {
     for (int j = i + 1; j <= lines; ++j) {
       common::RoofStep s;
       if (!StepBetweenLines(P, i, j, s)) continue;
+      s = StepBesideTheHouse(P, i, j, s);
       AddExteriorQuad(W, {s.x1, s.y1, s.foot1}, {s.x2, s.y2, s.foot2}, {s.x2, s.y2, s.top2},
                       {s.x1, s.y1, s.top1});
       AddBoardSegment(W, {s.x1, s.y1, s.foot1}, {s.x1, s.y1, s.top1}, 1);

@@ -1,6 +1,8 @@
 // The verge of a gable: the board that follows the sloping roof edge, the soffit under its
 // overhang and the gable wall face that closes the space under it.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/plan_geometry/roof_line_side.h"
 #include "common/plan_geometry/roof_top_edge.h"
@@ -15,6 +17,9 @@ using common::CInt;
 namespace roof_edge {
 
 namespace {
+
+// Tenths a gable wall must run on past the eaves' wall line to carry its top on under the eaves.
+constexpr double kWallPastTheCorner = 30;
 
 // The ends of a line drawn parallel to the verge, h below it in the verge's vertical plane: cut
 // square to the slope at the lower end, plumb at the upper end.
@@ -68,6 +73,31 @@ void HipGableFace(ExteriorModelWork& W, const EdgeLine& L, PlanPoint I1, double 
   const PlanPoint hi = firstHigher ? I1 : I2, lo = firstHigher ? I2 : I1;
   const double hiZ = firstHigher ? I1z : I2z, loZ = firstHigher ? I2z : I1z;
   AddExteriorQuad(W, At(hi, hiZ), At(lo, loZ), At(Q, loZ), At(Q, hiZ));
+}
+
+// Where the gable wall under a verge runs on past the end at which the verge meets the eaves (a
+// wing's wall carried on in line with the gable wall, under the eaves' corner), the line where
+// the wall meets the soffit runs on along it from the verge's inner line, `inner` (the end of
+// that line at the eaves, `along` tenths from the verge's first end), up to the eaves line or
+// the wall's end; not where another roof of the floor lies over the wall there (a lower wing's
+// roof running up to the main block), which tops the wall itself. toFirst: the end at the eaves
+// is the verge's first.
+void WallTopUnderEavesCorner(PlanProgram& P, const EdgeLine& L, PlanPoint inner, double innerZ,
+                             double along, bool toFirst) {
+  common::WallUnderRoofLine wall;
+  if (!FindGableWall(P, L, wall) || wall.distance <= 0) return;
+  const double end = toFirst ? std::max(wall.from, 0.0) : std::min(wall.to, L.L2);
+  const double past = toFirst ? along - end : end - along;
+  if (past <= kWallPastTheCorner) return;
+  const double ux = L.dx / L.L2, uy = L.dy / L.L2, d = toFirst ? -past : past;
+  const PlanPoint e{inner.x + d * ux, inner.y + d * uy};
+  const common::RoofPlanLines lines(P);
+  const std::vector<int> over = common::FacesOver(lines, lines(8, L.index) % 10,
+                                                  (inner.x + e.x) / 2, (inner.y + e.y) / 2);
+  if (std::any_of(over.begin(), over.end(), [&](int f) { return f != L.face; })) return;
+  const double z = common::RoofFacePlaneHeight(lines, L.index, e.x, e.y);
+  BoardSegment(P.ExteriorModel, At(inner, innerZ + common::kWallUnderSoffit),
+               At(e, z + common::kWallUnderSoffit));
 }
 
 }  // namespace
@@ -135,6 +165,10 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
   }
   BoardSegment(W, At(I1, I1z + 50), At(I2, I2z + 50));
   AddExteriorQuad(W, B1, B2, At(I2, I2z + 50), At(I1, I1z + 50));
+  if (first.found && first.kind == common::kEavesFascia && !firstHigher)
+    WallTopUnderEavesCorner(P, L, I1, I1z, L.H, true);
+  if (second.found && second.kind == common::kEavesFascia && !secondHigher)
+    WallTopUnderEavesCorner(P, L, I2, I2z, L.L2 - L.H, false);
 
   // The gable wall under the inner verge line.
   if (hipMet) {

@@ -236,5 +236,30 @@ TEST_F(HouseEdgesTest, AWingsLowerRoofRunningIntoTheMainWallLeavesTheEdgesDrawn)
   EXPECT_TRUE(HasBoardSegment(P, {1920, 1920, 4593}, {1920, 3840, 4593}));
 }
 
+// kWingRoofAtMainEavesL: the wing's gable starts at the main eaves line (y 2160) with a verge,
+// the wing's walls running on under the main eaves to the main wall (y 1920). The step between
+// the wing's verges and the main eaves above them closes the house over the wing's walls only,
+// from x 1920 to 3840, its plumb lines there from the wing's roof over the walls (4779) up to the
+// eaves (4412); out to the wing's eaves (x 1680 and 4080) it stood in the open over the wing's
+// overhang and hid the inner corner (1920, 1920) above the wing's roof from the south-west. The
+// east wall runs on under the main verge's end past the main block's corner (3840, 1920) to the
+// eaves line: the line where it meets the soffit runs on from 4304 + 50 there to 4412 + 50
+// (it ended at the corner, the wall's top under the eaves' corner missing from the north-east).
+TEST_F(HouseEdgesTest, AWingsRoofStartingAtTheMainEavesLeavesTheEdgesDrawn) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  const QString text = QString::fromUtf8(shed_and_wing_houses::kWingRoofAtMainEavesL.description);
+  ExpectEveryEdge(text, traced, {{30, 25, 60}, {225, 40, 80}, {20, 15, 50}, {135, 25, 70}});
+
+  Open(text, kAtTheOrigin, traced);
+  Look({30, 25, 60});
+  EXPECT_TRUE(HasBoardSegment(P, {1920, 2160, 4779}, {1920, 2160, 4412}));
+  EXPECT_TRUE(HasBoardSegment(P, {3840, 2160, 4779}, {3840, 2160, 4412}));
+  EXPECT_FALSE(HasBoardSegment(P, {1680, 2160, 4851}, {1680, 2160, 4412}));
+  EXPECT_FALSE(HasBoardSegment(P, {4080, 2160, 4851}, {4080, 2160, 4412}));
+  EXPECT_TRUE(HasBoardSegment(P, {3840, 1920, 4354}, {3840, 2160, 4462}));
+  // The west wall ends at the main block's corner: its line ends there.
+  EXPECT_FALSE(HasBoardSegment(P, {0, 1920, 4354}, {0, 2160, 4462}));
+}
+
 }  // namespace
 }  // namespace house_edges_test

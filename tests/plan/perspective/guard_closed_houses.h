@@ -139,19 +139,10 @@ inline const std::vector<LetOff>& ElevationLetOffs() {
   return letOffs;
 }
 
-// The exterior perspective. l_wing_roof_at_main_eaves: the wing's roof starts at the main eaves
-// line (y 312) with a verge, its walls running on under the main eaves to the main wall (y 288)
-// with no roof of their own; the model lays that verge's soffit and gable face 24 in from it as
-// over a gable wall, inside the wing, and from these eyes they hide a stretch of the inner corner
-// (384, 288) and of the east wall's top under the main verge.
 inline const std::vector<LetOff>& ExteriorLetOffs() {
   static const std::vector<LetOff> letOffs = [] {
     std::vector<LetOff> l{
       {"cut_corner_shutters", "", 0, "one floor under a flat roof on floor 2's girders (1582)"},
-      {"l_wing_roof_at_main_eaves", "eye 30:25:60: corner at (3840, 2880) left out", 210,
-       "the wing's verge soffit and gable face stand inside the wing"},
-      {"l_wing_roof_at_main_eaves", "eye 225:40:80: wall top from at (5760, 1440) left out", 90,
-       "the wing's verge soffit and gable face stand inside the wing"},
     };
     for (const char* house : kStepAlongTheVerges)
       for (const char* what : {"eye 225:40:80: corner at (-3520, -3210) left out",
