@@ -326,7 +326,7 @@ TEST_F(BayAndPartWallFacesTest, ABaysRoomLeavesTheHouseWallClosedAcrossItsMouth)
     closed_house::House house(P, std::vector<std::vector<closed_house::PlanPoint>>(
                                      size_t(floors), box));
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
-    const double floorLevel = 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm;
+    const double floorLevel = house.Level(1);
     const auto edges = house_edges::OwnEdges(house, floorLevel);
     for (int f = 1; f <= 4; ++f)
       for (const std::string& wrong :

@@ -57,7 +57,7 @@ class ShedAndWingFacesTest : public HouseFacesTest {
     for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
-    const double floorLevel = 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm;
+    const double floorLevel = house.Level(1);
     const auto edges = house_edges::OwnEdges(house, floorLevel);
     for (int f = 1; f <= 4; ++f)
       for (const std::string& wrong : elevation_edges::Missing(

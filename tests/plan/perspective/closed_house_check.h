@@ -209,9 +209,11 @@ class House {
     };
     top_.assign(floors + 2, 0);
     bottom_.assign(floors + 2, 0);
+    level_.assign(floors + 2, 0);
     for (int f = 1; f <= floors; ++f) {
       top_[f] = level(f + 1);
       bottom_[f] = f == 1 ? 6150.0 : level(f);
+      level_[f] = f == 1 ? 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm : level(f);
     }
     AddPorches(P);
     SetBoardDepth(kBoardDepth);
@@ -243,6 +245,9 @@ class House {
     return out;
   }
   double Bottom(int floor) const { return bottom_[size_t(floor)]; }
+  // The level of floor `floor`'s floor: the ground floor's over its foundation, an upper floor's
+  // its walls' foot.
+  double Level(int floor) const { return level_[size_t(floor)]; }
   double Top(int floor) const { return top_[size_t(floor)]; }
   const std::vector<Face>& Roofs() const { return roofs_; }
 
@@ -262,9 +267,7 @@ class House {
     constexpr int kVeranda = 18;
     const auto& R = P.PlanRooms;
     for (int f = 1; f <= int(outlines_.size()) && f <= R.UBound(2); ++f) {
-      const double level =
-          f == 1 ? 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm : bottom_[size_t(f)];
-      const double top = level - 528, foot = bottom_[size_t(f)];
+      const double top = level_[size_t(f)] - 528, foot = bottom_[size_t(f)];
       for (int r = 1; r < P.PlanRoomCount(f); ++r) {
         if (R(5, f, r) != kVeranda) continue;
         auto at = [&](int fx, int fy) {
@@ -507,7 +510,7 @@ class House {
   std::vector<Face> roofs_, extra_, boards_;
   std::vector<std::vector<PlanPoint>> outlines_;  // floor f at index f - 1
   std::vector<PlanPoint> groundVerandas_;          // the ground floor's verandas' corners
-  std::vector<double> top_, bottom_;
+  std::vector<double> top_, bottom_, level_;
   std::vector<std::array<Point3, 2>> boardEdges_;  // the eaves and verge lines
   double boardDepth_ = kBoardDepth;
 };

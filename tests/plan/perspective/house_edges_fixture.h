@@ -114,7 +114,7 @@ class HouseEdgesTest : public shell_test::ShellTest {
       for (Point3& p : face) place(p.x, p.y);
       house->AddFace(face);
     }
-    edges = house_edges::OwnEdges(*house, 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm);
+    edges = house_edges::OwnEdges(*house, house->Level(1));
     turn = at.turned ? 90 : 0;
     exterior_test::StartExteriorView(P);
     if (HasFatalFailure()) return;

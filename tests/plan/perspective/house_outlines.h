@@ -339,8 +339,6 @@ inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
   for (int f = 1; f <= int(outlines.size()); ++f) {
     const auto& outline = outlines[size_t(f - 1)];
     if (outline.empty()) continue;
-    const double level =
-        f == 1 ? 6150 - double(P.BuildingSettings(1)) * 960 / P.ModuleMm : house.Bottom(f);
     for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
       const int16_t word = E(5, f, e);
       if (word <= 0 || common::IsBayElement(word)) continue;
@@ -354,7 +352,7 @@ inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
                                                     {outline[j].x, outline[j].y, 0},
                                                     {outline[i].x, outline[i].y, 0}) < 1;
       if (onOutline) continue;
-      const double top = kind == common::kWaistWall ? level - 528 : house.Top(f);
+      const double top = kind == common::kWaistWall ? house.Level(f) - 528 : house.Top(f);
       const double foot = kind == common::kWaistWall ? house.Bottom(f) : house.Top(f) + 450;
       out.push_back({{x1, y1, top}, {x2, y2, top}, {x2, y2, foot}, {x1, y1, foot}});
     }
