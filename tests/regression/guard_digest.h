@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
 #include "tests/support/joined_lines.h"
 
 namespace view_guard {
@@ -64,9 +68,42 @@ inline uint64_t Fnv1a(const std::string& text) {
   return h;
 }
 
+// With RALVIK_GUARD_DUMP naming a folder, the stretches of the pictures digested since the last
+// row, one "x1 y1 x2 y2" a line, that the row's file there gets (guard_plan_views.h): what two
+// rows that differ draw differently, to read or compare.
+inline QString& DumpFolder() {
+  static QString folder = QString::fromLocal8Bit(qgetenv("RALVIK_GUARD_DUMP"));
+  return folder;
+}
+inline bool Dumping() { return !DumpFolder().isEmpty(); }
+inline std::string& PictureDump() {
+  static std::string text;
+  return text;
+}
+
+// The row `key` done: its file in the dump folder gets what was dumped since the last row.
+inline void DumpRow(const std::string& key) {
+  if (Dumping()) {
+    QFile f(DumpFolder() + "/" +
+            QString::fromStdString(key).replace('/', '_') + ".txt");
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(PictureDump().c_str());
+  }
+  PictureDump().clear();
+}
+
 // "<stretches>:<hash>", e.g. "118:3fa2c1d0e4b5a697".
 inline std::string DigestOf(const Picture& picture) {
   const auto stretches = CanonicalStretches(picture);
+  if (Dumping() && !qEnvironmentVariableIsEmpty("RALVIK_GUARD_DUMP_PIECES"))
+    for (const auto& s : picture) {
+      char b[128];
+      std::snprintf(b, sizeof b, "piece %.2f %.2f %.2f %.2f\n", s.x1, s.y1, s.x2, s.y2);
+      PictureDump() += b;
+    }
+  if (Dumping())
+    for (const auto& s : stretches)
+      PictureDump() += std::to_string(s[0]) + " " + std::to_string(s[1]) + " " +
+                       std::to_string(s[2]) + " " + std::to_string(s[3]) + "\n";
   std::string text;
   char buffer[96];
   for (const auto& s : stretches) {
@@ -82,10 +119,26 @@ inline std::string DigestOf(const Picture& picture) {
 inline std::string DigestOfText(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& r : rows) text += r + "\n";
+  if (Dumping()) PictureDump() += text;
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%zu:%016llx", rows.size(),
                 static_cast<unsigned long long>(Fnv1a(text)));
   return buffer;
+}
+
+// A digest of rows that a house lists in the order it was drawn (the take-off's rooms and
+// fittings, the roof lines as the faces were clicked): their digest in order, then " set:" and
+// the hash of them in the order of their text, which the same house listed otherwise gives too.
+constexpr const char* kInAnyOrder = " set:";
+inline std::string DigestOfListedText(const std::vector<std::string>& rows) {
+  const std::string listed = DigestOfText(rows);
+  std::vector<std::string> sorted = rows;
+  std::sort(sorted.begin(), sorted.end());
+  std::string text;
+  for (const std::string& r : sorted) text += r + "\n";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(Fnv1a(text)));
+  return listed + kInAnyOrder + buffer;
 }
 
 }  // namespace view_guard

@@ -63,11 +63,37 @@ struct FloorPlan {
   std::vector<std::pair<double, double>> rooms;
 };
 
+// Each floor's element rows as the plan holds them, one text a row ("1 0 0 576 0 1 0 0 0 0").
+using PlanRows = std::vector<std::vector<std::string>>;
+
+inline PlanRows PlanRowsOf(plan::PlanProgram& P, int floors) {
+  PlanRows out(size_t(floors + 1));
+  for (int f = 1; f <= floors; ++f)
+    for (int i = 1; i < P.PlanElementCount(1, f); ++i) {
+      std::string r = std::to_string(f);
+      for (int k = 1; k <= common::kPlanElementFields; ++k)
+        r += " " + std::to_string(P.PlanElements(k, f, i));
+      out[size_t(f)].push_back(r);
+    }
+  return out;
+}
+
+// The house as listed in its file, for a run of the same house listed in another order
+// (guard_listing.h): its floors as surveyed, whose rooms the views look into in the order the
+// file lists them, and its plan rows, in whose order the plan rows of the relisted house are held
+// (the rows are the same, only listed otherwise: their digest is that of the house as listed).
+struct AsListed {
+  std::vector<FloorPlan> plan;
+  int floors = 1;
+  PlanRows rows;
+};
+
 class PlanViews {
  public:
+  // `asListed` is the house as its file lists it where `house` is listed otherwise, else null.
   PlanViews(GuardUi& ui, const QString& programFolder, const House& house, std::vector<Row>& rows,
-            size_t roomsAFloor)
-      : ui_(ui), house_(house), rows_(rows), roomsAFloor_(roomsAFloor) {
+            size_t roomsAFloor, const AsListed* asListed = nullptr)
+      : ui_(ui), house_(house), rows_(rows), roomsAFloor_(roomsAFloor), asListed_(asListed) {
     main_ = plan::OpenMainWindow(P, programFolder);
     P.PerspCrossShown = 1;
     P.ProjectName = house.project;
@@ -90,6 +116,7 @@ class PlanViews {
   plan::MDIHForm& M() { return *main_; }
   void Add(const std::string& view, const std::string& setting, const std::string& digest) {
     rows_.push_back({house_.name, view, setting, digest});
+    DumpRow(rows_.back().Key());
   }
   // The row's digest: what the boxes said since the view was started, else the picture's.
   std::string Outcome(const std::string& picture) {
@@ -106,34 +133,39 @@ class PlanViews {
     for (int step = 0; P.CurrentFloor > floor && step < common::kFloors; ++step) M().Vmenu3_Click();
   }
   void Survey();
+  std::string PlanDigest();
 
   GuardUi& ui_;
   const House& house_;
   std::vector<Row>& rows_;
   size_t roomsAFloor_;
+  const AsListed* asListed_;
+  PlanRows loaded_;  // the plan's rows as loaded
   plan::PlanProgram P{ui_};
   std::unique_ptr<plan::MDIHForm> main_;
   int floors_ = 1;
   std::vector<FloorPlan> plan_;
 };
 
-// The floors of the saved plan, loaded as the views load it.
-inline void PlanViews::Survey() {
-  P.DrawingCode = 0;
-  plan::DrawingLoad(P);
-  ui_.Take();
-  // The plan file keeps at least three floors: the guard looks at those that hold anything.
-  // A house may ask for fewer rooms a floor ("# guard rooms N"): a floor of hundreds of rooms
-  // that all pick alike.
-  size_t rooms = roomsAFloor_;
-  for (const QStringList& g : GuardsOf(house_, "rooms"))
+// The rooms a house asks each floor's looks and faces for at most ("# guard rooms N").
+inline size_t RoomsAFloor(const House& house, size_t roomsAFloor) {
+  // A house may ask for fewer rooms a floor: a floor of hundreds of rooms that all pick alike.
+  size_t rooms = roomsAFloor;
+  for (const QStringList& g : GuardsOf(house, "rooms"))
     rooms = std::min<size_t>(rooms, size_t(g.value(0).toInt()));
-  floors_ = 1;
+  return rooms;
+}
+
+// The floors of the loaded plan in `P`: the floors that hold anything, each floor's element box
+// and its first `rooms` rooms' middles.
+inline std::vector<FloorPlan> SurveyOf(plan::PlanProgram& P, size_t rooms, int& floors) {
+  // The plan file keeps at least three floors: the guard looks at those that hold anything.
+  floors = 1;
   for (int f = 2; f <= std::clamp<int>(P.BuildingSettings(9), 1, common::kFloors); ++f)
-    if (P.PlanElementCount(1, f) > 1 || P.PlanRoomCount(f) > 1) floors_ = f;
-  plan_.assign(size_t(floors_ + 1), FloorPlan{});
-  for (int f = 1; f <= floors_; ++f) {
-    FloorPlan& fp = plan_[size_t(f)];
+    if (P.PlanElementCount(1, f) > 1 || P.PlanRoomCount(f) > 1) floors = f;
+  std::vector<FloorPlan> plan(size_t(floors + 1), FloorPlan{});
+  for (int f = 1; f <= floors; ++f) {
+    FloorPlan& fp = plan[size_t(f)];
     fp.elements = P.PlanElementCount(1, f) - 1;
     const auto take = [&](int x, int y) {
       if (!fp.any) fp.x1 = fp.x2 = x, fp.y1 = fp.y2 = y;
@@ -169,6 +201,20 @@ inline void PlanViews::Survey() {
     }
     if (fp.rooms.size() > rooms) fp.rooms.resize(rooms);
   }
+  return plan;
+}
+
+// The floors of the saved plan, loaded as the views load it. A house listed otherwise than its
+// file lists it looks into the rooms the file lists first.
+inline void PlanViews::Survey() {
+  P.DrawingCode = 0;
+  plan::DrawingLoad(P);
+  ui_.Take();
+  plan_ = SurveyOf(P, RoomsAFloor(house_, roomsAFloor_), floors_);
+  loaded_ = PlanRowsOf(P, floors_);
+  if (asListed_ != nullptr)
+    for (int f = 1; f <= floors_ && size_t(f) < asListed_->plan.size(); ++f)
+      plan_[size_t(f)].rooms = asListed_->plan[size_t(f)].rooms;
 }
 
 // What `read` makes of the tables a view left; a table it reads past is told as such.
@@ -254,6 +300,7 @@ inline std::string SheetDigest(plan::PlanProgram& P, int face) {
     size_t stretches = 0;
     std::vector<std::string> rows;
     for (const auto& [kind, picture] : kinds) {
+      if (Dumping()) PictureDump() += "kind " + std::to_string(kind) + "\n";
       const std::string d = DigestOf(picture);
       stretches += std::stoul(d.substr(0, d.find(':')));
       rows.push_back(std::to_string(kind) + " " + d);
@@ -275,23 +322,35 @@ inline void PlanViews::Elevations() {
 
 // The elements the loaded plan holds now, for a view that must leave the plan as drawn: each
 // floor's count ("f1=16", "f1=16>21" where it is not the count drawn) and a hash of the rows.
-inline std::string PlanTablesDigest(plan::PlanProgram& P, const std::vector<FloorPlan>& drawn,
+inline std::string PlanTablesDigest(const PlanRows& rows, const std::vector<FloorPlan>& drawn,
                                     int floors) {
+  std::vector<std::string> all;
+  std::string counts;
+  for (int f = 1; f <= floors; ++f) {
+    const int now = int(rows[size_t(f)].size()), was = drawn[size_t(f)].elements;
+    counts += "f" + std::to_string(f) + "=" + std::to_string(was) +
+              (now != was ? ">" + std::to_string(now) : "") + " ";
+    all.insert(all.end(), rows[size_t(f)].begin(), rows[size_t(f)].end());
+  }
+  return counts + DigestOfText(all);
+}
+
+// The plan's rows now. A house listed otherwise that the view left as loaded, holding the rows of
+// the house as listed, gives the rows in that house's order.
+inline std::string PlanViews::PlanDigest() {
   return Readable([&] {
-    std::vector<std::string> rows;
-    std::string counts;
-    for (int f = 1; f <= floors; ++f) {
-      const int now = P.PlanElementCount(1, f) - 1, was = drawn[size_t(f)].elements;
-      counts += "f" + std::to_string(f) + "=" + std::to_string(was) +
-                (now != was ? ">" + std::to_string(now) : "") + " ";
-      for (int i = 1; i <= now; ++i) {
-        std::string r = std::to_string(f);
-        for (int k = 1; k <= common::kPlanElementFields; ++k)
-          r += " " + std::to_string(P.PlanElements(k, f, i));
-        rows.push_back(r);
+    const PlanRows now = PlanRowsOf(P, floors_);
+    if (asListed_ != nullptr && now == loaded_ && asListed_->floors == floors_) {
+      bool same = true;
+      for (int f = 1; f <= floors_ && same; ++f) {
+        auto a = now[size_t(f)], b = asListed_->rows[size_t(f)];
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        same = a == b;
       }
+      if (same) return PlanTablesDigest(asListed_->rows, plan_, floors_);
     }
-    return counts + DigestOfText(rows);
+    return PlanTablesDigest(now, plan_, floors_);
   });
 }
 
@@ -324,7 +383,7 @@ inline void PlanViews::BirdsEye() {
     Leave();
     return;
   }
-  Add("birdseye", "plan_at_start", PlanTablesDigest(P, plan_, floors_));
+  Add("birdseye", "plan_at_start", PlanDigest());
   for (const Eye& e : eyes) {
     MoveToFloor(e.floor);
     const QString moved = ui_.Take();
@@ -356,7 +415,7 @@ inline void PlanViews::BirdsEye() {
   MoveToFloor(1);
   const QString said = ui_.Take();
   Add("birdseye", "plan_after_moves",
-      PlanTablesDigest(P, plan_, floors_) + (said.isEmpty() ? "" : " after " + said.toStdString()));
+      PlanDigest() + (said.isEmpty() ? "" : " after " + said.toStdString()));
   Leave();
 }
 

@@ -2,7 +2,10 @@
 // RalvikFrame's take-off of a saved house, run as its own tests run it (tests/frame/takeoff/
 // house_takeoff_fixture.h): the roof-framing plan made new and saved, "数量自動集計" through the
 // menu. Its rows: the roof-line file's entries, each category of the result, and the quantities
-// of the result's lines that the walls' outline and heights give, as the result writes them.
+// of the result's lines that the walls' outline and heights give, as the result writes them. The
+// file lists the roof lines as the faces were clicked and the result its rooms, fittings and
+// their members as they were drawn: those rows hold their lines both in order and as a set
+// (DigestOfListedText), the set being what the house listed otherwise must give.
 
 #include <QFile>
 #include <QString>
@@ -42,6 +45,7 @@ inline void TakeOff(GuardUi& ui, const QString& folder, const House& house,
                     std::vector<Row>& rows) {
   const auto add = [&](const std::string& setting, const std::string& digest) {
     rows.push_back({house.name, "takeoff", setting, digest});
+    DumpRow(rows.back().Key());
   };
   frame_test::FrameWorld world(ui);
   frame::FrameProgram& P = world.P;
@@ -81,7 +85,7 @@ inline void TakeOff(GuardUi& ui, const QString& folder, const House& house,
   const QString reading = ui.Take();
   add("roof_lines", !framing.isEmpty()   ? framing.toStdString()
                     : !reading.isEmpty() ? reading.toStdString()
-                                         : DigestOfText(entries));
+                                         : DigestOfListedText(entries));
   // 数量自動集計: "集計開始", then the result window closed.
   ui.Modal<frame::ForkYGsu>([](frame::ForkYGsu& f) { f.Command1_Click(); });
   ui.Modal<frame::ForkHirosu>([](frame::ForkHirosu& r) { r.Command1_Click(); });
@@ -119,7 +123,7 @@ inline void TakeOff(GuardUi& ui, const QString& folder, const House& house,
   }
   for (const auto& [category, lines] : categories)
     add("category" + category.toStdString(),
-        said.isEmpty() ? DigestOfText(lines) : said.toStdString());
+        said.isEmpty() ? DigestOfListedText(lines) : said.toStdString());
   for (const auto& [name, values] : quantities)
     add(name.toStdString(), !said.isEmpty()    ? said.toStdString()
                             : values.isEmpty() ? "none"

@@ -35,6 +35,21 @@
 // house and each of its views took. Under the test build the guard takes some 70 s on one core
 // of a machine busy with other builds, twice that when it is very busy: the time goes to the
 // views' starts (a new drawing's tables and windows each time), hardly to their eyes.
+//
+// The same houses are run listed otherwise too, each house drawn by clicking its parts in another
+// order (guard_listing.h: each floor's elements, rooms and roof faces reversed, and shuffled with
+// a fixed seed): every row must be the table's row of the house as listed, save the rows named
+// below with why (FollowsTheListing, MendedOnAnotherBranch); a row that differs is printed as
+// "<house> <view> <setting> <as listed> -> <listing> <digest>". The rooms looked into are those
+// the house as listed lists first. Each listing is a test of its own (ViewGuardReversed,
+// ViewGuardShuffled) and ctest runs each as an entry of its own (test_regression_reversed,
+// test_regression_shuffled) beside the house as listed, so that the three take the time of one
+// on three cores; taking the table anew runs the houses as listed only.
+//
+// RALVIK_GUARD_DUMP=<folder> writes each row's picture there as its stretches, one file a row
+// named by its key (a listing's in a folder of its name within), and with
+// RALVIK_GUARD_DUMP_PIECES=1 the pieces the view drew before they were joined: what differs
+// between two rows, to read or compare.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,8 +64,11 @@
 #include <string>
 #include <vector>
 
+#include "plan/shell/program.h"
+#include "plan/store/drawing_store.h"
 #include "tests/fixtures/bay_and_part_wall_houses.h"
 #include "tests/regression/guard_house.h"
+#include "tests/regression/guard_listing.h"
 #include "tests/regression/guard_plan_views.h"
 #include "tests/regression/guard_table.h"
 #include "tests/regression/guard_takeoff.h"
@@ -70,22 +88,51 @@ const std::vector<std::string> kTableHeader = {
     "digest. Written by the test with RALVIK_GUARD_WRITE set; a change that moves a row names "
     "why."};
 
-// Every view of the house, its rows added to `rows`.
-void RunHouse(const House& house, std::vector<Row>& rows, bool times) {
-  QTemporaryDir dir;
+// The house saved in a folder of its own for the views: the program folder with the fitting
+// library and DATA/ beside it. False with a row saying why where the house was not saved.
+bool SaveForTheViews(GuardUi& ui, const House& house, const QTemporaryDir& dir,
+                     std::vector<Row>& rows) {
   const QString program = dir.path() + "/";
   const QString data = program + "DATA/";
   QDir().mkpath(data);
   // The fitting library the views draw registered fittings from.
   QFile::copy(QStringLiteral(RALVIK_BUILT_DATA "MUTGDAT.X"), program + "MUTGDAT.X");
-  GuardUi ui;
   QString error;
   if (!bay_and_part_wall_houses::DescribeAndSave(ui, house.text, data, &error)) {
     rows.push_back(
         {house.name, "house", "saved", "not saved: " + error.simplified().toStdString()});
-    return;
+    return false;
   }
   ui.Take();
+  return true;
+}
+
+// The house as its file lists it, saved and loaded as the views load it.
+bool AsListedOf(GuardUi& ui, const House& house, AsListed& asListed) {
+  QTemporaryDir dir;
+  std::vector<Row> unsaved;
+  if (!SaveForTheViews(ui, house, dir, unsaved)) return false;
+  plan::PlanProgram P{ui};
+  plan::SetStartupValues(P, dir.path() + "/");
+  P.Folders(1) = dir.path() + "/DATA/";
+  P.ProjectName = house.project;
+  P.DrawingCode = 0;
+  plan::DrawingLoad(P);
+  ui.Take();
+  asListed.plan = SurveyOf(P, RoomsAFloor(house, kRoomsAFloor), asListed.floors);
+  asListed.rows = PlanRowsOf(P, asListed.floors);
+  return true;
+}
+
+// Every view of the house, its rows added to `rows`; `asListed` the house as its file lists it
+// where `house` is listed otherwise.
+void RunHouse(const House& house, std::vector<Row>& rows, bool times,
+              const AsListed* asListed = nullptr) {
+  QTemporaryDir dir;
+  const QString program = dir.path() + "/";
+  const QString data = program + "DATA/";
+  GuardUi ui;
+  if (!SaveForTheViews(ui, house, dir, rows)) return;
   std::string spent;
   const auto timed = [&](const char* view, const std::function<void()>& run) {
     QElapsedTimer clock;
@@ -94,7 +141,7 @@ void RunHouse(const House& house, std::vector<Row>& rows, bool times) {
     spent += " " + std::string(view) + " " + std::to_string(clock.elapsed());
   };
   {
-    PlanViews views(ui, program, house, rows, kRoomsAFloor);
+    PlanViews views(ui, program, house, rows, kRoomsAFloor, asListed);
     timed("exterior", [&] { views.Exterior(); });
     timed("elevation", [&] { views.Elevations(); });
     timed("birdseye", [&] { views.BirdsEye(); });
@@ -104,6 +151,52 @@ void RunHouse(const House& house, std::vector<Row>& rows, bool times) {
   }
   timed("takeoff", [&] { TakeOff(ui, data, house, rows); });
   if (times) std::printf("  %s:%s\n", house.name.c_str(), spent.c_str());
+}
+
+QStringList OnlyWords() {
+  return QString::fromLocal8Bit(qgetenv("RALVIK_GUARD_ONLY")).split(',', Qt::SkipEmptyParts);
+}
+
+// The rows of a house listed otherwise that may differ from the house as listed, each with why:
+// matched by a word of the house's name ("" any house), the view and the start of the setting
+// ("" any).
+struct Excepted {
+  const char* house;
+  const char* view;
+  const char* setting;
+  const char* why;
+};
+
+// What follows the listing by design, besides the order of the lines of the rows held also as a
+// set (guard_digest.h DigestOfListedText), whose sets must be the same.
+const std::vector<Excepted>& FollowsTheListing() {
+  static const std::vector<Excepted> rows{};
+  return rows;
+}
+
+// What differs by the listing today and is mended on another branch: the lead empties this list
+// when that branch is in.
+const std::vector<Excepted>& MendedOnAnotherBranch() {
+  static const std::vector<Excepted> rows{};
+  return rows;
+}
+
+constexpr const char* kListedAsDrawn =
+    "the take-off lists its rooms, fittings and members and the roof-line file its lines in the "
+    "order they were drawn: the same lines, in another order";
+
+// Why the row `r` of a house listed otherwise may differ from `held`, the row of the house as
+// listed; null where it may not.
+const char* LetOff(const Row& r, const std::string& held) {
+  const size_t a = held.find(kInAnyOrder), b = r.digest.find(kInAnyOrder);
+  if (a != std::string::npos && b != std::string::npos && held.substr(a) == r.digest.substr(b))
+    return kListedAsDrawn;
+  for (const auto* list : {&FollowsTheListing(), &MendedOnAnotherBranch()})
+    for (const Excepted& e : *list)
+      if (r.house.find(e.house) != std::string::npos && (*e.view == 0 || r.view == e.view) &&
+          r.setting.rfind(e.setting, 0) == 0)
+        return e.why;
+  return nullptr;
 }
 
 bool Chosen(const House& house, const QStringList& only) {
@@ -117,8 +210,7 @@ TEST(ViewGuard, EveryHouseThroughEveryViewKeepsItsDigests) {
   QApplication::setQuitOnLastWindowClosed(false);
   const std::vector<House> houses = Houses(kGuardFolder + "houses/");
   ASSERT_FALSE(houses.empty());
-  const QStringList only =
-      QString::fromLocal8Bit(qgetenv("RALVIK_GUARD_ONLY")).split(',', Qt::SkipEmptyParts);
+  const QStringList only = OnlyWords();
   const bool times = !qgetenv("RALVIK_GUARD_TIMES").isEmpty();
   std::vector<Row> rows;
   std::set<std::string> run;
@@ -177,6 +269,87 @@ TEST(ViewGuard, EveryHouseThroughEveryViewKeepsItsDigests) {
       << " rows moved (take the table anew with RALVIK_GUARD_WRITE, and name the "
          "cause in the commit):"
       << told;
+}
+
+// Every house listed otherwise (guard_listing.h) through every view: each row as the table
+// holds it for the house as listed, save the rows let off above.
+void HoldsItsDigestsListed(Listing listing) {
+  if (!qgetenv("RALVIK_GUARD_WRITE").isEmpty())
+    GTEST_SKIP() << "the table is taken from the houses as listed";
+  QApplication::setQuitOnLastWindowClosed(false);
+  const std::vector<House> houses = Houses(kGuardFolder + "houses/");
+  ASSERT_FALSE(houses.empty());
+  const QStringList only = OnlyWords();
+  const bool times = !qgetenv("RALVIK_GUARD_TIMES").isEmpty();
+  std::vector<Row> table;
+  std::string error;
+  ASSERT_TRUE(ReadTable(kGuardFolder + "view_digests.txt", table, error)) << error;
+  std::map<std::string, std::string> held;
+  for (const Row& r : table) held.emplace(r.Key(), r.digest);
+
+  if (Dumping()) {
+    // The pictures of the house as listed in the folder, those listed otherwise in a folder
+    // within it named by the listing.
+    DumpFolder() += QString("/") + ListingName(listing);
+    QDir().mkpath(DumpFolder());
+  }
+  std::vector<Row> rows;
+  std::set<std::string> run;
+  for (const House& house : houses) {
+    if (!Chosen(house, only)) continue;
+    run.insert(house.name);
+    QElapsedTimer clock;
+    clock.start();
+    House relisted = house;
+    relisted.text = Relisted(house.text, listing);
+    GuardUi ui;
+    AsListed asListed;
+    if (AsListedOf(ui, house, asListed)) {
+      RunHouse(relisted, rows, times, &asListed);
+    } else {
+      rows.push_back({house.name, "house", "saved", "not saved as listed"});
+    }
+    if (times)
+      std::printf("%-45s %6lld ms\n", house.name.c_str(), static_cast<long long>(clock.elapsed()));
+  }
+  ASSERT_FALSE(run.empty()) << "no house's name contains one of RALVIK_GUARD_ONLY's words";
+
+  std::set<std::string> keys;
+  std::vector<std::string> moved;
+  std::map<std::string, std::vector<std::string>> letOff;
+  for (const Row& r : rows) {
+    keys.insert(r.Key());
+    const auto at = held.find(r.Key());
+    if (at != held.end() && at->second == r.digest) continue;
+    const std::string seen = r.Key() + " " + (at == held.end() ? "(no row)" : at->second) +
+                             " -> " + ListingName(listing) + " " + r.digest;
+    if (const char* why = at == held.end() ? nullptr : LetOff(r, at->second)) {
+      letOff[why].push_back(seen);
+    } else {
+      moved.push_back(seen);
+    }
+  }
+  for (const Row& r : table)
+    if (run.count(r.house) != 0 && keys.count(r.Key()) == 0)
+      moved.push_back("gone " + std::string(ListingName(listing)) + ": " + r.Text());
+  for (const auto& [why, seen] : letOff) {
+    std::printf("%zu rows let off (%s)%s\n", seen.size(), why.c_str(), times ? ":" : "");
+    if (times)
+      for (const std::string& s : seen) std::printf("  %s\n", s.c_str());
+  }
+  std::string told;
+  for (const std::string& m : moved) told += "\n  " + m;
+  EXPECT_TRUE(moved.empty()) << moved.size() << " of " << rows.size()
+                             << " rows differ from the house as listed (the same house listed "
+                             << ListingName(listing) << " must draw and count the same):" << told;
+}
+
+TEST(ViewGuardReversed, EveryHouseListedInReverseGivesTheDigestsOfTheHouseAsListed) {
+  HoldsItsDigestsListed(Listing::kReversed);
+}
+
+TEST(ViewGuardShuffled, EveryHouseListedShuffledGivesTheDigestsOfTheHouseAsListed) {
+  HoldsItsDigestsListed(Listing::kShuffled);
 }
 
 }  // namespace
