@@ -216,6 +216,27 @@ int RoomFaces(const PlanTables& T, int floor, int element) {
 
 }  // namespace
 
+bool InAWallsLine(const PlanTables& T, int floor, int element) {
+  const WallStretch e = ElementStretch(T, floor, element);
+  for (int w = 1; w < T.PlanElementCount(1, floor); ++w) {
+    if (w == element || T.PlanElements(5, floor, w) % 100 != kWall) continue;
+    const WallStretch wall = ElementStretch(T, floor, w);
+    const double dx = double(wall.x2) - wall.x1, dy = double(wall.y2) - wall.y1;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) continue;
+    const auto across = [&](int x, int y) {
+      return std::abs(dx * (y - wall.y1) - dy * (x - wall.x1)) / length;
+    };
+    const auto along = [&](int x, int y) {
+      return (dx * (x - wall.x1) + dy * (y - wall.y1)) / length;
+    };
+    if (across(e.x1, e.y1) >= kEdgeTolerance || across(e.x2, e.y2) >= kEdgeTolerance) continue;
+    const double a = along(e.x1, e.y1), b = along(e.x2, e.y2);
+    if (std::max(a, b) > -kEdgeTolerance && std::min(a, b) < length + kEdgeTolerance) return true;
+  }
+  return false;
+}
+
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b) {
   return a != b && IsSlidingDoor(T, floor, a) && IsSlidingDoor(T, floor, b) &&
          (IsPairedSlidingDoor(T, floor, a) || IsPairedSlidingDoor(T, floor, b)) &&

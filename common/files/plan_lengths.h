@@ -89,6 +89,12 @@ struct RoomStretch {
 // code: one of the two with the code is enough; and either may run the other way.
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
 
+// Whether element `element` of `floor` stands in the line of one of the floor's walls: both its
+// ends less than kEdgeTolerance across the wall's line, and along it no further off the wall than
+// that (a wall drawn whole under it, in pieces up to it, or module by module). A sash stands in
+// its wall's line; its inner shoji, 40 tenths beside it, in none.
+bool InAWallsLine(const PlanTables& T, int floor, int element);
+
 // Whether element `element` of `floor` is an inner shoji: of a pair above, the one with the pair
 // code standing off the rooms' sides (the sash stands on its wall, along a room's side); of two
 // alike, the one with the code beside a sash without one, else the one stored later. It stands

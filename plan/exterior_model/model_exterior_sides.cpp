@@ -141,11 +141,15 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
       if (std::abs(E(1, floor, k) - jx1) >= 45 || std::abs(E(2, floor, k) - jy1) >= 45 ||
           std::abs(E(3, floor, k) - jx2) >= 45 || std::abs(E(4, floor, k) - jy2) >= 45)
         continue;
-      // A door drawn from its registered outline (negative height) gives way first.
+      // A door drawn from its registered outline (negative height) gives way first; then one
+      // standing out of the walls' lines (an inner shoji beside its sash that the pair's test
+      // does not know, cut short at a corner), whichever of the two was listed first.
       const int16_t h7k = E(7, floor, k), h7j = E(7, floor, j);
+      const bool inLineK = common::InAWallsLine(P, floor, k);
       int removed = k;
       if (h7k < 0) removed = k;
       else if (h7j < 0) removed = j;
+      else if (inLineK != common::InAWallsLine(P, floor, j)) removed = inLineK ? j : k;
       else if (h7j > 0) removed = k;
       else if (h7k > 0) removed = j;
       E(5, floor, removed) = 0;
