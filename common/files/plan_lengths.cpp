@@ -190,12 +190,16 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
 
 // Of a pair, whether `element`, bounding `faces` faces of a room (1 along its side, 2 standing
 // in it), is the shoji beside `other`: only a door with the pair code can be, the one off the
-// side; of two alike, the one with the code beside a sash without one, else the one stored
-// later.
+// side; of two alike, the one with the code beside a sash without one; of two with the code,
+// the one out of the walls' lines beside one in a wall's line (however the two were listed),
+// else the one stored later.
 bool IsTheShoji(const PlanTables& T, int floor, int faces, int element, int otherFaces, int other) {
   if (!IsPairedSlidingDoor(T, floor, element)) return false;
   if (faces != otherFaces) return faces > otherFaces;
-  return !IsPairedSlidingDoor(T, floor, other) || other < element;
+  if (!IsPairedSlidingDoor(T, floor, other)) return true;
+  const bool inLine = InAWallsLine(T, floor, element);
+  if (inLine != InAWallsLine(T, floor, other)) return !inLine;
+  return other < element;
 }
 
 // 1 when the element runs along a side of one of the floor's rooms, else 2.
