@@ -7,6 +7,7 @@
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/exterior_model/exterior_model_stages.h"
+#include "plan/exterior_model/model_order.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -102,6 +103,7 @@ void HandOver(PlanProgram& P) {
     P.PlanElementCount(2, f) = W.ExteriorFaceAttribute(f);
   }
 
+  PutRoofFacesAndWallPiecesInOrder(P);
   P.ViewSettings(1, 1) = W.ExteriorSegmentCount;
   P.ViewSettings(1, 2) = W.ExteriorFaceCount;
   P.ViewSettings(1, 3) = centreX;

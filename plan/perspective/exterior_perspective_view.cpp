@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/vb/vb_numeric.h"
+#include "plan/exterior_model/model_order.h"
 #include "plan/perspective/exterior_face_planes.h"
 #include "plan/perspective/exterior_hidden_lines.h"
 #include "plan/perspective/exterior_perspective_view.h"
@@ -74,6 +75,7 @@ void FirstView(PlanProgram& P, ExteriorViewWork& W) {
   // A second first view of the same model ("再表示") must not append its walls again.
   if (W.WallFacesAdded == 0) {
     ExteriorWallSetup(P, W);
+    PutSegmentsAndFacesInOrder(P);
     W.WallFacesAdded = 1;
   }
   Reproject(P, W);

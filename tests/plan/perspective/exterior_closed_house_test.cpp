@@ -607,13 +607,16 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
   // under the lean-to it runs 30 under the lean-to's roof (4304 at y 3840, 4304 - 384 = 3920
   // at the upper floor's wall, y 2880); under the upper floor it stops at its floor's top,
   // 4304, where the upper floor's wall begins.
-  // The lean-to's eaves wall begins there too, in pieces up to its window and door, the piece from
-  // this corner carried on to the far one: 30 under the roof at its eaves wall, 4304.
+  // The lean-to's eaves wall ends there, in pieces up to its window and door carried on as one
+  // from the far corner (the wall's pieces are taken in the order of their values, whichever was
+  // drawn first): 30 under the roof at its eaves wall, 4304.
   EXPECT_EQ(FacesFrom(0, 3840), (std::vector<std::vector<V>>{
                                     {{0, 3840, 4334}, {0, 2880, 3950}, {0, 2880, 4304},
-                                     {0, 0, 4304}, {0, 0, 6150}, {0, 3840, 6150}},
-                                    {{0, 3840, 4334}, {4320, 3840, 4334}, {4320, 3840, 6150},
-                                     {0, 3840, 6150}}}));
+                                     {0, 0, 4304}, {0, 0, 6150}, {0, 3840, 6150}}}));
+  const std::vector<V> eaves = {
+      {4320, 3840, 4334}, {0, 3840, 4334}, {0, 3840, 6150}, {4320, 3840, 6150}};
+  const auto fromEast = FacesFrom(4320, 3840);
+  EXPECT_EQ(std::count(fromEast.begin(), fromEast.end(), eaves), 1);
   // The upper floor's south-west corner: its edge ends on the lean-to's roof (3920), below
   // which the upper floor's west wall and the lean-to's gable are one flat wall; its top is 25
   // under the roof over the upper floor, the gable's (2721 + 0 at its eaves wall): 2746, as at
@@ -622,8 +625,8 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
   EXPECT_EQ(CornersAt(0, 2880), (std::vector<std::array<int, 2>>{{2746, 3920}, {2746, 3920}}));
   // At the north-west corner the ground floor's edges keep their floor's top, the upper
   // floor's end 25 under its roof (2721 at the north wall) and run down to its foot, 4304.
-  EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{4304, 6150}, {4304, 6150},
-                                                              {2746, 4304}, {2746, 4304}}));
+  EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{2746, 4304}, {2746, 4304},
+                                                              {4304, 6150}, {4304, 6150}}));
 }
 
 // Over a lower roof's top along the house, up to the higher roof over the house beside it

@@ -502,7 +502,19 @@ class HiddenLineViewTest : public shell_test::ShellTest {
 
   // A box 2000 x 1500 on the plan, 2000 tenths high (height values 4150 to the ground line):
   // a flat roof face, four walls, its 12 edges as segments (roof 1-4, verticals 5-8 from the
-  // south-west corner round, bottom 9-12).
+  // south-west corner round, bottom 9-12), each edge's model row kept in `boxEdges`.
+  std::vector<std::array<int16_t, 7>> boxEdges;
+  // The picture row of box edge k (1-12): the view puts the model's segments in the order of
+  // their values, and the picture's rows follow the segments.
+  size_t RowOfEdge(int k) {
+    for (int s = 1; s < P.ViewSettings(1, 1); ++s) {
+      std::array<int16_t, 7> row{};
+      for (int f = 1; f <= 7; ++f) row[size_t(f - 1)] = P.PlanLines(f, 1, s);
+      if (row == boxEdges[size_t(k - 1)]) return size_t(s - 1);
+    }
+    ADD_FAILURE() << "no row for edge " << k;
+    return 0;
+  }
   void BuildBox() {
     gable_model::ShapeEmptyModel(P);
     constexpr int x0 = 2000, x1 = 4000, y0 = 1000, y1 = 2500, top = 4150, g = 6150;
@@ -527,6 +539,12 @@ class HiddenLineViewTest : public shell_test::ShellTest {
       const auto* b = corners[(i + 1) % 4];
       gable_model::AddSegment(P, a[0], a[1], g, b[0], b[1], g, 1);
     }
+    boxEdges.clear();
+    for (int s = 1; s < P.ViewSettings(1, 1); ++s) {
+      std::array<int16_t, 7> row{};
+      for (int f = 1; f <= 7; ++f) row[size_t(f - 1)] = P.PlanLines(f, 1, s);
+      boxEdges.push_back(row);
+    }
   }
 };
 
@@ -549,9 +567,13 @@ TEST_F(HiddenLineViewTest, AClosedBoxKeepsTheNineEdgesFacingTheEye) {
   // east (9, 10) stay whole; the north-west vertical (8) and the north and west bottom
   // edges (11, 12) leave nothing longer than 10.
   const std::vector<int> seen = {1, 2, 3, 4, 5, 6, 7, 9, 10};
-  for (int k : seen) EXPECT_EQ(result[k - 1], wire[k - 1]) << "edge " << k;
+  std::vector<size_t> seenRows;
+  for (int k : seen) {
+    seenRows.push_back(RowOfEdge(k));
+    EXPECT_EQ(result[seenRows.back()], wire[seenRows.back()]) << "edge " << k;
+  }
   for (size_t k = 0; k < result.size(); ++k) {
-    if (std::find(seen.begin(), seen.end(), int(k) + 1) != seen.end()) continue;
+    if (std::find(seenRows.begin(), seenRows.end(), k) != seenRows.end()) continue;
     const auto& r = result[k];
     if (r[6] == 0) continue;
     EXPECT_LE(std::abs(r[0] - r[3]), 10) << "row " << k + 1;

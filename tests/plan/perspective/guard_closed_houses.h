@@ -51,6 +51,7 @@ inline std::vector<view_guard::House> HousesWithARoof() {
 inline const std::set<std::string>& OpenHouses() {
   static const std::set<std::string> houses{
       "hall_counter_and_hanging_wall",         // the LDK's south wall open from x -784 to -640
+      "l_hip_diagonal_wall",                   // the wall along y 183 open from x -592 to -544
       "partition_free_end_in_pieces",          // one wall and a free partition
       "partition_free_end_whole",              // the same
       "room_open_north",                       // rooms with few walls, one open on its north
