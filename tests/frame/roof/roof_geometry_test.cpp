@@ -159,6 +159,35 @@ TEST_F(PointInFace, AHalfLineByAVertexWhereTheOutlineTurnsBackCrossesTwice) {
   }
 }
 
+// The north face of a 入母屋 listed from the top of its west gable's edge: vertex 1 (480, 960),
+// then down that edge to the hip point (480, 480), the hip, the eaves, the east hip and gable
+// edge, and the ridge back to vertex 1. A point on the gable's edge or on the ridge, the two
+// edges at vertex 1, lies on the outline: inside. (The half-line from vertex 1 through it runs
+// on along the edge and crosses the hip's foot and the eaves: two crossings.)
+TEST_F(PointInFace, APointOnAnEdgeAtTheFirstVertexLiesOnTheOutline) {
+  const int16_t v[6][2] = {{480, 960}, {480, 480}, {-240, -240}, {3120, -240}, {2400, 480}, {2400, 960}};
+  for (int k = 1; k <= 7; ++k) {
+    W.RoofFaces(1, 1, k) = v[(k - 1) % 6][0];
+    W.RoofFaces(2, 1, k) = v[(k - 1) % 6][1];
+  }
+  W.RoofFaceVertexCount(1) = 6;
+  const struct {
+    const char* what;
+    double x, y;
+    int16_t inside;
+  } cases[] = {
+      {"on the gable's edge", 480, 720, 1},
+      {"on the ridge", 1440, 960, 1},
+      {"10 off the gable's edge, outside", 470, 720, 1},
+      {"20 off the gable's edge, outside", 460, 720, 0},
+      {"beyond the ridge's end", 2640, 960, 0},
+      {"on the east gable's edge", 2400, 720, 1},
+      {"inside", 1440, 480, 1},
+  };
+  for (const auto& c : cases)
+    for (const double tolerance : {0.0, 15.0}) EXPECT_EQ(Inside(c.x, c.y, tolerance, 10), c.inside) << c.what;
+}
+
 TEST_F(PointInFace, AFaceOfTwoVerticesHoldsOnlyItsFirstVertex) {
   W.RoofFaceVertexCount(1) = 2;
   EXPECT_EQ(Inside(0, 0, 0), 1);
