@@ -43,24 +43,40 @@ constexpr Side kSides[4] = {{0, 1, 1, 0}, {-1, 0, 0, 1}, {0, -1, -1, 0}, {1, 0, 
 
 // The stretches of `edges` that face `faceNo` (1 .. 4) of the house sees and its lines `face`
 // leave out, each as a line of text; `floorLevel` the ground floor's level (a height value),
-// `ground` the ground floor's plan (its outline and verandas' corners: House::GroundPlan).
+// `ground` the ground floor's plan (its outline and verandas' corners: House::GroundPlan);
+// `atC` the face's c when it is known.
 inline std::vector<std::string> Missing(const closed_house::House& house,
                                         const std::vector<house_edges::Edge>& edges,
                                         const std::vector<joined_lines::Segment>& face, int faceNo,
                                         double floorLevel,
-                                        const std::vector<closed_house::PlanPoint>& ground) {
+                                        const std::vector<closed_house::PlanPoint>& ground,
+                                        double atC = std::nan("")) {
   const Side s = kSides[faceNo - 1];
   std::vector<std::string> out;
-  double drawnLeft = 1e18, planLeft = 1e18;
+  double drawnLeft = 1e18, planLeft = 1e18, drawnRight = -1e18, planRight = -1e18;
   for (const auto& k : face)
-    if (std::fabs(k.y1 - floorLevel) < 1 && std::fabs(k.y2 - floorLevel) < 1)
+    if (std::fabs(k.y1 - floorLevel) < 1 && std::fabs(k.y2 - floorLevel) < 1) {
       drawnLeft = std::min({drawnLeft, k.x1, k.x2});
-  for (const auto& p : ground) planLeft = std::min(planLeft, s.acrossX * p.x + s.acrossY * p.y);
+      drawnRight = std::max({drawnRight, k.x1, k.x2});
+    }
+  for (const auto& p : ground) {
+    planLeft = std::min(planLeft, s.acrossX * p.x + s.acrossY * p.y);
+    planRight = std::max(planRight, s.acrossX * p.x + s.acrossY * p.y);
+  }
   if (drawnLeft > 1e17) {
     out.push_back("face " + std::to_string(faceNo) + ": no foundation top line");
     return out;
   }
-  const double c = drawnLeft - planLeft;
+  // A post standing before an end of the foundation's top (at a terrace's 垂壁's free end) hides
+  // that end: where the two ends give two c, the face's is the one its lines agree with.
+  if (std::isnan(atC) && std::fabs((drawnRight - planRight) - (drawnLeft - planLeft)) > 1) {
+    const auto fromLeft =
+        Missing(house, edges, face, faceNo, floorLevel, ground, drawnLeft - planLeft);
+    const auto fromRight =
+        Missing(house, edges, face, faceNo, floorLevel, ground, drawnRight - planRight);
+    return fromRight.size() < fromLeft.size() ? fromRight : fromLeft;
+  }
+  const double c = std::isnan(atC) ? drawnLeft - planLeft : atC;
   const auto across = [&](const closed_house::Point3& p) {
     return s.acrossX * p.x + s.acrossY * p.y + c;
   };
