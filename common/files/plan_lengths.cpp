@@ -188,14 +188,52 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
   return shifted(b.x1, b.y1, b.x2, b.y2) || shifted(b.x2, b.y2, b.x1, b.y1);
 }
 
+// How far off a sliding door's line, in tenths, a wall's ends may lie and the door still stand
+// in that wall: within the body of a wall drawn with grid clicks on a slant, well short of the
+// 40 tenths an inner shoji stands beside its sash.
+constexpr double kInWallLine = 20;
+// How far beyond a door's end along its line a wall may end and still meet it.
+constexpr double kMeetsEnd = 2;
+// The share of a wall's length it must run along a door's line to run in its direction.
+constexpr double kRunsAlongShare = 0.99;
+
+// Whether a wall of `floor` stands in the line of sliding door `element` over it or meeting one
+// of its ends: a sash stands in its wall, drawn on through it or up to each of its ends, where
+// its inner shoji stands beside it, in no wall's line.
+bool StandsInAWall(const PlanTables& T, int floor, int element) {
+  const WallStretch d = ElementStretch(T, floor, element);
+  const double dx = double(d.x2) - d.x1, dy = double(d.y2) - d.y1, length = std::hypot(dx, dy);
+  if (length == 0) return false;
+  const auto along = [&](double x, double y) { return ((x - d.x1) * dx + (y - d.y1) * dy) / length; };
+  const auto off = [&](double x, double y) { return std::abs((y - d.y1) * dx - (x - d.x1) * dy) / length; };
+  for (int w = 1; w < T.PlanElementCount(1, floor); ++w) {
+    const int16_t word = T.PlanElements(5, floor, w);
+    if (word <= 0 || word % 100 != kWall) continue;
+    const WallStretch e = ElementStretch(T, floor, w);
+    if (off(e.x1, e.y1) > kInWallLine || off(e.x2, e.y2) > kInWallLine) continue;
+    // In the door's direction (a short stub across its line is no wall of it).
+    const double a = along(e.x1, e.y1), b = along(e.x2, e.y2);
+    const double wall = std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+    if (wall == 0 || std::abs(b - a) < wall * kRunsAlongShare) continue;
+    if (std::max(a, b) >= -kMeetsEnd && std::min(a, b) <= length + kMeetsEnd) return true;
+  }
+  return false;
+}
+
 // Of a pair, whether `element`, bounding `faces` faces of a room (1 along its side, 2 standing
 // in it), is the shoji beside `other`: only a door with the pair code can be, the one off the
-// side; of two alike, the one with the code beside a sash without one, else the one stored
-// later.
+// side; of two alike, the one with the code beside a sash without one. Of two with the code
+// alike beside the rooms (a room drawn across the wall, or none), the one in no wall's line
+// beside the one in a wall's; only where nothing tells them apart (no wall either, a height set
+// on either as the user chose), the one stored later. The plan's order is how the user happened
+// to click: it tells only what nothing else does.
 bool IsTheShoji(const PlanTables& T, int floor, int faces, int element, int otherFaces, int other) {
   if (!IsPairedSlidingDoor(T, floor, element)) return false;
   if (faces != otherFaces) return faces > otherFaces;
-  return !IsPairedSlidingDoor(T, floor, other) || other < element;
+  if (!IsPairedSlidingDoor(T, floor, other)) return true;
+  const bool inWall = StandsInAWall(T, floor, element), otherInWall = StandsInAWall(T, floor, other);
+  if (inWall != otherInWall) return otherInWall;
+  return other < element;
 }
 
 // 1 when the element runs along a side of one of the floor's rooms, else 2.

@@ -91,13 +91,15 @@ bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
 
 // Whether element `element` of `floor` is an inner shoji: of a pair above, the one with the pair
 // code standing off the rooms' sides (the sash stands on its wall, along a room's side); of two
-// alike, the one with the code beside a sash without one, else the one stored later. It stands
-// in its sash's opening: no wall, no opening and no window of its own.
+// alike, the one with the code beside a sash without one; of two with the code alike beside the
+// rooms, the one in no wall's line beside the one in a wall's (drawn on through it or up to its
+// ends), and only where nothing tells them apart the one stored later. It stands in its sash's
+// opening: no wall, no opening and no window of its own.
 bool IsInnerShoji(const PlanTables& T, int floor, int element);
 
 // Leaves out of a room's stretches (elements of `floor`) every inner shoji. Of a pair that
-// both bound the room, the one along the room's side is the sash; of two alike, the one without
-// the pair code, else the one stored first.
+// both bound the room, the one along the room's side is the sash; of two alike, as IsInnerShoji
+// tells them apart.
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches);
 
 // The length of one stretch on one face in tenths, made whole (halves to the even neighbour);
