@@ -56,6 +56,7 @@ class ShedAndWingFacesTest : public HouseFacesTest {
     house.AddVerandaParapets(P);
     for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
+    for (const auto& face : house_outlines::FreePostFaces(P, house)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     const double floorLevel = house.Level(1);
     const auto edges = house_edges::OwnEdges(house, floorLevel);
