@@ -118,6 +118,35 @@ TEST_F(ShedAndWingFacesTest, TheWallTopUnderAShedsHighSideIsDrawn) {
   }
 }
 
+// PorchUnderHighSide: from the north (face 3) the porch's back wall (y 960) shows its top where
+// it meets the high side's soffit, 50 under the roof's plane over it (4304 - 0.3 x 1920 = 3728):
+// a level line at 3778 across the porch, x 0..1440 (1440..3360 across the recess), up to the
+// porch's post at x 0 (64 wide). It was left out whole (1378 tenths of the case's porch); the
+// soffit and its line were laid along the north wall only. Every face of each house against
+// the closed house, the porch's post standing in it, every way the walls are drawn, moved and
+// turned.
+TEST_F(ShedAndWingFacesTest, APorchSetBackUnderAShedsHighSideShowsItsWallsTops) {
+  for (const bool recess : {false, true}) {
+    for (const bool flush : {false, true}) {
+      SCOPED_TRACE(std::string(recess ? "a recess" : "a porch") +
+                   (flush ? ", the edge flush" : ", the edge overhanging"));
+      const QString text = shed_and_wing_houses::PorchUnderHighSide(recess, flush);
+      std::vector<FourFaces> drawings{ExpectEveryEdgeEveryWhere(text)};
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        SCOPED_TRACE(std::string("walls ") + form.name);
+        drawings.push_back(FacesWithEveryEdge(form.draw(text)));
+      }
+      for (const FourFaces& faces : drawings) {
+        // Across face 3, x' = left + 4800 - x.
+        const double left = LeftEnd(faces[2]);
+        const double from = recess ? left + 1440 : left + 3360;
+        const double to = recess ? left + 3360 : left + 4760;
+        for (const std::string& u : Undrawn(faces[2], from, 3778, to, 3778)) ADD_FAILURE() << u;
+      }
+    }
+  }
+}
+
 // kFlushWingL (case 101's house): the main block's south-east corner (3840, 1920) stands above
 // the wing's roof (4620 over the wing's east wall, which runs on flush from the main block's
 // gable wall) up to the main roof (4304 over the main walls). From the south (face 1) it shows
