@@ -170,6 +170,31 @@ TEST_F(ShedAndWingFacesTest, TheCornerAboveAOneFloorWingsRoofIsDrawn) {
   }
 }
 
+// kShedAndHipGableWingsU from the east (face 4, x' = left + 4800 - y): the shed wing's court
+// corner (1920, 4800) stands behind the east wing (its room in front over the same width) from
+// the shed's soffit over the court wall (4332 + 50) down to the east wing's roof over its south
+// wall (4620), whose hip's tile body (40 over the hip) hides the last 40: the line from 4382 to
+// 4580. The court wall behind the east wing's room was left out whole, its corner with it (the
+// case's 120 tenths missing). The faces are the same however the elements are listed.
+TEST_F(ShedAndWingFacesTest, AShedWingsCornerShowsAboveTheOtherWingsRoof) {
+  const QString text = QString::fromUtf8(shed_and_wing_houses::kShedAndHipGableWingsU.description);
+  const FourFaces faces = ExpectEveryEdgeEveryWhere(text);
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(std::string("walls ") + form.name);
+    FacesWithEveryEdge(form.draw(text));
+  }
+  const double left = LeftEnd(faces[3]);
+  for (const std::string& u : Undrawn(faces[3], left, 4382, left, 4580)) ADD_FAILURE() << u;
+  for (const auto& [listing, relist] : authored_houses::Relistings()) {
+    SCOPED_TRACE(listing);
+    const FourFaces relisted = FacesWithElements(relist(text));
+    for (int f = 0; f < 4; ++f)
+      for (const auto& d : joined_lines::Differences(faces[size_t(f)], relisted[size_t(f)], 3,
+                                                     "as written", listing.c_str()))
+        ADD_FAILURE() << "face " << f + 1 << ": " << d;
+  }
+}
+
 // kVerandaLeanToL from the west (face 2, x across = y): the lean-to's west verge (x 720) rises
 // from its eaves (y 4080, 4616) to the main south wall (y 2880, 4376). The main roof's south-west
 // verge board, hanging 65 under its verge (3728 at y 1440, falling 0.4 to 4400 at y 3120), covers
