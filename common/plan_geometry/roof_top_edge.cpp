@@ -242,6 +242,7 @@ bool FindWallsUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, 
     if (!PlaceWallOnLine(T, o, e, w) || std::fabs(w.p.off - w.q.off) > kTopEdgeParallel ||
         OverlapAlong(w.p.along, w.q.along, 0, o.l.length) <= 0)
       continue;
+    if (o.side * w.p.off < -kTopEdgeParallel) continue;
     const double d = std::max(0.0, o.side * w.p.off);
     const auto at = std::find_if(distances.begin(), distances.end(), [&](double k) {
       return std::fabs(k - d) <= kTopEdgeParallel;

@@ -153,11 +153,14 @@ PlanTables PorchUnderHighEdge(int16_t highEdgeY) {
 // Along the edge (x -240 .. 4080) the porch's back wall stands 1200 in from it over x 0..1440
 // (240..1680 along the edge) and the north wall 240 in over x 1440..3840; the porch's side wall
 // x 1440 stands across from the one to the other. With the edge right over the north wall (y 0)
-// that stretch is found at 0 and the back wall 960 in.
+// that stretch is found at 0 and the back wall 960 in. A wall out beyond the edge counts for
+// nothing.
 TEST(RoofTopEdgeTest, APorchSetBackUnderTheEdgeHasItsOwnWallAndItsSideWallAcross) {
   for (const int16_t edgeY : {int16_t(-240), int16_t(0)}) {
     SCOPED_TRACE(edgeY);
-    const PlanTables T = PorchUnderHighEdge(edgeY);
+    PlanTables T = PorchUnderHighEdge(edgeY);
+    // A wall standing out beyond the edge (a garden wall) is none of the walls under it.
+    AddElement(T, 1, {0, -720, 3840, -720});
     common::WallsUnderRoofLine walls;
     ASSERT_TRUE(common::FindWallsUnderRoofLine(T, RoofPlanLines(T), 1, 0, 1, 720, walls));
     ASSERT_EQ(walls.stretches.size(), 2u);
