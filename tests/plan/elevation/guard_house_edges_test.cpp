@@ -45,6 +45,7 @@ class GuardHouseFacesTest : public HouseFacesTest {
     house.AddVerandaParapets(P);
     for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
+    for (const auto& face : house_outlines::FreePostFaces(P, house)) house.AddFace(face);
     for (const auto& face : guard_closed_houses::ClosingFaces(h.name)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     const double floorLevel = house.Level(1);

@@ -106,6 +106,7 @@ class HouseEdgesTest : public shell_test::ShellTest {
       house->AddVerandaParapets(P);
       for (const auto& face : house_outlines::StepFaces(P, *house)) house->AddFace(face);
       for (const auto& face : house_outlines::PartWallFaces(P, *house)) house->AddFace(face);
+      for (const auto& face : house_outlines::FreePostFaces(P, *house)) house->AddFace(face);
     }
     // The wall lines lie on the soffits' inner edge, kSoffitDepth under the roof: a ray under
     // the overhang is judged by the faces below that depth.

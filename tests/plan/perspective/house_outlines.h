@@ -471,3 +471,45 @@ inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
 }
 
 }  // namespace house_outlines
+
+namespace house_outlines {
+
+// The faces of each free post of a floor (a column standing outside the floor's outline: a
+// porch's post), which the traced outlines leave out: the post's core, from the floor's foot up
+// to the roof over it, or the floor's top where no roof is. A post standing before a corner of
+// the house hides it. The core is narrower than the post (a square kCoreHalf each side of its
+// point, within the distance at which a ray check takes a face met for the surface a point lies
+// on): the views draw an edge up the post's point (a column's corner edge), and the core leaves
+// it in sight; what lies behind the post's sides beyond the core is a few tenths.
+inline constexpr double kPostCoreHalf = 12;
+inline std::vector<std::vector<closed_house::Point3>> FreePostFaces(
+    const plan::PlanProgram& P, const closed_house::House& house) {
+  std::vector<std::vector<closed_house::Point3>> out;
+  const auto& outlines = house.Outlines();
+  const auto& E = P.PlanElements;
+  for (int f = 1; f <= int(outlines.size()); ++f) {
+    const auto& outline = outlines[size_t(f - 1)];
+    if (outline.empty()) continue;
+    for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
+      const int16_t word = E(5, f, e);
+      const int kind = word % 100;
+      if (word <= 0 || common::IsBayElement(word) || !(kind == 3 || (kind >= 12 && kind <= 17)))
+        continue;
+      const double x = E(1, f, e), y = E(2, f, e);
+      if (closed_house::InPlanPolygon(outline, x, y, 1)) continue;
+      const double a = kPostCoreHalf, b = kPostCoreHalf;
+      const double roof = house.RoofOver(x, y, f);
+      const double top = std::isnan(roof) ? house.Top(f) : roof;
+      const double foot = house.Bottom(f);
+      const closed_house::PlanPoint c[4] = {{x - a, y - b}, {x + a, y - b}, {x + a, y + b},
+                                            {x - a, y + b}};
+      for (int k = 0; k < 4; ++k) {
+        const closed_house::PlanPoint p = c[k], q = c[(k + 1) % 4];
+        out.push_back({{p.x, p.y, top}, {q.x, q.y, top}, {q.x, q.y, foot}, {p.x, p.y, foot}});
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace house_outlines
