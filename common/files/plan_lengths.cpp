@@ -158,6 +158,38 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
   return CutAtOutline(xs, ys, 3, turn, e);
 }
 
+// How far off a sliding door's line, in tenths, a wall's ends may lie and the door still stand
+// in that wall: within the body of a wall drawn with grid clicks on a slant, well short of the
+// 40 tenths an inner shoji stands beside its sash.
+constexpr double kInWallLine = 20;
+// How far beyond a door's end along its line a wall may end and still meet it.
+constexpr double kMeetsEnd = 2;
+// The share of a wall's length it must run along a door's line to run in its direction.
+constexpr double kRunsAlongShare = 0.99;
+
+// Whether a wall of `floor` stands in the line of sliding door `element` over it or meeting one
+// of its ends: a sash stands in its wall, drawn on through it or up to each of its ends, where
+// its inner shoji stands beside it, in no wall's line.
+bool StandsInAWall(const PlanTables& T, int floor, int element) {
+  const WallStretch d = ElementStretch(T, floor, element);
+  const double dx = double(d.x2) - d.x1, dy = double(d.y2) - d.y1, length = std::hypot(dx, dy);
+  if (length == 0) return false;
+  const auto along = [&](double x, double y) { return ((x - d.x1) * dx + (y - d.y1) * dy) / length; };
+  const auto off = [&](double x, double y) { return std::abs((y - d.y1) * dx - (x - d.x1) * dy) / length; };
+  for (int w = 1; w < T.PlanElementCount(1, floor); ++w) {
+    const int16_t word = T.PlanElements(5, floor, w);
+    if (word <= 0 || word % 100 != kWall) continue;
+    const WallStretch e = ElementStretch(T, floor, w);
+    if (off(e.x1, e.y1) > kInWallLine || off(e.x2, e.y2) > kInWallLine) continue;
+    // In the door's direction (a short stub across its line is no wall of it).
+    const double a = along(e.x1, e.y1), b = along(e.x2, e.y2);
+    const double wall = std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+    if (wall == 0 || std::abs(b - a) < wall * kRunsAlongShare) continue;
+    if (std::max(a, b) >= -kMeetsEnd && std::min(a, b) <= length + kMeetsEnd) return true;
+  }
+  return false;
+}
+
 namespace {
 
 bool IsSlidingDoor(const PlanTables& T, int floor, int element) {
@@ -188,17 +220,20 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
   return shifted(b.x1, b.y1, b.x2, b.y2) || shifted(b.x2, b.y2, b.x1, b.y1);
 }
 
+
 // Of a pair, whether `element`, bounding `faces` faces of a room (1 along its side, 2 standing
 // in it), is the shoji beside `other`: only a door with the pair code can be, the one off the
-// side; of two alike, the one with the code beside a sash without one; of two with the code,
-// the one out of the walls' lines beside one in a wall's line (however the two were listed),
-// else the one stored later.
+// side; of two alike, the one with the code beside a sash without one. Of two with the code
+// alike beside the rooms (a room drawn across the wall, or none), the one in no wall's line
+// beside the one in a wall's; only where nothing tells them apart (no wall either, a height set
+// on either as the user chose), the one stored later. The plan's order is how the user happened
+// to click: it tells only what nothing else does.
 bool IsTheShoji(const PlanTables& T, int floor, int faces, int element, int otherFaces, int other) {
   if (!IsPairedSlidingDoor(T, floor, element)) return false;
   if (faces != otherFaces) return faces > otherFaces;
   if (!IsPairedSlidingDoor(T, floor, other)) return true;
-  const bool inLine = InAWallsLine(T, floor, element);
-  if (inLine != InAWallsLine(T, floor, other)) return !inLine;
+  const bool inWall = StandsInAWall(T, floor, element), otherInWall = StandsInAWall(T, floor, other);
+  if (inWall != otherInWall) return otherInWall;
   return other < element;
 }
 
@@ -220,26 +255,6 @@ int RoomFaces(const PlanTables& T, int floor, int element) {
 
 }  // namespace
 
-bool InAWallsLine(const PlanTables& T, int floor, int element) {
-  const WallStretch e = ElementStretch(T, floor, element);
-  for (int w = 1; w < T.PlanElementCount(1, floor); ++w) {
-    if (w == element || T.PlanElements(5, floor, w) % 100 != kWall) continue;
-    const WallStretch wall = ElementStretch(T, floor, w);
-    const double dx = double(wall.x2) - wall.x1, dy = double(wall.y2) - wall.y1;
-    const double length = std::hypot(dx, dy);
-    if (length == 0) continue;
-    const auto across = [&](int x, int y) {
-      return std::abs(dx * (y - wall.y1) - dy * (x - wall.x1)) / length;
-    };
-    const auto along = [&](int x, int y) {
-      return (dx * (x - wall.x1) + dy * (y - wall.y1)) / length;
-    };
-    if (across(e.x1, e.y1) >= kEdgeTolerance || across(e.x2, e.y2) >= kEdgeTolerance) continue;
-    const double a = along(e.x1, e.y1), b = along(e.x2, e.y2);
-    if (std::max(a, b) > -kEdgeTolerance && std::min(a, b) < length + kEdgeTolerance) return true;
-  }
-  return false;
-}
 
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b) {
   return a != b && IsSlidingDoor(T, floor, a) && IsSlidingDoor(T, floor, b) &&

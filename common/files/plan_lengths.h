@@ -89,22 +89,23 @@ struct RoomStretch {
 // code: one of the two with the code is enough; and either may run the other way.
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
 
-// Whether element `element` of `floor` stands in the line of one of the floor's walls: both its
-// ends less than kEdgeTolerance across the wall's line, and along it no further off the wall than
-// that (a wall drawn whole under it, in pieces up to it, or module by module). A sash stands in
-// its wall's line; its inner shoji, 40 tenths beside it, in none.
-bool InAWallsLine(const PlanTables& T, int floor, int element);
+// Whether a wall of `floor` stands in the line of sliding door `element` over it or meeting one
+// of its ends (its ends within 20 tenths of the door's line, running along it): a sash stands in
+// its wall, drawn on through it, in pieces up to each of its ends or module by module; its inner
+// shoji, 40 tenths beside it, in none.
+bool StandsInAWall(const PlanTables& T, int floor, int element);
 
 // Whether element `element` of `floor` is an inner shoji: of a pair above, the one with the pair
 // code standing off the rooms' sides (the sash stands on its wall, along a room's side); of two
-// alike, the one with the code beside a sash without one; of two with the code, the one out of
-// the walls' lines beside the one in a wall's line, whichever was listed first; else the one
-// stored later. It stands in its sash's opening: no wall, no opening and no window of its own.
+// alike, the one with the code beside a sash without one; of two with the code alike beside the
+// rooms, the one in no wall's line beside the one in a wall's (drawn on through it or up to its
+// ends), and only where nothing tells them apart the one stored later. It stands in its sash's
+// opening: no wall, no opening and no window of its own.
 bool IsInnerShoji(const PlanTables& T, int floor, int element);
 
 // Leaves out of a room's stretches (elements of `floor`) every inner shoji. Of a pair that
-// both bound the room, the one along the room's side is the sash; of two alike, the one without
-// the pair code, then the one in a wall's line, else the one stored first.
+// both bound the room, the one along the room's side is the sash; of two alike, as IsInnerShoji
+// tells them apart.
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches);
 
 // The length of one stretch on one face in tenths, made whole (halves to the even neighbour);

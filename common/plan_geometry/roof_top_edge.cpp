@@ -88,59 +88,225 @@ bool FreeTopEdge(const PlanTables& T, const RoofPlanLines& L, int n) {
   return true;
 }
 
+namespace {
+
+// Roof line n seen from the walls of its floor: which side its face lies on and which way from
+// the line toward it.
+struct LineOverWalls {
+  TopEdgePlanLine l{};
+  int side = 0;  // +1: the face on the line's left in plan (its +off side), -1 on its right
+  int floor = 0;
+  double tx = 0, ty = 0;  // the unit plan vector from the line toward the face
+  int last = 0;           // the floor's last element
+};
+
+bool PlaceLineOverWalls(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
+                        double inwardY, LineOverWalls& o) {
+  o.l = TopEdgePlanLineOf(L, n);
+  if (o.l.length == 0) return false;
+  const double inward = (inwardX * (o.l.by - o.l.ay) - inwardY * (o.l.bx - o.l.ax)) / o.l.length;
+  o.side = inward > 0 ? 1 : inward < 0 ? -1 : 0;
+  o.floor = RoofLineFloor(L, n);
+  if (o.side == 0 || o.floor < 1 || o.floor > HouseFloors(T)) return false;
+  const double ux = (o.l.bx - o.l.ax) / o.l.length, uy = (o.l.by - o.l.ay) / o.l.length;
+  // Toward the face: the line's left in plan (+off) is (uy, -ux).
+  o.tx = o.side * uy;
+  o.ty = -o.side * ux;
+  o.last = std::min<int>(T.PlanElementCount(1, o.floor) - 1, T.PlanElements.UBound(3));
+  return true;
+}
+
+// Element e of the line's floor placed on the line: its ends' places, and whether it stands in
+// a wall's line of the house.
+struct ElementOnLine {
+  AlongAndOffLine p, q;
+};
+bool PlaceWallOnLine(const PlanTables& T, const LineOverWalls& o, int e, ElementOnLine& w) {
+  if (!HouseWallOrInItsLine(T, o.floor, e)) return false;
+  const auto& E = T.PlanElements;
+  w.p = PlaceOnLine(o.l, E(1, o.floor, e), E(2, o.floor, e));
+  w.q = PlaceOnLine(o.l, E(3, o.floor, e), E(4, o.floor, e));
+  return true;
+}
+
+// Whether wall e, parallel with the line on its face's side, has a room of the house on its
+// side toward the line (a partition further in, not an outer wall).
+bool RoomTowardLine(const PlanTables& T, const HouseRooms& rooms, const LineOverWalls& o, int e) {
+  const auto& E = T.PlanElements;
+  const double mx = (E(1, o.floor, e) + E(3, o.floor, e)) / 2.0;
+  const double my = (E(2, o.floor, e) + E(4, o.floor, e)) / 2.0;
+  return rooms.Hold(mx - kTopEdgeBeside * o.tx, my - kTopEdgeBeside * o.ty);
+}
+
+bool FlushUnderLine(const ElementOnLine& w, double length) {
+  return std::fabs(w.p.off) <= kTopEdgeParallel && std::fabs(w.q.off) <= kTopEdgeParallel &&
+         OverlapAlong(w.p.along, w.q.along, 0, length) > kTopEdgeAlong;
+}
+
+}  // namespace
+
 bool FindWallUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
                            double inwardY, double reach, WallUnderRoofLine& wall) {
-  const TopEdgePlanLine l = TopEdgePlanLineOf(L, n);
-  if (l.length == 0) return false;
-  // The face's side: +1 on the line's left in plan (its +off side), -1 on its right.
-  const double inward = (inwardX * (l.by - l.ay) - inwardY * (l.bx - l.ax)) / l.length;
-  const int side = inward > 0 ? 1 : inward < 0 ? -1 : 0;
-  const int f = RoofLineFloor(L, n);
-  if (side == 0 || f < 1 || f > HouseFloors(T)) return false;
-  const HouseRooms rooms(T, f);
-  const double ux = (l.bx - l.ax) / l.length, uy = (l.by - l.ay) / l.length;
-  // Toward the face: the line's left in plan (+off) is (uy, -ux).
-  const double tx = side * uy, ty = -side * ux;
-  const auto& E = T.PlanElements;
-  const int last = std::min<int>(T.PlanElementCount(1, f) - 1, E.UBound(3));
+  LineOverWalls o;
+  if (!PlaceLineOverWalls(T, L, n, inwardX, inwardY, o)) return false;
+  const HouseRooms rooms(T, o.floor);
   double nearest = reach;
   bool found = false;
-  for (int e = 1; e <= last; ++e) {
-    if (!HouseWallOrInItsLine(T, f, e)) continue;
-    const AlongAndOffLine p = PlaceOnLine(l, E(1, f, e), E(2, f, e));
-    const AlongAndOffLine q = PlaceOnLine(l, E(3, f, e), E(4, f, e));
-    if (std::fabs(p.off - q.off) > kTopEdgeParallel) continue;
+  for (int e = 1; e <= o.last; ++e) {
+    ElementOnLine w;
+    if (!PlaceWallOnLine(T, o, e, w)) continue;
+    if (std::fabs(w.p.off - w.q.off) > kTopEdgeParallel) continue;
     // A wall right under the line: the roof does not overhang it, and the line is its top.
-    if (std::fabs(p.off) <= kTopEdgeParallel && std::fabs(q.off) <= kTopEdgeParallel &&
-        OverlapAlong(p.along, q.along, 0, l.length) > kTopEdgeAlong) {
+    if (FlushUnderLine(w, o.l.length)) {
       nearest = 0;
       found = true;
       break;
     }
-    const double d = side * p.off;
+    const double d = o.side * w.p.off;
     if (d <= 0 || d >= nearest) continue;
-    if (OverlapAlong(p.along, q.along, 0, l.length) <= kTopEdgeAlong) continue;
+    if (OverlapAlong(w.p.along, w.q.along, 0, o.l.length) <= kTopEdgeAlong) continue;
     // Across the wall toward the line, from its middle.
-    const double mx = (E(1, f, e) + E(3, f, e)) / 2.0, my = (E(2, f, e) + E(4, f, e)) / 2.0;
-    if (rooms.Hold(mx - kTopEdgeBeside * tx, my - kTopEdgeBeside * ty)) continue;
+    if (RoomTowardLine(T, rooms, o, e)) continue;
     nearest = d;
     found = true;
   }
   if (!found) return false;
-  double from = l.length, to = 0;
-  for (int e = 1; e <= last; ++e) {
-    if (!HouseWallOrInItsLine(T, f, e)) continue;
-    const AlongAndOffLine p = PlaceOnLine(l, E(1, f, e), E(2, f, e));
-    const AlongAndOffLine q = PlaceOnLine(l, E(3, f, e), E(4, f, e));
-    if (std::fabs(p.off - q.off) > kTopEdgeParallel ||
-        std::fabs(side * p.off - nearest) > kTopEdgeParallel ||
-        OverlapAlong(p.along, q.along, 0, l.length) <= 0)
+  double from = o.l.length, to = 0;
+  for (int e = 1; e <= o.last; ++e) {
+    ElementOnLine w;
+    if (!PlaceWallOnLine(T, o, e, w)) continue;
+    if (std::fabs(w.p.off - w.q.off) > kTopEdgeParallel ||
+        std::fabs(o.side * w.p.off - nearest) > kTopEdgeParallel ||
+        OverlapAlong(w.p.along, w.q.along, 0, o.l.length) <= 0)
       continue;
-    from = std::min(from, std::max(0.0, std::min(p.along, q.along)));
-    to = std::max(to, std::min(l.length, std::max(p.along, q.along)));
+    from = std::min(from, std::max(0.0, std::min(w.p.along, w.q.along)));
+    to = std::max(to, std::min(o.l.length, std::max(w.p.along, w.q.along)));
   }
-  wall = {nearest, from, to, tx, ty};
+  wall = {nearest, from, to, o.tx, o.ty};
   return true;
+}
+
+double WallsUnderRoofLine::DistanceNear(double along) const {
+  double best = 0, bestOff = -1;
+  for (const WallUnderRoofLine& s : stretches) {
+    const double off = along < s.from ? s.from - along : along > s.to ? along - s.to : 0;
+    if (bestOff < 0 || off < bestOff) bestOff = off, best = s.distance;
+  }
+  return best;
+}
+
+bool FindWallsUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
+                            double inwardY, double reach, WallsUnderRoofLine& walls) {
+  walls = {};
+  LineOverWalls o;
+  if (!PlaceLineOverWalls(T, L, n, inwardX, inwardY, o)) return false;
+  walls.towardX = o.tx;
+  walls.towardY = o.ty;
+  const HouseRooms rooms(T, o.floor);
+  const double ux = (o.l.bx - o.l.ax) / o.l.length, uy = (o.l.by - o.l.ay) / o.l.length;
+  // The distances at which an outer wall stands in line with the line on its face's side: right
+  // under it (0), or in from it with no room between (within the reach, or beyond it under the
+  // line's own face: a porch or a recess deeper than the reach is still roofed by it).
+  std::vector<double> distances;
+  for (int e = 1; e <= o.last; ++e) {
+    ElementOnLine w;
+    if (!PlaceWallOnLine(T, o, e, w) || std::fabs(w.p.off - w.q.off) > kTopEdgeParallel) continue;
+    if (FlushUnderLine(w, o.l.length)) {
+      distances.push_back(0);
+      continue;
+    }
+    const double d = o.side * w.p.off;
+    if (d <= kTopEdgeParallel ||
+        OverlapAlong(w.p.along, w.q.along, 0, o.l.length) <= kTopEdgeAlong ||
+        RoomTowardLine(T, rooms, o, e))
+      continue;
+    if (d >= reach) {
+      const double mid = (std::max(0.0, std::min(w.p.along, w.q.along)) +
+                          std::min(o.l.length, std::max(w.p.along, w.q.along))) / 2;
+      const std::vector<int> over =
+          FacesOver(L, o.floor, o.l.ax + mid * ux + d * o.tx, o.l.ay + mid * uy + d * o.ty);
+      if (std::find(over.begin(), over.end(), L(7, n) / 100) == over.end()) continue;
+    }
+    distances.push_back(d);
+  }
+  // Every wall and what stands in its line at such a distance, with its stretch along the line:
+  // the pieces of an outer wall whose other side is a room under a lower roof (a wing's roof
+  // running up to the wall) are the wall's as well.
+  struct Candidate {
+    double distance, from, to;
+  };
+  std::vector<Candidate> candidates;
+  std::vector<double> cuts{0, o.l.length};
+  for (int e = 1; e <= o.last; ++e) {
+    ElementOnLine w;
+    if (!PlaceWallOnLine(T, o, e, w) || std::fabs(w.p.off - w.q.off) > kTopEdgeParallel ||
+        OverlapAlong(w.p.along, w.q.along, 0, o.l.length) <= 0)
+      continue;
+    if (o.side * w.p.off < -kTopEdgeParallel) continue;
+    const double d = std::max(0.0, o.side * w.p.off);
+    const auto at = std::find_if(distances.begin(), distances.end(), [&](double k) {
+      return std::fabs(k - d) <= kTopEdgeParallel;
+    });
+    if (at == distances.end()) continue;
+    const double from = std::max(0.0, std::min(w.p.along, w.q.along));
+    const double to = std::min(o.l.length, std::max(w.p.along, w.q.along));
+    candidates.push_back({*at, from, to});
+    cuts.push_back(from);
+    cuts.push_back(to);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  // Piece by piece between the walls' ends, the nearest wall over it (distance -1: none).
+  std::vector<Candidate> pieces;
+  for (size_t k = 1; k < cuts.size(); ++k) {
+    const double a = cuts[k - 1], b = cuts[k];
+    if (b - a <= 0) continue;
+    double nearest = -1;
+    for (const Candidate& c : candidates)
+      if (c.from <= a && c.to >= b && (nearest < 0 || c.distance < nearest)) nearest = c.distance;
+    if (!pieces.empty() && std::fabs(pieces.back().distance - nearest) <= kTopEdgeParallel &&
+        (pieces.back().distance < 0) == (nearest < 0)) {
+      pieces.back().to = b;
+    } else {
+      pieces.push_back({nearest, a, b});
+    }
+  }
+  // A stretch no longer than a touch between two of one wall's distance (a wall drawn in
+  // pieces with a slit between them) is that wall's.
+  for (size_t k = 1; k + 1 < pieces.size();) {
+    if (pieces[k].to - pieces[k].from <= kTopEdgeAlong && pieces[k - 1].distance >= 0 &&
+        std::fabs(pieces[k - 1].distance - pieces[k + 1].distance) <= kTopEdgeParallel) {
+      pieces[k - 1].to = pieces[k + 1].to;
+      pieces.erase(pieces.begin() + long(k), pieces.begin() + long(k) + 2);
+    } else {
+      ++k;
+    }
+  }
+  for (const Candidate& c : pieces)
+    if (c.distance >= 0) walls.stretches.push_back({c.distance, c.from, c.to, o.tx, o.ty});
+  // The walls across from one stretch's wall to the next's, where the two stretches meet.
+  for (size_t k = 1; k < walls.stretches.size(); ++k) {
+    const WallUnderRoofLine &a = walls.stretches[k - 1], &b = walls.stretches[k];
+    if (b.from - a.to > kTopEdgeAlong || std::fabs(a.distance - b.distance) <= kTopEdgeParallel)
+      continue;
+    const double nearer = std::min(a.distance, b.distance);
+    const double farther = std::max(a.distance, b.distance);
+    const double at = (a.to + b.from) / 2;
+    double from = farther, to = nearer, along = 0;
+    for (int e = 1; e <= o.last; ++e) {
+      ElementOnLine w;
+      if (!PlaceWallOnLine(T, o, e, w) || std::fabs(w.p.along - w.q.along) > kTopEdgeParallel ||
+          std::fabs(w.p.along - at) > kTopEdgeAlong)
+        continue;
+      const double lo = std::max(nearer, std::min(o.side * w.p.off, o.side * w.q.off));
+      const double hi = std::min(farther, std::max(o.side * w.p.off, o.side * w.q.off));
+      if (hi - lo <= kTopEdgeAlong) continue;
+      from = std::min(from, lo);
+      to = std::max(to, hi);
+      along = (w.p.along + w.q.along) / 2;
+    }
+    if (to > from) walls.returns.push_back({along, from, to});
+  }
+  return !walls.stretches.empty();
 }
 
 double RoofFacePlaneHeight(const RoofPlanLines& L, int n, double x, double y) {

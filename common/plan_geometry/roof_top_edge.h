@@ -5,6 +5,8 @@
 // as they do, and the wall's top under it is an edge of the house as well. The exterior model
 // and the elevations both ask here.
 
+#include <vector>
+
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/roof_line_side.h"
 
@@ -38,6 +40,29 @@ struct WallUnderRoofLine {
 };
 bool FindWallUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
                            double inwardY, double reach, WallUnderRoofLine& wall);
+
+// The outer walls under a free top edge's overhang, stretch by stretch: along each stretch of line
+// n the nearest outer wall in line with it (as FindWallUnderRoofLine finds one, a wall right
+// under the line at the distance 0), so that a porch or a recess set back under the edge has its
+// own wall, further in than the walls beside it; and each wall standing across from one stretch's
+// wall to the next's (the porch's or the recess's side wall), whose top runs under the overhang
+// from the one to the other. A wall further in than `reach` is taken only under the line's own
+// face (a porch deeper than the overhang is still roofed by it); stretches with no wall under
+// them are left out.
+struct WallReturnUnderRoofLine {
+  double along = 0;        // tenths from the line's first end, where the wall stands
+  double from = 0, to = 0;  // its stretch across, as distances from the line, the nearer first
+};
+struct WallsUnderRoofLine {
+  std::vector<WallUnderRoofLine> stretches;  // in order along the line
+  std::vector<WallReturnUnderRoofLine> returns;
+  double towardX = 0, towardY = 0;  // the unit plan vector from the line toward its face
+  // The distance from the line of the wall under the stretch nearest `along` (a verge meeting
+  // the line at an end stands on that stretch's wall).
+  double DistanceNear(double along) const;
+};
+bool FindWallsUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
+                            double inwardY, double reach, WallsUnderRoofLine& walls);
 
 // The height value of the plane of line n's roof face over plan point (x, y): through the line
 // and the end of the face's other lines lying farthest from it in plan. Line n's own height

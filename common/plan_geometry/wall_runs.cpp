@@ -326,6 +326,7 @@ class FloorReader {
     const bool bay = elements_[size_t(line.front())].bay;
     const size_t firstOfLine = runs.size();
     std::vector<size_t> cutOf;  // each run of the line: the cut it starts at
+    std::vector<bool> waistOnly;  // each run of the line: whether only waist walls stand in it
     for (size_t c = 0; c + 1 < cuts.size(); ++c) {
       const Stop from = cuts[c], to = cuts[c + 1];
       if (to.t - from.t < kAlong) continue;
@@ -340,12 +341,15 @@ class FloorReader {
         if (std::min(spans[m].second, to.t) - std::max(spans[m].first, from.t) >= kAlong) in.push_back(m);
       std::sort(in.begin(), in.end(), [&](size_t a, size_t b) { return line[a] < line[b]; });
       run.partWallsOnly = !in.empty();
+      bool waist = !in.empty();
       for (const size_t m : in) {
         const Element& e = elements_[size_t(line[m])];
         run.members.push_back(e.index);
         if (e.wall) run.walls.push_back(e.index);
         if (!IsPartWall(e.word)) run.partWallsOnly = false;
+        if (!IsPartWall(e.word) || e.word % 100 != kWaistWall) waist = false;
       }
+      waistOnly.push_back(waist);
       const int16_t wallWord = run.walls.empty() ? (bay ? kBayWallWord : int16_t{kWall})
                                                  : E_(5, floor_, run.walls.front());
       for (const size_t m : in) {
@@ -364,14 +368,20 @@ class FloorReader {
       // Measured from the run's first end, in the direction of its first wall.
       runs.push_back(run);
     }
-    // A hanging or waist wall that a wall of its line runs on from past a post, where nothing
-    // else meets the line, stands over that wall.
+    // A waist wall that a wall of its line runs on from past a post, where nothing else meets
+    // the line, stands over that wall: a counter drawn over the house's wall from a corner or a
+    // T (something out of the line meets its other end) or from post to post in the wall. One
+    // whose other end is a bare post where the line ends (a porch's corner, a part wall turning
+    // there) closes an open front from a wing wall's post, as a hanging wall there always does.
     for (size_t r = firstOfLine; r < runs.size(); ++r) {
       const size_t k = r - firstOfLine, c = cutOf[k];
       const bool before = k > 0 && cutOf[k - 1] + 1 == c && met[c] == Met::kPost && !runs[r - 1].walls.empty();
       const bool after = r + 1 < runs.size() && cutOf[k + 1] == c + 1 && met[c + 1] == Met::kPost &&
                          !runs[r + 1].walls.empty();
-      runs[r].wallRunsOnPastPost = before || after;
+      const bool startHeld = before || met[c] == Met::kCrossing, endHeld = after || met[c + 1] == Met::kCrossing;
+      runs[r].wallRunsOnPastPost = waistOnly[k] && (before || after) && startHeld && endHeld;
+      runs[r].betweenWalls = k > 0 && cutOf[k - 1] + 1 == c && !runs[r - 1].walls.empty() &&
+                             r + 1 < runs.size() && cutOf[k + 1] == c + 1 && !runs[r + 1].walls.empty();
     }
   }
 

@@ -68,14 +68,21 @@ struct WallRun {
   // hanging wall over an open front. They stop short of the ceiling or the floor, and no wall
   // stands under or over them however their ends meet.
   bool partWallsOnly = false;
-  // Whether a wall drawn in the next run of its line runs on from it past a post at one of its
-  // ends, nothing else meeting the line there: a waist wall from a corner to a post in the wall
-  // beyond stands over that wall.
+  // Whether waist walls only stand in it and a wall drawn in the next run of its line runs on
+  // from it past a post at one of its ends, nothing else meeting the line there, its other end
+  // met as well (something out of the line meets it, or a wall runs on past a post there too): a
+  // counter from a corner to a post in the wall beyond stands over that wall. One from a wing
+  // wall's post to a bare post where its line ends (a porch's open corner) closes an open front,
+  // and a hanging wall never stands over a wall it is not drawn on.
   bool wallRunsOnPastPost = false;
+  // Whether walls drawn in the runs of its line on either side of it run on from both its ends:
+  // a passage or a counter within a wall, where the wall's line goes on past it, rather than a
+  // front where its line ends.
+  bool betweenWalls = false;
 
   double Length() const;
   // Whether a wall stands along the run: a wall is drawn in it, or something fills a gap
-  // between two joints: fittings, or hanging and waist walls over a wall running on past a post.
+  // between two joints: fittings, or a waist wall over a wall running on past a post.
   bool CarriesWall() const {
     return !walls.empty() || (jointAtStart && jointAtEnd && (!partWallsOnly || wallRunsOnPastPost));
   }

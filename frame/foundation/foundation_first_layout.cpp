@@ -1,7 +1,7 @@
 // The automatic first layout of a new foundation plan, derived from floor 1 of the house plan:
-// footings under walls, waist walls, chosen openings and around wet rooms, end footings of long
-// hanging walls and openings, isolated footings under columns, post stones in the rooms and
-// under the sleepers that will carry joist ends no footing carries.
+// footings under walls, waist walls, shutters, chosen openings and around wet rooms, end
+// footings of long hanging walls and openings, isolated footings under columns, post stones in
+// the rooms and under the sleepers that will carry joist ends no footing carries.
 // Every element is drawn when it is stored, because the post-stone grid reads the canvas back.
 #include <algorithm>
 #include <array>
@@ -90,8 +90,7 @@ void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, in
 
 bool IsBayWindowPart(int16_t code) { return (code % 1000) / 100 == 3 && code % 100 != 18; }
 
-// A shutter's opening is as open as a door's, though the layout gives it no footing of its own:
-// where the walls stop at its ends, nothing stands under it.
+// A shutter's width is an opening too, though the footing runs on under it.
 Openings FloorOneOpenings(const FrameProgram& P) {
   Openings out;
   const int count = P.PlanElementCount(1, 1) - 1;
@@ -148,6 +147,12 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
         break;
       }
       case 8: EndFootings(P, x1, y1, x2, y2); break;
+      case 7:
+        // A shutter stands in its wall's line and closes the opening down to the floor: the
+        // wall's footing runs on under it, whether the wall was drawn whole under it or in
+        // pieces up to its ends (where the clean-up joins this footing to theirs).
+        Footing(P, x1, y1, x2, y2);
+        break;
       default: break;
     }
   }

@@ -163,7 +163,7 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
     MeasureOpening(P, W, f, e);
     if (k == common::kWall) {
       // Only the wall's outer stretches are pieces of the outline.
-      for (const ElementPart& s : OuterStretches(P, f, e)) C.Add(P, f, e, s);
+      for (const ElementPart& s : OuterStretches(P, f, HouseRoomsOf(P, W, f), e)) C.Add(P, f, e, s);
     } else if (k != 8 && k <= 18) {
       C.Add(P, f, e, ElementPart{});
     } else if (c == 8) {

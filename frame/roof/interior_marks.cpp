@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/files/plan_lengths.h"
+#include "common/plan_geometry/house_rooms.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"
@@ -26,23 +28,6 @@ constexpr double kStraightLimit = 30;  // closer than this in x (or y) is a vert
 constexpr double kShortestOuterStretch = 15;
 
 bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
-
-bool InRectangle(const FrameProgram& P, int f, int r, double x, double y) {
-  return P.PlanRooms(1, f, r) <= x && x <= P.PlanRooms(3, f, r) && P.PlanRooms(2, f, r) <= y &&
-         y <= P.PlanRooms(4, f, r);
-}
-
-// Whether (x, y) lies in a room of floor f that takes part.
-bool InSomeRoom(const FrameProgram& P, int f, double x, double y) {
-  // The room count is the next free index: its empty record is passed over by the code test.
-  for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
-    if (!common::IsRoomInsideHouse(P.PlanRooms(5, f, r))) continue;
-    const bool in = P.PlanRooms(8, f, r) >= kThreePointRoom ? common::InThreePointRoom(P, f, r, x, y)
-                                                           : InRectangle(P, f, r, x, y);
-    if (in) return true;
-  }
-  return false;
-}
 
 // The element's line and the offset from it to its first probe (the second lies the other way):
 // 80 tenths beside it, along an axis for an element within 30 of one.
@@ -74,8 +59,8 @@ ElementProbes ProbesOf(const FrameProgram& P, int f, int e) {
                      P.PlanElements(4, f, e));
 }
 
-bool BothProbesInRooms(const FrameProgram& P, int f, const ElementProbes& p, double t) {
-  return InSomeRoom(P, f, p.X(t, 1), p.Y(t, 1)) && InSomeRoom(P, f, p.X(t, -1), p.Y(t, -1));
+bool BothProbesInRooms(const common::HouseRooms& rooms, const ElementProbes& p, double t) {
+  return rooms.Hold(p.X(t, 1), p.Y(t, 1)) && rooms.Hold(p.X(t, -1), p.Y(t, -1));
 }
 
 // Where along the element (0 its first end, 1 its second) the side from c to d of a room
@@ -92,11 +77,13 @@ void CrossingsWithSide(const ElementProbes& p, double cx, double cy, double dx, 
   if (t > 0 && t < 1 && u >= 0 && u <= 1) at.push_back(t);
 }
 
-// Where along the element the sides of floor f's rooms reach its line, with its ends: sorted.
-std::vector<double> RoomChanges(const FrameProgram& P, int f, const ElementProbes& p) {
+// Where along the element the sides of floor f's rooms of the house reach its line, with its
+// ends: sorted.
+std::vector<double> RoomChanges(const FrameProgram& P, int f, const common::HouseRooms& rooms,
+                                const ElementProbes& p) {
   std::vector<double> at{0, 1};
   for (int r = 1; r <= P.PlanRoomCount(f); ++r) {
-    if (!common::IsRoomInsideHouse(P.PlanRooms(5, f, r))) continue;
+    if (!rooms.Counts(r)) continue;
     const double x1 = P.PlanRooms(1, f, r), y1 = P.PlanRooms(2, f, r);
     const double x2 = P.PlanRooms(3, f, r), y2 = P.PlanRooms(4, f, r);
     if (P.PlanRooms(8, f, r) >= kThreePointRoom) {
@@ -117,34 +104,47 @@ std::vector<double> RoomChanges(const FrameProgram& P, int f, const ElementProbe
 
 }  // namespace
 
-LineSides SidesOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by) {
+const common::HouseRooms& HouseRoomsOf(const FrameProgram& P, const RoofLinesWork& W, int f) {
+  std::optional<common::HouseRooms>& rooms = W.FloorHouseRooms[static_cast<size_t>(f)];
+  if (!rooms) rooms.emplace(P, f);
+  return *rooms;
+}
+
+LineSides SidesOf(const common::HouseRooms& rooms, double ax, double ay, double bx, double by) {
   const ElementProbes p = ProbesAlong(ax, ay, bx, by);
   LineSides s;
   s.x1 = p.X(0.5, 1), s.y1 = p.Y(0.5, 1), s.x2 = p.X(0.5, -1), s.y2 = p.Y(0.5, -1);
-  s.roomFirst = InSomeRoom(P, f, s.x1, s.y1);
-  s.roomSecond = InSomeRoom(P, f, s.x2, s.y2);
+  s.roomFirst = rooms.Hold(s.x1, s.y1);
+  s.roomSecond = rooms.Hold(s.x2, s.y2);
   const double length = std::hypot(p.ox, p.oy);
   s.nx = p.ox / length, s.ny = p.oy / length;
   return s;
 }
 
-std::vector<double> RoomChangesAlong(const FrameProgram& P, int f, double ax, double ay, double bx, double by) {
-  return RoomChanges(P, f, ProbesAlong(ax, ay, bx, by));
+std::vector<double> RoomChangesAlong(const FrameProgram& P, int f, const common::HouseRooms& rooms, double ax,
+                                     double ay, double bx, double by) {
+  return RoomChanges(P, f, rooms, ProbesAlong(ax, ay, bx, by));
+}
+
+bool BothSidesInRooms(const FrameProgram& P, int f, const common::HouseRooms& rooms, int e) {
+  if (IsColumn(P.PlanElements(5, f, e) % 100)) return true;
+  return BothProbesInRooms(rooms, ProbesOf(P, f, e), 0.5);
 }
 
 bool BothSidesInRooms(const FrameProgram& P, int f, int e) {
-  if (IsColumn(P.PlanElements(5, f, e) % 100)) return true;
-  return BothProbesInRooms(P, f, ProbesOf(P, f, e), 0.5);
+  return BothSidesInRooms(P, f, common::HouseRooms(P, f), e);
 }
 
-std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
-  const ElementProbes p = ProbesOf(P, f, e);
+namespace {
+
+std::vector<ElementPart> OuterStretchesOf(const FrameProgram& P, int f, const common::HouseRooms& rooms,
+                                          const ElementProbes& p) {
   // What lies beside the element changes only where a room's side reaches it.
-  const std::vector<double> at = RoomChanges(P, f, p);
+  const std::vector<double> at = RoomChanges(P, f, rooms, p);
   std::vector<ElementPart> outer;
   const double length = std::hypot(p.bx - p.ax, p.by - p.ay);
   for (size_t i = 0; i + 1 < at.size(); ++i) {
-    if (at[i + 1] <= at[i] || BothProbesInRooms(P, f, p, (at[i] + at[i + 1]) / 2)) continue;
+    if (at[i + 1] <= at[i] || BothProbesInRooms(rooms, p, (at[i] + at[i + 1]) / 2)) continue;
     if (!outer.empty() && outer.back().to == at[i]) outer.back().to = at[i + 1];
     else outer.push_back({at[i], at[i + 1]});
   }
@@ -157,17 +157,33 @@ std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
   return outer;
 }
 
+}  // namespace
+
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, const common::HouseRooms& rooms, int e) {
+  return OuterStretchesOf(P, f, rooms, ProbesOf(P, f, e));
+}
+
+std::vector<ElementPart> OuterStretchesAlong(const FrameProgram& P, int f, const common::HouseRooms& rooms,
+                                             double ax, double ay, double bx, double by) {
+  return OuterStretchesOf(P, f, rooms, ProbesAlong(ax, ay, bx, by));
+}
+
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e) {
+  return OuterStretches(P, f, common::HouseRooms(P, f), e);
+}
+
 void MarkInteriorElements(FrameProgram& P, RoofLinesWork& W) {
   const int floors = std::max<int>(P.BuildingSettings(9), W.FloorIndex);
   for (int f = W.FloorIndex; f <= floors; ++f) {
+    const common::HouseRooms& rooms = HouseRoomsOf(P, W, f);
     // The element count is the next free index; its record is empty and skipped by its code.
     for (int e = 1; e <= P.PlanElementCount(1, f); ++e) {
       const int c = P.PlanElements(5, f, e);
       if (c == 0) continue;
       const bool bayWindow = (c / 100) % 10 == 3;
       // A wall with no outer stretch lies between rooms all along.
-      const bool inner = c % 100 == common::kWall && !bayWindow ? OuterStretches(P, f, e).empty()
-                                                                 : BothSidesInRooms(P, f, e);
+      const bool inner = c % 100 == common::kWall && !bayWindow ? OuterStretches(P, f, rooms, e).empty()
+                                                                 : BothSidesInRooms(P, f, rooms, e);
       // An inner shoji stands in its sash's opening, inside the outer wall, where its outer
       // probe still lies outside the house: it is no wall and no opening of the outline.
       if ((bayWindow && c % 100 != 18) || inner || common::IsInnerShoji(P, f, e)) P.WorkTable(f, e) = 1;

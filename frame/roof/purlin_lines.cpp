@@ -62,7 +62,9 @@ int CuttingLineCrossings(RoofLinesWork& W, int f, int n, int skipEdge, double p,
     if (det == 0) continue;
     const double x = (c * e2 - q * ec) / det;
     const double y = (p * ec - c * e1) / det;
-    const bool inSpan = std::abs(xk - xk1) > tol ? Between(x, xk, xk1) : Between(y, yk, yk1);
+    // Within the span as the crossing is stored, to the tenth: a line through a vertex crosses
+    // its edges there whichever way the rounding of the line's place falls.
+    const bool inSpan = std::abs(xk - xk1) > tol ? WithinToTheTenth(x, xk, xk1) : WithinToTheTenth(y, yk, yk1);
     if (!inSpan) continue;
     bool repeat = false;
     for (int j = 1; j <= count && !repeat; ++j)

@@ -53,6 +53,21 @@ bool TurnsBackAt(const RoofLinesWork& W, int f, int k, double px, double py) {
   return (before > 0 && after > 0) || (before < 0 && after < 0);
 }
 
+// Whether (px, py) lies on the outline edge of face f from vertex k to the next: within the
+// crossing tolerance of the edge's line, between its ends. The scan of PointInRoofFace sees a
+// point on the other edges where the line from vertex 1 through it meets them at it; along the
+// two edges at vertex 1 that line runs on the edge itself and meets it nowhere.
+bool OnOutlineEdge(const RoofLinesWork& W, int f, int k, double px, double py) {
+  const int n = W.RoofFaceVertexCount(f);
+  const double ax = W.RoofFaces(1, f, k), ay = W.RoofFaces(2, f, k);
+  const double bx = W.RoofFaces(1, f, NextVertex(k, n)), by = W.RoofFaces(2, f, NextVertex(k, n));
+  const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+  if (length2 == 0) return false;
+  const double across = (dx * (py - ay) - dy * (px - ax)) / std::sqrt(length2);
+  const double along = (dx * (px - ax) + dy * (py - ay)) / length2;
+  return std::abs(across) <= kCrossTolerance && along >= 0 && along <= 1;
+}
+
 }  // namespace
 
 void RayEdgeCrossing(RoofLinesWork& W) {
@@ -116,7 +131,8 @@ void PointInRoofFace(RoofLinesWork& W) {
   W.SegAX = W.RoofFaces(1, f, 1);
   W.SegAY = W.RoofFaces(2, f, 1);
   const double px = W.SegBX, py = W.SegBY;
-  bool onOutline = Near(W.SegAX, W.SegAY, px, py, W.MatchTolerance);
+  bool onOutline = Near(W.SegAX, W.SegAY, px, py, W.MatchTolerance) ||
+                   (n >= 3 && (OnOutlineEdge(W, f, 1, px, py) || OnOutlineEdge(W, f, n, px, py)));
   // The edge each crossing was found on.
   std::array<int, 51> crossingEdge{};
   for (int k = 2; k <= n - 1 && !onOutline; ++k) {

@@ -12,6 +12,11 @@ namespace frame {
 
 // v lies between a and b, either way round, ends included.
 inline bool Between(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+// v lies between a and b, either way round, or less than half a tenth outside: where it is
+// stored to the tenth it lands between them.
+inline bool WithinToTheTenth(double v, double a, double b) {
+  return std::min(a, b) - v < 0.5 && v - std::max(a, b) < 0.5;
+}
 
 // Tolerances of the purlin and rafter steps (crossings, spans, ends) and of the roof-edge
 // and strut steps (heights and ends of edges, verges).
@@ -32,10 +37,10 @@ int ChooseEavesEdge(RoofLinesWork& W, int f, int n);
 
 // The crossings of the cutting line p x + q y = c with the outline edges of face f (n vertices),
 // edge skipEdge left out (0: none): parallel edges skipped, a crossing counts inside its edge's
-// span (x when the edge runs more than 10 in x, else y; bounds included) unless it lies within
-// 10 of an earlier one in both x and y; stored rounded in EdgeCrossingX / EdgeCrossingY, at most
-// ten. Then sorted along x when the first and the last lie more than 10 apart in x, else along
-// y. Returns the count.
+// span (x when the edge runs more than 10 in x, else y; bounds included, to the tenth the
+// crossing is stored to) unless it lies within 10 of an earlier one in both x and y; stored
+// rounded in EdgeCrossingX / EdgeCrossingY, at most ten. Then sorted along x when the first and
+// the last lie more than 10 apart in x, else along y. Returns the count.
 int CuttingLineCrossings(RoofLinesWork& W, int f, int n, int skipEdge, double p, double q, double c);
 
 // Whether the midpoint of crossings i and i + 1 lies on face f (PointInRoofFace).

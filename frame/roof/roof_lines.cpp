@@ -135,11 +135,13 @@ void WriteRoofLinesStep(common::Guard& g, FrameProgram& P, RoofLinesWork& W) {
 // its openings, or clicked module by module in any order, gives the figure of the wall drawn
 // whole. Hanging and waist walls with no wall in their line (a deck's or a veranda's parapets,
 // an open front under a 垂壁 between two walls) stand for no wall, and a wall drawn wholly under
-// fittings and part walls is none, as it is drawn in pieces up to them. The plan stays as drawn
-// for every later step.
+// fittings and part walls is none, as it is drawn in pieces up to them. An open front from one
+// wall of its line to the next is open only up to the storey's top: above it the wall's line
+// goes on over it to the roof (a gable's triangle over a passage), kept for the wall heights
+// (OpenFronts). The plan stays as drawn for every later step.
 namespace {
 template <class Steps>
-void OutlineOfWallsWhole(FrameProgram& P, Steps&& steps) {
+void OutlineOfWallsWhole(FrameProgram& P, RoofLinesWork& W, Steps&& steps) {
   const common::VbArray<int16_t> asDrawn = P.PlanElements, countsAsDrawn = P.PlanElementCount;
   int most = 3000;
   for (int f = 1; f <= common::kFloors; ++f) {
@@ -147,6 +149,13 @@ void OutlineOfWallsWhole(FrameProgram& P, Steps&& steps) {
                                               common::WallOpenings::kWallAreaOpenings);
     P.PlanElementCount(1, f) = common::ToInt16(count);
     most = std::max(most, count);
+    W.OpenFronts[static_cast<size_t>(f)].clear();
+    if (count <= 1) continue;
+    for (const common::WallRun& run :
+         common::FloorWallRuns(P, P.PlanElements, f, count, common::WallOpenings::kWallAreaOpenings))
+      if (!run.bay && run.partWallsOnly && run.betweenWalls && run.jointAtStart && run.jointAtEnd &&
+          !run.CarriesWall())
+        W.OpenFronts[static_cast<size_t>(f)].push_back({run.x1, run.y1, run.x2, run.y2});
   }
   P.WorkTable.ReDim(1, 5, 1, most);
   steps();
@@ -171,7 +180,7 @@ bool GenerateRoofLines(FrameProgram& P) {
     BuildRoofFaces(*W);
     W->NextFaceNumber = W->RoofPlanCounts(3);
     W->FloorIndex = 1;
-    OutlineOfWallsWhole(P, [&] {
+    OutlineOfWallsWhole(P, *W, [&] {
       MarkInteriorElements(P, *W);
       BuildExteriorWalls(P, *W);
     });

@@ -11,7 +11,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "common/plan_geometry/house_rooms.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_array.h"
 
@@ -58,6 +61,13 @@ struct RoofLinesWork {
   common::VbArray<int16_t> FloorSegmentCount;   // (1 To 5)
   common::VbArray<int16_t> SegmentStoreyMarks;  // (1 To 5, 1 To 400, 1 To 2)
   common::VbArray<int16_t> OpeningClassCount;   // (0 To 50)
+  // Each floor's rooms of the house (not those drawn in a bay window), by floor 1-5; made on
+  // first asking (HouseRoomsOf): the rooms and the bays do not change during a run.
+  mutable std::array<std::optional<common::HouseRooms>, 6> FloorHouseRooms;
+  // Each floor's open fronts within a line of walls (a passage under a 垂壁 from one wall of its
+  // line to the next), by floor 1-5, each its ends x1, y1, x2, y2: no wall from the floor up to
+  // the storey's top, the wall's line going on over it above.
+  std::array<std::vector<std::array<int16_t, 4>>, 6> OpenFronts;
 
   // ---- planes and extents, (0 To 260) each ----
   common::VbArray<double> FacePlaneA, FacePlaneB, FacePlaneC, FacePlaneD;

@@ -4,8 +4,9 @@
 // where its inside changes side, and a piece whose ends lie under different faces where it
 // crosses the outline of one of them.
 // The walls that close the roof's steps, and those that stand on a lower roof up to a higher one
-// running on over it, count with them. The areas add up to WallAreaSum, floor 1's lengths to
-// FirstFloorWallLength.
+// running on over it, count with them, and so does the wall over an open front within a line of
+// walls from the storey's top up (a gable's triangle over a passage under a 垂壁). The areas add
+// up to WallAreaSum, floor 1's lengths to FirstFloorWallLength.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -207,7 +208,7 @@ bool AmongWalls(const RoofLinesWork& W, int F, double x, double y);
 // under the roof over it, not under a higher roof running on over that one.
 RoomSide InsideOf(const FrameProgram& P, const RoofLinesWork& W, int F, double ax, double ay, double bx,
                   double by) {
-  const LineSides beside = SidesOf(P, F, ax, ay, bx, by);
+  const LineSides beside = SidesOf(HouseRoomsOf(P, W, F), ax, ay, bx, by);
   bool first = beside.roomFirst, second = beside.roomSecond;
   if (!first && !second) first = AmongWalls(W, F, beside.x1, beside.y1), second = AmongWalls(W, F, beside.x2, beside.y2);
   RoomSide side;
@@ -227,7 +228,7 @@ bool UnderNextFloor(const FrameProgram& P, const RoofLinesWork& W, const FloorHe
   const int G = H.Floor + 1;
   if (G > W.FloorsInPlan) return false;
   const auto& S = H.SegmentWork;
-  const LineSides above = SidesOf(P, G, S(1, s), S(2, s), S(3, s), S(4, s));
+  const LineSides above = SidesOf(HouseRoomsOf(P, W, G), S(1, s), S(2, s), S(3, s), S(4, s));
   const bool first = above.roomFirst || AmongWalls(W, G, above.x1, above.y1);
   const bool second = above.roomSecond || AmongWalls(W, G, above.x2, above.y2);
   if (!side.known) return first || second;
@@ -250,7 +251,8 @@ void CutWhereTheInsideChanges(const FrameProgram& P, RoofLinesWork& W, FloorHeig
     if (kind < 1 || kind == kHangingWall || kind == kWaistWall || (S(10, s) == 1 && S(11, s) == 1)) continue;
     const double ax = S(1, s), ay = S(2, s), dx = S(3, s) - ax, dy = S(4, s) - ay;
     const double length = std::hypot(dx, dy);
-    const std::vector<double> at = RoomChangesAlong(P, H.Floor, ax, ay, ax + dx, ay + dy);
+    const std::vector<double> at =
+        RoomChangesAlong(P, H.Floor, HouseRoomsOf(P, W, H.Floor), ax, ay, ax + dx, ay + dy);
     std::vector<double> cuts;
     RoomSide last;
     bool any = false;
@@ -268,6 +270,9 @@ void CutWhereTheInsideChanges(const FrameProgram& P, RoofLinesWork& W, FloorHeig
   }
 }
 
+// The heights of piece s's ends and its area. A piece over an open front (kWallOverOpenFront)
+// stands from the storey's top, its lower heights fixed there, up to the roof over it: none
+// where that roof comes down to the storey's top or below it (eaves over the front).
 void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& H, int s, bool lowerFixed,
                        bool upperFixed) {
   auto& S = H.SegmentWork;
@@ -329,9 +334,13 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
     S(8, s) = heightOr(E.upper[1], nextLevel);
     S(9, s) = heightOr(E.upper[2], nextLevel);
   }
-  // An end whose wall would be no higher than the tolerance stands on the floor.
-  if (std::abs(S(6, s) - S(8, s)) <= kHeightTolerance) S(6, s) = floorLevel;
-  if (std::abs(S(7, s) - S(9, s)) <= kHeightTolerance) S(7, s) = floorLevel;
+  if (S(5, s) == kWallOverOpenFront) {
+    for (const int field : {8, 9}) S(field, s) = std::min(S(field, s), nextLevel);
+  } else {
+    // An end whose wall would be no higher than the tolerance stands on the floor.
+    if (std::abs(S(6, s) - S(8, s)) <= kHeightTolerance) S(6, s) = floorLevel;
+    if (std::abs(S(7, s) - S(9, s)) <= kHeightTolerance) S(7, s) = floorLevel;
+  }
   const double toCm = P.ModuleMm / 9600.0;
   const double L = PieceLength(S, s) * toCm;
   const double wallHeights = (std::abs(S(6, s) - S(8, s)) + std::abs(S(7, s) - S(9, s))) * toCm;
@@ -417,7 +426,8 @@ double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const 
   auto x = [&](double t) { return step.x1 + t * dx; };
   auto y = [&](double t) { return step.y1 + t * dy; };
   auto stretch = [&](double a, double b) { return (b - a) * length * (rise(a) + rise(b)) / 2; };
-  const std::vector<double> roomChanges = RoomChangesAlong(P, F, step.x1, step.y1, step.x2, step.y2);
+  const common::HouseRooms& rooms = HouseRoomsOf(P, W, F);
+  const std::vector<double> roomChanges = RoomChangesAlong(P, F, rooms, step.x1, step.y1, step.x2, step.y2);
   double area = 0;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double a = cuts[i], b = cuts[i + 1], m = (a + b) / 2;
@@ -433,7 +443,7 @@ double StepWallArea(const FrameProgram& P, const RoofLinesWork& W, int F, const 
     for (size_t j = 0; j + 1 < at.size(); ++j) {
       const double c = at[j], d = at[j + 1], n = (c + d) / 2;
       if (d - c <= 0 || !AmongWalls(W, F, x(n), y(n))) continue;
-      const LineSides beside = SidesOf(P, F, x(c), y(c), x(d), y(d));
+      const LineSides beside = SidesOf(rooms, x(c), y(c), x(d), y(d));
       if (beside.roomFirst && beside.roomSecond) area += stretch(c, d);
     }
   }
@@ -595,6 +605,11 @@ void FloorWallHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork& 
   for (int s = 1; s < H.SegmentCount; ++s) {
     const int16_t kind = S(5, s);
     if (kind < 1) continue;
+    if (kind == kWallOverOpenFront) {
+      S(6, s) = S(7, s) = common::CInt(H.NextLevelY);
+      SegmentEndHeights(P, W, H, s, true, false);
+      continue;
+    }
     const bool lowerFixed = S(10, s) == 1, upperFixed = S(11, s) == 1;
     if (lowerFixed) S(6, s) = S(7, s) = common::CInt(H.FloorLevelY);
     if (upperFixed) S(8, s) = S(9, s) = common::CInt(H.NextLevelY);
@@ -618,6 +633,23 @@ void ExteriorWallHeights(FrameProgram& P, RoofLinesWork& W) {
       H.SegmentWork(11, k) = W.SegmentStoreyMarks(f, k, 2);
       H.SegmentCount = k + 1;
       if (f == 1) W.FirstFloorWallLength += PieceLength(H.SegmentWork, k) * toCm;
+    }
+    // The walls over the floor's open fronts, where they face out: no piece of the outline, no
+    // length on the foundation.
+    if (f <= W.FloorsInPlan && f < static_cast<int>(W.OpenFronts.size())) {
+      const common::HouseRooms& rooms = HouseRoomsOf(P, W, f);
+      for (const auto& [x1, y1, x2, y2] : W.OpenFronts[static_cast<size_t>(f)])
+        for (const ElementPart& part : OuterStretchesAlong(P, f, rooms, x1, y1, x2, y2)) {
+          auto& S = H.SegmentWork;
+          const int c = H.SegmentCount;
+          if (c > S.UBound(2)) S.ReDimPreserve(0, kFieldLast, 0, S.UBound(2) * 2);
+          S(1, c) = common::CInt(x1 + part.from * (x2 - x1));
+          S(2, c) = common::CInt(y1 + part.from * (y2 - y1));
+          S(3, c) = common::CInt(x1 + part.to * (x2 - x1));
+          S(4, c) = common::CInt(y1 + part.to * (y2 - y1));
+          S(5, c) = kWallOverOpenFront;
+          H.SegmentCount = c + 1;
+        }
     }
     FloorWallHeights(P, W, H);
     if (f <= W.FloorsInPlan) {

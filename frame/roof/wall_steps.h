@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/plan_geometry/house_rooms.h"
 #include "common/vb/vb_array.h"
 
 namespace frame {
@@ -20,6 +21,9 @@ constexpr int kRoomVeranda = 18;
 constexpr int kThreePointRoom = 10000;
 constexpr int16_t kHangingWall = 8;
 constexpr int16_t kWaistWall = 18;
+// The kind of a wall piece standing over an open front within a line of walls, from the storey's
+// top up to the roof over it (no element has it: element kinds lie below 400).
+constexpr int16_t kWallOverOpenFront = 1000;
 
 // A straight wall piece, ends as stored (tenths of a canvas unit).
 struct WallPiece {
@@ -27,8 +31,11 @@ struct WallPiece {
   bool operator==(const WallPiece&) const = default;
 };
 
+// The rooms of floor f that are the house's (a room drawn in a bay window is the bay's, outside
+// the house's walls: common::HouseRooms), found once a run and kept in W.
+const common::HouseRooms& HouseRoomsOf(const FrameProgram& P, const RoofLinesWork& W, int f);
 // What lies beside the plan line from (ax, ay) to (bx, by) at its middle, looked at 80 tenths
-// either side as an element is: whether a room of floor f lies on the first side and on the
+// either side as an element is: whether a room of `rooms` lies on the first side and on the
 // second, the points looked at (x1, y1 on the first side), and the unit normal towards the
 // first side.
 struct LineSides {
@@ -36,21 +43,28 @@ struct LineSides {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double nx = 0, ny = 0;
 };
-LineSides SidesOf(const FrameProgram& P, int f, double ax, double ay, double bx, double by);
+LineSides SidesOf(const common::HouseRooms& rooms, double ax, double ay, double bx, double by);
 // The places along the plan line from (ax, ay) to (bx, by) (0 its first end, 1 its second)
-// where what lies beside it may change: where a side of a room of floor f reaches it, with the
-// line's ends; in order.
-std::vector<double> RoomChangesAlong(const FrameProgram& P, int f, double ax, double ay, double bx, double by);
-// Whether both sides of element e of floor f lie in rooms (columns always do).
+// where what lies beside it may change: where a side of a room of floor f among `rooms` reaches
+// it, with the line's ends; in order.
+std::vector<double> RoomChangesAlong(const FrameProgram& P, int f, const common::HouseRooms& rooms, double ax,
+                                     double ay, double bx, double by);
+// Whether both sides of element e of floor f lie in rooms of `rooms` (columns always do); without
+// them, in the floor's rooms of the house.
+bool BothSidesInRooms(const FrameProgram& P, int f, const common::HouseRooms& rooms, int e);
 bool BothSidesInRooms(const FrameProgram& P, int f, int e);
 // A stretch of an element, from `from` to `to` along it (0 its first end, 1 its second).
 struct ElementPart {
   double from = 0, to = 1;
 };
-// The stretches of element e of floor f that do not have a room on both sides, in order along
-// it: the whole element when one side has no room all along; none when rooms lie on both sides
-// all along.
+// The stretches of element e of floor f that do not have a room of `rooms` (without them, of the
+// floor's rooms of the house) on both sides, in order along it: the whole element when one side
+// has no room all along; none when rooms lie on both sides all along.
+std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, const common::HouseRooms& rooms, int e);
 std::vector<ElementPart> OuterStretches(const FrameProgram& P, int f, int e);
+// The same for the plan line from (ax, ay) to (bx, by), looked at as an element drawn there.
+std::vector<ElementPart> OuterStretchesAlong(const FrameProgram& P, int f, const common::HouseRooms& rooms,
+                                             double ax, double ay, double bx, double by);
 
 // The common part of `seg` and `other` when they lie exactly on one line. W.CrossResult: 0 no
 // common part (only touching ends counts as none), 1 seg lies along other from end to end, 2

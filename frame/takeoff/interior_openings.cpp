@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_lengths.h"
 #include "common/vb/vb_numeric.h"
@@ -101,20 +102,48 @@ void RoomsBesideOpening(InteriorRun& R, int16_t x1, int16_t y1, int16_t x2, int1
   const int n = P.PlanRoomCount(floor);
   const ProbePoints probe = OpeningProbePoints(x1, y1, x2, y2);
   const float p1x = probe.x1, p1y = probe.y1, p2x = probe.x2, p2y = probe.y2;
+  const auto taken = [&](int r) {
+    const int16_t code = P.PlanRooms(5, floor, r);
+    return !(code == 0 || code == kPorch || code == kBalcony || std::abs(code) > 100);
+  };
+  // A rectangle room holds the opening when both its ends lie in the room's closed box.
+  const auto holds = [&](int r) {
+    const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
+    const auto inX = [&](int16_t x) { return f(1) <= x && x <= f(3); };
+    const auto inY = [&](int16_t y) { return f(2) <= y && y <= f(4); };
+    return f(8) < 10000 && inX(x1) && inX(x2) && inY(y1) && inY(y2);
+  };
   int16_t s1 = 0, s2 = 0;
   for (int r = 1; r <= n; ++r) {
+    if (!taken(r)) continue;
     const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
     const int16_t code = f(5);
-    if (code == 0 || code == kPorch || code == kBalcony || std::abs(code) > 100) continue;
     if (f(8) >= 10000) {
       if (PointInTriangleRoom(p1x, p1y, f(1), f(2), f(3), f(4), f(6), f(7)) == 1) s1 = code;
       if (PointInTriangleRoom(p2x, p2y, f(1), f(2), f(3), f(4), f(6), f(7)) == 1) s2 = code;
-    } else {
-      const auto inX = [&](int16_t x) { return f(1) <= x && x <= f(3); };
-      const auto inY = [&](int16_t y) { return f(2) <= y && y <= f(4); };
-      if (inX(x1) && inX(x2) && inY(y1) && inY(y2)) s1 = s2 = code;
+    } else if (holds(r)) {
+      s1 = s2 = code;
     }
     if (s1 != 0 && s2 != 0) break;
+  }
+  // Rectangle rooms of different kinds holding it: it stands on the side they share, and each
+  // side is the room its probe point lies in, whichever of them was drawn first.
+  std::vector<int> holders;
+  for (int r = 1; r <= n; ++r)
+    if (taken(r) && holds(r)) holders.push_back(r);
+  const bool kinds = std::any_of(holders.begin(), holders.end(), [&](int r) {
+    return P.PlanRooms(5, floor, r) != P.PlanRooms(5, floor, holders.front());
+  });
+  if (kinds) {
+    const auto beside = [&](float px, float py, int16_t found) {
+      for (const int r : holders) {
+        const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
+        if (f(1) <= px && px <= f(3) && f(2) <= py && py <= f(4)) return f(5);
+      }
+      return found;
+    };
+    s1 = beside(p1x, p1y, s1);
+    s2 = beside(p2x, p2y, s2);
   }
   R.SideRoom1 = s1;
   R.SideRoom2 = s2;

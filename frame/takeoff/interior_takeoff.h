@@ -120,7 +120,11 @@ struct ProbePoints {
   float x1, y1, x2, y2;
 };
 ProbePoints OpeningProbePoints(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-// The room codes either side of the opening (x1, y1)-(x2, y2) on CurrentFloor.
+// The room codes either side of the opening (x1, y1)-(x2, y2) on CurrentFloor: a rectangle room
+// holding it whole (both its ends on the room's side or inside it) gives its code to both sides,
+// a three-point room the side whose probe point lies in it; where rectangle rooms of different
+// kinds hold it (it stands on the side they share), each side takes the one its probe point lies
+// in, whichever of them the list holds first.
 void RoomsBesideOpening(InteriorRun& R, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // 1 when P lies in the triangle A B C (edges included, C itself not), else 0.
 int PointInTriangleRoom(double px, double py, double ax, double ay, double bx, double by, double cx, double cy);

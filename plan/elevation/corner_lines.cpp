@@ -115,20 +115,36 @@ bool RunsOnBelow(const PlanProgram& P, int floor, const PlanEnds& cur, int16_t x
   return false;
 }
 
-// The highest roof over face point (x, depth) lying between the line's top and foot by more
-// than kCornerRoofTouch: a lower floor's roof the corner line runs down into. NaN for none.
-double RoofAcrossCorner(const ElevationGenerator& G, int16_t x, int16_t depth) {
+// The height levels of the roof surfaces over face point (x, depth).
+std::vector<double> RoofLevelsOver(const ElevationGenerator& G, int16_t x, int16_t depth) {
   const FaceWork& F = G.F;
-  double met = std::nan("");
+  std::vector<double> levels;
   for (int s = 1; s <= G.RoofSearchEnd; ++s) {
     if (F.C[s] == 0) continue;
     if (x < F.MinX[s] || x > F.MaxX[s] || depth < F.MinDepth[s] || depth > F.MaxDepth[s]) continue;
     if (G.PointInSurface(x, depth, s) == 0) continue;
-    const double h = (F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s];
+    levels.push_back((F.D[s] - F.A[s] * x - F.B[s] * depth) / F.C[s]);
+  }
+  return levels;
+}
+
+// The highest roof over face point (x, depth) lying between the line's top and foot by more
+// than kCornerRoofTouch: a lower floor's roof the corner line runs down into. NaN for none.
+double RoofAcrossCorner(const ElevationGenerator& G, int16_t x, int16_t depth) {
+  double met = std::nan("");
+  for (const double h : RoofLevelsOver(G, x, depth))
     if (h > G.FloorTop + kCornerRoofTouch && h < G.FloorBottom - kCornerRoofTouch && !(h >= met))
       met = h;
-  }
   return met;
+}
+
+// The lowest roof over face point (x, depth) (the largest height level), NaN for none: a wall
+// under two roofs (a lean-to under the eaves of the roof above) ends under the lower.
+double LowestRoofOver(const ElevationGenerator& G, int16_t x, int16_t depth) {
+  double lowest = std::nan("");
+  for (const double h : RoofLevelsOver(G, x, depth))
+    if (!(h <= lowest)) lowest = h;
+  return lowest;
 }
 
 // A plan point seen from the face, single precision.
@@ -187,6 +203,31 @@ std::vector<WallLine> FloorWallLines(const PlanProgram& P, int floor) {
 }
 
 }  // namespace
+
+bool ElevationGenerator::EndsAtACorner(int16_t x, int16_t y) const {
+  const auto& E = P.PlanElements;
+  const int f = FloorIndex, me = ElementRow;
+  const PlanEnds cur{E(1, f, me), E(2, f, me), E(3, f, me), E(4, f, me)};
+  bool met = false;
+  double awayX = 0, awayY = 0;
+  for (int j = 1; j <= P.PlanElementCount(1, f) - 1; ++j) {
+    const int16_t word = E(5, f, j);
+    if (j == me || word == 0 || !RunNeighbour(word) || common::IsBayElement(word)) continue;
+    const PlanEnds o{E(1, f, j), E(2, f, j), E(3, f, j), E(4, f, j)};
+    if (InLine(cur, o) ||
+        !common::LiesOnElement(x, y, o.x1, o.y1, o.x2, o.y2, kCornerTouching))
+      continue;
+    const PlanEnds near = o.From(x, y);
+    if (std::abs(near.x1 - x) >= kCornerTouching || std::abs(near.y1 - y) >= kCornerTouching)
+      return false;
+    // All of them away the one way (a wall drawn in pieces meeting there runs on across it).
+    const double ax = near.x2 - x, ay = near.y2 - y;
+    if (met && ax * awayX + ay * awayY <= 0) return false;
+    if (!met) awayX = ax, awayY = ay;
+    met = true;
+  }
+  return met;
+}
 
 void ElevationGenerator::DrawCornerLines() {
   const auto& E = P.PlanElements;
@@ -265,6 +306,10 @@ void ElevationGenerator::AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn,
     }
   }
   if (runsOn && inFront.empty()) return;
+  // Behind a room only the house's own corners show above it: where the element ends and the
+  // walls there all turn away behind it, ending there too (not where it meets a wall running on
+  // across its end).
+  if (RoomInFront && (runsOn || !behind || !inFront.empty() || !EndsAtACorner(x, y))) return;
   // One standing out in front of the wall (a bay's or a wing's side wall) turns the outside only
   // as high as it stands itself, up to the roof over the far end of its run. Where only such
   // walls turn, the corner reaches no higher than the highest of them; where the wall ends freely
@@ -280,6 +325,16 @@ void ElevationGenerator::AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn,
     }
   }
   AddCornerLine(x, y, ceiling);
+}
+
+void ElevationGenerator::DrawCornersAboveRoomInFront(const RoomSpan& front) {
+  const int16_t word = P.PlanElements(5, FloorIndex, ElementRow);
+  if (common::IsBayElement(word) || common::IsColumnKind(word % 100) || ElementX1 == ElementX2)
+    return;
+  ElementKindWord = word;
+  RoomInFront = front;
+  DrawCornerLines();
+  RoomInFront.reset();
 }
 
 void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
@@ -301,6 +356,12 @@ void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
   if (flushBelow) {
     const double across = RoofAcrossCorner(*this, common::CInt(x), common::CInt(y));
     if (!std::isnan(across)) ReqY2 = static_cast<float>(across);
+  }
+  if (RoomInFront) {
+    // Down to the top of the room's wall in front at the line's place across the face.
+    const RoomSpan& r = *RoomInFront;
+    const double front = r.x2 == r.x1 ? r.d1 : (r.d2 - r.d1) / (r.x2 - r.x1) * (x - r.x1) + r.d1;
+    ReqY2 = static_cast<float>(RoofTopAt(common::CInt(x), common::CInt(front)));
   }
   if (ceiling >= ReqY2) return;
   ReqClass = kClassUpright;
@@ -344,17 +405,36 @@ double ElevationGenerator::RoofTopAt(int16_t x, int16_t depth) {
 }
 
 void ElevationGenerator::AddEdgeLine(double ceiling) {
-  // One line a place: a nearer or equal line already there hides this one.
+  // One line a place: a nearer or equal line already there hides this one as high as it reaches
+  // itself. Where this one reaches higher (the corner of a wing standing behind a lower wing's
+  // roof, above it), the part above stands, whichever of the two was drawn first.
+  bool behindAnother = false;
+  double coveredUpTo = 0;
   for (int i = 1; i <= EdgePointCount - 1; ++i)
-    if (EdgePoints(3, i) == 1 && ReqX1 == EdgePoints(1, i) && ReqDepth1 >= EdgePoints(2, i)) return;
+    if (EdgePoints(3, i) == 1 && ReqX1 == EdgePoints(1, i) && ReqDepth1 >= EdgePoints(2, i)) {
+      coveredUpTo = behindAnother ? std::min<double>(coveredUpTo, EdgePoints(4, i))
+                                  : EdgePoints(4, i);
+      behindAnother = true;
+    }
   const int16_t x = common::CInt(ReqX1), depth = common::CInt(ReqDepth1);
+  const double top = std::max(RoofTopAt(x, depth), ceiling);
+  // Behind a room, only what stands above its wall in front, under the one roof over it.
+  if (RoomInFront) {
+    const double lowest = LowestRoofOver(*this, x, depth);
+    if (top >= ReqY2 - kCornerRoofTouch || lowest > top + kCornerRoofTouch) return;
+  }
+  if (behindAnother) {
+    if (top >= coveredUpTo - kCornerRoofTouch) return;
+    ReqY2 = static_cast<float>(std::min<double>(ReqY2, coveredUpTo));
+  }
   if (EdgePointCount < kEdgePointRows) {
     EdgePoints(1, EdgePointCount) = x;
     EdgePoints(2, EdgePointCount) = depth;
     EdgePoints(3, EdgePointCount) = 1;
+    EdgePoints(4, EdgePointCount) = common::CInt(top);
     ++EdgePointCount;
   }
-  ReqY1 = static_cast<float>(std::max(RoofTopAt(x, depth), ceiling));
+  ReqY1 = static_cast<float>(top);
   // On from the depths of the appender's common path: the ends are in order already.
   PlaceRequestDepths();
   AddSegmentAsIs();

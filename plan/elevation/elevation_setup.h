@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/plan_geometry/house_rooms.h"
+#include "common/plan_geometry/roof_top_edge.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 
@@ -90,16 +91,24 @@ class ElevationSetup {
   // Shifts P1-P2 by o towards the inside of outline p when both are consecutive vertices.
   void OffsetIntoFace(float& p1x, float& p1y, float& p2x, float& p2y, double o, int p) const;
   // Each roof face's top edge standing free (a shed's high side), worked out on the roof plan
-  // before its lines are taken: whether a wall stands under its overhang and how far in, and
-  // where a wall stands in under it (not right under it), the line where the wall meets the
-  // soffit of the overhang, 50 under the roof's plane over the wall, and the soffit from the edge
-  // back to it.
+  // before its lines are taken: the walls under its overhang stretch by stretch and how far in
+  // each stands, and where a wall stands in under it (not right under it), the line where the
+  // wall meets the soffit of the overhang, 50 under the roof's plane over the wall, and the
+  // soffit from the edge back to it; and the tops of the walls standing across from one
+  // stretch's wall to the next's (a porch's side wall), on the same soffit.
   struct TopEdge {
     int line = 0;
     bool overWall = false;
-    double wallDistance = 0;
-    bool soffit = false;
-    Point3 edgeA{}, edgeB{}, wallA{}, wallB{};
+    common::WallsUnderRoofLine walls;
+    float ax = 0, ay = 0, bx = 0, by = 0;  // the edge's ends in plan
+    struct Soffit {
+      Point3 edgeA{}, edgeB{}, wallA{}, wallB{};
+    };
+    std::vector<Soffit> soffits;
+    std::vector<std::array<Point3, 2>> sideWallTops;
+    // How far in from the edge the wall under it stands where plan point (x, y), an end of the
+    // edge, meets it.
+    double WallDistanceAt(double x, double y) const;
   };
   std::vector<TopEdge> FreeTopEdges() const;
   void AddTopEdgeSoffit(const TopEdge& soffit);

@@ -172,14 +172,24 @@ class ElevationGenerator {
   void ToFaceFrame(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2, int k) const;
   // Storey levels of floor FloorIndex.
   void SetFloorLevels();
-  // True when a room of the floor has its front edge nearer than the element's face segment.
-  bool BehindARoom() const;
   // A room's front edge in the face's frame, worked out at its first use on a floor: every
   // wall of the floor meets the same rooms.
   struct RoomSpan {
     bool known = false, counts = false;
     double x1 = 0, d1 = 0, x2 = 0, d2 = 0;
   };
+  // Whether the element stands behind a room of the floor seen from the face (the room's front
+  // edge nearer than the element's face segment); the room in `front` when asked.
+  bool BehindARoom(RoomSpan* front = nullptr) const;
+  // An element behind a room shows nothing of itself below the room's walls in front; where it
+  // stands higher (a wing's court wall under a higher roof behind a lower wing), its corners show
+  // above them, from their tops down to the top of the wall in front, the roofs in front hiding
+  // the rest.
+  void DrawCornersAboveRoomInFront(const RoomSpan& front);
+  // Whether the element's end (x, y) (plan) is an L corner of the floor's walls: every wall or
+  // fitting turning away there ends there, none runs on across it.
+  bool EndsAtACorner(int16_t x, int16_t y) const;
+  std::optional<RoomSpan> RoomInFront;
   mutable std::vector<RoomSpan> RoomSpans;
   bool RoomSpansKept = false;  // only while the wall pass runs: the rooms stay as they are
   RoomSpan RoomSpanOf(int r) const;
@@ -343,7 +353,7 @@ class ElevationGenerator {
   // end 1, top at end 2. Per floor.
   common::VbArray<int16_t> FrontWalls;
   int16_t FrontWallCount = 1;
-  // (field 1 x, 2 depth, 3 in use; row 1-99): the plumb lines of the floor. Per floor.
+  // (field 1 x, 2 depth, 3 in use, 4 top; row 1-99): the plumb lines of the floor. Per floor.
   common::VbArray<int16_t> EdgePoints;
   int16_t EdgePointCount = 1;
   // (field 1 x1, 2 depth1, 3 x2, 4 depth2, 5 level (0 joined); row 1-199). Per face.

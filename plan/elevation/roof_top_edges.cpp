@@ -39,47 +39,59 @@ std::vector<ElevationSetup::TopEdge> ElevationSetup::FreeTopEdges() const {
     float p1x = ax, p1y = ay, p2x = bx, p2y = by;
     OffsetIntoFace(p1x, p1y, p2x, p2y, 1, FaceOfRoofLine.at(i));
     const double overhang = common::IntDiv(L(8, i), 10) * (96.0 / P.ModuleMm) * 10;
-    common::WallUnderRoofLine wall;
     TopEdge s;
     s.line = i;
-    s.overWall = common::FindWallUnderRoofLine(P, L, i, double(p1x) - ax, double(p1y) - ay,
-                                               overhang + common::kWallBeyondOverhang, wall);
-    s.wallDistance = wall.distance;
-    // A wall right under the edge has it for its top: nothing overhangs it.
-    if (!s.overWall || wall.distance == 0 || wall.to <= wall.from) {
-      out.push_back(s);
-      continue;
-    }
+    s.ax = ax, s.ay = ay, s.bx = bx, s.by = by;
+    s.overWall = common::FindWallsUnderRoofLine(P, L, i, double(p1x) - ax, double(p1y) - ay,
+                                                overhang + common::kWallBeyondOverhang, s.walls);
     const double ux = (bx - ax) / length, uy = (by - ay) / length;
     const double z1 = L(3, i), z2 = L(6, i);
     const auto onEdge = [&](double along) {
       return Point3{static_cast<float>(ax + along * ux), static_cast<float>(ay + along * uy),
                     static_cast<float>(z1 + along / length * (z2 - z1))};
     };
-    const auto onWall = [&](const Point3& p) {
-      const double x = p.x + wall.distance * wall.towardX, y = p.y + wall.distance * wall.towardY;
+    // The point `distance` in from the edge at `along`, where the wall there meets the soffit.
+    const auto onWall = [&](double along, double distance) {
+      const double x = ax + along * ux + distance * s.walls.towardX;
+      const double y = ay + along * uy + distance * s.walls.towardY;
       return Point3{
           static_cast<float>(x), static_cast<float>(y),
           static_cast<float>(common::RoofFacePlaneHeight(L, i, x, y) + common::kWallUnderSoffit)};
     };
-    s.soffit = true;
-    s.edgeA = onEdge(wall.from);
-    s.edgeB = onEdge(wall.to);
-    s.wallA = onWall(s.edgeA);
-    s.wallB = onWall(s.edgeB);
+    for (const common::WallUnderRoofLine& wall : s.walls.stretches) {
+      // A wall right under the edge has it for its top: nothing overhangs it.
+      if (wall.distance == 0 || wall.to <= wall.from) continue;
+      s.soffits.push_back({onEdge(wall.from), onEdge(wall.to), onWall(wall.from, wall.distance),
+                           onWall(wall.to, wall.distance)});
+    }
+    for (const common::WallReturnUnderRoofLine& side : s.walls.returns)
+      s.sideWallTops.push_back({onWall(side.along, side.from), onWall(side.along, side.to)});
     out.push_back(s);
   }
   return out;
 }
 
-void ElevationSetup::AddTopEdgeSoffit(const TopEdge& soffit) {
-  if (!soffit.soffit) return;
-  C = 1;
-  S1 = soffit.wallA;
-  S2 = soffit.wallB;
-  AppendSegment();
-  V = {soffit.edgeA, soffit.edgeB, soffit.wallB, soffit.wallA};
-  AppendPolygon();
+double ElevationSetup::TopEdge::WallDistanceAt(double x, double y) const {
+  const double length = std::hypot(double(bx) - ax, double(by) - ay);
+  if (length == 0) return 0;
+  return walls.DistanceNear(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length);
+}
+
+void ElevationSetup::AddTopEdgeSoffit(const TopEdge& edge) {
+  for (const TopEdge::Soffit& soffit : edge.soffits) {
+    C = 1;
+    S1 = soffit.wallA;
+    S2 = soffit.wallB;
+    AppendSegment();
+    V = {soffit.edgeA, soffit.edgeB, soffit.wallB, soffit.wallA};
+    AppendPolygon();
+  }
+  for (const auto& [a, b] : edge.sideWallTops) {
+    C = 1;
+    S1 = a;
+    S2 = b;
+    AppendSegment();
+  }
 }
 
 }  // namespace plan

@@ -161,13 +161,13 @@ void ElevationSetup::AddGablePolygon(int line, Point3 a0, Point3 b0) {
   int kind = 0, touching = 0;
   const bool firstHigher = a0.z < b0.z;
   // At its higher end under a roof face's free top edge (a shed's high side) over a wall, the
-  // gable stands on that wall, as far back from the edge and lower by the rise over it: the share
-  // k of the overhang o it lies in from the edge. Where no wall stands under the edge the end
-  // stays on it.
-  const auto underTopEdge = [&](int j, double& k) {
+  // gable stands on the wall under the edge's stretch nearest the end, as far back from the edge
+  // and lower by the rise over it: the share k of the overhang o it lies in from the edge. Where
+  // no wall stands under the edge the end stays on it.
+  const auto underTopEdge = [&](int j, const Point3& end, double& k) {
     for (const TopEdge& edge : TopEdges)
       if (edge.line == j && edge.overWall && o > 0) {
-        k = edge.wallDistance / o;
+        k = edge.WallDistanceAt(end.x, end.y) / o;
         return true;
       }
     return false;
@@ -183,7 +183,7 @@ void ElevationSetup::AddGablePolygon(int line, Point3 a0, Point3 b0) {
       e1 = moved(e1, -sx, -sy, -e);
     } else if (kind == common::kEavesFascia) {
       e1 = moved(e1, sx, sy, -e);
-    } else if (firstHigher && underTopEdge(touching, k)) {
+    } else if (firstHigher && underTopEdge(touching, a0, k)) {
       e1 = moved(e1, k * sx, k * sy, k * e);
     }
   }
@@ -197,7 +197,7 @@ void ElevationSetup::AddGablePolygon(int line, Point3 a0, Point3 b0) {
       e2 = moved(e2, sx, sy, -e);
     } else if (kind == common::kEavesFascia) {
       e2 = moved(e2, -sx, -sy, -e);
-    } else if (b0.z < a0.z && underTopEdge(touching, k)) {
+    } else if (b0.z < a0.z && underTopEdge(touching, b0, k)) {
       e2 = moved(e2, -k * sx, -k * sy, k * e);
     }
   }

@@ -100,7 +100,7 @@ const common::HouseRooms& ElevationGenerator::HouseRoomsOfFloor() const {
   return *FloorHouseRooms;
 }
 
-bool ElevationGenerator::BehindARoom() const {
+bool ElevationGenerator::BehindARoom(RoomSpan* front) const {
   const int f = FloorIndex;
   const double wx1 = ElementX1, wx2 = ElementX2;
   for (int r = 1; r <= P.PlanRoomCount(f) - 1 || r == 1; ++r) {
@@ -128,7 +128,10 @@ bool ElevationGenerator::BehindARoom() const {
     const double mx = common::CInt((wx1 + wx2) / 2);
     const double md = common::CInt((static_cast<double>(ElementD1) + ElementD2) / 2);
     const double e = (rd2 - rd1) / (rx2 - rx1) * (mx - rx1) + rd1;
-    if (md - e > tol) return true;
+    if (md - e > tol) {
+      if (front != nullptr) *front = span;
+      return true;
+    }
   }
   return false;
 }
@@ -157,7 +160,7 @@ void ElevationGenerator::BuildWalls() {
     const int f = FloorIndex;
     SetFloorLevels();
     FrontWalls.ReDim(0, 7, 0, kFrontWallRows);
-    EdgePoints.ReDim(0, 3, 0, kEdgePointRows);
+    EdgePoints.ReDim(0, 4, 0, kEdgePointRows);
     FrontWallCount = 1;
     EdgePointCount = 1;
     RoomSpans.clear();
@@ -174,7 +177,11 @@ void ElevationGenerator::BuildWalls() {
       ElementX1 = E(1, f, i), ElementD1 = E(2, f, i);
       ElementX2 = E(3, f, i), ElementD2 = E(4, f, i);
       ToFaceFrame(ElementX1, ElementD1, ElementX2, ElementD2, kindWord % 100);
-      if (BehindARoom()) continue;
+      RoomSpan front;
+      if (BehindARoom(&front)) {
+        DrawCornersAboveRoomInFront(front);
+        continue;
+      }
       StoreFrontWall(kindWord);
       DrawFaceElement();
     }

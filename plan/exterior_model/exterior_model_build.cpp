@@ -40,7 +40,7 @@ void TileLineSegments(PlanProgram& P) {
     if (T(1, 7, t) == 0) continue;
     const int16_t fields[6] = {T(1, 1, t), T(1, 2, t), T(1, 3, t),
                                T(1, 4, t), T(1, 5, t), T(1, 6, t)};
-    StoreModelSegment(P.ExteriorModel, fields, kSegLowerEdge);
+    StoreModelSegment(P.ExteriorModel, fields, kSegTileLine);
   }
 }
 

@@ -40,10 +40,14 @@ enum ExteriorSideCode : int16_t {
   kSideLargerX = 4,
 };
 
-// Segment attributes (field 7 of a model segment) besides the roof line kinds 1-7.
+// Segment attributes (field 7 of a model segment) besides the roof line kinds 1-7. A roof tile
+// line's is its own: the view leaves out every segment that carries it when the tile lines are
+// not wanted, so no edge of the house may carry it (an element with no outside side adds nothing
+// to its kind). The level edges of what stands besides the walls (a waist wall, a band, a bay's
+// outline, a hanging wall's foot, a free-standing column's base) are band edges.
 enum ModelSegmentKind : int16_t {
   kSegFitting = 10,
-  kSegLowerEdge = 15,  // also the attribute of a roof tile line
+  kSegTileLine = 15,
   kSegBand = 100,
   kSegCornerEdge = 101,
 };

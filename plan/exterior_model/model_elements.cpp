@@ -44,7 +44,7 @@ void ModelColumnBox(PlanProgram& P, int16_t a, int16_t b) {
 }
 
 void HangingWall(ExteriorModelWork& W) {
-  W.SegmentKind = kSegLowerEdge;
+  W.SegmentKind = kSegBand;
   const double z = W.WallTopZ + 450;
   ModelLevelSegment(W, W.Q1X + W.StepX, W.Q1Y + W.StepY, W.Q2X - W.StepX, W.Q2Y - W.StepY, z);
   QuadAlong(W, W.WallTopZ, z);
@@ -55,7 +55,7 @@ void FreeStandingColumn(PlanProgram& P) {
   const int16_t a = CInt(static_cast<double>(W.Parameter) / P.ModuleMm * 480);
   const int16_t b = CInt(static_cast<double>(W.FittingHeight) / P.ModuleMm * 480);
   ModelColumnBox(P, a, b);
-  W.SegmentKind = kSegLowerEdge;
+  W.SegmentKind = kSegBand;
   if (W.FloorIndex != 1) return;
   const double x = W.Q1X, y = W.Q1Y, z = W.WallBottomZ;
   ModelLevelSegment(W, x - a, y - b, x + a, y - b, z);

@@ -145,11 +145,11 @@ void TidyMarkedSlidingDoors(PlanProgram& P, int floor) {
       // standing out of the walls' lines (an inner shoji beside its sash that the pair's test
       // does not know, cut short at a corner), whichever of the two was listed first.
       const int16_t h7k = E(7, floor, k), h7j = E(7, floor, j);
-      const bool inLineK = common::InAWallsLine(P, floor, k);
+      const bool inLineK = common::StandsInAWall(P, floor, k);
       int removed = k;
       if (h7k < 0) removed = k;
       else if (h7j < 0) removed = j;
-      else if (inLineK != common::InAWallsLine(P, floor, j)) removed = inLineK ? j : k;
+      else if (inLineK != common::StandsInAWall(P, floor, j)) removed = inLineK ? j : k;
       else if (h7j > 0) removed = k;
       else if (h7k > 0) removed = j;
       E(5, floor, removed) = 0;

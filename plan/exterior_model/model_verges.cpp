@@ -49,18 +49,21 @@ bool RoofEdgeAbove(const PlanProgram& P, const Adjoining& met) {
          common::FreeTopEdge(P, common::RoofPlanLines(P), met.index);
 }
 
-// How far in from the free top edge j the wall under its overhang stands, as a share of the
-// overhang H: the gable under a verge rising to the edge stands on that wall (right under the
-// edge, 0); the whole overhang where no wall stands under it.
-double ShareUnderTopEdge(const PlanProgram& P, int16_t j, double H) {
+// How far in from the free top edge j the wall under its overhang stands where the verge meets
+// the edge at `end`, as a share of the overhang H: the gable under a verge rising to the edge
+// stands on the wall under the edge's stretch nearest that end (right under the edge, 0; a porch
+// set back in the corner under the edge, its back wall); the whole overhang where no wall stands
+// under it.
+double ShareUnderTopEdge(const PlanProgram& P, int16_t j, double H, ModelPoint end) {
   EdgeLine edge;
   if (H <= 0 || !MeasureEdgeLine(P, j, edge)) return 1;
   const PlanPoint in = IntoFace(P, edge);
-  common::WallUnderRoofLine wall;
-  if (!common::FindWallUnderRoofLine(P, common::RoofPlanLines(P), j, in.x, in.y,
-                                     edge.H + common::kWallBeyondOverhang, wall))
+  common::WallsUnderRoofLine walls;
+  if (!common::FindWallsUnderRoofLine(P, common::RoofPlanLines(P), j, in.x, in.y,
+                                      edge.H + common::kWallBeyondOverhang, walls))
     return 1;
-  return wall.distance / H;
+  const double along = ((end.x - edge.p1.x) * edge.dx + (end.y - edge.p1.y) * edge.dy) / edge.L2;
+  return walls.DistanceNear(along) / H;
 }
 
 // The gable face under a verge whose higher end meets a hip reaches the plumb line under the
@@ -146,7 +149,7 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     I1 = firstHigher ? I1 - L.so : I1 + L.so;
     I1z -= Rv;
   } else if (first.found && firstHigher && RoofEdgeAbove(P, first)) {
-    const double k = ShareUnderTopEdge(P, first.index, L.H);
+    const double k = ShareUnderTopEdge(P, first.index, L.H, first.nearEnd);
     I1 = I1 + PlanPoint{k * L.so.x, k * L.so.y};
     I1z += k * Rv;
   }
@@ -159,7 +162,7 @@ void VergeBoards(PlanProgram& P, const EdgeLine& L) {
     I2 = secondHigher ? I2 + L.so : I2 - L.so;
     I2z -= Rv;
   } else if (second.found && secondHigher && RoofEdgeAbove(P, second)) {
-    const double k = ShareUnderTopEdge(P, second.index, L.H);
+    const double k = ShareUnderTopEdge(P, second.index, L.H, second.nearEnd);
     I2 = I2 - PlanPoint{k * L.so.x, k * L.so.y};
     I2z += k * Rv;
   }

@@ -387,5 +387,84 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
   }
 }
 
+// Of a sash and its inner shoji that stand alike beside the rooms (a room drawn across their
+// wall, both inside it; or no room at all), the sash is the one in its wall's line, however the
+// wall was drawn (whole through it, in pieces up to its ends, module by module with a piece under
+// it) and whichever of the two, and of the walls, the user listed first; where no wall tells them
+// apart, the one stored later, whichever was given a height. The shoji, 40 tenths beside its
+// sash, is left out of the room as well.
+TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverListed) {
+  struct Element {
+    int16_t f5, f6, f7;
+    int x1, y1, x2, y2;
+  };
+  const Element sash{2, 12002, 1800, 960, 0, 1920, 0}, shoji{2, 22002, -1800, 960, 40, 1920, 40};
+  const std::vector<std::vector<Element>> wallForms{
+      {{1, 0, 0, 0, 0, 2880, 0}},
+      {{1, 0, 0, 0, 0, 960, 0}, {1, 0, 0, 2880, 0, 1920, 0}},
+      {{1, 0, 0, 0, 0, 960, 0}, {1, 0, 0, 960, 0, 1920, 0}, {1, 0, 0, 1920, 0, 2880, 0}},
+  };
+  struct Plan {
+    PlanTables T;
+    Plan(const std::vector<Element>& elements, bool roomAcross) {
+      ShapePlanTables(T);
+      ResetPlanCounts(T);
+      if (roomAcross) {
+        const int values[] = {0, -480, 2880, 480, 2, 0, 0, 0};
+        for (int k = 1; k <= 8; ++k) T.PlanRooms(k, 1, 1) = static_cast<int16_t>(values[k - 1]);
+        T.PlanRoomCount(1) = 2;
+      }
+      for (const Element& e : elements) {
+        const int n = T.PlanElementCount(1, 1)++;
+        const int values[] = {e.x1, e.y1, e.x2, e.y2, e.f5, e.f6, e.f7};
+        for (int k = 1; k <= 7; ++k) T.PlanElements(k, 1, n) = static_cast<int16_t>(values[k - 1]);
+      }
+    }
+    // The inner shoji found, by the y they stand at.
+    std::vector<int> Shoji() const {
+      std::vector<int> out;
+      for (int e = 1; e < T.PlanElementCount(1, 1); ++e)
+        if (IsInnerShoji(T, 1, e)) out.push_back(T.PlanElements(2, 1, e));
+      return out;
+    }
+    // The room's stretches left once its inner shoji are dropped, by the y they stand at.
+    std::vector<int> KeptInRoom() const {
+      std::vector<RoomStretch> stretches;
+      for (int e = 1; e < T.PlanElementCount(1, 1); ++e) {
+        if (T.PlanElements(5, 1, e) % 100 != kSlidingDoor) continue;
+        const auto s = RectangleRoomStretch(0, -480, 2880, 480, ElementStretch(T, 1, e));
+        if (s) stretches.push_back({e, *s});
+      }
+      DropInnerShojis(T, 1, stretches);
+      std::vector<int> out;
+      for (const RoomStretch& s : stretches) out.push_back(s.stretch.y1);
+      return out;
+    }
+  };
+  for (const bool roomAcross : {false, true})
+    for (const auto& walls : wallForms)
+      for (const bool shojiFirst : {false, true})
+        for (const bool wallsFirst : {false, true}) {
+          std::vector<Element> doors = shojiFirst ? std::vector<Element>{shoji, sash} : std::vector<Element>{sash, shoji};
+          std::vector<Element> elements = wallsFirst ? walls : doors;
+          const std::vector<Element>& rest = wallsFirst ? doors : walls;
+          elements.insert(elements.end(), rest.begin(), rest.end());
+          SCOPED_TRACE(testing::Message() << (roomAcross ? "a room across the wall, " : "no room, ") << walls.size()
+                                          << " wall pieces, " << (shojiFirst ? "the shoji" : "the sash")
+                                          << " listed first, the walls " << (wallsFirst ? "first" : "last"));
+          const Plan plan(elements, roomAcross);
+          EXPECT_EQ(plan.Shoji(), std::vector<int>{40});
+          if (roomAcross) EXPECT_EQ(plan.KeptInRoom(), std::vector<int>{0});
+        }
+  // No wall and no room: nothing to go by but the order, the one stored later, whichever of the
+  // two has a height.
+  Element placed = shoji;
+  placed.f7 = 0;
+  EXPECT_EQ(Plan({sash, placed}, false).Shoji(), std::vector<int>{40});
+  EXPECT_EQ(Plan({placed, sash}, false).Shoji(), std::vector<int>{0});
+  EXPECT_EQ(Plan({sash, shoji}, false).Shoji(), std::vector<int>{40});
+  EXPECT_EQ(Plan({shoji, sash}, false).Shoji(), std::vector<int>{0});
+}
+
 }  // namespace
 }  // namespace common

@@ -42,20 +42,25 @@ void AddRoom(PlanTables& T, int floor, std::array<int16_t, 4> r) {
   T.PlanRoomCount(floor) = int16_t(n + 1);
 }
 
-// A box 0..3840 x 0..2880 (walls, one room) on floor 1 under one face of four lines: a shed
-// falling south, its high edge y -240 (3368), its eaves y 3120 (4376), verges x -240 and 4080.
+// One face of four lines over x -240 .. 4080 on floor 1: a shed falling south, its high edge at
+// y `highEdgeY` (3368), its eaves y 3120 (4376), verges x -240 and 4080.
+void AddShed(PlanTables& T, int16_t highEdgeY) {
+  T.RoofLines.ReDim(1, 1, 1, common::kRoofLineFields, 1, 500);
+  AddLine(T, {-240, highEdgeY, 3368, 4080, highEdgeY, 3368, common::kRidge, 1, 1});
+  AddLine(T, {-240, 3120, 4376, 4080, 3120, 4376, common::kEavesFascia, 1, 1});
+  AddLine(T, {-240, highEdgeY, 3368, -240, 3120, 4376, common::kVerge, 1, 1});
+  AddLine(T, {4080, highEdgeY, 3368, 4080, 3120, 4376, common::kVerge, 1, 1});
+}
+
+// A box 0..3840 x 0..2880 (walls, one room) under the shed.
 PlanTables ShedBox(int16_t highEdgeY) {
   PlanTables T;
-  T.RoofLines.ReDim(1, 1, 1, common::kRoofLineFields, 1, 500);
   AddElement(T, 1, {0, 0, 3840, 0});
   AddElement(T, 1, {3840, 0, 3840, 2880});
   AddElement(T, 1, {3840, 2880, 0, 2880});
   AddElement(T, 1, {0, 2880, 0, 0});
   AddRoom(T, 1, {0, 0, 3840, 2880});
-  AddLine(T, {-240, highEdgeY, 3368, 4080, highEdgeY, 3368, common::kRidge, 1, 1});
-  AddLine(T, {-240, 3120, 4376, 4080, 3120, 4376, common::kEavesFascia, 1, 1});
-  AddLine(T, {-240, highEdgeY, 3368, -240, 3120, 4376, common::kVerge, 1, 1});
-  AddLine(T, {4080, highEdgeY, 3368, 4080, 3120, 4376, common::kVerge, 1, 1});
+  AddShed(T, highEdgeY);
   return T;
 }
 
@@ -119,6 +124,86 @@ TEST(RoofTopEdgeTest, TheWallUnderTheOverhangIsTheNearestOuterWallInLineWithTheE
     AddRoom(T, 1, {0, -240, 3840, 0});
     EXPECT_FALSE(common::FindWallUnderRoofLine(T, RoofPlanLines(T), 1, 0, 1, 720, w));
   }
+}
+
+}  // namespace
+}  // namespace roof_top_edge_test
+
+namespace roof_top_edge_test {
+namespace {
+
+// A porch set back under the high edge in the box's north-west corner, x 0..1440, y 0..960:
+// the north wall runs x 1440..3840, the porch's back wall y 960 x 0..1440, its side wall x 1440
+// from the north wall's line to the back wall; the west wall starts at the back wall.
+PlanTables PorchUnderHighEdge(int16_t highEdgeY) {
+  PlanTables T;
+  for (const std::array<int16_t, 4>& wall : {std::array<int16_t, 4>{1440, 0, 3840, 0},
+                                             {3840, 0, 3840, 2880},
+                                             {3840, 2880, 0, 2880},
+                                             {0, 2880, 0, 960},
+                                             {0, 960, 1440, 960},
+                                             {1440, 0, 1440, 2880}})
+    AddElement(T, 1, wall);
+  AddRoom(T, 1, {0, 960, 1440, 2880});
+  AddRoom(T, 1, {1440, 0, 3840, 2880});
+  AddShed(T, highEdgeY);
+  return T;
+}
+
+// Along the edge (x -240 .. 4080) the porch's back wall stands 1200 in from it over x 0..1440
+// (240..1680 along the edge) and the north wall 240 in over x 1440..3840; the porch's side wall
+// x 1440 stands across from the one to the other. With the edge right over the north wall (y 0)
+// that stretch is found at 0 and the back wall 960 in. A wall out beyond the edge counts for
+// nothing.
+TEST(RoofTopEdgeTest, APorchSetBackUnderTheEdgeHasItsOwnWallAndItsSideWallAcross) {
+  for (const int16_t edgeY : {int16_t(-240), int16_t(0)}) {
+    SCOPED_TRACE(edgeY);
+    PlanTables T = PorchUnderHighEdge(edgeY);
+    // A wall standing out beyond the edge (a garden wall) is none of the walls under it.
+    AddElement(T, 1, {0, -720, 3840, -720});
+    common::WallsUnderRoofLine walls;
+    ASSERT_TRUE(common::FindWallsUnderRoofLine(T, RoofPlanLines(T), 1, 0, 1, 720, walls));
+    ASSERT_EQ(walls.stretches.size(), 2u);
+    EXPECT_DOUBLE_EQ(walls.stretches[0].distance, 960 - edgeY);
+    EXPECT_DOUBLE_EQ(walls.stretches[0].from, 240);
+    EXPECT_DOUBLE_EQ(walls.stretches[0].to, 1680);
+    EXPECT_DOUBLE_EQ(walls.stretches[1].distance, -edgeY);
+    EXPECT_DOUBLE_EQ(walls.stretches[1].from, 1680);
+    EXPECT_DOUBLE_EQ(walls.stretches[1].to, 4080);
+    ASSERT_EQ(walls.returns.size(), 1u);
+    EXPECT_DOUBLE_EQ(walls.returns[0].along, 1680);
+    EXPECT_DOUBLE_EQ(walls.returns[0].from, -edgeY);
+    EXPECT_DOUBLE_EQ(walls.returns[0].to, 960 - edgeY);
+    EXPECT_DOUBLE_EQ(walls.towardX, 0);
+    EXPECT_DOUBLE_EQ(walls.towardY, 1);
+    // A verge meeting the edge at its west end stands on the porch's back wall, at its east end
+    // on the north wall.
+    EXPECT_DOUBLE_EQ(walls.DistanceNear(0), 960 - edgeY);
+    EXPECT_DOUBLE_EQ(walls.DistanceNear(4320), -edgeY);
+  }
+}
+
+// The north wall drawn in two pieces, a wing's room (under a lower roof of its own) beyond the
+// western piece toward the edge: below the wing's roof that piece stands between two rooms, above
+// it outside under the high side's overhang. The wall is one outer wall along its whole length.
+TEST(RoofTopEdgeTest, AnOuterWallsPieceWithARoomBeyondItIsTheWallsToo) {
+  PlanTables T;
+  for (const std::array<int16_t, 4>& wall : {std::array<int16_t, 4>{0, 0, 960, 0},
+                                             {960, 0, 3840, 0},
+                                             {3840, 0, 3840, 2880},
+                                             {3840, 2880, 0, 2880},
+                                             {0, 2880, 0, 0}})
+    AddElement(T, 1, wall);
+  AddRoom(T, 1, {0, 0, 3840, 2880});
+  AddRoom(T, 1, {0, -960, 960, 0});
+  AddShed(T, -240);
+  common::WallsUnderRoofLine walls;
+  ASSERT_TRUE(common::FindWallsUnderRoofLine(T, RoofPlanLines(T), 1, 0, 1, 720, walls));
+  ASSERT_EQ(walls.stretches.size(), 1u);
+  EXPECT_DOUBLE_EQ(walls.stretches[0].distance, 240);
+  EXPECT_DOUBLE_EQ(walls.stretches[0].from, 240);
+  EXPECT_DOUBLE_EQ(walls.stretches[0].to, 4080);
+  EXPECT_TRUE(walls.returns.empty());
 }
 
 }  // namespace

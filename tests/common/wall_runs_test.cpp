@@ -604,6 +604,71 @@ TEST(WallRuns, AWaistWallFromACornerToAPostInTheWallStandsOverTheWallRunningOnPa
     EXPECT_EQ(Plan(listing).Whole(WallOpenings::kWallAreaOpenings).size(), 3u);
 }
 
+// A porch cut out of a box's south-east corner, open on its south and east sides, the LDK's
+// south wall running on past the porch's west wall as a 袖壁 to a post: a 垂壁 or a 腰壁 from that
+// post to the porch's corner post and up the east side to the east wall's end closes an open
+// front, and stands for no wall however the walls are listed and drawn. A 腰壁 from post to post
+// within a wall drawn on past both posts stands over that wall. A part wall over a passage from
+// one T to another in a wall running on past both is a front between walls, one at a line's end
+// is not.
+// The runs of the walls taken whole for the wall area, as the take-off reads them.
+std::vector<WallRun> RunsTakenWhole(const std::vector<Item>& items) {
+  Plan plan(items);
+  const int count = TakeWallsWhole(plan.T, plan.T.PlanElements, kFloor, plan.Count(), WallOpenings::kWallAreaOpenings);
+  return FloorWallRuns(plan.T, plan.T.PlanElements, kFloor, count, WallOpenings::kWallAreaOpenings);
+}
+
+TEST(WallRuns, APartWallFromAWingWallsPostClosesAnOpenFrontAndACounterWithinAWallStandsOverIt) {
+  const std::vector<Item> porchBox{Wall(0, 0, 3840, 0),       Wall(3840, 0, 3840, 1920), Wall(3840, 1920, 1920, 1920),
+                                   Wall(1920, 0, 1920, 2880), Wall(2400, 2880, 0, 2880), Wall(0, 2880, 0, 0),
+                                   Column(0, 2880),           Column(1920, 2880),        Column(2400, 2880),
+                                   Column(3840, 2880),        Column(3840, 1920)};
+  for (const int kind : {kHangingWall, kWaistWall}) {
+    std::vector<Item> items = porchBox;
+    items.push_back(Element(kind, 2400, 2880, 3840, 2880));
+    items.push_back(Element(kind, 3840, 2880, 3840, 1920));
+    for (const auto& listing : Listings(items)) {
+      SCOPED_TRACE(kind == kHangingWall ? "垂壁" : "腰壁");
+      const auto whole = Plan(listing).Whole(WallOpenings::kWallAreaOpenings);
+      EXPECT_EQ(whole.count({Unordered(2400, 2880, 3840, 2880), kWall}), 0u);
+      EXPECT_EQ(whole.count({Unordered(3840, 1920, 3840, 2880), kWall}), 0u);
+      for (const WallRun& r : RunsTakenWhole(listing))
+        if (r.partWallsOnly) EXPECT_FALSE(r.betweenWalls || r.CarriesWall());
+    }
+  }
+  // A counter from post to post within the south wall, drawn whole, in pieces up to it or module
+  // by module: the wall stands under it.
+  const std::vector<Item> box{Wall(0, 0, 3840, 0), Wall(3840, 0, 3840, 1920), Wall(0, 1920, 0, 0),
+                              Column(960, 1920), Column(1920, 1920), Element(kWaistWall, 960, 1920, 1920, 1920)};
+  for (const std::vector<Item>& south : std::vector<std::vector<Item>>{
+           {Wall(3840, 1920, 0, 1920)},
+           {Wall(3840, 1920, 1920, 1920), Wall(960, 1920, 0, 1920)},
+           {Wall(0, 1920, 960, 1920), Wall(960, 1920, 1920, 1920), Wall(1920, 1920, 2880, 1920),
+            Wall(2880, 1920, 3840, 1920)}}) {
+    std::vector<Item> items = box;
+    items.insert(items.end(), south.begin(), south.end());
+    for (const auto& listing : Listings(items))
+      EXPECT_EQ(Plan(listing).Whole(WallOpenings::kWallAreaOpenings).count({Unordered(960, 1920, 1920, 1920), kWall}),
+                1u)
+          << south.size() << " pieces";
+  }
+  // A 垂壁 over a passage from the T at 1920 to the T at 2880 in a south wall drawn whole: no wall
+  // under it, walls of its line on both sides.
+  const std::vector<Item> passage{Wall(0, 0, 3840, 0),       Wall(3840, 0, 3840, 1920), Wall(0, 1920, 0, 0),
+                                  Wall(0, 1920, 3840, 1920), Wall(1920, 0, 1920, 1920), Wall(2880, 960, 2880, 1920),
+                                  Element(kHangingWall, 1920, 1920, 2880, 1920)};
+  for (const auto& listing : Listings(passage)) {
+    int fronts = 0;
+    for (const WallRun& r : RunsTakenWhole(listing))
+      if (r.partWallsOnly) {
+        ++fronts;
+        EXPECT_TRUE(r.betweenWalls);
+        EXPECT_FALSE(r.CarriesWall());
+      }
+    EXPECT_EQ(fronts, 1);
+  }
+}
+
 // Taken whole, the walls are those of the walls drawn in pieces up to everything standing in
 // their lines: a wall drawn wholly under a door and a 垂壁, its ends free, is none (as drawn in
 // pieces up to them it leaves nothing), and where the save split it at a slanting wall's end and

@@ -244,14 +244,13 @@ TEST_F(HouseFirstLayouts, NoPostStoneStandsInADoorwayWhicheverWayTheDoorWasDrawn
 }
 
 // A hip house of 4 x 3 modules (0..384 x 0..288 canvas units) with a roller shutter on its north
-// wall (x 240..336, 1800 mm) and a folding door on its west wall (y 120..168, 2000 mm), neither of
-// which the foundation gives a footing of its own; its walls drawn whole under them, in pieces up
-// to each opening and module by module, the house turned a quarter at a time and moved. No post
-// stone stands in an opening (its ends included) and no sleeper ends in one but on a footing.
-// Drawn in pieces the shutter's opening has no footing under it: the grid's point at its middle
-// (2880, 0) took a post stone, and the sleeper x 2880 across the room behind it started there on
-// nothing; now the sleeper stops 30 short of the opening and stands on a post stone of its own,
-// as it does at the folding door's opening (the sleeper y 1440).
+// wall (x 240..336, 1800 mm) and a folding door on its west wall (y 120..168, 2000 mm, taken as a
+// back door: the foundation leaves its opening open); its walls drawn whole under them, in pieces
+// up to each opening and module by module, the house turned a quarter at a time and moved. No
+// post stone stands in an opening (its ends included) and no sleeper ends in one but on a
+// footing. The shutter's footing and sill run under it in every form as the wall's do drawn whole
+// (in pieces, where no wall runs under it, its own footing); the sleeper y 1440 that would end in
+// the folding door's open opening stops 30 short of it and stands on a post stone of its own.
 TEST_F(HouseFirstLayouts, NoPostStoneAndNoSleeperEndStandInAShuttersOrAFoldingDoorsOpening) {
   const QString house = QStringLiteral(
       "project SHUTW\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
@@ -290,16 +289,167 @@ TEST_F(HouseFirstLayouts, NoPostStoneAndNoSleeperEndStandInAShuttersOrAFoldingDo
         return std::any_of(footings.begin(), footings.end(),
                            [&](const Element& f) { return OnOpening(f, x, y); });
       };
+      const auto onSill = [&](int x, int y) {
+        return std::any_of(laid.sills.begin(), laid.sills.end(),
+                           [&](const Element& s) { return OnOpening(s, x, y); });
+      };
       for (const Element& o : laid.openings) {
         for (const Element& stone : laid.footings)
-          if (stone.kind == frame::kFoundationPostStone)
+          if (stone.kind == frame::kFoundationPostStone) {
             EXPECT_FALSE(OnOpening(o, stone.x1, stone.y1)) << "post stone " << stone << " in " << o;
+          }
         ASSERT_FALSE(laid.sleepers.empty());
         for (const Element& s : laid.sleepers)
           for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}})
             EXPECT_TRUE(!OnOpening(o, x, y) || onFooting(x, y)) << "sleeper " << s << " ends in " << o;
+        if (o.kind != 7) continue;
+        // The shutter: its ends, its middle and every tenth-module between on a footing and a sill.
+        for (int k = 0; k <= 10; ++k) {
+          const int x = o.x1 + (o.x2 - o.x1) * k / 10, y = o.y1 + (o.y2 - o.y1) * k / 10;
+          EXPECT_TRUE(onFooting(x, y)) << "no footing under the shutter " << o << " at " << x << ", " << y;
+          EXPECT_TRUE(onSill(x, y)) << "no sill under the shutter " << o << " at " << x << ", " << y;
+        }
       }
     }
+}
+
+// Two rooms of 2 x 1.5 modules, 0..192 x 0..144 and 0..192 x 144..288 canvas units, under a hip
+// roof, with a roller shutter (雨戸) on the north wall from the corner (0, 0) to (96, 0), 1800 mm,
+// an entrance door's code on the south wall (72..120) and a door without a height in the
+// partition (96..144): the walls drawn whole under the openings, with the north wall in pieces up
+// to the shutter (it then starts at the shutter's end, (96, 0)), every wall in pieces up to each
+// opening, and module by module; the openings drawn from their other ends, the house turned a
+// quarter at a time and moved.
+//
+// Worked out (tenths, as described): the footings are the walls, the shutter's stretch of the
+// north wall included however it was drawn: (0, 0)-(1920, 0), (0, 1440)-(1920, 1440), (0, 2880)-
+// (1920, 2880), (0, 0)-(0, 2880) and (1920, 0)-(1920, 2880); 3 x 1920 + 2 x 2880 = 11520 tenths:
+// 布基礎 11520 / 480 x 0.91 = 21.84 -> 21.8 m. The columns stand on them. Post stones at the grid's
+// points off the footings, x 480, 960, 1440 by y 480, 960 in the north room and 1920, 2400 in the
+// south one: 12. The sills lie along the footings: 3 x 3.6 (1920, 3640 mm) + 2 x 5.5 (2880: a
+// 4 m piece and 1.5) = 21.8 m. Each room is 1920 wide: its sleepers run along x half a module
+// apart, y 480 and 960 (1920, 2400), wall to wall; its joists end on the north and south sills,
+// so no sleeper runs along a wall. (Before, with the north wall in pieces, no footing and no sill
+// lay under the shutter and a sleeper ran from (0, 0) to (960, 0) borne at its ends only:
+// 布基礎 and 土台 20.0 m.)
+//
+// With every wall in pieces the doors stand in gaps too, and the layout gives neither a footing
+// (an entrance door's code leaves its opening open; a door without a height gets footings only at
+// the ends of one 1400 or longer): the south footing stops at x 720 and 1200 and the partition's
+// at 960 and 1440, the sills with them, and a sleeper runs along each gap, 480 long, from footing
+// end to footing end, where the room's joists end (720..1200 at y 2880, 960..1440 at y 1440).
+// 布基礎 (11520 - 960) / 480 x 0.91 = 20.02 -> 20.0 m, 土台 3.6 + 1.8 + 0.9 (960 and 480) + 1.4
+// + 1.4 (720 each, 1365 mm) + 2 x 5.5 = 20.1 m, still 12 post stones.
+TEST_F(HouseFirstLayouts, AShuttersOpeningHasItsFootingAndSillInEveryWallForm) {
+  const QString house = QStringLiteral(
+      "project SHUTTW\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 16.56\nzoom 1.0\nfloor 1\n"
+      "wall 0 0 192 0\nwall 192 0 192 288\nwall 192 288 0 288\nwall 0 288 0 0\nwall 0 144 192 144\n"
+      "door 72 288 120 288 81 2000 2000\ndoor 96 144 144 144 46 -2000 -2000\n"
+      "window 0 0 96 0 14 1800 1800 # element 7\n"
+      "room 3 0 0 192 144\nroom 3 0 144 192 288\n"
+      "column 0 0\ncolumn 96 0\ncolumn 192 0\ncolumn 0 144\ncolumn 192 144\ncolumn 0 288\n"
+      "column 192 288\n"
+      "roof 3000 455 4.0 0\n"
+      "roofface -24 -24 216 -24 96 96 -24 -24   96 -24\n"
+      "roofface 216 312 -24 312 96 192 216 312   96 312\n"
+      "roofface -24 312 -24 -24 96 96 96 192 -24 312   -24 144\n"
+      "roofface 216 -24 216 312 96 192 96 96 216 -24   216 144\n");
+  struct Worked {
+    Elements footings, sills, sleepers;  // the sills joined into the lines they are cut from
+    double footingM, stones, sillM;
+  };
+  Worked closed{{{0, 0, 1920, 0, 1}, {0, 1440, 1920, 1440, 1}, {0, 2880, 1920, 2880, 1}, {0, 0, 0, 2880, 1},
+                 {1920, 0, 1920, 2880, 1}},
+                {},
+                {},
+                21.8,
+                12,
+                21.8};
+  closed.sills = closed.footings;
+  for (const int y : {480, 960, 1920, 2400})
+    for (const int x : {480, 960, 1440}) closed.footings.push_back({x, y, x, y, frame::kFoundationPostStone});
+  for (const int y : {480, 960, 1920, 2400}) closed.sleepers.push_back({0, y, 1920, y, frame::kSillSleeper});
+  Worked doorsOpen = closed;
+  doorsOpen.footingM = 20.0;
+  doorsOpen.sillM = 20.1;
+  for (Elements* lines : {&doorsOpen.footings, &doorsOpen.sills}) {
+    lines->erase(std::remove_if(lines->begin(), lines->end(),
+                                [](const Element& e) { return e.y1 == e.y2 && (e.y1 == 1440 || e.y1 == 2880) && e.x1 != e.x2; }),
+                 lines->end());
+    lines->insert(lines->end(), {{0, 1440, 960, 1440, 1}, {1440, 1440, 1920, 1440, 1}, {0, 2880, 720, 2880, 1},
+                                 {1200, 2880, 1920, 2880, 1}});
+  }
+  doorsOpen.sleepers.insert(doorsOpen.sleepers.end(), {{960, 1440, 1440, 1440, frame::kSillSleeper},
+                                                       {720, 2880, 1200, 2880, frame::kSillSleeper}});
+
+  // An element as described, turned and moved as Placed turns and moves the house; its ends in
+  // the order the tables keep them (the smaller x first, then the smaller y).
+  const auto placed = [&house](Element e, int quarters) {
+    QString d = house;
+    for (int q = 0; q < quarters; ++q) {
+      const int depth = static_cast<int>(authored_houses::TurnDepth(d) * 10);
+      d = authored_houses::Turned(d);
+      e = {depth - e.y1, e.x1, depth - e.y2, e.x2, e.kind};
+    }
+    e = {e.x1 + 960 * quarters, e.y1 + 960, e.x2 + 960 * quarters, e.y2 + 960, e.kind};
+    if (std::tie(e.x1, e.y1) > std::tie(e.x2, e.y2)) e = {e.x2, e.y2, e.x1, e.y1, e.kind};
+    return e;
+  };
+  const auto allPlaced = [&placed](const Elements& elements, int quarters) {
+    Elements out;
+    for (const Element& e : elements) out.push_back(placed(e, quarters));
+    return InOrder(out);
+  };
+  // The sills joined where they meet in line: the stock pieces make the lines they are cut from.
+  const auto joined = [](Elements sills) {
+    sills = InOrder(sills);
+    Elements lines;
+    for (const Element& s : sills) {
+      const auto continues = [&s](const Element& l) {
+        return (l.y1 == l.y2 && s.y1 == s.y2 && l.y1 == s.y1 && l.x2 == s.x1) ||
+               (l.x1 == l.x2 && s.x1 == s.x2 && l.x1 == s.x1 && l.y2 == s.y1);
+      };
+      const auto line = std::find_if(lines.begin(), lines.end(), continues);
+      if (line == lines.end()) {
+        lines.push_back(s);
+      } else {
+        line->x2 = s.x2;
+        line->y2 = s.y2;
+      }
+    }
+    return InOrder(lines);
+  };
+
+  const auto& forms = authored_houses::WallForms();
+  const struct {
+    std::string name;
+    QString drawn;
+    const Worked* worked;
+  } drawings[] = {
+      {forms[0].name, forms[0].draw(house), &closed},
+      {"the north wall in pieces up to the shutter",
+       QString(house).replace(QStringLiteral("wall 0 0 192 0\n"), QStringLiteral("wall 96 0 192 0\n")), &closed},
+      {forms[1].name, forms[1].draw(house), &doorsOpen},
+      {forms[2].name, forms[2].draw(house), &closed},
+      {forms[3].name, forms[3].draw(house), &closed},
+  };
+  for (const auto& drawing : drawings)
+    for (int quarters = 0; quarters < 4; ++quarters)
+      for (const bool reversed : {false, true}) {
+        const std::string what = "SHUTTW, " + drawing.name + ", turned " + std::to_string(quarters) +
+                                 (reversed ? ", openings reversed" : "");
+        SCOPED_TRACE(what);
+        const QString drawn = reversed ? authored_houses::WithOpeningsReversed(drawing.drawn) : drawing.drawn;
+        const Laid laid = LayOut(Placed(drawn, quarters, quarters, 1), what);
+        const Worked& w = *drawing.worked;
+        EXPECT_EQ(InOrder(laid.footings), allPlaced(w.footings, quarters));
+        EXPECT_EQ(joined(laid.sills), allPlaced(w.sills, quarters));
+        EXPECT_EQ(InOrder(laid.sleepers), allPlaced(w.sleepers, quarters));
+        EXPECT_DOUBLE_EQ(laid.footingM, w.footingM);
+        EXPECT_DOUBLE_EQ(laid.stones, w.stones);
+        EXPECT_DOUBLE_EQ(laid.sillM, w.sillM);
+      }
 }
 
 // A 和室 of 2 x 3 modules (1920 x 2880 tenths) with a window flush at two of its corners, each

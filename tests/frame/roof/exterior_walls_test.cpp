@@ -44,9 +44,11 @@ TEST_F(ExteriorWalls, ElementsWithARoomOnBothSidesColumnsAndBayWindowsAreMarked)
       {1, 0, 0, 960, 0, false},                  // outside on one side
       {1, 0, 960, 960, 960, false},              // A and the porch
       {1, 960, 960, 1920, 960, false},           // B and the veranda
-      {306, 0, 0, 960, 0, true},                 // a bay-window fixed window
-      {318, 0, 0, 960, 0, false},                // a bay-window waist wall: side test, outside
-      {318, 960, 0, 960, 960, true},             // ... between two rooms
+      // Bay elements kept short of A's far corner: a bay's box round the whole of A would make
+      // A the bay's room, none of the house's.
+      {306, 0, 0, 480, 0, true},                 // a bay-window fixed window
+      {318, 0, 0, 480, 0, false},                // a bay-window waist wall: side test, outside
+      {318, 960, 300, 960, 600, true},           // ... between two rooms
       {1, 1920, 0, 2880, 960, false},            // the diagonal with one triangle beside it
       {1, 400, 950, 420, 970, true},             // shorter than 30 both ways: probes left and right, in A
       {1, 400, 950, 460, 970, false},            // 60 long in x: probes above (A) and below (porch)

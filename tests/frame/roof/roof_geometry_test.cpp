@@ -1,7 +1,9 @@
 // The plane routines of the roof-line run: ray and segment crossings, point in face, angle.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "frame/roof/roof_lines.h"
 
@@ -81,13 +83,17 @@ TEST(RoofGeometry, SegmentCrossingCases) {
 class PointInFace : public ::testing::Test {
  protected:
   PointInFace() {
-    const int16_t v[4][2] = {{0, 0}, {960, 0}, {960, 960}, {0, 960}};
-    for (int k = 1; k <= 5; ++k) {
-      W.RoofFaces(1, 1, k) = v[(k - 1) % 4][0];
-      W.RoofFaces(2, 1, k) = v[(k - 1) % 4][1];
-    }
-    W.RoofFaceVertexCount(1) = 4;
+    Outline({{0, 0}, {960, 0}, {960, 960}, {0, 960}});
     W.FaceIndex = 1;
+  }
+  // Face 1's outline, vertex n + 1 the copy of vertex 1 that the plane step leaves.
+  void Outline(const std::vector<std::array<int16_t, 2>>& v) {
+    const int n = static_cast<int>(v.size());
+    for (int k = 1; k <= n + 1; ++k) {
+      W.RoofFaces(1, 1, k) = v[static_cast<size_t>((k - 1) % n)][0];
+      W.RoofFaces(2, 1, k) = v[static_cast<size_t>((k - 1) % n)][1];
+    }
+    W.RoofFaceVertexCount(1) = static_cast<int16_t>(n);
   }
   int16_t Inside(double x, double y, double tolerance, int16_t crossingTolerance = 0) {
     W.SegBX = x, W.SegBY = y;
@@ -135,12 +141,7 @@ TEST_F(PointInFace, PointsOnTheOutlineCountAsInsideAndTheHalfLineDecidesTheRest)
 // point west of the apex may pass by the apex, where the outline turns back: it crosses both
 // valleys there (or touches the apex), which is two crossings, not one met on both edges.
 TEST_F(PointInFace, AHalfLineByAVertexWhereTheOutlineTurnsBackCrossesTwice) {
-  const int16_t v[6][2] = {{4800, 1440}, {-480, 1440}, {-480, 3360}, {960, 1920}, {2400, 3360}, {4800, 3360}};
-  for (int k = 1; k <= 7; ++k) {
-    W.RoofFaces(1, 1, k) = v[(k - 1) % 6][0];
-    W.RoofFaces(2, 1, k) = v[(k - 1) % 6][1];
-  }
-  W.RoofFaceVertexCount(1) = 6;
+  Outline({{4800, 1440}, {-480, 1440}, {-480, 3360}, {960, 1920}, {2400, 3360}, {4800, 3360}});
   const struct {
     const char* what;
     double x, y;
@@ -157,6 +158,30 @@ TEST_F(PointInFace, AHalfLineByAVertexWhereTheOutlineTurnsBackCrossesTwice) {
     EXPECT_EQ(Inside(c.x, c.y, 0, 10), c.inside) << c.what;
     EXPECT_EQ(W.CrossingCount, c.crossings) << c.what;
   }
+}
+
+// The north face of a 入母屋 listed from the top of its west gable's edge: vertex 1 (480, 960),
+// then down that edge to the hip point (480, 480), the hip, the eaves, the east hip and gable
+// edge, and the ridge back to vertex 1. A point on the gable's edge or on the ridge, the two
+// edges at vertex 1, lies on the outline: inside. (The half-line from vertex 1 through it runs
+// on along the edge and crosses the hip's foot and the eaves: two crossings.)
+TEST_F(PointInFace, APointOnAnEdgeAtTheFirstVertexLiesOnTheOutline) {
+  Outline({{480, 960}, {480, 480}, {-240, -240}, {3120, -240}, {2400, 480}, {2400, 960}});
+  const struct {
+    const char* what;
+    double x, y;
+    int16_t inside;
+  } cases[] = {
+      {"on the gable's edge", 480, 720, 1},
+      {"on the ridge", 1440, 960, 1},
+      {"10 off the gable's edge, outside", 470, 720, 1},
+      {"20 off the gable's edge, outside", 460, 720, 0},
+      {"beyond the ridge's end", 2640, 960, 0},
+      {"on the east gable's edge", 2400, 720, 1},
+      {"inside", 1440, 480, 1},
+  };
+  for (const auto& c : cases)
+    for (const double tolerance : {0.0, 15.0}) EXPECT_EQ(Inside(c.x, c.y, tolerance, 10), c.inside) << c.what;
 }
 
 TEST_F(PointInFace, AFaceOfTwoVerticesHoldsOnlyItsFirstVertex) {

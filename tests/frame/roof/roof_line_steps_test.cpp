@@ -2,6 +2,9 @@
 // purlins, rafters, roof edges with ridge beams, and strut points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -139,6 +142,90 @@ TEST_F(RoofLineSteps, RaftersCoverAFaceWiderAboveItsEaves) {
   for (const int16_t x : {480, 720, 960, 1200, 1440}) expected.push_back({x, 0, 5000, x, 960, 4616, 13, 1, 0});
   expected.push_back({1680, 480, 4808, 1680, 960, 4616, 13, 1, 0});
   EXPECT_EQ(Range(1, W.RoofLinesCount), expected);
+}
+
+// A long face of a 入母屋 (the north face of a box 0..2880 x 0..1920 under eaves 240 out): the
+// eaves (-240, -240)-(3120, -240), hips up to the small gables' feet (480, 480) and (2400, 480),
+// the gables' edges up to the ridge (480, 960)-(2400, 960). Rafters every 240 from the west end
+// of the eaves meet the gables' edges at x 480 and 2400, where each line is cut at the hip point
+// into a piece of 720 from the eaves and one of 480 along the gable's edge: 15 pieces, the lines
+// at the eaves' ends touching the face at a corner only. The same face turned each quarter, its
+// outline listed from each vertex either way round, gives the same pieces turned: the place of a
+// line along the eaves comes out a hair off its vertex once the eaves run along y, and the piece
+// along an edge at the outline's first vertex lies on the face as much as one along any other.
+TEST_F(RoofLineSteps, RaftersAlongASmallGablesEdgeAreCutAtTheHipPointHoweverTheFaceLies) {
+  constexpr int16_t kHip = common::kHip;
+  struct Point {
+    int x, y;
+  };
+  const V drawn[6] = {{-240, -240, 4568, kEaves}, {3120, -240, 4568, kHip}, {2400, 480, 4280, kVerge},
+                      {2400, 960, 4088, kRidge},  {480, 960, 4088, kVerge},  {480, 480, 4280, kHip}};
+  // The pieces by hand, from the eaves up: (x, from y, to y); heights 4568 at the eaves rising
+  // 0.4 a tenth.
+  std::vector<std::array<int, 3>> pieces = {{0, -240, 0},     {240, -240, 240},   {480, -240, 480},
+                                            {480, 480, 960},  {2400, -240, 480},  {2400, 480, 960},
+                                            {2640, -240, 240}, {2880, -240, 0}};
+  for (int x = 720; x <= 2160; x += 240) pieces.push_back({x, -240, 960});
+  ASSERT_EQ(pieces.size(), 15u);
+  const auto height = [](int y) { return static_cast<int16_t>(4568 - 2 * (y + 240) / 5); };
+
+  // Face i: turned `quarters` quarters about the origin ((x, y) -> (-y, x)), listed from vertex
+  // `start` forwards or backwards, and moved to a cell of its own.
+  struct Placing {
+    int quarters, start;
+    bool backwards;
+    Point cell;
+  };
+  std::vector<Placing> placings;
+  for (int quarters = 0; quarters < 4; ++quarters)
+    for (int start = 0; start < 6; ++start)
+      for (const bool backwards : {false, true}) {
+        const int i = static_cast<int>(placings.size());
+        placings.push_back({quarters, start, backwards, {(i % 9 - 4) * 7000, (i / 9 - 2) * 7000}});
+      }
+  const auto place = [](const Placing& p, Point a) {
+    for (int q = 0; q < p.quarters; ++q) a = {-a.y, a.x};
+    return Point{a.x + p.cell.x, a.y + p.cell.y};
+  };
+  for (size_t i = 0; i < placings.size(); ++i) {
+    const Placing& p = placings[i];
+    std::vector<V> outline;
+    for (int k = 0; k < 6; ++k) {
+      // Backwards, each vertex takes the kind of the edge that now leaves it.
+      const int at = p.backwards ? (p.start - k + 6) % 6 : (p.start + k) % 6;
+      const V& v = drawn[at];
+      const Point q = place(p, {v.x, v.y});
+      outline.push_back({q.x, q.y, v.h, p.backwards ? drawn[(at + 5) % 6].kind : v.kind});
+    }
+    ralvik_test::AddRoofFaceOutline(P, static_cast<int>(i) + 1, 1, 455, 3000,
+                                    {outline[0], outline[1], outline[2], outline[3], outline[4], outline[5]});
+  }
+  PrepareFaces();
+  W.PitchLengthUnits = 455.0 * 960 / 1820;
+  frame::RafterLinesStep(P, W);
+  const std::vector<Entry> got = Range(1, W.RoofLinesCount);
+  for (const Placing& p : placings) {
+    SCOPED_TRACE(testing::Message() << "turned " << p.quarters << ", from vertex " << p.start
+                                    << (p.backwards ? " backwards" : " forwards"));
+    std::vector<Entry> want, found;
+    for (const auto& [x, y1, y2] : pieces) {
+      const Point a = place(p, {x, y1}), b = place(p, {x, y2});
+      Entry e{static_cast<int16_t>(a.x), static_cast<int16_t>(a.y), height(y1), static_cast<int16_t>(b.x),
+              static_cast<int16_t>(b.y), height(y2), 13, 1, 0};
+      if (e[0] > e[3] || (e[0] == e[3] && e[1] > e[4])) {
+        std::swap(e[0], e[3]);
+        std::swap(e[1], e[4]);
+        std::swap(e[2], e[5]);
+      }
+      want.push_back(e);
+    }
+    for (const Entry& e : got)
+      if (std::abs(e[0] - p.cell.x) < 3500 && std::abs(e[1] - p.cell.y) < 3500)
+        found.push_back(e);
+    std::sort(want.begin(), want.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, want);
+  }
 }
 
 // ---- GableHouse, step by step ----

@@ -579,8 +579,6 @@ struct TurnedExpected {
   std::vector<StrutsOn> struts = {};
   const char *purlinPieces = nullptr, *strutPieces = nullptr, *valleyRafters = nullptr;
   double valleyFlashing = -1;
-  // Whether the rafters are cut into the same pieces whichever way the house faces.
-  bool raftersAsTurned = true;
 };
 
 // A length as the take-off lists it: the quantity cut down to hundredths (a gutter of 37.3 m,
@@ -959,11 +957,7 @@ std::vector<TurnedExpected> Houses() {
        "4m×4 3m×6",
        "3m×6",
        "",
-       -1,
-       // The main faces' rafters one pitch apart from their west ends fall right on the small
-       // gables' edges (x 360), where the rafter run cuts them one way facing south and another
-       // turned: the rafters are left out of the comparison here.
-       false},
+       -1},
       // The hipped house with a bay on its north and its east wall: eaves 2818, the ridge 168
       // units in (4092); the bays' sheds 1818 at their eaves, 2364 along the walls. Both eaves
       // over the bays' rooms: eaves. Hips: four of plan 168√2, rise 1274 (468.07 cm, +20: 4 m
@@ -1398,13 +1392,10 @@ TEST_P(TurnedHouseTakeoff, EdgesAndTakeoffAreTheRoofPlansWhicheverWayTheHouseFac
     EXPECT_NE(first, lines.end());
     return std::vector<ResultLine>(first, lines.end());
   };
-  std::vector<ResultLine> facingStage = roofAndExterior(facingLines), turnedStage = roofAndExterior(turnedLines);
-  if (!x.raftersAsTurned) {
-    for (auto* stage : {&facingStage, &turnedStage})
-      stage->erase(std::remove_if(stage->begin(), stage->end(),
-                                  [](const ResultLine& l) { return l.name.startsWith(QString::fromUtf8("屋根垂木")); }),
-                   stage->end());
-  }
+  // The rafters too: a rafter line along a small gable's edge (the main faces' rafters one pitch
+  // apart from their west ends fall right on x 360 in the bay house) is cut at the hip point
+  // whichever way the house faces.
+  const std::vector<ResultLine> facingStage = roofAndExterior(facingLines), turnedStage = roofAndExterior(turnedLines);
   ASSERT_EQ(facingStage.size(), turnedStage.size());
   for (size_t i = 0; i < facingStage.size(); ++i) {
     EXPECT_EQ(facingStage[i].name, turnedStage[i].name);

@@ -480,16 +480,20 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // up to their openings, which dropped the pieces of the base line that lay on it a second time
 // under the fittings of the sample's unbroken walls, in its elevation file alone, in every road's
 // folder alike: with the former elevation file put back, every road gave the digest it gave
-// before).
+// before; and again when the take-off came to read a wall or an opening standing on the side two
+// rooms of different kinds share as standing between those two rooms, where it had taken the one
+// listed first for both sides: the walls and doors on the sides the sample's 廊下 shares with its
+// 和室 and its 洋室 moved the take-off result's studs (間柱, a class with a 和室 on one side now
+// among them) and head rails (鴨居), in the result file alone, in every road's folder alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "5ab2fa008ce8"},     {"数量自動集計 no", "5ab2fa008ce8"},
-      {"基礎図作成 yes", "2b0520a2e2bc"},       {"基礎図作成 no", "7c20a7d509ec"},
-      {"土台伏図作成 yes", "7f62332e91f0"},     {"土台伏図作成 no", "4b356b00656f"},
-      {"柱伏図作成 yes", "7c8914b24e29"},       {"柱伏図作成 no", "0f8b32b3c0f7"},
-      {"小屋伏図作成 yes", "4eb055169a45"},     {"小屋伏図作成 no", "885cefe41ed1"},
-      {"電気設備図作成 yes", "885cefe41ed1"},   {"電気設備図作成 no", "885cefe41ed1"},
-      {"給排水設備図作成 yes", "885cefe41ed1"}, {"給排水設備図作成 no", "885cefe41ed1"},
+      {"数量自動集計 yes", "1bcda8d6fe58"},     {"数量自動集計 no", "1bcda8d6fe58"},
+      {"基礎図作成 yes", "7e35dc2f729c"},       {"基礎図作成 no", "8da3dc5fab58"},
+      {"土台伏図作成 yes", "b650e346fc53"},     {"土台伏図作成 no", "bc779275a6ff"},
+      {"柱伏図作成 yes", "f60f59d740eb"},       {"柱伏図作成 no", "08e53527cd85"},
+      {"小屋伏図作成 yes", "fb705e8a2bba"},     {"小屋伏図作成 no", "568a42ac65b4"},
+      {"電気設備図作成 yes", "568a42ac65b4"},   {"電気設備図作成 no", "568a42ac65b4"},
+      {"給排水設備図作成 yes", "568a42ac65b4"}, {"給排水設備図作成 no", "568a42ac65b4"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

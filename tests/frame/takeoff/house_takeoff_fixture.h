@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -148,6 +149,37 @@ inline QString Placed(const QString& description, const CanvasPlace& place, bool
   placed.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
                  QStringLiteral("project ") + name);
   return placed;
+}
+
+// One drawing of a house a test tries: what it is, and its description.
+struct Drawing {
+  std::string what;
+  QString description;
+};
+
+// The house in every wall form (authored_houses::WallForms), each as written and with every
+// opening drawn from its other end and the elements listed backwards; each drawing at the next
+// canvas place, every place in turn and then every place turned a quarter, `round` counting on
+// from one house to the next.
+inline std::vector<Drawing> EveryDrawing(const QString& description, int& round) {
+  std::vector<Drawing> out;
+  const std::vector<CanvasPlace>& places = CanvasPlaces();
+  for (const authored_houses::WallForm& form : authored_houses::WallForms())
+    for (const bool reversed : {false, true}) {
+      const CanvasPlace& at = places[size_t(round) % places.size()];
+      const bool turned = (round / int(places.size())) % 2 == 1;
+      ++round;
+      QString drawn = form.draw(description);
+      if (reversed)
+        drawn = authored_houses::Listed(authored_houses::WithOpeningsReversed(drawn),
+                                        authored_houses::Listing::kBackwards);
+      drawn = authored_houses::Moved(drawn, at.right, at.down);
+      if (turned) drawn = authored_houses::Turned(drawn);
+      out.push_back({std::string(form.name) + (reversed ? ", drawn back, listed backwards" : "") + ", " + at.name +
+                         (turned ? ", turned" : ""),
+                     drawn});
+    }
+  return out;
 }
 
 // Roof lines worked out for a house as described, where Placed puts it; `depth` the largest y of

@@ -429,6 +429,33 @@ TEST_F(OpeningTest, ARectangleGivesBothSidesAndEndsTheScan) {
   EXPECT_EQ(R.SideRoom2, 2);
 }
 
+// An opening (or a wall) on the side a 和室 and a 廊下 share stands between the two whichever
+// of them was drawn first: each side the room its probe point lies in. One between two rooms of
+// one kind, or on a room's outer side, has that room on both sides, as before.
+TEST_F(OpeningTest, AnOpeningOnTheSideTwoRoomsShareStandsBetweenThemHoweverListed) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<int16_t, 5>> rooms;  // code and corners, in the list's order
+    std::array<int16_t, 4> opening;
+    int16_t side1, side2;
+  } cases[] = {
+      // Probes (910, 480) and (1010, 480).
+      {"和室 first", {{2, 0, 0, 960, 960}, {13, 960, 0, 1440, 960}}, {960, 240, 960, 720}, 2, 13},
+      {"廊下 first", {{13, 960, 0, 1440, 960}, {2, 0, 0, 960, 960}}, {960, 240, 960, 720}, 2, 13},
+      // Probes (480, 1010) and (480, 910), level.
+      {"a level one, 廊下 first", {{13, 0, 960, 960, 1440}, {2, 0, 0, 960, 960}}, {240, 960, 720, 960}, 13, 2},
+      {"two 洋室", {{3, 0, 0, 960, 960}, {3, 960, 0, 1440, 960}}, {960, 240, 960, 720}, 3, 3},
+      {"the 和室's outer side", {{13, 960, 0, 1440, 960}, {2, 0, 0, 960, 960}}, {0, 240, 0, 720}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    P.PlanRoomCount(1) = 1;
+    for (const auto& r : c.rooms) Room(r[0], r[1], r[2], r[3], r[4]);
+    frame::RoomsBesideOpening(R, c.opening[0], c.opening[1], c.opening[2], c.opening[3]);
+    EXPECT_EQ(R.SideRoom1, c.side1) << c.what;
+    EXPECT_EQ(R.SideRoom2, c.side2) << c.what;
+  }
+}
+
 TEST_F(OpeningTest, DoorsByTheRoomsBesideThem) {
   // w = nearest(800 / 480 × 1820 / 20) = 152.
   struct Case {
@@ -567,8 +594,11 @@ TEST_F(OpeningTest, TheJambTakesTheMembersSectionOnlyForTheDefaultChoice) {
 // ---- a whole floor ----
 
 TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
-  // Module 1820: 480 units are 91 cm. Rooms in this order (the first room holding an opening
-  // wins both its sides): 押入, 和室, 浴室, 廊下 and a porch of 1.82 m square (3.3124 → 3.3).
+  // Module 1820: 480 units are 91 cm. Rooms in this order: 押入, 和室, 浴室, 廊下 and a porch of
+  // 1.82 m square (3.3124 → 3.3). A room holding an opening gives both its sides; where two
+  // rooms of different kinds hold it (on the side they share), each side is its own room, however
+  // the rooms are listed (the first of them listed gave both sides: a as 和室 and 和室, type 23, and
+  // e as 押入 and 押入).
   Library();
   P.BuildingSettings(9) = 1;
   AddRoom(1, 1, 0, 1920, 960, 2880);
@@ -582,8 +612,8 @@ TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
     const int16_t v[9] = {x1, y1, x2, y2, f5, f6, f7, f8, 0};
     for (int n = 1; n <= 9; ++n) P.PlanElements(n, 1, e) = v[n - 1];
   };
-  // a. two-panel sliding door on the 和室's edge toward the 廊下: 和室 both sides, type 23, two
-  //    pieces, head jamb class 3 at 182 cm;
+  // a. two-panel sliding door on the 和室's edge toward the 廊下: the 和室 and the 廊下, type 3,
+  //    longer than 480 units: type 4, two pieces, head jamb class 3 at 182 cm;
   element(1920, 0, 1920, 960, 2, 2000, 0, 0);
   // b. exterior window of the 和室, 1920 units: 3640 mm wide, sill class 2 (entry 0: no line), a
   //    long opening of class 2 → one strut pass-3 piece of 91 cm;
@@ -592,22 +622,25 @@ TEST_F(FittingTest, AFloorOfRoomsDoorsAndWindows) {
   element(2880, 0, 2880, 960, 5, 0, 0, 0);
   // d. interior door of the corridor, 480 units (910 mm, 91 cm): type 3, not tallied (shape set);
   element(2400, 1920, 2880, 1920, 4, 50, -2000, -1800);
-  // e. the closet's sliding door: 押入 both sides, type 21, head jamb class 2 (entry 0: no line).
+  // e. the closet's sliding door between the 押入 and the 和室: type 21, head jamb class 2 (entry 0:
+  //    no line).
   element(0, 1920, 960, 1920, 2, 2000, 0, 0);
   WriteSpecSheet({{12, 1}});
   frame::TakeoffInterior(P);
   EXPECT_EQ(Lines(frame::TakeoffResultPath(P)),
             (std::vector<std::string>{
                 "1|ポーチ土間|||3.3|㎡",
-                // studs: class 1 (大壁) 6 pending → 2; class 2 (真壁) window 7 × 1900 / 3000 → 4
-                // and 3 pending → 1; the corridor door 1 × 1000 / 3000 → 0
+                // studs: class 1 (大壁) the bath door's 3 pending → 1; class 2 (真壁) the window
+                // 7 × 1900 / 3000 → 4; class 3 (片真, a 和室 on one side) a's and e's 6 pending →
+                // 2; the corridor door 1 × 1000 / 3000 → 0
+                "2|間柱:|| 30× 45× 3|1|本",
+                "2|間柱:|| 30× 45× 3|4|本",
                 "2|間柱:|| 30× 45× 3|2|本",
-                "2|間柱:|| 30× 45× 3|5|本",
                 "3|内部建具1F:ドア(DOOR50  )|| 910× 2000|1|本",
                 "4|外部建具1F:引違2枚 網戸付|| 3640× 1100|1|本",
                 "5|浴室片引戸|||1|本",
+                "5|開口部(和室・廊下)大|||2|本",
                 "5|押入開口|||2|本",
-                "5|開口部(和室・和室)|||2|本",
                 // class 3: 91 and 182 cm → one 100 and one 200 cm piece; class 5: 182 → 200
                 "5|鴨居:|| 90× 45× 2|1|本",
                 "5|鴨居:|| 90× 45× 1|1|本",

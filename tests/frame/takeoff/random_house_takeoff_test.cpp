@@ -4,12 +4,15 @@
 // draws the whole one in, up and left of the origin, at the lower right of the canvas and turned
 // a quarter: one figure, worked out here from the plan and the roof.
 //
-// Both have a bay (出窓) whose mouth has no room inside it, so that the bay's 腰壁 across the mouth
-// is an outer piece of the outline, standing for the house's wall there from the floor to the
-// roof, once: where the house's wall was drawn on across the mouth too, both were taken, and the
+// Both have a bay (出窓) on a wall of the house, so that the bay's 腰壁 across the mouth is an
+// outer piece of the outline, standing for the house's wall there from the floor to the roof,
+// once: where the house's wall was drawn on across the mouth too, both were taken, and the
 // outline's joins of two pieces lying over each other made of them one piece too short and one
 // too long (the two-floor house 249.6 whole, 257.0 module by module; the one-floor house 94.5
-// and 98.7). The one-floor house also has a wall drawn wholly under a door and a 垂壁 with free
+// and 98.7). A room drawn in a bay (a 出窓 room) is the bay's, none of the house's: the wall
+// across the mouth faces out of the house beside it all the same (with that room taken for one
+// of the house's, the two-floor house's wall across its ground-floor bay's mouth lay between two
+// rooms, and the house lost it: 242.5, 21.35 and 39.7). The one-floor house also has a wall drawn wholly under a door and a 垂壁 with free
 // ends, which its drawer drew in pieces as no wall at all: read as the walls drawn in pieces up
 // to everything standing in their lines, it is none in every form (92.6 in pieces).
 //
@@ -81,10 +84,11 @@ class RandomHouseTakeoff : public house_takeoff::HouseTakeoff {
 // - south wall 672 units (12.74 m) by 3.0: 38.22; east wall 480 (9.1 m) by 3.0: 27.3;
 // - north wall -928..-352 (10.92 m) under floor 2, 3.0: 32.76; -352..-256 (1.82 m) under the
 //   shed, 3.0 to 3.728: 6.122;
-// - west wall -441..-57 (7.28 m) under floor 2, 3.0: 21.84; beside the hall under the south face,
-//   -57..-33 (0.455 m) 3.728 to 3.546: 1.655; 15..39 (0.455 m) 3.182 to 3.0: 1.406; across the
-//   bay's mouth (-33..15) the bay's 腰壁 lies between the hall and the bay's room;
-// - the inner walls lie between rooms: 129.304 m².
+// - west wall -441..-57 (7.28 m) under floor 2, 3.0: 21.84; beside the hall and across the
+//   bay's mouth under the south face, -57..39 (1.82 m) 3.728 down to 3.0: 6.122 (the mouth,
+//   -33..15, 3.546 to 3.182: 3.061, its 腰壁 between the hall and the bay's room, which is no
+//   room of the house);
+// - the inner walls lie between rooms: 132.365 m².
 // Floor 2:
 // - south wall 576 units (10.92 m) standing on floor 1's top edge (3.728) up to 6.0: 24.810;
 //   north wall 10.92 m from its floor, 3.0: 32.76;
@@ -107,12 +111,14 @@ class RandomHouseTakeoff : public house_takeoff::HouseTakeoff {
 // (27), the bay's sash 0.410 (27); floor 2's 0.501 (28), 1.82 (30), 1.638 (32), the shutter 2.457
 // (34), the north door 2.73 (37), 0.819 (38), 0.91 (39), the east shutter 1.82 (41), the bay's
 // window 2.048 (43), the west shutter 1.638 (45); the folding door none, the inner doors and
-// shoji none: 45. 外壁面積 285.844 + 1.638 - 45 = 242.48, kept as 242.5.
-// Perimeter: floor 1's walls less the bay's mouth, 672 + 480 + 672 + 432 = 2256 units, 42.77 m:
-// 基礎巾木 42.7 x 0.5 = 21.35, 犬走り 39.7.
+// shoji none: 45. 外壁面積 288.905 + 1.638 - 45 = 245.54; the walls' heights as the plan's levels
+// give them, in whole tenths of a canvas unit (the foundation's top 5886, floor 2's level 4304:
+// 299.93 cm to a storey, the faces' heights likewise), come to 288.92: kept as 245.6.
+// Perimeter: floor 1's walls, the bay's mouth among them, 672 + 480 + 672 + 480 = 2304 units,
+// 43.68 m: 基礎巾木 43.6 x 0.5 = 21.8, 犬走り 40.6 (worked in single precision: 40.59).
 TEST_F(RandomHouseTakeoff, TwoFloorsWithAPorchAndABayOverALowerRoofGiveOneFigureInEveryForm) {
   ExpectEverywhere({"random_two_floors_porch_bay_whole", "random_two_floors_porch_bay_by_module"},
-                   {242.5, 21.35, 39.7});
+                   {245.6, 21.8, 40.59});
 }
 
 // One floor, module 2000 (a canvas unit 2.0833 cm), foundation 500, a gable along x on girder

@@ -6,7 +6,8 @@
 // A face shows the plan across and the heights as they are: face 1 from the south (x' = x + c),
 // 2 from the west (x' = y + c), 3 from the north (x' = c - x), 4 from the east (x' = c - y). The
 // face's own c is found from its foundation top: the level line at the ground floor's level
-// starts at the first end across the face of the ground floor's outline and verandas.
+// starts at the first end across the face of the ground floor's outline and verandas and ends at
+// the last (where a post stands before one end, the other tells it).
 //
 // The elevations draw the foundation band as its top and foot, without upright lines at its ends:
 // the corners are looked at above the ground floor's level only.
@@ -41,26 +42,18 @@ struct Side {
 };
 constexpr Side kSides[4] = {{0, 1, 1, 0}, {-1, 0, 0, 1}, {0, -1, -1, 0}, {1, 0, 0, -1}};
 
-// The stretches of `edges` that face `faceNo` (1 .. 4) of the house sees and its lines `face`
-// leave out, each as a line of text; `floorLevel` the ground floor's level (a height value),
-// `ground` the ground floor's plan (its outline and verandas' corners: House::GroundPlan).
-inline std::vector<std::string> Missing(const closed_house::House& house,
-                                        const std::vector<house_edges::Edge>& edges,
-                                        const std::vector<joined_lines::Segment>& face, int faceNo,
-                                        double floorLevel,
-                                        const std::vector<closed_house::PlanPoint>& ground) {
+namespace detail {
+
+// The stretches of `edges` that face `faceNo` of the house sees and its lines `face` leave out,
+// the face's own c given; their length in all.
+inline std::vector<std::string> MissingAt(const closed_house::House& house,
+                                          const std::vector<house_edges::Edge>& edges,
+                                          const std::vector<joined_lines::Segment>& face,
+                                          int faceNo, double floorLevel, double c,
+                                          double& total) {
   const Side s = kSides[faceNo - 1];
   std::vector<std::string> out;
-  double drawnLeft = 1e18, planLeft = 1e18;
-  for (const auto& k : face)
-    if (std::fabs(k.y1 - floorLevel) < 1 && std::fabs(k.y2 - floorLevel) < 1)
-      drawnLeft = std::min({drawnLeft, k.x1, k.x2});
-  for (const auto& p : ground) planLeft = std::min(planLeft, s.acrossX * p.x + s.acrossY * p.y);
-  if (drawnLeft > 1e17) {
-    out.push_back("face " + std::to_string(faceNo) + ": no foundation top line");
-    return out;
-  }
-  const double c = drawnLeft - planLeft;
+  total = 0;
   const auto across = [&](const closed_house::Point3& p) {
     return s.acrossX * p.x + s.acrossY * p.y + c;
   };
@@ -98,6 +91,7 @@ inline std::vector<std::string> Missing(const closed_house::House& house,
       if (from < 0) return;
       const double tenths = double(to - from) / n * length;
       if (tenths > kShortestMissing) {
+        total += tenths;
         const double t = double(from) / n;
         char line[200];
         std::snprintf(line, sizeof line, "face %d: %s left out, %.0f tenths from (%.0f, %.0f)",
@@ -124,6 +118,40 @@ inline std::vector<std::string> Missing(const closed_house::House& house,
     close(n);
   }
   return out;
+}
+
+}  // namespace detail
+
+// The stretches of `edges` that face `faceNo` (1 .. 4) of the house sees and its lines `face`
+// leave out, each as a line of text; `floorLevel` the ground floor's level (a height value),
+// `ground` the ground floor's plan (its outline and verandas' corners: House::GroundPlan). The
+// face's c from its foundation top's first end across, or from its last where something stands
+// before the first (a porch's post before the wall beyond it): the one that leaves less out.
+inline std::vector<std::string> Missing(const closed_house::House& house,
+                                        const std::vector<house_edges::Edge>& edges,
+                                        const std::vector<joined_lines::Segment>& face, int faceNo,
+                                        double floorLevel,
+                                        const std::vector<closed_house::PlanPoint>& ground) {
+  const Side s = kSides[faceNo - 1];
+  double drawnLeft = 1e18, drawnRight = -1e18, planLeft = 1e18, planRight = -1e18;
+  for (const auto& k : face)
+    if (std::fabs(k.y1 - floorLevel) < 1 && std::fabs(k.y2 - floorLevel) < 1) {
+      drawnLeft = std::min({drawnLeft, k.x1, k.x2});
+      drawnRight = std::max({drawnRight, k.x1, k.x2});
+    }
+  for (const auto& p : ground) {
+    planLeft = std::min(planLeft, s.acrossX * p.x + s.acrossY * p.y);
+    planRight = std::max(planRight, s.acrossX * p.x + s.acrossY * p.y);
+  }
+  if (drawnLeft > 1e17) return {"face " + std::to_string(faceNo) + ": no foundation top line"};
+  double fromLeft = 0, fromRight = 0;
+  std::vector<std::string> left =
+      detail::MissingAt(house, edges, face, faceNo, floorLevel, drawnLeft - planLeft, fromLeft);
+  if (std::fabs((drawnRight - planRight) - (drawnLeft - planLeft)) < 1 || fromLeft == 0)
+    return left;
+  std::vector<std::string> right = detail::MissingAt(house, edges, face, faceNo, floorLevel,
+                                                     drawnRight - planRight, fromRight);
+  return fromRight < fromLeft ? right : left;
 }
 
 }  // namespace elevation_edges

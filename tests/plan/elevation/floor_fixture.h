@@ -25,7 +25,7 @@ class FloorTest : public ralvik_test::ScriptedUiTest {
     G.FloorLine = 5886;
     G.RoofSearchEnd = 0;
     G.FrontWalls.ReDim(0, 7, 0, 100);
-    G.EdgePoints.ReDim(0, 3, 0, 100);
+    G.EdgePoints.ReDim(0, 4, 0, 100);
     G.BaseSegments.ReDim(0, 5, 0, 200);
   }
 

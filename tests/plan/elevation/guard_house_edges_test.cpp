@@ -2,8 +2,10 @@
 // regression guard holds (tests/regression/houses) that has a roof: a line the elevations never
 // draw shows in any of those houses, not only in the houses a test was written for. Each house is
 // saved as the guard saves it; its closed house (house_outlines.h, guard_closed_houses.h) is seen
-// straight on from each face's side by parallel rays (elevation_edges_check.h). What a house is
-// let off with is named in guard_closed_houses.h, house by house, with its reason.
+// straight on from each face's side by parallel rays (elevation_edges_check.h), its edges the
+// closed house's own and those of the 垂壁 standing where no wall does (house_outlines::
+// BandEdges). What a house is let off with is named in guard_closed_houses.h, house by house,
+// with its reason.
 #include <QString>
 #include <array>
 #include <cstdio>
@@ -43,10 +45,12 @@ class GuardHouseFacesTest : public HouseFacesTest {
     house.AddVerandaParapets(P);
     for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
+    for (const auto& face : house_outlines::FreePostFaces(P, house)) house.AddFace(face);
     for (const auto& face : guard_closed_houses::ClosingFaces(h.name)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     const double floorLevel = house.Level(1);
-    const auto edges = house_edges::OwnEdges(house, floorLevel);
+    auto edges = house_edges::OwnEdges(house, floorLevel);
+    for (const auto& e : house_outlines::BandEdges(P, house)) edges.push_back(e);
     for (int f = 1; f <= 4; ++f)
       for (const std::string& wrong :
            elevation_edges::Missing(house, edges, faces[size_t(f - 1)], f, floorLevel,

@@ -56,6 +56,7 @@ class ShedAndWingFacesTest : public HouseFacesTest {
     house.AddVerandaParapets(P);
     for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
+    for (const auto& face : house_outlines::FreePostFaces(P, house)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     const double floorLevel = house.Level(1);
     const auto edges = house_edges::OwnEdges(house, floorLevel);
@@ -117,6 +118,35 @@ TEST_F(ShedAndWingFacesTest, TheWallTopUnderAShedsHighSideIsDrawn) {
   }
 }
 
+// PorchUnderHighSide: from the north (face 3) the porch's back wall (y 960) shows its top where
+// it meets the high side's soffit, 50 under the roof's plane over it (4304 - 0.3 x 1920 = 3728):
+// a level line at 3778 across the porch, x 0..1440 (1440..3360 across the recess), up to the
+// porch's post at x 0 (64 wide). It was left out whole (1378 tenths of the case's porch); the
+// soffit and its line were laid along the north wall only. Every face of each house against
+// the closed house, the porch's post standing in it, every way the walls are drawn, moved and
+// turned.
+TEST_F(ShedAndWingFacesTest, APorchSetBackUnderAShedsHighSideShowsItsWallsTops) {
+  for (const bool recess : {false, true}) {
+    for (const bool flush : {false, true}) {
+      SCOPED_TRACE(std::string(recess ? "a recess" : "a porch") +
+                   (flush ? ", the edge flush" : ", the edge overhanging"));
+      const QString text = shed_and_wing_houses::PorchUnderHighSide(recess, flush);
+      std::vector<FourFaces> drawings{ExpectEveryEdgeEveryWhere(text)};
+      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+        SCOPED_TRACE(std::string("walls ") + form.name);
+        drawings.push_back(FacesWithEveryEdge(form.draw(text)));
+      }
+      for (const FourFaces& faces : drawings) {
+        // Across face 3, x' = left + 4800 - x.
+        const double left = LeftEnd(faces[2]);
+        const double from = recess ? left + 1440 : left + 3360;
+        const double to = recess ? left + 3360 : left + 4760;
+        for (const std::string& u : Undrawn(faces[2], from, 3778, to, 3778)) ADD_FAILURE() << u;
+      }
+    }
+  }
+}
+
 // kFlushWingL (case 101's house): the main block's south-east corner (3840, 1920) stands above
 // the wing's roof (4620 over the wing's east wall, which runs on flush from the main block's
 // gable wall) up to the main roof (4304 over the main walls). From the south (face 1) it shows
@@ -137,6 +167,31 @@ TEST_F(ShedAndWingFacesTest, TheCornerAboveAOneFloorWingsRoofIsDrawn) {
     SCOPED_TRACE("hip and gable wings");
     ExpectEveryEdgeEveryWhere(
         QString::fromUtf8(shed_and_wing_houses::kHipAndGableWingsU.description));
+  }
+}
+
+// kShedAndHipGableWingsU from the east (face 4, x' = left + 4800 - y): the shed wing's court
+// corner (1920, 4800) stands behind the east wing (its room in front over the same width) from
+// the shed's soffit over the court wall (4332 + 50) down to the east wing's roof over its south
+// wall (4620), whose hip's tile body (40 over the hip) hides the last 40: the line from 4382 to
+// 4580. The court wall behind the east wing's room was left out whole, its corner with it (the
+// case's 120 tenths missing). The faces are the same however the elements are listed.
+TEST_F(ShedAndWingFacesTest, AShedWingsCornerShowsAboveTheOtherWingsRoof) {
+  const QString text = QString::fromUtf8(shed_and_wing_houses::kShedAndHipGableWingsU.description);
+  const FourFaces faces = ExpectEveryEdgeEveryWhere(text);
+  for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+    SCOPED_TRACE(std::string("walls ") + form.name);
+    FacesWithEveryEdge(form.draw(text));
+  }
+  const double left = LeftEnd(faces[3]);
+  for (const std::string& u : Undrawn(faces[3], left, 4382, left, 4580)) ADD_FAILURE() << u;
+  for (const auto& [listing, relist] : authored_houses::Relistings()) {
+    SCOPED_TRACE(listing);
+    const FourFaces relisted = FacesWithElements(relist(text));
+    for (int f = 0; f < 4; ++f)
+      for (const auto& d : joined_lines::Differences(faces[size_t(f)], relisted[size_t(f)], 3,
+                                                     "as written", listing.c_str()))
+        ADD_FAILURE() << "face " << f + 1 << ": " << d;
   }
 }
 

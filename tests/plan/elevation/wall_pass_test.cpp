@@ -498,6 +498,28 @@ TEST_F(WallPassTest, AnEdgeLineIsAddedOncePerPlaceUnlessANearerOneComes) {
   EXPECT_EQ(edge(700, 3000), 5);
 }
 
+// A nearer line standing lower (a wing's corner under its lower roof) hides a farther one at its
+// place only as high as it reaches itself: the farther one's part above it is added (a corner of
+// the house rising behind the wing, above its roof), whichever of the two comes first; within 30
+// of it nothing is.
+TEST_F(WallPassTest, AFartherEdgeLineStandingHigherKeepsItsPartAbove) {
+  const auto edge = [&](float x, float depth, double ceiling) {
+    Request(x, 3200, x, 6150, depth, depth);
+    G.ReqClass = 101;
+    G.AddEdgeLine(ceiling);
+    return G.F.SegmentCount - 1;
+  };
+  EXPECT_EQ(edge(900, 3000, 4000), 1);
+  EXPECT_EQ(edge(900, 3200, plan::ElevationGenerator::kNoCeiling), 2);
+  const Seg above = Segments().back();
+  EXPECT_EQ(std::min(above[2], above[5]), 3200);
+  EXPECT_EQ(std::max(above[2], above[5]), 4000);
+  EXPECT_EQ(edge(900, 3400, 3980), 2);
+  // The other way round: the farther one whole, then the nearer one.
+  EXPECT_EQ(edge(700, 3200, plan::ElevationGenerator::kNoCeiling), 3);
+  EXPECT_EQ(edge(700, 3000, 4000), 4);
+}
+
 TEST_F(WallPassTest, AnEdgeLineStartsAtTheRoofWithin1200OfTheGirder) {
   struct Case {
     int roof, top;

@@ -108,6 +108,9 @@ TEST_F(ModelStagesTest, DuplicateRoofLinesGiveOneSegment) {
   }
 }
 
+// The tile lines, and they alone: a hanging wall and a free-standing column with no room beside
+// them (a terrace's 垂壁 and its post, whose side is none) carry the band's kind on their foot
+// and base, or the view would leave them out with the tile lines.
 TEST_F(ModelStagesTest, TileLinesBecomeSegmentsOfAttributeFifteen) {
   Line(1, 0, 0, 100, 0);
   ralvik_test::AddTileLine(P, 1, 10, 20, 30, 40);
@@ -115,6 +118,8 @@ TEST_F(ModelStagesTest, TileLinesBecomeSegmentsOfAttributeFifteen) {
   P.RoofTileLines(1, 7, 2) = 0;
   P.RoofCounts(1, 1, 3) = 2;
   AddWall(P, 1, 0, 0, 10, 0);
+  AddElement(P, 1, 8, 0, 960, 960, 960);
+  AddElement(P, 1, 12, 960, 960, 0, 0, 210, 210);
   ExteriorModelBuild(P);
   const auto tiles = WithAttribute(HandedSegments(), 15);
   ASSERT_EQ(tiles.size(), 1u);
@@ -703,9 +708,10 @@ TEST_F(ModelStagesTest, HeightsOfHangingWallsWaistWallsAndBands) {
   EXPECT_EQ(waist[1][2], 4462 - 508);
   EXPECT_EQ(waist[2][2], 4462);
   // The hanging wall's point has its two corner edges, then the lower edge from (t, t) to
-  // (-t, -t), 450 below the rounded wall top.
+  // (-t, -t), 450 below the rounded wall top: a band's edge, not a tile line's 15, which the view
+  // leaves out with the tile lines (the wall has no outside here: no side adds to the kind).
   EXPECT_EQ(all[9], (Seg{0, 0, 3038, 0, 0, 4462, 101}));
-  EXPECT_EQ(all[11], (Seg{-28, -28, 3488, 28, 28, 3488, 15}));
+  EXPECT_EQ(all[11], (Seg{-28, -28, 3488, 28, 28, 3488, 100}));
   // The upper band hangs 100 below the wall bottom: 4462 to 4562.
   EXPECT_EQ(all[12][2], 4462);
   EXPECT_EQ(all[13][2], 4562);

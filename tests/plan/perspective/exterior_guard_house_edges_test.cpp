@@ -4,8 +4,10 @@
 // saved as the guard saves it and looked at from the guard's eyes (everyone's and those the house
 // asks for); its closed house stands on each floor's outline traced from its walls, its verandas
 // closed by their parapets and its inner walls above a lower roof closed (house_outlines.h), with
-// the faces a house needs besides (guard_closed_houses.h). What a house is let off with is named
-// there, house by house, with its reason.
+// the faces a house needs besides (guard_closed_houses.h); its edges are the closed house's own
+// and those of the 垂壁 standing where no wall does, as bands with the posts at their free ends
+// (house_outlines::BandEdges). What a house is let off with is named there, house by house, with
+// its reason.
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -39,6 +41,9 @@ TEST_F(HouseEdgesTest, EveryGuardHouseWithARoofDrawsTheEdgesItHas) {
     if (HasFatalFailure()) return;
     ASSERT_FALSE(house->Outlines().empty() || house->Outlines()[0].empty())
         << h.name << ": its walls close no outline";
+    // The edges are the house's whether or not the roof's tile lines are shown, and a tile line
+    // drawn where an edge is left out would pass for it: the pictures without them.
+    tileLines = false;
     for (const Eye& eye : GuardEyes(h)) {
       const std::vector<Stroke> drawn = Look(eye);
       const platform::Surface& canvas = P.FormPSZ().Surface();

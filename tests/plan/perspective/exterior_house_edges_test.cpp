@@ -213,6 +213,41 @@ TEST_F(HouseEdgesTest, TheWallTopUnderAShedsHighSideIsDrawn) {
   EXPECT_FALSE(HasBoardSegment(P, {0, 0, 3490}, {3840, 0, 3490}));
 }
 
+// PorchUnderHighSide: the high side's soffit and the line where the walls meet it run along each
+// wall under the edge, the nearest along each stretch of it: over the porch (or the recess) its
+// back wall y 960, 3728 under the roof, so the line at 3778 from x 0 to 1440 (x 1440 to 3360 in
+// the recess); over the rest the north wall (3490, where the edge overhangs it). The porch's
+// side wall x 1440 meets the soffit along its top from the north wall's line (3490) to the back
+// wall (3778), as do the recess's x 1440 and 3360. Flush, the high side is the north wall's top
+// and only the porch's (the recess's) walls get the lines. The soffit and the lines were laid
+// along the north wall only: from the case's eyes 107 to 1297 tenths of the back wall's top and
+// the side wall's sloping top missing. The porch's post stands in the closed house
+// (house_outlines::FreePostFaces). With the edge flush the post stands half outside the roof,
+// and the view tops that half at the storey's top: its far corner edge shows above it from high
+// eyes (the post's own faces, nothing of the soffits), so the flush porch is held to the edges
+// it leaves out only.
+TEST_F(HouseEdgesTest, APorchSetBackUnderAShedsHighSideMeetsItsSoffit) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  const std::vector<Eye> eyes{{180, 12, 50}, {135, 20, 60}, {200, 60, 100}, {225, 20, 60},
+                              {110, 25, 60}, {240, 15, 50}};
+  for (const bool recess : {false, true}) {
+    for (const bool flush : {false, true}) {
+      SCOPED_TRACE(std::string(recess ? "a recess" : "a porch") +
+                   (flush ? ", the edge flush" : ", the edge overhanging"));
+      ExpectEveryEdge(shed_and_wing_houses::PorchUnderHighSide(recess, flush), traced, eyes,
+                      recess || !flush);
+      Open(shed_and_wing_houses::PorchUnderHighSide(recess, flush), kAtTheOrigin, traced);
+      Look(eyes[0]);
+      const int porchFrom = recess ? 1440 : 0, porchTo = recess ? 3360 : 1440;
+      EXPECT_TRUE(HasBoardSegment(P, {porchFrom, 960, 3778}, {porchTo, 960, 3778}));
+      EXPECT_TRUE(HasBoardSegment(P, {1440, 0, 3490}, {1440, 960, 3778}));
+      EXPECT_EQ(HasBoardSegment(P, {3360, 0, 3490}, {3360, 960, 3778}), recess);
+      EXPECT_EQ(HasBoardSegment(P, {1440, 0, 3490}, {4800, 0, 3490}), !recess && !flush);
+      EXPECT_EQ(HasBoardSegment(P, {3360, 0, 3490}, {4800, 0, 3490}), recess && !flush);
+    }
+  }
+}
+
 // kShedWingL: the wing's shed (girder 2000, 1.5 寸) stands 4831 over the wing's east wall (x 3840)
 // and 4831 - 0.15 x 1920 = 4543 over its west wall (x 1920), its high edge 240 further out
 // (4507): the west wall's top under it runs from the main wall (y 1920) to the wing's south wall

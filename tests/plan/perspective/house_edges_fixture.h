@@ -106,6 +106,7 @@ class HouseEdgesTest : public shell_test::ShellTest {
       house->AddVerandaParapets(P);
       for (const auto& face : house_outlines::StepFaces(P, *house)) house->AddFace(face);
       for (const auto& face : house_outlines::PartWallFaces(P, *house)) house->AddFace(face);
+      for (const auto& face : house_outlines::FreePostFaces(P, *house)) house->AddFace(face);
     }
     // The wall lines lie on the soffits' inner edge, kSoffitDepth under the roof: a ray under
     // the overhang is judged by the faces below that depth.
@@ -115,6 +116,8 @@ class HouseEdgesTest : public shell_test::ShellTest {
       house->AddFace(face);
     }
     edges = house_edges::OwnEdges(*house, house->Level(1));
+    if (closed.traced)
+      for (const auto& e : house_outlines::BandEdges(P, *house)) edges.push_back(e);
     turn = at.turned ? 90 : 0;
     exterior_test::StartExteriorView(P);
     if (HasFatalFailure()) return;
@@ -128,7 +131,8 @@ class HouseEdgesTest : public shell_test::ShellTest {
     return out;
   }
 
-  // The picture from `eye` (turned with the drawing) after the hidden lines.
+  // The picture from `eye` (turned with the drawing) after the hidden lines, with the roof's tile
+  // lines or (tileLines false) without them.
   std::vector<Stroke> Look(const Eye& eye) {
     model.Restore(P);
     P.FormGnew().Slider1[0]->setValue((eye.angle + turn - 1) % 360 + 1);
@@ -136,8 +140,8 @@ class HouseEdgesTest : public shell_test::ShellTest {
     P.FormGnew().Slider1[3]->setValue(eye.distance);
     P.CurrentTool = plan::kExteriorFirstView;
     plan::ExteriorPerspectiveView(P);
-    ui.Answer(platform::MsgResult::Yes, QStringLiteral("瓦線を表示しますか？"),
-              QStringLiteral("隠線消去"));
+    ui.Answer(tileLines ? platform::MsgResult::Yes : platform::MsgResult::No,
+              QStringLiteral("瓦線を表示しますか？"), QStringLiteral("隠線消去"));
     P.CurrentTool = plan::kExteriorHiddenLines;
     plan::ExteriorPerspectiveView(P);
     return Strokes();
@@ -227,6 +231,7 @@ class HouseEdgesTest : public shell_test::ShellTest {
   std::vector<house_edges::Edge> edges;
   exterior_test::ModelTables model;
   int turn = 0;
+  bool tileLines = true;
 };
 
 }  // namespace house_edges_test

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -30,6 +31,7 @@
 #include "common/plan_geometry/wall_runs.h"
 #include "plan/shell/program.h"
 #include "tests/plan/perspective/closed_house_check.h"
+#include "tests/plan/perspective/house_edges_check.h"
 
 namespace house_outlines {
 
@@ -326,6 +328,114 @@ inline std::vector<std::vector<closed_house::Point3>> StepFaces(const plan::Plan
 
 namespace house_outlines {
 
+// A hanging wall standing where no wall does (a terrace's mouth): a band from the storey's top
+// down 450 (PartWallFaces), on floor `floor` from (x1, y1) to (x2, y2); at each end that stands on
+// no wall, the post the plan puts there (a column of any kind but the half columns), if any:
+// its half sizes across x and y, the wall's half thickness for a plain column.
+struct Band {
+  int floor = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  struct Post {
+    bool stands = false;
+    double a = 0, b = 0;
+  } post1, post2;
+  bool onWall1 = false, onWall2 = false;  // the end stands on the floor's outline
+};
+
+inline std::vector<Band> FreeBands(const plan::PlanProgram& P, const closed_house::House& house) {
+  std::vector<Band> out;
+  const auto& outlines = house.Outlines();
+  const auto& E = P.PlanElements;
+  const auto onOutline = [](const std::vector<PlanPoint>& outline, double x, double y) {
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+      if (closed_house::DistanceToSegment({x, y, 0}, {outline[j].x, outline[j].y, 0},
+                                          {outline[i].x, outline[i].y, 0}) < 1)
+        return true;
+    return false;
+  };
+  // The wall's half thickness in whole tenths (halves to even), as the exterior stands a plain
+  // column.
+  const double half =
+      std::nearbyint(std::floor(96.0 / P.ModuleMm * P.BuildingSettings(8) * 10) / 2);
+  for (int f = 1; f <= int(outlines.size()); ++f) {
+    const auto& outline = outlines[size_t(f - 1)];
+    if (outline.empty()) continue;
+    const auto postAt = [&](double x, double y) {
+      Band::Post post;
+      if (onOutline(outline, x, y)) return post;
+      for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
+        const int16_t word = E(5, f, e);
+        const int kind = word % 100;
+        if (word <= 0 || common::IsBayElement(word) || !common::IsColumnKind(kind) ||
+            kind == common::kHalfColumnVertical || kind == common::kHalfColumnHorizontal ||
+            std::fabs(E(1, f, e) - x) > 1 || std::fabs(E(2, f, e) - y) > 1)
+          continue;
+        post.stands = true;
+        post.a = kind == common::kColumn ? half : E(6, f, e) / double(P.ModuleMm) * 480;
+        post.b = kind == common::kColumn ? half : E(7, f, e) / double(P.ModuleMm) * 480;
+      }
+      return post;
+    };
+    for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
+      const int16_t word = E(5, f, e);
+      if (word <= 0 || common::IsBayElement(word) || word % 100 != common::kHangingWall) continue;
+      Band b;
+      b.floor = f;
+      b.x1 = E(1, f, e), b.y1 = E(2, f, e), b.x2 = E(3, f, e), b.y2 = E(4, f, e);
+      if ((b.x1 == b.x2 && b.y1 == b.y2) ||
+          onOutline(outline, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2))
+        continue;
+      b.post1 = postAt(b.x1, b.y1);
+      b.post2 = postAt(b.x2, b.y2);
+      b.onWall1 = onOutline(outline, b.x1, b.y1);
+      b.onWall2 = onOutline(outline, b.x2, b.y2);
+      out.push_back(b);
+    }
+  }
+  return out;
+}
+
+// The edges of those bands: each band's foot, 450 under the storey's top; its ends, from the top
+// to the foot, where they stand free (a wall's corner or side is the end of a band ending on
+// it); and each post's four corners from the floor's level up to the storey's top (the post
+// stands through the band's end: its front corners stand before the band, its back ones behind
+// it).
+inline std::vector<house_edges::Edge> BandEdges(const plan::PlanProgram& P,
+                                                const closed_house::House& house) {
+  std::vector<house_edges::Edge> out;
+  const auto name = [](const char* what, double x, double y) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%s at (%.0f, %.0f)", what, x, y);
+    return std::string(text);
+  };
+  std::vector<std::array<double, 3>> done;
+  for (const Band& band : FreeBands(P, house)) {
+    const double top = house.Top(band.floor), foot = top + 450;
+    out.push_back({{band.x1, band.y1, foot}, {band.x2, band.y2, foot},
+                   name("band foot from", band.x1, band.y1)});
+    for (const auto& [post, onWall, x, y] :
+         {std::tuple{band.post1, band.onWall1, band.x1, band.y1},
+          std::tuple{band.post2, band.onWall2, band.x2, band.y2}}) {
+      if (onWall) continue;
+      if (!post.stands) {
+        out.push_back({{x, y, top}, {x, y, foot}, name("band end", x, y)});
+        continue;
+      }
+      if (std::any_of(done.begin(), done.end(), [&](const auto& d) {
+            return d[0] == band.floor && d[1] == x && d[2] == y;
+          }))
+        continue;
+      done.push_back({double(band.floor), x, y});
+      for (const auto& [sx, sy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{1, 1},
+                                   std::pair{-1, 1}}) {
+        const double px = x + sx * post.a, py = y + sy * post.b;
+        out.push_back({{px, py, top}, {px, py, house.Level(band.floor)}, name("post", px, py)});
+      }
+    }
+  }
+  return out;
+}
+
 // The faces of the hanging and waist walls standing where no wall does (a terrace's mouth, a
 // deck's parapet, a counter), which the traced outlines leave out: a waist wall from 1.1
 // half-modules above its floor's level (528 tenths) down to the foot of the floor's walls, a
@@ -355,6 +465,48 @@ inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
       const double top = kind == common::kWaistWall ? house.Level(f) - 528 : house.Top(f);
       const double foot = kind == common::kWaistWall ? house.Bottom(f) : house.Top(f) + 450;
       out.push_back({{x1, y1, top}, {x2, y2, top}, {x2, y2, foot}, {x1, y1, foot}});
+    }
+  }
+  return out;
+}
+
+}  // namespace house_outlines
+
+namespace house_outlines {
+
+// The faces of each free post of a floor (a column standing outside the floor's outline: a
+// porch's post), which the traced outlines leave out: the post's core, from the floor's foot up
+// to the roof over it, or the floor's top where no roof is. A post standing before a corner of
+// the house hides it. The core is narrower than the post (a square kCoreHalf each side of its
+// point, within the distance at which a ray check takes a face met for the surface a point lies
+// on): the views draw an edge up the post's point (a column's corner edge), and the core leaves
+// it in sight; what lies behind the post's sides beyond the core is a few tenths.
+inline constexpr double kPostCoreHalf = 12;
+inline std::vector<std::vector<closed_house::Point3>> FreePostFaces(
+    const plan::PlanProgram& P, const closed_house::House& house) {
+  std::vector<std::vector<closed_house::Point3>> out;
+  const auto& outlines = house.Outlines();
+  const auto& E = P.PlanElements;
+  for (int f = 1; f <= int(outlines.size()); ++f) {
+    const auto& outline = outlines[size_t(f - 1)];
+    if (outline.empty()) continue;
+    for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
+      const int16_t word = E(5, f, e);
+      const int kind = word % 100;
+      if (word <= 0 || common::IsBayElement(word) || !(kind == 3 || (kind >= 12 && kind <= 17)))
+        continue;
+      const double x = E(1, f, e), y = E(2, f, e);
+      if (closed_house::InPlanPolygon(outline, x, y, 1)) continue;
+      const double a = kPostCoreHalf, b = kPostCoreHalf;
+      const double roof = house.RoofOver(x, y, f);
+      const double top = std::isnan(roof) ? house.Top(f) : roof;
+      const double foot = house.Bottom(f);
+      const closed_house::PlanPoint c[4] = {{x - a, y - b}, {x + a, y - b}, {x + a, y + b},
+                                            {x - a, y + b}};
+      for (int k = 0; k < 4; ++k) {
+        const closed_house::PlanPoint p = c[k], q = c[(k + 1) % 4];
+        out.push_back({{p.x, p.y, top}, {q.x, q.y, top}, {q.x, q.y, foot}, {p.x, p.y, foot}});
+      }
     }
   }
   return out;
