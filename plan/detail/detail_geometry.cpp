@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_mode.h"
@@ -258,27 +260,51 @@ void FindEndJoints(PlanProgram& P, DetailWork& w) {
 
 int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_t py) {
   const int floor = P.CurrentFloor;
-  int code = 0;
+  // Of the rooms holding the point, the one a user drew there: a room before the stairs (drawn
+  // over a room, whose class the room gives), then one holding it off its outline before one
+  // with the point on it (two rooms side by side, the point on the line between them), then the
+  // smaller (a room drawn inside another), then the lesser code. Whichever was listed first.
+  struct Held {
+    bool stairs = true, onOutline = true;
+    double area = 0;
+    int code = 0;
+    bool operator<(const Held& o) const {
+      return std::tie(stairs, onOutline, area, code) <
+             std::tie(o.stairs, o.onOutline, o.area, o.code);
+    }
+  };
+  std::optional<Held> best;
   w.rooms.Query({px, px, py, py}, w.roomsAtPoint);
   for (const int r : w.roomsAtPoint) {
     const int16_t c5 = P.PlanRooms(5, floor, r);
     if (!IsClassedRoom(c5)) continue;
-    // A rectangle room's bounds are the ones indexed, which hold the point.
-    bool inside = true;
+    const auto f = [&](int field) { return double(P.PlanRooms(field, floor, r)); };
+    Held held;
+    held.code = c5 % 100;
+    held.stairs = held.code == 12;
     if (P.PlanRooms(8, floor, r) >= kTriangleRoom) {
       const float ax = P.PlanRooms(1, floor, r), ay = P.PlanRooms(2, floor, r);
       const float bx = P.PlanRooms(3, floor, r), by = P.PlanRooms(4, floor, r);
       const float cx = P.PlanRooms(6, floor, r), cy = P.PlanRooms(7, floor, r);
       const float x = px, y = py;
-      inside = !Outside3(x, ax, bx, cx) && !Outside3(y, ay, by, cy) &&
-               PassesAt(ax, ay, bx, by, cx, cy, x, y) && PassesAt(bx, by, ax, ay, cx, cy, x, y) &&
-               PassesAt(cx, cy, ax, ay, bx, by, x, y);
+      const bool inside = !Outside3(x, ax, bx, cx) && !Outside3(y, ay, by, cy) &&
+                          PassesAt(ax, ay, bx, by, cx, cy, x, y) &&
+                          PassesAt(bx, by, ax, ay, cx, cy, x, y) &&
+                          PassesAt(cx, cy, ax, ay, bx, by, x, y);
+      if (!inside) continue;
+      const auto onEdge = [&](double x1, double y1, double x2, double y2) {
+        return (x2 - x1) * (py - y1) - (y2 - y1) * (px - x1) == 0;
+      };
+      held.onOutline = onEdge(ax, ay, bx, by) || onEdge(bx, by, cx, cy) || onEdge(cx, cy, ax, ay);
+      held.area = std::fabs((bx - ax) * double(cy - ay) - (by - ay) * double(cx - ax)) / 2;
+    } else {
+      // A rectangle room's bounds are the ones indexed, which hold the point.
+      held.onOutline = px == f(1) || px == f(3) || py == f(2) || py == f(4);
+      held.area = std::fabs((f(3) - f(1)) * (f(4) - f(2)));
     }
-    if (!inside) continue;
-    code = c5 % 100;
-    if (code != 12) break;  // stairs: a later room may hold the point as well
+    if (!best || held < *best) best = held;
   }
-  return ClassOfRoomCode(code);
+  return ClassOfRoomCode(best ? best->code : 0);
 }
 
 bool FindWallAtAngle(const PlanProgram& P, DetailWork& w, float px, float py, float t) {
