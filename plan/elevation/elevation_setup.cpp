@@ -2,6 +2,7 @@
 // tables reshaped for the generation.
 #include "plan/elevation/elevation_setup.h"
 
+#include "common/plan_geometry/roof_plan_order.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_work.h"
@@ -144,6 +145,9 @@ void ElevationSetup::Run() {
   if (RefuseWithoutRoof()) return;
   AskRidgeTiles();
   W.Shape();
+  // The faces walked, their lines cut and the tile lines of faces not seen dropped in the order
+  // of their values, however the roof was clicked.
+  common::PutRoofPlanInOrder(P);
   CountLevelTileLines();
   RoofFaceCount = common::ToInt16(P.RoofCounts(1, 1, 3) - 1);
   BuildRoofFaceOutlines();

@@ -221,8 +221,10 @@ TEST_F(NewElevationTest, E1FacesKeepTheTileLinesOfRoofsFacingTheViewer) {
   PrepareOnly();
   plan::ElevationGenerator G(P);
   TakeHandOver(G, 3);
-  // Tile rows: 21 of the south roof (face 1 of the roof plan), then 21 of the north one.
-  const std::array<std::array<int, 2>, 4> visible = {{{21, 0}, {0, 0}, {0, 21}, {0, 0}}};
+  // Tile rows: 21 of the north roof, then 21 of the south one (face 1 of the roof plan as
+  // clicked): the set-up numbers the faces in the order of their lines' values, the north roof's
+  // lines (the lesser y) first, whichever face was clicked first.
+  const std::array<std::array<int, 2>, 4> visible = {{{0, 21}, {0, 0}, {21, 0}, {0, 0}}};
   for (int face = 1; face <= 4; ++face) {
     SCOPED_TRACE(face);
     G.BuildFace(face);
