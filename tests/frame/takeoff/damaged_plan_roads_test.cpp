@@ -484,16 +484,20 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // rooms of different kinds share as standing between those two rooms, where it had taken the one
 // listed first for both sides: the walls and doors on the sides the sample's 廊下 shares with its
 // 和室 and its 洋室 moved the take-off result's studs (間柱, a class with a 和室 on one side now
-// among them) and head rails (鴨居), in the result file alone, in every road's folder alike).
+// among them) and head rails (鴨居), in the result file alone, in every road's folder alike;
+// and again when the elevations came to walk the roof faces in the order of their values rather
+// than as they were clicked, which put the sample's elevation file's lines in another order (its
+// 16-bit values the same, each as often), in its elevation file alone, in every road's folder
+// alike: with the faces walked as clicked, every road gave the digest it gave before).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "1bcda8d6fe58"},     {"数量自動集計 no", "1bcda8d6fe58"},
-      {"基礎図作成 yes", "7e35dc2f729c"},       {"基礎図作成 no", "8da3dc5fab58"},
-      {"土台伏図作成 yes", "b650e346fc53"},     {"土台伏図作成 no", "bc779275a6ff"},
-      {"柱伏図作成 yes", "f60f59d740eb"},       {"柱伏図作成 no", "08e53527cd85"},
-      {"小屋伏図作成 yes", "fb705e8a2bba"},     {"小屋伏図作成 no", "568a42ac65b4"},
-      {"電気設備図作成 yes", "568a42ac65b4"},   {"電気設備図作成 no", "568a42ac65b4"},
-      {"給排水設備図作成 yes", "568a42ac65b4"}, {"給排水設備図作成 no", "568a42ac65b4"},
+      {"数量自動集計 yes", "bc0cefbfaa36"},     {"数量自動集計 no", "bc0cefbfaa36"},
+      {"基礎図作成 yes", "1a791e5e7c50"},       {"基礎図作成 no", "42db70fb3bbe"},
+      {"土台伏図作成 yes", "c5e98a39de49"},     {"土台伏図作成 no", "6e3fd35ad3fa"},
+      {"柱伏図作成 yes", "542b6b52a8cd"},       {"柱伏図作成 no", "8f89b3e7bdc4"},
+      {"小屋伏図作成 yes", "4a65b0c13698"},     {"小屋伏図作成 no", "43960a58550b"},
+      {"電気設備図作成 yes", "43960a58550b"},   {"電気設備図作成 no", "43960a58550b"},
+      {"給排水設備図作成 yes", "43960a58550b"}, {"給排水設備図作成 no", "43960a58550b"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
