@@ -127,7 +127,9 @@ void RoomsBesideOpening(InteriorRun& R, int16_t x1, int16_t y1, int16_t x2, int1
     if (s1 != 0 && s2 != 0) break;
   }
   // Rectangle rooms of different kinds holding it: it stands on the side they share, and each
-  // side is the room its probe point lies in, whichever of them was drawn first.
+  // side is the room its probe point lies in; of rooms drawn one over another that all hold the
+  // probe (a room drawn inside a larger one), the smaller, then the lesser code, whichever of
+  // them was drawn first.
   std::vector<int> holders;
   for (int r = 1; r <= n; ++r)
     if (taken(r) && holds(r)) holders.push_back(r);
@@ -135,15 +137,37 @@ void RoomsBesideOpening(InteriorRun& R, int16_t x1, int16_t y1, int16_t x2, int1
     return P.PlanRooms(5, floor, r) != P.PlanRooms(5, floor, holders.front());
   });
   if (kinds) {
-    const auto beside = [&](float px, float py, int16_t found) {
+    const auto beside = [&](float px, float py) {
+      int16_t code = 0;
+      double least = -1;
       for (const int r : holders) {
         const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
-        if (f(1) <= px && px <= f(3) && f(2) <= py && py <= f(4)) return f(5);
+        if (!(f(1) <= px && px <= f(3) && f(2) <= py && py <= f(4))) continue;
+        const double area = (double(f(3)) - f(1)) * (double(f(4)) - f(2));
+        if (least < 0 || area < least || (area == least && f(5) < code)) least = area, code = f(5);
       }
-      return found;
+      return code;
     };
-    s1 = beside(p1x, p1y, s1);
-    s2 = beside(p2x, p2y, s2);
+    // A probe in none of them reads a triangle room it lies in, else the room on the other side
+    // (the wall on the outline the rooms share), as a wall on a single room's outline reads that
+    // room on both sides.
+    const auto triangle = [&](float px, float py) {
+      int16_t code = 0;
+      for (int r = 1; r <= n; ++r) {
+        const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
+        if (taken(r) && f(8) >= 10000 && (code == 0 || f(5) < code) &&
+            PointInTriangleRoom(px, py, f(1), f(2), f(3), f(4), f(6), f(7)) == 1)
+          code = f(5);
+      }
+      return code;
+    };
+    int16_t b1 = beside(p1x, p1y), b2 = beside(p2x, p2y);
+    if (b1 == 0) b1 = triangle(p1x, p1y);
+    if (b2 == 0) b2 = triangle(p2x, p2y);
+    if (b1 != 0 || b2 != 0) {
+      s1 = b1 != 0 ? b1 : b2;
+      s2 = b2 != 0 ? b2 : b1;
+    }
   }
   R.SideRoom1 = s1;
   R.SideRoom2 = s2;

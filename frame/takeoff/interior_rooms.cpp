@@ -227,14 +227,20 @@ struct FloorRooms {
       m.wallArea = 0;
       MeasureRoomSurfaces(m);
     }
-    // Each surface sums into the first member when its code matches the first member's.
+    // Each surface sums into the first member when its code matches the first member's. The
+    // sums are taken in double: each area is whole hundredths, so the sum is the same however
+    // the rooms were listed (a float sum of many rooms came out a hundredth apart by the order).
     Member& first = group.front();
+    double floorSum = first.floorArea, ceilingSum = first.ceilingArea, wallSum = first.wallArea;
     for (size_t k = 1; k < group.size(); ++k) {
       Member& m = group[k];
-      if (m.floorCode == first.floorCode) first.floorArea += m.floorArea, m.floorArea = 0;
-      if (m.wallCode == first.wallCode) first.ceilingArea += m.ceilingArea, m.ceilingArea = 0;
-      if (m.ceilingCode == first.ceilingCode) first.wallArea += m.wallArea, m.wallArea = 0;
+      if (m.floorCode == first.floorCode) floorSum += m.floorArea, m.floorArea = 0;
+      if (m.wallCode == first.wallCode) ceilingSum += m.ceilingArea, m.ceilingArea = 0;
+      if (m.ceilingCode == first.ceilingCode) wallSum += m.wallArea, m.wallArea = 0;
     }
+    first.floorArea = static_cast<float>(floorSum);
+    first.ceilingArea = static_cast<float>(ceilingSum);
+    first.wallArea = static_cast<float>(wallSum);
     for (const Member& m : group) {
       WriteFinishLine(m, m.floorArea, "床", m.floorGroup, m.floorEnable);
       WriteFinishLine(m, m.ceilingArea, "天井", m.ceilingGroup, m.ceilingEnable);
@@ -409,7 +415,7 @@ void TakeoffRoomTrims(InteriorRun& R) {
 
   line.Name = QStringLiteral("押入中段ベニヤ");
   line.Size.clear();
-  line.Quantity = R.ClosetArea;
+  line.Quantity = static_cast<float>(R.ClosetArea);
   line.Unit = kUnitSquareMetre;
   R.LineGroup = 5;
   R.LineEnabled = 3;

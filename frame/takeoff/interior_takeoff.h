@@ -92,7 +92,8 @@ struct InteriorRun {
          ClosetEdgeRun = 0, ClosetPerimeter = 0;
   std::array<int16_t, 5> ClosetShelfCount{};  // [class 1-4]
   int16_t ClosetJoistCount = 0;
-  float ClosetArea = 0;
+  // Summed in double: the closets' areas are whole hundredths, the sum the same in any order.
+  double ClosetArea = 0;
   std::array<int16_t, 5> CornicePieceCount{};  // [2, 1.5, 1, 0.5 modules]
   // Studs by wall class (1 大壁, 2 真壁, 3 片真) and those of openings without a height.
   std::array<int16_t, 4> StudCounts{}, PendingOpeningStuds{};

@@ -413,10 +413,19 @@ class OpeningTest : public FittingTest {
 
 TEST_F(OpeningTest, ARectangleGivesBothSidesAndEndsTheScan) {
   Room(3, 0, 0, 960, 960);
-  Room(2, 0, 0, 960, 960);
   frame::RoomsBesideOpening(R, 0, 480, 0, 960);
   EXPECT_EQ(R.SideRoom1, 3);
   EXPECT_EQ(R.SideRoom2, 3);
+  // Two rooms of one outline drawn one over the other: the lesser code on both sides, whichever
+  // was drawn first.
+  for (const bool lesserFirst : {false, true}) {
+    P.PlanRoomCount(1) = 1;
+    Room(lesserFirst ? 2 : 3, 0, 0, 960, 960);
+    Room(lesserFirst ? 3 : 2, 0, 0, 960, 960);
+    frame::RoomsBesideOpening(R, 0, 480, 0, 960);
+    EXPECT_EQ(R.SideRoom1, 2) << lesserFirst;
+    EXPECT_EQ(R.SideRoom2, 2) << lesserFirst;
+  }
   // A room stored with its corners the other way holds nothing; a triangle is probed per side.
   P.PlanRoomCount(1) = 1;
   Room(3, 960, 960, 0, 0);
@@ -446,6 +455,12 @@ TEST_F(OpeningTest, AnOpeningOnTheSideTwoRoomsShareStandsBetweenThemHoweverListe
       {"a level one, 廊下 first", {{13, 0, 960, 960, 1440}, {2, 0, 0, 960, 960}}, {240, 960, 720, 960}, 13, 2},
       {"two 洋室", {{3, 0, 0, 960, 960}, {3, 960, 0, 1440, 960}}, {960, 240, 960, 720}, 3, 3},
       {"the 和室's outer side", {{13, 960, 0, 1440, 960}, {2, 0, 0, 960, 960}}, {0, 240, 0, 720}, 2, 2},
+      // A 和室 drawn inside a 洋室 (both hold the probe within the 和室: the smaller speaks), and
+      // the outer side they share (the probe outside reads the room on the other side).
+      {"a 和室 inside a 洋室, 洋室 first", {{3, 0, 0, 1440, 960}, {2, 0, 0, 960, 960}}, {960, 240, 960, 720}, 2, 3},
+      {"a 和室 inside a 洋室, 和室 first", {{2, 0, 0, 960, 960}, {3, 0, 0, 1440, 960}}, {960, 240, 960, 720}, 2, 3},
+      {"their outer side, 洋室 first", {{3, 0, 0, 1440, 960}, {2, 0, 0, 960, 960}}, {0, 240, 0, 720}, 2, 2},
+      {"their outer side, 和室 first", {{2, 0, 0, 960, 960}, {3, 0, 0, 1440, 960}}, {0, 240, 0, 720}, 2, 2},
   };
   for (const Case& c : cases) {
     P.PlanRoomCount(1) = 1;
