@@ -292,8 +292,9 @@ TEST_F(HouseFirstLayouts, NoPostStoneAndNoSleeperEndStandInAShuttersOrAFoldingDo
       };
       for (const Element& o : laid.openings) {
         for (const Element& stone : laid.footings)
-          if (stone.kind == frame::kFoundationPostStone)
+          if (stone.kind == frame::kFoundationPostStone) {
             EXPECT_FALSE(OnOpening(o, stone.x1, stone.y1)) << "post stone " << stone << " in " << o;
+          }
         ASSERT_FALSE(laid.sleepers.empty());
         for (const Element& s : laid.sleepers)
           for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}})
