@@ -404,11 +404,11 @@ TEST_F(BirdsEyeJointTable, EveryJointIsSeenAsItsWallsStandInEveryForm) {
 // leg), its walls whole and in pieces; a cross and a T without posts, doors ending at them; a
 // corner without a post between a door and a sash. No edge of the solids round a joint is left
 // out and nothing upright is drawn where they have none; the box with the 腰壁 shows one picture
-// however its walls are drawn. (Left out and drawn where none stands, in picture tenths by this
-// check: the posts beside the passages 3066 and, at the eye nearly level with the south wall's
-// outer face, 792; the 腰壁 corners 1671 and 1837, 1770 and 1030, 3254 and 3146; drawn in pieces,
-// 1677 and 730, 2282 and 0, 3647 and 824; the cross's corner between two plain walls 886 and the
-// T's stem 517 and 1130; the door beside the sash 408.)
+// however its walls are drawn. (Left out, and drawn where none stands, in picture tenths by this
+// check: beside the passages 3061 and, from the eye nearly level with the south wall's outer
+// face, 791; at the 腰壁 corners 1670 and 1837, 1769 and 1030, 3251 and 3146, drawn in pieces
+// 1677 and 730, 2282 and 0, 3646 and 824, the two pictures 2941, 3406 and 3855 apart; at the
+// cross and the Ts 884 and 517, 0 and 695; beside the sash 0 and 408.)
 const char* const kCaseHead = "module 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\nzoom 1.0\nfloor 1\n";
 const char* const kPostsBesidePassages =
     "wall -496 423 -208 423\nwall -208 423 -208 663\nwall -208 663 -496 663\nwall -496 663 -496 423\n"
