@@ -125,7 +125,11 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
     const int16_t fitting = P.PlanElements(6, 1, i);
     switch (kind) {
       case 1:
-      case 18: Footing(P, x1, y1, x2, y2); break;
+      case 18:
+        // A wall whose ends are one point (two clicks the plan stored as one) stands on nothing:
+        // a footing of no length would be joined to the footings it touches as a corner.
+        if (x1 != x2 || y1 != y2) Footing(P, x1, y1, x2, y2);
+        break;
       case 3: case 12: case 13: case 14: case 15: case 16: case 17:
         StoreFoundationElement(P, common::ToInt16(x1), common::ToInt16(y1), common::ToInt16(x1),
                                common::ToInt16(y1), kFootingIsolated);

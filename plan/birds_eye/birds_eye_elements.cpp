@@ -79,7 +79,8 @@ void WaistWall(BirdsEyeModelWork& W) {
     Flat(W, q2s, q2e, h);
   }
   const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
-  const bool wallAtStart = WallEndsInLineAt(W, s, e, s), wallAtEnd = WallEndsInLineAt(W, s, e, e);
+  const bool wallAtStart = WallEndsInLineAt(W, s, e, s) || WaistWallEndInJoint(W, s, e, s);
+  const bool wallAtEnd = WallEndsInLineAt(W, s, e, e) || WaistWallEndInJoint(W, s, e, e);
   // The faces reach on into a wall the counter meets (over the wall's pushed-out end); at a
   // free end they stop at the end's edges, which they would hide.
   const Point2 back = {W.eox, W.eoy};

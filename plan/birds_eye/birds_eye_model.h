@@ -150,9 +150,15 @@ void TakeOntoItsWall(BirdsEyeModelWork& W);
 // plan's tolerance for elements along a line (common::kEdgeTolerance) off it.
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
 // Whether a wall of the wall list that does not run along the line from a to b has an end at
-// plan point p (exactly, as walls join): a run of that line ending at p meets the wall there,
-// at a corner or a T, whose sides stand at the half-width w off its line.
+// plan point p (exactly, as walls join), or a hanging or waist wall or a bay's mouth does: a run
+// of that line ending at p meets the wall there, at a corner or a T, whose sides stand at the
+// half-width w off its line.
 bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
+// Whether a waist wall from a to b ending at plan point p ends in a joint of the wall list's
+// walls: two or more of them end at p, or one out of its line with no post there. The joint's
+// corners are drawn with the waist wall as one of its legs; the waist wall's end adds none of its
+// own.
+bool WaistWallEndInJoint(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
 // Whether plan point p stands within a wall of the wall list as the wall stages left it: on the
 // wall's centre line (less than a tenth off, as a wall's end lies on a wall) anywhere from end to
 // end, at a corner, a joint or between. A post standing so is as thick as the wall and flush

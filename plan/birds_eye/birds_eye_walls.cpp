@@ -215,29 +215,17 @@ void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
   }
 }
 
-// The part of a joint's height where no wall stands, in picture heights (top < bottom): where
-// every wall meeting there has an opening drawn up to the joint and no post stands there, the
-// openings meet at the corner, which is open where all of them are, from the highest sill up to
-// the lowest head; wherever one of its walls stands, above its opening's head or below its
-// sill, the corner stands too. None (top == bottom) where a wall meeting there has no opening
-// ending there, or a post (a column of any kind) stands at the joint: its edge runs the whole
-// storey between the openings.
-struct OpenCorner {
-  double top = 0, bottom = 0;
-};
+// Stretches of height at a joint, in picture heights (top < bottom), in order from the top.
+using Levels = std::vector<std::pair<double, double>>;
 
-// Joint corners are rounded to whole tenths. A corner's edge runs where walls stand there.
-void StoreCorner(BirdsEyeModelWork& W, Point2 c, const OpenCorner& open) {
+// Joint corners are rounded to whole tenths. A corner's edge runs over the stretches given,
+// stored once for its point however many walls' joints find it.
+void StoreCorner(BirdsEyeModelWork& W, Point2 c, const Levels& standing) {
   const int64_t key = static_cast<int64_t>(static_cast<uint64_t>(int64_t{CInt(c.x)}) << 32) |
                       static_cast<uint32_t>(CInt(c.y));
   const auto at = std::lower_bound(W.CornerList.begin(), W.CornerList.end(), key);
   if (at != W.CornerList.end() && *at == key) return;
-  if (open.top < open.bottom) {
-    if (open.top > W.StoreyTop) Vertical(W, c, W.StoreyTop, open.top);
-    if (open.bottom < kFloorLine) Vertical(W, c, open.bottom, kFloorLine);
-  } else {
-    Vertical(W, c, W.StoreyTop, kFloorLine);
-  }
+  for (const auto& [top, bottom] : standing) Vertical(W, c, top, bottom);
   if (W.CornerList.size() < kCornerListSize) W.CornerList.insert(at, key);
 }
 
@@ -265,56 +253,261 @@ void OpeningsAlongAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 p, std::
   out.erase(kept, out.end());
 }
 
-// The joint j of the chain's walls open where doors or windows drawn along each of them end at
-// j (less than a tenth off across x and y) and no post stands at j (its point as near).
-OpenCorner OpenCornerAt(BirdsEyeModelWork& W, Point2 j) {
+// Whether a post (a column of any kind, not a bay's) stands at plan point p (less than a tenth
+// off across x and y).
+bool PostAt(BirdsEyeModelWork& W, Point2 p) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
-  const int x = static_cast<int>(std::lround(j.x)), y = static_cast<int>(std::lround(j.y));
+  const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
   W.ElementEndBins.Query({x - 1, x + 1, y - 1, y + 1}, W.FoundToo);
   for (const int e : W.FoundToo) {
     auto f = [&](int n) { return P.PlanElements(n, floor, e); };
     if (f(5) >= 1 && common::IsColumnKind(f(5) % 100) && !common::IsBayElement(f(5)) &&
-        std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1)
-      return {};
+        std::abs(f(1) - p.x) < 1 && std::abs(f(2) - p.y) < 1)
+      return true;
   }
-  OpenCorner open{W.StoreyTop, kFloorLine};
-  for (int k = 1; k <= W.ChainCount; ++k) {
-    const WallEnds& wall = W.JointChain[k];
-    // This wall's opening at j: from the highest head to the lowest sill of those ending there.
-    OpenCorner leg{kFloorLine, W.StoreyTop};
-    for (const int e : W.FoundToo) {
-      auto f = [&](int n) { return P.PlanElements(n, floor, e); };
-      const int kind = f(5) % 100;
-      if (kind != 2 && kind != 4 && kind != 5 && kind != 6 && kind != 7 && kind != 11) continue;
-      if (common::IsBayElement(f(5))) continue;
-      const bool atJ = (std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1) ||
-                       (std::abs(f(3) - j.x) < 1 && std::abs(f(4) - j.y) < 1);
-      if (!atJ || !RunsAlong(wall, {f(1), f(2), f(3), f(4)})) continue;
-      double top = 0, bottom = 0;
-      int h1 = 0, h2 = 0;
-      OpeningHeightsOf(P, f(7), f(8), top, bottom, h1, h2);
-      leg.top = std::min(leg.top, top);
-      leg.bottom = std::max(leg.bottom, std::min(bottom, kFloorLine));
+  return false;
+}
+
+// A leg of a joint: the line it runs along from the joint (a wall of the wall list, or a waist
+// wall ending there) and the stretches of height where it stands open at the joint.
+struct JointLeg {
+  WallEnds e;
+  Levels open;
+};
+
+// The far end of a leg from joint j.
+Point2 FarEnd(const WallEnds& e, Point2 j) { return (e.x1 != j.x || e.y1 != j.y) ? Start(e) : End(e); }
+
+// Where the wall of the wall list `wall` stands open at joint j: from the highest head to the
+// lowest sill of the doors and windows drawn along it that end at j (less than a tenth off along
+// it, less than an opening may lie off its wall's line across it) and lie on its side of j (a
+// door ending at a cross from the leg across it, in the same line, opens that leg, not this
+// one). An opening over 1750 mm high reaches the floor, as its wall's surround has it (no sill
+// line under it).
+Levels WallLegOpenAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 j) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const int x = static_cast<int>(std::lround(j.x)), y = static_cast<int>(std::lround(j.y));
+  const int off = static_cast<int>(kOffLine);
+  W.ElementEndBins.Query({x - off, x + off, y - off, y + off}, W.FoundToo);
+  const Point2 far = FarEnd(wall, j);
+  const double lx = far.x - j.x, ly = far.y - j.y, length = std::hypot(lx, ly);
+  if (length == 0) return {};
+  const auto atJ = [&](double px, double py) {
+    return std::abs(((px - j.x) * lx + (py - j.y) * ly) / length) < 1 &&
+           Across(j, lx, ly, {px, py}) < kOffLine;
+  };
+  double top = kFloorLine, bottom = W.StoreyTop;
+  for (const int e : W.FoundToo) {
+    auto f = [&](int n) { return P.PlanElements(n, floor, e); };
+    const int kind = f(5) % 100;
+    if (kind != 2 && kind != 4 && kind != 5 && kind != 6 && kind != 7 && kind != 11) continue;
+    if (f(5) < 1 || common::IsBayElement(f(5))) continue;
+    Point2 other;
+    if (atJ(f(1), f(2))) other = {double(f(3)), double(f(4))};
+    else if (atJ(f(3), f(4))) other = {double(f(1)), double(f(2))};
+    else continue;
+    if (!RunsAlong(wall, {f(1), f(2), f(3), f(4)})) continue;
+    if ((other.x - j.x) * (far.x - j.x) + (other.y - j.y) * (far.y - j.y) <= 0) continue;
+    double head = 0, sill = 0;
+    int h1 = 0, h2 = 0;
+    OpeningHeightsOf(P, f(7), f(8), head, sill, h1, h2);
+    if (h1 > 1750) sill = kFloorLine;
+    top = std::min(top, head);
+    bottom = std::max(bottom, std::min(sill, kFloorLine));
+  }
+  if (top >= bottom) return {};
+  return {{top, bottom}};
+}
+
+// The waist walls (not a bay's) with an end at joint j (less than a tenth off across x and y):
+// legs standing from the floor to the counter's top, open above it.
+void WaistWallLegsAt(BirdsEyeModelWork& W, Point2 j, std::vector<JointLeg>& legs) {
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const int x = static_cast<int>(std::lround(j.x)), y = static_cast<int>(std::lround(j.y));
+  W.ElementEndBins.Query({x - 1, x + 1, y - 1, y + 1}, W.FoundToo);
+  for (const int i : W.FoundToo) {
+    auto f = [&](int n) { return P.PlanElements(n, floor, i); };
+    if (f(5) < 1 || f(5) % 100 != common::kWaistWall || common::IsBayElement(f(5))) continue;
+    if (f(1) == f(3) && f(2) == f(4)) continue;
+    const bool atStart = std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1;
+    const bool atEnd = std::abs(f(3) - j.x) < 1 && std::abs(f(4) - j.y) < 1;
+    if (!atStart && !atEnd) continue;
+    // The leg runs from the joint itself, as the walls meeting there do.
+    const WallEnds leg = atStart ? WallEnds{int16_t(j.x), int16_t(j.y), f(3), f(4)}
+                                 : WallEnds{f(1), f(2), int16_t(j.x), int16_t(j.y)};
+    legs.push_back({leg, {{W.StoreyTop, kWaistWallTop}}});
+  }
+}
+
+// Whether walls meeting at joint j turn there: two of them do not run on in one line.
+bool ChainTurns(Point2 j, const std::vector<WallEnds>& walls) {
+  for (size_t a = 0; a < walls.size(); ++a)
+    for (size_t b = a + 1; b < walls.size(); ++b)
+      if (!NearlyOneLine(j, walls[a], walls[b])) return true;
+  return false;
+}
+
+// The corners of the legs given at joint j: those their joints find, sector by sector all
+// round, or for one leg alone the corners of its end run through j to the far side of the
+// joint (half the doubled offset beyond j, where the other legs' far faces stand).
+std::vector<Point2> CornersOfLegs(BirdsEyeModelWork& W, Point2 j, const std::vector<WallEnds>& legs) {
+  std::vector<Point2> out;
+  W.w = W.DoubleOffset / 2.0;
+  if (legs.empty()) return out;
+  if (legs.size() == 1) {
+    const WallEnds& e = legs[0];
+    const Point2 far = FarEnd(e, j);
+    const double dx = j.x - far.x, dy = j.y - far.y, length = std::hypot(dx, dy);
+    if (length == 0) return out;
+    const Point2 through = {double(CInt(j.x + W.w * dx / length)), double(CInt(j.y + W.w * dy / length))};
+    Point2 q1, q2;
+    OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, through, q1, q2);
+    return {q1, q2};
+  }
+  const int n = static_cast<int>(std::min(legs.size(), size_t(kJointChainSize)));
+  for (int k = 0; k < n; ++k) {
+    W.ChainCount = n;
+    W.JointChain[1] = legs[size_t(k)];
+    for (int m = 0, slot = 2; m < n; ++m)
+      if (m != k) W.JointChain[slot++] = legs[size_t(m)];
+    SolveWallJoint(W, j);
+    for (int q = 0; q < W.JointPointCount; ++q) {
+      const Point2 c = W.JointPoints[q];
+      if (std::none_of(out.begin(), out.end(), [&](Point2 o) { return o.x == c.x && o.y == c.y; }))
+        out.push_back(c);
     }
-    if (leg.top >= leg.bottom) return {};
-    open.top = std::max(open.top, leg.top);
-    open.bottom = std::min(open.bottom, leg.bottom);
   }
-  return W.ChainCount >= 2 && open.top < open.bottom ? open : OpenCorner{};
+  return out;
+}
+
+// The upright edges of a joint: each corner point and the stretches of height it stands over.
+// Where every wall meeting at the joint stands from the floor to the storey's top (no door or
+// window ends there on its side, or a post stands there: its edges run the whole storey between
+// the openings) and no waist wall meets it, its corners stand whole (`whole`). Else the joint's
+// height is taken in bands between the heads and sills of the openings ending there and the
+// counter's top of a waist wall ending there, and in each band the corners are those of the legs
+// standing in it: of all of them, of some (a door on one leg of a T opens that leg only: the
+// others meet as a corner of their own), of one alone (it runs through the joint to the far side
+// of the others, its end's edges there), or none (the joint is open through). So a corner where
+// only the legs beside it stand (below a window's sill beside a door, a waist wall's leg above
+// its top) shows the end of the standing leg, not the corner of the two.
+struct JointEdges {
+  bool whole = true;
+  // The corners and where they stand, in the order found.
+  std::vector<std::pair<Point2, Levels>> corners;
+  // Whether the first leg (the wall in hand) stands alone at the storey's top, on the floor.
+  bool aloneAtTop = false, aloneOnFloor = false;
+  // The corners of the walls of the wall list meeting there, all standing.
+  std::vector<Point2> chainCorners;
+
+  Levels At(Point2 c, double storeyTop) const {
+    if (whole) return {{storeyTop, kFloorLine}};
+    for (const auto& [p, levels] : corners)
+      if (p.x == c.x && p.y == c.y) return levels;
+    return {};
+  }
+};
+
+// The edges of joint j of the walls `chain` (the wall in hand first, as the joint's chain holds
+// them before it is solved). Leaves the chain as it found it.
+JointEdges EdgesOfJoint(BirdsEyeModelWork& W, Point2 j, const std::vector<WallEnds>& chain) {
+  JointEdges out;
+  std::vector<JointLeg> legs;
+  const bool post = PostAt(W, j);
+  for (const WallEnds& e : chain) legs.push_back({e, post ? Levels{} : WallLegOpenAt(W, e, j)});
+  // A waist wall ending there is a leg of its own where the walls turn there (a corner, a T, a
+  // cross) or one wall ends there without a post. Where the walls run on in one line (a wall's
+  // pieces meeting at a post, or where a wall drawn under a part wall meets them), the waist
+  // wall stands against their side, its end's edges its own; where one wall meets a post, the
+  // wall ends at the post's far face and the waist wall against the post.
+  if (chain.size() >= 2 ? ChainTurns(j, chain) : !post) WaistWallLegsAt(W, j, legs);
+  const bool anyOpen =
+      std::any_of(legs.begin(), legs.end(), [](const JointLeg& l) { return !l.open.empty(); });
+  // Legs all in one line (a wall's pieces meeting where something the wall list leaves out
+  // meets them) make no corner at any height: an opening ending there is one in the wall's
+  // middle, its sides its frame's.
+  std::vector<WallEnds> lines;
+  for (const JointLeg& l : legs) lines.push_back(l.e);
+  if (!anyOpen || !ChainTurns(j, lines)) return out;
+  out.whole = false;
+  std::vector<double> cuts{W.StoreyTop, kFloorLine};
+  for (const JointLeg& l : legs)
+    for (const auto& [top, bottom] : l.open) cuts.insert(cuts.end(), {top, bottom});
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double from = cuts[k], to = cuts[k + 1];
+    if (from < W.StoreyTop || to > kFloorLine) continue;
+    const double mid = (from + to) / 2;
+    std::vector<WallEnds> standing;
+    bool first = false;
+    for (size_t l = 0; l < legs.size(); ++l) {
+      const bool open = std::any_of(legs[l].open.begin(), legs[l].open.end(),
+                                    [&](const auto& o) { return o.first < mid && mid < o.second; });
+      if (open) continue;
+      standing.push_back(legs[l].e);
+      if (l == 0) first = true;
+    }
+    const bool alone = first && standing.size() == 1;
+    if (from == W.StoreyTop) out.aloneAtTop = alone;
+    if (to == kFloorLine) out.aloneOnFloor = alone;
+    for (const Point2& c : CornersOfLegs(W, j, standing)) {
+      auto at = std::find_if(out.corners.begin(), out.corners.end(),
+                             [&](const auto& e) { return e.first.x == c.x && e.first.y == c.y; });
+      if (at == out.corners.end()) {
+        out.corners.push_back({c, {}});
+        at = out.corners.end() - 1;
+      }
+      Levels& levels = at->second;
+      if (!levels.empty() && levels.back().second == from) levels.back().second = to;
+      else levels.push_back({from, to});
+    }
+  }
+  out.chainCorners = CornersOfLegs(W, j, chain);
+  W.ChainCount = static_cast<int>(chain.size());
+  for (size_t k = 0; k < chain.size(); ++k) W.JointChain[k + 1] = chain[k];
+  return out;
+}
+
+// Whether a waist wall ends at joint j out of the line of the wall `wall` ending there: the
+// joint's corners change with its height.
+bool WaistWallAcrossAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 j) {
+  std::vector<JointLeg> legs;
+  WaistWallLegsAt(W, j, legs);
+  return std::any_of(legs.begin(), legs.end(), [&](const JointLeg& l) { return !RunsAlong(wall, l.e); });
 }
 
 void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q1, Point2 q2) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   int found = 0;
+  // A post at the end stands the storey's height: the wall ends at its far face, whatever opening
+  // ends against it (the other legs of the corner open under a hanging wall, across a bay's mouth
+  // or missing).
+  const bool post = PostAt(W, p);
+  const bool across = WallMeetsAcrossAt(W, Start(wall.e), End(wall.e), p);
   OpeningsAlongAt(W, wall.e, p, W.Found);
   for (const int j : W.Found) {
     const int k = P.PlanElements(5, floor, j) % 100;
-    if (k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12) {
+    if (!post && (k == 2 || k == 4 || k == 5 || k == 6 || k == 7 || k == 11 || k == 12)) {
       found = j;
       break;
     }
+  }
+  // Whether the opening stands in the wall up to its end at a corner or a T, where a hanging or
+  // waist wall or a bay's mouth meets the end out of its line: its far end from p lies on the
+  // wall's side of p. (At a free end the wall ends against the opening, beyond it or under it
+  // to its end, and shows its jambs.)
+  bool within = false;
+  if (found != 0 && across) {
+    const auto f = [&](int n) { return double(P.PlanElements(n, floor, found)); };
+    const Point2 far = std::hypot(f(1) - p.x, f(2) - p.y) > std::hypot(f(3) - p.x, f(4) - p.y)
+                           ? Point2{f(1), f(2)} : Point2{f(3), f(4)};
+    const Point2 other = (wall.e.x1 == p.x && wall.e.y1 == p.y) ? End(wall.e) : Start(wall.e);
+    within = (far.x - p.x) * (other.x - p.x) + (far.y - p.y) * (other.y - p.y) > 0;
   }
   if (found == 0) {
     // Standing on a waist wall flush with its faces, the end rises from the counter's top.
@@ -332,14 +525,39 @@ void WallEndCap(BirdsEyeModelWork& W, const WallInHand& wall, Point2 p, Point2 q
     Vertical(W, q2, W.StoreyTop, kFloorLine);
     return;
   }
-  double h1 = std::abs(P.PlanElements(7, floor, found));
-  double h2 = std::abs(P.PlanElements(8, floor, found));
-  if (h1 == 0) h1 = h2 = 1800;
-  const double head = -CInt(h2 * 960 / P.ModuleMm);
-  const double low = h1 > 1750 ? 0 : head + CInt(h1 * 960 / P.ModuleMm);
-  if (h1 > 1750) Flat(W, q1, q2, kFloorLine);
-  Vertical(W, q1, kFloorLine + head, kFloorLine + low);
-  Vertical(W, q2, kFloorLine + head, kFloorLine + low);
+  // The wall ends against the opening, or a hanging or waist wall or a bay's mouth runs on in
+  // line beyond the end: the opening's jambs stand at the end, from its head down.
+  const bool partWallBeyond = std::any_of(W.Found.begin(), W.Found.end(), [&](int j) {
+    const int k = P.PlanElements(5, floor, j) % 100;
+    return k == common::kWaistWall || (k == common::kHangingWall && !common::IsBayElement(P.PlanElements(5, floor, j)));
+  });
+  if (!within || partWallBeyond) {
+    double h1 = std::abs(P.PlanElements(7, floor, found));
+    double h2 = std::abs(P.PlanElements(8, floor, found));
+    if (h1 == 0) h1 = h2 = 1800;
+    const double head = -CInt(h2 * 960 / P.ModuleMm);
+    const double low = h1 > 1750 ? 0 : head + CInt(h1 * 960 / P.ModuleMm);
+    if (h1 > 1750) Flat(W, q1, q2, kFloorLine);
+    Vertical(W, q1, kFloorLine + head, kFloorLine + low);
+    Vertical(W, q2, kFloorLine + head, kFloorLine + low);
+    return;
+  }
+  // The opening stands in the wall up to its end, at a corner or a T whose other legs open
+  // there (a passage, a bay's mouth): the wall over it (and under a window) ends there, its
+  // end's edges from the storey's top down to the opening's head and from its sill (an opening
+  // over 1750 mm high has none) to the floor.
+  double head = 0, sill = 0;
+  int h1 = 0, h2 = 0;
+  OpeningHeightsOf(P, P.PlanElements(7, floor, found), P.PlanElements(8, floor, found), head, sill, h1, h2);
+  if (h1 > 1750) sill = kFloorLine;
+  Flat(W, q1, q2, W.StoreyTop);
+  Vertical(W, q1, W.StoreyTop, head);
+  Vertical(W, q2, W.StoreyTop, head);
+  if (sill < kFloorLine) {
+    Flat(W, q1, q2, kFloorLine);
+    Vertical(W, q1, sill, kFloorLine);
+    Vertical(W, q2, sill, kFloorLine);
+  }
 }
 
 // Whether plan point p lies along wall o: between its ends (as exactly as wall ends join) and
@@ -373,9 +591,17 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
   W.JointChain[1] = e;
   FindJoinedWalls(W, index, p);
   if (W.ChainCount >= 2) {
+    const std::vector<WallEnds> chain(W.JointChain + 1, W.JointChain + 1 + W.ChainCount);
+    const JointEdges edges = EdgesOfJoint(W, p, chain);
     SolveWallJoint(W, p);
-    const OpenCorner open = OpenCornerAt(W, p);
-    for (int k = 0; k < W.JointPointCount; ++k) StoreCorner(W, W.JointPoints[k], open);
+    for (int k = 0; k < W.JointPointCount; ++k)
+      StoreCorner(W, W.JointPoints[k], edges.At(W.JointPoints[k], W.StoreyTop));
+    // The corners only some of the legs make (a leg's end where it stands alone, a corner of
+    // two where the third is open).
+    for (const auto& [c, levels] : edges.corners)
+      if (std::none_of(edges.chainCorners.begin(), edges.chainCorners.end(),
+                       [&](Point2 o) { return o.x == c.x && o.y == c.y; }))
+        StoreCorner(W, c, levels);
     Point2 q1, q2;
     if (W.JointPointCount == 2) {
       c1 = W.JointPoints[0];
@@ -400,6 +626,18 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
   // An end lying on another wall in line runs on in that wall: no cap, the sides end there.
   if (OnWallInLine(W, index, wall.e, p)) {
     OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, c1, c2);
+    return;
+  }
+  // A waist wall meeting the end out of its line makes a corner with it up to its top; above,
+  // the wall's end stands alone, through to the waist wall's far face.
+  if (!PostAt(W, p) && WaistWallAcrossAt(W, e, p)) {
+    const JointEdges edges = EdgesOfJoint(W, p, {e});
+    const std::vector<Point2> end = CornersOfLegs(W, p, {e});
+    c1 = end[0];
+    c2 = end[1];
+    for (const auto& [c, levels] : edges.corners) StoreCorner(W, c, levels);
+    if (edges.aloneAtTop) Flat(W, c1, c2, W.StoreyTop);
+    if (edges.aloneOnFloor) Flat(W, c1, c2, kFloorLine);
     return;
   }
   const Point2 pushed = {double(CInt(p.x + sign * wall.ox)), double(CInt(p.y + sign * wall.oy))};
@@ -494,30 +732,53 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
 // a waist wall is drawn: a door or window drawn on beyond the wall's end, with nothing beyond it,
 // ends the wall, which shows its jambs there; one between the wall's end and a hanging or waist
 // wall further on stands in the wall, which runs on over it to that wall, as it does drawn whole
-// up to there. Each piece runs the way the wall under it was drawn.
+// up to there. An end where a hanging or waist wall or a bay's mouth meets the run out of its
+// line is no free end: a corner or a T as where a wall meets it, which the wall reaches over the
+// doors and windows up to it, however it was drawn. Each piece runs the way the wall under it
+// was drawn.
 void CollectWallOutlines(BirdsEyeModelWork& W) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   const auto& E = P.PlanElements;
   W.WallCount = 0;
+  // The hanging and waist walls and the bays' mouths, each as its line.
+  std::vector<WallEnds> partWalls;
+  for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
+    const int16_t word = E(5, floor, i);
+    if (word < 1) continue;
+    const int kind = word % 100;
+    if (kind == common::kWaistWall || (kind == common::kHangingWall && !common::IsBayElement(word)))
+      partWalls.push_back({E(1, floor, i), E(2, floor, i), E(3, floor, i), E(4, floor, i)});
+  }
   for (const common::WallRun& run : common::FloorWallRuns(
            P, E, floor, P.PlanElementCount(1, floor), common::WallOpenings::kFittingsAndPartWalls)) {
     if (run.bay || !run.CarriesWall()) continue;
     const double length = run.Length();
     const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
     const auto along = [&](int x, int y) { return (x - run.x1) * ux + (y - run.y1) * uy; };
-    // How far the drawn walls and part walls reach towards each end, and the plan points there.
+    // A hanging or waist wall or a bay's mouth ending at an end of the run out of its line meets
+    // it there at a corner or a T, as a wall does.
+    const WallEnds line{run.x1, run.y1, run.x2, run.y2};
+    const auto partWallAcross = [&](int16_t x, int16_t y) {
+      return std::any_of(partWalls.begin(), partWalls.end(), [&](const WallEnds& o) {
+        return ((o.x1 == x && o.y1 == y) || (o.x2 == x && o.y2 == y)) && !RunsAlong(line, o);
+      });
+    };
+    const bool jointAtStart = run.jointAtStart || partWallAcross(run.x1, run.y1);
+    const bool jointAtEnd = run.jointAtEnd || partWallAcross(run.x2, run.y2);
+    // How far the drawn walls and part walls reach towards each free end, and the plan points
+    // there.
     common::RunOpening before{0, 0, 0, run.x1, run.y1, run.x1, run.y1};
     common::RunOpening beyond{0, length, length, run.x2, run.y2, run.x2, run.y2};
-    if (!run.jointAtStart) before.to = length;
-    if (!run.jointAtEnd) beyond.from = 0;
+    if (!jointAtStart) before.to = length;
+    if (!jointAtEnd) beyond.from = 0;
     for (const int w : run.members) {
       if (common::IsWallOpeningKind(E(5, floor, w) % 100)) continue;
       for (const int end : {1, 3}) {
         const int16_t x = E(end, floor, w), y = E(end + 1, floor, w);
         const double t = along(x, y);
-        if (!run.jointAtStart && t < before.to) before.to = t, before.toX = x, before.toY = y;
-        if (!run.jointAtEnd && t > beyond.from) beyond.from = t, beyond.fromX = x, beyond.fromY = y;
+        if (!jointAtStart && t < before.to) before.to = t, before.toX = x, before.toY = y;
+        if (!jointAtEnd && t > beyond.from) beyond.from = t, beyond.fromX = x, beyond.fromY = y;
       }
     }
     common::WallRun open = run;
@@ -591,7 +852,11 @@ bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) 
   return false;
 }
 
-bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+namespace {
+
+// Whether a wall of the wall list that does not run along the line from a to b has an end at
+// plan point p (exactly, as walls join).
+bool WallEndAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
   const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
                       int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
   if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
@@ -601,6 +866,41 @@ bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
       if (!RunsAlong(line, W.WallList[k])) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+  if (WallEndAcrossAt(W, a, b, p)) return true;
+  if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
+  // A hanging or waist wall or a bay's mouth ending there out of the line: the corner's far
+  // faces stand there as a wall's do, where the part wall stands and in line with it where not.
+  const PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
+                      int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
+  const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+  W.ElementEndBins.Query({x, x, y, y}, W.FoundToo);
+  for (const int i : W.FoundToo) {
+    auto f = [&](int n) { return P.PlanElements(n, floor, i); };
+    const int kind = f(5) % 100;
+    if (f(5) < 1 || !(kind == common::kWaistWall || (kind == common::kHangingWall && !common::IsBayElement(f(5)))))
+      continue;
+    if (!((f(1) == x && f(2) == y) || (f(3) == x && f(4) == y))) continue;
+    if (!RunsAlong(line, {f(1), f(2), f(3), f(4)})) return true;
+  }
+  return false;
+}
+
+bool WaistWallEndInJoint(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+  if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
+  std::vector<WallEnds> walls;
+  for (const common::PointBins* ends : {&W.WallStartBins, &W.WallEndBins}) {
+    ends->At(static_cast<int>(p.x), static_cast<int>(p.y), W.Found);
+    for (const int k : W.Found) walls.push_back(W.WallList[k]);
+  }
+  if (walls.size() >= 2) return ChainTurns(p, walls);
+  return walls.size() == 1 && WallEndAcrossAt(W, a, b, p) && !PostAt(W, p);
 }
 
 bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {

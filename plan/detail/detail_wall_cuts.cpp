@@ -6,7 +6,9 @@
 // end joints and end treatments, the finish lines' neighbours, the column casings, the bay
 // windows' outlines, which run from element to element by their shared ends) then sees one
 // floor, however the walls were drawn.
+#include "common/files/plan_tables.h"
 #include "common/plan_geometry/wall_runs.h"
+#include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
 #include "plan/shell/program.h"
 
@@ -14,6 +16,17 @@ namespace plan::detail {
 
 void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
+  // A wall whose two ends are one point (two clicks the plan stored as one) has no length and
+  // no direction, and nothing to draw: it is passed over as a deleted row, and the rest of the
+  // floor is drawn as without it.
+  for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
+    const int kind = common::Mod(w.elements(5, floor, i), 100);
+    if ((kind == common::kWall || kind == common::kHangingWall || kind == common::kWaistWall) &&
+        w.elements(1, floor, i) == w.elements(3, floor, i) &&
+        w.elements(2, floor, i) == w.elements(4, floor, i)) {
+      w.elements(5, floor, i) = 0;
+    }
+  }
   w.elementCount = common::TakeWallsInPieces(P, w.elements, floor, P.PlanElementCount(1, floor),
                                              common::WallOpenings::kFittingsAndPartWalls);
 }

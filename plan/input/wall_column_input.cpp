@@ -57,6 +57,14 @@ bool DraftShapeInput(PlanProgram& P, DrawInputWork& w) {
 bool WallInput(PlanProgram& P, DrawInputWork& w) {
   WorkElement& W = w.W;
   const int16_t tool = P.CurrentTool;
+  // Two clicks the canvas tells apart may still be one point as the plan stores it (a tenth of
+  // a unit apart at the free pitch): such a wall has no length, and is refused as the canvas
+  // refuses a second click on the first point, with a beep and nothing stored, its end columns
+  // neither.
+  if (W.X1 == W.X2 && W.Y1 == W.Y2) {
+    P.ui.Beep();
+    return true;
+  }
   switch (tool) {
     case kHangingWallTool:
     case kBayHangingWall: W.Kind = common::kHangingWall; break;

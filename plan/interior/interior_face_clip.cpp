@@ -82,7 +82,14 @@ void FacePlaneSetup(InteriorViewWork& W, int face) {
   W.PolygonBounds(3, face) =
       static_cast<float>(x2 * y3 - x3 * y2 - x1 * y3 + x3 * y1 + x1 * y2 - x2 * y1);
   W.PolygonBounds(4, face) = d;
-  if (Abs(d) < 1.0) W.PerspPolygonInfo(8, face) = 0;
+  // The corners are whole numbers: three that span a plane give a normal of at least a unit.
+  // (d, the plane's value at the corners, is 0 wherever the plane passes through the picture's
+  // origin, a face at depth value 0 facing the eye, which only the house's place on the plan
+  // decides: it tells nothing of the face.)
+  if (Abs(W.PolygonBounds(1, face)) < 1.0 && Abs(W.PolygonBounds(2, face)) < 1.0 &&
+      Abs(W.PolygonBounds(3, face)) < 1.0) {
+    W.PerspPolygonInfo(8, face) = 0;
+  }
   // Box fields: 2/3 x', 4/5 d', 6/7 z' (least, greatest).
   for (int c = 1; c <= 3; ++c) {
     int32_t lo = W.PerspPolygons(c, face, 1), hi = lo;

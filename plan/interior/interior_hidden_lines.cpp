@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -25,8 +26,6 @@ constexpr int kShortSegment = 10;
 constexpr float kNoPlane = -30000;
 constexpr int kPlaneMarkColumns = 200;
 constexpr int kMostCorners = 4;
-
-int Abs(int v) { return v < 0 ? -v : v; }
 
 // Projects the corners of face f as they stand; false, with nothing stored, when one of them
 // leaves the picture's range.
@@ -329,9 +328,9 @@ namespace {
 constexpr int kBinMargin = 2;
 
 bool ShortSegment(const InteriorViewWork& W, int i) {
-  return Abs(W.PerspSegments(1, i) - W.PerspSegments(4, i)) <= kShortSegment &&
-         Abs(W.PerspSegments(2, i) - W.PerspSegments(5, i)) <= kShortSegment &&
-         Abs(W.PerspSegments(3, i) - W.PerspSegments(6, i)) <= kShortSegment;
+  return std::abs(W.PerspSegments(1, i) - W.PerspSegments(4, i)) <= kShortSegment &&
+         std::abs(W.PerspSegments(2, i) - W.PerspSegments(5, i)) <= kShortSegment &&
+         std::abs(W.PerspSegments(3, i) - W.PerspSegments(6, i)) <= kShortSegment;
 }
 
 common::BinBox SegmentBox(const InteriorViewWork& W, int i) {
@@ -349,7 +348,7 @@ bool BuildCandidates(const InteriorViewWork& W, int faceCount, common::FaceCandi
   for (int f = 1; f <= faceCount - 1; ++f) {
     if (W.PerspPolygonInfo(8, f) == 0) continue;
     if (W.PolygonBounds(4, f) == kNoPlane ||
-        Abs(static_cast<double>(W.PolygonBounds(2, f))) <= kPlaneTolerance) {
+        std::fabs(W.PolygonBounds(2, f)) <= kPlaneTolerance) {
       faces.AddAlways(f);
     } else {
       faces.AddBounds(f, {W.PerspPolygonInfo(2, f), W.PerspPolygonInfo(3, f),
@@ -369,12 +368,12 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
                 z1 = W.PerspSegments(3, seg);
   const int32_t x2 = W.PerspSegments(4, seg), d2 = W.PerspSegments(5, seg),
                 z2 = W.PerspSegments(6, seg);
-  if (Abs(x1 - x2) <= kShortSegment && Abs(d1 - d2) <= kShortSegment &&
-      Abs(z1 - z2) <= kShortSegment)
+  if (std::abs(x1 - x2) <= kShortSegment && std::abs(d1 - d2) <= kShortSegment &&
+      std::abs(z1 - z2) <= kShortSegment)
     return kPiecesCounted;  // removed: no visible piece
 
   const float b = W.PolygonBounds(2, face);
-  if (Abs(static_cast<double>(b)) <= kPlaneTolerance) return kFaceUnusable;
+  if (std::fabs(b) <= kPlaneTolerance) return kFaceUnusable;
 
   // Wholly nearer than the face's nearest corner, beyond the rounding of both depth values, or
   // beside the face on the picture: the face leaves the line alone, whichever way it is judged.
@@ -395,7 +394,8 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
   // the model too.
   const bool inModel = model && model->Knows(W, seg, face);
   if (!inModel) {
-    if (Abs(d1 - least) <= kPlaneTolerance && Abs(d2 - least) <= kPlaneTolerance) return kNoEffect;
+    if (std::abs(d1 - least) <= kPlaneTolerance && std::abs(d2 - least) <= kPlaneTolerance)
+      return kNoEffect;
     if (d1 < least && d2 < least) return kNoEffect;
   }
 
@@ -417,8 +417,8 @@ int FaceTest(InteriorViewWork& W, int seg, int face, VisiblePieces& pieces,
   }
 
   int split = kNoSplit;
-  if (Abs(gap1) <= tolerance) {
-    if (Abs(gap2) <= tolerance) return kNoEffect;
+  if (std::fabs(gap1) <= tolerance) {
+    if (std::fabs(gap2) <= tolerance) return kNoEffect;
     if (!(gap2 < 0)) return kNoEffect;
   } else if (gap1 > tolerance) {
     if (gap2 >= -tolerance) return kNoEffect;  // end 2 on the plane or in front

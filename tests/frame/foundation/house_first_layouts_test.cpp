@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "platform/text_codec.h"
 #include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/bay_and_part_wall_houses.h"
+#include "tests/fixtures/stray_wall_houses.h"
 #include "tests/frame/foundation/foundation_fixture.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/temp_folder_test.h"
@@ -698,6 +700,61 @@ TEST_F(HouseFirstLayouts, TheSamplesFirstLayoutsAreThoseOfTheHouseAtTheOriginMov
   EXPECT_DOUBLE_EQ(moved.footingM, still.footingM);
   EXPECT_DOUBLE_EQ(moved.stones, still.stones);
   EXPECT_DOUBLE_EQ(moved.sillM, still.sillM);
+}
+
+// Walls of no length, stored before the wall input refused them (two clicks stored as one
+// point): two plain walls at the post where the partition meets the north wall and at a corner;
+// and a waist wall (腰壁) or a plain wall of no length half way along the south wall, whose point
+// the plan's save parts the wall at, as it parts a wall at a post standing there. The foundation
+// plan's and the sill plan's first layouts are those of the house without them (with a post in
+// place of the one half way along the wall: the wall parted at the same point, the post's own
+// footing covered by the wall's), with the same lists. The waist wall and the plain wall of no
+// length laid a footing of no length, which the clean-up joined to the east wall's footing as a
+// corner: a footing ran across the room from (7680, 0) to (5760, 3840) and the east wall had
+// none. The column plan, the roof-framing plan and the electrical and plumbing plans start on the
+// plan without a box (the test's script takes none).
+TEST_F(HouseFirstLayouts, WallsOfNoLengthChangeNoFirstLayoutAndStopNoDrawing) {
+  const QString without = QString::fromUtf8(stray_wall_houses::kGableBoxTwoRooms);
+  const QString atPosts = QString(without).replace(
+      QStringLiteral("wall 384 0 384 384\n"),
+      QStringLiteral("wall 384 0 384 384\nwall 384 0 384 0\nwall 768 384 768 384\n"));
+  struct Case {
+    const char* what;
+    QString house, expected;
+  };
+  const Case cases[] = {
+      {"plain walls of no length at posts", atPosts, without},
+      {"a waist wall of no length half way along a wall",
+       without + QStringLiteral("wall 576 384 576 384 # element 18\n"),
+       without + QStringLiteral("column 576 384\n")},
+      {"a plain wall of no length half way along a wall",
+       without + QStringLiteral("wall 576 384 576 384\n"), without + QStringLiteral("column 576 384\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Laid expected = LayOut(c.expected, std::string(c.what) + " expected");
+    const Laid laid = LayOut(c.house, c.what);
+    EXPECT_EQ(InOrder(laid.footings), InOrder(expected.footings));
+    EXPECT_EQ(InOrder(laid.sills), InOrder(expected.sills));
+    EXPECT_EQ(InOrder(laid.sleepers), InOrder(expected.sleepers));
+    EXPECT_DOUBLE_EQ(laid.footingM, expected.footingM);
+    EXPECT_DOUBLE_EQ(laid.stones, expected.stones);
+    EXPECT_DOUBLE_EQ(laid.sillM, expected.sillM);
+    // Each drawing started from its menu, then left with "作図を中止する".
+    frame::MDIKForm& main = *world.main;
+    const std::pair<std::function<void()>, int> drawings[] = {
+        {[&] { main.Fmenu5_Click(); }, frame::kModeColumn},
+        {[&] { main.Fmenu6_Click(); }, frame::kModeRoofFraming},
+        {[&] { main.Fmenu7_Click(); }, frame::kModeElectrical},
+        {[&] { main.Fmenu8_Click(); }, frame::kModePlumbing}};
+    for (const auto& [start, mode] : drawings) {
+      start();
+      EXPECT_EQ(world.P.DrawingMode, mode);
+      ui.Answer(MsgResult::Yes);
+      main.Fmenu13_Click();
+      EXPECT_EQ(world.P.DrawingMode, frame::kModeIdle);
+    }
+  }
 }
 
 }  // namespace

@@ -72,27 +72,35 @@ struct CornerCase {
   const char* north;  // the north leg's opening from (192, 0) to (288, 0): its word and fields
   const char* east;   // the east leg's opening from (288, 0) to (288, 96), or none
   bool post;
-  // The model's upright edges at the corner, inner and outer, as the levels of their ends.
-  std::vector<std::pair<int, int>> standing;
+  // The model's upright edges at the corner, as the levels of their ends: at the outer corner
+  // (where the solids stand at the corner), at the inner corner (where both legs stand, or a
+  // post), and at the east leg's end on the north wall's outer face (where the east leg stands
+  // alone, through the corner to that face, without a post).
+  std::vector<std::pair<int, int>> standing, inner, end;
 };
 
 const std::vector<std::pair<int, int>> kWhole = {{kCornerStoreyTop, 0}};
 
 const CornerCase kCornerCases[] = {
     // Two 2-leaf sashes meeting at the post.
-    {"sashes at a post", "sliding 2002 1100 2000", "sliding 2002 1100 2000", true, kWhole},
+    {"sashes at a post", "sliding 2002 1100 2000", "sliding 2002 1100 2000", true, kWhole, kWhole, {}},
     // A corner window with its post, and without: open from the sills to the heads.
-    {"corner window at a post", "window 101 900 2000", "window 101 900 2000", true, kWhole},
+    {"corner window at a post", "window 101 900 2000", "window 101 900 2000", true, kWhole, kWhole, {}},
     {"corner window", "window 101 900 2000", "window 101 900 2000", false,
-     {{kCornerStoreyTop, -1071}, {-596, 0}}},
-    // A door beside a window: below the window's sill the east leg is walled.
+     {{kCornerStoreyTop, -1071}, {-596, 0}}, {{kCornerStoreyTop, -1071}, {-596, 0}}, {}},
+    // A door beside a window: below the window's sill the east leg is walled, through the
+    // corner to the north wall's outer face, and the north leg is open: no inner corner there
+    // (an edge drawn there stood inside the door's opening).
     {"door beside a window", "door 81 2000 2000", "window 101 900 2000", false,
-     {{kCornerStoreyTop, -1071}, {-596, 0}}},
-    // Sills at two heights: open from the higher sill up.
+     {{kCornerStoreyTop, -1071}, {-596, 0}}, {{kCornerStoreyTop, -1071}}, {{-596, 0}}},
+    // Sills at two heights: open from the higher sill up; between the sills the east leg stands
+    // alone.
     {"sills at two heights", "window 101 900 2000", "window 101 500 2000", false,
-     {{kCornerStoreyTop, -1071}, {-807, 0}}},
-    // One opening only: the other leg is walled at every height.
-    {"one window", "window 101 900 2000", nullptr, false, kWhole},
+     {{kCornerStoreyTop, -1071}, {-807, 0}}, {{kCornerStoreyTop, -1071}, {-596, 0}}, {{-807, -596}}},
+    // One opening only: the other leg is walled at every height, alone between the window's
+    // head and sill.
+    {"one window", "window 101 900 2000", nullptr, false, kWhole, {{kCornerStoreyTop, -1071}, {-596, 0}},
+     {{-1071, -596}}},
 };
 
 QString CornerCaseText(const CornerCase& c) {
@@ -110,9 +118,10 @@ QString CornerCaseText(const CornerCase& c) {
   return CornerHouse("CRNR", body);
 }
 
-// The corner's inner and outer points, tenths: a half wall (36.5) off its centre (2880, 0) each
-// way. A quarter turn takes (x, y) to (1920 - y, x).
-const std::array<double, 2> kCornerPoints[] = {{2916.5, -36.5}, {2843.5, 36.5}};
+// The corner's outer and inner points and the east leg's end on the north wall's outer face,
+// tenths: a half wall (36.5) off its centre (2880, 0) each way. A quarter turn takes (x, y) to
+// (1920 - y, x).
+const std::array<double, 2> kCornerPoints[] = {{2916.5, -36.5}, {2843.5, 36.5}, {2843.5, -36.5}};
 constexpr int kCornerDepth = 1920;
 
 // Where the cases' box is put: as drawn, at the canvas's lower right, left of and above the
@@ -173,18 +182,19 @@ TEST_F(BirdsEyeCornerPosts, TheSolidsStandAtACornerWhereAPostOrEitherLegStands) 
   }
 }
 
-// The model's upright edges at the corner, inner and outer, by hand: whole where a post stands
-// or a leg has no opening ending there, else above the lower head and below the higher sill;
-// every way the walls are drawn, moved and turned.
+// The model's upright edges at the corner by hand: whole where a post stands; without one, the
+// outer corner where either leg stands, the inner where both do, and where the east leg stands
+// alone its end on the north wall's outer face; every way the walls are drawn, moved and turned.
 TEST_F(BirdsEyeCornerPosts, ACornersUprightEdgesStandWhereAPostOrEitherLegStands) {
   for (const CornerCase& c : kCornerCases)
     for (const authored_houses::WallForm& form : authored_houses::WallForms())
       for (const WhereDrawn& at : kCornerPlaces) {
         SCOPED_TRACE(std::string(c.name) + ", " + form.name + ", " + at.name);
         ShowSaved(PutThere(form.draw(CornerCaseText(c)), at));
-        for (const auto& point : kCornerPoints) {
-          const auto p = PointThere(point, at, kCornerDepth);
-          EXPECT_EQ(VerticalsAt(p[0], p[1]), c.standing) << "at " << p[0] << ", " << p[1];
+        const std::vector<std::pair<int, int>>* wanted[] = {&c.standing, &c.inner, &c.end};
+        for (size_t k = 0; k < 3; ++k) {
+          const auto p = PointThere(kCornerPoints[k], at, kCornerDepth);
+          EXPECT_EQ(VerticalsAt(p[0], p[1]), *wanted[k]) << "at " << p[0] << ", " << p[1];
         }
       }
 }

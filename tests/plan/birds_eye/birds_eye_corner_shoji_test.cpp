@@ -253,8 +253,10 @@ TEST_F(BirdsEyeCornerShoji, TheLdkWithABayAboveTheOriginIsSeenAsItStandsBareAndF
 }
 
 // The corner window's legs meet at the corner without a post: no wall stands at the corner
-// between the sashes' heads and sills, so the corner's upright edges, inside and outside, run
-// from the storey's top down to the heads and from the sills to the floor only. (Storey-high,
+// between the sashes' heads and the floor (sashes 1800 mm high reach the floor, as their wall's
+// surround has it: no sill line under them), so the corner's upright edges, inside and outside,
+// run from the storey's top down to the heads only (a 122-tenth stub stood under them in the
+// air). (Storey-high,
 // the inner one stood where the two inner shoji meet, 4 tenths behind them, and was drawn
 // through them from outside beyond the house's far corner: 1236 tenths at 視点高 75.) By hand
 // (heads and sills as above), every way the walls are drawn, at the lower right and turned a
@@ -266,7 +268,7 @@ TEST_F(BirdsEyeCornerShoji, APostlessCornerHasNoEdgeBetweenItsHeadsAndSills) {
   // The corner's centre (0, -480); its inner and outer corners a half wall off each way. The
   // turn is about the origin: the house lies wholly above it.
   const std::array<int, 2> corners[] = {{36, -516}, {-36, -444}};
-  const std::vector<std::pair<int, int>> standing = {{-1582, -1071}, {kShojiSill, 0}};
+  const std::vector<std::pair<int, int>> standing = {{-1582, -1071}};
   struct Placement {
     std::string name;
     QString text;
@@ -307,25 +309,33 @@ TEST_F(BirdsEyeCornerShoji, APostlessCornerHasNoEdgeBetweenItsHeadsAndSills) {
 // offset t = 36.67, made whole), rounded halves to even (1440 - 36.5 = 1403.5 to 1404): the
 // 縁側's shoji from the west wall to the east one (Ts at y 1440), its two windows end to end
 // between the 縁側's corners (y 2400); the LDK's partition carried over its door to the east
-// wall it meets in a T.
+// wall it meets in a T, and the 8-mat 和室's partition filled by its sliding door from its
+// corner to the east wall: each door up to the T opens the partition alone, and the T's corners
+// on the partition's sides stand from the storey's top down to the door's head (1830 mm: 965)
+// only, the east wall running on past the door (storey-high, they stood in the door's opening).
 TEST_F(BirdsEyeCornerShoji, OpeningsFillingAWholeGapStandInAWall) {
   struct Case {
     const House* house;
     std::vector<std::array<int, 2>> uprights;
+    // The T's corners beside the partition whose door ends at the T: down to the door's head.
+    std::vector<std::array<int, 2>> downToTheHead;
   };
   const Case cases[] = {
       {&corner_window_houses::kEngawaWashitsu,
        {{{36, 1404}}, {{36, 1476}}, {{1884, 1404}}, {{1884, 1476}}, {{36, 2364}}, {{1884, 2364}},
-        {{-36, 2436}}, {{1956, 2436}}}},
-      {&corner_window_houses::kCornerWindowLdk, {{{3804, 1404}}, {{3804, 1476}}}},
-      {&corner_window_houses::kEightMatWashitsu, {{{2844, 1884}}, {{2844, 1956}}}}};
+        {{-36, 2436}}, {{1956, 2436}}},
+       {}},
+      {&corner_window_houses::kCornerWindowLdk, {}, {{{3804, 1404}}, {{3804, 1476}}}},
+      {&corner_window_houses::kEightMatWashitsu, {}, {{{2844, 1884}}, {{2844, 1956}}}}};
+  const std::vector<std::pair<int, int>> toTheHead = {{-1582, -965}};
   for (const Case& c : cases)
     for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
       SCOPED_TRACE(std::string(c.house->name) + " " + form.name);
       Show(form.draw(QString::fromUtf8(c.house->description)), *c.house);
       for (const auto& [x, y] : c.uprights)
         EXPECT_EQ(UprightsAt(x, y), 1) << "at " << x << ", " << y;
-
+      for (const auto& [x, y] : c.downToTheHead)
+        EXPECT_EQ(VerticalsAt(x, y), toTheHead) << "at " << x << ", " << y;
     }
 }
 

@@ -619,21 +619,26 @@ TEST_F(ModelBuild, TheTwoRoomFloor) {
   // taken in two there. Edges, wall by wall (new corners + 4 sides):
   //   top (0,0)-(1920,0):          2 corners with the left wall, 1 inner corner with the
   //                                partition (the side in line with the next piece has none),
-  //                                sides: 7;
+  //                                standing from the storey's top to the sliding door's head
+  //                                only: the door ends at the T and opens this leg; below its
+  //                                head the other piece and the partition meet as a corner of
+  //                                their own, whose outer corner on the top wall's outer face
+  //                                (the door's end there) stands from the head to the floor:
+  //                                sides: 8;
   //   top (1920,0)-(3840,0):       the other inner corner, 2 with the right wall, sides: 7;
   //   right (3840,0)-(..,1920):    corners known, 2 with the bottom wall, sides: 6;
   //   bottom (0,1920)-(1920,1920): 2 corners with the left wall, 1 with the partition, sides: 7;
   //   bottom (1920,1920)-(..):     the partition's other corner, the far end known, sides: 5;
   //   left (0,0)-(0,1920):         both joints known, sides: 4;
   //   partition (1920,0)-(..):     all four corners known, sides: 4.
-  // 40 edges. Fittings: the sliding door (code 2000: two leaves, 1800 high, no sill) has
+  // 41 edges. Fittings: the sliding door (code 2000: two leaves, 1800 high, no sill) has
   // its frame, its leaves' frame (4), 2 + 2 verticals and 4 flats, then 6 surround edges: 22;
   // the fixed window (900 / 2000) two frames and 8 surround edges (with the sill): 16; the
   // swing door (code 0, 2000: no transom) its frame and leaf and 6 surround edges: 14. Each
   // fitting has 2 faces above its opening. Runs: the top (wall, door, wall), the right (wall,
   // window, wall), the bottom (wall, door, wall), the left wall and the partition: 5 runs,
-  // 10 faces. 40 + 22 + 16 + 14 = 92 edges, 6 + 10 = 16 faces.
-  EXPECT_EQ(EdgeCount(), 92);
+  // 10 faces. 41 + 22 + 16 + 14 = 93 edges, 6 + 10 = 16 faces.
+  EXPECT_EQ(EdgeCount(), 93);
   EXPECT_EQ(FaceCount(), 16);
   SavePicture(P, "two_room_floor");
 }

@@ -101,6 +101,17 @@ class RayCheck {
     return out;
   }
 
+  // The stretches of the line from a to b (not one of the check's lines) that are plainly
+  // visible and not drawn, a drawn piece lying along it within `onLine` tenths of its picture
+  // (a line of a model of one's own, not made whole as the view's are, may stand half a tenth
+  // off the view's on each axis).
+  std::vector<RayFailure> UnseenAlong(Point3 a, Point3 b, const std::vector<PictureSegment>& drawn,
+                                      double onLine = kOnLine) const {
+    std::vector<RayFailure> out;
+    CheckLine({a, b, Picture(a), Picture(b)}, drawn, out, onLine);
+    return out;
+  }
+
   size_t Faces() const { return faces_.size(); }
   const std::vector<PicturePoint>& FacePicture(size_t i) const { return faces_[i].picture; }
 
@@ -264,17 +275,17 @@ class RayCheck {
   }
 
   void CheckLine(const Line& l, const std::vector<PictureSegment>& drawn,
-                 std::vector<RayFailure>& out) const {
+                 std::vector<RayFailure>& out, double onLine = kOnLine) const {
     if (Across(l.pa, l.pb) <= kRun) return;
     const double length = std::hypot(l.pb.x - l.pa.x, l.pb.y - l.pa.y);
     // The drawn pieces along this line, as fractions of its picture.
     std::vector<std::pair<double, double>> covered;
     for (const PictureSegment& s : drawn) {
       const PicturePoint a{s.x1, s.y1}, b{s.x2, s.y2};
-      if (LineDistance(l.pa, l.pb, a) > kOnLine || LineDistance(l.pa, l.pb, b) > kOnLine) continue;
+      if (LineDistance(l.pa, l.pb, a) > onLine || LineDistance(l.pa, l.pb, b) > onLine) continue;
       double fa = Fraction(l, a), fb = Fraction(l, b);
       if (fa > fb) std::swap(fa, fb);
-      covered.push_back({fa - kOnLine / length, fb + kOnLine / length});
+      covered.push_back({fa - onLine / length, fb + onLine / length});
     }
     const std::vector<const Face*> faces = FacesNear(l.pa, l.pb);
     Runs(

@@ -31,20 +31,14 @@ class GuardHouseFacesTest : public HouseFacesTest {
   std::vector<std::string> Missing(const view_guard::House& h) {
     const auto faces = FacesWithElements(h.text);
     Shoot(faces, P.ProjectName);
-    P.DrawingMode = plan::kModeElevation;
-    P.DrawingCode = 0;
-    EXPECT_TRUE(plan::DrawingLoad(P));
-    P.ModuleMm = P.BuildingSettings(10);
-    const auto outlines = house_outlines::FloorOutlines(P);
     std::vector<std::string> out;
-    if (outlines.empty() || outlines[0].empty()) {
+    auto closed = SavedClosedHouse();
+    if (!closed) {
       out.push_back("its walls close no outline");
       return out;
     }
-    closed_house::House house(P, outlines);
+    closed_house::House& house = *closed;
     house.AddVerandaParapets(P);
-    for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
-    for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::FreePostFaces(P, house)) house.AddFace(face);
     for (const auto& face : guard_closed_houses::ClosingFaces(h.name)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);

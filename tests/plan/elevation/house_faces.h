@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/pixel_surface.h"
 #include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/bay_and_part_wall_houses.h"
+#include "tests/plan/perspective/house_outlines.h"
 #include "tests/plan/shell/shell_fixture.h"
 #include "tests/support/joined_lines.h"
 
@@ -96,6 +98,22 @@ class HouseFacesTest : public shell_test::ShellTest {
           faces[f - 1].push_back({double(P.Entities2D(f, 1, j)), double(P.Entities2D(f, 2, j)),
                                   double(P.Entities2D(f, 3, j)), double(P.Entities2D(f, 4, j))});
     return faces;
+  }
+
+  // The project saved as P.ProjectName as a closed house: its floors' outlines closed, the steps
+  // between floors and the part walls off the outlines standing as faces (a check adds what
+  // else its houses have). None where its walls close no outline.
+  std::optional<closed_house::House> SavedClosedHouse() {
+    P.DrawingMode = plan::kModeElevation;
+    P.DrawingCode = 0;
+    EXPECT_TRUE(plan::DrawingLoad(P));
+    P.ModuleMm = P.BuildingSettings(10);
+    const auto outlines = house_outlines::FloorOutlines(P);
+    if (outlines.empty() || outlines[0].empty()) return std::nullopt;
+    std::optional<closed_house::House> house(std::in_place, P, outlines);
+    for (const auto& face : house_outlines::StepFaces(P, *house)) house->AddFace(face);
+    for (const auto& face : house_outlines::PartWallFaces(P, *house)) house->AddFace(face);
+    return house;
   }
 
   // The four faces as pictures, written to RALVIK_INPUT_SHOTS as <name>_elevation<face>.png

@@ -43,19 +43,13 @@ class ShedAndWingFacesTest : public HouseFacesTest {
   // The faces of the house `text` draws, each held against the closed house's own edges.
   FourFaces FacesWithEveryEdge(const QString& text) {
     const FourFaces faces = FacesWithElements(text);
-    P.DrawingMode = plan::kModeElevation;
-    P.DrawingCode = 0;
-    EXPECT_TRUE(plan::DrawingLoad(P));
-    P.ModuleMm = P.BuildingSettings(10);
-    const auto outlines = house_outlines::FloorOutlines(P);
-    if (outlines.empty() || outlines[0].empty()) {
+    auto closed = SavedClosedHouse();
+    if (!closed) {
       ADD_FAILURE() << "no closed outline";
       return faces;
     }
-    closed_house::House house(P, outlines);
+    closed_house::House& house = *closed;
     house.AddVerandaParapets(P);
-    for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
-    for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
     for (const auto& face : house_outlines::FreePostFaces(P, house)) house.AddFace(face);
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     const double floorLevel = house.Level(1);

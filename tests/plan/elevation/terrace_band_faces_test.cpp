@@ -33,18 +33,12 @@ class TerraceBandFacesTest : public HouseFacesTest {
   FourFaces FacesWithEveryEdge(const QString& text) {
     const FourFaces faces = FacesWithElements(text);
     Shoot(faces, P.ProjectName);
-    P.DrawingMode = plan::kModeElevation;
-    P.DrawingCode = 0;
-    EXPECT_TRUE(plan::DrawingLoad(P));
-    P.ModuleMm = P.BuildingSettings(10);
-    const auto outlines = house_outlines::FloorOutlines(P);
-    if (outlines.empty() || outlines[0].empty()) {
+    auto closed = SavedClosedHouse();
+    if (!closed) {
       ADD_FAILURE() << "no closed outline";
       return faces;
     }
-    closed_house::House house(P, outlines);
-    for (const auto& face : house_outlines::StepFaces(P, house)) house.AddFace(face);
-    for (const auto& face : house_outlines::PartWallFaces(P, house)) house.AddFace(face);
+    closed_house::House& house = *closed;
     house.SetBoardDepth(house_edges::kSoffitDepth - 5);
     auto edges = house_edges::OwnEdges(house, house.Level(1));
     const auto bands = house_outlines::BandEdges(P, house);

@@ -92,6 +92,56 @@ TEST_F(WallsColumns, WallKindsAndTheBayWindowOffset) {
   EXPECT_EQ(ui.beeps(), 1);
 }
 
+// Two clicks the canvas tells apart but the plan stores as one point (a tenth of a unit apart or
+// less at the free pitch: 12.25 and 12.2 are both stored 122, halves to even) make a wall of no
+// length: every wall tool refuses it as the canvas refuses a second click on the first point,
+// with a beep, nothing stored (the end columns neither) and the plan unchanged, and asks for a
+// first point again. (Stored, such a wall stopped the detailed plan with error 11.) A double
+// click on one point is refused by the canvas itself, which keeps asking for the second point.
+TEST_F(WallsColumns, AWallOfNoLengthIsNeverStored) {
+  const char* const tools[8] = {"壁のみ", "柱+壁+柱", "柱＋壁",   "垂壁",
+                                "腰壁",   "出窓壁",   "出窓垂壁", "出窓腰壁"};
+  for (int entry = 0; entry < 8; ++entry) {
+    SCOPED_TRACE(tools[entry]);
+    Pick(1, entry);
+    const float y = 20.0f * (entry + 1);
+    for (const auto& [x1, y1, x2, y2] : {std::array<float, 4>{12.25f, y, 12.2f, y},
+                                         std::array<float, 4>{40, y + 0.04f, 40, y},
+                                         std::array<float, 4>{60.04f, y + 0.03f, 60, y}}) {
+      Move(x1, y1);
+      const QString first = Msg();
+      P.ViewSettings(1, 15) = 0;
+      const int beeps = ui.beeps();
+      Click(x1, y1);
+      Click(x2, y2);
+      EXPECT_EQ(Count(), 0);
+      EXPECT_EQ(ui.beeps(), beeps + 1);
+      EXPECT_EQ(P.ViewSettings(1, 15), 0);
+      EXPECT_EQ(P.ClickStep, 0);
+      Move(x1 + 30, y1);
+      EXPECT_EQ(Msg(), first);
+    }
+    // The canvas's own refusal: the second click on the first point.
+    Click(80, y);
+    Move(80, y);
+    const QString second = Msg();
+    const int beeps = ui.beeps();
+    Click(80, y);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(ui.beeps(), beeps + 1);
+    EXPECT_EQ(P.ClickStep, 1);
+    Move(90, y);
+    EXPECT_EQ(Msg(), second);
+    // The wall the user goes on to draw from there is stored as ever.
+    Click(96, y);
+    ASSERT_EQ(Count(), entry == 1 ? 3 : entry == 2 ? 2 : 1);
+    EXPECT_EQ(P.PlanElements(1, 1, 1), 800);
+    EXPECT_EQ(P.PlanElements(3, 1, 1), 960);
+    EXPECT_TRUE(ui.boxes().empty());
+    P.PlanElementCount(1, 1) = 1;
+  }
+}
+
 TEST_F(WallsColumns, EveryColumnTypeStoresItsKindAndSizes) {
   struct Case {
     int entry;

@@ -205,6 +205,7 @@ TEST_F(InteriorBayAndPostSight, ABayWhoseWindowIsOutOfTheViewIsDrawnWheneverPart
       {"from inside the bay, looking south along it", {-845, 1100}, {-845, 1200}, true},
       {"from inside the bay, looking north along it", {-845, 1040}, {-845, 940}, true},
       {"from inside the bay, looking out of its mouth", {-860, 1040}, {-760, 1040}, true},
+      {"from inside the bay, looking across the room", {-856, 1071}, {-544, 1071}, true},
   };
   const QString whole = QString::fromUtf8(kBayWest);
   QString frontInPieces = whole;
@@ -235,7 +236,9 @@ TEST_F(InteriorBayAndPostSight, ABayWhoseWindowIsOutOfTheViewIsDrawnWheneverPart
       LookAt(Placing(p, e.eye, e.toward));
       EXPECT_GE(LevelLinesAt(kBayTop), 1) << "the bay's frame 30 above its window";
       EXPECT_GE(LevelLinesAt(kBayBottom), 1) << "the bay's frame 50 below its window";
-      HeldByRays(Judged(BaySolids(P.InteriorView.Build(), p, e.inBay)));
+      const interior_sight::Verdict v = Judged(BaySolids(P.InteriorView.Build(), p, e.inBay));
+      HeldByRays(v);
+      EXPECT_LE(v.seenDroppedTotal, 30) << "seen, not drawn, in all";
     }
   }
 }

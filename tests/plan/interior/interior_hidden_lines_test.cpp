@@ -92,6 +92,27 @@ TEST(InteriorFacePlane, ASquaresPlaneAndBoxAndADegenerateFace) {
   EXPECT_EQ(W.PerspPolygonInfo(8, 2), 0);
 }
 
+// A face is switched off for spanning no plane, which its normal tells: three collinear first
+// corners, wherever they lie. A face whose plane passes through the picture's origin (d = 0),
+// the square at depth value 0 facing the eye or a face at a slant through the origin, spans one
+// and takes part: the depth values are the eye's plan y plus what the distance gives, so where
+// the house lies on the plan decides which face that is. (It was switched off: a hanging wall
+// across a room's open side hid nothing at one placement of the house.)
+TEST(InteriorFacePlane, AFaceThroughThePicturesOriginTakesPartAndCollinearCornersDoNot) {
+  InteriorViewWork W;
+  SetProjectedFace(W, 1, {{1000, 0, 1000}, {2000, 0, 1000}, {2000, 0, 2000}, {1000, 0, 2000}});
+  EXPECT_EQ(W.PolygonBounds(2, 1), -1.0e6f);
+  EXPECT_EQ(W.PolygonBounds(4, 1), 0.0f);
+  EXPECT_EQ(W.PerspPolygonInfo(8, 1), 4);
+  SetProjectedFace(W, 2, {{-1000, -500, -1000}, {1000, 500, -1000}, {1000, 500, 1000}, {-1000, -500, 1000}});
+  EXPECT_EQ(W.PolygonBounds(4, 2), 0.0f);
+  EXPECT_NE(W.PolygonBounds(2, 2), 0.0f);
+  EXPECT_EQ(W.PerspPolygonInfo(8, 2), 4);
+  // Collinear first corners in the thousands span no plane either.
+  SetProjectedFace(W, 3, {{1000, 1000, 1000}, {1500, 1200, 1500}, {2000, 1400, 2000}, {1000, 1000, 2000}});
+  EXPECT_EQ(W.PerspPolygonInfo(8, 3), 0);
+}
+
 TEST(InteriorFaceTest, OneSegmentAgainstTheSquare) {
   struct Case {
     const char* what;

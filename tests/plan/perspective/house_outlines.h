@@ -436,14 +436,11 @@ inline std::vector<house_edges::Edge> BandEdges(const plan::PlanProgram& P,
   return out;
 }
 
-// The faces of the hanging and waist walls standing where no wall does (a terrace's mouth, a
-// deck's parapet, a counter), which the traced outlines leave out: a waist wall from 1.1
-// half-modules above its floor's level (528 tenths) down to the foot of the floor's walls, a
-// hanging wall from the storey's top 450 down, as the views stand them. Those lying on a floor's
-// outline stand on a wall and add nothing.
-inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
-    const plan::PlanProgram& P, const closed_house::House& house) {
-  std::vector<std::vector<closed_house::Point3>> out;
+// Calls take(floor, outline, element, kind) for each stored element of each floor with an
+// outline, the bays' own elements left out.
+template <class Take>
+void ForEachFloorElement(const plan::PlanProgram& P, const closed_house::House& house,
+                         Take take) {
   const auto& outlines = house.Outlines();
   const auto& E = P.PlanElements;
   for (int f = 1; f <= int(outlines.size()); ++f) {
@@ -452,21 +449,34 @@ inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
     for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
       const int16_t word = E(5, f, e);
       if (word <= 0 || common::IsBayElement(word)) continue;
-      const int kind = word % 100;
-      if (kind != common::kWaistWall && kind != common::kHangingWall) continue;
-      const double x1 = E(1, f, e), y1 = E(2, f, e), x2 = E(3, f, e), y2 = E(4, f, e);
-      if (x1 == x2 && y1 == y2) continue;
-      bool onOutline = false;
-      for (size_t i = 0, j = outline.size() - 1; i < outline.size() && !onOutline; j = i++)
-        onOutline = closed_house::DistanceToSegment({(x1 + x2) / 2, (y1 + y2) / 2, 0},
-                                                    {outline[j].x, outline[j].y, 0},
-                                                    {outline[i].x, outline[i].y, 0}) < 1;
-      if (onOutline) continue;
-      const double top = kind == common::kWaistWall ? house.Level(f) - 528 : house.Top(f);
-      const double foot = kind == common::kWaistWall ? house.Bottom(f) : house.Top(f) + 450;
-      out.push_back({{x1, y1, top}, {x2, y2, top}, {x2, y2, foot}, {x1, y1, foot}});
+      take(f, outline, e, word % 100);
     }
   }
+}
+
+// The faces of the hanging and waist walls standing where no wall does (a terrace's mouth, a
+// deck's parapet, a counter), which the traced outlines leave out: a waist wall from 1.1
+// half-modules above its floor's level (528 tenths) down to the foot of the floor's walls, a
+// hanging wall from the storey's top 450 down, as the views stand them. Those lying on a floor's
+// outline stand on a wall and add nothing.
+inline std::vector<std::vector<closed_house::Point3>> PartWallFaces(
+    const plan::PlanProgram& P, const closed_house::House& house) {
+  std::vector<std::vector<closed_house::Point3>> out;
+  const auto& E = P.PlanElements;
+  ForEachFloorElement(P, house, [&](int f, const auto& outline, int e, int kind) {
+    if (kind != common::kWaistWall && kind != common::kHangingWall) return;
+    const double x1 = E(1, f, e), y1 = E(2, f, e), x2 = E(3, f, e), y2 = E(4, f, e);
+    if (x1 == x2 && y1 == y2) return;
+    bool onOutline = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size() && !onOutline; j = i++)
+      onOutline = closed_house::DistanceToSegment({(x1 + x2) / 2, (y1 + y2) / 2, 0},
+                                                  {outline[j].x, outline[j].y, 0},
+                                                  {outline[i].x, outline[i].y, 0}) < 1;
+    if (onOutline) return;
+    const double top = kind == common::kWaistWall ? house.Level(f) - 528 : house.Top(f);
+    const double foot = kind == common::kWaistWall ? house.Bottom(f) : house.Top(f) + 450;
+    out.push_back({{x1, y1, top}, {x2, y2, top}, {x2, y2, foot}, {x1, y1, foot}});
+  });
   return out;
 }
 
@@ -485,30 +495,22 @@ inline constexpr double kPostCoreHalf = 12;
 inline std::vector<std::vector<closed_house::Point3>> FreePostFaces(
     const plan::PlanProgram& P, const closed_house::House& house) {
   std::vector<std::vector<closed_house::Point3>> out;
-  const auto& outlines = house.Outlines();
   const auto& E = P.PlanElements;
-  for (int f = 1; f <= int(outlines.size()); ++f) {
-    const auto& outline = outlines[size_t(f - 1)];
-    if (outline.empty()) continue;
-    for (int e = 1; e < P.PlanElementCount(1, f) && e <= E.UBound(3); ++e) {
-      const int16_t word = E(5, f, e);
-      const int kind = word % 100;
-      if (word <= 0 || common::IsBayElement(word) || !(kind == 3 || (kind >= 12 && kind <= 17)))
-        continue;
-      const double x = E(1, f, e), y = E(2, f, e);
-      if (closed_house::InPlanPolygon(outline, x, y, 1)) continue;
-      const double a = kPostCoreHalf, b = kPostCoreHalf;
-      const double roof = house.RoofOver(x, y, f);
-      const double top = std::isnan(roof) ? house.Top(f) : roof;
-      const double foot = house.Bottom(f);
-      const closed_house::PlanPoint c[4] = {{x - a, y - b}, {x + a, y - b}, {x + a, y + b},
-                                            {x - a, y + b}};
-      for (int k = 0; k < 4; ++k) {
-        const closed_house::PlanPoint p = c[k], q = c[(k + 1) % 4];
-        out.push_back({{p.x, p.y, top}, {q.x, q.y, top}, {q.x, q.y, foot}, {p.x, p.y, foot}});
-      }
+  ForEachFloorElement(P, house, [&](int f, const auto& outline, int e, int kind) {
+    if (!(kind == 3 || (kind >= 12 && kind <= 17))) return;
+    const double x = E(1, f, e), y = E(2, f, e);
+    if (closed_house::InPlanPolygon(outline, x, y, 1)) return;
+    const double a = kPostCoreHalf, b = kPostCoreHalf;
+    const double roof = house.RoofOver(x, y, f);
+    const double top = std::isnan(roof) ? house.Top(f) : roof;
+    const double foot = house.Bottom(f);
+    const closed_house::PlanPoint c[4] = {{x - a, y - b}, {x + a, y - b}, {x + a, y + b},
+                                          {x - a, y + b}};
+    for (int k = 0; k < 4; ++k) {
+      const closed_house::PlanPoint p = c[k], q = c[(k + 1) % 4];
+      out.push_back({{p.x, p.y, top}, {q.x, q.y, top}, {q.x, q.y, foot}, {p.x, p.y, foot}});
     }
-  }
+  });
   return out;
 }
 
