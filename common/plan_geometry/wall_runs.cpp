@@ -280,17 +280,13 @@ class FloorReader {
   // One line of members, cut into runs where something out of the line meets it at a place
   // where one of its members ends.
   void SplitAtJoints(const std::vector<int>& line, WallOpenings list, std::vector<WallRun>& runs) {
-    // Measured along the longest wall of the line, else along its longest element; of two as
-    // long, the one from the lesser end (x, then y): the same direction however the line's pieces
-    // were listed and whichever way each was drawn.
-    const auto rank = [&](int k) {
-      const Element& e = elements_[size_t(k)];
-      return std::make_tuple(e.wall, e.Length(), -std::min(e.x1, e.x2), -std::min(e.y1, e.y2),
-                             -e.x1, -e.y1);
-    };
+    // Measured along the first wall of the line, else along its first element.
     int ref = line.front();
     for (const int k : line)
-      if (rank(k) > rank(ref)) ref = k;
+      if (elements_[size_t(k)].wall) {
+        ref = k;
+        break;
+      }
     const Axis axis(elements_[size_t(ref)]);
     // Every member's ends along the line; of ends at one place, a wall's stands for them.
     struct End {

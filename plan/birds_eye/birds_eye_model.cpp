@@ -1,13 +1,10 @@
 // The bird's-eye model build: the hand-over tables, the stores, the refusal, the level areas
 // and the plan lines; the walls, runs and elements have files of their own.
 #include <QString>
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
@@ -179,37 +176,6 @@ void StoreyTopOf(BirdsEyeModelWork& W) {
   W.StoreyTop = kFloorLine - CInt(storey * 960.0 / P.ModuleMm);
 }
 
-// The model's edges and faces put in the order of their values. The hidden-line pass meets the
-// rows in table order and cuts, rounds and drops short pieces as it meets them, so the order
-// counts in the picture; the walk lays the rows down in the order the floor was drawn. A floor
-// drawn in another order, whose walk lays down the same rows, gives the same picture. (A floor
-// with more rows than the tables hold keeps those its walk met first, as it always has.)
-void PutModelInOrder(BirdsEyeModelWork& W) {
-  PlanProgram& P = W.P;
-  std::vector<std::array<int16_t, 7>> edges;
-  for (int n = 1; n < W.SegmentCount; ++n) {
-    std::array<int16_t, 7> row{};
-    for (int f = 1; f <= 7; ++f) row[size_t(f - 1)] = P.Entities2D(1, f, n);
-    edges.push_back(row);
-  }
-  std::sort(edges.begin(), edges.end());
-  for (int n = 1; n < W.SegmentCount; ++n)
-    for (int f = 1; f <= 7; ++f) P.Entities2D(1, f, n) = edges[size_t(n - 1)][size_t(f - 1)];
-  // Every face has four corners (the tile table's count): x, height and y of each.
-  const auto at = [](int k, int c) { return size_t(3 * (k - 1) + c - 1); };
-  std::vector<std::array<int16_t, 12>> faces;
-  for (int f = 1; f < W.FaceCount; ++f) {
-    std::array<int16_t, 12> row{};
-    for (int k = 1; k <= 4; ++k)
-      for (int c = 1; c <= 3; ++c) row[at(k, c)] = P.RoofLines(f, c, k);
-    faces.push_back(row);
-  }
-  std::sort(faces.begin(), faces.end());
-  for (int f = 1; f < W.FaceCount; ++f)
-    for (int k = 1; k <= 4; ++k)
-      for (int c = 1; c <= 3; ++c) P.RoofLines(f, c, k) = faces[size_t(f - 1)][at(k, c)];
-}
-
 void Refuse(PlanProgram& P) {
   P.ui.Beep();
   P.ui.MsgBox(QStringLiteral("必要な図面がまだ入っていません、終ります。"), platform::MsgButtons::OK,
@@ -246,7 +212,6 @@ void birds_eye::BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe) {
     ElementLoop(*W);
     LevelAreas(*W);
     PlanLineStage(*W);
-    PutModelInOrder(*W);
     P.ViewSettings(1, 1) = static_cast<int16_t>(W->SegmentCount);
     P.ViewSettings(1, 2) = static_cast<int16_t>(W->FaceCount);
     P.DrawingCode = 3;

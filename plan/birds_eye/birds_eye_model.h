@@ -95,7 +95,7 @@ struct BirdsEyeModelWork {
   std::vector<int> SideLights;
   std::vector<int> Found, FoundToo;  // a search's candidates
 
-  // Wall thickness T, offset t, round(2t), and half that, the half-width w of the offset points.
+  // Wall thickness T, offset t, half-width w of the offset points, round(2t).
   double T = 0, t = 0, w = 0;
   int16_t DoubleOffset = 0;
   bool BayMode = false;

@@ -62,13 +62,20 @@ TEST_F(BoxHouseTest, RoofCornerEdgesAndFoundationAreTheWholeModel) {
   EXPECT_EQ(P.PlanElements.UBound(2), 400);
   EXPECT_EQ(P.PlanElements.UBound(3), 20);
 
-  // Every wall is a room's outline; the room lies inside.
+  // Every wall is a room's outline; the room lies inside. The wall pieces are handed over in
+  // the order of their values, however the walls were drawn.
   EXPECT_EQ(W().ElementSide.Size(), 0u);  // released with the hand-over
   EXPECT_EQ(P.PlanRoomCount(1), 5);
-  const int16_t rooms[4][5] = {{0, 0, 1920, 0, 1}, {1920, 0, 1920, 1920, 1},
-                               {0, 1920, 1920, 1920, 1}, {0, 0, 0, 1920, 1}};
-  for (int r = 1; r <= 4; ++r)
-    for (int f = 1; f <= 5; ++f) EXPECT_EQ(P.PlanRooms(f, 1, r), rooms[r - 1][f - 1]);
+  const std::vector<std::array<int16_t, 5>> rooms = {{0, 0, 0, 1920, 1}, {0, 0, 1920, 0, 1},
+                                                     {0, 1920, 1920, 1920, 1},
+                                                     {1920, 0, 1920, 1920, 1}};
+  std::vector<std::array<int16_t, 5>> handed;
+  for (int r = 1; r <= 4; ++r) {
+    std::array<int16_t, 5> row{};
+    for (int f = 1; f <= 5; ++f) row[size_t(f - 1)] = P.PlanRooms(f, 1, r);
+    handed.push_back(row);
+  }
+  EXPECT_EQ(handed, rooms);
   for (int f = 2; f <= 5; ++f) EXPECT_EQ(P.PlanRoomCount(f), 1);
 
   const int16_t view[6] = {21, 2, 960, 960, 2, 1920};
