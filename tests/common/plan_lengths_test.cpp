@@ -454,7 +454,9 @@ TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverLi
                                           << " listed first, the walls " << (wallsFirst ? "first" : "last"));
           const Plan plan(elements, roomAcross);
           EXPECT_EQ(plan.Shoji(), std::vector<int>{40});
-          if (roomAcross) EXPECT_EQ(plan.KeptInRoom(), std::vector<int>{0});
+          if (roomAcross) {
+            EXPECT_EQ(plan.KeptInRoom(), std::vector<int>{0});
+          }
         }
   // No wall and no room: nothing to go by but the order, the one stored later, whichever of the
   // two has a height.

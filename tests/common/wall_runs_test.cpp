@@ -633,7 +633,9 @@ TEST(WallRuns, APartWallFromAWingWallsPostClosesAnOpenFrontAndACounterWithinAWal
       EXPECT_EQ(whole.count({Unordered(2400, 2880, 3840, 2880), kWall}), 0u);
       EXPECT_EQ(whole.count({Unordered(3840, 1920, 3840, 2880), kWall}), 0u);
       for (const WallRun& r : RunsTakenWhole(listing))
-        if (r.partWallsOnly) EXPECT_FALSE(r.betweenWalls || r.CarriesWall());
+        if (r.partWallsOnly) {
+          EXPECT_FALSE(r.betweenWalls || r.CarriesWall());
+        }
     }
   }
   // A counter from post to post within the south wall, drawn whole, in pieces up to it or module
