@@ -39,7 +39,7 @@
 // The same houses are run listed otherwise too, each house drawn by clicking its parts in another
 // order (guard_listing.h: each floor's elements, rooms and roof faces reversed, and shuffled with
 // a fixed seed): every row must be the table's row of the house as listed, save the rows named
-// below with why (FollowsTheListing, MendedOnAnotherBranch, StillToBeMended); a row that differs
+// below with why (FollowsTheListing, StillToBeMended); a row that differs
 // is printed as "<house> <view> <setting> <as listed> -> <listing> <digest>". The rooms looked
 // into are those the house as listed lists first. Each listing is a test of its own
 // (ViewGuardReversed, ViewGuardShuffled) and ctest runs each as an entry of its own
@@ -199,8 +199,8 @@ const std::vector<Excepted>& StillToBeMended() {
       // The bird's-eye's hidden-line pass meets the model's rows in the order the walk laid them
       // down (the order the floor was drawn) and cuts, rounds and drops short pieces as it meets
       // them; a wall end met before the floor's first joint takes its corners from another offset
-      // (a tenth). Both were mended on this branch and taken back: the bird's-eye model's own
-      // tests hold the rows by their places in the table and the offsets as they are. To mend:
+      // (a tenth). Mending both moves what the bird's-eye model's own tests hold (the rows by
+      // their places in the table, the offsets as they are). To mend:
       // the model's rows handed over in the order of their values and every end's corners from
       // one offset, with those tests taken to the rows' values. Every other bird's-eye row holds.
       {"bay_east_with_room", "birdseye", "", kBirdsEyeOrder},
@@ -344,13 +344,6 @@ const std::vector<Excepted>& StillToBeMended() {
   return rows;
 }
 
-// What differs by the listing today and is mended on another branch: the lead empties this list
-// when that branch is in.
-const std::vector<Excepted>& MendedOnAnotherBranch() {
-  static const std::vector<Excepted> rows{};
-  return rows;
-}
-
 constexpr const char* kListedAsDrawn =
     "the take-off lists its rooms, fittings and members and the roof-line file its lines in the "
     "order they were drawn: the same lines, in another order";
@@ -361,7 +354,7 @@ const char* LetOff(const Row& r, const std::string& held) {
   const size_t a = held.find(kInAnyOrder), b = r.digest.find(kInAnyOrder);
   if (a != std::string::npos && b != std::string::npos && held.substr(a) == r.digest.substr(b))
     return kListedAsDrawn;
-  for (const auto* list : {&FollowsTheListing(), &MendedOnAnotherBranch(), &StillToBeMended()})
+  for (const auto* list : {&FollowsTheListing(), &StillToBeMended()})
     for (const Excepted& e : *list)
       if (r.house.find(e.house) != std::string::npos && (*e.view == 0 || r.view == e.view) &&
           r.setting.rfind(e.setting, 0) == 0)
