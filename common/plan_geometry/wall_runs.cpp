@@ -251,6 +251,31 @@ class FloorReader {
     return band;
   }
 
+  // The line of `line`'s members as the line itself fixes it: from the lesser (x, then y) of
+  // its two farthest ends to the other, each the lesser of the ends within a rounding of it.
+  Axis LineAxis(const std::vector<int>& line) const {
+    const Axis rough(elements_[size_t(line.front())]);
+    std::vector<std::pair<double, double>> points;
+    for (const int k : line) {
+      const Element& e = elements_[size_t(k)];
+      points.emplace_back(e.x1, e.y1);
+      points.emplace_back(e.x2, e.y2);
+    }
+    double lo = rough.Along(points.front().first, points.front().second), hi = lo;
+    for (const auto& [x, y] : points) lo = std::min(lo, rough.Along(x, y)), hi = std::max(hi, rough.Along(x, y));
+    std::pair<double, double> a{0, 0}, b{0, 0};
+    bool haveA = false, haveB = false;
+    for (const auto& p : points) {
+      const double t = rough.Along(p.first, p.second);
+      if (t - lo < kAlong && (!haveA || p < a)) a = p, haveA = true;
+      if (hi - t < kAlong && (!haveB || p < b)) b = p, haveB = true;
+    }
+    if (b < a) std::swap(a, b);
+    Element e;
+    e.x1 = a.first, e.y1 = a.second, e.x2 = b.first, e.y2 = b.second;
+    return Axis(e.Length() > 0 ? e : elements_[size_t(line.front())]);
+  }
+
   // What out of `line` meets the point (x, y) out of the line's direction: nothing, only a
   // column standing there (a post in the line), or an element ending there or passing there at
   // an angle.
@@ -280,17 +305,25 @@ class FloorReader {
   // One line of members, cut into runs where something out of the line meets it at a place
   // where one of its members ends.
   void SplitAtJoints(const std::vector<int>& line, WallOpenings list, std::vector<WallRun>& runs) {
-    // Measured along the first wall of the line, else along its first element.
+    // The runs go the way the first wall of the line runs (else its first element), but the
+    // places they are cut at are measured along the line itself: from its lesser end (x, then
+    // y) to its other end, which neither the listing nor the pieces it was drawn in pick. Ends
+    // within a rounding of each other then fall together the same way however it was drawn.
     int ref = line.front();
     for (const int k : line)
       if (elements_[size_t(k)].wall) {
         ref = k;
         break;
       }
-    const Axis axis(elements_[size_t(ref)]);
-    // Every member's ends along the line; of ends at one place, a wall's stands for them.
+    const Axis measure = LineAxis(line);
+    const Element& first = elements_[size_t(ref)];
+    const bool backwards = (first.x2 - first.x1) * measure.ux + (first.y2 - first.y1) * measure.uy < 0;
+    Axis axis = measure;
+    if (backwards) axis.ux = -axis.ux, axis.uy = -axis.uy;
+    // Every member's ends along the line.
     struct End {
       Stop stop;
+      double t;  // along `measure`
       bool wall;
     };
     std::vector<End> ends;
@@ -302,18 +335,29 @@ class FloorReader {
       const Element& e = elements_[size_t(k)];
       const Stop a = stopAt(e.x1, e.y1), b = stopAt(e.x2, e.y2);
       spans.emplace_back(std::min(a.t, b.t), std::max(a.t, b.t));
-      ends.push_back({a, e.wall});
-      ends.push_back({b, e.wall});
+      ends.push_back({a, measure.Along(e.x1, e.y1), e.wall});
+      ends.push_back({b, measure.Along(e.x2, e.y2), e.wall});
     }
-    std::stable_sort(ends.begin(), ends.end(), [](const End& a, const End& b) { return a.stop.t < b.stop.t; });
+    // In the line's own order, ends at one place by their values: the same order for every
+    // listing.
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) {
+      return std::make_tuple(a.t, !a.wall, a.stop.x, a.stop.y) < std::make_tuple(b.t, !b.wall, b.stop.x, b.stop.y);
+    });
+    // Of ends at one place, a wall's stands for them, of two the one lying nearer the line (a
+    // slanting line's grid points lie off it by their rounding): the same end however the line
+    // is listed, moved or turned.
+    const auto rank = [&](const End& e) {
+      return std::make_tuple(!e.wall, measure.Off(e.stop.x, e.stop.y), e.t);
+    };
     std::vector<Stop> stops;
     for (size_t i = 0; i < ends.size();) {
       size_t j = i, pick = i;
-      for (; j < ends.size() && ends[j].stop.t - ends[i].stop.t < kAlong; ++j)
-        if (ends[j].wall && !ends[pick].wall) pick = j;
+      for (; j < ends.size() && ends[j].t - ends[i].t < kAlong; ++j)
+        if (rank(ends[j]) < rank(ends[pick])) pick = j;
       stops.push_back(ends[pick].stop);
       i = j;
     }
+    if (backwards) std::reverse(stops.begin(), stops.end());
     // The places the line is cut: its ends, and the members' ends between where it is met.
     std::vector<Stop> cuts{stops.front()};
     std::vector<Met> met{MetAt(line, axis, stops.front().x, stops.front().y)};
@@ -593,16 +637,28 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list) {
+  // Each piece the way the wall drawn under it was drawn, whichever way its run goes: a view
+  // reading a wall's faces from its first end reads each piece as the user drew its wall.
+  const auto asDrawn = [&](std::vector<RunPiece> pieces) {
+    for (RunPiece& p : pieces) {
+      if (p.wall <= 0) continue;
+      const double wx = double(E(3, floor, p.wall)) - E(1, floor, p.wall);
+      const double wy = double(E(4, floor, p.wall)) - E(2, floor, p.wall);
+      if ((double(p.x2) - p.x1) * wx + (double(p.y2) - p.y1) * wy < 0)
+        std::swap(p.x1, p.x2), std::swap(p.y1, p.y2);
+    }
+    return pieces;
+  };
   return RewriteWalls(T, E, floor, count, list, [&](const WallRun& run) {
     std::vector<PieceGroup> groups;
     if (!run.bay) {
-      groups.push_back({run.walls, WallPieces(E, floor, run)});
+      groups.push_back({run.walls, asDrawn(WallPieces(E, floor, run))});
       return groups;
     }
     // Each bay's walls in pieces of their own: each bay's outline runs through its own walls,
     // and two bays side by side share a side line, drawn once for each of them.
     for (const WallRun& own : EachBaysWalls(E, floor, run))
-      groups.push_back({own.walls, WallPieces(E, floor, own)});
+      groups.push_back({own.walls, asDrawn(WallPieces(E, floor, own))});
     return groups;
   });
 }

@@ -49,8 +49,9 @@ struct RunOpening {
 };
 
 struct WallRun {
-  // The run's ends, in the direction of the first wall of it in the table (of the first
-  // element, where no wall is drawn in it).
+  // The run's ends, in the direction of the first wall of its line in the table (of the first
+  // element, where no wall is drawn in it). Where the line is cut is measured along the line
+  // itself, whichever way it runs and however its pieces were listed.
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // A bay window's own walls and fittings; a run of the house's walls otherwise.
   bool bay = false;
@@ -104,7 +105,8 @@ struct RunPiece {
 };
 std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run);
 
-// Rewrites floor `floor`'s walls in E as the pieces of its runs up to each opening (by `list`):
+// Rewrites floor `floor`'s walls in E as the pieces of its runs up to each opening (by `list`),
+// each piece the way the wall drawn under it was drawn, whichever way its run goes:
 // a run's first piece takes the place of its first wall, its further pieces follow the floor's
 // last item, run by run in the order of their first walls, and the run's other walls are deleted
 // (kind 0). Every other element stays where it is. Returns the new count (the next free item);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <cmath>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -155,6 +157,123 @@ TEST(WallRuns, WallsTakenInPiecesOrWholeAreTheSameForEveryFormAndListingAndTurn)
       EXPECT_EQ(Plan(listing).InPieces(), turned(pieces));
       EXPECT_EQ(Plan(listing).Whole(), turned(whole));
     }
+}
+
+// A line cut at its joints the same however it was drawn: whole between its joints, in pieces up
+// to its door, module by module, each piece drawn either way, listed forwards, backwards and
+// shuffled, moved about the canvas and turned; each piece taken in pieces keeps the way the wall
+// under it was drawn (a view reads a wall's faces from its first end).
+TEST(WallRuns, ALineIsCutAtTheSamePlacesHoweverItWasDrawnListedMovedAndTurned) {
+  struct Case {
+    const char* what;
+    std::vector<Item> frame;  // what meets the line: its ends' walls, the T, the door
+    std::vector<std::vector<Item>> forms;  // the line's walls, each form of drawing it
+    std::vector<Segment> runs;  // the line's runs, by hand
+    std::vector<Segment> pieces;  // the line's walls in pieces up to the door
+    std::vector<Segment> whole;  // the line's walls taken whole
+  };
+  // A box (0, 0)-(1920, 960) whose south wall y 960 is met by a wall at a T at x 1440, a door in
+  // it from 480 to 960: runs 0-1440 (with the door) and 1440-1920.
+  const std::vector<Item> box{Wall(0, 0, 1920, 0), Wall(1920, 0, 1920, 960), Wall(0, 960, 0, 0),
+                              Wall(1440, 960, 1440, 1920), Door(480, 960, 960, 960)};
+  // A wall at a slope of one in three from (0, 0) to (2880, 960) met at (1500, 500) by a wall
+  // from below; drawn in two, the piece beyond the T clicked a tenth short of it (1499, 500),
+  // within the rounding of the slanting line: the end lying on the line stands for both.
+  const std::vector<Item> slant{Wall(1500, 500, 1500, 1500), Wall(0, 0, 0, 960), Wall(2880, 960, 2880, 0)};
+  const std::vector<Case> cases{
+      {"a box's wall met at a T",
+       box,
+       {{Wall(1440, 960, 0, 960), Wall(1440, 960, 1920, 960)},  // whole from the T both ways
+        {Wall(0, 960, 1440, 960), Wall(1440, 960, 1920, 960)},  // whole, rightwards
+        {Wall(0, 960, 480, 960), Wall(1440, 960, 960, 960), Wall(1920, 960, 1440, 960)},  // in pieces
+        {Wall(0, 960, 480, 960), Wall(960, 960, 480, 960), Wall(960, 960, 1440, 960),
+         Wall(1920, 960, 1440, 960)}},  // module by module, some drawn backwards
+       {Unordered(0, 960, 1440, 960), Unordered(1440, 960, 1920, 960)},
+       {Unordered(0, 960, 480, 960), Unordered(960, 960, 1440, 960), Unordered(1440, 960, 1920, 960)},
+       {Unordered(0, 960, 1440, 960), Unordered(1440, 960, 1920, 960)}},
+      {"a slanting wall met at a T",
+       slant,
+       {{Wall(0, 0, 1500, 500), Wall(1499, 500, 2880, 960)},
+        {Wall(0, 0, 1500, 500), Wall(2880, 960, 1499, 500)},
+        {Wall(1500, 500, 0, 0), Wall(2880, 960, 1499, 500)}},
+       {Unordered(0, 0, 1500, 500), Unordered(1500, 500, 2880, 960)},
+       {Unordered(0, 0, 1500, 500), Unordered(1500, 500, 2880, 960)},
+       {Unordered(0, 0, 1500, 500), Unordered(1500, 500, 2880, 960)}},
+  };
+  using Walls = std::multiset<std::tuple<Segment, int16_t>>;
+  // Moved by (dx, dy), then turned a quarter `turns` times.
+  const auto placed = [](Item it, int dx, int dy, int turns) {
+    it.x1 = int16_t(it.x1 + dx), it.y1 = int16_t(it.y1 + dy), it.x2 = int16_t(it.x2 + dx), it.y2 = int16_t(it.y2 + dy);
+    for (int t = 0; t < turns; ++t) it = Turned(it);
+    return it;
+  };
+  const auto placedSegment = [&](const Segment& s, int dx, int dy, int turns) {
+    const auto [x1, y1, x2, y2] = s;
+    const Item it = placed(Wall(x1, y1, x2, y2), dx, dy, turns);
+    return Unordered(it.x1, it.y1, it.x2, it.y2);
+  };
+  for (const Case& c : cases)
+    for (size_t f = 0; f < c.forms.size(); ++f)
+      for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{-6000, 4000}})
+        for (int turns = 0; turns < 4; ++turns) {
+          std::vector<Item> drawn = c.forms[f];
+          drawn.insert(drawn.end(), c.frame.begin(), c.frame.end());
+          for (Item& it : drawn) it = placed(it, dx, dy, turns);
+          std::vector<std::vector<Item>> listings{drawn, {drawn.rbegin(), drawn.rend()}};
+          std::vector<Item> shuffled = drawn;
+          std::mt19937 random(7);
+          std::shuffle(shuffled.begin(), shuffled.end(), random);
+          listings.push_back(shuffled);
+          std::set<Segment> lineRuns, linePieces, lineWhole;
+          for (const Segment& s : c.runs) lineRuns.insert(placedSegment(s, dx, dy, turns));
+          for (const Segment& s : c.pieces) linePieces.insert(placedSegment(s, dx, dy, turns));
+          for (const Segment& s : c.whole) lineWhole.insert(placedSegment(s, dx, dy, turns));
+          // The frame's own walls, placed, taken out of what is compared.
+          std::set<Segment> frame;
+          for (const Item& it : c.frame)
+            if (it.word == kWall) {
+              const Item p = placed(it, dx, dy, turns);
+              frame.insert(Unordered(p.x1, p.y1, p.x2, p.y2));
+            }
+          const auto line = [&](const Walls& walls) {
+            std::set<Segment> out;
+            for (const auto& [s, word] : walls)
+              if (frame.count(s) == 0) out.insert(s);
+            return out;
+          };
+          for (size_t l = 0; l < listings.size(); ++l) {
+            const std::string where = std::string(c.what) + ", form " + std::to_string(f) + ", moved " +
+                                      std::to_string(dx) + "," + std::to_string(dy) + ", turned " +
+                                      std::to_string(turns) + ", listing " + std::to_string(l);
+            const std::vector<Item>& items = listings[l];
+            std::set<Segment> runs;
+            for (const WallRun& r : Plan(items).Runs()) {
+              const Segment s = Unordered(r.x1, r.y1, r.x2, r.y2);
+              if (frame.count(s) == 0) runs.insert(s);
+            }
+            EXPECT_EQ(runs, lineRuns) << where;
+            Plan inPieces(items);
+            const int count = TakeWallsInPieces(inPieces.T, inPieces.T.PlanElements, kFloor, inPieces.Count(),
+                                                WallOpenings::kFittings);
+            EXPECT_EQ(line(inPieces.Walls(count)), linePieces) << where;
+            EXPECT_EQ(line(Plan(items).Whole()), lineWhole) << where;
+            // Each piece runs the way the wall drawn over its middle ran.
+            for (int i = 1; i < count; ++i) {
+              const auto e = [&](int k) { return double(inPieces.T.PlanElements(k, kFloor, i)); };
+              if (e(5) != kWall || frame.count(Unordered(int(e(1)), int(e(2)), int(e(3)), int(e(4)))) != 0) continue;
+              const double mx = (e(1) + e(3)) / 2, my = (e(2) + e(4)) / 2;
+              const auto under = std::find_if(items.begin(), items.end(), [&](const Item& w) {
+                if (w.word != kWall) return false;
+                const double wx = w.x2 - w.x1, wy = w.y2 - w.y1, len = std::hypot(wx, wy);
+                const double along = ((mx - w.x1) * wx + (my - w.y1) * wy) / len;
+                return std::fabs(((my - w.y1) * wx - (mx - w.x1) * wy) / len) < 2 && along > 0 && along < len;
+              });
+              ASSERT_NE(under, items.end()) << where;
+              EXPECT_GT((e(3) - e(1)) * (under->x2 - under->x1) + (e(4) - e(2)) * (under->y2 - under->y1), 0)
+                  << where << ": the piece at item " << i;
+            }
+          }
+        }
 }
 
 TEST(WallRuns, TheRewriteKeepsTheFirstWallsPlaceAndEveryOtherElement) {

@@ -179,8 +179,6 @@ const std::vector<Excepted>& FollowsTheListing() {
   return rows;
 }
 
-constexpr const char* kFirstWallOfALine =
-    "a line of walls is cut at its joints measured along its first wall as listed";
 constexpr const char* kBirdsEyeOrder =
     "the bird's-eye's hidden-line pass meets the rows in the order the floor was drawn";
 
@@ -300,18 +298,6 @@ const std::vector<Excepted>& StillToBeMended() {
       {"waist_box_counter_from_tee", "birdseye", "", kBirdsEyeOrder},
       {"waist_box_counter_inside_run", "birdseye", "", kBirdsEyeOrder},
       {"waist_box_counter_listed_first", "birdseye", "", kBirdsEyeOrder},
-      // A line of walls and openings is cut at its joints measured along the first wall of the
-      // line as listed: a line drawn module by module or in pieces measures along whichever
-      // piece came first, and cuts falling within a rounding of each other fall to one side or
-      // the other. To mend in the wall runs (measured along one wall the listing does not pick)
-      // with the development view's and the detailed plan's tests taken to it: measuring along
-      // the longest wall turned a room's wall pieces the way that wall was drawn.
-      {"porch_in_l_corner", "exterior", "", kFirstWallOfALine},
-      {"random_two_floors_porch_bay_by_module", "exterior", "", kFirstWallOfALine},
-      {"random_two_floors_porch_bay_by_module", "detail", "", kFirstWallOfALine},
-      {"random_bay_hanging_wall_by_module", "exterior", "225:40:80", kFirstWallOfALine},
-      {"sash_shoji_at_corner_walls_by_module", "exterior", "", kFirstWallOfALine},
-      {"terrace_mouth_hanging_wall", "exterior", "30:25:60", kFirstWallOfALine},
       // The detailed plan of the two grid houses (3725 / 3783 / 3804 entries by the listing, the
       // whole-floor house 4332 / 4486 / 4316): a cause in the detailed plan's walls and columns
       // of a grid of free posts, not yet traced.
