@@ -1,10 +1,13 @@
 // The bird's-eye model build: the hand-over tables, the stores, the refusal, the level areas
 // and the plan lines; the walls, runs and elements have files of their own.
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
@@ -35,12 +38,8 @@ void StoreSegment(BirdsEyeModelWork& W) {
     std::swap(W.h1, W.h2);
   }
   if (W.probe && W.probe->edge) W.probe->edge(W);
-  if (W.SegmentCount > kEdgeRows - 1) return;
-  auto& E = W.P.Entities2D;
-  const int n = W.SegmentCount;
-  const int16_t fields[7] = {CInt(W.x1), CInt(W.h1), CInt(W.y1), CInt(W.x2),
-                             CInt(W.h2), CInt(W.y2), 1};
-  for (int f = 1; f <= 7; ++f) E(1, f, n) = fields[f - 1];
+  W.EdgeRows.push_back({int16_t(W.Stage), CInt(W.x1), CInt(W.h1), CInt(W.y1), CInt(W.x2),
+                        CInt(W.h2), CInt(W.y2), 1});
   ++W.SegmentCount;
 }
 
@@ -57,18 +56,15 @@ void StoreVerticalSegment(BirdsEyeModelWork& W) {
 
 void StoreFace(BirdsEyeModelWork& W) {
   if (W.probe && W.probe->face) W.probe->face(W);
-  if (W.FaceCount >= kFaceRows) return;
-  const int f = W.FaceCount;
   // Rounded first, so that a vertex out of range leaves no half-written face.
-  int16_t v[4][3];
+  std::array<int16_t, 13> row{};
+  row[0] = int16_t(W.Stage);
   for (int k = 0; k < 4; ++k) {
-    v[k][0] = CInt(W.fx[k]);
-    v[k][1] = CInt(W.fh[k] - kFloorLine);
-    v[k][2] = CInt(W.fy[k]);
+    row[size_t(1 + 3 * k)] = CInt(W.fx[k]);
+    row[size_t(2 + 3 * k)] = CInt(W.fh[k] - kFloorLine);
+    row[size_t(3 + 3 * k)] = CInt(W.fy[k]);
   }
-  for (int k = 0; k < 4; ++k)
-    for (int c = 0; c < 3; ++c) W.P.RoofLines(f, c + 1, k + 1) = v[k][c];
-  W.P.RoofTileLines(1, 1, f) = 4;
+  W.FaceRows.push_back(row);
   ++W.FaceCount;
 }
 
@@ -176,6 +172,32 @@ void StoreyTopOf(BirdsEyeModelWork& W) {
   W.StoreyTop = kFloorLine - CInt(storey * 960.0 / P.ModuleMm);
 }
 
+// The model's edges and faces put in the order of their values, stage by stage, and only then
+// cut to the tables' size. The hidden-line pass meets the rows in table order and cuts, rounds
+// and drops short pieces as it meets them, so the order counts in the picture; the walk lays the
+// rows down in the order the floor was drawn. A floor drawn in another order, whose walk lays
+// down the same rows, gives the same picture; a floor with more rows than the tables hold keeps
+// its earlier stages' rows whole and of the stage that overflows the rows of the least values,
+// the same rows however it was drawn.
+void PutModelInOrder(BirdsEyeModelWork& W) {
+  PlanProgram& P = W.P;
+  std::sort(W.EdgeRows.begin(), W.EdgeRows.end());
+  const int edges = static_cast<int>(std::min(W.EdgeRows.size(), size_t(kEdgeRows - 1)));
+  for (int n = 1; n <= edges; ++n)
+    for (int f = 1; f <= 7; ++f) P.Entities2D(1, f, n) = W.EdgeRows[size_t(n - 1)][size_t(f)];
+  W.SegmentCount = edges + 1;
+  // Every face has four corners (the tile table's count): x, height and y of each.
+  std::sort(W.FaceRows.begin(), W.FaceRows.end());
+  const int faces = static_cast<int>(std::min(W.FaceRows.size(), size_t(kFaceRows - 1)));
+  for (int f = 1; f <= faces; ++f) {
+    const std::array<int16_t, 13>& row = W.FaceRows[size_t(f - 1)];
+    for (int k = 1; k <= 4; ++k)
+      for (int c = 1; c <= 3; ++c) P.RoofLines(f, c, k) = row[size_t(3 * (k - 1) + c)];
+    P.RoofTileLines(1, 1, f) = 4;
+  }
+  W.FaceCount = faces + 1;
+}
+
 void Refuse(PlanProgram& P) {
   P.ui.Beep();
   P.ui.MsgBox(QStringLiteral("必要な図面がまだ入っていません、終ります。"), platform::MsgButtons::OK,
@@ -208,10 +230,15 @@ void birds_eye::BirdsEyeModelBuild(PlanProgram& P, const ModelProbe& probe) {
     if (P.BuildingSettings(9) < 3) P.BuildingSettings(9) = 3;
     TakeWallsAtTheirOpenings(*W);
     IndexElements(*W);
+    W->Stage = 1;
     WallOutlines(*W);
+    W->Stage = 2;
     ElementLoop(*W);
+    W->Stage = 3;
     LevelAreas(*W);
+    W->Stage = 4;
     PlanLineStage(*W);
+    PutModelInOrder(*W);
     P.ViewSettings(1, 1) = static_cast<int16_t>(W->SegmentCount);
     P.ViewSettings(1, 2) = static_cast<int16_t>(W->FaceCount);
     P.DrawingCode = 3;

@@ -5,6 +5,7 @@
 // x2, h2, y2, attribute; four-vertex hiding faces in RoofLines(face, x/h/y, vertex) with their
 // vertex counts in RoofTileLines(1, 1, face); the next-free counts in ViewSettings(1, 1), (1, 2).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,7 +52,7 @@ struct ModelProbe {
 };
 
 // Made afresh by every build: its working values start at zero. A value a stage moves stays
-// moved for the next stage (above all w, which the first joint changes for the rest).
+// moved for the next stage.
 struct BirdsEyeModelWork {
   explicit BirdsEyeModelWork(PlanProgram& program) : P(program) {}
   PlanProgram& P;
@@ -65,6 +66,11 @@ struct BirdsEyeModelWork {
   double fx[4] = {}, fy[4] = {}, fh[4] = {};
   int SegmentCount = 1;  // next free model edge
   int FaceCount = 1;     // next free face
+  // The rows as the walk lays them down, each led by the stage that laid it (Stage): put in
+  // order and cut to the tables' size at the end of the build (PutModelInOrder).
+  int Stage = 0;
+  std::vector<std::array<int16_t, 8>> EdgeRows;
+  std::vector<std::array<int16_t, 13>> FaceRows;
 
   double StoreyTop = kFloorLine;  // picture height of the storey top
 
@@ -95,7 +101,7 @@ struct BirdsEyeModelWork {
   std::vector<int> SideLights;
   std::vector<int> Found, FoundToo;  // a search's candidates
 
-  // Wall thickness T, offset t, half-width w of the offset points, round(2t).
+  // Wall thickness T, offset t, round(2t), and half that, the half-width w of the offset points.
   double T = 0, t = 0, w = 0;
   int16_t DoubleOffset = 0;
   bool BayMode = false;

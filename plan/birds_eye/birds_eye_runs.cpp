@@ -146,7 +146,9 @@ void BuildRunFaces(BirdsEyeModelWork& W) {
   for (int a = 1; a <= W.RunCount - 1; ++a) {
     int16_t(&A)[5] = W.RunList[a];
     if (A[4] == 0 || (A[0] == A[2] && A[1] == A[3])) continue;
-    if (A[0] > A[2]) {
+    // A run goes from its lesser end to its greater (along x, or along y for a plumb one),
+    // whichever of its pieces was drawn first and which way: its faces start at the same corner.
+    if (A[0] > A[2] || (A[0] == A[2] && A[1] > A[3])) {
       std::swap(A[0], A[2]);
       std::swap(A[1], A[3]);
     }

@@ -188,7 +188,6 @@ void SolveWallJoint(BirdsEyeModelWork& W, Point2 j) {
       }
   W.JointChain[n + 1] = W.JointChain[1];
   W.JointAngles[n + 1] = W.JointAngles[1];
-  W.w = W.DoubleOffset / 2.0;
 
   W.JointPointCount = 0;
   const int sides[2] = {c, c == 1 ? n : c - 1};
@@ -356,7 +355,6 @@ bool ChainTurns(Point2 j, const std::vector<WallEnds>& walls) {
 // joint (half the doubled offset beyond j, where the other legs' far faces stand).
 std::vector<Point2> CornersOfLegs(BirdsEyeModelWork& W, Point2 j, const std::vector<WallEnds>& legs) {
   std::vector<Point2> out;
-  W.w = W.DoubleOffset / 2.0;
   if (legs.empty()) return out;
   if (legs.size() == 1) {
     const WallEnds& e = legs[0];
@@ -669,10 +667,9 @@ void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Poi
       partner = same(a, e1) ? e1 : e2;
     } else {
       // An end corner straight across the wall from this one gives no slope to compare, and a
-      // plumb wall's end corners may lie a tenth off its start corners' lines (made whole from
-      // the half-width t before the floor's first joint, from half the doubled offset after
-      // it): the side runs along this corner's face, to the end corner on the same side of the
-      // centre line.
+      // plumb wall's end corners may lie a tenth off its start corners' lines (a joint's corner
+      // made whole where the offset lines cross, a free end's from the offset itself): the side
+      // runs along this corner's face, to the end corner on the same side of the centre line.
       const int side = SideOfWall(wall.e, a);
       partner = SideOfWall(wall.e, e1) == side && SideOfWall(wall.e, e2) != side ? e1 : e2;
     }
@@ -930,7 +927,9 @@ void WallOutlines(BirdsEyeModelWork& W) {
   W.T = common::Int(96.0 / P.ModuleMm * P.BuildingSettings(8) * 10);
   W.t = W.T / 1.5;
   W.DoubleOffset = CInt(2 * W.t);
-  W.w = W.t;
+  // Every offset point, at a joint or a free end, whichever wall was drawn first, lies half the
+  // doubled offset off its wall's line.
+  W.w = W.DoubleOffset / 2.0;
   W.CornerList.clear();
 
   for (int index = 1; index <= W.WallCount; ++index) {

@@ -179,125 +179,20 @@ const std::vector<Excepted>& FollowsTheListing() {
   return rows;
 }
 
-constexpr const char* kBirdsEyeOrder =
-    "the bird's-eye's hidden-line pass meets the rows in the order the floor was drawn";
-
 // What still differs by the listing and is yet to be mended, each with its cause as far as it
 // is known; a row mended leaves this list (the relisted runs then hold it like any other).
 const std::vector<Excepted>& StillToBeMended() {
   static const std::vector<Excepted> rows{
-      // The bird's-eye model of these three large grid houses overflows its tables (2800 edges,
-      // 400 faces) and the hidden-line pass's picture rows: which rows are left out follows the
-      // order the walk laid them down in. To mend: put the walk's rows in the order of their
-      // values before the tables are cut, or size the tables for them.
-      {"column_grid_block", "birdseye", "",
-       "the bird's-eye model's tables overflow: what is left out follows the listing"},
+      // The bird's-eye of this grid house (45 walls drawn whole with 941 doors and windows in
+      // them) still differs by the listing (as listed 1703 / 1445 stretches at its two eyes,
+      // reversed 352 / 297): the model's tables are put in the order of their values before
+      // they are cut, so the rows the walk lays down differ. The build's fixed lists overflow
+      // here, each filled in the walk's order: the run list (500 rows, one for each wall piece
+      // and opening: some 1900), the wall list (500) and the corner list (499). The run list
+      // alone sized for all of them still leaves the two listings apart (944 / 352 stretches at
+      // the first eye): not yet traced further.
       {"grid_building_whole_floor_room", "birdseye", "",
-       "the bird's-eye model's tables overflow: what is left out follows the listing"},
-      // The bird's-eye's hidden-line pass meets the model's rows in the order the walk laid them
-      // down (the order the floor was drawn) and cuts, rounds and drops short pieces as it meets
-      // them; a wall end met before the floor's first joint takes its corners from another offset
-      // (a tenth). Mending both moves what the bird's-eye model's own tests hold (the rows by
-      // their places in the table, the offsets as they are). To mend:
-      // the model's rows handed over in the order of their values and every end's corners from
-      // one offset, with those tests taken to the rows' values. Every other bird's-eye row holds.
-      {"bay_east_with_room", "birdseye", "", kBirdsEyeOrder},
-      {"bay_east_without_room", "birdseye", "", kBirdsEyeOrder},
-      {"bay_north_front_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"bay_own_shed_a_room", "birdseye", "", kBirdsEyeOrder},
-      {"bay_own_shed_not_a_room", "birdseye", "", kBirdsEyeOrder},
-      {"bay_west_window_out_of_view", "birdseye", "", kBirdsEyeOrder},
-      {"box_corner_posts", "birdseye", "", kBirdsEyeOrder},
-      {"box_mid_wall_posts", "birdseye", "", kBirdsEyeOrder},
-      {"box_south_wall_listed_first", "birdseye", "", kBirdsEyeOrder},
-      {"box_waist_walls", "birdseye", "", kBirdsEyeOrder},
-      {"box_walls_clockwise", "birdseye", "", kBirdsEyeOrder},
-      {"corner_door_beside_sash_no_post", "birdseye", "", kBirdsEyeOrder},
-      {"corner_post_two_sashes", "birdseye", "", kBirdsEyeOrder},
-      {"corner_window_box_walls_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"corner_window_box_walls_whole", "birdseye", "", kBirdsEyeOrder},
-      {"corners_openings_differ", "birdseye", "", kBirdsEyeOrder},
-      {"corners_waist_walls_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"corners_waist_walls_whole", "birdseye", "", kBirdsEyeOrder},
-      {"cross_and_tee_doors_without_posts", "birdseye", "", kBirdsEyeOrder},
-      {"cut_corner_shutters", "birdseye", "", kBirdsEyeOrder},
-      {"cut_corners_sashes", "birdseye", "", kBirdsEyeOrder},
-      {"cut_corners_sashes_turned", "birdseye", "", kBirdsEyeOrder},
-      {"deck_parapets", "birdseye", "", kBirdsEyeOrder},
-      {"gable_box_bay_under_eaves", "birdseye", "", kBirdsEyeOrder},
-      {"gable_box_far_upper_left", "birdseye", "", kBirdsEyeOrder},
-      {"gable_box_left_above_origin", "birdseye", "", kBirdsEyeOrder},
-      {"gable_box_outer_counter", "birdseye", "", kBirdsEyeOrder},
-      {"gable_box_upper_left", "birdseye", "", kBirdsEyeOrder},
-      {"gable_short_verges", "birdseye", "", kBirdsEyeOrder},
-      {"gable_verges_as_far_as_eaves", "birdseye", "", kBirdsEyeOrder},
-      {"hall_counter_and_hanging_wall", "birdseye", "", kBirdsEyeOrder},
-      {"hall_hanging_wall_one_stroke", "birdseye", "", kBirdsEyeOrder},
-      {"hall_hanging_wall_two_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"hall_waist_wall_one_stroke", "birdseye", "", kBirdsEyeOrder},
-      {"hall_waist_wall_two_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"hanging_wall_open_side", "birdseye", "", kBirdsEyeOrder},
-      {"hanging_wall_open_side_moved", "birdseye", "", kBirdsEyeOrder},
-      {"hip_gable_bay_front_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"hip_gable_bay_front_whole", "birdseye", "", kBirdsEyeOrder},
-      {"hip_gable_bay_past_eaves", "birdseye", "", kBirdsEyeOrder},
-      {"kitchen_island", "birdseye", "", kBirdsEyeOrder},
-      {"l_flush_wing_lower_right", "birdseye", "", kBirdsEyeOrder},
-      {"l_flush_wing_lower_right_no_rooms", "birdseye", "", kBirdsEyeOrder},
-      {"l_hip_diagonal_wall", "birdseye", "", kBirdsEyeOrder},
-      {"ldk_above_origin_bay_corner_shoji", "birdseye", "", kBirdsEyeOrder},
-      {"living_bay_corner_window_moved_right", "birdseye", "", kBirdsEyeOrder},
-      {"long_gable_box", "birdseye", "", kBirdsEyeOrder},
-      {"long_gable_box_zero_part_walls", "birdseye", "", kBirdsEyeOrder},
-      {"long_gable_box_zero_walls", "birdseye", "", kBirdsEyeOrder},
-      {"partitions_hanging_and_waist_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"partitions_hanging_and_waist_whole", "birdseye", "", kBirdsEyeOrder},
-      {"passage_and_counter_partitions_whole", "birdseye", "", kBirdsEyeOrder},
-      {"porch_under_high_side", "birdseye", "", kBirdsEyeOrder},
-      {"posts_beside_hanging_wall_passages", "birdseye", "", kBirdsEyeOrder},
-      {"random_bay_hanging_wall_by_module", "birdseye", "", kBirdsEyeOrder},
-      {"random_bay_hanging_wall_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"random_bay_hanging_wall_whole", "birdseye", "", kBirdsEyeOrder},
-      {"random_two_floors_porch_bay_by_module", "birdseye", "", kBirdsEyeOrder},
-      {"random_two_floors_porch_bay_whole", "birdseye", "", kBirdsEyeOrder},
-      {"roof_step_over_deep_wing", "birdseye", "", kBirdsEyeOrder},
-      {"roof_step_over_wing", "birdseye", "", kBirdsEyeOrder},
-      {"room_module_1910", "birdseye", "", kBirdsEyeOrder},
-      {"room_module_1910_turned", "birdseye", "", kBirdsEyeOrder},
-      {"room_open_north", "birdseye", "", kBirdsEyeOrder},
-      {"room_open_north_far_wall_reversed", "birdseye", "", kBirdsEyeOrder},
-      {"room_open_north_of_two", "birdseye", "", kBirdsEyeOrder},
-      {"room_without_walls", "birdseye", "", kBirdsEyeOrder},
-      {"room_without_walls_far_wall_reversed", "birdseye", "", kBirdsEyeOrder},
-      {"rooms_above_origin", "birdseye", "", kBirdsEyeOrder},
-      {"sash_shoji_at_corner_walls_by_module", "birdseye", "", kBirdsEyeOrder},
-      {"sash_shoji_at_corner_walls_whole", "birdseye", "", kBirdsEyeOrder},
-      {"shutter_folding_door_walls_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"sliding_door_off_straight", "birdseye", "", kBirdsEyeOrder},
-      {"tatami6_corner_shoji", "birdseye", "", kBirdsEyeOrder},
-      {"tatami8_inner_shoji", "birdseye", "", kBirdsEyeOrder},
-      {"tatami8_inner_shoji_walls_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"terrace_corner_hanging_walls_two_floors", "birdseye", "", kBirdsEyeOrder},
-      {"terrace_mouth_hanging_wall", "birdseye", "", kBirdsEyeOrder},
-      {"terrace_mouth_waist_wall", "birdseye", "", kBirdsEyeOrder},
-      {"tokonoma_walls_by_module", "birdseye", "", kBirdsEyeOrder},
-      {"two_bays_side_in_pieces", "birdseye", "", kBirdsEyeOrder},
-      {"two_bays_side_reversed", "birdseye", "", kBirdsEyeOrder},
-      {"two_bays_side_whole", "birdseye", "", kBirdsEyeOrder},
-      {"two_floors_two_lean_tos", "birdseye", "", kBirdsEyeOrder},
-      {"two_lean_tos_hip_corner", "birdseye", "", kBirdsEyeOrder},
-      {"u_hip_and_gable_wings", "birdseye", "", kBirdsEyeOrder},
-      {"u_shed_and_hip_gable_wings", "birdseye", "", kBirdsEyeOrder},
-      {"upper_floor_over_lean_to", "birdseye", "", kBirdsEyeOrder},
-      {"upper_floor_over_lean_to_no_upper_room", "birdseye", "", kBirdsEyeOrder},
-      {"upper_porch_wall_by_module", "birdseye", "", kBirdsEyeOrder},
-      {"veranda_parapets_upper_floor", "birdseye", "", kBirdsEyeOrder},
-      {"waist_box", "birdseye", "", kBirdsEyeOrder},
-      {"waist_box_counter_after_its_wall", "birdseye", "", kBirdsEyeOrder},
-      {"waist_box_counter_before_its_wall", "birdseye", "", kBirdsEyeOrder},
-      {"waist_box_counter_from_tee", "birdseye", "", kBirdsEyeOrder},
-      {"waist_box_counter_inside_run", "birdseye", "", kBirdsEyeOrder},
-      {"waist_box_counter_listed_first", "birdseye", "", kBirdsEyeOrder},
+       "the bird's-eye build's fixed lists overflow in the walk's order, not yet traced"},
       // The detailed plan of the two grid houses (3725 / 3783 / 3804 entries by the listing, the
       // whole-floor house 4332 / 4486 / 4316): a cause in the detailed plan's walls and columns
       // of a grid of free posts, not yet traced.

@@ -140,9 +140,9 @@ TEST_F(FittingModel, ASingleSlidingDoorFillsTheHalfItsCodeNames) {
   plan::SetStartupValues(Q, "/tmp/");
   Q.ModuleMm = 960;
   AddElement(Q, 1, 5, 0, 0, 1920, 0, 10000, 2000, 2000);
-  plan::BirdsEyeModelBuild(Q);
-  EXPECT_EQ(Q.Entities2D(1, 1, 1), 70);
-  EXPECT_EQ(Q.Entities2D(1, 4, 1), 960);
+  const Edge first = BuildLaidDown(Q).edges.at(0);
+  EXPECT_EQ(first[0], 70);
+  EXPECT_EQ(first[3], 960);
 }
 
 TEST_F(FittingModel, AShuttersLastSlatIsTheFirstAtOrBelowItsBottomLess61) {
@@ -193,15 +193,12 @@ TEST_F(FittingModel, RegisteredOutlines) {
     Q.ModuleMm = 960;
     Q.ProgramFolder = P.ProgramFolder;
     AddElement(Q, 1, 6, 0, 0, 1920, 0, c.pattern, -900, -2000);
-    plan::BirdsEyeModelBuild(Q);
+    const LaidDown laid = BuildLaidDown(Q);
     // Every registered fitting has its sill: 8 surround edges.
     EXPECT_EQ(Q.ViewSettings(1, 1) - 1, c.outline + 8) << c.name;
     if (c.outline == 1) {
       // Frame 100 x 200 about (50, 120); the line at 120 lies on the middle: -1580.
-      const Edge first{Q.Entities2D(1, 1, 1), Q.Entities2D(1, 2, 1), Q.Entities2D(1, 3, 1),
-                       Q.Entities2D(1, 4, 1), Q.Entities2D(1, 5, 1), Q.Entities2D(1, 6, 1),
-                       Q.Entities2D(1, 7, 1)};
-      EXPECT_EQ(first, (Edge{70, -1580, 0, 1850, -1580, 0, 1}));
+      EXPECT_EQ(laid.edges.at(0), (Edge{70, -1580, 0, 1850, -1580, 0, 1}));
     }
   }
 }
@@ -227,12 +224,13 @@ TEST_F(FittingModel, ASlidingDoorSetApartHidesByItsOwnFace) {
   Q.ModuleMm = 960;
   AddElement(Q, 1, 2, 0, 0, 1920, 0, 10000, 1800, 2000);
   AddElement(Q, 1, 1, 1925, 0, 3840, 0);
-  plan::BirdsEyeModelBuild(Q);
-  EXPECT_EQ(Q.RoofLines(1, 2, 1), -3000);
-  EXPECT_EQ(Q.RoofLines(1, 2, 3), 0);
-  EXPECT_EQ(Q.RoofLines(4, 1, 1), 0) << "the top face starts t before Ps";
-  EXPECT_EQ(Q.RoofLines(4, 3, 1), -70);
-  EXPECT_EQ(Q.RoofLines(4, 3, 3), 70);
+  const std::vector<FaceRows> faces = BuildLaidDown(Q).faces;
+  ASSERT_GE(faces.size(), 4u);
+  EXPECT_EQ(faces[0][0][1], -3000);
+  EXPECT_EQ(faces[0][2][1], 0);
+  EXPECT_EQ(faces[3][0][0], 0) << "the top face starts t before Ps";
+  EXPECT_EQ(faces[3][0][2], -70);
+  EXPECT_EQ(faces[3][2][2], 70);
   EXPECT_EQ(Q.ViewSettings(1, 2) - 1, 1 + 2 + 1 + 2) << "and the wall's run";
 }
 
@@ -282,20 +280,9 @@ TEST_F(FittingModel, ASashStandsInItsWallHoweverTheWallIsDrawnItsShojiApart) {
       AddElement(Q, 1, 2, 960, 0, 1920, 0, 12002, 900, 2000);
       AddElement(Q, 1, 2, 960, 40, 1920, 40, 22002, 0, 0);
       if (!wallsFirst) walls();
-      plan::BirdsEyeModelBuild(Q);
-      std::vector<Edge> edges;
-      for (int n = 1; n < Q.ViewSettings(1, 1); ++n) {
-        Edge e{};
-        for (int f = 0; f < 7; ++f) e[size_t(f)] = Q.Entities2D(1, f + 1, n);
-        edges.push_back(e);
-      }
-      std::vector<FaceRows> faces;
-      for (int f = 1; f < Q.ViewSettings(1, 2); ++f) {
-        FaceRows r{};
-        for (int v = 0; v < 4; ++v)
-          for (int c = 0; c < 3; ++c) r[size_t(v)][size_t(c)] = Q.RoofLines(f, c + 1, v + 1);
-        faces.push_back(r);
-      }
+      BuildLaidDown(Q);
+      const std::vector<Edge> edges = TableEdges(Q);
+      const std::vector<FaceRows> faces = TableFaces(Q);
       const auto has = [](const auto& list, const auto& item) {
         return std::find(list.begin(), list.end(), item) != list.end();
       };

@@ -110,17 +110,33 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // wall's side): the faces moved, every edge and count as before. The corners' rules (a post
   // keeps a corner whole, a corner without one is open only where all its openings are) give
   // these floors the digests before: the sample has no such corner.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x815cab62f1c46e10ull, 0x8ff870f3aeef18bcull, 2100, 286, 32}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0xd8b77bd27c363a21ull, 0x12f0c9656a9f60a5ull, 1680, 224, 28}));
+  // Taken again when the model came to be handed over in the order of its values, and a plumb
+  // run's faces to start from its lesser y: the tables hold the same edges, and the same faces
+  // by their corners, as before (each floor's rows compared as sets, a face's corners in any
+  // order), in another order; what is offered is what was, the faces of the plumb runs drawn
+  // the other way from their corners (the same values in another order). The sample has no free
+  // wall end met before a joint: every offset point as before.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x12cbe62ec60644b8ull, 0x523d495b02c67254ull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0xeaf5a0f73a36dd81ull, 0xe76744378b358ba5ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
   full_plan::FillWallColumnWindowRows(P);
+  // Taken again when the model came to be handed over in the order of its values, stage by
+  // stage, and cut to the tables only then (the walk offers far more than they hold: they keep
+  // the least rows of the stage that fills them, where they kept the first offered), and every
+  // wall end's corners came to lie half the doubled offset off its line: the first wall's free
+  // start, met before any joint, took its corners from t.
   EXPECT_EQ(BuildFloor(1),
-            (Figures{0xc50d921670ca050cull, 0xaebe7efbeecf5a35ull, 263976, 2799, 399}));
-  // The first wall's free start: its cap at the storey top; the last edge the table holds.
-  EXPECT_EQ(Edges().front(), (Edge{-37, -1582, -37, -37, -1582, 37, 1}));
-  EXPECT_EQ(Edges().back(), (Edge{19463, -1582, 6563, 19463, 0, 6563, 1}));
+            (Figures{0x59ab24351da7db58ull, 0xeab29260cdcaeff9ull, 263976, 2799, 399}));
+  // The first wall's free start: its cap at the storey top, the least row of all. Wall 105 at
+  // module 1820: T = 55, t = 36.67, the doubled offset round(2t) = 73; the cap's corners lie
+  // half that, 36.5, either side of the wall's line (y = 0), as every joint's corners do, and
+  // round half to even to -36 and 36 (from t they stood at -37 and 37, a tenth out of the
+  // wall's sides). Then the last edge the table holds.
+  const std::vector<Edge> table = TableEdges(P);
+  EXPECT_EQ(table.front(), (Edge{-37, -1582, -36, -37, -1582, 36, 1}));
+  EXPECT_EQ(table.back(), (Edge{13463, -1582, 11436, 13463, 0, 11436, 1}));
 }
 
 TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
@@ -142,18 +158,22 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // a corner or a T: the faces offered moved; the full tables (filled before the runs' faces
   // come) and the count of values offered as before. The corners' rules leave all five floors
   // as they were.
+  // Taken again when the model came to be handed over in the order of its values, stage by
+  // stage, and cut to the tables only then: the full tables keep the least rows of the stage
+  // that fills them (they kept the first offered); all that is offered as before.
   const Figures want[5] = {
-      {0xc27c20b2301f33a8ull, 0xd5f02788b5543d07ull, 148674, 2799, 399},
-      {0xded98c8fd30a5764ull, 0x84ceb8144642d92ull, 149082, 2799, 399},
-      {0xe838ce0b46fd1d08ull, 0x846d2caf2928105bull, 148962, 2799, 399},
-      {0x948215ec239d9358ull, 0x184d25fbd0421f6bull, 148614, 2799, 399},
-      {0xcbd729ead4a45688ull, 0x7023cee1dbc7d8f9ull, 149484, 2799, 399}};
+      {0xb9f05862cbcef8d3ull, 0xd5f02788b5543d07ull, 148674, 2799, 399},
+      {0xc9a672f75d10354full, 0x84ceb8144642d92ull, 149082, 2799, 399},
+      {0x1b82be9269b6742full, 0x846d2caf2928105bull, 148962, 2799, 399},
+      {0x7767edbe43d4fe96ull, 0x184d25fbd0421f6bull, 148614, 2799, 399},
+      {0xbdd5d2e56effce7dull, 0x7023cee1dbc7d8f9ull, 149484, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
     if (floor == 1) SavePicture(P, "full_project_floor_1");
   }
-  EXPECT_EQ(Edges()[1234], (Edge{21636, -1582, -11004, 21636, 0, -11004, 1}));
+  // The fifth floor's row 1234 as handed over: a vertical edge, storey top to floor.
+  EXPECT_EQ(TableEdges(P)[1234], (Edge{-8676, -1582, -7163, -8676, 0, -7163, 1}));
 }
 
 // The full project's first two floors (3000 elements each, near the tables' limits) built 30

@@ -1,7 +1,9 @@
 #pragma once
 // A program ready for a bird's-eye model build: start values (module 1820, wall 105, so the
-// wall thickness T is 55 and the offset t 36.67), floor 1 current, and readers of the model
-// as the build hands it over.
+// wall thickness T is 55 and the offset t 36.67), floor 1 current, and readers of the model:
+// its rows in the order the build's stages laid them down (what the stages do, read through the
+// build's probe), and the tables as the build hands them over, the same rows in the order of
+// their values (so that a floor drawn in another order hands over the same tables).
 
 #include <QByteArray>
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
@@ -27,29 +30,80 @@ using FaceRows = std::array<std::array<int16_t, 3>, 4>;
 // Heights of the default storey (3000 mm at module 1820).
 constexpr int16_t kTop = -1582;
 
+// The model's tables as handed over.
+inline std::vector<Edge> TableEdges(const plan::PlanProgram& Q) {
+  std::vector<Edge> out;
+  for (int n = 1; n < Q.ViewSettings(1, 1); ++n) {
+    Edge e{};
+    for (int f = 0; f < 7; ++f) e[size_t(f)] = Q.Entities2D(1, f + 1, n);
+    out.push_back(e);
+  }
+  return out;
+}
+inline std::vector<FaceRows> TableFaces(const plan::PlanProgram& Q) {
+  std::vector<FaceRows> out;
+  for (int f = 1; f < Q.ViewSettings(1, 2); ++f) {
+    FaceRows r{};
+    for (int v = 0; v < 4; ++v)
+      for (int c = 0; c < 3; ++c) r[size_t(v)][size_t(c)] = Q.RoofLines(f, c + 1, v + 1);
+    out.push_back(r);
+  }
+  return out;
+}
+
+// The rows of a build in the order its stages laid them down, as the stores round them.
+struct LaidDown {
+  std::vector<Edge> edges;
+  std::vector<FaceRows> faces;
+  std::vector<int> edgeStages, faceStages;  // the stage that laid each row
+};
+
+// Builds Q's model and returns its rows as laid down; checks that the tables hand over the same
+// rows stage by stage in the order of their values (all of them, where they fit the tables).
+inline LaidDown BuildLaidDown(plan::PlanProgram& Q) {
+  using plan::birds_eye::BirdsEyeModelWork;
+  LaidDown laid;
+  plan::birds_eye::ModelProbe probe;
+  const auto round = [](double v) { return common::CInt(v); };
+  probe.edge = [&](const BirdsEyeModelWork& W) {
+    laid.edges.push_back({round(W.x1), round(W.h1), round(W.y1), round(W.x2), round(W.h2),
+                          round(W.y2), 1});
+    laid.edgeStages.push_back(W.Stage);
+  };
+  probe.face = [&](const BirdsEyeModelWork& W) {
+    FaceRows r{};
+    for (int k = 0; k < 4; ++k)
+      r[size_t(k)] = {round(W.fx[k]), round(W.fh[k] - plan::birds_eye::kFloorLine), round(W.fy[k])};
+    laid.faces.push_back(r);
+    laid.faceStages.push_back(W.Stage);
+  };
+  plan::birds_eye::BirdsEyeModelBuild(Q, probe);
+  if (Q.DrawingCode == 3 && laid.edges.size() < size_t(plan::birds_eye::kEdgeRows) &&
+      laid.faces.size() < size_t(plan::birds_eye::kFaceRows)) {
+    // Stage by stage, each stage's rows in the order of their values.
+    const auto inOrder = [](auto rows, const std::vector<int>& stages) {
+      using Row = typename decltype(rows)::value_type;
+      std::vector<std::pair<int, Row>> keyed;
+      for (size_t k = 0; k < rows.size(); ++k) keyed.push_back({stages[k], rows[k]});
+      std::sort(keyed.begin(), keyed.end());
+      for (size_t k = 0; k < rows.size(); ++k) rows[k] = keyed[k].second;
+      return rows;
+    };
+    const std::vector<Edge> edges = inOrder(laid.edges, laid.edgeStages);
+    const std::vector<FaceRows> faces = inOrder(laid.faces, laid.faceStages);
+    EXPECT_EQ(TableEdges(Q), edges) << "the edges handed over in the order of their values";
+    EXPECT_EQ(TableFaces(Q), faces) << "the faces handed over in the order of their values";
+  }
+  return laid;
+}
+
 class BirdsEyeModelTest : public ralvik_test::ScriptedUiTest {
  protected:
   BirdsEyeModelTest() { plan::SetStartupValues(P, "/tmp/"); }
 
-  std::vector<Edge> Edges() {
-    std::vector<Edge> out;
-    for (int n = 1; n < P.ViewSettings(1, 1); ++n) {
-      Edge e{};
-      for (int f = 0; f < 7; ++f) e[f] = P.Entities2D(1, f + 1, n);
-      out.push_back(e);
-    }
-    return out;
-  }
-  std::vector<FaceRows> Faces() {
-    std::vector<FaceRows> out;
-    for (int f = 1; f < P.ViewSettings(1, 2); ++f) {
-      FaceRows r{};
-      for (int v = 0; v < 4; ++v)
-        for (int c = 0; c < 3; ++c) r[v][c] = P.RoofLines(f, c + 1, v + 1);
-      out.push_back(r);
-    }
-    return out;
-  }
+  // The last Build's rows in the order its stages laid them down.
+  std::vector<Edge> Edges() { return laid.edges; }
+  std::vector<FaceRows> Faces() { return laid.faces; }
   int EdgeCount() { return P.ViewSettings(1, 1) - 1; }
   int FaceCount() { return P.ViewSettings(1, 2) - 1; }
   // Vertical edges standing at (x, y).
@@ -59,10 +113,11 @@ class BirdsEyeModelTest : public ralvik_test::ScriptedUiTest {
       if (e[0] == x && e[2] == y && e[3] == x && e[5] == y && e[1] != e[4]) ++n;
     return n;
   }
-  void Build() { plan::BirdsEyeModelBuild(P); }
+  void Build() { laid = BuildLaidDown(P); }
 
   ralvik_test::StrictScriptedUi& Ui() { return ui; }
   plan::PlanProgram P{ui};
+  LaidDown laid;
 };
 
 // The model drawn for a look: in plan on the left, in an oblique parallel view (x + y / 2,

@@ -24,18 +24,19 @@ class ModelBuild : public BirdsEyeModelTest {};
 TEST_F(ModelBuild, ALoneWallHasTwoSidesTwoCapsAndTwoFaces) {
   AddWall(P, 1, 0, 0, 1920, 0);
   Build();
-  // Free ends pushed out by t to -37 and 1957; offset points at -37 and 37 across.
+  // Free ends pushed out by t to -37 and 1957; offset points half the doubled offset round(2t)
+  // = 73 across, 36.5 either side, as at a joint: -36 and 36, halves to even.
   const std::vector<Edge> expected = {
-      {-37, kTop, -37, -37, kTop, 37, 1},  {-37, 0, -37, -37, 0, 37, 1},
-      {-37, kTop, -37, -37, 0, -37, 1},    {-37, kTop, 37, -37, 0, 37, 1},
-      {1957, kTop, -37, 1957, kTop, 37, 1}, {1957, 0, -37, 1957, 0, 37, 1},
-      {1957, kTop, -37, 1957, 0, -37, 1},  {1957, kTop, 37, 1957, 0, 37, 1},
-      {-37, kTop, -37, 1957, kTop, -37, 1}, {-37, 0, -37, 1957, 0, -37, 1},
-      {-37, kTop, 37, 1957, kTop, 37, 1},  {-37, 0, 37, 1957, 0, 37, 1}};
+      {-37, kTop, -36, -37, kTop, 36, 1},  {-37, 0, -36, -37, 0, 36, 1},
+      {-37, kTop, -36, -37, 0, -36, 1},    {-37, kTop, 36, -37, 0, 36, 1},
+      {1957, kTop, -36, 1957, kTop, 36, 1}, {1957, 0, -36, 1957, 0, 36, 1},
+      {1957, kTop, -36, 1957, 0, -36, 1},  {1957, kTop, 36, 1957, 0, 36, 1},
+      {-37, kTop, -36, 1957, kTop, -36, 1}, {-37, 0, -36, 1957, 0, -36, 1},
+      {-37, kTop, 36, 1957, kTop, 36, 1},  {-37, 0, 36, 1957, 0, 36, 1}};
   EXPECT_EQ(Edges(), expected);
   const std::vector<FaceRows> faces = {
       FaceRows{{{-37, kTop, 0}, {1957, kTop, 0}, {1957, 30, 0}, {-37, 30, 0}}},
-      FaceRows{{{-37, kTop, -37}, {1957, kTop, -37}, {1957, kTop, 37}, {-37, kTop, 37}}}};
+      FaceRows{{{-37, kTop, -36}, {1957, kTop, -36}, {1957, kTop, 36}, {-37, kTop, 36}}}};
   EXPECT_EQ(Faces(), faces);
   EXPECT_EQ(P.ViewSettings(1, 1), 13);
   EXPECT_EQ(P.ViewSettings(1, 2), 3);
@@ -57,8 +58,8 @@ TEST_F(ModelBuild, AnLCornerStandsOneVerticalEdgeOnEachCornerPoint) {
   EXPECT_EQ(VerticalsAt(36, -36), 0);
   // Wall 1: 2 corners, a cap of 4, 4 sides; wall 2: its corners are known, a cap, 4 sides.
   EXPECT_EQ(EdgeCount(), 18);
-  // The sides of wall 1 run from the corners to its far cap, which the joint's w = 36.5
-  // already offsets to -36 and 36: the output follows the order of the walls.
+  // The sides of wall 1 run from the corners to its far cap, offset like every end by w = 36.5
+  // to -36 and 36: the output follows the order of the walls.
   const std::vector<Edge> e = Edges();
   EXPECT_EQ(e[2], (Edge{1957, kTop, -36, 1957, kTop, 36, 1}));
   EXPECT_NE(std::find(e.begin(), e.end(), Edge{-36, kTop, -36, 1957, kTop, -36, 1}), e.end());
@@ -78,7 +79,7 @@ TEST_F(ModelBuild, ATOfThreeWallEndsRejectsTheStraightSector) {
   EXPECT_EQ(VerticalsAt(-36, -36) + VerticalsAt(36, -36) + VerticalsAt(0, -36), 0);
   // The straight walls' sides end at the offset point of the joint itself.
   const std::vector<Edge> e = Edges();
-  EXPECT_NE(std::find(e.begin(), e.end(), Edge{-1957, kTop, -37, 0, kTop, -36, 1}), e.end());
+  EXPECT_NE(std::find(e.begin(), e.end(), Edge{-1957, kTop, -36, 0, kTop, -36, 1}), e.end());
   EXPECT_NE(std::find(e.begin(), e.end(), Edge{0, kTop, -36, 1957, kTop, -36, 1}), e.end());
   // 2 corners, 3 caps of 4, 3 x 4 sides.
   EXPECT_EQ(EdgeCount(), 26);
@@ -217,7 +218,7 @@ TEST_F(ModelBuild, AWallAWindowAndAWallMakeOneRunOfFiveModules) {
   ASSERT_EQ(FaceCount(), 4);
   const std::vector<FaceRows> faces = {
       FaceRows{{{-37, kTop, 0}, {4837, kTop, 0}, {4837, 30, 0}, {-37, 30, 0}}},
-      FaceRows{{{-37, kTop, -37}, {4837, kTop, -37}, {4837, kTop, 37}, {-37, kTop, 37}}}};
+      FaceRows{{{-37, kTop, -36}, {4837, kTop, -36}, {4837, kTop, 36}, {-37, kTop, 36}}}};
   const std::vector<FaceRows> all = Faces();
   EXPECT_EQ(std::vector<FaceRows>(all.begin() + 2, all.end()), faces);
 }
@@ -242,28 +243,24 @@ TEST_F(ModelBuild, AWallEndingAtAnOpeningShowsItsJambs) {
   // Field 7 = 0 reads 1800 / 1800: head -949, down to the floor.
   const CapCase cases[] = {
       {"window", common::kFixedWindow, 900, 1800,
-       {{1957, -949, -37, 1957, -474, -37, 1}, {1957, -949, 37, 1957, -474, 37, 1}}},
+       {{1957, -949, -36, 1957, -474, -36, 1}, {1957, -949, 36, 1957, -474, 36, 1}}},
       {"door", common::kSwingDoor, 2000, 2000,
-       {{1957, 0, -37, 1957, 0, 37, 1},
-        {1957, -1055, -37, 1957, 0, -37, 1},
-        {1957, -1055, 37, 1957, 0, 37, 1}}},
+       {{1957, 0, -36, 1957, 0, 36, 1},
+        {1957, -1055, -36, 1957, 0, -36, 1},
+        {1957, -1055, 36, 1957, 0, 36, 1}}},
       {"no heights", common::kFixedWindow, 0, 0,
-       {{1957, 0, -37, 1957, 0, 37, 1},
-        {1957, -949, -37, 1957, 0, -37, 1},
-        {1957, -949, 37, 1957, 0, 37, 1}}},
+       {{1957, 0, -36, 1957, 0, 36, 1},
+        {1957, -949, -36, 1957, 0, -36, 1},
+        {1957, -949, 36, 1957, 0, 36, 1}}},
   };
   for (const CapCase& c : cases) {
     plan::PlanProgram Q{ui};
     plan::SetStartupValues(Q, "/tmp/");
     AddWall(Q, 1, 0, 0, 1920, 0);
     AddOpening(Q, 1, c.kind, 1920, 0, 2880, 0, 0, c.heightMm, c.headMm);
-    plan::BirdsEyeModelBuild(Q);
-    std::vector<Edge> end;
-    for (int n = 5; n < 5 + static_cast<int>(c.end.size()); ++n) {
-      Edge e{};
-      for (int f = 0; f < 7; ++f) e[f] = Q.Entities2D(1, f + 1, n);
-      end.push_back(e);
-    }
+    const std::vector<Edge> laid = BuildLaidDown(Q).edges;
+    ASSERT_GE(laid.size(), 4 + c.end.size()) << c.name;
+    const std::vector<Edge> end(laid.begin() + 4, laid.begin() + 4 + long(c.end.size()));
     EXPECT_EQ(end, c.end) << c.name;
     EXPECT_EQ(Q.PlanElements(7, 1, 2), c.heightMm) << "the plan is not changed";
   }
@@ -274,8 +271,8 @@ TEST_F(ModelBuild, WallEndsOneTenthApartAreBothCapped) {
   AddWall(P, 1, 1921, 0, 3840, 0);
   Build();
   EXPECT_EQ(EdgeCount(), 24);
-  EXPECT_EQ(VerticalsAt(1957, -37), 1);
-  EXPECT_EQ(VerticalsAt(1884, -37), 1);
+  EXPECT_EQ(VerticalsAt(1957, -36), 1);
+  EXPECT_EQ(VerticalsAt(1884, -36), 1);
 }
 
 // A wall whose end lies on another wall in line, further along it, runs on in that wall: no
@@ -288,8 +285,8 @@ TEST_F(ModelBuild, CollinearWallsThatOverlapAreCappedOnlyAtTheirFarEnds) {
   for (const Edge& e : Edges())
     if (e[0] == e[3] && e[2] == e[5] && e[1] != e[4]) verticals.push_back({e[0], e[2]});
   std::sort(verticals.begin(), verticals.end());
-  EXPECT_EQ(verticals, (std::vector<std::array<int, 2>>{{-37, -37}, {-37, 37}, {4357, -37},
-                                                        {4357, 37}}));
+  EXPECT_EQ(verticals, (std::vector<std::array<int, 2>>{{-37, -36}, {-37, 36}, {4357, -36},
+                                                        {4357, 36}}));
 }
 
 // The authored one-floor gable house drawn both ways: its walls whole under the openings and
@@ -365,11 +362,12 @@ void AddWallWholeOrInTwo(plan::PlanProgram& Q, bool pieces) {
 // A wall end standing on another wall's middle at an angle (a T) meets it as where that wall's
 // pieces meet: the wall is taken in two there. The two inner corners stand their verticals,
 // (1920 - 36.5, 36.5) and (1920 + 36.5, 36.5) rounded halves to even, and nothing stands on
-// the other wall's far face (y -37) at the T. The free ends: the first wall's start capped at
-// x -37 with w still t (round(36.67) = 37), the second piece's end at 3840 + 37 with w 36.5
-// after the joint, the partition's end at y 1957. Drawn whole or in two pieces, the same.
+// the other wall's far face (y -36.5) at the T. The free ends: the first wall's start capped at
+// x -37 and the second piece's end at 3840 + 37 (t beyond each), their corners 36.5 either side
+// of the line as every offset point's, met before the joint or after it; the partition's end at
+// y 1957. Drawn whole or in two pieces, the same.
 TEST_F(ModelBuild, AWallEndOnAnotherWallsMiddleMeetsItAsWhereItsPiecesMeet) {
-  const std::vector<std::array<int, 2>> expected{{-37, -37}, {-37, 37},   {1884, 36},
+  const std::vector<std::array<int, 2>> expected{{-37, -36}, {-37, 36},   {1884, 36},
                                                  {1884, 1957}, {1956, 36}, {1956, 1957},
                                                  {3877, -36}, {3877, 36}};
   for (const bool pieces : {false, true}) {
@@ -443,19 +441,20 @@ TEST_F(ModelBuild, WaistAndLowWallsStandAtTheirHeights) {
   // Pulled in by t to 37 and 1883; the top 528 tenths up at every module.
   ASSERT_EQ(EdgeCount(), 4 + 2 * 4);
   const std::vector<Edge> e = Edges();
-  EXPECT_EQ(e[0], (Edge{37, -528, -37, 1883, -528, -37, 1}));
-  EXPECT_EQ(e[3], (Edge{37, 0, 37, 1883, 0, 37, 1}));
-  EXPECT_EQ(e[4], (Edge{1883, 0, -37, 1883, 0, 37, 1}));
-  EXPECT_EQ(e[7], (Edge{1883, -528, 37, 1883, 0, 37, 1}));
+  EXPECT_EQ(e[0], (Edge{37, -528, -36, 1883, -528, -36, 1}));
+  EXPECT_EQ(e[3], (Edge{37, 0, 36, 1883, 0, 36, 1}));
+  EXPECT_EQ(e[4], (Edge{1883, 0, -36, 1883, 0, 36, 1}));
+  EXPECT_EQ(e[7], (Edge{1883, -528, 36, 1883, 0, 36, 1}));
   // A solid block: the two sides, the centre, the top and the two ends, each ending at the
   // block's edges (the sides and the centre ran on 37 beyond the ends, where they hid the
   // ends' edges, and there was no top or end: the far foot showed through).
   ASSERT_EQ(FaceCount(), 6);
-  EXPECT_EQ(Faces()[0], (FaceRows{{{37, 0, -37}, {1883, 0, -37}, {1883, -528, -37}, {37, -528, -37}}}));
+  EXPECT_EQ(Faces()[0],
+            (FaceRows{{{37, 0, -36}, {1883, 0, -36}, {1883, -528, -36}, {37, -528, -36}}}));
   EXPECT_EQ(Faces()[2], (FaceRows{{{37, -528, 0}, {1883, -528, 0}, {1883, 0, 0}, {37, 0, 0}}}));
   EXPECT_EQ(Faces()[3],
-            (FaceRows{{{37, -528, -37}, {1883, -528, -37}, {1883, -528, 37}, {37, -528, 37}}}));
-  EXPECT_EQ(Faces()[4], (FaceRows{{{37, -528, -37}, {37, -528, 37}, {37, 0, 37}, {37, 0, -37}}}));
+            (FaceRows{{{37, -528, -36}, {1883, -528, -36}, {1883, -528, 36}, {37, -528, 36}}}));
+  EXPECT_EQ(Faces()[4], (FaceRows{{{37, -528, -36}, {37, -528, 36}, {37, 0, 36}, {37, 0, -36}}}));
 
   P.ModuleMm = 910;
   Build();
@@ -464,11 +463,13 @@ TEST_F(ModelBuild, WaistAndLowWallsStandAtTheirHeights) {
   plan::PlanProgram Q{ui};
   plan::SetStartupValues(Q, "/tmp/");
   AddElement(Q, 1, 19, 0, 0, 1920, 0);
-  plan::BirdsEyeModelBuild(Q);
+  const LaidDown laid = BuildLaidDown(Q);
   ASSERT_EQ(Q.ViewSettings(1, 1), 5);
-  EXPECT_EQ(Q.Entities2D(1, 2, 1), -100);
-  EXPECT_EQ(Q.Entities2D(1, 5, 3), 0);
-  EXPECT_EQ(Q.RoofLines(1, 2, 1), -100);
+  ASSERT_EQ(laid.edges.size(), 4u);
+  EXPECT_EQ(laid.edges[0][1], -100);
+  EXPECT_EQ(laid.edges[2][4], 0);
+  ASSERT_FALSE(laid.faces.empty());
+  EXPECT_EQ(laid.faces[0][0][1], -100);
   EXPECT_EQ(Q.ViewSettings(1, 2), 2);
 }
 

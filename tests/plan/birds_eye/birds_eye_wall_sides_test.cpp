@@ -181,11 +181,8 @@ TEST_F(BirdsEyeWallSides, AShortPieceBetweenAPartitionAndADoorHasItsSidesWorkedB
     ASSERT_TRUE(ui.boxes().empty());
     std::vector<Edge> expected;
     for (const Edge& e : kWallEdges) expected.push_back(Mapped(e, c.map));
-    if (std::string(c.name) == "as_drawn") {
-      EXPECT_EQ(Edges(int(kWallEdges.size())), expected) << "in the order they are made";
-    } else {
-      EXPECT_EQ(Sorted(Edges(int(kWallEdges.size()))), Sorted(expected));
-    }
+    // The walls' stage's rows come first in the model handed over, in the order of their values.
+    EXPECT_EQ(Edges(int(kWallEdges.size())), Sorted(expected));
     SeeIt(c.name);
   }
 }
