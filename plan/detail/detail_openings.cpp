@@ -149,7 +149,7 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
 
 void ElementDetail(PlanProgram& P, DetailWork& w, int16_t k) {
   if (w.handlerProbe) {
-    w.handlerProbe(w, k);
+    if (!w.countingOnly) w.handlerProbe(w, k);
     return;
   }
   if (k == kWaistWall) {

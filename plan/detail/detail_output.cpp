@@ -50,11 +50,16 @@ namespace {
 // The row of an item (its values passed along, as the working values also hold them).
 void PutRow(PlanProgram& P, DetailWork& w, int16_t a, int16_t b, int16_t c, int16_t d,
             int16_t kind) {
-  if (w.rowProbe) w.rowProbe(w);
+  if (w.rowProbe && !w.countingOnly) w.rowProbe(w);
   const int floor = P.CurrentFloor;
   const int16_t n = P.EntityCount2D(floor);
-  if (n > kDetailFloorCapacity) return;
+  if (n > kDetailFloorCapacity) {
+    w.floorFills = true;
+    if (w.countingOnly) throw FloorCounted{};
+    return;
+  }
   P.EntityCount2D(floor) = static_cast<int16_t>(n + 1);
+  if (w.countingOnly) return;
   if (kind <= kDashDotLine) {
     if (a > c) {
       common::SwapIntegers(a, c);
@@ -79,10 +84,12 @@ void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16
   w.SegY1 = y1;
   w.SegX2 = x2;
   w.SegY2 = y2;
-  switch (kind) {
-    case kDottedLine: FloorSheetDottedLine(P, w.sheetReach, x1, y1, x2, y2); break;
-    case kDashDotLine: FloorSheetDashDotLine(P, w.sheetReach, x1, y1, x2, y2); break;
-    default: FloorSheetLine(P, w.sheetReach, x1, y1, x2, y2); break;
+  if (!w.countingOnly) {
+    switch (kind) {
+      case kDottedLine: FloorSheetDottedLine(P, w.sheetReach, x1, y1, x2, y2); break;
+      case kDashDotLine: FloorSheetDashDotLine(P, w.sheetReach, x1, y1, x2, y2); break;
+      default: FloorSheetLine(P, w.sheetReach, x1, y1, x2, y2); break;
+    }
   }
   w.SegKind = kind;
   PutRow(P, w, x1, y1, x2, y2, kind);
@@ -101,13 +108,13 @@ void EmitDashDotLine(PlanProgram& P, DetailWork& w) {
 }
 
 void EmitRectangle(PlanProgram& P, DetailWork& w) {
-  FloorSheetBox(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
+  if (!w.countingOnly) FloorSheetBox(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2);
   w.SegKind = kRectangleItem;
   EmitDetailRow(P, w);
 }
 
 void EmitArc(PlanProgram& P, DetailWork& w) {
-  FloorSheetArc(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind);
+  if (!w.countingOnly) FloorSheetArc(P, w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind);
   EmitDetailRow(P, w);
 }
 

@@ -5,8 +5,10 @@
 // mouth), the one reading every view shares: every later stage (the wall pass, the openings'
 // end joints and end treatments, the finish lines' neighbours, the column casings, the bay
 // windows' outlines, which run from element to element by their shared ends) then sees one
-// floor, however the walls were drawn.
+// floor, however the walls were drawn; a floor that fills is walked in the order of the pieces'
+// values.
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/rows_in_order.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
@@ -29,6 +31,9 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   }
   w.elementCount = common::TakeWallsInPieces(P, w.elements, floor, P.PlanElementCount(1, floor),
                                              common::WallOpenings::kFittingsAndPartWalls);
+  // A floor that fills the detailed plan's items keeps what the walk met first: its pieces in
+  // the order of their values, the same items however the floor was drawn.
+  if (w.inOrderOfValues) common::PutRowsInOrderOfValues(w.elements, floor, w.elementCount);
 }
 
 }  // namespace plan::detail

@@ -142,7 +142,21 @@ struct DetailWork {
   // When set, shown every item the output steps offer, before the floor's capacity is tested:
   // a seam through which a test sees the whole of a floor that makes more than 5000 rows.
   std::function<void(const DetailWork&)> rowProbe;
+
+  // The floor's count before it is written (TreatFloor): while `countingOnly` is set the walk
+  // writes, draws and probes nothing and only counts the floor's items, and `floorFills` tells
+  // whether one was left over past the floor's 5000 (the count then ends there, FloorCounted).
+  bool countingOnly = false;
+  bool floorFills = false;
+  // Whether the floor in hand is walked in the order of its pieces' and rooms' values rather
+  // than as drawn: a floor that fills keeps what the walk met first, the same items however the
+  // floor was drawn (TakeWallsInPieces, the room marks).
+  bool inOrderOfValues = false;
 };
+
+// Thrown by the output when the floor being counted (DetailWork::countingOnly) has an item left
+// over past its 5000: the count has its answer.
+struct FloorCounted {};
 
 // ---- what is left to do ----
 // Beyond a floor's 5000 rows an item only shows on the floor's sheet, so an item, or all that

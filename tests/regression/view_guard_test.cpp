@@ -193,13 +193,6 @@ const std::vector<Excepted>& StillToBeMended() {
       // the first eye): not yet traced further.
       {"grid_building_whole_floor_room", "birdseye", "",
        "the bird's-eye build's fixed lists overflow in the walk's order, not yet traced"},
-      // The detailed plan of the two grid houses (3725 / 3783 / 3804 entries by the listing, the
-      // whole-floor house 4332 / 4486 / 4316): a cause in the detailed plan's walls and columns
-      // of a grid of free posts, not yet traced.
-      {"column_grid_block", "detail", "",
-       "the detailed plan of a grid of free posts, not yet traced"},
-      {"grid_building_whole_floor_room", "detail", "",
-       "the detailed plan under a whole-floor room, not yet traced"},
       // The exterior of the grid house with a porch and a veranda at 30:25:60 (327 entries either
       // way, other pieces), and of the random house with a bay whose mouth has no room and a
       // 垂壁 beside a space with no room: two sloping lines start 240 units apart (12988 or

@@ -141,13 +141,17 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   Make();
   // Taken again when walls came to be drawn in pieces up to the openings standing on them, and
   // again when hanging walls came to open the walls they stand on as a door does (the project's
-  // hanging walls stand on its rooms' walls; nothing else of it changed).
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xabd36b5890780da8ull,
-                              0xbe46f3700fa029e1ull, 1764060}));
+  // hanging walls stand on its rooms' walls; nothing else of it changed). Taken again when a
+  // floor that fills came to be walked in the order of its pieces' and rooms' values, so that it
+  // keeps the same 5000 items however it was drawn: every floor of the project fills, the same
+  // items are offered (as many values) in another order, and the rows kept are those the walk
+  // meets first in that order.
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
+                              0x29fec68c84c536adull, 1764060}));
   const std::vector<Item> first = Items(1), last = Items(5);
-  EXPECT_EQ(first[1000], (Item{23068, 12028, 23091, 11988, 1}));
-  EXPECT_EQ(first.back(), (Item{12932, -8388, 12988, -8388, 1}));
-  EXPECT_EQ(last[4321], (Item{-21132, -9092, -21108, -9148, 1}));
+  EXPECT_EQ(first[1000], (Item{-27388, -1440, -27388, -480, 1}));
+  EXPECT_EQ(first.back(), (Item{-20132, -5292, -18748, -5292, 1}));
+  EXPECT_EQ(last[4321], (Item{-21600, 3388, -21360, 3388, 1}));
 }
 
 // The rows go to disk in pieces, each row a statement: a row the disk refuses (a full disk as
@@ -158,8 +162,8 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0xabd36b5890780da8ull,
-                              0xbe46f3700fa029e1ull, 1764060}));
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
+                              0x29fec68c84c536adull, 1764060}));
 }
 
 // Beyond a floor's 5000 rows an item shows on its sheet alone, and what lies wholly beyond the
