@@ -330,16 +330,6 @@ const std::vector<Excepted>& StillToBeMended() {
        "the exterior model's build by the bay, not yet traced"},
       {"random_bay_hanging_wall", "elevation", "face2",
        "a line end by a unit by the bay, not yet traced"},
-      // The interior perspective at one eye each (31 / 32 entries, or other pieces): not yet
-      // traced; most likely its hidden-line pass meeting the model's rows in the order they were
-      // laid down, as the bird's-eye's did, to mend as that was (the rows handed over in the
-      // order of their values).
-      {"interior_plane_tolerance", "interior", "f1@129.5,207>128,159,50,11",
-       "the interior at one eye, not yet traced"},
-      {"terrace_corner_hanging_walls_two_floors", "interior", "f1@312,220>312,300,75,75",
-       "the interior at one eye, not yet traced"},
-      {"hall_hanging_wall_one_stroke", "interior", "f1@320,183>368,183,75,50",
-       "the interior at one eye, not yet traced"},
   };
   return rows;
 }
