@@ -319,17 +319,17 @@ const std::vector<Excepted>& StillToBeMended() {
        "the detailed plan of a grid of free posts, not yet traced"},
       {"grid_building_whole_floor_room", "detail", "",
        "the detailed plan under a whole-floor room, not yet traced"},
-      // The exterior of the grid house with a porch and a veranda at 30:25:60 (327 entries either
-      // way, other pieces), and of the random house with a bay whose mouth has no room and a
-      // 垂壁 beside a space with no room: two sloping lines start 240 units apart (12988 or
-      // 13228) and, in its elevation face2, a line end by a unit (4599 / 4600). Not yet traced:
-      // the exterior model's rows are put in order once built, so the tie lies in the build.
-      {"column_grid_block_porch_veranda", "exterior", "30:25:60",
-       "the exterior model's build, not yet traced"},
-      {"random_bay_hanging_wall", "exterior", "30:25:60",
-       "the exterior model's build by the bay, not yet traced"},
+      // The random house with a bay whose mouth has no room and a 垂壁 beside a space with no
+      // room drawn module by module: its wall pieces along the south wall are laid down in the
+      // direction of the line's first wall as listed, and the foundation band's lines join by
+      // their directions (12988 or 13228 where two sloping lines start).
+      {"random_bay_hanging_wall_by_module", "exterior", "30:25:60", kFirstWallOfALine},
+      // The same house's elevation face2 (every wall form): a sloping line's end at the bay's
+      // side by a unit (4599 / 4600), cut by the surfaces in the order they were laid down and
+      // rounded at each cut. Not yet mended: the elevation's segments and surfaces would go in
+      // the order of their values.
       {"random_bay_hanging_wall", "elevation", "face2",
-       "a line end by a unit by the bay, not yet traced"},
+       "a line end by a unit by the bay: the elevation's cuts in the order laid down"},
   };
   return rows;
 }
