@@ -1,7 +1,10 @@
 // The foundation band: first-floor wall lines that continue one another are joined, and each
 // line gives the top of the foundation and its foot on the ground.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -13,7 +16,22 @@ namespace {
 
 constexpr int kTouch = 45;
 
+// The lines in the order of their values. They are recorded in the order the floor's walls were
+// drawn, and which of two lines a third touching both joins (one lying back over it takes it in,
+// the other runs on over it) follows the order they are met in: in the order of their values the
+// same house listed in any order gives the same band.
+void PutFoundationLinesInOrder(ExteriorModelWork& W) {
+  auto& F = W.FoundationOutline;
+  const int count = std::min<int>(W.FoundationOutlineCount, F.UBound(2) + 1);
+  std::vector<std::array<int16_t, 5>> rows;
+  for (int r = 1; r < count; ++r) rows.push_back({F(1, r), F(2, r), F(3, r), F(4, r), F(5, r)});
+  std::sort(rows.begin(), rows.end());
+  for (int r = 1; r < count; ++r)
+    for (int f = 1; f <= 5; ++f) F(f, r) = rows[size_t(r - 1)][size_t(f - 1)];
+}
+
 void JoinFoundationLines(ExteriorModelWork& W) {
+  PutFoundationLinesInOrder(W);
   auto& F = W.FoundationOutline;
   const int last = W.FoundationOutlineCount - 1;
   for (int c = 1; c <= last; ++c) {

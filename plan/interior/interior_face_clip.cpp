@@ -223,8 +223,18 @@ int SegmentHideByFace(InteriorViewWork& W, int seg, int face, int split, const S
       if (!covered(sx, sz, ex, ez)) AddPiece(pieces, sx, sy, sz, ex, ey, ez);
       return;
     }
+    // A short run is no piece of its own: dropped, unless it runs on from the cut at the
+    // face's plane, where it goes on with the part in front of the plane (a line passing just
+    // beyond the face's edge shows down to the edge, not only to where it meets the plane).
     auto keep = [&](double bx, double by, double bz, double fx, double fy, double fz) {
-      if (Abs(fx - bx) <= kTolerance && Abs(fz - bz) <= kTolerance) return;
+      if (Abs(fx - bx) <= kTolerance && Abs(fz - bz) <= kTolerance) {
+        if (split == kStartInFront && bx == x1 && bz == z1) {
+          front[3] = fx, front[4] = fy, front[5] = fz;
+        } else if (split == kStartBehind && fx == x2 && fz == z2) {
+          front[0] = bx, front[1] = by, front[2] = bz;
+        }
+        return;
+      }
       AddPiece(pieces, bx, by, bz, fx, fy, fz);
     };
     bool open = false;

@@ -1,6 +1,9 @@
 // The room model's build: the view wedge, the room found on the plan, the element pass, and the
 // model left in the view frame for the views.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/view_plan_copy.h"
@@ -71,6 +74,76 @@ void CollectRoomWalls(const PlanProgram& P, ModelWork& B) {
     }
   }
   B.WallEndCount = static_cast<int16_t>(n - 1);
+}
+
+// A face as its corners, each corner's four coordinates in turn.
+using FaceCorners = std::vector<int16_t>;
+
+// Whether the first three corners of `row` span a plane: the hidden-line pass takes the face's
+// plane from them (a face laid down with a corner twice, or one on an edge, has three that do
+// not).
+bool FirstThreeSpanAPlane(const FaceCorners& row) {
+  if (row.size() < 12) return false;
+  double e[2][3];
+  for (int k = 0; k < 2; ++k)
+    for (int c = 0; c < 3; ++c) e[k][c] = double(row[size_t(4 * (k + 1) + c)]) - row[size_t(c)];
+  return e[0][1] * e[1][2] - e[0][2] * e[1][1] != 0 || e[0][2] * e[1][0] - e[0][0] * e[1][2] != 0 ||
+         e[0][0] * e[1][1] - e[0][1] * e[1][0] != 0;
+}
+
+// The face's corners from the corner and in the direction that give the least row of them whose
+// first three corners span a plane (the least row where none do): the same face whichever corner
+// and way round the build laid it down from.
+FaceCorners CornersFromLeast(const InteriorViewWork& W, int f) {
+  const int n = std::clamp<int>(W.RoofTileLines(1, 1, f), 0, W.RoofLines.UBound(3));
+  FaceCorners least;
+  bool spans = false;
+  for (const int step : {1, -1}) {
+    for (int first = 0; first < n; ++first) {
+      FaceCorners row;
+      for (int k = 0; k < n; ++k) {
+        const int v = ((first + step * k) % n + n) % n + 1;
+        for (int c = 1; c <= 4; ++c) row.push_back(W.RoofLines(f, c, v));
+      }
+      const bool rowSpans = FirstThreeSpanAPlane(row);
+      if (least.empty() || (rowSpans && !spans) || (rowSpans == spans && row < least)) {
+        least = std::move(row);
+        spans = rowSpans;
+      }
+    }
+  }
+  return least;
+}
+
+// The model's segments and faces in the order of their values, each face from its least corner.
+// The build lays them down in the order the floor's elements were drawn, and the hidden-line
+// pass meets them in table order, cutting and rounding a segment face by face as it meets them:
+// in the order of their values the same room drawn in any order gives the same picture.
+void PutModelInOrder(InteriorViewWork& W, const ModelWork& B) {
+  const int segments = std::min<int>(B.SegmentCount, W.Entities2D.UBound(3) + 1);
+  std::vector<std::array<int16_t, 7>> rows;
+  for (int n = 1; n < segments; ++n) {
+    std::array<int16_t, 7> row{};
+    for (int f = 1; f <= 7; ++f) row[size_t(f - 1)] = W.Entities2D(1, f, n);
+    rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  for (int n = 1; n < segments; ++n)
+    for (int f = 1; f <= 7; ++f) W.Entities2D(1, f, n) = rows[size_t(n - 1)][size_t(f - 1)];
+
+  const int faces = std::min<int>(B.FaceCount, W.RoofLines.UBound(1) + 1);
+  std::vector<FaceCorners> corners;
+  for (int f = 1; f < faces; ++f) corners.push_back(CornersFromLeast(W, f));
+  // Fewer corners first, then by the corners.
+  std::sort(corners.begin(), corners.end(), [](const FaceCorners& a, const FaceCorners& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  for (int f = 1; f < faces; ++f) {
+    const FaceCorners& row = corners[size_t(f - 1)];
+    W.RoofTileLines(1, 1, f) = static_cast<int16_t>(row.size() / 4);
+    for (size_t k = 0; k < row.size(); ++k)
+      W.RoofLines(f, int(k % 4) + 1, int(k / 4) + 1) = row[k];
+  }
 }
 
 }  // namespace
@@ -195,6 +268,7 @@ void BuildRoomModel(PlanProgram& P, InteriorViewWork& W, ModelWork& B) {
         W.RoofLines(f, 2, v) = y;
       }
     }
+    PutModelInOrder(W, B);
   }
   W.ViewSettings(1, 1) = B.SegmentCount;
   W.ViewSettings(1, 2) = B.FaceCount;

@@ -193,27 +193,13 @@ const std::vector<Excepted>& StillToBeMended() {
       // the first eye): not yet traced further.
       {"grid_building_whole_floor_room", "birdseye", "",
        "the bird's-eye build's fixed lists overflow in the walk's order, not yet traced"},
-      // The exterior of the grid house with a porch and a veranda at 30:25:60 (327 entries either
-      // way, other pieces), and of the random house with a bay whose mouth has no room and a
-      // 垂壁 beside a space with no room: two sloping lines start 240 units apart (12988 or
-      // 13228) and, in its elevation face2, a line end by a unit (4599 / 4600). Not yet traced:
-      // the exterior model's rows are put in order once built, so the tie lies in the build.
-      {"column_grid_block_porch_veranda", "exterior", "30:25:60",
-       "the exterior model's build, not yet traced"},
-      {"random_bay_hanging_wall", "exterior", "30:25:60",
-       "the exterior model's build by the bay, not yet traced"},
+      // The random house with a bay whose mouth has no room and a 垂壁 beside a space with no
+      // room, in its elevation face2: a sloping line's end by a unit (4599 / 4600). The elevation
+      // cuts each line by the surfaces in front of it in the order they were laid down and rounds
+      // at every cut, so a piece cut again from a rounded end ends a unit off. To mend: cut from
+      // the line's own ends, or the surfaces met in the order of their values.
       {"random_bay_hanging_wall", "elevation", "face2",
-       "a line end by a unit by the bay, not yet traced"},
-      // The interior perspective at one eye each (31 / 32 entries, or other pieces): not yet
-      // traced; most likely its hidden-line pass meeting the model's rows in the order they were
-      // laid down, as the bird's-eye's did, to mend as that was (the rows handed over in the
-      // order of their values).
-      {"interior_plane_tolerance", "interior", "f1@129.5,207>128,159,50,11",
-       "the interior at one eye, not yet traced"},
-      {"terrace_corner_hanging_walls_two_floors", "interior", "f1@312,220>312,300,75,75",
-       "the interior at one eye, not yet traced"},
-      {"hall_hanging_wall_one_stroke", "interior", "f1@320,183>368,183,75,50",
-       "the interior at one eye, not yet traced"},
+       "a line cut again from a rounded end, by the order of the surfaces in front of it"},
   };
   return rows;
 }

@@ -135,15 +135,18 @@ TEST_F(InteriorRoomLinesTest, ThePlansFurnitureAndFloorLinesThenTheFrame) {
   AddItem(15, 650, 2700, 650, 2750, 100, 100);   // a library line
   BuildR1();
   ASSERT_EQ(B().VisibleLineCount, 7);
-  // The build's last four segments are the reference frame, whole though its corners lie just
-  // outside the wedge (x 0.6 … 1919.4 at its depth); the view frame mirrors x about the eye.
+  // The model holds the reference frame, whole though its corners lie just outside the wedge
+  // (x 0.6 … 1919.4 at its depth); the view frame mirrors x about the eye. (The build hands its
+  // segments over in the order of their values, so the frame's place in the table says nothing.)
   const auto stored = Segments();
-  ASSERT_GE(stored.size(), 4u);
-  EXPECT_EQ(std::vector(stored.end() - 4, stored.end()),
-            (std::vector<std::array<int16_t, 7>>{{0, 2245, kCeiling, 1920, 2245, kCeiling, 1},
-                                                 {0, 2245, 6150, 1920, 2245, 6150, 1},
-                                                 {0, 2245, kCeiling, 0, 2245, 6150, 1},
-                                                 {1920, 2245, kCeiling, 1920, 2245, 6150, 1}}));
+  for (const std::array<int16_t, 7>& edge :
+       std::vector<std::array<int16_t, 7>>{{0, 2245, kCeiling, 1920, 2245, kCeiling, 1},
+                                           {0, 2245, 6150, 1920, 2245, 6150, 1},
+                                           {0, 2245, kCeiling, 0, 2245, 6150, 1},
+                                           {1920, 2245, kCeiling, 1920, 2245, 6150, 1}})
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), edge), 1)
+        << edge[0] << "," << edge[1] << "," << edge[2] << " - " << edge[3] << "," << edge[4]
+        << "," << edge[5];
   // The phase again, by the seam.
   AddRoomLines(P, W(), B());
   // Heights at the room's module of 1820 mm: 70 cm is 6150 - 700 / 1820 × 960 = 5780.8, 240 cm
