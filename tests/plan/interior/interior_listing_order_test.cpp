@@ -97,8 +97,9 @@ TEST_F(InteriorListingOrderTest, ThePictureAtAnEyeIsTheSameInEveryListing) {
       const View asListed = Views(placed, {p.look}, 1, furniture).front();
       ASSERT_GT(asListed.picture.size(), 10u);
       HeldByRays(asListed.sight);
-      if (c.seenToItsEnds)
+      if (c.seenToItsEnds) {
         EXPECT_LE(asListed.sight.seenDropped.length, 3) << asListed.sight.seenDropped.where;
+      }
       for (const authored_houses::Relisting& r : listing_order_houses::EveryListing()) {
         SCOPED_TRACE(r.name);
         const QString relisted = r.relist(placed);
