@@ -159,6 +159,7 @@ void ElementLoop(BirdsEyeModelWork& W) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   W.RunCount = 1;
+  W.RunList.assign(1, {});
   W.BayCount = 1;
   for (int i = 1; i <= P.PlanElementCount(1, floor) - 1; ++i) {
     if (P.PlanElements(5, floor, i) < 1) continue;
@@ -172,12 +173,13 @@ void ElementLoop(BirdsEyeModelWork& W) {
       BuildElement(W);
       continue;
     }
-    if (W.RunCount < kRunListLast) CollectLinearElement(W);
+    CollectLinearElement(W);
     if (W.Kind != 1) BuildElement(W);
   }
   BayWindowStage(W);
   BuildRunFaces(W);
   W.RunCount = 1;
+  W.RunList.assign(1, {});
 }
 
 }  // namespace birds_eye

@@ -25,8 +25,6 @@ constexpr int kEdgeRows = 2800;  // the last row stays empty
 constexpr int kFaceRows = 400;         // the last face stays empty
 constexpr int kWallListSize = 500;
 constexpr int kJointChainSize = 10;
-constexpr int kCornerListSize = 499;
-constexpr int kRunListLast = 500;
 constexpr int kBayListSize = 99;
 constexpr int kSideLight = 44;  // field 6 mod 100 of an entrance door's side light
 // Heights are worked in picture form: the floor line is 6150, smaller is higher.
@@ -82,12 +80,15 @@ struct BirdsEyeModelWork {
   int ChainCount = 0;
   Point2 JointPoints[kJointChainSize + 1];
   int JointPointCount = 0;
-  // The corners whose vertical edge is stored, the first kCornerListSize of them, as
-  // x << 32 | y (they are whole tenths), ascending: a corner is looked up, not walked to.
+  // The corners whose vertical edge is stored, every one of them, as x << 32 | y (they are
+  // whole tenths), ascending: a corner is looked up, not walked to. A corner is stored once
+  // however many walls find it, in whatever order they were listed.
   std::vector<int64_t> CornerList;
 
-  // Runs of linear elements: x1, y1, x2, y2, element (0 = absorbed), rows 1..499.
-  int16_t RunList[kRunListLast + 1][5] = {};
+  // Runs of linear elements: x1, y1, x2, y2, element (0 = absorbed), rows 1..RunCount - 1 (row
+  // 0 unused), as many as the floor has: a working list, cut by nothing, so the runs joined
+  // and the faces made of them do not depend on the order the elements were listed in.
+  std::vector<std::array<int16_t, 5>> RunList;
   int RunCount = 1;
   int16_t BayList[kBayListSize + 1] = {};
   int BayCount = 1;

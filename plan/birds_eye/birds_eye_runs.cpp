@@ -1,6 +1,7 @@
 // Runs of walls and openings: collinear linear elements that touch end to end become one run,
 // and every run gets a hiding face on its centre line and a top face as wide as the wall.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,12 +22,9 @@ using common::CInt;
 void CollectLinearElement(BirdsEyeModelWork& W) {
   if (W.ex1 == W.ex2 && W.ey1 == W.ey2) return;
   if (StandsApartFromWalls(W)) return;
-  int16_t(&row)[5] = W.RunList[W.RunCount];
-  row[0] = W.ex1;
-  row[1] = W.ey1;
-  row[2] = W.ex2;
-  row[3] = W.ey2;
-  row[4] = static_cast<int16_t>(W.Element);
+  if (W.RunList.empty()) W.RunList.push_back({});  // row 0 unused
+  W.RunList.resize(size_t(W.RunCount));
+  W.RunList.push_back({W.ex1, W.ey1, W.ex2, W.ey2, static_cast<int16_t>(W.Element)});
   ++W.RunCount;
 }
 
@@ -88,12 +86,12 @@ void JoinRuns(BirdsEyeModelWork& W) {
   const int rows = W.RunCount - 1;
   RunEnds ends(rows + 1);
   for (int r = 1; r <= rows; ++r) {
-    ends.Place(r, 0, W.RunList[r][0], W.RunList[r][1]);
-    ends.Place(r, 1, W.RunList[r][2], W.RunList[r][3]);
+    ends.Place(r, 0, W.RunList[size_t(r)][0], W.RunList[size_t(r)][1]);
+    ends.Place(r, 1, W.RunList[size_t(r)][2], W.RunList[size_t(r)][3]);
   }
   std::vector<int> seen(size_t(rows + 1), 0), next;  // next: a heap, the greatest row on top
   for (int a = 1; a <= rows; ++a) {
-    int16_t(&A)[5] = W.RunList[a];
+    std::array<int16_t, 5>& A = W.RunList[size_t(a)];
     if (A[4] == 0) continue;
     const double dx = A[2] - A[0], dy = A[3] - A[1];
     const bool vertical = dx == 0;
@@ -115,7 +113,7 @@ void JoinRuns(BirdsEyeModelWork& W) {
       std::pop_heap(next.begin(), next.end());
       const int b = next.back();
       next.pop_back();
-      int16_t(&B)[5] = W.RunList[b];
+      std::array<int16_t, 5>& B = W.RunList[size_t(b)];
       if (B[4] == 0) continue;
       if ((B[0] == B[2]) != vertical) continue;
       const bool touch = Near(A[0], A[1], B[2], B[3]) || Near(A[0], A[1], B[0], B[1]) ||
@@ -144,7 +142,7 @@ void JoinRuns(BirdsEyeModelWork& W) {
 void BuildRunFaces(BirdsEyeModelWork& W) {
   JoinRuns(W);
   for (int a = 1; a <= W.RunCount - 1; ++a) {
-    int16_t(&A)[5] = W.RunList[a];
+    std::array<int16_t, 5>& A = W.RunList[size_t(a)];
     if (A[4] == 0 || (A[0] == A[2] && A[1] == A[3])) continue;
     // A run goes from its lesser end to its greater (along x, or along y for a plumb one),
     // whichever of its pieces was drawn first and which way: its faces start at the same corner.

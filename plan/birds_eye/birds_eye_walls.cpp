@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -226,7 +227,7 @@ void StoreCorner(BirdsEyeModelWork& W, Point2 c, const Levels& standing) {
   const auto at = std::lower_bound(W.CornerList.begin(), W.CornerList.end(), key);
   if (at != W.CornerList.end() && *at == key) return;
   for (const auto& [top, bottom] : standing) Vertical(W, c, top, bottom);
-  if (W.CornerList.size() < kCornerListSize) W.CornerList.insert(at, key);
+  W.CornerList.insert(at, key);
 }
 
 struct WallInHand {
@@ -724,6 +725,20 @@ void SplitWallsAtTees(BirdsEyeModelWork& W) {
   for (int k = 1; k <= W.WallCount; ++k) W.WallList[k] = pieces[size_t(k - 1)];
 }
 
+// A floor with more wall pieces than the wall list holds keeps the least of them by their
+// lines (lesser end first, then the other; either way drawn), in that order: the same walls
+// however the floor was listed. A floor whose pieces fit keeps them all as the walk found them.
+void KeepWhatTheWallListHolds(std::vector<WallEnds>& pieces) {
+  if (pieces.size() <= size_t(kWallListSize)) return;
+  const auto line = [](const WallEnds& e) {
+    const std::pair<int16_t, int16_t> a{e.x1, e.y1}, b{e.x2, e.y2};
+    return std::make_tuple(std::min(a, b), std::max(a, b), a);
+  };
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [&](const WallEnds& a, const WallEnds& b) { return line(a) < line(b); });
+  pieces.resize(size_t(kWallListSize));
+}
+
 // The walls whose outlines the model draws: each run of the house's walls (not a bay's, whose
 // parts are drawn as its frame) taken on over the doors and windows standing in it, each drawn
 // into its wall, and open under a hanging wall and over a waist wall (the bay's across its
@@ -740,6 +755,7 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
   const int floor = P.CurrentFloor;
   const auto& E = P.PlanElements;
   W.WallCount = 0;
+  std::vector<WallEnds> pieces;
   // The hanging and waist walls and the bays' mouths, each as its line.
   std::vector<WallEnds> partWalls;
   for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
@@ -793,7 +809,6 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
     for (common::RunPiece p : common::WallPieces(E, floor, open)) {
       // The view's walls are those of kind word 1 (field 5 modulo 1000).
       if (p.wall != 0 && E(5, floor, p.wall) % 1000 != 1) continue;
-      if (W.WallCount >= kWallListSize) return;
       if (p.wall != 0) {
         // The wall keeps its line: a door or window drawn a little off it, at whose end the
         // piece ends, stands where it would stand drawn straight.
@@ -806,9 +821,11 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
           std::swap(p.y1, p.y2);
         }
       }
-      W.WallList[++W.WallCount] = {p.x1, p.y1, p.x2, p.y2};
+      pieces.push_back({p.x1, p.y1, p.x2, p.y2});
     }
   }
+  KeepWhatTheWallListHolds(pieces);
+  for (const WallEnds& e : pieces) W.WallList[++W.WallCount] = e;
 }
 
 }  // namespace

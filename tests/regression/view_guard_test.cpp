@@ -183,16 +183,6 @@ const std::vector<Excepted>& FollowsTheListing() {
 // is known; a row mended leaves this list (the relisted runs then hold it like any other).
 const std::vector<Excepted>& StillToBeMended() {
   static const std::vector<Excepted> rows{
-      // The bird's-eye of this grid house (45 walls drawn whole with 941 doors and windows in
-      // them) still differs by the listing (as listed 1703 / 1445 stretches at its two eyes,
-      // reversed 352 / 297): the model's tables are put in the order of their values before
-      // they are cut, so the rows the walk lays down differ. The build's fixed lists overflow
-      // here, each filled in the walk's order: the run list (500 rows, one for each wall piece
-      // and opening: some 1900), the wall list (500) and the corner list (499). The run list
-      // alone sized for all of them still leaves the two listings apart (944 / 352 stretches at
-      // the first eye): not yet traced further.
-      {"grid_building_whole_floor_room", "birdseye", "",
-       "the bird's-eye build's fixed lists overflow in the walk's order, not yet traced"},
       // The random house with a bay whose mouth has no room and a 垂壁 beside a space with no
       // room, in its elevation face2: a sloping line's end by a unit (4599 / 4600). The elevation
       // cuts each line by the surfaces in front of it in the order they were laid down and rounds

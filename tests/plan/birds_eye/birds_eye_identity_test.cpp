@@ -127,16 +127,23 @@ TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
   // the least rows of the stage that fills them, where they kept the first offered), and every
   // wall end's corners came to lie half the doubled offset off its line: the first wall's free
   // start, met before any joint, took its corners from t.
+  // Taken again when the build's working lists came to hold what the floor has (the runs, the
+  // corners stored) and the wall list, where the floor's wall pieces overflow it, came to keep
+  // the least of them by their lines instead of the first the walk met: the model no longer
+  // depends on the order the floor was listed in. More is offered (every run's faces, where the
+  // run list took the first 499), a corner is stored once (past 499 corners it was stored again
+  // by each wall meeting it), and the tables keep another share.
   EXPECT_EQ(BuildFloor(1),
-            (Figures{0x59ab24351da7db58ull, 0xeab29260cdcaeff9ull, 263976, 2799, 399}));
+            (Figures{0x1a3813337903c581ull, 0xd5454901505724f9ull, 300000, 2799, 399}));
   // The first wall's free start: its cap at the storey top, the least row of all. Wall 105 at
   // module 1820: T = 55, t = 36.67, the doubled offset round(2t) = 73; the cap's corners lie
   // half that, 36.5, either side of the wall's line (y = 0), as every joint's corners do, and
   // round half to even to -36 and 36 (from t they stood at -37 and 37, a tenth out of the
-  // wall's sides). Then the last edge the table holds.
+  // wall's sides). Then the last edge the table holds (another since the wall list keeps the
+  // walls least by their lines).
   const std::vector<Edge> table = TableEdges(P);
   EXPECT_EQ(table.front(), (Edge{-37, -1582, -36, -37, -1582, 36, 1}));
-  EXPECT_EQ(table.back(), (Edge{13463, -1582, 11436, 13463, 0, 11436, 1}));
+  EXPECT_EQ(table.back(), (Edge{5963, 0, 29364, 6437, 0, 29364, 1}));
 }
 
 TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
@@ -161,19 +168,25 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when the model came to be handed over in the order of its values, stage by
   // stage, and cut to the tables only then: the full tables keep the least rows of the stage
   // that fills them (they kept the first offered); all that is offered as before.
+  // Taken again when the build's working lists came to hold what the floor has (the runs, the
+  // corners stored) and the wall list, where the floor's wall pieces overflow it, came to keep
+  // the least of them by their lines instead of the first the walk met: the model no longer
+  // depends on the order the floor was listed in. Fewer values are offered: a corner is stored
+  // once (past 499 corners it was stored again by each wall meeting it), and the tables keep another share.
   const Figures want[5] = {
-      {0xb9f05862cbcef8d3ull, 0xd5f02788b5543d07ull, 148674, 2799, 399},
-      {0xc9a672f75d10354full, 0x84ceb8144642d92ull, 149082, 2799, 399},
-      {0x1b82be9269b6742full, 0x846d2caf2928105bull, 148962, 2799, 399},
-      {0x7767edbe43d4fe96ull, 0x184d25fbd0421f6bull, 148614, 2799, 399},
-      {0xbdd5d2e56effce7dull, 0x7023cee1dbc7d8f9ull, 149484, 2799, 399}};
+      {0xedf1ae360f2bc509ull, 0xc7eefa3bb3e8dce3ull, 146472, 2799, 399},
+      {0xc77c82ba8c25891eull, 0x8c061e975597660eull, 147000, 2799, 399},
+      {0x25ca748efddea637ull, 0xad8a1fa95bfd39cfull, 146292, 2799, 399},
+      {0x6df89c2bb2a7145eull, 0xef9a7ca88cc13347ull, 146436, 2799, 399},
+      {0xf8f3b251f377b1deull, 0x651446a9683e51b5ull, 146922, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);
     if (floor == 1) SavePicture(P, "full_project_floor_1");
   }
-  // The fifth floor's row 1234 as handed over: a vertical edge, storey top to floor.
-  EXPECT_EQ(TableEdges(P)[1234], (Edge{-8676, -1582, -7163, -8676, 0, -7163, 1}));
+  // The fifth floor's row 1234 as handed over: a flat edge at floor level along x = -24444 (a
+  // vertical edge, storey top to floor, before the wall list kept its walls least by their lines).
+  EXPECT_EQ(TableEdges(P)[1234], (Edge{-24444, 0, 10116, -24444, 0, 11004, 1}));
 }
 
 // The full project's first two floors (3000 elements each, near the tables' limits) built 30
