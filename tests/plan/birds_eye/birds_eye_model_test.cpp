@@ -4,6 +4,8 @@
 // w = 36.5 after the first joint; the storey top is -round(3000 x 960 / 1820) = -1582.
 #include <QFile>
 #include <algorithm>
+#include <array>
+#include <random>
 
 #include "common/files/plan_file.h"
 #include "tests/fixtures/authored_houses.h"
@@ -554,6 +556,37 @@ TEST_F(ModelBuild, TheWallAndBayListsKeepTheirCaps) {
   plan::birds_eye::ElementLoop(V);
   EXPECT_EQ(V.BayCount, 100);
   EXPECT_EQ(V.BayList[99], 99);
+}
+
+// A grid of 26 x 26 wall lines 96 apart, each drawn module by module (1300 pieces, 676
+// joints): more wall pieces than the wall list (500) and the rows the run list took (499), more
+// corners (676) than it remembered (499), and more edges than the tables hold; the runs join
+// into the 52 lines, two faces each. What the build keeps of it is the same whichever way the
+// pieces were listed: as drawn, backwards, and shuffled.
+TEST_F(ModelBuild, AFloorOverflowingTheWorkingListsGivesOneModelInEveryListing) {
+  std::vector<std::array<int16_t, 4>> pieces;
+  for (int line = 0; line < 26; ++line)
+    for (int m = 0; m < 25; ++m) {
+      const auto a = int16_t(96 * line), b = int16_t(96 * m), c = int16_t(96 * (m + 1));
+      pieces.push_back({b, a, c, a});
+      pieces.push_back({a, b, a, c});
+    }
+  const auto build = [&](const std::vector<std::array<int16_t, 4>>& listed) {
+    plan::PlanProgram Q{ui};
+    plan::SetStartupValues(Q, "/tmp/");
+    for (const auto& w : listed) AddWall(Q, 1, w[0], w[1], w[2], w[3]);
+    plan::BirdsEyeModelBuild(Q);
+    return std::make_pair(TableEdges(Q), TableFaces(Q));
+  };
+  const auto asDrawn = build(pieces);
+  ASSERT_EQ(asDrawn.first.size(), 2799u);
+  ASSERT_EQ(asDrawn.second.size(), 104u);
+  std::vector<std::array<int16_t, 4>> backwards(pieces.rbegin(), pieces.rend());
+  EXPECT_TRUE(build(backwards) == asDrawn) << "listed backwards";
+  std::vector<std::array<int16_t, 4>> shuffled = pieces;
+  std::mt19937 order(7);
+  std::shuffle(shuffled.begin(), shuffled.end(), order);
+  EXPECT_TRUE(build(shuffled) == asDrawn) << "shuffled";
 }
 
 TEST_F(ModelBuild, AnEmptyFloorIsRefusedAndHandsOverNoModel) {
