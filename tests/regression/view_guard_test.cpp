@@ -193,13 +193,6 @@ const std::vector<Excepted>& StillToBeMended() {
       // the first eye): not yet traced further.
       {"grid_building_whole_floor_room", "birdseye", "",
        "the bird's-eye build's fixed lists overflow in the walk's order, not yet traced"},
-      // The random house with a bay whose mouth has no room and a 垂壁 beside a space with no
-      // room, in its elevation face2: a sloping line's end by a unit (4599 / 4600). The elevation
-      // cuts each line by the surfaces in front of it in the order they were laid down and rounds
-      // at every cut, so a piece cut again from a rounded end ends a unit off. To mend: cut from
-      // the line's own ends, or the surfaces met in the order of their values.
-      {"random_bay_hanging_wall", "elevation", "face2",
-       "a line cut again from a rounded end, by the order of the surfaces in front of it"},
   };
   return rows;
 }
