@@ -92,11 +92,20 @@ struct FacePiece;
 struct FaceWork {
   FaceWork();
 
-  // Fields 1-6 of segment row r from a piece, rounded.
+  // Fields 1-6 of segment row r from a piece, rounded; the piece's own ends are kept beside.
   void StoreEnds(int r, const FacePiece& piece);
+  // The ends of row r to cut it by: those of the piece last stored there, unrounded, while the
+  // row still holds their rounding; else the row's own. A piece cut again is cut on its
+  // segment's line, not on the line through its rounded ends, so that the pieces of a segment
+  // come out the same whatever the order of the surfaces in front of it.
+  FacePiece Ends(int r) const;
 
   // (field 1-7, row 1-2500): x1, depth1, height1, x2, depth2, height2, class (0 deleted).
   common::VbArray<int16_t> Segments;
+  // The unrounded ends of the pieces stored by StoreEnds (x1, depth1, height1, x2, depth2,
+  // height2), a row each.
+  std::vector<std::array<double, 6>> PieceEnds;
+  std::vector<char> HasPieceEnds;
   int16_t SegmentCount = 1;
   // (coordinate 1 x, 2 depth, 3 height; surface 1-400; vertex 1-10).
   common::VbArray<int16_t> Outlines;

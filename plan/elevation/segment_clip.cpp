@@ -111,8 +111,9 @@ void ElevationGenerator::TestSegmentDepth() {
     }
   }
   for (;;) {
-    const double x1 = F.Segments(1, i), d1 = F.Segments(2, i), h1 = F.Segments(3, i);
-    const double x2 = F.Segments(4, i), d2 = F.Segments(5, i), h2 = F.Segments(6, i);
+    const FacePiece ends = F.Ends(i);
+    const double x1 = ends.start.x, d1 = ends.start.depth, h1 = ends.start.height;
+    const double x2 = ends.end.x, d2 = ends.end.depth, h2 = ends.end.height;
     LineA = h2 - h1;
     LineB = x1 - x2;
     LineC = LineA * x1 + LineB * h1;
@@ -141,15 +142,15 @@ void ElevationGenerator::TestSegmentDepth() {
     const double t = (D - A * x1 - B * d1 - C * h1) / (A * dx + B * dd + C * dh);
     const FacePoint cut{x1 + t * dx, d1 + t * dd, h1 + t * dh};
     FrontPartFlag = 1;
-    const int first = split == 1 ? 4 : 1;
+    // The part in front is kept; the segment goes on as the part behind, its cut end kept
+    // unrounded beside the row.
     if (split == 1) {
       FrontPart = {cut, {x2, d2, h2}};
+      F.StoreEnds(i, {{x1, d1, h1}, cut});
     } else {
       FrontPart = {{x1, d1, h1}, cut};
+      F.StoreEnds(i, {cut, {x2, d2, h2}});
     }
-    F.Segments(first, i) = common::CInt(cut.x);
-    F.Segments(first + 1, i) = common::CInt(cut.depth);
-    F.Segments(first + 2, i) = common::CInt(cut.height);
   }
   ClipByOutline();
 }
@@ -163,9 +164,10 @@ void ElevationGenerator::AddCrossing(double x, double h) {
 void ElevationGenerator::AddCollinearEdgeEnds(double ex1, double eh1, double ex2, double eh2) {
   const int i = SegmentIndex;
   const double tol = ClipTolerance;
+  const FacePiece ends = F.Ends(i);
   const bool alongX = F.Segments(1, i) != F.Segments(4, i);
-  const double s = alongX ? F.Segments(1, i) : F.Segments(3, i);
-  const double t = alongX ? F.Segments(4, i) : F.Segments(6, i);
+  const double s = alongX ? ends.start.x : ends.start.height;
+  const double t = alongX ? ends.end.x : ends.end.height;
   const double e1 = alongX ? ex1 : eh1, e2 = alongX ? ex2 : eh2;
   const auto strictlyInside = [&](double e) {
     return Snap(s - e, tol) * Snap(s - t, tol) > 0 && Snap(t - e, tol) * Snap(t - s, tol) > 0;
@@ -181,8 +183,9 @@ int16_t ElevationGenerator::PointInSurfaceView(double px, double ph) const {
 void ElevationGenerator::ClipByOutline() {
   const int i = SegmentIndex, p = SurfaceIndex;
   const double tol = ClipTolerance;
-  const double x1 = F.Segments(1, i), d1 = F.Segments(2, i), h1 = F.Segments(3, i);
-  const double x2 = F.Segments(4, i), d2 = F.Segments(5, i), h2 = F.Segments(6, i);
+  const FacePiece ends = F.Ends(i);
+  const double x1 = ends.start.x, d1 = ends.start.depth, h1 = ends.start.height;
+  const double x2 = ends.end.x, d2 = ends.end.depth, h2 = ends.end.height;
   const double a = LineA, b = LineB, c = LineC;
   const OutlineView outline = ReadOutline(F, p);
   const int n = outline.n;

@@ -37,6 +37,8 @@ FaceWork::FaceWork() {
   Segments.ReDim(1, 7, 1, kElevationFaceRows);
   Outlines.ReDim(1, 3, 1, kElevationFaceSurfaces, 1, kElevationFaceVertices);
   Info.ReDim(1, 3, 1, kElevationFaceSurfaces);
+  PieceEnds.assign(size_t(kElevationFaceRows) + 1, {});
+  HasPieceEnds.assign(size_t(kElevationFaceRows) + 1, 0);
 }
 
 void FaceWork::StoreEnds(int r, const FacePiece& piece) {
@@ -46,6 +48,21 @@ void FaceWork::StoreEnds(int r, const FacePiece& piece) {
   Segments(4, r) = common::CInt(piece.end.x);
   Segments(5, r) = common::CInt(piece.end.depth);
   Segments(6, r) = common::CInt(piece.end.height);
+  if (r >= 0 && size_t(r) < PieceEnds.size()) {
+    PieceEnds[size_t(r)] = {piece.start.x, piece.start.depth, piece.start.height,
+                            piece.end.x,   piece.end.depth,   piece.end.height};
+    HasPieceEnds[size_t(r)] = 1;
+  }
+}
+
+FacePiece FaceWork::Ends(int r) const {
+  FacePiece e{{double(Segments(1, r)), double(Segments(2, r)), double(Segments(3, r))},
+              {double(Segments(4, r)), double(Segments(5, r)), double(Segments(6, r))}};
+  if (r < 0 || size_t(r) >= PieceEnds.size() || !HasPieceEnds[size_t(r)]) return e;
+  const auto& v = PieceEnds[size_t(r)];
+  for (int k = 0; k < 6; ++k)
+    if (common::CInt(v[size_t(k)]) != Segments(k + 1, r)) return e;
+  return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}};
 }
 
 void ElevationGenerator::SurfacePlaneAndBounds(int n) {

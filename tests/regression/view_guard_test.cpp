@@ -39,7 +39,7 @@
 // The same houses are run listed otherwise too, each house drawn by clicking its parts in another
 // order (guard_listing.h: each floor's elements, rooms and roof faces reversed, and shuffled with
 // a fixed seed): every row must be the table's row of the house as listed, save the rows named
-// below with why (FollowsTheListing, StillToBeMended); a row that differs
+// below with why (FollowsTheListing); a row that differs
 // is printed as "<house> <view> <setting> <as listed> -> <listing> <digest>". The rooms looked
 // into are those the house as listed lists first. Each listing is a test of its own
 // (ViewGuardReversed, ViewGuardShuffled) and ctest runs each as an entry of its own
@@ -179,21 +179,6 @@ const std::vector<Excepted>& FollowsTheListing() {
   return rows;
 }
 
-// What still differs by the listing and is yet to be mended, each with its cause as far as it
-// is known; a row mended leaves this list (the relisted runs then hold it like any other).
-const std::vector<Excepted>& StillToBeMended() {
-  static const std::vector<Excepted> rows{
-      // The random house with a bay whose mouth has no room and a 垂壁 beside a space with no
-      // room, in its elevation face2: a sloping line's end by a unit (4599 / 4600). The elevation
-      // cuts each line by the surfaces in front of it in the order they were laid down and rounds
-      // at every cut, so a piece cut again from a rounded end ends a unit off. To mend: cut from
-      // the line's own ends, or the surfaces met in the order of their values.
-      {"random_bay_hanging_wall", "elevation", "face2",
-       "a line cut again from a rounded end, by the order of the surfaces in front of it"},
-  };
-  return rows;
-}
-
 constexpr const char* kListedAsDrawn =
     "the take-off lists its rooms, fittings and members and the roof-line file its lines in the "
     "order they were drawn: the same lines, in another order";
@@ -204,11 +189,10 @@ const char* LetOff(const Row& r, const std::string& held) {
   const size_t a = held.find(kInAnyOrder), b = r.digest.find(kInAnyOrder);
   if (a != std::string::npos && b != std::string::npos && held.substr(a) == r.digest.substr(b))
     return kListedAsDrawn;
-  for (const auto* list : {&FollowsTheListing(), &StillToBeMended()})
-    for (const Excepted& e : *list)
-      if (r.house.find(e.house) != std::string::npos && (*e.view == 0 || r.view == e.view) &&
-          r.setting.rfind(e.setting, 0) == 0)
-        return e.why;
+  for (const Excepted& e : FollowsTheListing())
+    if (r.house.find(e.house) != std::string::npos && (*e.view == 0 || r.view == e.view) &&
+        r.setting.rfind(e.setting, 0) == 0)
+      return e.why;
   return nullptr;
 }
 
