@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,13 @@ inline QString& DumpFolder() {
   static QString folder = QString::fromLocal8Bit(qgetenv("RALVIK_GUARD_DUMP"));
   return folder;
 }
-inline bool Dumping() { return !DumpFolder().isEmpty(); }
+// Where the pictures are kept in memory instead, each row's stretches under its key (the property
+// test's, to show what two listings drew differently): null when they are not kept.
+inline std::map<std::string, std::string>*& KeptPictures() {
+  static std::map<std::string, std::string>* kept = nullptr;
+  return kept;
+}
+inline bool Dumping() { return !DumpFolder().isEmpty() || KeptPictures() != nullptr; }
 inline std::string& PictureDump() {
   static std::string text;
   return text;
@@ -83,7 +90,8 @@ inline std::string& PictureDump() {
 
 // The row `key` done: its file in the dump folder gets what was dumped since the last row.
 inline void DumpRow(const std::string& key) {
-  if (Dumping()) {
+  if (KeptPictures() != nullptr) (*KeptPictures())[key] = PictureDump();
+  if (!DumpFolder().isEmpty()) {
     QFile f(DumpFolder() + "/" +
             QString::fromStdString(key).replace('/', '_') + ".txt");
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(PictureDump().c_str());

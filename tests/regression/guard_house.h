@@ -32,11 +32,11 @@ struct House {
   std::vector<QStringList> guards;  // each "# guard" line's words after "guard"
 };
 
-inline House ReadHouse(const QString& path) {
+// A house of the text `text`, named `name`.
+inline House ReadHouseText(const std::string& name, const QString& text) {
   House h;
-  h.name = QFileInfo(path).completeBaseName().toStdString();
-  QFile f(path);
-  if (f.open(QIODevice::ReadOnly)) h.text = QString::fromUtf8(f.readAll());
+  h.name = name;
+  h.text = text;
   for (const QString& line : h.text.split('\n')) {
     const QStringList w = line.simplified().split(' ', Qt::SkipEmptyParts);
     if (w.size() >= 2 && w[0] == QLatin1String("project")) h.project = w[1];
@@ -44,6 +44,12 @@ inline House ReadHouse(const QString& path) {
       h.guards.push_back(w.mid(2));
   }
   return h;
+}
+
+inline House ReadHouse(const QString& path) {
+  QFile f(path);
+  return ReadHouseText(QFileInfo(path).completeBaseName().toStdString(),
+                       f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString());
 }
 
 // Every house of the folder, by name.

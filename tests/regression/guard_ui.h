@@ -35,6 +35,8 @@ class GuardUi : public platform::ScriptedUi {
     };
     for (const Known& k : kKnown)
       if (prompt == QString::fromUtf8(k.prompt)) return k.answer;
+    // RalvikFrame's "保存して作図終了" names the folder and the project before it saves.
+    if (prompt.endsWith(QStringLiteral("保存して作図を終了します。"))) return MsgResult::OK;
     told << Said(prompt, title);
     const std::vector<MsgResult> set =
         buttons == platform::MsgButtons::OKCancel ? std::vector{MsgResult::OK, MsgResult::Cancel}

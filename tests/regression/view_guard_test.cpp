@@ -70,6 +70,7 @@
 #include "tests/regression/guard_house.h"
 #include "tests/regression/guard_listing.h"
 #include "tests/regression/guard_plan_views.h"
+#include "tests/regression/guard_run.h"
 #include "tests/regression/guard_table.h"
 #include "tests/regression/guard_takeoff.h"
 #include "tests/regression/guard_ui.h"
@@ -78,80 +79,11 @@ namespace view_guard {
 namespace {
 
 const QString kGuardFolder = QStringLiteral(RALVIK_SOURCE_DIR "/tests/regression/");
-// The rooms of a floor that get the interior's looks and the development faces: the first ones
-// listed. The views' starts, not their eyes, take the guard's time: each room's development
-// faces start the view anew, as a user does.
-constexpr size_t kRoomsAFloor = 2;
 
 const std::vector<std::string> kTableHeader = {
     "The regression guard's digests (tests/regression/view_guard_test.cpp): house, view, setting,",
     "digest. Written by the test with RALVIK_GUARD_WRITE set; a change that moves a row names "
     "why."};
-
-// The house saved in a folder of its own for the views: the program folder with the fitting
-// library and DATA/ beside it. False with a row saying why where the house was not saved.
-bool SaveForTheViews(GuardUi& ui, const House& house, const QTemporaryDir& dir,
-                     std::vector<Row>& rows) {
-  const QString program = dir.path() + "/";
-  const QString data = program + "DATA/";
-  QDir().mkpath(data);
-  // The fitting library the views draw registered fittings from.
-  QFile::copy(QStringLiteral(RALVIK_BUILT_DATA "MUTGDAT.X"), program + "MUTGDAT.X");
-  QString error;
-  if (!bay_and_part_wall_houses::DescribeAndSave(ui, house.text, data, &error)) {
-    rows.push_back(
-        {house.name, "house", "saved", "not saved: " + error.simplified().toStdString()});
-    return false;
-  }
-  ui.Take();
-  return true;
-}
-
-// The house as its file lists it, saved and loaded as the views load it.
-bool AsListedOf(GuardUi& ui, const House& house, AsListed& asListed) {
-  QTemporaryDir dir;
-  std::vector<Row> unsaved;
-  if (!SaveForTheViews(ui, house, dir, unsaved)) return false;
-  plan::PlanProgram P{ui};
-  plan::SetStartupValues(P, dir.path() + "/");
-  P.Folders(1) = dir.path() + "/DATA/";
-  P.ProjectName = house.project;
-  P.DrawingCode = 0;
-  plan::DrawingLoad(P);
-  ui.Take();
-  asListed.plan = SurveyOf(P, RoomsAFloor(house, kRoomsAFloor), asListed.floors);
-  asListed.rows = PlanRowsOf(P, asListed.floors);
-  return true;
-}
-
-// Every view of the house, its rows added to `rows`; `asListed` the house as its file lists it
-// where `house` is listed otherwise.
-void RunHouse(const House& house, std::vector<Row>& rows, bool times,
-              const AsListed* asListed = nullptr) {
-  QTemporaryDir dir;
-  const QString program = dir.path() + "/";
-  const QString data = program + "DATA/";
-  GuardUi ui;
-  if (!SaveForTheViews(ui, house, dir, rows)) return;
-  std::string spent;
-  const auto timed = [&](const char* view, const std::function<void()>& run) {
-    QElapsedTimer clock;
-    clock.start();
-    run();
-    spent += " " + std::string(view) + " " + std::to_string(clock.elapsed());
-  };
-  {
-    PlanViews views(ui, program, house, rows, kRoomsAFloor, asListed);
-    timed("exterior", [&] { views.Exterior(); });
-    timed("elevation", [&] { views.Elevations(); });
-    timed("birdseye", [&] { views.BirdsEye(); });
-    timed("interior", [&] { views.Interior(); });
-    timed("development", [&] { views.Development(); });
-    timed("detail", [&] { views.Detail(); });
-  }
-  timed("takeoff", [&] { TakeOff(ui, data, house, rows); });
-  if (times) std::printf("  %s:%s\n", house.name.c_str(), spent.c_str());
-}
 
 QStringList OnlyWords() {
   return QString::fromLocal8Bit(qgetenv("RALVIK_GUARD_ONLY")).split(',', Qt::SkipEmptyParts);
@@ -284,7 +216,7 @@ void HoldsItsDigestsListed(Listing listing) {
   std::map<std::string, std::string> held;
   for (const Row& r : table) held.emplace(r.Key(), r.digest);
 
-  if (Dumping()) {
+  if (!DumpFolder().isEmpty()) {
     // The pictures of the house as listed in the folder, those listed otherwise in a folder
     // within it named by the listing.
     DumpFolder() += QString("/") + ListingName(listing);
