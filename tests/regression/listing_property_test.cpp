@@ -346,8 +346,20 @@ std::vector<uint32_t> SeedsToRun() {
 
 QString ProjectOf(uint32_t seed) { return QString("R%1").arg(seed % 100000, 5, 10, QChar('0')); }
 
+// The words of a comma-separated environment variable.
+std::vector<std::string> Words(const char* variable) {
+  std::vector<std::string> out;
+  for (const QString& w : QString::fromLocal8Bit(qgetenv(variable)).split(',', Qt::SkipEmptyParts))
+    out.push_back(w.toStdString());
+  return out;
+}
+
 // The house of `seed` drawn otherwise, shrunk where it differs.
 std::string CheckSeed(uint32_t seed, bool times) {
+  // RALVIK_PROPERTY_VIEWS and RALVIK_PROPERTY_VARIANTS narrow the run to some views ("exterior",
+  // "layout", ...) and some variants ("reversed", "shuffled", "walls_turned").
+  const std::vector<std::string> views = Words("RALVIK_PROPERTY_VIEWS");
+  const std::vector<std::string> variants = Words("RALVIK_PROPERTY_VARIANTS");
   const QString text = random_houses::RandomHouse(seed, ProjectOf(seed));
   const std::string name = "random_" + std::to_string(seed);
   QElapsedTimer clock;
@@ -357,12 +369,14 @@ std::string CheckSeed(uint32_t seed, bool times) {
   const House held = ReadHouseText(name, text);
   AsListed asListed;
   if (!AsListedOf(ui, held, asListed)) return name + ": not saved\n";
-  const RunRows a = Run(held, Options({}), nullptr);
+  const RunRows a = Run(held, Options(views), nullptr);
   const QString tagged = Tagged(text);
   for (const Variant& v : Variants()) {
+    if (!variants.empty() && std::find(variants.begin(), variants.end(), v.name) == variants.end())
+      continue;
     const QString taggedOther = v.draw(tagged, seed);
     const QString other = Untagged(taggedOther);
-    const RunRows b = Run(ReadHouseText(name, other), Options({}), &asListed);
+    const RunRows b = Run(ReadHouseText(name, other), Options(views), &asListed);
     const std::vector<Difference> differences =
         Differences(a, b, [&](const Row& x, const Row& y) {
           return LetOff(x, y, text, std::string(v.name) == "walls_turned") != nullptr;
@@ -442,10 +456,7 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
   text[1].replace(QRegularExpression(QStringLiteral("^project \\S+"), QRegularExpression::MultilineOption),
                   "project " + project);
   const std::string name = QFileInfo(files[0]).completeBaseName().toStdString();
-  const QStringList views =
-      QString::fromLocal8Bit(qgetenv("RALVIK_LISTING_VIEWS")).split(',', Qt::SkipEmptyParts);
-  std::vector<std::string> only;
-  for (const QString& v : views) only.push_back(v.toStdString());
+  const std::vector<std::string> only = Words("RALVIK_PROPERTY_VIEWS");
   bool saved = false;
   const bool turned = WithWallsTurned(text[0]) == text[1];
   const std::vector<Difference> d = Compare(name, text[0], text[1], only, turned, &saved);
