@@ -22,9 +22,11 @@
 // The run: RALVIK_PROPERTY_SEEDS ("1-20", "7,11,40") chooses the houses, else the fixed set below,
 // sized to the time the README gives the test run; RALVIK_PROPERTY_SHARD "k/n" runs every n-th of
 // them from the k-th (ctest runs the shards side by side); RALVIK_PROPERTY_SHRINK the most runs a
-// shrink may take (0: none). RALVIK_PROPERTY_WRITE=<folder> only writes the houses of the seeds
-// there. RALVIK_LISTING_PAIR="<a.txt>,<b.txt>" compares two descriptions of one house instead (a
-// case's pair): the rows that differ, with their lines, and the pair shrunk.
+// shrink may take (0: none); RALVIK_PROPERTY_VIEWS ("exterior,layout") and
+// RALVIK_PROPERTY_VARIANTS ("reversed,walls_turned") narrow the run. RALVIK_PROPERTY_WRITE=<folder>
+// only writes the houses of the seeds there. RALVIK_LISTING_PAIR="<a.txt>,<b.txt>" compares two
+// descriptions of one house instead (a case's pair): the rows that differ, with their lines, and
+// with RALVIK_PROPERTY_SHRINK set the pair shrunk.
 #include <gtest/gtest.h>
 
 #include <QApplication>
