@@ -4,6 +4,8 @@
 // stretches one drew and the other did not, as kept in memory while the runs drew them
 // (guard_digest.h KeptPictures).
 
+#include <QRegularExpression>
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -17,6 +19,23 @@
 #include "tests/regression/guard_table.h"
 
 namespace view_guard {
+
+// A plan row's digest (guard_plan_views.h PlanDigest) without the hash of the plan's rows: the
+// counts, and what the moves said.
+inline std::string PlanCounts(const std::string& digest) {
+  static const QRegularExpression hash(QStringLiteral(":[0-9a-f]{16}"));
+  return QString::fromStdString(digest).remove(hash).toStdString();
+}
+
+// Whether `other` is the plan row `held` of the same house with its walls clicked the other way:
+// the plan a view leaves is the plan as drawn, whose walls' ends are the other way round too, so
+// only the counts and what the moves said must be the same.
+constexpr const char* kPlanAsDrawnTurned = "the plan as drawn, its walls clicked the other way";
+inline bool SamePlanTurned(const std::string& view, const std::string& setting,
+                           const std::string& held, const std::string& other) {
+  return view == "birdseye" && setting.rfind("plan_", 0) == 0 &&
+         PlanCounts(held) == PlanCounts(other);
+}
 
 // A run's rows and the pictures kept under their keys.
 struct RunRows {

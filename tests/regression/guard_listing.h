@@ -12,7 +12,9 @@
 //
 //   reversed   each floor's elements, rooms and faces listed last first;
 //   shuffled   each shuffled by a small generator of our own with a fixed seed (the library's
-//              shuffle may differ between standard libraries), the same order on every machine.
+//              shuffle may differ between standard libraries), the same order on every machine;
+//   walls turned  listed as the file lists them, every wall and part wall clicked the other way
+//              (its ends swapped: WithWallsTurned below).
 
 #include <QString>
 #include <QStringList>
@@ -23,13 +25,14 @@
 
 namespace view_guard {
 
-enum class Listing { kAsListed, kReversed, kShuffled };
+enum class Listing { kAsListed, kReversed, kShuffled, kWallsTurned };
 
 inline const char* ListingName(Listing listing) {
   switch (listing) {
     case Listing::kAsListed: return "as listed";
     case Listing::kReversed: return "reversed";
     case Listing::kShuffled: return "shuffled";
+    case Listing::kWallsTurned: return "walls turned";
   }
   return "";
 }
@@ -71,10 +74,13 @@ struct Shuffler {
 
 }  // namespace listing_detail
 
+inline QString WithWallsTurned(const QString& text, int which = -1);
+
 // The house's text listed `listing` (shuffled by `seed`).
 inline QString Relisted(const QString& text, Listing listing, uint32_t seed = kShuffleSeed) {
   using namespace listing_detail;
   if (listing == Listing::kAsListed) return text;
+  if (listing == Listing::kWallsTurned) return WithWallsTurned(text);
   const QStringList lines = text.split('\n');
   Shuffler shuffle{seed};
   const auto reorder = [&](auto& items) {
@@ -161,7 +167,7 @@ inline int WallPointsAt(const QStringList& w) {
 
 // The house with its walls clicked the other way: each wall's ends swapped (`which` -1), or only
 // the `which`-th wall's (counted from 0 in the text's order). Everything else as it stands.
-inline QString WithWallsTurned(const QString& text, int which = -1) {
+inline QString WithWallsTurned(const QString& text, int which) {
   QStringList out;
   int n = 0;
   for (const QString& line : text.split('\n')) {

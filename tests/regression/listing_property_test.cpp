@@ -119,20 +119,11 @@ bool PickAmongRoomsOverOneAnother(const Row& r, const QString& text) {
   return holding >= 2;
 }
 
-// A plan row's digest without the hash of its rows: the counts, and what the moves said.
-std::string PlanCounts(const std::string& digest) {
-  static const QRegularExpression hash(QStringLiteral(":[0-9a-f]{16}"));
-  return QString::fromStdString(digest).remove(hash).toStdString();
-}
-
 // Why `other` may differ from `held`, the row of the house as drawn; null where it may not.
 // `turned`: the walls of `other` are clicked the other way.
 const char* LetOff(const Row& held, const Row& other, const QString& text, bool turned) {
-  // The plan's rows a view leaves are the plan as drawn: with the walls clicked the other way,
-  // their ends are the other way round too; the counts must be the same.
-  if (turned && held.view == "birdseye" && held.setting.rfind("plan_", 0) == 0 &&
-      PlanCounts(held.digest) == PlanCounts(other.digest))
-    return "the plan as drawn, its walls clicked the other way";
+  if (turned && SamePlanTurned(held.view, held.setting, held.digest, other.digest))
+    return kPlanAsDrawnTurned;
   const size_t a = held.digest.find(kInAnyOrder), b = other.digest.find(kInAnyOrder);
   if (a != std::string::npos && b != std::string::npos &&
       held.digest.substr(a) == other.digest.substr(b))

@@ -41,10 +41,13 @@
 // a fixed seed): every row must be the table's row of the house as listed, save the rows named
 // below with why (FollowsTheListing); a row that differs
 // is printed as "<house> <view> <setting> <as listed> -> <listing> <digest>". The rooms looked
-// into are those the house as listed lists first. Each listing is a test of its own
-// (ViewGuardReversed, ViewGuardShuffled) and ctest runs each as an entry of its own
-// (test_regression_reversed, test_regression_shuffled) beside the house as listed, so that the
-// three take the time of one on three cores; taking the table anew runs the houses as listed only.
+// into are those the house as listed lists first. And each house is run as listed with every wall
+// clicked the other way (its ends swapped), which must draw and count the same too: only the
+// plan's own rows (the plan a view leaves as drawn) hold the walls' other ends. Each listing is a
+// test of its own (ViewGuardReversed, ViewGuardShuffled, ViewGuardTurned) and ctest runs each as
+// an entry of its own (test_regression_reversed, test_regression_shuffled,
+// test_regression_turned) beside the house as listed, so that they take the time of one on as
+// many cores; taking the table anew runs the houses as listed only.
 //
 // RALVIK_GUARD_DUMP=<folder> writes each row's picture there as its stretches, one file a row
 // named by its key (a listing's in a folder of its name within), and with
@@ -67,6 +70,7 @@
 #include "plan/shell/program.h"
 #include "plan/store/drawing_store.h"
 #include "tests/fixtures/bay_and_part_wall_houses.h"
+#include "tests/regression/guard_compare.h"
 #include "tests/regression/guard_house.h"
 #include "tests/regression/guard_listing.h"
 #include "tests/regression/guard_plan_views.h"
@@ -117,7 +121,9 @@ constexpr const char* kListedAsDrawn =
 
 // Why the row `r` of a house listed otherwise may differ from `held`, the row of the house as
 // listed; null where it may not.
-const char* LetOff(const Row& r, const std::string& held) {
+const char* LetOff(const Row& r, const std::string& held, Listing listing) {
+  if (listing == Listing::kWallsTurned && SamePlanTurned(r.view, r.setting, held, r.digest))
+    return kPlanAsDrawnTurned;
   const size_t a = held.find(kInAnyOrder), b = r.digest.find(kInAnyOrder);
   if (a != std::string::npos && b != std::string::npos && held.substr(a) == r.digest.substr(b))
     return kListedAsDrawn;
@@ -252,7 +258,7 @@ void HoldsItsDigestsListed(Listing listing) {
     if (at != held.end() && at->second == r.digest) continue;
     const std::string seen = r.Key() + " " + (at == held.end() ? "(no row)" : at->second) +
                              " -> " + ListingName(listing) + " " + r.digest;
-    if (const char* why = at == held.end() ? nullptr : LetOff(r, at->second)) {
+    if (const char* why = at == held.end() ? nullptr : LetOff(r, at->second, listing)) {
       letOff[why].push_back(seen);
     } else {
       moved.push_back(seen);
@@ -279,6 +285,10 @@ TEST(ViewGuardReversed, EveryHouseListedInReverseGivesTheDigestsOfTheHouseAsList
 
 TEST(ViewGuardShuffled, EveryHouseListedShuffledGivesTheDigestsOfTheHouseAsListed) {
   HoldsItsDigestsListed(Listing::kShuffled);
+}
+
+TEST(ViewGuardTurned, EveryHouseWithItsWallsClickedTheOtherWayGivesTheDigestsOfTheHouseAsListed) {
+  HoldsItsDigestsListed(Listing::kWallsTurned);
 }
 
 }  // namespace
