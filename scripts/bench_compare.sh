@@ -8,40 +8,50 @@
 #                        included, is the other side)
 #   [benchmark filter]   a regular expression of benchmark names ('Detail|BirdsEye'), or
 #                        --benchmark_filter=...; every benchmark when left out
-#   --rounds N           rounds, each runs both programs once (default 4)
-#   --repetitions N      repetitions of each benchmark a run (default 5)
+#   --rounds N           rounds, each runs every benchmark once in both programs (default 4)
+#   --repetitions N      repetitions of a benchmark in each run (default 5)
 #   --cores LIST         the cores both programs are pinned to, as taskset -c takes them
 #                        (default the first two cores this script may use)
 #   -j N, --jobs N       parallel compile jobs (default: every core, as scripts/bench.sh)
+#   --whole              each run runs every benchmark of the filter in one process, as
+#                        scripts/bench.sh does, rather than one benchmark a process (below)
 #   --alpha P            significance level of compare.py's U test (default 0.05)
+#   --report FOLDER      only print the tables again, from an earlier run's results folder
 #   --benchmark_*=...    and whatever follows --, go to both programs unchanged
 #
 # What it does. The tree's benchmarks build where scripts/bench.sh builds them (build-bench/,
-# Release, same configuration). The other commit is checked out in a git worktree of its own,
+# Release, the same configuration). The other commit is checked out in a git worktree of its own,
 # build-bench/other/source, and built with that commit's own CMake files in build-bench/other/build,
 # Release with the tree's compiler and flags; the working tree is never touched. The folder is
 # kept, so the next comparison checks out and recompiles only what differs. Then the two programs
-# run alternately, the other commit first in odd rounds and the tree first in even ones, each
-# pinned to the same cores, each benchmark repeated; the JSON of every run and the build logs are
-# kept in build-bench/other/results/<date-time>/.
+# run alternately, pinned to the same cores (taskset): in each round every benchmark runs in the
+# other commit's program and at once in the tree's (the other commit first in odd rounds, the
+# tree first in even ones), each run a process of its own with --benchmark_repetitions. The two
+# runs of a pair lie seconds apart, so what the rest of the machine is doing weighs on both alike,
+# and a benchmark's figure does not depend on which others the filter picked (with --whole the
+# two runs of a round lie as far apart as the whole list takes, and each benchmark runs after
+# those before it in the same process). The JSON of every run and the build logs are kept in
+# build-bench/other/results/<date-time>/.
 #
 # How to read it.
 # - compare.py's table (Google Benchmark's tool) pools the repetitions of all rounds for each
 #   side. Times are in microseconds, whatever unit the benchmark reports in. For each benchmark
-#   the rows _mean, _median and _stddev compare the pooled figures: Time and CPU are the relative
-#   change (new - old) / old, so +0.7300 is 73 % slower than the other commit and -0.2000 a fifth
-#   faster; Time Old/New and CPU Old/New are the figures themselves (old = the other commit,
-#   new = this tree). The _pvalue row is a two-sided Mann-Whitney U test over the pooled
-#   repetitions (wall time, then CPU time): below alpha the two differ beyond the noise of this
-#   run; above it the run shows no difference, whatever the change column says.
+#   the _pvalue row is a two-sided Mann-Whitney U test over the pooled repetitions (wall time,
+#   then CPU time): below alpha the two sides differ beyond the noise of this run; above it the
+#   run shows no difference, whatever the other rows say. The rows _mean, _median and _stddev
+#   compare the pooled figures: Time and CPU are the relative change (new - old) / old, so
+#   +0.7300 is 73 % slower than the other commit and -0.2000 a fifth faster; Time Old/New and
+#   CPU Old/New are the figures themselves (old = the other commit, new = this tree).
 #   OVERALL_GEOMEAN is the geometric mean over every benchmark both sides ran.
 # - The second table is the one to quote: for each benchmark the median of each run's
-#   repetitions (wall time), and of the rounds' medians the least, for both sides, and the ratio
+#   repetitions (wall time), the least of the rounds' medians for both sides, and their ratio
 #   tree / other (1.25 = a quarter slower, 0.80 = a fifth faster). Other work on the machine only
-#   ever adds time, so the least median is the figure least disturbed by it. "spread" is how far
-#   the largest round median lies above the least; a ratio nearer 1 than the spreads is noise.
-#   A benchmark only one side has is listed with "-" on the other.
-# The machine's load average is printed before and after: on a busy machine take more rounds.
+#   ever adds time, so the least median is the figure least disturbed by it. "rounds ratios" is
+#   the range of the ratio of the two medians within each round: where it holds 1 the run has
+#   not shown a difference; where it lies wholly above or below, every round agrees. A benchmark
+#   only one side has is listed with "-" on the other.
+# The machine's load average is printed before and after the runs: a busy machine widens the
+# ranges and wants more rounds (or quieter cores, --cores).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd -P)
 
@@ -56,6 +66,8 @@ repetitions=5
 cores=""
 jobs=$(nproc)
 alpha=0.05
+report=""
+whole=0
 flags=()
 value() { [ $# -ge 2 ] || die "$1 wants a value"; echo "$2"; }
 while [ $# -gt 0 ]; do
@@ -72,6 +84,9 @@ while [ $# -gt 0 ]; do
     --jobs=*) jobs=${1#*=} ;;
     --alpha) alpha=$(value "$@"); shift ;;
     --alpha=*) alpha=${1#*=} ;;
+    --whole) whole=1 ;;
+    --report) report=$(value "$@"); shift ;;
+    --report=*) report=${1#*=} ;;
     --benchmark_filter=*) filter=${1#*=}; have_filter=1 ;;
     --benchmark_repetitions=*) repetitions=${1#*=} ;;
     --benchmark_out=*|--benchmark_out_format=*) die "$1: the script writes each run's JSON itself" ;;
@@ -86,18 +101,132 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ -n "$commit" ] || { usage >&2; exit 1; }
+[ -n "$commit" ] || [ -n "$report" ] || { usage >&2; exit 1; }
 for n in "$rounds" "$repetitions" "$jobs"; do
   [[ $n =~ ^[1-9][0-9]*$ ]] || die "'$n' is not a positive count"
 done
 
-# The build's packages, and Google Benchmark's compare.py with the SciPy its U test needs.
+# The build's packages, and Google Benchmark's compare.py with the SciPy its U test needs. Both
+# are Debian's, so they run with Debian's own interpreter, whatever python3 comes first on PATH.
 "$top/scripts/deps.sh" libbenchmark-tools python3-scipy
 compare_py=/usr/share/benchmark/compare.py
+python=/usr/bin/python3
 [ -f "$compare_py" ] || die "$compare_py is missing (package libbenchmark-tools)"
 
+# The two tables, from a results folder: each run's JSON and the labels of the two sides.
+tables() {
+  "$python" - "$1" "$compare_py" "$alpha" <<'PY'
+import glob, json, math, os, statistics, subprocess, sys
+
+results, compare_py, alpha = sys.argv[1:]
+with open(os.path.join(results, "labels")) as f:
+    rounds, other_label, tree_label = f.read().splitlines()[:3]
+rounds = int(rounds)
+to_us = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+with open(os.path.join(results, "benchmarks")) as f:
+    names = f.read().splitlines()
+
+
+def load(side):
+    """Each round's repetitions by benchmark name, in microseconds."""
+    per_round, first, context = [], {}, {}
+    for r in range(1, rounds + 1):
+        runs, folder = {}, os.path.join(results, "runs", str(r))
+        for file in sorted(glob.glob(os.path.join(folder, f"{side}-*.json"))):
+            with open(file) as f:
+                data = json.load(f)
+            context = data["context"]
+            for b in data["benchmarks"]:
+                if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred") or b.get("skipped"):
+                    continue
+                name, scale = b["name"], to_us[b.get("time_unit", "ns")]
+                runs.setdefault(name, []).append((b["real_time"] * scale, b["cpu_time"] * scale, b["iterations"]))
+                first.setdefault(name, b)
+        per_round.append(runs)
+    return per_round, [n for n in names if n in first], first, context
+
+
+def pooled(per_round, order, first, context):
+    """All rounds' repetitions as one run, with the aggregates the library would give them."""
+    out = []
+    for name in order:
+        samples = [s for runs in per_round for s in runs.get(name, [])]
+        # Numbered in the order of the list: each program ran one benchmark at a time, so the
+        # numbers in its output say nothing of the order compare.py should print them in.
+        base = dict(family_index=order.index(name), per_family_instance_index=0, run_name=name,
+                    threads=first[name].get("threads", 1), time_unit="us", repetitions=len(samples))
+        for i, (real, cpu, iterations) in enumerate(samples):
+            out.append(dict(base, name=name, run_type="iteration", repetition_index=i,
+                            iterations=iterations, real_time=real, cpu_time=cpu))
+        for agg, f in (("mean", statistics.mean), ("median", statistics.median),
+                       ("stddev", lambda v: statistics.stdev(v) if len(v) > 1 else 0.0)):
+            out.append(dict(base, name=f"{name}_{agg}", run_type="aggregate", aggregate_name=agg,
+                            aggregate_unit="time", iterations=len(samples),
+                            real_time=f([s[0] for s in samples]), cpu_time=f([s[1] for s in samples])))
+    return {"context": context, "benchmarks": out}
+
+
+sides = {}
+for side in ("other", "tree"):
+    per_round, order, first, context = load(side)
+    sides[side] = (per_round, order)
+    with open(os.path.join(results, f"pooled-{side}.json"), "w") as f:
+        json.dump(pooled(per_round, order, first, context), f, indent=1)
+
+print(f"compare.py: old = {other_label}, new = {tree_label}; all rounds pooled, times in microseconds")
+sys.stdout.flush()
+subprocess.run([sys.executable, compare_py, "-a", "--no-color", "--alpha", alpha, "benchmarks",
+                os.path.join(results, "pooled-other.json"), os.path.join(results, "pooled-tree.json")],
+               check=True)
+
+
+def medians(side, name):
+    """The median of each round's repetitions (wall time), None for a round without them."""
+    return [statistics.median(s[0] for s in runs[name]) if name in runs else None
+            for runs in sides[side][0]]
+
+
+def show(us):
+    value, unit = ((us / 1e6, "s") if us >= 1e6 else (us / 1e3, "ms") if us >= 1e3 else
+                   (us, "us") if us >= 1 else (us * 1e3, "ns"))
+    return f"{value:#.3g}".rstrip(".") + " " + unit
+
+
+width = max([len(n) for n in names] + [len("geometric mean of the ratios")])
+o, t = other_label, tree_label
+wo, wt = max(len(o), 10), max(len(t), 10)
+print()
+print(f"Least median of {rounds} rounds, wall time (each round the median of its repetitions):")
+header = f"{'Benchmark':<{width}}  {o:>{wo}}  {t:>{wt}}  {'ratio':>7}  {'rounds ratios':>13}"
+print(header)
+print("-" * len(header))
+ratios = []
+for name in names:
+    a, b = medians("other", name), medians("tree", name)
+    least_a = min((m for m in a if m), default=None)
+    least_b = min((m for m in b if m), default=None)
+    ratio = least_b / least_a if least_a and least_b else None
+    paired = [y / x for x, y in zip(a, b) if x and y]
+    if ratio:
+        ratios.append(ratio)
+    spread = f"{min(paired):.2f}-{max(paired):.2f}" if paired else "-"
+    print(f"{name:<{width}}  {show(least_a) if least_a else '-':>{wo}}  {show(least_b) if least_b else '-':>{wt}}"
+          f"  {f'{ratio:.3f}' if ratio else '-':>7}  {spread:>13}")
+if ratios:
+    geomean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
+    print(f"{'geometric mean of the ratios':<{width}}  {'':>{wo}}  {'':>{wt}}  {geomean:>7.3f}")
+PY
+  echo
+  echo "Runs and logs: $1"
+}
+if [ -n "$report" ]; then
+  [ -f "$report/labels" ] || die "$report is not a results folder of this script"
+  tables "$(cd "$report" && pwd -P)"
+  exit 0
+fi
+
 if [ -z "$cores" ]; then
-  cores=$(python3 -c 'import os; print(",".join(str(c) for c in sorted(os.sched_getaffinity(0))[:2]))')
+  cores=$("$python" -c 'import os; print(",".join(str(c) for c in sorted(os.sched_getaffinity(0))[:2]))')
 fi
 taskset -c "$cores" true 2>/dev/null || die "cannot pin to cores '$cores'"
 
@@ -114,6 +243,7 @@ other="$build/other"
 source="$other/source"
 results="$other/results/$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$results"
+printf '%s\n' "$rounds" "$other_label" "$tree_label" >"$results/labels"
 
 # The other commit's sources: a worktree of this repository, detached at the commit. A folder
 # there that is not that worktree (a copy, or left after its registration was pruned) is made anew.
@@ -158,124 +288,55 @@ for v in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_REL
     die "$v differs between the two builds; delete $other/build and run again"
 done
 
-# Alternate runs on the same cores.
-benchmark_args=("--benchmark_repetitions=$repetitions" --benchmark_display_aggregates_only=true
-                --benchmark_out_format=json)
-[ -n "$filter" ] && benchmark_args+=("--benchmark_filter=$filter")
-benchmark_args+=("${flags[@]}")
-run() {  # <side> <build> <round>
-  local out="$results/$1-$3.json" start=$SECONDS
-  (cd "$2" && QT_QPA_PLATFORM=offscreen taskset -c "$cores" ./bench/ralvik_bench \
-      "${benchmark_args[@]}" "--benchmark_out=$out") >>"$results/runs.log" 2>&1 ||
-    { tail -n 20 "$results/runs.log" >&2; die "the $1 program failed in round $3 (log: $results/runs.log)"; }
-  printf ' %s %d s' "$1" $((SECONDS - start))
+# The benchmarks the filter picks, in either program.
+list() {  # <build>
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ./bench/ralvik_bench --benchmark_list_tests=true \
+      ${filter:+"--benchmark_filter=$filter"} 2>/dev/null)
+}
+list "$build" >"$results/benchmarks-tree"
+list "$other/build" >"$results/benchmarks-other"
+cat "$results/benchmarks-tree" "$results/benchmarks-other" | awk 'NF && !seen[$0]++' >"$results/benchmarks"
+count=$(wc -l <"$results/benchmarks")
+[ "$count" -gt 0 ] || die "no benchmark matches '$filter' in either program"
+
+failures=0
+run() {  # <side> <round> <index> [filter]: one run of one program, its JSON in runs/<round>/
+  local dir out="$results/runs/$2/$1-$3.json"
+  if [ "$1" = other ]; then dir="$other/build"; else dir="$build"; fi
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen taskset -c "$cores" ./bench/ralvik_bench \
+      ${4:+"--benchmark_filter=$4"} "--benchmark_repetitions=$repetitions" \
+      --benchmark_display_aggregates_only=true --benchmark_out_format=json "--benchmark_out=$out" \
+      "${flags[@]}") </dev/null >>"$results/runs.log" 2>&1 || {
+    echo "  the $1 program failed in round $2${4:+ on '$4'} (log: $results/runs.log)" >&2
+    rm -f "$out"
+    failures=$((failures + 1))
+  }
 }
 echo "Load average before the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Running $rounds rounds on cores $cores, $repetitions repetitions a benchmark${filter:+, filter '$filter'}"
+echo "Running $count benchmarks$([ $whole -eq 1 ] && echo ' (the whole list in each run)'), $rounds rounds" \
+     "on cores $cores, $repetitions repetitions each${filter:+, filter '$filter'}"
 for ((r = 1; r <= rounds; r++)); do
-  printf 'round %d/%d:' "$r" "$rounds"
-  if ((r % 2)); then
-    run other "$other/build" "$r"; run tree "$build" "$r"
+  mkdir -p "$results/runs/$r"
+  if ((r % 2)); then order=(other tree); else order=(tree other); fi
+  printf 'round %d/%d, %s first:' "$r" "$rounds" "$([ "${order[0]}" = other ] && echo "$other_label" || echo tree)"
+  start=$SECONDS
+  if [ $whole -eq 1 ]; then
+    for side in "${order[@]}"; do run "$side" "$r" 0 "$filter"; done
   else
-    run tree "$build" "$r"; run other "$other/build" "$r"
+    i=0
+    while IFS= read -r name; do
+      i=$((i + 1))
+      # The name as a regular expression that matches it alone.
+      only="^$(printf '%s' "$name" | sed 's/[][\\.*^$(){}?+|]/\\&/g')\$"
+      for side in "${order[@]}"; do
+        if grep -qxF -- "$name" "$results/benchmarks-$side"; then run "$side" "$r" "$i" "$only"; fi
+      done
+    done <"$results/benchmarks"
   fi
-  echo
+  echo " $((SECONDS - start)) s"
 done
 echo "Load average after the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ "$failures" -eq 0 ] || echo "$failures run(s) failed; their benchmarks count with the rounds that ran" >&2
 echo
 
-python3 - "$results" "$rounds" "$other_label" "$tree_label" "$compare_py" "$alpha" <<'PY'
-import json, math, os, statistics, subprocess, sys
-
-results, rounds, other_label, tree_label, compare_py, alpha = sys.argv[1:]
-rounds = int(rounds)
-to_us = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
-
-
-def load(side):
-    """Each round's repetitions by benchmark name, in microseconds, in the order they ran."""
-    per_round, order, first = [], [], {}
-    for r in range(1, rounds + 1):
-        with open(os.path.join(results, f"{side}-{r}.json")) as f:
-            data = json.load(f)
-        runs = {}
-        for b in data["benchmarks"]:
-            if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred") or b.get("skipped"):
-                continue
-            name, scale = b["name"], to_us[b.get("time_unit", "ns")]
-            runs.setdefault(name, []).append((b["real_time"] * scale, b["cpu_time"] * scale, b["iterations"]))
-            if name not in first:
-                first[name] = b
-                order.append(name)
-        per_round.append(runs)
-    return per_round, order, first, data["context"]
-
-
-def pooled(per_round, order, first, context):
-    """All rounds' repetitions as one run, with the aggregates the library would give them."""
-    out = []
-    for name in order:
-        samples = [s for runs in per_round for s in runs.get(name, [])]
-        base = {k: first[name][k] for k in ("family_index", "per_family_instance_index", "run_name",
-                                            "threads") if k in first[name]}
-        base.update(time_unit="us", repetitions=len(samples))
-        for i, (real, cpu, iterations) in enumerate(samples):
-            out.append(dict(base, name=name, run_type="iteration", repetition_index=i,
-                            iterations=iterations, real_time=real, cpu_time=cpu))
-        for agg, f in (("mean", statistics.mean), ("median", statistics.median),
-                       ("stddev", lambda v: statistics.stdev(v) if len(v) > 1 else 0.0)):
-            out.append(dict(base, name=f"{name}_{agg}", run_type="aggregate", aggregate_name=agg,
-                            aggregate_unit="time", iterations=len(samples),
-                            real_time=f([s[0] for s in samples]), cpu_time=f([s[1] for s in samples])))
-    return {"context": context, "benchmarks": out}
-
-
-sides = {}
-for side in ("other", "tree"):
-    per_round, order, first, context = load(side)
-    sides[side] = (per_round, order)
-    with open(os.path.join(results, f"pooled-{side}.json"), "w") as f:
-        json.dump(pooled(per_round, order, first, context), f, indent=1)
-
-print(f"compare.py: old = {other_label}, new = {tree_label}; all rounds pooled, times in microseconds")
-sys.stdout.flush()
-subprocess.run([sys.executable, compare_py, "-a", "--no-color", "--alpha", alpha, "benchmarks",
-                os.path.join(results, "pooled-other.json"), os.path.join(results, "pooled-tree.json")],
-               check=True)
-
-
-def least_median(side, name):
-    medians = [statistics.median(s[0] for s in runs[name]) for runs in sides[side][0] if name in runs]
-    return (min(medians), max(medians) / min(medians) - 1) if medians else None
-
-
-def show(us):
-    if us >= 1e3:
-        return f"{us / 1e3:.3g} ms" if us < 1e5 else f"{us / 1e3:.0f} ms"
-    return f"{us:.3g} us" if us >= 1 else f"{us * 1e3:.3g} ns"
-
-
-names = sides["other"][1] + [n for n in sides["tree"][1] if n not in sides["other"][1]]
-width = max([len(n) for n in names] + [len("Benchmark")])
-o, t = other_label, tree_label.split()[1] if " " in tree_label else tree_label
-print()
-print(f"Least median of {rounds} rounds, wall time (each round the median of its repetitions):")
-header = (f"{'Benchmark':<{width}}  {o:>12}  {'tree ' + t:>12}  {'tree/' + o:>11}"
-          f"  {'spread ' + o:>14}  {'spread tree':>11}")
-print(header)
-print("-" * len(header))
-ratios = []
-for name in names:
-    a, b = least_median("other", name), least_median("tree", name)
-    ratio = b[0] / a[0] if a and b else None
-    if ratio:
-        ratios.append(ratio)
-    print(f"{name:<{width}}  {show(a[0]) if a else '-':>12}  {show(b[0]) if b else '-':>12}"
-          f"  {f'{ratio:.3f}' if ratio else '-':>11}  {f'{a[1]:.1%}' if a else '-':>14}"
-          f"  {f'{b[1]:.1%}' if b else '-':>11}")
-if ratios:
-    geomean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
-    print(f"{'geometric mean of the ratios':<{width}}  {'':>12}  {'':>12}  {geomean:>11.3f}")
-PY
-echo
-echo "Runs and logs: $results"
+tables "$results"
