@@ -31,7 +31,8 @@
 # and a benchmark's figure does not depend on which others the filter picked (with --whole the
 # two runs of a round lie as far apart as the whole list takes, and each benchmark runs after
 # those before it in the same process). The JSON of every run and the build logs are kept in
-# build-bench/other/results/<date-time>/.
+# build-bench/other/results/<date-time>/. Removing build-bench/ removes it all; git forgets the
+# worktree at the next run (git worktree prune).
 #
 # How to read it.
 # - compare.py's table (Google Benchmark's tool) pools the repetitions of all rounds for each
