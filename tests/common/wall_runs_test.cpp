@@ -259,8 +259,9 @@ TEST(WallRuns, ALineIsCutAtTheSamePlacesHoweverItWasDrawnListedMovedAndTurned) {
             EXPECT_EQ(line(Plan(items).Whole()), lineWhole) << where;
             // Each piece runs the way the wall drawn over its middle ran.
             for (int i = 1; i < count; ++i) {
-              const auto e = [&](int k) { return double(inPieces.T.PlanElements(k, kFloor, i)); };
-              if (e(5) != kWall || frame.count(Unordered(int(e(1)), int(e(2)), int(e(3)), int(e(4)))) != 0) continue;
+              const auto field = [&](int k) { return inPieces.T.PlanElements(k, kFloor, i); };
+              const auto e = [&](int k) { return double(field(k)); };
+              if (field(5) != kWall || frame.count(Unordered(field(1), field(2), field(3), field(4))) != 0) continue;
               const double mx = (e(1) + e(3)) / 2, my = (e(2) + e(4)) / 2;
               const auto under = std::find_if(items.begin(), items.end(), [&](const Item& w) {
                 if (w.word != kWall) return false;
