@@ -3,8 +3,12 @@
 // the larger rooms, joists at the pitches of the settings, a sleeper under the joist ends that
 // no sill carries, then the clean-up that merges what rooms and footings gave twice.
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "common/vb/vb_numeric.h"
@@ -107,24 +111,40 @@ bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
 // A joist needs a bearer at both ends. Where a side the room's joists end on has no footing
 // under it (a room line open to the next room, a doorway), a sleeper runs along that stretch
 // and the joists end on it as on a sill; the foundation's first layout stands post stones under
-// it. A stretch that a sleeper laid before already covers (the next room's joists ending on the
-// same line) is not laid twice, and a gap the clean-up closes between two sills needs none.
+// it. A stretch a sleeper across a room already covers is not laid again, and a gap the clean-up
+// closes between two sills needs none. The stretches of all rooms on one line that overlap or
+// meet (the joists of two rooms ending on one open line) make one sleeper, whichever room was
+// listed first.
 bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
   const auto& R = P.PlanRooms;
+  std::vector<EdgeStretch> bearers = FootingSegments(P);
+  for (int i = 1; i < P.SillCount; ++i)
+    if (P.SillElements(5, i) == kSillSleeper)
+      bearers.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
+                         P.SillElements(4, i)});
+  // The open stretches by line: level ones by their y, upright ones by their x.
+  std::map<std::pair<bool, int>, std::vector<EdgeStretch>> lines;
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
     const std::vector<EdgeStretch> sides = JoistEndSides(P, r);
     if (sides.empty() || JoistStep(P, R(5, 1, r), pitches) <= 0) continue;
-    for (const EdgeStretch& side : sides) {
-      std::vector<EdgeStretch> bearers = FootingSegments(P);
-      for (int i = 1; i < P.SillCount; ++i)
-        if (P.SillElements(5, i) == kSillSleeper)
-          bearers.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
-                             P.SillElements(4, i)});
+    for (const EdgeStretch& side : sides)
       for (const EdgeStretch& s : StretchesAlong(side, bearers, false))
-        if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) > kSillEndsMeet &&
-            !Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper))
-          return false;
-    }
+        if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) > kSillEndsMeet) {
+          const bool level = s.y1 == s.y2;
+          lines[{level, level ? s.y1 : s.x1}].push_back(s);
+        }
+  }
+  for (const auto& [line, stretches] : lines) {
+    const auto [level, at] = line;
+    int lo = INT_MAX, hi = INT_MIN;
+    for (const EdgeStretch& s : stretches)
+      for (int v : level ? std::array{s.x1, s.x2} : std::array{s.y1, s.y2}) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+    const EdgeStretch whole = level ? EdgeStretch{lo, at, hi, at} : EdgeStretch{at, lo, at, hi};
+    for (const EdgeStretch& s : StretchesAlong(whole, stretches, true))
+      if (!Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper)) return false;
   }
   return true;
 }
