@@ -50,27 +50,27 @@ void CompactFoundationTable(FrameProgram& P) {
 void CleanUpFoundationTable(FrameProgram& P) {
   auto& T = P.FoundationElements;
   const int N = common::CInt(P.FoundationCount);
-  for (int i = 1; i <= N; ++i) {
-    const int16_t kind = T(5, i);
-    if (kind != kFootingContinuous && kind != kFootingBlock) continue;
-    float A[4];
-    for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
-    // A grows while the others run; once it has grown they run again, so that a footing passed
-    // over before A reached it is taken up too: A ends as the whole run of footings that meet
-    // one another on its line, whichever of them comes first in the table.
-    for (bool grown = true; grown;) {
-      grown = false;
+  // A grows while the others run, and a footing passed over before A reached it may meet it
+  // afterwards: the merging runs again until a run of it joins nothing, so that every run of
+  // footings that meet one another on a line ends as one, whatever their order in the table.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int i = 1; i <= N; ++i) {
+      const int16_t kind = T(5, i);
+      if (kind != kFootingContinuous && kind != kFootingBlock) continue;
+      float A[4];
+      for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
       for (int j = 1; j <= N; ++j) {
         if (j == i || T(5, j) != kind) continue;
         float B[4];
         for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
         if (Collinear(A, B) && MergeCollinearFootings(A, B)) {
           T(5, j) = 0;
-          grown = true;
+          joined = true;
         }
       }
+      for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
     }
-    for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
   }
   const int last = common::CInt(P.FoundationCount - 1);
   for (int i = 1; i <= last; ++i) {

@@ -162,6 +162,16 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
   }
 }
 
+// A post stone wherever the canvas is not red at the grid point, except in the width of a door
+// or window: where the foundation leaves a doorway open (an entrance, a door it gives no
+// footing), the doorway stays clear.
+void TestPoint(FrameProgram& P, const Openings& openings, int px, int py) {
+  if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return;
+  if (InAnOpening(openings, px, py)) return;
+  StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
+                         common::ToInt16(py), kFoundationPostStone);
+}
+
 // A room the post-stone grid serves: a rectangle of a code that neither passes the floor over
 // (entrance, porch, balcony, bay window) nor rings it with footings (bath, toilet), both sides
 // 500 or more.
@@ -178,51 +188,30 @@ bool Gridded(const FrameProgram& P, int i) {
 
 void Rooms(FrameProgram& P, const Openings& openings) {
   const int count = P.PlanRoomCount(1) - 1;
-  auto corners = [&P](int i) {
-    return std::array<int, 4>{P.PlanRooms(1, 1, i), P.PlanRooms(2, 1, i), P.PlanRooms(3, 1, i),
-                              P.PlanRooms(4, 1, i)};
-  };
-  // Baths and toilets get footings all round, before any room's grid reads the canvas: a grid
-  // point on their edge is taken whichever room was listed first.
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanRooms(5, 1, i);
-    if ((code != 9 && code != 10) || P.PlanRooms(8, 1, i) >= 1000) continue;
-    const auto [x1, y1, x2, y2] = corners(i);
-    Footing(P, x1, y1, x2, y1);
-    Footing(P, x1, y1, x1, y2);
-    Footing(P, x1, y2, x2, y2);
-    Footing(P, x2, y1, x2, y2);
-  }
-  // The grid points of every room, read from the canvas before any post stone is drawn on
-  // it, then stored in the order of where they lie: of two points of neighbouring rooms
-  // closer than the clean-up keeps apart, the same one stays in every listing.
-  std::vector<std::pair<int, int>> points;
-  // A point is taken wherever the canvas is not red, except in the width of a door or window:
-  // where the foundation leaves a doorway open (an entrance, a door it gives no footing), the
-  // doorway stays clear.
-  auto test = [&](int px, int py) {
-    if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return;
-    if (InAnOpening(openings, px, py)) return;
-    points.emplace_back(px, py);
-  };
-  for (int i = 1; i <= count; ++i) {
+    if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
+    const int x1 = P.PlanRooms(1, 1, i), y1 = P.PlanRooms(2, 1, i);
+    const int x2 = P.PlanRooms(3, 1, i), y2 = P.PlanRooms(4, 1, i);
+    if (code == 9 || code == 10) {  // bath and toilet: footings all round
+      Footing(P, x1, y1, x2, y1);
+      Footing(P, x1, y1, x1, y2);
+      Footing(P, x1, y2, x2, y2);
+      Footing(P, x2, y1, x2, y2);
+      continue;
+    }
     if (!Gridded(P, i)) continue;
-    const auto [x1, y1, x2, y2] = corners(i);
     for (int py = y1;; py += kHalfModule) {
       int px = x1;
-      test(px, py);
+      TestPoint(P, openings, px, py);
       while (x2 >= px + kHalfModule) {
         px += kHalfModule;
-        test(px, py);
+        TestPoint(P, openings, px, py);
       }
-      test(x2, py);
+      TestPoint(P, openings, x2, py);
       if (y2 < py + kHalfModule) break;
     }
   }
-  std::sort(points.begin(), points.end());
-  for (const auto& [px, py] : points)
-    StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
-                           common::ToInt16(py), kFoundationPostStone);
 }
 
 // The collected openings, each end moved to the end of a footing stored so far (deleted ones and
@@ -289,9 +278,8 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
     }
     return InAnOpening(openings, px, py);
   };
-  // The places of every room first, then stood in the order of where they lie, each where
-  // nothing bears it yet: of two places of neighbouring rooms closer than 30 the same one gets
-  // the stone in every listing.
+  // The places of every room first, each to get a stone where nothing bears it yet: of two
+  // places of neighbouring rooms closer than 30 the same one gets it in every listing.
   std::vector<std::pair<int, int>> places;
   auto stone = [&places](int px, int py) { places.emplace_back(px, py); };
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
@@ -325,11 +313,25 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
         if (!onEdge) stone(x, y);
       }
   }
-  std::sort(places.begin(), places.end());
-  for (const auto& [px, py] : places)
-    if (!borne(px, py))
-      StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
-                             common::ToInt16(py), kFoundationPostStone);
+  // Which places get a stone is settled in the order of where they lie; the stones are then
+  // stood in the order the rooms gave their places.
+  std::vector<std::pair<int, int>> sorted = places;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::pair<int, int>> taken;
+  for (const auto& [px, py] : sorted) {
+    const bool near = std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
+      return std::abs(t.first - px) < kSamePoint && std::abs(t.second - py) < kSamePoint;
+    });
+    if (!near && !borne(px, py)) taken.emplace_back(px, py);
+  }
+  for (const auto& place : places) {
+    const auto at = std::find(taken.begin(), taken.end(), place);
+    if (at == taken.end()) continue;
+    StoreFoundationElement(P, common::ToInt16(place.first), common::ToInt16(place.second),
+                           common::ToInt16(place.first), common::ToInt16(place.second),
+                           kFoundationPostStone);
+    taken.erase(at);
+  }
 }
 
 // Isolated footings and post stones that a continuous footing covers are deleted.

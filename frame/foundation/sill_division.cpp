@@ -180,19 +180,20 @@ void MergeCollinearSills(FrameProgram& P) {
   auto point = [](double c[4]) {
     return std::abs(c[2] - c[0]) < kDegenerate && std::abs(c[3] - c[1]) < kDegenerate;
   };
-  for (int i = 1; i <= P.SillCount; ++i) {
-    if (!Undivided(P, i)) continue;
-    double A[4];
-    for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
-    if (point(A)) {
-      T(5, i) = 0;
-      continue;
-    }
-    // A grows while the candidates run, so later ones meet the grown sill; once it has grown
-    // they run again, so that one passed over before A reached it is taken up too: A ends as
-    // the whole run of sills that meet one another on its line, whatever their order.
-    for (bool grown = true; grown;) {
-      grown = false;
+  // A sill passed over before the working sill grew to reach it may meet it afterwards: the
+  // merging runs again until a run of it joins nothing, so that every run of sills that meet
+  // one another on a line ends as one, whatever their order in the table.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int i = 1; i <= P.SillCount; ++i) {
+      if (!Undivided(P, i)) continue;
+      double A[4];
+      for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
+      if (point(A)) {
+        T(5, i) = 0;
+        continue;
+      }
+      // A grows while the candidates run, so later ones meet the grown sill.
       for (int j = 1; j <= P.SillCount; ++j) {
         if (j == i || !Undivided(P, j)) continue;
         double B[4];
@@ -203,11 +204,11 @@ void MergeCollinearSills(FrameProgram& P) {
         }
         if (MergeSillPair(A, B)) {
           T(5, j) = 0;
-          grown = true;
+          joined = true;
         }
       }
+      for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
     }
-    for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
   }
 }
 
