@@ -2,11 +2,11 @@
 // or overlap one another on one line become one, point symbols placed twice become one, and
 // the deleted rows are squeezed out.
 #include <cmath>
-#include <utility>
 
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"
+#include "frame/foundation/member_geometry.h"
 #include "frame/shell/program.h"
 
 namespace frame {
@@ -32,57 +32,7 @@ bool Collinear(const float A[4], const float B[4]) {
 }  // namespace
 
 bool MergeCollinearFootings(float A[4], float B[4]) {
-  const int axis = std::abs(A[0] - A[2]) > kNear ? 0 : 1;
-  if (A[2 + axis] < A[axis]) {
-    std::swap(A[0], A[2]);
-    std::swap(A[1], A[3]);
-  }
-  if (B[2 + axis] < B[axis]) {
-    std::swap(B[0], B[2]);
-    std::swap(B[1], B[3]);
-  }
-  const float a1 = A[axis], a2 = A[2 + axis], b1 = B[axis], b2 = B[2 + axis];
-  auto near = [](float a, float b) { return std::abs(a - b) <= kNear; };
-  auto takeStart = [&] { A[0] = B[0], A[1] = B[1]; };
-  auto takeEnd = [&] { A[2] = B[2], A[3] = B[3]; };
-  if (near(a1, b1)) {
-    if (a1 < b2 && b2 < a2) return false;
-    // B ending at or before A's start reaches out the other way: the union takes B's start
-    // (taking its end would shrink A to nothing).
-    if (b2 <= a1)
-      takeStart();
-    else
-      takeEnd();
-    return true;
-  }
-  if (near(a1, b2)) {
-    takeStart();
-    return true;
-  }
-  if (near(a2, b1)) {
-    takeEnd();
-    return true;
-  }
-  if (near(a2, b2)) {
-    if (!(a1 < b1 && b1 < a2)) takeStart();
-    return true;
-  }
-  if (b1 < a1 && b2 < a1) return false;
-  if (b1 < a1 && a1 < b2 && b2 < a2) {
-    takeStart();
-    return true;
-  }
-  if (b1 < a1 && a2 < b2) {
-    takeStart();
-    takeEnd();
-    return true;
-  }
-  if (a1 < b1 && b1 < a2 && a1 < b2 && b2 < a2) return true;
-  if (a1 < b1 && b1 < a2 && a2 < b2) {
-    takeEnd();
-    return true;
-  }
-  return false;
+  return JoinCollinearMembers(A, B, kNear);
 }
 
 void CompactFoundationTable(FrameProgram& P) {
@@ -100,18 +50,27 @@ void CompactFoundationTable(FrameProgram& P) {
 void CleanUpFoundationTable(FrameProgram& P) {
   auto& T = P.FoundationElements;
   const int N = common::CInt(P.FoundationCount);
-  for (int i = 1; i <= N; ++i) {
-    const int16_t kind = T(5, i);
-    if (kind != kFootingContinuous && kind != kFootingBlock) continue;
-    float A[4];
-    for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
-    for (int j = 1; j <= N; ++j) {
-      if (j == i || T(5, j) != kind) continue;
-      float B[4];
-      for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
-      if (Collinear(A, B) && MergeCollinearFootings(A, B)) T(5, j) = 0;
+  // A grows while the others run, and a footing passed over before A reached it may meet it
+  // afterwards: the merging runs again until a run of it joins nothing, so that every run of
+  // footings that meet one another on a line ends as one, whatever their order in the table.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int i = 1; i <= N; ++i) {
+      const int16_t kind = T(5, i);
+      if (kind != kFootingContinuous && kind != kFootingBlock) continue;
+      float A[4];
+      for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
+      for (int j = 1; j <= N; ++j) {
+        if (j == i || T(5, j) != kind) continue;
+        float B[4];
+        for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
+        if (Collinear(A, B) && MergeCollinearFootings(A, B)) {
+          T(5, j) = 0;
+          joined = true;
+        }
+      }
+      for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
     }
-    for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
   }
   const int last = common::CInt(P.FoundationCount - 1);
   for (int i = 1; i <= last; ++i) {

@@ -278,11 +278,10 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
     }
     return InAnOpening(openings, px, py);
   };
-  auto stone = [&](int px, int py) {
-    if (!borne(px, py))
-      StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
-                             common::ToInt16(py), kFoundationPostStone);
-  };
+  // The places of every room first, each to get a stone where nothing bears it yet: of two
+  // places of neighbouring rooms closer than 30 the same one gets it in every listing.
+  std::vector<std::pair<int, int>> places;
+  auto stone = [&places](int px, int py) { places.emplace_back(px, py); };
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
     if (!Gridded(P, r)) continue;
     const int gx = std::min(P.PlanRooms(1, 1, r), P.PlanRooms(3, 1, r));
@@ -313,6 +312,25 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
         const bool onEdge = s.y1 == s.y2 ? x == rx1 || x == rx2 : y == ry1 || y == ry2;
         if (!onEdge) stone(x, y);
       }
+  }
+  // Which places get a stone is settled in the order of where they lie; the stones are then
+  // stood in the order the rooms gave their places.
+  std::vector<std::pair<int, int>> sorted = places;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::pair<int, int>> taken;
+  for (const auto& [px, py] : sorted) {
+    const bool near = std::any_of(taken.begin(), taken.end(), [&](const auto& t) {
+      return std::abs(t.first - px) < kSamePoint && std::abs(t.second - py) < kSamePoint;
+    });
+    if (!near && !borne(px, py)) taken.emplace_back(px, py);
+  }
+  for (const auto& place : places) {
+    const auto at = std::find(taken.begin(), taken.end(), place);
+    if (at == taken.end()) continue;
+    StoreFoundationElement(P, common::ToInt16(place.first), common::ToInt16(place.second),
+                           common::ToInt16(place.first), common::ToInt16(place.second),
+                           kFoundationPostStone);
+    taken.erase(at);
   }
 }
 

@@ -42,7 +42,8 @@ void AddSlabArea(FrameProgram& P);
 // compacts the table.
 void CleanUpFoundationTable(FrameProgram& P);
 // One footing A against a collinear footing B of its kind (single precision, x1 y1 x2 y2):
-// true when B is absorbed; A may grow or have its ends exchanged.
+// true when B is absorbed, A then spanning both (JoinCollinearMembers, ends within 30 meet);
+// A's ends may be exchanged.
 bool MergeCollinearFootings(float A[4], float B[4]);
 // Drops every element that repeats a continuous footing's four coordinates, then compacts.
 void RemoveDuplicateFootings(FrameProgram& P);
@@ -56,7 +57,9 @@ struct FoundationQuantities {
   int16_t& operator()(int i) { return q[i]; }
   int16_t operator()(int i) const { return q[i]; }
 };
-// Entries 1-6 from the table and ModuleMm; 16-bit sums (error 6 on overflow).
+// Entries 1-6 from the table and ModuleMm: the footing lengths summed in canvas units in 32
+// bits and stored in tenths of a metre, the symbols counted in 16 bits; error 6 where a
+// quantity passes its 16-bit entry.
 void MeasureFoundation(const FrameProgram& P, FoundationQuantities& q);
 // The slab area in m2 of every kind-8 outline.
 double MeasureSlabArea(FrameProgram& P);

@@ -3,7 +3,9 @@
 // strokes laid square to a member, and the test whether a click hits a line-like member.
 // Coordinates are tenths of a canvas unit.
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 class Surface;
@@ -31,5 +33,28 @@ Stroke SquareStroke(int16_t dx, int16_t dy, double halfSquare, int16_t px, int16
 // (so the mirror image of the member is not hit).
 bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py,
                int16_t tolerance);
+
+// Two members lying on one line (x1 y1 x2 y2 each; the caller has tested that they do): B
+// joins the working member A when the two overlap or their ends lie within `reach` of each
+// other along the line, measured along x when A runs more than `reach` in x, otherwise along y.
+// A then spans both, from the end lying first along that axis to the one lying last, each end
+// taken with both its coordinates: the joined member is the same whichever of the two was met
+// first. A comes back with its ends in order along the axis, B likewise.
+template <typename Number>
+bool JoinCollinearMembers(Number A[4], Number B[4], Number reach) {
+  const int axis = std::abs(A[0] - A[2]) > reach ? 0 : 1;
+  auto inOrder = [axis](Number M[4]) {
+    if (M[2 + axis] < M[axis]) {
+      std::swap(M[0], M[2]);
+      std::swap(M[1], M[3]);
+    }
+  };
+  inOrder(A);
+  inOrder(B);
+  if (B[2 + axis] < A[axis] - reach || B[axis] > A[2 + axis] + reach) return false;
+  if (B[axis] < A[axis]) A[0] = B[0], A[1] = B[1];
+  if (B[2 + axis] > A[2 + axis]) A[2] = B[2], A[3] = B[3];
+  return true;
+}
 
 }  // namespace frame

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
+#include "frame/foundation/member_geometry.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/program.h"
 
@@ -106,9 +109,20 @@ bool DivideSill(FrameProgram& P, int i) {
 
 void DivideSills(FrameProgram& P) {
   const int last = P.SillCount;
+  // Where two sills meet at a corner, the one divided first takes the end allowance there and
+  // the other leaves it to it. They are divided in the order of where they lie (by their first
+  // end's x and y, then their second end's), so that which sill takes it follows from the
+  // plan, not from the order its walls and rooms were listed in.
+  std::vector<int> order;
+  for (int i = 1; i <= last; ++i)
+    if (Undivided(P, i)) order.push_back(i);
+  const auto& T = P.SillElements;
+  std::stable_sort(order.begin(), order.end(), [&T](int a, int b) {
+    return std::tuple(T(1, a), T(2, a), T(3, a), T(4, a)) <
+           std::tuple(T(1, b), T(2, b), T(3, b), T(4, b));
+  });
   bool full = false;
-  for (int i = 1; i <= last; ++i) {
-    if (!Undivided(P, i)) continue;
+  for (int i : order) {
     // A sill of no length has no direction to cut along; the clean-up drops it.
     if (P.SillElements(1, i) == P.SillElements(3, i) && P.SillElements(2, i) == P.SillElements(4, i))
       continue;
@@ -158,60 +172,7 @@ bool MergeSillPair(double A[4], double B[4]) {
   const double w = dyA * cB - dyB * cA;
   if (!(std::abs(det) <= kDivisionCollinear && std::abs(u) <= kDivisionCollinear && std::abs(w) <= kDivisionCollinear))
     return false;
-  const int axis = std::abs(A[0] - A[2]) > kSillEndsMeet ? 0 : 1;
-  int p1 = common::CInt(A[axis]), p2 = common::CInt(A[2 + axis]);
-  int q1 = common::CInt(B[axis]), q2 = common::CInt(B[2 + axis]);
-  if (p2 < p1) {
-    std::swap(p1, p2);
-    std::swap(A[0], A[2]);
-    std::swap(A[1], A[3]);
-  }
-  if (q2 < q1) {
-    std::swap(q1, q2);
-    std::swap(B[0], B[2]);
-    std::swap(B[1], B[3]);
-  }
-  auto near = [](int a, int b) { return std::abs(a - b) <= kSillEndsMeet; };
-  auto takeStart = [&] { A[0] = B[0], A[1] = B[1]; };
-  auto takeEnd = [&] { A[2] = B[2], A[3] = B[3]; };
-  if (near(p1, q1)) {
-    if (p1 < q2 && q2 < p2) return true;
-    // B ending at or before A's start reaches out the other way: the union takes B's start
-    // (taking its end would shrink A to nothing).
-    if (q2 <= p1)
-      takeStart();
-    else
-      takeEnd();
-    return true;
-  }
-  if (near(p1, q2)) {
-    takeStart();
-    return true;
-  }
-  if (near(p2, q1)) {
-    takeEnd();
-    return true;
-  }
-  if (near(p2, q2)) {
-    if (!(p1 < q1 && q1 < p2)) takeStart();
-    return true;
-  }
-  if (q1 < p1 && q2 < p1) return false;
-  if (q1 < p1 && p1 < q2 && q2 < p2) {
-    takeStart();
-    return true;
-  }
-  if (q1 < p1 && p2 < q2) {
-    takeStart();
-    takeEnd();
-    return true;
-  }
-  if (p1 < q1 && q1 < p2 && p1 < q2 && q2 < p2) return true;
-  if (p1 < q1 && q1 < p2 && p2 < q2) {
-    takeEnd();
-    return true;
-  }
-  return false;
+  return JoinCollinearMembers(A, B, static_cast<double>(kSillEndsMeet));
 }
 
 void MergeCollinearSills(FrameProgram& P) {
@@ -219,26 +180,35 @@ void MergeCollinearSills(FrameProgram& P) {
   auto point = [](double c[4]) {
     return std::abs(c[2] - c[0]) < kDegenerate && std::abs(c[3] - c[1]) < kDegenerate;
   };
-  for (int i = 1; i <= P.SillCount; ++i) {
-    if (!Undivided(P, i)) continue;
-    double A[4];
-    for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
-    if (point(A)) {
-      T(5, i) = 0;
-      continue;
-    }
-    // A grows while the candidates run, so later ones meet the grown sill.
-    for (int j = 1; j <= P.SillCount; ++j) {
-      if (j == i || !Undivided(P, j)) continue;
-      double B[4];
-      for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
-      if (point(B)) {
-        T(5, j) = 0;
+  // A sill passed over before the working sill grew to reach it may meet it afterwards: the
+  // merging runs again until a run of it joins nothing, so that every run of sills that meet
+  // one another on a line ends as one, whatever their order in the table.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int i = 1; i <= P.SillCount; ++i) {
+      if (!Undivided(P, i)) continue;
+      double A[4];
+      for (int f = 0; f < 4; ++f) A[f] = T(f + 1, i);
+      if (point(A)) {
+        T(5, i) = 0;
         continue;
       }
-      if (MergeSillPair(A, B)) T(5, j) = 0;
+      // A grows while the candidates run, so later ones meet the grown sill.
+      for (int j = 1; j <= P.SillCount; ++j) {
+        if (j == i || !Undivided(P, j)) continue;
+        double B[4];
+        for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
+        if (point(B)) {
+          T(5, j) = 0;
+          continue;
+        }
+        if (MergeSillPair(A, B)) {
+          T(5, j) = 0;
+          joined = true;
+        }
+      }
+      for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
     }
-    for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
   }
 }
 

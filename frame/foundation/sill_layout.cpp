@@ -107,24 +107,58 @@ bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
 // A joist needs a bearer at both ends. Where a side the room's joists end on has no footing
 // under it (a room line open to the next room, a doorway), a sleeper runs along that stretch
 // and the joists end on it as on a sill; the foundation's first layout stands post stones under
-// it. A stretch that a sleeper laid before already covers (the next room's joists ending on the
-// same line) is not laid twice, and a gap the clean-up closes between two sills needs none.
+// it. A stretch a sleeper across a room already covers is not laid again, and a gap the clean-up
+// closes between two sills needs none. Stretches of several rooms on one line that overlap (the
+// joists of a corridor and of the rooms beside it ending on one open line) make one sleeper
+// along all of them, whichever room is listed first; it is laid where the first of them comes.
 bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
   const auto& R = P.PlanRooms;
+  std::vector<EdgeStretch> bearers = FootingSegments(P);
+  for (int i = 1; i < P.SillCount; ++i)
+    if (P.SillElements(5, i) == kSillSleeper)
+      bearers.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
+                         P.SillElements(4, i)});
+  // The open stretches in the rooms' order, each by its line (level ones by their y, upright
+  // ones by their x) and its span along it.
+  struct Open {
+    bool level;
+    int at, lo, hi;
+  };
+  std::vector<Open> open;
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
     const std::vector<EdgeStretch> sides = JoistEndSides(P, r);
     if (sides.empty() || JoistStep(P, R(5, 1, r), pitches) <= 0) continue;
-    for (const EdgeStretch& side : sides) {
-      std::vector<EdgeStretch> bearers = FootingSegments(P);
-      for (int i = 1; i < P.SillCount; ++i)
-        if (P.SillElements(5, i) == kSillSleeper)
-          bearers.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
-                             P.SillElements(4, i)});
-      for (const EdgeStretch& s : StretchesAlong(side, bearers, false))
-        if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) > kSillEndsMeet &&
-            !Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper))
-          return false;
+    for (const EdgeStretch& side : sides)
+      for (const EdgeStretch& s : StretchesAlong(side, bearers, false)) {
+        if (std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)) <= kSillEndsMeet) continue;
+        const bool level = s.y1 == s.y2;
+        const int a = level ? s.x1 : s.y1, b = level ? s.x2 : s.y2;
+        open.push_back({level, level ? s.y1 : s.x1, std::min(a, b), std::max(a, b)});
+      }
+  }
+  // Each stretch grown by every stretch on its line that overlaps it, until none does.
+  std::vector<Open> runs = open;
+  for (Open& run : runs)
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const Open& o : open)
+        if (o.level == run.level && o.at == run.at && o.lo < run.hi && run.lo < o.hi &&
+            (o.lo < run.lo || o.hi > run.hi)) {
+          run.lo = std::min(run.lo, o.lo);
+          run.hi = std::max(run.hi, o.hi);
+          grown = true;
+        }
     }
+  std::vector<Open> laid;
+  for (const Open& run : runs) {
+    if (std::any_of(laid.begin(), laid.end(), [&](const Open& l) {
+          return l.level == run.level && l.at == run.at && l.lo == run.lo && l.hi == run.hi;
+        }))
+      continue;
+    laid.push_back(run);
+    const bool ok = run.level ? Sill(P, run.lo, run.at, run.hi, run.at, kSillSleeper)
+                              : Sill(P, run.at, run.lo, run.at, run.hi, kSillSleeper);
+    if (!ok) return false;
   }
   return true;
 }

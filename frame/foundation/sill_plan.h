@@ -166,7 +166,8 @@ int16_t ClassifySillContact(const FrameProgram& P, int16_t x, int16_t y, int j);
 // 1 when (px, py) lies on the segment, whichever end comes first, compared exactly in double
 // precision.
 int16_t PointOnSill(double px, double py, double x1, double y1, double x2, double y2);
-// Merges one collinear sill B into the working sill A (x1 y1 x2 y2); true when B is absorbed.
+// Merges one sill B lying on the working sill A's line into A (x1 y1 x2 y2): true when B is
+// absorbed, A then spanning both (JoinCollinearMembers, ends within kSillEndsMeet meet).
 bool MergeSillPair(double A[4], double B[4]);
 void MergeCollinearSills(FrameProgram& P);
 // Merge, drop degenerate members, compact the table, divide the sills.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "common/files/plan_lengths.h"
 #include "common/vb/vb_numeric.h"
@@ -51,6 +53,11 @@ void MergeFloor(common::PlanTables& T, int floor) {
       if (k == i) continue;
       const int kindK = Kind(T, floor, k);
       if (!IsMergedColumn(kindK)) continue;
+      // A bay window's post and a column of the house are two members even on one point: the
+      // post frames the bay, the column carries the house. Neither replaces the other.
+      if (common::IsBayElement(T.PlanElements(5, floor, i)) !=
+          common::IsBayElement(T.PlanElements(5, floor, k)))
+        continue;
       const int x1k = T.PlanElements(1, floor, k);
       const int y1k = T.PlanElements(2, floor, k);
       if (IsHalfColumn(kindI) && x1k == x1 && y1k == y1) {
@@ -69,28 +76,66 @@ void MergeFloor(common::PlanTables& T, int floor) {
   }
 }
 
+struct SplitAt {
+  double x, y;
+  auto operator<=>(const SplitAt&) const = default;
+};
+
+bool WithinNearEnd(const SplitAt& a, double x, double y) {
+  return std::fabs(a.x - x) < kNearEnd && std::fabs(a.y - y) < kNearEnd;
+}
+
+// Where element k crosses the wall away from the wall's ends, if it does.
+std::optional<SplitAt> Crossing(const common::PlanTables& T, int floor,
+                                const CrossingSegment& wall, int k) {
+  // Every slot takes part, deleted ones too: their coordinates are still there.
+  const CrossingSegment other = ElementSegment(T, floor, k);
+  if (!BoxesOverlap(wall, other)) return std::nullopt;
+  double X = 0, Y = 0;
+  if (SegmentCrossing(wall, other, X, Y) != kCrossingInside) return std::nullopt;
+  const SplitAt at{X, Y};
+  if (WithinNearEnd(at, wall.x1, wall.y1) || WithinNearEnd(at, wall.x2, wall.y2))
+    return std::nullopt;
+  // An inner shoji stands beside its sash, inside the room: where its end touches the side
+  // wall of a window at a corner, no wall meets that wall.
+  if (common::IsInnerShoji(T, floor, k)) return std::nullopt;
+  return at;
+}
+
+// The points the wall is split at. Of crossings closer than 20 to one another the first along
+// the wall (by x, then y) splits, and the others then lie at the end of a piece: which one it
+// is follows from where they lie, not from the order the elements were drawn in or the way
+// the wall was clicked.
+std::vector<SplitAt> SplitPoints(const common::PlanTables& T, int floor, int i,
+                                 const CrossingSegment& wall) {
+  std::vector<SplitAt> crossings;
+  for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k)
+    if (k != i)
+      if (const auto at = Crossing(T, floor, wall, k)) crossings.push_back(*at);
+  std::sort(crossings.begin(), crossings.end());
+  std::vector<SplitAt> kept;
+  for (const SplitAt& c : crossings)
+    if (std::none_of(kept.begin(), kept.end(),
+                     [&](const SplitAt& a) { return WithinNearEnd(a, c.x, c.y); }))
+      kept.push_back(c);
+  return kept;
+}
+
 void SplitFloor(common::PlanTables& T, int floor) {
   for (int i = 1; i <= T.PlanElementCount(1, floor) - 1; ++i) {
     if (T.PlanElementCount(1, floor) > kSplitFloorLimit) continue;
     const int16_t kindField = T.PlanElements(5, floor, i);
     if (kindField % 100 != common::kWall || (kindField / 100) % 10 == 3) continue;
     CrossingSegment wall = ElementSegment(T, floor, i);
-    for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k) {
+    std::vector<SplitAt> points = SplitPoints(T, floor, i, wall);
+    for (int k = 1; k <= T.PlanElementCount(1, floor) - 1 && !points.empty(); ++k) {
       if (k == i) continue;
-      // Every slot takes part, deleted ones too: their coordinates are still there.
-      const CrossingSegment other = ElementSegment(T, floor, k);
-      if (!BoxesOverlap(wall, other)) continue;
-      double X = 0, Y = 0;
-      if (SegmentCrossing(wall, other, X, Y) != kCrossingInside) continue;
-      if (std::fabs(X - wall.x1) < kNearEnd && std::fabs(Y - wall.y1) < kNearEnd) continue;
-      if (std::fabs(X - wall.x2) < kNearEnd && std::fabs(Y - wall.y2) < kNearEnd) continue;
-      // An inner shoji stands beside its sash, inside the room: where its end touches the side
-      // wall of a window at a corner, no wall meets that wall.
-      if (common::IsInnerShoji(T, floor, k)) continue;
+      const auto at = Crossing(T, floor, wall, k);
+      if (!at || std::find(points.begin(), points.end(), *at) == points.end()) continue;
       const int16_t count = T.PlanElementCount(1, floor);
       if (!T.PlanElements.Contains(1, floor, count)) continue;  // the table is full
-      const int16_t px = common::CInt(X);
-      const int16_t py = common::CInt(Y);
+      const int16_t px = common::CInt(at->x);
+      const int16_t py = common::CInt(at->y);
       T.PlanElements(1, floor, count) = px;
       T.PlanElements(2, floor, count) = py;
       for (int f = 3; f <= 8; ++f) T.PlanElements(f, floor, count) = T.PlanElements(f, floor, i);
@@ -99,6 +144,7 @@ void SplitFloor(common::PlanTables& T, int floor) {
       T.PlanElements(3, floor, i) = px;
       T.PlanElements(4, floor, i) = py;
       wall = ElementSegment(T, floor, i);
+      points = SplitPoints(T, floor, i, wall);
     }
   }
 }

@@ -27,11 +27,14 @@ int16_t SegmentCrossing(const CrossingSegment& wall, const CrossingSegment& othe
 
 // Of two columns or half columns closer than 30 in x and y, one goes: the later of two of the
 // same kind, the earlier of two of different kinds, and any column on the very point of a
-// half column. Floors 1..floors.
+// half column. A post of a bay window and a column of the house are never merged: both stay.
+// Floors 1..floors.
 void MergeColumns(common::PlanTables& T, int floors);
 
 // MergeColumns, then splits every wall (not of a bay window) at each point where another
 // element of its floor crosses it away from its ends; the far piece is appended to the floor.
+// Of crossings closer than 20 to one another the first along the wall (by x, then y) splits it,
+// whatever the order of the elements and the way the wall was drawn.
 // An inner shoji (common::IsInnerShoji) splits nothing: it is a screen beside its sash.
 // A floor past 3000 elements is not split further, and no piece is added beyond the table.
 void SplitWalls(common::PlanTables& T, int floors);

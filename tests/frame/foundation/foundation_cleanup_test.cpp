@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/text_codec.h"
@@ -37,7 +39,9 @@ class FoundationCleanUpTest : public foundation_test::FoundationTest {
 };
 
 // The twelve cases of one footing A = (0, 0)-(960, 0) against a collinear B, in the order they
-// are tested; case 2 with B ending at A's start takes the union.
+// are tested: B is absorbed when the two overlap or an end of one lies within 30 of an end of
+// the other, and A then spans both, so that the merged footing is the same whichever of the two
+// the clean-up met first.
 TEST_F(FoundationCleanUpTest, MergeCases) {
   struct Case {
     const char* name;
@@ -46,12 +50,14 @@ TEST_F(FoundationCleanUpTest, MergeCases) {
     float a[4];
   };
   const Case cases[] = {
-      {"1 same start, B shorter", {10, 0, 480, 0}, false, {0, 0, 960, 0}},
+      {"1 same start, B shorter", {10, 0, 480, 0}, true, {0, 0, 960, 0}},
+      {"1 B starts 20 before A, shorter", {-20, 0, 480, 0}, true, {-20, 0, 960, 0}},
       {"2 same start, B longer", {10, 0, 1440, 0}, true, {0, 0, 1440, 0}},
       {"2 B ends at A's start", {-20, 0, 0, 0}, true, {-20, 0, 960, 0}},
       {"3 B ends at A's start", {-480, 0, 20, 0}, true, {-480, 0, 960, 0}},
       {"4 B starts at A's end", {980, 0, 1440, 0}, true, {0, 0, 1440, 0}},
       {"5 same end, B inside", {480, 0, 950, 0}, true, {0, 0, 960, 0}},
+      {"5 B ends 20 past A", {480, 0, 980, 0}, true, {0, 0, 980, 0}},
       {"6 same end, B longer", {-480, 0, 960, 0}, true, {-480, 0, 960, 0}},
       {"7 B before A", {-960, 0, -480, 0}, false, {0, 0, 960, 0}},
       {"8 B overlaps A's start", {-480, 0, 480, 0}, true, {-480, 0, 960, 0}},
@@ -59,6 +65,8 @@ TEST_F(FoundationCleanUpTest, MergeCases) {
       {"10 B inside A", {240, 0, 720, 0}, true, {0, 0, 960, 0}},
       {"11 B overlaps A's end", {480, 0, 1440, 0}, true, {0, 0, 1440, 0}},
       {"12 B after A", {1440, 0, 1920, 0}, false, {0, 0, 960, 0}},
+      {"12 B 31 after A", {991, 0, 1920, 0}, false, {0, 0, 960, 0}},
+      {"7 B ends 31 before A", {-480, 0, -31, 0}, false, {0, 0, 960, 0}},
       {"B reversed", {1440, 0, 980, 0}, true, {0, 0, 1440, 0}},
   };
   for (const Case& c : cases) {
@@ -112,6 +120,21 @@ TEST_F(FoundationCleanUpTest, CleanUpTable) {
   EXPECT_EQ(P.FoundationCount, 1.0f);
 }
 
+// Four footings end to end along one line, (0, 0)-(1920, 0) in four pieces of 480, become one
+// footing in every order of the table: one that meets the first only after the first has grown
+// by another is taken up too.
+TEST_F(FoundationCleanUpTest, ARunOfFootingsBecomesOneInEveryOrder) {
+  std::array<int, 4> order{0, 480, 960, 1440};
+  do {
+    P.FoundationElements.ReDim(1, 5, 1, 1000);
+    P.FoundationCount = 1;
+    for (int x : order) Add(x, 0, x + 480, 0, 1);
+    frame::CleanUpFoundationTable(P);
+    EXPECT_EQ(Stored(true), (Elements{{0, 0, 1920, 0, 1}}))
+        << order[0] << " " << order[1] << " " << order[2] << " " << order[3];
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
 // A repeat of a continuous footing goes whatever its kind; two equal block foundations stay.
 TEST_F(FoundationCleanUpTest, RemoveDuplicateFootings) {
   Add(0, 0, 960, 0, 1);
@@ -124,8 +147,10 @@ TEST_F(FoundationCleanUpTest, RemoveDuplicateFootings) {
                                     {0, 500, 960, 500, 2}}));
 }
 
-// Lengths in 0.1 m from canvas units summed with rounding; counts x 10; kind 7 is a vent; the
-// sum of one kind past the 16-bit range is error 6.
+// Lengths in 0.1 m from canvas units summed with rounding; counts x 10; kind 7 is a vent. The
+// canvas units of one kind may pass the 16-bit range (35 footings of 960 units: 33600 units,
+// 33600 / 48 x 9.1 = 6370, 637.0 m); only a total its 16-bit entry cannot hold, past 3276.7 m
+// (60 footings of 3200 units: 192000 / 48 x 9.1 = 36400), is error 6.
 TEST_F(FoundationCleanUpTest, MeasureFoundation) {
   P.ModuleMm = 1820;
   frame::FoundationQuantities q;
@@ -149,7 +174,12 @@ TEST_F(FoundationCleanUpTest, MeasureFoundation) {
   P.FoundationCount = 1;
   for (int k = 0; k < 35; ++k) Add(0, 100 * k, 9600, 100 * k, 1);
   frame::FoundationQuantities s;
-  EXPECT_THROW(frame::MeasureFoundation(P, s), platform::RuntimeError);
+  frame::MeasureFoundation(P, s);
+  EXPECT_EQ(s(1), 6370);
+  P.FoundationCount = 1;
+  for (int k = 0; k < 60; ++k) Add(-16000, 100 * k, 16000, 100 * k, 1);
+  frame::FoundationQuantities t;
+  EXPECT_THROW(frame::MeasureFoundation(P, t), platform::RuntimeError);
 }
 
 // Tool 18 writes the seven lines, byte for byte: Shift_JIS, quotes, CR LF, whole values
@@ -179,11 +209,30 @@ TEST_F(FoundationCleanUpTest, QuantityListFile) {
   EXPECT_EQ(OfKind(1), (Elements{{0, 0, 960, 0, 1}}));
 }
 
-// A save whose sums overflow reports error 6 and keeps the drawing open, unsaved.
-TEST_F(FoundationCleanUpTest, SaveLeftAfterAnErrorKeepsTheDrawingOpen) {
+// A save whose footing length passes 32767 canvas units goes through with the whole length in
+// its summary: 35 footings of 960 units, 637.0 m (6370 at value 1 of the header, integer 10).
+TEST_F(FoundationCleanUpTest, SaveOfMoreThan32767UnitsOfFootingStoresTheirLength) {
   world.TakeProject();
+  P.ModuleMm = 1820;
   P.ForkKiso();
   for (int k = 0; k < 35; ++k) Add(0, 100 * k, 9600, 100 * k, 1);
+  ui.Answer(MsgResult::OK);  // the save question
+  main.Fmenu12_Click();
+  EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
+  EXPECT_EQ(P.DrawingSaved, 1);
+  const std::string bytes = ralvik_test::ReadWholeFile(P.Folders(1) + "TEST01.K1");
+  ASSERT_GE(bytes.size(), 22u);
+  EXPECT_EQ(static_cast<int16_t>(static_cast<uint8_t>(bytes[20]) | static_cast<uint8_t>(bytes[21]) << 8),
+            6370);
+}
+
+// A save whose quantity its 16-bit summary cannot hold (over 3276.7 m of footing) reports error
+// 6 and keeps the drawing open, unsaved.
+TEST_F(FoundationCleanUpTest, SaveLeftAfterAnErrorKeepsTheDrawingOpen) {
+  world.TakeProject();
+  P.ModuleMm = 1820;
+  P.ForkKiso();
+  for (int k = 0; k < 60; ++k) Add(-16000, 100 * k, 16000, 100 * k, 1);
   ui.Answer(MsgResult::OK);  // the save question
   ui.Answer(MsgResult::OK);  // the report of the overflow
   main.Fmenu12_Click();

@@ -757,4 +757,102 @@ TEST_F(HouseFirstLayouts, WallsOfNoLengthChangeNoFirstLayoutAndStopNoDrawing) {
   }
 }
 
+// The description with its rooms listed last first, every other line where it stands.
+QString RoomsReversed(const QString& description) {
+  QStringList lines = description.split('\n');
+  QList<qsizetype> at;
+  QStringList rooms;
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if (lines[i].startsWith(QStringLiteral("room "))) {
+      at << i;
+      rooms << lines[i];
+    }
+  for (qsizetype k = 0; k < at.size(); ++k) lines[at[k]] = rooms[rooms.size() - 1 - k];
+  return lines.join('\n');
+}
+
+// The description with every wall drawn from its other end.
+QString WallsDrawnTheOtherWay(const QString& description) {
+  QStringList lines = description.split('\n');
+  for (QString& line : lines) {
+    QStringList w = line.split(' ', Qt::SkipEmptyParts);
+    if (w.size() != 5 || w[0] != QStringLiteral("wall")) continue;
+    line = QStringList{w[0], w[3], w[4], w[1], w[2]}.join(' ');
+  }
+  return lines.join('\n');
+}
+
+// Three rooms whose joists end on one line no wall stands on (x 32 canvas units): a 480-tenth
+// wide corridor beside two 960-long rooms, each too narrow for sleepers of its own, their
+// joists running across x. A 洋室 of 1440 x 1920 beside them has sleepers of its own at x -1120
+// and -640 (h 1920: upright, from x1 + 480 while short of x2), from wall to wall. Where the
+// corridor's and the two rooms' joists end at x 320 no footing runs, so one sleeper bears all of
+// them from the north wall to the south wall, (320, 2310)-(320, 4230), whichever room is listed
+// first and however the elements are listed; every other joist end lies on a wall's footing.
+TEST_F(HouseFirstLayouts, OneSleeperBearsTheJoistEndsOfRoomsOpenToOneAnotherInEveryListing) {
+  const QString house = QStringLiteral(
+      "project OB4\nmodule 1820\nbuilding 400 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 29.8\nzoom 1.0\nfloor 1\n"
+      "wall -160 231 128 231\nwall 128 231 128 423\nwall 128 423 -160 423\n"
+      "wall -160 423 -160 231\nwall -16 231 -16 423\nwall 80 231 80 423\nwall 32 327 80 327\n"
+      "window -112 231 -64 231 101 900 2000\nsliding 80 423 128 423 2102 1800 2000\n"
+      "door -16 279 -16 303 46 -2000 -2000\n"
+      "room 3 -160 231 -16 423\nroom 13 -16 231 32 423\nroom 12 32 231 80 327\n"
+      "room 16 32 327 80 423\nroom 3 80 231 128 423\n"
+      "roof 3000 455 4.0 1\n"
+      "roofface -184 447 -184 207 -16 207 -16 447 -184 447  -184 327\n"
+      "roofface 152 447 152 207 -16 207 -16 447 152 447  152 327\n");
+  const Elements expected{{-1120, 2310, -1120, 4230, 2},
+                          {-640, 2310, -640, 4230, 2},
+                          {320, 2310, 320, 4230, 2}};
+  const struct {
+    const char* name;
+    QString text;
+  } listings[] = {
+      {"as written", house},
+      {"rooms reversed", RoomsReversed(house)},
+      {"all reversed", RoomsReversed(authored_houses::Listed(house, authored_houses::Listing::kBackwards))},
+      {"shuffled", RoomsReversed(authored_houses::Shuffled(house, 7))},
+  };
+  for (const auto& l : listings) {
+    SCOPED_TRACE(l.name);
+    EXPECT_EQ(InOrder(LayOut(l.text, std::string("open rooms ") + l.name).sleepers), expected);
+  }
+}
+
+// An L of walls and a wall on in line with its foot (module 2000: 480 tenths are 1000 mm; stock
+// 4000 and 3000 mm): an upright sill of 6000 mm, (8960, -3930)-(8960, -1050), and a level one of
+// 8000 mm, (8960, -3930)-(12800, -3930), the two joined walls of one line merged. They meet at
+// the corner (8960, -3930); the sill that lies first (the upright one, its second end's x the
+// smaller) is divided first and takes the end allowance there. Upright: 6000 + 32 + 32 = 6064;
+// its first piece 4000 - 32 = 3968 mm, 1905 tenths, to y -2025; the rest 2128 mm to -1050. Level:
+// no allowance at the corner, 8000 + 32 = 8032; the first piece 4000 mm, 1920 tenths, to x
+// 10880; 4064 left, a whole stock length more, 1920 tenths to 12800; the 96 mm left are the
+// allowances alone, a piece of no length at the end. The same pieces whichever wall is listed
+// first and whichever way each was drawn.
+TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListing) {
+  const QString house = QStringLiteral(
+      "project F64014\nmodule 2000\nbuilding 600 3000 6000 9000 12000 15000 1 120\nfloors 1\n"
+      "area 1 40.000\nzoom 1.0\nfloor 1\n"
+      "wall 896 -105 896 -393\nwall 1184 -393 896 -393\nwall 1184 -393 1280 -393\n"
+      "roof 3000 500 4.0 1\n");
+  const Elements expected{{8960, -3930, 8960, -2025, 1},
+                          {8960, -3930, 10880, -3930, 1},
+                          {8960, -2025, 8960, -1050, 1},
+                          {10880, -3930, 12800, -3930, 1},
+                          {12800, -3930, 12800, -3930, 1}};
+  const struct {
+    const char* name;
+    QString text;
+  } listings[] = {
+      {"as written", house},
+      {"reversed", authored_houses::Listed(house, authored_houses::Listing::kBackwards)},
+      {"walls drawn the other way", WallsDrawnTheOtherWay(house)},
+  };
+  for (const auto& l : listings) {
+    SCOPED_TRACE(l.name);
+    EXPECT_EQ(InOrder(LayOut(l.text, std::string("L corner ") + l.name).sills), expected);
+  }
+}
+
 }  // namespace

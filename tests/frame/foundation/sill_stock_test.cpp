@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -191,12 +193,25 @@ TEST_F(SillStockTest, EndTestAtThroughSillsEndsAndCorners) {
   P.SillElements(6, 2) = 10001;  // its start takes the allowance already
   EXPECT_EQ(frame::SillEndTest(P, 1003, 0, 1), 1);  // off the sill: not on it at all
   EXPECT_EQ(frame::SillEndTest(P, 1000, 0, 1), 0);
-  // An L corner: the sill divided first takes the allowance there.
+  // An L corner: the sill divided first takes the allowance there, and the sills are divided
+  // in the order of where they lie (by their first end's x, then y, then their second end's),
+  // whichever was listed first.
   Reset();
   Add(0, 0, 1000, 0);
   Add(1000, 0, 1000, 1000);
   frame::DivideSills(P);
   EXPECT_EQ(Live(), (Sills{{0, 0, 1000, 0, 11000}, {1000, 0, 1000, 1000, 1000}}));
+  Reset();
+  Add(1000, 0, 1000, 1000);
+  Add(0, 0, 1000, 0);
+  frame::DivideSills(P);
+  EXPECT_EQ(Live(), (Sills{{1000, 0, 1000, 1000, 1000}, {0, 0, 1000, 0, 11000}}));
+  // Two sills from one corner: the upright one lies first (its second end's x is the smaller).
+  Reset();
+  Add(0, 0, 1000, 0);
+  Add(0, 0, 0, 1000);
+  frame::DivideSills(P);
+  EXPECT_EQ(Live(), (Sills{{0, 0, 1000, 0, 1000}, {0, 0, 0, 1000, 11000}}));
   // Exactly on the line or not at all.
   EXPECT_EQ(frame::PointOnSill(500, 250, 0, 0, 1000, 500), 1);
   EXPECT_EQ(frame::PointOnSill(500, 250.000001, 0, 0, 1000, 500), 0);
@@ -237,6 +252,15 @@ TEST_F(SillStockTest, TidyMergesCollinearSills) {
        {{0, 0, 1000, 0, 11000}, {0, 1, 1000, 1, 11000}}},
       // B ends at A's start within reach of it: the union, not A shrunk onto its start.
       {"before the start", {{1000, 0, 2000, 0, 0}, {975, 0, 1000, 0, 0}}, {{975, 0, 2000, 0, 11000}}},
+      // Ends within reach of each other: the merged sill spans both, whichever came first.
+      {"starts 20 apart, the longer first", {{0, 0, 1000, 0, 0}, {20, 0, 500, 0, 0}},
+       {{0, 0, 1000, 0, 11000}}},
+      {"starts 20 apart, the shorter first", {{20, 0, 500, 0, 0}, {0, 0, 1000, 0, 0}},
+       {{0, 0, 1000, 0, 11000}}},
+      {"ends 20 apart, the shorter first", {{0, 0, 1000, 0, 0}, {500, 0, 1020, 0, 0}},
+       {{0, 0, 1020, 0, 11000}}},
+      {"ends 20 apart, the longer first", {{500, 0, 1020, 0, 0}, {0, 0, 1000, 0, 0}},
+       {{0, 0, 1020, 0, 11000}}},
       {"divided", {{0, 0, 1000, 0, 1}, {1000, 0, 2000, 0, 0}},
        {{0, 0, 1000, 0, 1}, {1000, 0, 2000, 0, 11000}}},
       {"a point", {{0, 0, 4, 4, 0}, {100, 0, 104, 0, 0}}, {}},
@@ -248,6 +272,21 @@ TEST_F(SillStockTest, TidyMergesCollinearSills) {
     EXPECT_EQ(Live(), c.out) << c.what;
     EXPECT_EQ(P.SillCount, static_cast<int>(c.out.size()) + 1) << c.what;
   }
+}
+
+// Four sills end to end along one line, (0, 0)-(1920, 0) in four pieces of 480, become one in
+// every order of the table (3640 mm and both allowances, 3704 mm: above 3000 - 910, the second
+// stock length, code 11002).
+TEST_F(SillStockTest, TidyJoinsARunOfSillsInEveryOrder) {
+  P.WorkTable(1, 1) = 30000;
+  std::array<int, 4> order{0, 480, 960, 1440};
+  do {
+    Reset();
+    for (int x : order) Add(x, 0, x + 480, 0);
+    frame::TidySills(P);
+    EXPECT_EQ(Live(), (Sills{{0, 0, 1920, 0, 11002}}))
+        << order[0] << " " << order[1] << " " << order[2] << " " << order[3];
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(SillStockTest, TidyCompactsKeepingTheRestInOrder) {

@@ -488,16 +488,22 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // and again when the elevations came to walk the roof faces in the order of their values rather
 // than as they were clicked, which put the sample's elevation file's lines in another order (its
 // 16-bit values the same, each as often), in its elevation file alone, in every road's folder
-// alike: with the faces walked as clicked, every road gave the digest it gave before).
+// alike: with the faces walked as clicked, every road gave the digest it gave before; and again
+// when the sill plan came to divide its sills into stock lengths in the order of where they lie
+// rather than as they were laid, which gave the end allowance at three of the sample's outer
+// corners to the other sill there and so moved those sills' joints by 17 tenths, in its sill
+// plan file alone (its quantities the same), in every road's folder alike: with the former sill
+// plan put back, every road gave the digest it gave before but the one that lays the sill plan
+// anew).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "bc0cefbfaa36"},     {"数量自動集計 no", "bc0cefbfaa36"},
-      {"基礎図作成 yes", "1a791e5e7c50"},       {"基礎図作成 no", "42db70fb3bbe"},
-      {"土台伏図作成 yes", "c5e98a39de49"},     {"土台伏図作成 no", "6e3fd35ad3fa"},
-      {"柱伏図作成 yes", "542b6b52a8cd"},       {"柱伏図作成 no", "8f89b3e7bdc4"},
-      {"小屋伏図作成 yes", "4a65b0c13698"},     {"小屋伏図作成 no", "43960a58550b"},
-      {"電気設備図作成 yes", "43960a58550b"},   {"電気設備図作成 no", "43960a58550b"},
-      {"給排水設備図作成 yes", "43960a58550b"}, {"給排水設備図作成 no", "43960a58550b"},
+      {"数量自動集計 yes", "8ede03d3196a"},     {"数量自動集計 no", "8ede03d3196a"},
+      {"基礎図作成 yes", "6fdf19d06aea"},       {"基礎図作成 no", "c1b627c64334"},
+      {"土台伏図作成 yes", "754d6f449f5e"},     {"土台伏図作成 no", "734045d00951"},
+      {"柱伏図作成 yes", "c42af5992c90"},       {"柱伏図作成 no", "a44e5f0d3bd0"},
+      {"小屋伏図作成 yes", "bc293250a52b"},     {"小屋伏図作成 no", "42d93f1d4fc4"},
+      {"電気設備図作成 yes", "42d93f1d4fc4"},   {"電気設備図作成 no", "42d93f1d4fc4"},
+      {"給排水設備図作成 yes", "42d93f1d4fc4"}, {"給排水設備図作成 no", "42d93f1d4fc4"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -85,6 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"half column before a near column: the half column goes",
              {{100, 100, 100, 100, 9}, {110, 100, 110, 100, 3}},
              {{110, 100, 110, 100, 3}}},
+        Case{"a bay window's post on a column: both stay",
+             {{100, 100, 100, 100, 3}, {100, 100, 100, 100, 303}},
+             {{100, 100, 100, 100, 3}, {100, 100, 100, 100, 303}}},
+        Case{"a column on a bay window's post: both stay",
+             {{100, 100, 100, 100, 303}, {100, 100, 100, 100, 3}},
+             {{100, 100, 100, 100, 303}, {100, 100, 100, 100, 3}}},
+        Case{"a bay window's post beside a column: both stay",
+             {{100, 100, 100, 100, 303}, {120, 110, 120, 110, 3}},
+             {{100, 100, 100, 100, 303}, {120, 110, 120, 110, 3}}},
+        Case{"a half column on a bay window's post: both stay",
+             {{100, 100, 100, 100, 303}, {100, 100, 100, 100, 9}},
+             {{100, 100, 100, 100, 303}, {100, 100, 100, 100, 9}}},
+        Case{"two posts of a bay window on one point: the later goes",
+             {{100, 100, 100, 100, 303}, {100, 100, 100, 100, 303}},
+             {{100, 100, 100, 100, 303}}},
         Case{"crossing point rounded half to even",
              {{0, 0, 1001, 0, 1}, {0, -1, 1001, 1, 6}},
              {{0, 0, 500, 0, 1}, {0, -1, 1001, 1, 6}, {500, 0, 1001, 0, 1}}}),
@@ -93,6 +108,65 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
       return n;
     });
+
+// Crossings closer than 20 to one another: the first along the wall (by x, then y) splits it,
+// and the others then lie within 20 of a piece's end. The same pieces, as a set, in every order
+// of the elements and with every wall drawn either way.
+TEST(PlanCleanup, CrossingsCloseTogetherSplitAWallTheSameWayInEveryListing) {
+  struct Case {
+    const char* name;
+    std::vector<Element> before;
+    std::vector<Element> after;  // each piece from its end with the smaller x (then y), sorted
+  };
+  const Case cases[] = {
+      // The upright wall meets the level one at x -20, the column stands on it at -13: 7
+      // apart, so only -20 splits it; the upright wall is split where the level one crosses
+      // it, the column standing off its line.
+      {"an upright wall and a column 7 apart on a level wall",
+       {{-500, 0, 1900, 0, 1}, {-20, -300, -20, 300, 1}, {-13, 0, -13, 0, 3}},
+       {{-500, 0, -20, 0, 1}, {-20, -300, -20, 0, 1}, {-20, 0, -20, 300, 1},
+        {-20, 0, 1900, 0, 1}, {-13, 0, -13, 0, 3}}},
+      // Upright walls at 400, 415 and 430 across a level wall: 400 splits it, 415 is then
+      // within 20 of that piece's end, 430 is 30 from it and splits it again. Each upright wall
+      // is split at y 0, away from its ends.
+      {"three upright walls 15 apart across a level wall",
+       {{0, 0, 1000, 0, 1}, {400, -200, 400, 200, 1}, {415, -200, 415, 200, 1},
+        {430, -200, 430, 200, 1}},
+       {{0, 0, 400, 0, 1}, {400, -200, 400, 0, 1}, {400, 0, 400, 200, 1}, {400, 0, 430, 0, 1},
+        {415, -200, 415, 0, 1}, {415, 0, 415, 200, 1}, {430, -200, 430, 0, 1},
+        {430, 0, 430, 200, 1}, {430, 0, 1000, 0, 1}}},
+      // The same on an upright wall: by y.
+      {"two level walls 12 apart across an upright wall",
+       {{0, 1000, 0, 0, 1}, {-200, 612, 200, 612, 1}, {-200, 600, 200, 600, 1}},
+       {{-200, 600, 0, 600, 1}, {-200, 612, 0, 612, 1}, {0, 0, 0, 600, 1},
+        {0, 600, 0, 1000, 1}, {0, 600, 200, 600, 1}, {0, 612, 200, 612, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> order(c.before.size());
+    for (size_t n = 0; n < order.size(); ++n) order[n] = static_cast<int>(n);
+    do {
+      for (unsigned turned = 0; turned < (1u << order.size()); ++turned) {
+        common::PlanTables T;
+        for (size_t n = 0; n < order.size(); ++n) {
+          Element e = c.before[order[n]];
+          if (turned & (1u << n)) e = {e[2], e[3], e[0], e[1], e[4]};
+          if (e[4] == common::kWall) ralvik_test::AddWall(T, 1, e[0], e[1], e[2], e[3]);
+          else ralvik_test::AddElement(T, 1, static_cast<int16_t>(e[4]), e[0], e[1], e[0], e[1]);
+        }
+        plan::SplitWalls(T, 3);
+        std::vector<Element> pieces;
+        for (Element e : LiveElements(T, 1)) {
+          if (std::pair{e[2], e[3]} < std::pair{e[0], e[1]}) e = {e[2], e[3], e[0], e[1], e[4]};
+          pieces.push_back(e);
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, c.after) << "order " << ::testing::PrintToString(order) << " turned "
+                                   << turned;
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
 
 TEST(PlanCleanup, DeletedElementStillSplitsAWall) {
   common::PlanTables T;
