@@ -39,10 +39,10 @@ bool IsCasedKind(int k) {
 
 void DetailColumnCasings(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = w.elementCount;
   const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
-  for (int i = 1; i <= count - 1; ++i) {
+  for (const int i : w.walkOrder) {
     if (at(i, 5) != kPlainColumn) continue;
+    w.rowOwner = RowOwner(5, i);
     w.element = i;
     w.x1 = at(i, 1);
     w.y1 = at(i, 2);

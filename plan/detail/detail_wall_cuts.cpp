@@ -5,12 +5,10 @@
 // mouth), the one reading every view shares: every later stage (the wall pass, the openings'
 // end joints and end treatments, the finish lines' neighbours, the column casings, the bay
 // windows' outlines, which run from element to element by their shared ends) then sees one
-// floor, however the walls were drawn; a floor that fills is walked in the order of the pieces'
-// values.
+// floor, however the walls were drawn.
 #include <utility>
 
 #include "common/files/plan_tables.h"
-#include "common/plan_geometry/rows_in_order.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
@@ -48,9 +46,6 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
       common::SwapIntegers(y1, y2);
     }
   }
-  // A floor that fills the detailed plan's items keeps what the walk met first: its pieces in
-  // the order of their values, the same items however the floor was drawn.
-  if (w.inOrderOfValues) common::PutRowsInOrderOfValues(w.elements, floor, w.elementCount);
 }
 
 }  // namespace plan::detail

@@ -232,6 +232,7 @@ void DetailWallFaces(PlanProgram& P, DetailWork& w) {
     w.x2 = w.wallFaces(3, i);
     w.y2 = w.wallFaces(4, i);
     const int16_t code = w.wallFaces(5, i);
+    w.rowOwner = w.wallFaceOwners[size_t(i - 1)];
     if (!MeasureElementAxis(w)) continue;
     // The search for its neighbours only serves its lines.
     if (BeyondRowsAndSheet(P, w, WallFaceItemsReach(w))) continue;

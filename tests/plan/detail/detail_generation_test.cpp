@@ -360,9 +360,11 @@ namespace {
 // they write goes to the generation's working copy of the elements.
 class DetailPreparationTest : public DetailGenerationTest {
  protected:
-  detail::DetailWork& Prepare() {
+  detail::DetailWork& Prepare(
+      std::function<void(detail::DetailWork&, int16_t k)> handlerProbe = nullptr) {
     work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
     detail::DetailWork& w = *work;
+    w.handlerProbe = std::move(handlerProbe);
     StartWork(w);
     detail::ClassifyWallSides(P, w);
     detail::PrepareOpenings(P, w);
@@ -416,8 +418,12 @@ TEST_F(DetailPreparationTest, ADoorReadFromItsEndFlagsTheStoredEnd) {
   const int door = AddOpening(P, 1, 4, 1920, 0, 960, 0, 10000, 1800, 1800);
   AddOpening(P, 1, 6, 1920, 0, 2880, 0, 0, 900, 1800);
   AddRoom(P, 1, 3, 0, 0, 2880, 960);  // 洋室 below, outside above: both sides below class 2
-  detail::DetailWork& w = Prepare();
-  EXPECT_EQ(w.sigma, -1);
+  // The door's handler is handed the swing side turned with its ends.
+  int16_t doorSigma = 0;
+  detail::DetailWork& w = Prepare([&](detail::DetailWork& at, int16_t k) {
+    if (k == 4) doorSigma = at.sigma;
+  });
+  EXPECT_EQ(doorSigma, -1);
   EXPECT_EQ(w.elements(9, 1, door), 2);
 }
 

@@ -126,8 +126,11 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   // openings): the faces, layers, studs and finish lines that ran over the openings are gone.
   // Taken again when the sample moved onto the canvas's click grid, its north-west corner from
   // (0, 0) to (32, 39) canvas units: the sample written from (0, 0) gave the digests before, and
-  // the rows spelled out are those before moved by (320, 390) tenths.
-  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x45240291de22cc59ull, 0xa10c9745d102c7c5ull,
+  // the rows spelled out are those before moved by (320, 390) tenths. The digest of what is
+  // offered taken again when every floor came to be walked in the order of its elements' and
+  // rooms' values, its rows sorted back into the order of the plan's tables: the same items
+  // offered in another order, the same rows.
+  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x45240291de22cc59ull, 0x8bbc9641a585c365ull,
                               7842}));
   const std::vector<Item> first = Items(1), second = Items(2);
   EXPECT_EQ(first.front(), (Item{320, 418, 800, 418, 1}));
@@ -145,7 +148,8 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   // floor that fills came to be walked in the order of its pieces' and rooms' values, so that it
   // keeps the same 5000 items however it was drawn: every floor of the project fills, the same
   // items are offered (as many values) in another order, and the rows kept are those the walk
-  // meets first in that order.
+  // meets first in that order. Every floor is now walked in that order, in one walk (a floor
+  // that fits has its rows sorted back into the order of the plan's tables): the same figures.
   EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
                               0x29fec68c84c536adull, 1764060}));
   const std::vector<Item> first = Items(1), last = Items(5);

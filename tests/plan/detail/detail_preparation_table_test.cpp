@@ -6,6 +6,7 @@
 // 30 mm = 4.351648 units (43.52 tenths). Outside above a run along +x is its left side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -39,7 +40,8 @@ class DetailPreparationTableTest : public DetailTest {
   }
 
   // The floor's walls classified and its other elements prepared, each handler replaced by
-  // the probe; returns what the probe saw. Field 9 of the working copy in `flags`.
+  // the probe; returns what the probe saw, element by element in the order of the table (the
+  // stages take them in the order of their values). Field 9 of the working copy in `flags`.
   // `firstEnds`, when given, gets the working copy's ends of the first element.
   std::vector<Handed> Prepare(const std::function<void()>& plan, std::vector<int16_t>& flags,
                               std::array<int16_t, 4>* firstEnds = nullptr) {
@@ -61,6 +63,8 @@ class DetailPreparationTableTest : public DetailTest {
                     w.elements(4, 1, 1)};
     w.Discard();
     CloseDetailSheets(P);
+    std::stable_sort(seen.begin(), seen.end(),
+                     [](const Handed& a, const Handed& b) { return a.element < b.element; });
     return seen;
   }
 };
