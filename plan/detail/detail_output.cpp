@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/rows_in_order.h"
 #include "common/vb/tool_state.h"
 #include "plan/detail/detail_mode.h"
 #include "plan/detail/detail_work.h"
@@ -129,15 +130,7 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
   std::sort(keyed.begin(), keyed.end());
   w.walkOrder.clear();
   for (const Keyed& k : keyed) w.walkOrder.push_back(k.index);
-  // The rooms in the order of their values.
-  keyed.clear();
-  for (int r = 1; r < P.PlanRoomCount(floor); ++r) {
-    const auto f = [&](int k) { return P.PlanRooms(k, floor, r); };
-    keyed.push_back({packed(f(1), f(2), f(3), f(4)), packed(f(5), f(6), f(7), f(8)), 0, r});
-  }
-  std::sort(keyed.begin(), keyed.end());
-  w.roomOrder.clear();
-  for (const Keyed& k : keyed) w.roomOrder.push_back(k.index);
+  w.roomOrder = common::RowsInOrderOfValues(P.PlanRooms, floor, P.PlanRoomCount(floor));
 }
 
 void StartFloorRows(PlanProgram& P, DetailWork& w) {
