@@ -130,7 +130,7 @@ void LocalItem(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, floa
 
 bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, float minY,
                            float maxX, float maxY) {
-  const bool full = w.gatheringFloor ? w.floorFull
+  const bool full = w.gatheringFloor ? w.floorFull || !FloorTakesOwner(w)
                                      : P.EntityCount2D(P.CurrentFloor) > kDetailFloorCapacity;
   if (w.rowProbe || !full) return false;
   constexpr float kWellInside = 32000;

@@ -74,7 +74,9 @@ void PutRow(PlanProgram& P, DetailWork& w, int16_t a, int16_t b, int16_t c, int1
     if (a == c && b > d) common::SwapIntegers(b, d);
   }
   if (w.gatheringFloor) {
-    if (w.floorRows.size() < w.floorRoom) {
+    // Past the floor's room only the rows of the element or room that reached it are still
+    // gathered (WriteFloorRows keeps the least of them).
+    if (!w.floorFull && FloorTakesOwner(w)) {
       w.floorRows.push_back({a, b, c, d, kind, w.rowOwner});
     } else {
       w.floorFull = true;
@@ -133,6 +135,11 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
   w.roomOrder = common::RowsInOrderOfValues(P.PlanRooms, floor, P.PlanRoomCount(floor));
 }
 
+bool FloorTakesOwner(const DetailWork& w) {
+  const std::vector<DetailWork::FloorRow>& rows = w.floorRows;
+  return rows.size() < w.floorRoom || (!rows.empty() && rows.back().owner == w.rowOwner);
+}
+
 void StartFloorRows(PlanProgram& P, DetailWork& w) {
   w.gatheringFloor = true;
   w.floorRows.clear();
@@ -144,9 +151,20 @@ void StartFloorRows(PlanProgram& P, DetailWork& w) {
 
 void WriteFloorRows(PlanProgram& P, DetailWork& w) {
   std::vector<DetailWork::FloorRow>& rows = w.floorRows;
-  // A floor that kept all it made: its rows as a walk in the order of the plan's tables makes
-  // them, each element's or room's in the order it drew them.
-  if (!w.floorFull) {
+  if (w.floorFull || rows.size() > w.floorRoom) {
+    // A floor that fills keeps the rows of the elements and rooms its walk met first, and of
+    // the one that reached its room the least in their values (x1, y1, x2, y2, kind): not the
+    // first it drew, which would follow the way a wall was clicked.
+    const auto last = std::find_if(rows.begin(), rows.end(), [&](const DetailWork::FloorRow& r) {
+      return r.owner == rows.back().owner;
+    });
+    std::sort(last, rows.end(), [](const DetailWork::FloorRow& a, const DetailWork::FloorRow& b) {
+      return std::tie(a.x1, a.y1, a.x2, a.y2, a.kind) < std::tie(b.x1, b.y1, b.x2, b.y2, b.kind);
+    });
+    if (rows.size() > w.floorRoom) rows.resize(w.floorRoom);
+  } else {
+    // A floor that kept all it made: its rows as a walk in the order of the plan's tables makes
+    // them, each element's or room's in the order it drew them.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const DetailWork::FloorRow& a, const DetailWork::FloorRow& b) {
                        return a.owner < b.owner;

@@ -156,7 +156,8 @@ struct DetailWork {
   // go out as they come) with the element or room it is drawn for (`rowOwner`). When the floor
   // ends (WriteFloorRows), a floor that kept all it made writes its rows sorted back into the
   // order of the plan's tables, row for row what a walk in that order writes; a floor that could
-  // not (`floorFull`) writes the first `floorRoom` it met, in the order it met them.
+  // not (`floorFull`) writes the rows of the elements and rooms it met first, in the order it met
+  // them, and of the one that reached its room the least in their values.
   struct FloorRow {
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0;
     uint32_t owner = 0;
@@ -271,6 +272,9 @@ void EmitRectangle(PlanProgram& P, DetailWork& w);
 void EmitArc(PlanProgram& P, DetailWork& w);
 // The floor in hand's rows start: CurrentFloor can take what its 5000 leave.
 void StartFloorRows(PlanProgram& P, DetailWork& w);
+// Whether the floor in hand still gathers rows of the element or room in hand (rowOwner): while
+// it has room, and past it for the one whose rows reached it.
+bool FloorTakesOwner(const DetailWork& w);
 // Writes the floor in hand's rows (DetailWork::floorRows) and counts them in EntityCount2D.
 void WriteFloorRows(PlanProgram& P, DetailWork& w);
 // The order CurrentFloor's elements and rooms are walked in (DetailWork::walkOrder, roomOrder):

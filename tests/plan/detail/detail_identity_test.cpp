@@ -149,12 +149,15 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   // keeps the same 5000 items however it was drawn: every floor of the project fills, the same
   // items are offered (as many values) in another order, and the rows kept are those the walk
   // meets first in that order. Every floor is now walked in that order, in one walk (a floor
-  // that fits has its rows sorted back into the order of the plan's tables): the same figures.
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
+  // that fits has its rows sorted back into the order of the plan's tables), and of the element
+  // whose rows reach the floor's 5000 the least in their values are kept, not the first it drew
+  // (which follow the way its wall was clicked): the same items offered, the same rows but for
+  // each floor's last element's (floor 1's last row now one of that wall's studs' lines).
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
                               0x29fec68c84c536adull, 1764060}));
   const std::vector<Item> first = Items(1), last = Items(5);
   EXPECT_EQ(first[1000], (Item{-27388, -1440, -27388, -480, 1}));
-  EXPECT_EQ(first.back(), (Item{-20132, -5292, -18748, -5292, 1}));
+  EXPECT_EQ(first.back(), (Item{-20132, -5292, -20132, -5262, 1}));
   EXPECT_EQ(last[4321], (Item{-21600, 3388, -21360, 3388, 1}));
 }
 
@@ -166,7 +169,7 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
                               0x29fec68c84c536adull, 1764060}));
 }
 
