@@ -1,5 +1,6 @@
 // The casings of a new detailed plan: two lines outside every exposed face of a plain column
 // that looks into an ordinary room or the outside and is not covered by a wall.
+#include <algorithm>
 #include <cstdint>
 
 #include "common/vb/vb_numeric.h"
@@ -38,10 +39,10 @@ bool IsCasedKind(int k) {
 
 void DetailColumnCasings(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = w.elementCount;
   const auto at = [&](int i, int field) { return w.elements(field, floor, i); };
-  for (int i = 1; i <= count - 1; ++i) {
+  for (const int i : w.walkOrder) {
     if (at(i, 5) != kPlainColumn) continue;
+    w.rowOwner = RowOwner(5, i);
     w.element = i;
     w.x1 = at(i, 1);
     w.y1 = at(i, 2);
@@ -90,11 +91,14 @@ void DetailColumnCasings(PlanProgram& P, DetailWork& w) {
       } else {
         continue;
       }
+      // Of several elements on one arm (a waist wall drawn over a sash, two fittings drawn over
+      // one another), a wall or waist wall covers the face, and of the openings one with a jamb
+      // at the column sets the flag: the same arm whichever was listed last.
       const int type = k == 1 || k == 18 ? 2 : 1;
       for (int a = 0; a < 4; ++a) {
         if (armAngle[a] != angle) continue;
-        armType[a] = type;
-        if (type == 1) armFlag[a] = flag;
+        armType[a] = std::max(armType[a], type);
+        if (type == 1) armFlag[a] = std::max(armFlag[a], flag);
       }
     }
     for (const Face& f : kFaces) {

@@ -3,9 +3,7 @@
 // other elements, the room marks, the wall faces, the column casings and the bay-window rows.
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
-#include "common/plan_geometry/rows_in_order.h"
 #include "common/vb/guarded.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_generation.h"
@@ -71,15 +69,8 @@ void SymbolPass(PlanProgram& P, DetailWork& w) {
 // lines were not taken over.
 void DetailRoomMarks(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  // A floor that fills takes its rooms in the order of their values, as its pieces
-  // (TakeWallsInPieces): the same marks however its rooms were listed.
-  std::vector<int> rooms;
-  if (w.inOrderOfValues) {
-    rooms = common::RowsInOrderOfValues(P.PlanRooms, floor, P.PlanRoomCount(floor));
-  } else {
-    for (int r = 1; r < P.PlanRoomCount(floor); ++r) rooms.push_back(r);
-  }
-  for (const int r : rooms) {
+  for (const int r : w.roomOrder) {
+    w.rowOwner = detail::RowOwner(3, r);
     const int16_t code = P.PlanRooms(5, floor, r);
     if (std::abs(static_cast<int32_t>(code)) > kFourPointRoom) {
       detail::EmitFourPointRoomOutline(P, w, r);
@@ -111,48 +102,23 @@ void WriteBayWindowRows(PlanProgram& P, DetailWork& w) {
   }
 }
 
-void WalkFloor(PlanProgram& P, DetailWork& w) {
+void TreatFloor(PlanProgram& P, DetailWork& w) {
+  detail::StartFloorRows(P, w);
   detail::TakeWallsInPieces(P, w);
   // Two faces an element at most.
   w.wallFaces.ReDim(1, 5, 1, 2 * w.elements.UBound(3));
   w.wallFaceCount = 0;
+  w.wallFaceOwners.clear();
   detail::IndexFloor(P, w);
+  detail::WalkOrder(P, w);
   detail::TakeSheetReach(P, w);
   detail::ClassifyWallSides(P, w);
   detail::PrepareOpenings(P, w);
   DetailRoomMarks(P, w);
   detail::DetailWallFaces(P, w);
   detail::DetailColumnCasings(P, w);
-  if (!w.countingOnly) WriteBayWindowRows(P, w);
-}
-
-// The floor's items are written as drawn where they fit in the floor's 5000. Where they do not,
-// what is kept is what the walk met first, which would follow the order the floor was drawn in:
-// the floor is counted first, and one that fills is walked in the order of its pieces' and
-// rooms' values, so that the same house keeps the same items however it was drawn.
-void TreatFloor(PlanProgram& P, DetailWork& w) {
-  const int floor = P.CurrentFloor;
-  const common::VbArray<int16_t> elements = w.elements;
-  const int16_t count = P.EntityCount2D(floor);
-  w.floorFills = false;
-  w.inOrderOfValues = false;
-  {
-    // Whatever ends the count, the walk after it writes.
-    struct Counting {
-      DetailWork& w;
-      explicit Counting(DetailWork& work) : w(work) { w.countingOnly = true; }
-      ~Counting() { w.countingOnly = false; }
-    } counting(w);
-    try {
-      WalkFloor(P, w);
-    } catch (const detail::FloorCounted&) {
-    }
-  }
-  w.inOrderOfValues = w.floorFills;
-  w.elements = elements;
-  P.EntityCount2D(floor) = count;
-  WalkFloor(P, w);
-  w.inOrderOfValues = false;
+  detail::WriteFloorRows(P, w);
+  WriteBayWindowRows(P, w);
 }
 
 }  // namespace

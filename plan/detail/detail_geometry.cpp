@@ -3,6 +3,7 @@
 // at a point, the wall leaving a point at an angle, and the direction of a vector. Frame
 // values are singles; every plan coordinate is rounded half to even as it leaves.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -129,7 +130,9 @@ void LocalItem(PlanProgram& P, DetailWork& w, float a1, float b1, float a2, floa
 
 bool BoxBeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float minX, float minY,
                            float maxX, float maxY) {
-  if (w.rowProbe || P.EntityCount2D(P.CurrentFloor) <= kDetailFloorCapacity) return false;
+  const bool full = w.gatheringFloor ? w.floorFull || !FloorTakesOwner(w)
+                                     : P.EntityCount2D(P.CurrentFloor) > kDetailFloorCapacity;
+  if (w.rowProbe || !full) return false;
   constexpr float kWellInside = 32000;
   if (!(minX > -kWellInside && minY > -kWellInside && maxX < kWellInside && maxY < kWellInside))
     return false;
@@ -219,8 +222,10 @@ void IndexFloor(const PlanProgram& P, DetailWork& w) {
   }
   w.ends.Build();
   w.rooms.Clear();
+  w.roomFields.assign(static_cast<size_t>(std::max(1, static_cast<int>(P.PlanRoomCount(floor)))), {});
   for (int r = 1; r <= P.PlanRoomCount(floor) - 1; ++r) {
     if (!IsClassedRoom(P.PlanRooms(5, floor, r))) continue;
+    for (int k = 1; k <= 8; ++k) w.roomFields[size_t(r)][size_t(k - 1)] = P.PlanRooms(k, floor, r);
     const auto f = [&](int field) { return static_cast<int>(P.PlanRooms(field, floor, r)); };
     common::BinBox box{std::min(f(1), f(3)), std::max(f(1), f(3)), std::min(f(2), f(4)),
                        std::max(f(2), f(4))};
@@ -258,8 +263,7 @@ void FindEndJoints(PlanProgram& P, DetailWork& w) {
   if (w.endState == 0) w.endState = state(w.x2, w.y2);
 }
 
-int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_t py) {
-  const int floor = P.CurrentFloor;
+int16_t RoomClassAtPoint(const PlanProgram& /*P*/, DetailWork& w, int16_t px, int16_t py) {
   // Of the rooms holding the point, the one a user drew there: a room before the stairs (drawn
   // over a room, whose class the room gives), then one holding it off its outline before one
   // with the point on it (two rooms side by side, the point on the line between them), then the
@@ -276,16 +280,15 @@ int16_t RoomClassAtPoint(const PlanProgram& P, DetailWork& w, int16_t px, int16_
   std::optional<Held> best;
   w.rooms.Query({px, px, py, py}, w.roomsAtPoint);
   for (const int r : w.roomsAtPoint) {
-    const int16_t c5 = P.PlanRooms(5, floor, r);
-    if (!IsClassedRoom(c5)) continue;
-    const auto f = [&](int field) { return double(P.PlanRooms(field, floor, r)); };
+    // Only classed rooms are indexed, with their fields (IndexFloor).
+    const std::array<int16_t, 8>& room = w.roomFields[size_t(r)];
+    const auto f = [&](int field) { return double(room[size_t(field - 1)]); };
     Held held;
-    held.code = c5 % 100;
+    held.code = room[4] % 100;
     held.stairs = held.code == 12;
-    if (P.PlanRooms(8, floor, r) >= kTriangleRoom) {
-      const float ax = P.PlanRooms(1, floor, r), ay = P.PlanRooms(2, floor, r);
-      const float bx = P.PlanRooms(3, floor, r), by = P.PlanRooms(4, floor, r);
-      const float cx = P.PlanRooms(6, floor, r), cy = P.PlanRooms(7, floor, r);
+    if (room[7] >= kTriangleRoom) {
+      const float ax = room[0], ay = room[1], bx = room[2], by = room[3];
+      const float cx = room[5], cy = room[6];
       const float x = px, y = py;
       const bool inside = !Outside3(x, ax, bx, cx) && !Outside3(y, ay, by, cy) &&
                           PassesAt(ax, ay, bx, by, cx, cy, x, y) &&

@@ -36,11 +36,11 @@ int16_t EndTreatment(const PlanProgram& P, DetailWork& w, int16_t state, float p
 
 void PrepareOpenings(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = w.elementCount;
-  for (int i = 1; i < count; ++i) {
+  for (const int i : w.walkOrder) {
     const int16_t kind = w.elements(5, floor, i);
     const int16_t k = static_cast<int16_t>(kind % 100);
     if (k < 2 || (k != kWaistWall && kind / 100 == 3)) continue;
+    w.rowOwner = RowOwner(2, i);
     w.element = i;
     w.x1 = w.elements(1, floor, i);
     w.y1 = w.elements(2, floor, i);
@@ -52,6 +52,9 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
     w.f8 = w.elements(8, floor, i);
     w.J1 = w.J2 = 0;
     w.startState = w.endState = 0;
+    // Only the doors read a swing side; any other element is handed +1, not the side of the
+    // door taken before it (the floor's elements are taken in the order of their values).
+    w.sigma = 1;
     const bool exchanged = w.f6 / 10000 == 1;
     if (IsColumn(k)) {
       ElementDetail(P, w, k);
@@ -149,7 +152,7 @@ void PrepareOpenings(PlanProgram& P, DetailWork& w) {
 
 void ElementDetail(PlanProgram& P, DetailWork& w, int16_t k) {
   if (w.handlerProbe) {
-    if (!w.countingOnly) w.handlerProbe(w, k);
+    w.handlerProbe(w, k);
     return;
   }
   if (k == kWaistWall) {

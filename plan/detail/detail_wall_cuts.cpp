@@ -5,10 +5,10 @@
 // mouth), the one reading every view shares: every later stage (the wall pass, the openings'
 // end joints and end treatments, the finish lines' neighbours, the column casings, the bay
 // windows' outlines, which run from element to element by their shared ends) then sees one
-// floor, however the walls were drawn; a floor that fills is walked in the order of the pieces'
-// values.
+// floor, however the walls were drawn.
+#include <utility>
+
 #include "common/files/plan_tables.h"
-#include "common/plan_geometry/rows_in_order.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
@@ -31,9 +31,21 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   }
   w.elementCount = common::TakeWallsInPieces(P, w.elements, floor, P.PlanElementCount(1, floor),
                                              common::WallOpenings::kFittingsAndPartWalls);
-  // A floor that fills the detailed plan's items keeps what the walk met first: its pieces in
-  // the order of their values, the same items however the floor was drawn.
-  if (w.inOrderOfValues) common::PutRowsInOrderOfValues(w.elements, floor, w.elementCount);
+  // A waist wall is read as the plan input stores one: from its left end (a vertical one from
+  // its upper end). The opening preparation treats it by the room on its left and turns it
+  // round, and the bay window's outline grows from its first end: one stored the other way (a
+  // floor mirrored, a file written elsewhere) would draw another house.
+  for (int i = 1; i < w.elementCount; ++i) {
+    if (w.elements(5, floor, i) % 100 != common::kWaistWall) continue;
+    int16_t& x1 = w.elements(1, floor, i);
+    int16_t& y1 = w.elements(2, floor, i);
+    int16_t& x2 = w.elements(3, floor, i);
+    int16_t& y2 = w.elements(4, floor, i);
+    if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
+      common::SwapIntegers(x1, x2);
+      common::SwapIntegers(y1, y2);
+    }
+  }
 }
 
 }  // namespace plan::detail

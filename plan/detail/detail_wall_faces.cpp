@@ -2,6 +2,7 @@
 // outside (37 and 45 mm): how each face's ends meet the walls and openings there decides
 // whether the lines stop short, stop at the end or run on, and whether they turn round it.
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "common/vb/vb_numeric.h"
@@ -25,6 +26,7 @@ struct Neighbour {
   bool touchesWithStart = false;
   int16_t kind = 0;
   int16_t flags = 0;  // field 9
+  int element = 0;
 };
 
 // Whether the flag of the neighbour's touching end is set (999: a registered symbol, both).
@@ -32,6 +34,15 @@ bool JambAtTouchingEnd(const Neighbour& n, bool startSide) {
   const int16_t bit = (n.touchesWithStart == startSide) ? 1 : 2;
   if (n.flags == 999) return true;
   return (n.flags & bit) != 0;
+}
+
+// Whether element a comes after element b in the order of their values (kind, field 9, ends).
+bool GreaterInValues(const DetailWork& w, int floor, int a, int b) {
+  const auto key = [&](int i) {
+    const auto f = [&](int k) { return w.elements(k, floor, i); };
+    return std::make_tuple(f(5), f(9), f(1), f(2), f(3), f(4));
+  };
+  return key(b) < key(a);
 }
 
 struct FaceEnds {
@@ -61,8 +72,9 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
   const auto visit = [&](int i) {
     const int16_t kind = w.elements(5, floor, i);
     if (!TakesPart(kind)) return;
-    const int16_t ex1 = w.elements(1, floor, i), ey1 = w.elements(2, floor, i);
-    const int16_t ex2 = w.elements(3, floor, i), ey2 = w.elements(4, floor, i);
+    // Its ends lie side by side before its kind (the first index runs fastest).
+    const int16_t* ends = &w.elements(1, floor, i);
+    const int16_t ex1 = ends[0], ey1 = ends[1], ex2 = ends[2], ey2 = ends[3];
     if (ex1 == ex2 && ey1 == ey2) return;
     const auto candidate = [&](int16_t px, int16_t py, float base, float& best, Neighbour& n,
                                bool startSide) {
@@ -79,16 +91,20 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
       }
       const float d = TurnFrom(w, base, t);
       if (d == 0) return;
-      if (startSide ? d <= best : d >= best) {
+      // Of two elements leaving the end at one angle (drawn over one another), the greater in
+      // their values stands: the same neighbour however they were listed.
+      if (startSide ? d < best : d > best) {
         best = d;
-        n = {true, withStart, kind, w.elements(9, floor, i)};
+      } else if (d != best || (n.found && !GreaterInValues(w, floor, i, n.element))) {
+        return;
       }
+      n = {true, withStart, kind, w.elements(9, floor, i), i};
     };
     candidate(w.x1, w.y1, A, bestS, ns, true);
     candidate(w.x2, w.y2, B, bestE, ne, false);
   };
-  // Only the elements with an end at one of the face's ends can be a neighbour: those, in
-  // table order, as the walk of the floor meets them (the two ascending lists merged).
+  // Only the elements with an end at one of the face's ends can be a neighbour: those, each
+  // once (the two ascending lists merged).
   const std::vector<int>& atStart = w.atPoint;
   const std::vector<int>& atEnd = w.atOtherPoint;
   w.ends.At(w.x1, w.y1, w.atPoint);
@@ -216,6 +232,7 @@ void DetailWallFaces(PlanProgram& P, DetailWork& w) {
     w.x2 = w.wallFaces(3, i);
     w.y2 = w.wallFaces(4, i);
     const int16_t code = w.wallFaces(5, i);
+    w.rowOwner = w.wallFaceOwners[size_t(i - 1)];
     if (!MeasureElementAxis(w)) continue;
     // The search for its neighbours only serves its lines.
     if (BeyondRowsAndSheet(P, w, WallFaceItemsReach(w))) continue;

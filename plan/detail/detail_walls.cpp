@@ -46,7 +46,7 @@ int RightLayers(int16_t code, float (&mm)[2]) {
   }
 }
 
-void LoadElement(PlanProgram& P, DetailWork& w, int i) {
+void LoadElement(const PlanProgram& P, DetailWork& w, int i) {
   const int floor = P.CurrentFloor;
   w.element = i;
   w.x1 = w.elements(1, floor, i);
@@ -85,14 +85,16 @@ void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code)
   w.SegKind = code;
   const int16_t fields[5] = {w.SegX1, w.SegY1, w.SegX2, w.SegY2, w.SegKind};
   for (int f = 1; f <= 5; ++f) w.wallFaces(f, w.wallFaceCount) = fields[f - 1];
+  // The walls record their faces before the waist walls.
+  w.wallFaceOwners.push_back(RowOwner(4, w.element, w.kind % 100 == kWaistWall ? 1 : 0));
 }
 
 void ClassifyWallSides(PlanProgram& P, DetailWork& w) {
   const int floor = P.CurrentFloor;
-  const int count = w.elementCount;
-  for (int i = 1; i < count; ++i) {
+  for (const int i : w.walkOrder) {
     const int16_t kind = w.elements(5, floor, i);
     if (kind % 100 != kWall || kind / 100 == 3) continue;
+    w.rowOwner = RowOwner(1, i);
     LoadElement(P, w, i);
     // A wall of no length has no sides and nothing to draw.
     if (!MeasureElementAxis(w)) continue;

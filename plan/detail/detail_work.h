@@ -12,6 +12,7 @@
 // They are scratch files (created, appended, deleted within one start), not stored drawings.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -119,9 +120,11 @@ struct DetailWork {
   float E = 0;
   int16_t J1 = 0, J2 = 0;
   int16_t finishCode = 0;
-  // The floor's wall faces (fields 1-5: x1, y1, x2, y2, code); two a plan element at most.
+  // The floor's wall faces (fields 1-5: x1, y1, x2, y2, code); two a plan element at most. Each
+  // face's rows are owned by the wall or waist wall that recorded it (wallFaceOwners, RowOwner).
   common::VbArray<int16_t> wallFaces;
   int wallFaceCount = 0;
+  std::vector<uint32_t> wallFaceOwners;
 
   // The floor in hand, indexed once a floor (IndexFloor): the ends of its elements and the
   // bounds of its rooms, so that what meets a point is found without walking the whole floor.
@@ -130,6 +133,9 @@ struct DetailWork {
   common::PointBins ends;
   common::BoxBins rooms;
   std::vector<int> atPoint, atOtherPoint, roomsAtPoint;  // the search in hand's candidates
+  // The classed rooms' fields as indexed (1-8, by room; the others left empty), read once a
+  // floor for the room searches.
+  std::vector<std::array<int16_t, 8>> roomFields;
 
   // What the sheet of the floor in hand shows (TakeSheetReach, once a floor), for the items and
   // the sheet lines passed over: nothing is passed over as beyond it until it is taken.
@@ -143,20 +149,28 @@ struct DetailWork {
   // a seam through which a test sees the whole of a floor that makes more than 5000 rows.
   std::function<void(const DetailWork&)> rowProbe;
 
-  // The floor's count before it is written (TreatFloor): while `countingOnly` is set the walk
-  // writes, draws and probes nothing and only counts the floor's items, and `floorFills` tells
-  // whether one was left over past the floor's 5000 (the count then ends there, FloorCounted).
-  bool countingOnly = false;
-  bool floorFills = false;
-  // Whether the floor in hand is walked in the order of its pieces' and rooms' values rather
-  // than as drawn: a floor that fills keeps what the walk met first, the same items however the
-  // floor was drawn (TakeWallsInPieces, the room marks).
-  bool inOrderOfValues = false;
+  // A floor keeps the first 5000 rows its walk makes. So that it keeps the same rows however it
+  // was drawn, its stages take its elements and its rooms in the order of their values
+  // (WalkOrder: `walkOrder`, indexes of `elements`, and `roomOrder`), and each row is gathered
+  // (`floorRows`, while `gatheringFloor` is set; the plan's own lines and the build's bay windows
+  // go out as they come) with the element or room it is drawn for (`rowOwner`). When the floor
+  // ends (WriteFloorRows), a floor that kept all it made writes its rows sorted back into the
+  // order of the plan's tables, row for row what a walk in that order writes; a floor that could
+  // not (`floorFull`) writes the rows of the elements and rooms it met first, in the order it met
+  // them, and of the one that reached its room the least in their values.
+  struct FloorRow {
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, kind = 0;
+    uint32_t owner = 0;
+  };
+  // The stage, and the element or room, a row is drawn for (RowOwner): the order of the plan's
+  // tables, in which a walk as listed would have made it.
+  uint32_t rowOwner = 0;
+  std::vector<int> walkOrder, roomOrder;
+  bool gatheringFloor = false;
+  std::vector<FloorRow> floorRows;
+  size_t floorRoom = 0;
+  bool floorFull = false;
 };
-
-// Thrown by the output when the floor being counted (DetailWork::countingOnly) has an item left
-// over past its 5000: the count has its answer.
-struct FloorCounted {};
 
 // ---- what is left to do ----
 // Beyond a floor's 5000 rows an item only shows on the floor's sheet, so an item, or all that
@@ -243,8 +257,10 @@ void ElementHandler(PlanProgram& P, DetailWork& w, int16_t k);
 void StoreFinishFace(PlanProgram& P, DetailWork& w, bool reversed, int16_t code);
 
 // The output steps: each draws the current item on the sheet of CurrentFloor and writes it as
-// a row (EmitDetailRow alone writes without drawing). Beyond 5000 rows of a floor nothing is
-// written and the count stays; lines of kinds 1-3 are written from their left (upper) end.
+// a row (EmitDetailRow alone writes without drawing): at once while the plan's own lines are
+// copied, into the floor's rows otherwise (DetailWork::floorRows). Beyond 5000 rows of a floor
+// nothing is written and the count stays; lines of kinds 1-3 are written from their left (upper)
+// end.
 void EmitDetailRow(PlanProgram& P, DetailWork& w);
 // EmitSolidLine, EmitDottedLine or EmitDashDotLine (by kind 1-3) of the given ends.
 void EmitLineItem(PlanProgram& P, DetailWork& w, int16_t kind, int16_t x1, int16_t y1, int16_t x2,
@@ -254,6 +270,21 @@ void EmitDottedLine(PlanProgram& P, DetailWork& w);
 void EmitDashDotLine(PlanProgram& P, DetailWork& w);
 void EmitRectangle(PlanProgram& P, DetailWork& w);
 void EmitArc(PlanProgram& P, DetailWork& w);
+// The floor in hand's rows start: CurrentFloor can take what its 5000 leave.
+void StartFloorRows(PlanProgram& P, DetailWork& w);
+// Whether the floor in hand still gathers rows of the element or room in hand (rowOwner): while
+// it has room, and past it for the one whose rows reached it.
+bool FloorTakesOwner(const DetailWork& w);
+// Writes the floor in hand's rows (DetailWork::floorRows) and counts them in EntityCount2D.
+void WriteFloorRows(PlanProgram& P, DetailWork& w);
+// The order CurrentFloor's elements and rooms are walked in (DetailWork::walkOrder, roomOrder):
+// the order of their values, whichever way a wall was clicked; once its walls are taken in
+// pieces.
+void WalkOrder(const PlanProgram& P, DetailWork& w);
+// The owner of the rows of stage `stage` (1 walls, 2 the other elements, 3 rooms, 4 wall faces,
+// 5 column casings) drawn for item `index` of its table; `group` parts the wall faces of walls
+// (0) from those of waist walls (1), recorded in that order.
+uint32_t RowOwner(int stage, int index, int group = 0);
 
 // The stages of a floor that turn its walls, openings, columns and rooms into detail lines.
 void ClassifyWallSides(PlanProgram& P, DetailWork& w);

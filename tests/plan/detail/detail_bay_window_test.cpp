@@ -38,15 +38,24 @@ class DetailBayWindowTest : public DetailNewPlanTest {
     }
     return {all.begin() + std::min<size_t>(all.size(), waistRows_), all.end()};
   }
-  // The worked outline with the front element given; its rows of the bay-window pass.
-  std::vector<Item> Outline(int16_t kind, int16_t code, int16_t height, bool stored = true) {
-    AddElement(P, 1, 318, 1000, 0, 2000, 0);
-    AddElement(P, 1, 301, 1000, 0, 1000, 500);
+  // The worked outline with the front element given; its rows of the bay-window pass. With
+  // `wallsTurned` its waist wall and walls are stored from their other ends.
+  std::vector<Item> Outline(int16_t kind, int16_t code, int16_t height, bool stored = true,
+                            bool wallsTurned = false) {
+    const auto wall = [&](int16_t k, int x1, int y1, int x2, int y2) {
+      if (wallsTurned) {
+        AddElement(P, 1, k, x2, y2, x1, y1);
+      } else {
+        AddElement(P, 1, k, x1, y1, x2, y2);
+      }
+    };
+    wall(318, 1000, 0, 2000, 0);
+    wall(301, 1000, 0, 1000, 500);
     if (stored)
       AddElement(P, 1, kind, 1000, 500, 2000, 500, code, height, 1800);
     else
       AddElement(P, 1, kind, 2000, 500, 1000, 500, code, height, 1800);
-    AddElement(P, 1, 301, 2000, 500, 2000, 0);
+    wall(301, 2000, 500, 2000, 0);
     return BayRows(Generate());
   }
   // The front item's fitting: the pass's rows between its ticks and the last two items' bands.
@@ -65,6 +74,17 @@ TEST_F(DetailBayWindowTest, AWallInFrontDrawsOnlyBandsMarksAndCorners) {
   EXPECT_EQ(bay[0], (Item{2000, -51, 2028, -51, 1}));
   EXPECT_EQ(bay[12], (Item{1074, 454, 1926, 454, 1}));  // the front's band line
   EXPECT_EQ(bay[13], (Item{1074, 491, 1926, 491, 1}));  // the front item itself
+}
+
+// The outline grows from its waist wall's first end and lies to one side of it: its waist wall
+// is read from its left end, as the plan input stores it, and its walls join it either way, so
+// the worked outline stored from the other ends draws the same rows.
+TEST_F(DetailBayWindowTest, TheOutlineStoredFromItsOtherEndsDrawsTheSame) {
+  const std::vector<Item> bay = Outline(306, 0, 900);
+  ASSERT_GE(bay.size(), 18u);
+  EXPECT_EQ(bay[12], (Item{1074, 454, 1926, 454, 1}));  // the front's band line
+  EXPECT_EQ(bay[13], (Item{1074, 491, 1926, 491, 1}));  // the front item itself
+  EXPECT_EQ(Outline(306, 0, 900, true, true), bay);
 }
 
 TEST_F(DetailBayWindowTest, FixedWindowIsOneLeafOnTheFittingSegment) {

@@ -20,7 +20,30 @@ namespace {
 
 using namespace ralvik_test;
 
-class DetailColumnCasingTest : public DetailNewPlanTest {};
+class DetailColumnCasingTest : public DetailNewPlanTest {
+ protected:
+  // The casing lines of the plan in the tables alone: the walls classified and the other
+  // elements prepared (their handlers watched, drawing nothing), then the casing stage, whose
+  // items are collected as offered.
+  std::vector<Item> CasingLines() {
+    detail::DetailWork w(P.ProgramFolder);
+    w.handlerProbe = [](detail::DetailWork&, int16_t) {};
+    StartWork(w);
+    detail::ClassifyWallSides(P, w);
+    detail::PrepareOpenings(P, w);
+    std::vector<Item> lines;
+    w.rowProbe = [&](const detail::DetailWork& at) {
+      Item r{at.SegX1, at.SegY1, at.SegX2, at.SegY2, at.SegKind};
+      if (r[0] > r[2] || (r[0] == r[2] && r[1] > r[3])) r = {r[2], r[3], r[0], r[1], r[4]};
+      lines.push_back(r);
+    };
+    detail::DetailColumnCasings(P, w);
+    w.Discard();
+    CloseDetailSheets(P);
+    EmptyPlanAt1820(2);
+    return lines;
+  }
+};
 
 TEST_F(DetailColumnCasingTest, FacesAndReachByArmsRoomsAndOrientation) {
   // Free in a 洋室: left, forward, right and back faces, each line reaching as far again.
@@ -48,6 +71,17 @@ TEST_F(DetailColumnCasingTest, FacesAndReachByArmsRoomsAndOrientation) {
   const std::vector<Item> backOnly = {{920, 920, 920, 1000, 1}, {909, 909, 909, 1011, 1}};
 
   const auto room = [&] { AddRoom(P, 1, 3, 0, 0, 1920, 1920); };
+  // A door flagged at both ends (999) and a shutter flagged at neither on the forward arm.
+  const auto doorAndShutter = [&](bool doorFirst) {
+    room();
+    for (const bool door : {doorFirst, !doorFirst}) {
+      if (door) {
+        AddElement(P, 1, 304, 1440, 960, 960, 960, 0, 0, 1800, 999);
+      } else {
+        AddElement(P, 1, 307, 960, 960, 1440, 960, 0, 0, 1800, 0);
+      }
+    }
+  };
   struct Case {
     const char* what;
     int16_t orientX, orientY;
@@ -97,13 +131,11 @@ TEST_F(DetailColumnCasingTest, FacesAndReachByArmsRoomsAndOrientation) {
          AddElement(P, 1, 301, 960, 960, 1440, 960);
        },
        &jamb},
-      {"a door then a shutter on one arm: the later one counts", 0, 0,
-       [&] {
-         room();
-         AddElement(P, 1, 304, 1440, 960, 960, 960, 0, 0, 1800, 999);
-         AddElement(P, 1, 307, 960, 960, 1440, 960, 0, 0, 1800, 0);
-       },
-       &noJamb},
+      // Two fittings on one arm, listed either way: the jamb one of them has at the column.
+      {"a door with a jamb there, then a shutter without: the jamb", 0, 0,
+       [&] { doorAndShutter(true); }, &jamb},
+      {"a shutter without a jamb there, then a door with: the jamb", 0, 0,
+       [&] { doorAndShutter(false); }, &jamb},
       {"a wall on one arm: covered", 0, 0,
        [&] {
          room();
@@ -149,6 +181,40 @@ TEST_F(DetailColumnCasingTest, FacesAndReachByArmsRoomsAndOrientation) {
       EXPECT_EQ(rows.size(), section + c.want->size());
     }
   }
+}
+
+}  // namespace
+}  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+// A waist wall drawn over a sash, both from the column down its right arm (+y): the waist wall
+// covers the arm whichever of the two was listed last, and no face of the column gets a casing
+// (the left and back faces have the covered arm opposite while an arm beside them is empty, the
+// forward face has it beside it). The sash alone leaves the arm open with a jamb at the column
+// (a 洋室 on both sides: 45 mm jambs at both ends): the left, forward and back faces are cased,
+// reaching 45 mm beyond the right corners (the right face is the sash's own).
+TEST_F(DetailColumnCasingTest, AWaistWallOverASashCoversTheArmInEitherListing) {
+  const auto column = [&] { AddElement(P, 1, 3, 960, 960, 0, 0, 105); };
+  const auto sash = [&] { AddElement(P, 1, 2, 960, 1440, 960, 960, 12002, 2182, 2000); };
+  const auto waist = [&] { AddElement(P, 1, 18, 960, 1920, 960, 960); };
+  const auto room = [&] { AddRoom(P, 1, 3, 0, 0, 1920, 1920); };
+  const std::vector<Item> none;
+  for (const auto& order : {std::vector<std::function<void()>>{column, sash, waist, room},
+                            std::vector<std::function<void()>>{waist, sash, column, room},
+                            std::vector<std::function<void()>>{sash, column, waist, room}}) {
+    for (const auto& add : order) add();
+    EXPECT_EQ(CasingLines(), none);
+  }
+  column();
+  sash();
+  room();
+  const std::vector<Item> opened = {
+      {920, 920, 1000, 920, 1},   {909, 909, 1011, 909, 1},    // left (b < 0: up)
+      {1000, 920, 1000, 1011, 1}, {1011, 909, 1011, 1011, 1},  // forward, to 45 mm below
+      {920, 920, 920, 1011, 1},   {909, 909, 909, 1011, 1}};   // back
+  EXPECT_EQ(CasingLines(), opened);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ class DetailTest : public shell_test::ShellTest {
 
   // The generation's state as its stages find it on floor 1 of a plan at module 1820: the
   // sheets open, every floor's rows counted from 1, the line work file open, the working copy
-  // of the plan's elements taken (its walls in pieces up to the openings on them) and indexed,
-  // and the wall faces shaped.
+  // of the plan's elements taken (its walls in pieces up to the openings on them), indexed and
+  // put in the order the stages walk them, and the wall faces shaped.
   void StartWork(detail::DetailWork& w) {
     OpenDetailSheets(P);
     P.EntityCount2D.ReDim(1, 5);
@@ -56,6 +56,7 @@ class DetailTest : public shell_test::ShellTest {
     w.wallFaces.ReDim(1, 5, 1, 6020);
     detail::TakeWallsInPieces(P, w);
     detail::IndexFloor(P, w);
+    detail::WalkOrder(P, w);
   }
 
   // Five empty floors as a load of request 16 shapes them.

@@ -80,8 +80,8 @@ std::vector<Item> LinesShifted(const std::vector<Item>& rows, int right, int dow
 class DetailFullFloorTest : public DetailWallFormsTest {};
 
 // The grid fills the floor in every listing: the walls, posts, openings and rooms reversed and
-// shuffled (the guard's listings, rooms too) and the fixture's listings (backwards, openings
-// first) give the same items, as drawn, moved and turned a quarter. Before, each listing lost
+// shuffled (the guard's listings, rooms too), every wall clicked the other way, and the fixture's
+// listings (backwards, openings first) give the same items, as drawn, moved and turned a quarter. Before, each listing lost
 // other items past the 5000th (the grid as drawn and reversed: other column casings, room marks
 // and finish lines).
 TEST_F(DetailFullFloorTest, AGridThatFillsTheFloorKeepsTheSameItemsInEveryListing) {
@@ -97,9 +97,12 @@ TEST_F(DetailFullFloorTest, AGridThatFillsTheFloorKeepsTheSameItemsInEveryListin
     const std::vector<Item> held = Sorted(Make(drawn)[0]);
     // The floor is full: what is kept is what the walk met first.
     EXPECT_EQ(held.size(), size_t(kFull));
+    // With every wall clicked the other way too: the grid's pieces are whole quarter modules
+    // along the axes, so their studs fall on the same places from either end.
     std::vector<std::pair<std::string, QString>> listings = {
         {"reversed", view_guard::Relisted(drawn, view_guard::Listing::kReversed)},
         {"shuffled", view_guard::Relisted(drawn, view_guard::Listing::kShuffled)},
+        {"walls turned", view_guard::WithWallsTurned(drawn)},
     };
     for (const authored_houses::Listing listing : authored_houses::Listings())
       listings.push_back(

@@ -360,9 +360,11 @@ namespace {
 // they write goes to the generation's working copy of the elements.
 class DetailPreparationTest : public DetailGenerationTest {
  protected:
-  detail::DetailWork& Prepare() {
+  detail::DetailWork& Prepare(
+      std::function<void(detail::DetailWork&, int16_t k)> handlerProbe = nullptr) {
     work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
     detail::DetailWork& w = *work;
+    w.handlerProbe = std::move(handlerProbe);
     StartWork(w);
     detail::ClassifyWallSides(P, w);
     detail::PrepareOpenings(P, w);
@@ -388,13 +390,13 @@ TEST_F(DetailPreparationTest, SidesEndsAndJambFlags) {
   AddWall(P, 1, 0, 960, 0, 1920);
   const int waist = AddElement(P, 1, 18, 0, 1920, 960, 1920);
   AddWall(P, 1, 960, 1920, 960, 2880);
-  // Another, with the room on its left: reversed in the working copy.
+  // Another, stored from its right end, with the room on both sides: read from its left end as
+  // the plan input stores it, the room on its left, and turned round in the working copy.
   AddWall(P, 1, 0, 2880, 0, 3840);
   const int reversed = AddElement(P, 1, 18, 960, 3840, 0, 3840);
   AddWall(P, 1, 960, 3840, 960, 4800);
   AddRoom(P, 1, 2, 0, 0, 3840, 960);  // 和室 below the first run
-  // A 洋室 below the first waist wall (its right side) and below the second, which runs
-  // leftward, so lies on that one's left.
+  // A 洋室 below the first waist wall (its right side), on both sides of the second.
   AddRoom(P, 1, 3, 0, 1920, 960, 4800);
   detail::DetailWork& w = Prepare();
   EXPECT_EQ(w.elements(6, 1, wall), 0);
@@ -403,9 +405,11 @@ TEST_F(DetailPreparationTest, SidesEndsAndJambFlags) {
   EXPECT_EQ(w.elements(9, 1, column), 0);
   EXPECT_EQ(w.elements(9, 1, waist), 0);
   EXPECT_EQ(w.elements(1, 1, waist), 0);
-  EXPECT_EQ(w.elements(1, 1, reversed), 0);  // its ends exchanged: stored from (0, 3840)
-  EXPECT_EQ(w.elements(3, 1, reversed), 960);
+  EXPECT_EQ(w.elements(1, 1, reversed), 960);  // read from (0, 3840), then turned round
+  EXPECT_EQ(w.elements(3, 1, reversed), 0);
+  EXPECT_EQ(w.elements(9, 1, reversed), 3);  // a jamb at both ends, between walls
   EXPECT_EQ(P.PlanElements(1, 1, reversed), 960);  // the plan itself as loaded
+  EXPECT_EQ(P.PlanElements(3, 1, reversed), 0);
   (void)window;
 }
 
@@ -414,8 +418,12 @@ TEST_F(DetailPreparationTest, ADoorReadFromItsEndFlagsTheStoredEnd) {
   const int door = AddOpening(P, 1, 4, 1920, 0, 960, 0, 10000, 1800, 1800);
   AddOpening(P, 1, 6, 1920, 0, 2880, 0, 0, 900, 1800);
   AddRoom(P, 1, 3, 0, 0, 2880, 960);  // 洋室 below, outside above: both sides below class 2
-  detail::DetailWork& w = Prepare();
-  EXPECT_EQ(w.sigma, -1);
+  // The door's handler is handed the swing side turned with its ends.
+  int16_t doorSigma = 0;
+  detail::DetailWork& w = Prepare([&](detail::DetailWork& at, int16_t k) {
+    if (k == 4) doorSigma = at.sigma;
+  });
+  EXPECT_EQ(doorSigma, -1);
   EXPECT_EQ(w.elements(9, 1, door), 2);
 }
 

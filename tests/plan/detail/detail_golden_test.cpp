@@ -267,8 +267,7 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
 
 // The faces' ends at their neighbours: two walls in line (the face continued backward moves
 // its start back H + 45 mm, 45 mm more where the neighbour's touching end carries a jamb flag,
-// as 999 of a registered symbol reads), and of two neighbours at the same angle the later one
-// decides. The two walls stay two where a partition meets their joint (on the lower side: the
+// as 999 of a registered symbol reads). The two walls stay two where a partition meets their joint (on the lower side: the
 // upper face's nearest neighbour is still the wall in line); two pieces end to end with nothing
 // else at the joint are the one wall drawn whole.
 TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
@@ -301,7 +300,8 @@ TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
 // Where a face's start meets another element square to it on the face's side: a wall stops the
 // finish lines H + o in, any other neighbour (and, for an outside face, a bay-window element)
 // moves the start H along the face and the lines begin there; of two neighbours at the same
-// angle the later in the table decides. The wall runs along +x with the outside on both sides;
+// angle (drawn over one another) the greater in kind decides, whichever was listed first. The
+// wall runs along +x with the outside on both sides;
 // its upper face (forward, code 2) is watched: its 37 mm line at -47, running on to 1007.
 TEST_F(DetailGoldenTest, FaceStartsAtANeighbourSquareToIt) {
   struct Case {
@@ -317,8 +317,8 @@ TEST_F(DetailGoldenTest, FaceStartsAtANeighbourSquareToIt) {
       // A wall drawn under a door from end to end is the door alone (the wall in pieces up to
       // the door has none): the door decides, whatever the order.
       {"a door then a wall under it: the door", {2, 1}, 28},
-      {"a door then a single sliding door from its start: the later decides", {2, 5}, 47},
-      {"a single sliding door from its start then a door: the later decides", {5, 2}, 28},
+      {"a door then a single sliding door from its start: the single sliding door", {2, 5}, 47},
+      {"a single sliding door from its start then a door: the single sliding door", {5, 2}, 47},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

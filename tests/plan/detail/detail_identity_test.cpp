@@ -126,8 +126,11 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   // openings): the faces, layers, studs and finish lines that ran over the openings are gone.
   // Taken again when the sample moved onto the canvas's click grid, its north-west corner from
   // (0, 0) to (32, 39) canvas units: the sample written from (0, 0) gave the digests before, and
-  // the rows spelled out are those before moved by (320, 390) tenths.
-  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x45240291de22cc59ull, 0xa10c9745d102c7c5ull,
+  // the rows spelled out are those before moved by (320, 390) tenths. The digest of what is
+  // offered taken again when every floor came to be walked in the order of its elements' and
+  // rooms' values, its rows sorted back into the order of the plan's tables: the same items
+  // offered in another order, the same rows.
+  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x45240291de22cc59ull, 0x8bbc9641a585c365ull,
                               7842}));
   const std::vector<Item> first = Items(1), second = Items(2);
   EXPECT_EQ(first.front(), (Item{320, 418, 800, 418, 1}));
@@ -145,12 +148,16 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   // floor that fills came to be walked in the order of its pieces' and rooms' values, so that it
   // keeps the same 5000 items however it was drawn: every floor of the project fills, the same
   // items are offered (as many values) in another order, and the rows kept are those the walk
-  // meets first in that order.
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
+  // meets first in that order. Every floor is now walked in that order, in one walk (a floor
+  // that fits has its rows sorted back into the order of the plan's tables), and of the element
+  // whose rows reach the floor's 5000 the least in their values are kept, not the first it drew
+  // (which follow the way its wall was clicked): the same items offered, the same rows but for
+  // each floor's last element's (floor 1's last row now one of that wall's studs' lines).
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
                               0x29fec68c84c536adull, 1764060}));
   const std::vector<Item> first = Items(1), last = Items(5);
   EXPECT_EQ(first[1000], (Item{-27388, -1440, -27388, -480, 1}));
-  EXPECT_EQ(first.back(), (Item{-20132, -5292, -18748, -5292, 1}));
+  EXPECT_EQ(first.back(), (Item{-20132, -5292, -20132, -5262, 1}));
   EXPECT_EQ(last[4321], (Item{-21600, 3388, -21360, 3388, 1}));
 }
 
@@ -162,7 +169,7 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x342820e5dbe38ae7ull,
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
                               0x29fec68c84c536adull, 1764060}));
 }
 

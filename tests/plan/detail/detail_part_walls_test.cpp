@@ -70,6 +70,10 @@ class DetailPartWallsTest : public DetailWallFormsTest {
     }
     return out;
   }
+  static std::vector<Item> Sorted(std::vector<Item> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
   // Each expected row among the rows; a turned house's within a tenth (its frames measure from
   // other ends).
   static void ExpectRows(const std::vector<Item>& rows, const std::vector<Item>& want,
@@ -164,8 +168,8 @@ TEST_F(DetailPartWallsTest, AHangingWallPassageAndAWaistWallCounterOnWallsDrawnE
       if (forms.size() > 1) ExpectSameDrawing(forms.front(), forms.back());
       ExpectRows(rows, Placed(items, at, depth), at.turned);
       EXPECT_EQ(SolidIn(rows, 1900, 1960, 520, 1400, at, depth), std::vector<Item>{});
-      EXPECT_EQ(SolidIn(rows, 3805, 3875, 300, 1140, at, depth),
-                Placed({{3812, 292, 3812, 1148, 1}, {3868, 292, 3868, 1148, 1}}, at, depth));
+      EXPECT_EQ(Sorted(SolidIn(rows, 3805, 3875, 300, 1140, at, depth)),
+                Sorted(Placed({{3812, 292, 3812, 1148, 1}, {3868, 292, 3868, 1148, 1}}, at, depth)));
       if (!at.turned && at.dx == 0) {
         EXPECT_EQ(Rounded(AlongX(rows, 1948)), (Stretches{{0, 480}, {1440, 1920}}));
       }

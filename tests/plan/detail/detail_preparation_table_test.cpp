@@ -6,6 +6,8 @@
 // 30 mm = 4.351648 units (43.52 tenths). Outside above a run along +x is its left side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -38,8 +40,11 @@ class DetailPreparationTableTest : public DetailTest {
   }
 
   // The floor's walls classified and its other elements prepared, each handler replaced by
-  // the probe; returns what the probe saw. Field 9 of the working copy in `flags`.
-  std::vector<Handed> Prepare(const std::function<void()>& plan, std::vector<int16_t>& flags) {
+  // the probe; returns what the probe saw, element by element in the order of the table (the
+  // stages take them in the order of their values). Field 9 of the working copy in `flags`.
+  // `firstEnds`, when given, gets the working copy's ends of the first element.
+  std::vector<Handed> Prepare(const std::function<void()>& plan, std::vector<int16_t>& flags,
+                              std::array<int16_t, 4>* firstEnds = nullptr) {
     common::ShapePlanTables(P);
     common::ResetPlanCounts(P);
     plan();
@@ -53,8 +58,13 @@ class DetailPreparationTableTest : public DetailTest {
     detail::PrepareOpenings(P, w);
     flags.clear();
     for (int i = 1; i < P.PlanElementCount(1, 1); ++i) flags.push_back(w.elements(9, 1, i));
+    if (firstEnds != nullptr)
+      *firstEnds = {w.elements(1, 1, 1), w.elements(2, 1, 1), w.elements(3, 1, 1),
+                    w.elements(4, 1, 1)};
     w.Discard();
     CloseDetailSheets(P);
+    std::stable_sort(seen.begin(), seen.end(),
+                     [](const Handed& a, const Handed& b) { return a.element < b.element; });
     return seen;
   }
 };
@@ -256,6 +266,56 @@ TEST_F(DetailPreparationTableTest, TheFourDirectionsHandTheSameEnds) {
     EXPECT_EQ(seen[1], (Handed{4, static_cast<int16_t>(x1), static_cast<int16_t>(y1),
                                static_cast<int16_t>(x2), static_cast<int16_t>(y2), -1, 2, 0}));
     EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 0}));
+  }
+}
+
+}  // namespace
+}  // namespace plan::detail_test
+
+namespace plan::detail_test {
+namespace {
+
+// A waist wall is handed as the plan input stores one, from its left end, whichever way the
+// table holds it: the room on its left (above a run along +x) calls for the treatment, the room
+// on its right alone for none. Alone on the floor its ends meet nothing (end states 1). Treated,
+// with a 洋室 above and the outside below (both below class 2): a jamb at both ends, each end 45
+// mm in (23.74 tenths: 0 -> 24, 960 -> 936), and the working copy turned round; untreated, its
+// ends as they stand and the working copy from its left end.
+TEST_F(DetailPreparationTableTest, AWaistWallIsHandedFromItsLeftEndHoweverItWasStored) {
+  struct Case {
+    const char* what;
+    int16_t roomTop;  // the 洋室 from this y, one module deep
+    Handed handed;
+    int16_t field9;
+    std::array<int16_t, 4> stored;  // the working copy's ends after the preparation
+  };
+  const Case cases[] = {
+      {"the room above: treated", 0, Handed{1, 24, 960, 936, 960, 1, 1, 1}, 3,
+       {960, 960, 0, 960}},
+      {"the room below: as it stands", 960, Handed{1, 0, 960, 960, 960, 1, 0, 0}, 0,
+       {0, 960, 960, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool fromRight : {false, true}) {
+      SCOPED_TRACE(fromRight ? "stored from its right end" : "stored from its left end");
+      std::vector<int16_t> flags;
+      std::array<int16_t, 4> stored{};
+      const std::vector<Handed> seen = Prepare(
+          [&] {
+            if (fromRight) {
+              AddElement(P, 1, 18, 960, 960, 0, 960);
+            } else {
+              AddElement(P, 1, 18, 0, 960, 960, 960);
+            }
+            AddRoom(P, 1, 3, 0, c.roomTop, 960, c.roomTop + 960);
+          },
+          flags, &stored);
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_EQ(seen[0], c.handed);
+      EXPECT_EQ(flags, std::vector<int16_t>{c.field9});
+      EXPECT_EQ(stored, c.stored);
+    }
   }
 }
 
