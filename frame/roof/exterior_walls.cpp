@@ -40,15 +40,21 @@ double ElementLength(const FrameProgram& P, int f, int e) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Adds an opening's area (whole m² after every addition) and counts a window by its width.
+// Adds an opening's area and counts a window by its width. Each opening comes off in whole m²:
+// its own area made whole (halves to the even neighbour), so the sum is the same whatever order
+// the openings were drawn in. (Made whole after every addition of the exact area, a half went up
+// or down by the parity of the sum before it: a 1 m² and a 0.5 m² window took 2 m² off drawn in
+// that order and 1 m² the other way round.) The area is the product of the whole numbers over
+// one divisor, so an area of exactly half a m² comes out exactly half.
 void MeasureOpening(FrameProgram& P, RoofLinesWork& W, int f, int e) {
   const int c = P.PlanElements(5, f, e);
   if (!IsOpening(c % 100)) return;
   const int height = P.PlanElements(7, f, e);
   if (height <= 0 && P.PlanElements(8, f, e) <= 0) return;
   const double L = ElementLength(P, f, e);
-  const double width = (L / 480) * (P.ModuleMm / 2000.0);
-  W.OpeningAreaSum = common::CInt(W.OpeningAreaSum + width * height / 1000);
+  // (L / 480) m of the 2000 mm module, ModuleMm / 2000 of it, times height / 1000 m.
+  const double area = L * P.ModuleMm * height / (480.0 * 2000 * 1000);
+  W.OpeningAreaSum = common::ToInt16(W.OpeningAreaSum + common::CInt(area));
   if (IsBayWindow(c) || P.PlanElements(9, f, e) > kRegisteredSymbol || height > kClassedHeightMm) return;
   const int widthClass = std::min(common::IntDiv(L + 48, kClassWidth), kOpeningClasses);
   if (widthClass > 0) W.OpeningClassCount(widthClass) = common::ToInt16(W.OpeningClassCount(widthClass) + 1);

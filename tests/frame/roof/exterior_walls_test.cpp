@@ -146,13 +146,47 @@ TEST_F(ExteriorWalls, OpeningsAddTheirAreaInWholeSquareMetresAndWindowsCountByWi
     EXPECT_EQ(W->OpeningAreaSum, c.area) << c.what;
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(W->OpeningClassCount(k), k == c.widthClass ? 1 : 0) << c.what << " class " << k;
   }
-  // Two openings of 0.4 m² each: every addition is made whole, so nothing adds up.
+  // Two openings of 0.4 m² each: each comes off in whole m², so nothing adds up.
   P.PlanElementCount(1, 1) = 1;
   AddOpening(P, 1, common::kFixedWindow, 0, 0, 480, 0, 0, 440, 2000);
   AddOpening(P, 1, common::kFixedWindow, 960, 0, 1440, 0, 0, 440, 2000);
   const auto W = Outline();
   EXPECT_EQ(W->OpeningAreaSum, 0);
   EXPECT_EQ(W->OpeningClassCount(2), 2);
+}
+
+// Each opening comes off in whole m², its own area made whole with a half going to the even
+// neighbour, whatever order the openings were drawn in. Windows 1000 mm high on the 2000 mm
+// module: a quarter module (240) is 0.5 m², half a module 1.0, three quarters 1.5, five
+// quarters 2.5; on the 1000 mm module half a module is 0.5 m².
+TEST_F(ExteriorWalls, EachOpeningComesOffInWholeSquareMetresInEveryOrder) {
+  const struct {
+    const char* what;
+    int16_t module;
+    std::vector<int> lengths;  // tenths, each window 1000 mm high
+    int area;
+  } cases[] = {
+      {"1.0 and 0.5", 2000, {480, 240}, 1 + 0},
+      {"0.5, 0.5 and 0.5", 2000, {240, 240, 240}, 0},
+      {"1.5 and 1.0", 2000, {720, 480}, 2 + 1},
+      {"2.5, 1.5 and 0.5", 2000, {1200, 720, 240}, 2 + 2 + 0},
+      {"half a module of the 1000 module and one whole", 1000, {480, 960}, 0 + 1},
+      {"1.638 and 1.82 on the 1820 module", 1820, {864, 960}, 2 + 2},
+  };
+  for (const auto& c : cases) {
+    P.ModuleMm = c.module;
+    std::vector<int> lengths = c.lengths;
+    std::sort(lengths.begin(), lengths.end());
+    do {
+      P.PlanElementCount(1, 1) = 1;
+      int x = 0;
+      for (const int L : lengths) {
+        AddOpening(P, 1, common::kFixedWindow, x, 0, x + L, 0, 0, 1000, 2000);
+        x += L + 480;
+      }
+      EXPECT_EQ(Outline()->OpeningAreaSum, c.area) << c.what;
+    } while (std::next_permutation(lengths.begin(), lengths.end()));
+  }
 }
 
 // An opening belongs to its wall: drawn over a wall (or over walls that meet end to end) it is
@@ -212,8 +246,8 @@ TEST_F(ExteriorWalls, AnOpeningOverItsWallIsNoPieceOfItsOwn) {
 // on its outer side lies outside the house: it is no piece of the outline and no opening of it,
 // whatever height it was given. Each house gives the pieces, opening area and window widths of
 // the same house drawn without its shoji (the sashes then plain sliding windows), worked out
-// here: one module of window 1800 high is 1.82 × 1.8 = 3.276 m², made whole after each
-// addition; its width class is (960 + 48) \ 240 = 4.
+// here: one module of window 1800 high is 1.82 × 1.8 = 3.276 m², 3 in whole m²; its width
+// class is (960 + 48) \ 240 = 4.
 TEST_F(ExteriorWalls, AnInnerShojiIsNoPieceAndNoOpeningOfTheOutline) {
   struct Element {
     int16_t kind;
