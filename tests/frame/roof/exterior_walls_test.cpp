@@ -100,23 +100,63 @@ TEST_F(ExteriorWalls, CollinearPiecesThatTouchJoinAndRepeatsDrop) {
       {"second ends meet", {{0, 0, 960, 0}, {1920, 0, 960, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
       {"parallel, not on one line", {{0, 0, 960, 0}, {960, 10, 1920, 10}},
        {{0, 0, 960, 0, 1, 0, 0}, {960, 10, 1920, 10, 1, 0, 0}}},
-      // The scan goes on forward with the extended piece: the candidate it passed before the
-      // join is not looked at again and stays a piece of its own.
-      {"no second look back", {{960, 0, 1920, 0}, {0, 0, 480, 0}, {480, 0, 960, 0}},
-       {{480, 0, 1920, 0, 1, 0, 0}, {0, 0, 480, 0, 1, 0, 0}}},
-      // Repeats: a copy of the first candidate goes, a copy of an absorbed candidate goes, two
-      // copies that are neither both stay.
+      // The piece joins on until nothing more touches it: a candidate it passed before the join
+      // that bridged the gap to it is joined too.
+      {"looks back after a join", {{960, 0, 1920, 0}, {0, 0, 480, 0}, {480, 0, 960, 0}},
+       {{0, 0, 1920, 0, 1, 0, 0}}},
+      // Repeats: of two copies one stays wherever they are listed, the longer, of two as long
+      // the one lying first by its ends.
       {"copy of the first", {{0, 0, 960, 0}, {0, 20, 960, 20}}, {{0, 0, 960, 0, 1, 0, 0}}},
       {"copy of an absorbed one", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {960, 0, 1920, 0}, {1920, 20, 960, 20}},
        {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 1920, 0, 1, 0, 0}}},
-      {"two copies of another", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {0, 20, 960, 20}},
-       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 960, 0, 1, 0, 0}, {0, 20, 960, 20, 1, 0, 0}}},
+      {"two copies of another", {{0, 3000, 0, 3960}, {0, 20, 960, 20}, {0, 0, 960, 0}},
+       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 960, 0, 1, 0, 0}}},
+      {"the longer copy stays", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {0, 20, 990, 20}},
+       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 20, 990, 20, 1, 0, 0}}},
+      // A wall of no length (an older plan's) is no piece, and nothing is joined to it.
+      {"a wall of no length", {{480, 0, 480, 0}, {0, 0, 480, 10}, {480, 0, 960, 0}},
+       {{0, 0, 480, 10, 1, 0, 0}, {480, 0, 960, 0, 1, 0, 0}}},
   };
   for (const auto& c : cases) {
     P.PlanElementCount(1, 1) = 1;
     for (const Wall& w : c.walls) AddWall(P, 1, w.x1, w.y1, w.x2, w.y2);
     EXPECT_EQ(Pieces(*Outline(), 1), c.pieces) << c.what;
   }
+}
+
+// The outline of walls taken in pieces at their joints is the same set of pieces in every order
+// the pieces were listed: a wall in three pieces with a copy of its middle drawn 20 off it, a
+// second wall meeting it at its end, and a wall of no length on the first's line, in all 720
+// orders.
+TEST_F(ExteriorWalls, PiecesJoinAndRepeatsDropInEveryListing) {
+  struct Wall {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Wall> walls{{0, 0, 960, 0},       {1920, 0, 960, 0}, {1920, 0, 2880, 0},
+                          {960, 20, 1920, 20},   {0, 1920, 0, 0},  {1440, 0, 1440, 0}};
+  std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) {
+    return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+  });
+  // The first wall whole from x 0 to 2880 (its middle's copy dropped), the second from y 0 to
+  // 1920; each piece runs the way the first of its walls in the list runs.
+  const auto unturned = [](MarkedPiece p) {
+    if (std::tie(p.x2, p.y2) < std::tie(p.x1, p.y1)) std::swap(p.x1, p.x2), std::swap(p.y1, p.y2);
+    return p;
+  };
+  const std::vector<MarkedPiece> worked{{0, 0, 0, 1920, 1, 0, 0}, {0, 0, 2880, 0, 1, 0, 0}};
+  int orders = 0;
+  do {
+    P.PlanElementCount(1, 1) = 1;
+    for (const Wall& w : walls) AddWall(P, 1, w.x1, w.y1, w.x2, w.y2);
+    std::vector<MarkedPiece> pieces = Pieces(*Outline(), 1);
+    for (MarkedPiece& p : pieces) p = unturned(p);
+    std::sort(pieces.begin(), pieces.end());
+    ASSERT_EQ(pieces, worked) << "order " << orders;
+    ++orders;
+  } while (std::next_permutation(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) {
+    return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+  }));
+  EXPECT_EQ(orders, 720);
 }
 
 TEST_F(ExteriorWalls, OpeningsAddTheirAreaInWholeSquareMetresAndWindowsCountByWidth) {
