@@ -198,6 +198,14 @@ TEST_F(WallAreaEveryListing, ASashWithoutAWallComesOffItsOwnPieceAndItsShojiIsNo
   turned.replace(QStringLiteral("sliding 1328 -441 1472 -441"), QStringLiteral("sliding 1472 -441 1328 -441"));
   turned.replace(QStringLiteral("sliding 1328 -436.9 1472 -436.9"), QStringLiteral("sliding 1472 -436.9 1328 -436.9"));
   ExpectInEveryListing(turned, kSashAndShojiArea, false);
+  // The shoji on the sash's other side (the input's other answer), with no height or with an
+  // inside fitting's negated one: the sash, the one with the fitting height, keeps its opening.
+  for (const char* shoji : {"sliding 1328 -445.1 1472 -445.1 22002 0 -1800",
+                            "sliding 1472 -445.1 1328 -445.1 22002 -1800 0"}) {
+    QString otherSide = QString::fromLatin1(kSashAndShoji);
+    otherSide.replace(QStringLiteral("sliding 1328 -436.9 1472 -436.9 22002 0 -1800"), QString::fromLatin1(shoji));
+    ExpectInEveryListing(otherSide, kSashAndShojiArea, false);
+  }
 }
 
 }  // namespace
