@@ -1,6 +1,7 @@
 #include "common/files/plan_lengths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -221,19 +222,32 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
 }
 
 
+// The ends of element `element`, the lesser end first: a key of the element's values alone.
+std::array<int, 4> EndsInOrder(const PlanTables& T, int floor, int element) {
+  const WallStretch e = ElementStretch(T, floor, element);
+  if (std::pair(e.x2, e.y2) < std::pair(e.x1, e.y1)) return {e.x2, e.y2, e.x1, e.y1};
+  return {e.x1, e.y1, e.x2, e.y2};
+}
+
 // Of a pair, whether `element`, bounding `faces` faces of a room (1 along its side, 2 standing
 // in it), is the shoji beside `other`: only a door with the pair code can be, the one off the
 // side; of two alike, the one with the code beside a sash without one. Of two with the code
 // alike beside the rooms (a room drawn across the wall, or none), the one in no wall's line
-// beside the one in a wall's; only where nothing tells them apart (no wall either, a height set
-// on either as the user chose), the one stored later. The plan's order is how the user happened
-// to click: it tells only what nothing else does.
+// beside the one in a wall's; with no wall either, the one without a fitting height beside the
+// one with it (the plan input puts the shoji beside its sash with none, and the sash's is the
+// opening's height). Only where nothing of that tells them apart (a height set on both or on
+// neither, as the user chose), the one lying after the other by its ends: the plan's order is
+// how the user happened to click, and it chose the sash by the order the two were listed in.
 bool IsTheShoji(const PlanTables& T, int floor, int faces, int element, int otherFaces, int other) {
   if (!IsPairedSlidingDoor(T, floor, element)) return false;
   if (faces != otherFaces) return faces > otherFaces;
   if (!IsPairedSlidingDoor(T, floor, other)) return true;
   const bool inWall = StandsInAWall(T, floor, element), otherInWall = StandsInAWall(T, floor, other);
   if (inWall != otherInWall) return otherInWall;
+  const bool height = T.PlanElements(7, floor, element) > 0, otherHeight = T.PlanElements(7, floor, other) > 0;
+  if (height != otherHeight) return otherHeight;
+  const std::array<int, 4> ends = EndsInOrder(T, floor, element), otherEnds = EndsInOrder(T, floor, other);
+  if (ends != otherEnds) return otherEnds < ends;
   return other < element;
 }
 

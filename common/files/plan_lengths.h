@@ -99,8 +99,10 @@ bool StandsInAWall(const PlanTables& T, int floor, int element);
 // code standing off the rooms' sides (the sash stands on its wall, along a room's side); of two
 // alike, the one with the code beside a sash without one; of two with the code alike beside the
 // rooms, the one in no wall's line beside the one in a wall's (drawn on through it or up to its
-// ends), and only where nothing tells them apart the one stored later. It stands in its sash's
-// opening: no wall, no opening and no window of its own.
+// ends); with no wall either, the one without a fitting height (field 7) beside the one with it;
+// and only where nothing of that tells them apart the one lying after the other by its ends
+// (lesser end first), whatever order they were stored in. It stands in its sash's opening: no
+// wall, no opening and no window of its own.
 bool IsInnerShoji(const PlanTables& T, int floor, int element);
 
 // Leaves out of a room's stretches (elements of `floor`) every inner shoji. Of a pair that

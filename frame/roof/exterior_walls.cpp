@@ -2,8 +2,11 @@
 // wall pieces, collinear pieces that touch are joined, repeated pieces dropped. On the way the
 // openings are measured (their area and the windows by width) and the hanging walls summed.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,15 +43,21 @@ double ElementLength(const FrameProgram& P, int f, int e) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Adds an opening's area (whole m² after every addition) and counts a window by its width.
+// Adds an opening's area and counts a window by its width. Each opening comes off in whole m²:
+// its own area made whole (halves to the even neighbour), so the sum is the same whatever order
+// the openings were drawn in. (Made whole after every addition of the exact area, a half went up
+// or down by the parity of the sum before it: a 1 m² and a 0.5 m² window took 2 m² off drawn in
+// that order and 1 m² the other way round.) The area is the product of the whole numbers over
+// one divisor, so an area of exactly half a m² comes out exactly half.
 void MeasureOpening(FrameProgram& P, RoofLinesWork& W, int f, int e) {
   const int c = P.PlanElements(5, f, e);
   if (!IsOpening(c % 100)) return;
   const int height = P.PlanElements(7, f, e);
   if (height <= 0 && P.PlanElements(8, f, e) <= 0) return;
   const double L = ElementLength(P, f, e);
-  const double width = (L / 480) * (P.ModuleMm / 2000.0);
-  W.OpeningAreaSum = common::CInt(W.OpeningAreaSum + width * height / 1000);
+  // (L / 480) m of the 2000 mm module, ModuleMm / 2000 of it, times height / 1000 m.
+  const double area = L * P.ModuleMm * height / (480.0 * 2000 * 1000);
+  W.OpeningAreaSum = common::ToInt16(W.OpeningAreaSum + common::CInt(area));
   if (IsBayWindow(c) || P.PlanElements(9, f, e) > kRegisteredSymbol || height > kClassedHeightMm) return;
   const int widthClass = std::min(common::IntDiv(L + 48, kClassWidth), kOpeningClasses);
   if (widthClass > 0) W.OpeningClassCount(widthClass) = common::ToInt16(W.OpeningClassCount(widthClass) + 1);
@@ -59,6 +68,9 @@ struct Candidates {
   int n = 1;                             // next free candidate
 
   // Stretch s of element e of floor f as the next candidate (none once the table is full).
+  // A stretch of no length (a wall of no length an older plan stored, the two ends of a
+  // stretch made whole at one point) is no piece: joined as a piece on every line through its
+  // point, it drew the outline out to whatever ended near it.
   void Add(const FrameProgram& P, int f, int e, const ElementPart& s) {
     if (n >= kCandidateLimit) return;
     for (int field = 1; field <= 2; ++field) {
@@ -66,6 +78,7 @@ struct Candidates {
       SegmentWork(field, n) = s.from == 0 ? static_cast<int16_t>(a) : common::CInt(a + s.from * (b - a));
       SegmentWork(field + 2, n) = s.to == 1 ? static_cast<int16_t>(b) : common::CInt(a + s.to * (b - a));
     }
+    if (SegmentWork(1, n) == SegmentWork(3, n) && SegmentWork(2, n) == SegmentWork(4, n)) return;
     SegmentWork(5, n) = common::ToInt16(e);
     ++n;
   }
@@ -100,13 +113,38 @@ struct Candidates {
     return covered >= length - kJoinTolerance;
   }
 
-  // Negates every candidate (m too, unless absorbed) whose ends lie within the repeat
-  // tolerance of m's, in either order; a second match negates it back.
-  void DropRepeats(int m) {
-    for (int j = 1; j <= n - 1; ++j) {
-      if (SegmentWork(5, j) == 0) continue;
-      if ((Near(j, m, 1, 1) && Near(j, m, 3, 3)) || (Near(j, m, 1, 3) && Near(j, m, 3, 1)))
-        SegmentWork(5, j) = common::ToInt16(-SegmentWork(5, j));
+  bool Repeats(int j, int m) const {
+    return (Near(j, m, 1, 1) && Near(j, m, 3, 3)) || (Near(j, m, 1, 3) && Near(j, m, 3, 1));
+  }
+
+  // Of every piece drawn twice (each end within the repeat tolerance of the other's, in either
+  // order), one stays: the longer, and of two as long the one lying first by its ends (the
+  // lower end first), whatever order they were listed in. The others are negated. (Dropped only
+  // where one copy came first in the list or was joined into another piece, two copies elsewhere
+  // in the list both stayed: the wall counted twice.)
+  void DropRepeats(const FrameProgram& P, int f) {
+    struct Key {
+      int64_t longer;
+      std::array<int, 4> ends;
+      int kind;
+      int candidate;
+    };
+    std::vector<Key> keys;
+    for (int i = 1; i <= n - 1; ++i) {
+      if (SegmentWork(5, i) < 1) continue;
+      std::array<int, 4> ends{SegmentWork(1, i), SegmentWork(2, i), SegmentWork(3, i), SegmentWork(4, i)};
+      if (std::pair(ends[2], ends[3]) < std::pair(ends[0], ends[1])) ends = {ends[2], ends[3], ends[0], ends[1]};
+      const int64_t dx = ends[2] - ends[0], dy = ends[3] - ends[1];
+      keys.push_back({-(dx * dx + dy * dy), ends, P.PlanElements(5, f, SegmentWork(5, i)), i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+      return std::tie(a.longer, a.ends, a.kind) < std::tie(b.longer, b.ends, b.kind);
+    });
+    for (const Key& k : keys) {
+      if (SegmentWork(5, k.candidate) < 1) continue;
+      for (int j = 1; j <= n - 1; ++j)
+        if (j != k.candidate && SegmentWork(5, j) >= 1 && Repeats(j, k.candidate))
+          SegmentWork(5, j) = common::ToInt16(-SegmentWork(5, j));
     }
   }
 };
@@ -115,34 +153,45 @@ bool NearPoint(double ax, double ay, double bx, double by) {
   return std::abs(ax - bx) <= kJoinTolerance && std::abs(ay - by) <= kJoinTolerance;
 }
 
-// Joins into piece p (ends a and b) every later-found collinear candidate that touches it.
+// Joins candidate j into piece p (ends a and b) when the two lie on one line and touch; true
+// when joined (j is then absorbed).
+bool JoinCandidate(const FrameProgram& P, RoofLinesWork& W, Candidates& C, int f, int j, double p[4]) {
+  const int cj = P.PlanElements(5, f, C.SegmentWork(5, j));
+  if (cj == 0 || cj == 8 || cj == 18) return false;
+  const double q[4] = {static_cast<double>(C.SegmentWork(1, j)), static_cast<double>(C.SegmentWork(2, j)),
+                       static_cast<double>(C.SegmentWork(3, j)), static_cast<double>(C.SegmentWork(4, j))};
+  W.SegAX = p[0], W.SegAY = p[1], W.SegBX = p[2], W.SegBY = p[3];
+  W.EdgeAX = q[0], W.EdgeAY = q[1], W.EdgeBX = q[2], W.EdgeBY = q[3];
+  W.CrossMode = 3;
+  RayEdgeCrossing(W);
+  if (std::abs(W.CrossDet) > kJoinTolerance || std::abs(W.CrossNumX) > kJoinTolerance ||
+      std::abs(W.CrossNumY) > kJoinTolerance)
+    return false;
+  if (NearPoint(q[0], q[1], p[0], p[1])) {
+    p[0] = q[2], p[1] = q[3];
+  } else if (NearPoint(q[0], q[1], p[2], p[3])) {
+    p[2] = q[2], p[3] = q[3];
+  } else if (NearPoint(q[2], q[3], p[0], p[1])) {
+    p[0] = q[0], p[1] = q[1];
+  } else if (NearPoint(q[2], q[3], p[2], p[3])) {
+    p[2] = q[0], p[3] = q[1];
+  } else {
+    return false;
+  }
+  C.SegmentWork(5, j) = 0;
+  return true;
+}
+
+// Joins into piece p (ends a and b) every collinear candidate that touches it, and every one
+// that touches it once extended, until none is left: the pieces of one straight wall make one
+// piece whatever order they were listed in. (One pass in the list's order left a piece listed
+// before the one that bridged the gap to it a piece of its own: a wall taken in pieces at its
+// T's joined up to the T of the wall listed after it, its area cut where the roof met that end.)
 void JoinTouchingPieces(const FrameProgram& P, RoofLinesWork& W, Candidates& C, int f, int i, double p[4]) {
-  for (int j = 1; j <= C.n - 1; ++j) {
-    if (j == i || C.SegmentWork(5, j) < 1) continue;
-    const int cj = P.PlanElements(5, f, C.SegmentWork(5, j));
-    if (cj == 0 || cj == 8 || cj == 18) continue;
-    const double q[4] = {static_cast<double>(C.SegmentWork(1, j)), static_cast<double>(C.SegmentWork(2, j)),
-                         static_cast<double>(C.SegmentWork(3, j)), static_cast<double>(C.SegmentWork(4, j))};
-    W.SegAX = p[0], W.SegAY = p[1], W.SegBX = p[2], W.SegBY = p[3];
-    W.EdgeAX = q[0], W.EdgeAY = q[1], W.EdgeBX = q[2], W.EdgeBY = q[3];
-    W.CrossMode = 3;
-    RayEdgeCrossing(W);
-    if (std::abs(W.CrossDet) > kJoinTolerance || std::abs(W.CrossNumX) > kJoinTolerance ||
-        std::abs(W.CrossNumY) > kJoinTolerance)
-      continue;
-    if (NearPoint(q[0], q[1], p[0], p[1])) {
-      p[0] = q[2], p[1] = q[3];
-    } else if (NearPoint(q[0], q[1], p[2], p[3])) {
-      p[2] = q[2], p[3] = q[3];
-    } else if (NearPoint(q[2], q[3], p[0], p[1])) {
-      p[0] = q[0], p[1] = q[1];
-    } else if (NearPoint(q[2], q[3], p[2], p[3])) {
-      p[2] = q[0], p[3] = q[1];
-    } else {
-      continue;
-    }
-    C.SegmentWork(5, j) = 0;
-    C.DropRepeats(j);
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int j = 1; j <= C.n - 1; ++j)
+      if (j != i && C.SegmentWork(5, j) >= 1 && JoinCandidate(P, W, C, f, j, p)) joined = true;
   }
 }
 
@@ -180,6 +229,8 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
   for (int i = 1; i <= C.n - 1; ++i)
     if (OverItsWall(P.PlanElements(5, f, C.SegmentWork(5, i))) && C.AlongWalls(P, f, i)) C.SegmentWork(5, i) = 0;
 
+  C.DropRepeats(P, f);
+
   int p = 1;
   const int lastCandidate = std::max(C.n - 1, 1);
   for (int i = 1; i <= lastCandidate; ++i) {
@@ -187,7 +238,6 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
     double piece[4] = {static_cast<double>(C.SegmentWork(1, i)), static_cast<double>(C.SegmentWork(2, i)),
                        static_cast<double>(C.SegmentWork(3, i)), static_cast<double>(C.SegmentWork(4, i))};
     const int16_t c = P.PlanElements(5, f, C.SegmentWork(5, i));
-    if (i == 1) C.DropRepeats(1);
     if (c != 8 && c != 18) JoinTouchingPieces(P, W, C, f, i, piece);
     for (int field = 1; field <= 4; ++field) W.FloorSegments(f, field, p) = common::CInt(piece[field - 1]);
     W.FloorSegments(f, 5, p) = c;

@@ -8,6 +8,7 @@
 // walls from the storey's top up (a gable's triangle over a passage under a 垂壁). The areas add
 // up to WallAreaSum, floor 1's lengths to FirstFloorWallLength.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -172,6 +173,39 @@ bool FaceHeightAt(RoofLinesWork& W, int f, double px, double py, double& h) {
   return true;
 }
 
+// Two faces meeting along a hip or a valley stand at one height over a point of the line they
+// meet on, give or take the last digits of their planes: over such a point neither is higher,
+// and the one that bounds the wall is told by what lies along the wall, never by which face
+// the roof plan listed first.
+constexpr double kSameHeight = 0.5;
+
+// Whether h is the height `found` of a face already found (`face`, 0: none yet), within the
+// rounding of the planes.
+bool SameHeight(double h, double found, int face) { return face != 0 && std::abs(h - found) <= kSameHeight; }
+
+// Face f's corners in the order of their values: a face's own key, the same however the roof
+// plan was listed.
+std::vector<std::array<int16_t, 3>> FaceCorners(const RoofLinesWork& W, int f) {
+  std::vector<std::array<int16_t, 3>> corners;
+  for (int v = 1; v <= W.RoofFaceVertexCount(f); ++v)
+    corners.push_back({W.RoofFaces(1, f, v), W.RoofFaces(2, f, v), W.RoofFaces(3, f, v)});
+  std::sort(corners.begin(), corners.end());
+  return corners;
+}
+
+// Of two faces at one height, whether f comes before g by their corners.
+bool FaceBefore(const RoofLinesWork& W, int f, int g) { return FaceCorners(W, f) < FaceCorners(W, g); }
+
+// Of two faces at one height over end `end` of piece s, whether f bounds the piece there rather
+// than g: the one that runs on over the piece from that end, not the one that only meets the
+// end's point and runs away from the wall (the next slope of a hip the wall ends under); of two
+// alike, the first by their corners.
+bool EndFaceBefore(RoofLinesWork& W, const FloorHeightWork& H, int s, int end, int f, int g) {
+  const bool alongF = AlongPiece(W, H, s, f, end), alongG = AlongPiece(W, H, s, g, end);
+  if (alongF != alongG) return alongF;
+  return FaceBefore(W, f, g);
+}
+
 // The face that bounds piece s from above at its middle, by the rule its ends follow, and its
 // height over each end that it covers: an end where two faces meet at different heights (a
 // step of the roof) belongs to the wall under the face over the piece, not to the face that
@@ -187,7 +221,10 @@ void UpperFaceOverPiece(RoofLinesWork& W, const FloorHeightWork& H, int s, const
     if (!FaceHeightAt(W, f, mx, my, h) || !OverRoomSide(W, H, s, side, f, 0)) continue;
     const bool aboveFloor = h < H.FloorLevelY || std::abs(h - H.FloorLevelY) <= kHeightTolerance;
     const bool below = RoofOfFloorBelow(W, H.Floor, f);
-    if (aboveFloor && TopsBetter(H, side, h, below, best, bestBelow)) best = h, over = f, bestBelow = below;
+    const bool tops = SameHeight(h, best, over) && below == bestBelow
+                          ? TopsBetter(H, side, h, below, kNone, false) && FaceBefore(W, f, over)
+                          : TopsBetter(H, side, h, below, best, bestBelow);
+    if (aboveFloor && tops) best = h, over = f, bestBelow = below;
   }
   if (over == 0) return;
   for (int end = 1; end <= 2; ++end) {
@@ -294,15 +331,20 @@ void SegmentEndHeights(const FrameProgram& P, RoofLinesWork& W, FloorHeightWork&
         if (!lowerFixed) {
           if (H.Floor == 1) {
             E.lower[end] = floorY;
-          } else if (aboveFloor && std::abs(floorY - h) < std::abs(floorY - E.lower[end]) &&
-                     AlongPiece(W, H, s, f, end)) {
+          } else if (aboveFloor && AlongPiece(W, H, s, f, end) &&
+                     (SameHeight(h, E.lower[end], E.faceLower[end])
+                          ? FaceBefore(W, f, E.faceLower[end])
+                          : std::abs(floorY - h) < std::abs(floorY - E.lower[end]))) {
             E.lower[end] = h;
             E.faceLower[end] = f;
           }
         }
         const bool below = RoofOfFloorBelow(W, H.Floor, f);
-        if (!upperFixed && aboveFloor && TopsBetter(H, side, h, below, E.upper[end], E.upperBelow[end]) &&
-            OverRoomSide(W, H, s, side, f, end)) {
+        const bool tops = SameHeight(h, E.upper[end], E.faceUpper[end]) && below == E.upperBelow[end]
+                              ? TopsBetter(H, side, h, below, kNone, false) &&
+                                    EndFaceBefore(W, H, s, end, f, E.faceUpper[end])
+                              : TopsBetter(H, side, h, below, E.upper[end], E.upperBelow[end]);
+        if (!upperFixed && aboveFloor && tops && OverRoomSide(W, H, s, side, f, end)) {
           E.upper[end] = h;
           E.faceUpper[end] = f;
           E.upperBelow[end] = below;

@@ -149,7 +149,10 @@ void RoofFramingTakeoff(TakeoffRun& R) {
             continue;
           }
           cm = kind == 1 ? BeamJointAllowance(P, joints, f, m, cm, cut.s) : RaiseToStock(cm, cut.s);
-          if (section == 0) T(kUnsized, 3) = common::CInt(static_cast<float>(cm) / 10.0f + static_cast<float>(T(kUnsized, 3)));
+          // A beam without a section adds its own length in whole dm (halves to even): the
+          // total is the same whatever order the beams were laid in. (Made whole after each
+          // addition, a beam of a length ending in 5 cm went up or down by the total before it.)
+          if (section == 0) T(kUnsized, 3) = common::ToInt16(T(kUnsized, 3) + common::CInt(static_cast<float>(cm) / 10.0f));
           else CountInRows(T, kBeamFirst, kBeamLast, section, cm);
         } else {
           cut.CutFromStock(common::CInt(per / 200.0f));

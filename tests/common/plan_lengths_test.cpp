@@ -277,8 +277,11 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
       {"upright, the shoji left of its sliding door", {{2, 12055, {2880, 960, 2880, 1920}}, {2, 22055, {2840, 960, 2840, 1920, {}, 2}}}, {1}},
       // Slope 1/2: the shift across, 40 tenths long, made whole: (-18, 36).
       {"slanting, the shift made whole", {{2, 22002, {0, 0, 960, 480}}, {2, 12002, {-18, 36, 942, 516, {}, 2}}}, {1}},
-      {"both along the side: the one stored later", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {960, -40, 1920, -40}}}, {1}},
-      {"both inside: the one stored later", {{2, 12002, {960, 480, 1920, 480, {}, 2}}, {2, 22002, {960, 520, 1920, 520, {}, 2}}}, {1}},
+      // Standing alike, no height on either: the one lying after the other by its ends.
+      {"both along the side: the one lying after", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {960, -40, 1920, -40}}}, {2}},
+      {"both along the side, listed the other way", {{2, 22002, {960, -40, 1920, -40}}, {2, 12002, {960, 0, 1920, 0}}}, {1}},
+      {"both inside: the one lying after", {{2, 12002, {960, 480, 1920, 480, {}, 2}}, {2, 22002, {960, 520, 1920, 520, {}, 2}}}, {1}},
+      {"both inside, listed the other way", {{2, 22002, {960, 520, 1920, 520, {}, 2}}, {2, 12002, {960, 480, 1920, 480, {}, 2}}}, {2}},
       {"two windows without a pair code", {{2, 2002, {960, 0, 1920, 0}}, {2, 2002, {960, 40, 1920, 40, {}, 2}}}, {1, 2}},
       {"paired, but 80 apart", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {960, 80, 1920, 80, {}, 2}}}, {1, 2}},
       {"paired, but moved along as well", {{2, 12002, {960, 0, 1920, 0}}, {2, 22002, {962, 40, 1922, 40, {}, 2}}}, {1, 2}},
@@ -313,7 +316,8 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
 
 // Of a sash and its inner shoji, the shoji is the one standing off every room's sides (the
 // sash stands on its wall, along a side), whichever of the two was stored first; of two that
-// stand alike, the one stored later. Only a door with the pair code is a shoji: beside a sash
+// stand alike with no wall and no height to tell them apart, the one lying after the other by
+// its ends, whichever was stored first. Only a door with the pair code is a shoji: beside a sash
 // clicked again without the code, it is the shoji however the two stand.
 TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
   struct Room {
@@ -345,13 +349,19 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
       // The shoji 40 inside the slanting side: moved (-24, -32) at both ends.
       {"a window on a three-point room's slanting side",
        {triangle}, {{2, 12002, 2304, 1152, 1536, 1728}, {2, 22002, 2280, 1120, 1512, 1696}}, {2}},
-      {"both standing in the room: the one stored later",
+      // Standing alike with no wall and no height on either: the one lying after the other by
+      // its ends, whichever was stored first.
+      {"both standing in the room: the one lying after",
        {washitsu}, {{2, 12002, 960, 480, 1920, 480}, {2, 22002, 960, 520, 1920, 520}}, {2}},
-      {"no room drawn: the one stored later, wherever it stands",
-       {}, {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {2}},
+      {"both standing in the room, the later stored first",
+       {washitsu}, {{2, 22002, 960, 520, 1920, 520}, {2, 12002, 960, 480, 1920, 480}}, {1}},
+      {"no room drawn: the one lying after, wherever it stands",
+       {}, {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {1}},
+      {"no room drawn, the one lying after stored last",
+       {}, {{2, 12002, 960, 0, 1920, 0}, {2, 22002, 960, 40, 1920, 40}}, {2}},
       {"a room deleted, or a four-point outline, is no room",
        {{0, 0, 0, 2880, 2880, {}}, {101, 0, 0, 2880, 2880, {}}},
-       {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {2}},
+       {{2, 22002, 960, 40, 1920, 40}, {2, 12002, 960, 0, 1920, 0}}, {1}},
       {"no pair: 80 apart", {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 22002, 960, 80, 1920, 80}}, {}},
       {"the sash clicked again without the code, after its shoji",
        {washitsu}, {{2, 22002, 960, 40, 1920, 40}, {2, 2105, 960, 0, 1920, 0}}, {1}},
@@ -391,8 +401,9 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
 // wall, both inside it; or no room at all), the sash is the one in its wall's line, however the
 // wall was drawn (whole through it, in pieces up to its ends, module by module with a piece under
 // it) and whichever of the two, and of the walls, the user listed first; where no wall tells them
-// apart, the one stored later, whichever was given a height. The shoji, 40 tenths beside its
-// sash, is left out of the room as well.
+// apart, the one with a fitting height beside the one without (the input puts the shoji there
+// with none), and of two alike the one lying after the other by its ends. The shoji, 40 tenths
+// beside its sash, is left out of the room as well.
 TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverListed) {
   struct Element {
     int16_t f5, f6, f7;
@@ -458,14 +469,35 @@ TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverLi
             EXPECT_EQ(plan.KeptInRoom(), std::vector<int>{0});
           }
         }
-  // No wall and no room: nothing to go by but the order, the one stored later, whichever of the
-  // two has a height.
-  Element placed = shoji;
+  // No wall and no room: the sash is the one with the fitting height, whichever was listed
+  // first (the shoji as the input puts it, with no height, or drawn from its outline, with a
+  // negative one; either drawn the other way); with a height on both or on neither, the one
+  // lying after by its ends (y 40) is the shoji.
+  Element placed = shoji, turned = shoji, turnedSash = sash, raised = shoji, bare = sash;
   placed.f7 = 0;
-  EXPECT_EQ(Plan({sash, placed}, false).Shoji(), std::vector<int>{40});
-  EXPECT_EQ(Plan({placed, sash}, false).Shoji(), std::vector<int>{0});
-  EXPECT_EQ(Plan({sash, shoji}, false).Shoji(), std::vector<int>{40});
-  EXPECT_EQ(Plan({shoji, sash}, false).Shoji(), std::vector<int>{0});
+  std::swap(turned.x1, turned.x2);
+  std::swap(turnedSash.x1, turnedSash.x2);
+  raised.f7 = 1800;
+  bare.f7 = 0;
+  const struct {
+    const char* what;
+    Element a, b;
+    int shoji;  // its y
+  } alone[] = {
+      {"the shoji as placed", sash, placed, 40},
+      {"the shoji from its outline", sash, shoji, 40},
+      {"the shoji drawn the other way", sash, turned, 40},
+      {"the sash drawn the other way", turnedSash, placed, 40},
+      {"a height on both", sash, raised, 40},
+      {"a height on neither", bare, placed, 40},
+      // The input put the shoji outside (its digit 1, the sash's 2): the sash at y 40 keeps its
+      // height, the shoji at y 0 has none.
+      {"the shoji outside, without a height", Element{2, 22002, 1800, 960, 40, 1920, 40}, Element{2, 12002, 0, 960, 0, 1920, 0}, 0},
+  };
+  for (const auto& c : alone) {
+    EXPECT_EQ(Plan({c.a, c.b}, false).Shoji(), std::vector<int>{c.shoji}) << c.what;
+    EXPECT_EQ(Plan({c.b, c.a}, false).Shoji(), std::vector<int>{c.shoji}) << c.what << ", listed the other way";
+  }
 }
 
 }  // namespace

@@ -100,23 +100,63 @@ TEST_F(ExteriorWalls, CollinearPiecesThatTouchJoinAndRepeatsDrop) {
       {"second ends meet", {{0, 0, 960, 0}, {1920, 0, 960, 0}}, {{0, 0, 1920, 0, 1, 0, 0}}},
       {"parallel, not on one line", {{0, 0, 960, 0}, {960, 10, 1920, 10}},
        {{0, 0, 960, 0, 1, 0, 0}, {960, 10, 1920, 10, 1, 0, 0}}},
-      // The scan goes on forward with the extended piece: the candidate it passed before the
-      // join is not looked at again and stays a piece of its own.
-      {"no second look back", {{960, 0, 1920, 0}, {0, 0, 480, 0}, {480, 0, 960, 0}},
-       {{480, 0, 1920, 0, 1, 0, 0}, {0, 0, 480, 0, 1, 0, 0}}},
-      // Repeats: a copy of the first candidate goes, a copy of an absorbed candidate goes, two
-      // copies that are neither both stay.
+      // The piece joins on until nothing more touches it: a candidate it passed before the join
+      // that bridged the gap to it is joined too.
+      {"looks back after a join", {{960, 0, 1920, 0}, {0, 0, 480, 0}, {480, 0, 960, 0}},
+       {{0, 0, 1920, 0, 1, 0, 0}}},
+      // Repeats: of two copies one stays wherever they are listed, the longer, of two as long
+      // the one lying first by its ends.
       {"copy of the first", {{0, 0, 960, 0}, {0, 20, 960, 20}}, {{0, 0, 960, 0, 1, 0, 0}}},
       {"copy of an absorbed one", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {960, 0, 1920, 0}, {1920, 20, 960, 20}},
        {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 1920, 0, 1, 0, 0}}},
-      {"two copies of another", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {0, 20, 960, 20}},
-       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 960, 0, 1, 0, 0}, {0, 20, 960, 20, 1, 0, 0}}},
+      {"two copies of another", {{0, 3000, 0, 3960}, {0, 20, 960, 20}, {0, 0, 960, 0}},
+       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 0, 960, 0, 1, 0, 0}}},
+      {"the longer copy stays", {{0, 3000, 0, 3960}, {0, 0, 960, 0}, {0, 20, 990, 20}},
+       {{0, 3000, 0, 3960, 1, 0, 0}, {0, 20, 990, 20, 1, 0, 0}}},
+      // A wall of no length (an older plan's) is no piece, and nothing is joined to it.
+      {"a wall of no length", {{480, 0, 480, 0}, {0, 0, 480, 10}, {480, 0, 960, 0}},
+       {{0, 0, 480, 10, 1, 0, 0}, {480, 0, 960, 0, 1, 0, 0}}},
   };
   for (const auto& c : cases) {
     P.PlanElementCount(1, 1) = 1;
     for (const Wall& w : c.walls) AddWall(P, 1, w.x1, w.y1, w.x2, w.y2);
     EXPECT_EQ(Pieces(*Outline(), 1), c.pieces) << c.what;
   }
+}
+
+// The outline of walls taken in pieces at their joints is the same set of pieces in every order
+// the pieces were listed: a wall in three pieces with a copy of its middle drawn 20 off it, a
+// second wall meeting it at its end, and a wall of no length on the first's line, in all 720
+// orders.
+TEST_F(ExteriorWalls, PiecesJoinAndRepeatsDropInEveryListing) {
+  struct Wall {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Wall> walls{{0, 0, 960, 0},       {1920, 0, 960, 0}, {1920, 0, 2880, 0},
+                          {960, 20, 1920, 20},   {0, 1920, 0, 0},  {1440, 0, 1440, 0}};
+  std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) {
+    return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+  });
+  // The first wall whole from x 0 to 2880 (its middle's copy dropped), the second from y 0 to
+  // 1920; each piece runs the way the first of its walls in the list runs.
+  const auto unturned = [](MarkedPiece p) {
+    if (std::tie(p.x2, p.y2) < std::tie(p.x1, p.y1)) std::swap(p.x1, p.x2), std::swap(p.y1, p.y2);
+    return p;
+  };
+  const std::vector<MarkedPiece> worked{{0, 0, 0, 1920, 1, 0, 0}, {0, 0, 2880, 0, 1, 0, 0}};
+  int orders = 0;
+  do {
+    P.PlanElementCount(1, 1) = 1;
+    for (const Wall& w : walls) AddWall(P, 1, w.x1, w.y1, w.x2, w.y2);
+    std::vector<MarkedPiece> pieces = Pieces(*Outline(), 1);
+    for (MarkedPiece& p : pieces) p = unturned(p);
+    std::sort(pieces.begin(), pieces.end());
+    ASSERT_EQ(pieces, worked) << "order " << orders;
+    ++orders;
+  } while (std::next_permutation(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) {
+    return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+  }));
+  EXPECT_EQ(orders, 720);
 }
 
 TEST_F(ExteriorWalls, OpeningsAddTheirAreaInWholeSquareMetresAndWindowsCountByWidth) {
@@ -146,13 +186,47 @@ TEST_F(ExteriorWalls, OpeningsAddTheirAreaInWholeSquareMetresAndWindowsCountByWi
     EXPECT_EQ(W->OpeningAreaSum, c.area) << c.what;
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(W->OpeningClassCount(k), k == c.widthClass ? 1 : 0) << c.what << " class " << k;
   }
-  // Two openings of 0.4 m² each: every addition is made whole, so nothing adds up.
+  // Two openings of 0.4 m² each: each comes off in whole m², so nothing adds up.
   P.PlanElementCount(1, 1) = 1;
   AddOpening(P, 1, common::kFixedWindow, 0, 0, 480, 0, 0, 440, 2000);
   AddOpening(P, 1, common::kFixedWindow, 960, 0, 1440, 0, 0, 440, 2000);
   const auto W = Outline();
   EXPECT_EQ(W->OpeningAreaSum, 0);
   EXPECT_EQ(W->OpeningClassCount(2), 2);
+}
+
+// Each opening comes off in whole m², its own area made whole with a half going to the even
+// neighbour, whatever order the openings were drawn in. Windows 1000 mm high on the 2000 mm
+// module: a quarter module (240) is 0.5 m², half a module 1.0, three quarters 1.5, five
+// quarters 2.5; on the 1000 mm module half a module is 0.5 m².
+TEST_F(ExteriorWalls, EachOpeningComesOffInWholeSquareMetresInEveryOrder) {
+  const struct {
+    const char* what;
+    int16_t module;
+    std::vector<int> lengths;  // tenths, each window 1000 mm high
+    int area;
+  } cases[] = {
+      {"1.0 and 0.5", 2000, {480, 240}, 1 + 0},
+      {"0.5, 0.5 and 0.5", 2000, {240, 240, 240}, 0},
+      {"1.5 and 1.0", 2000, {720, 480}, 2 + 1},
+      {"2.5, 1.5 and 0.5", 2000, {1200, 720, 240}, 2 + 2 + 0},
+      {"half a module of the 1000 module and one whole", 1000, {480, 960}, 0 + 1},
+      {"1.638 and 1.82 on the 1820 module", 1820, {864, 960}, 2 + 2},
+  };
+  for (const auto& c : cases) {
+    P.ModuleMm = c.module;
+    std::vector<int> lengths = c.lengths;
+    std::sort(lengths.begin(), lengths.end());
+    do {
+      P.PlanElementCount(1, 1) = 1;
+      int x = 0;
+      for (const int L : lengths) {
+        AddOpening(P, 1, common::kFixedWindow, x, 0, x + L, 0, 0, 1000, 2000);
+        x += L + 480;
+      }
+      EXPECT_EQ(Outline()->OpeningAreaSum, c.area) << c.what;
+    } while (std::next_permutation(lengths.begin(), lengths.end()));
+  }
 }
 
 // An opening belongs to its wall: drawn over a wall (or over walls that meet end to end) it is
@@ -212,8 +286,8 @@ TEST_F(ExteriorWalls, AnOpeningOverItsWallIsNoPieceOfItsOwn) {
 // on its outer side lies outside the house: it is no piece of the outline and no opening of it,
 // whatever height it was given. Each house gives the pieces, opening area and window widths of
 // the same house drawn without its shoji (the sashes then plain sliding windows), worked out
-// here: one module of window 1800 high is 1.82 × 1.8 = 3.276 m², made whole after each
-// addition; its width class is (960 + 48) \ 240 = 4.
+// here: one module of window 1800 high is 1.82 × 1.8 = 3.276 m², 3 in whole m²; its width
+// class is (960 + 48) \ 240 = 4.
 TEST_F(ExteriorWalls, AnInnerShojiIsNoPieceAndNoOpeningOfTheOutline) {
   struct Element {
     int16_t kind;

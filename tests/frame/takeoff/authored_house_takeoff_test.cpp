@@ -114,9 +114,9 @@ std::vector<Expected> Houses() {
   const double u = 1820 / 960.0;  // cm a unit
   // The outline of 432 × 288 units: 2 × (8.19 + 5.46) = 27.30 m.
   const double box = 2 * (432 + 288) * u;
-  // Opening areas, whole m² after each addition (widths 1.82 and 0.91 m): a floor of four
-  // 1.82 × 1.8 windows, a 1.82 × 0.9 window and a 0.91 × 2.0 door gives 3, 6, 9, 12, 14, 16;
-  // the upper floor's four more 19, 22, 25, 28.
+  // Opening areas, each in whole m² (widths 1.82 and 0.91 m): a floor of four 1.82 × 1.8
+  // windows (3.276: 3 each), a 1.82 × 0.9 window (1.638: 2) and a 0.91 × 2.0 door (1.82: 2)
+  // gives 16; the upper floor's four more 28.
   const double groundOpenings = 16, bothOpenings = 28;
   // The shed: the north wall meets the face 0.4 × 5460 higher than the south wall.
   const double shedStorey = 432 * u * 300 + 432 * u * (300 + 0.4 * 288 * u) + 2 * 288 * u * (300 + 300 + 0.4 * 288 * u) / 2;

@@ -8,7 +8,7 @@
 // room; a wall with a room on both sides is inner and does not count, stretch by stretch, but
 // where a lower roof covers the room on one side and a higher roof runs on over the wall to the
 // other side, the wall between the two roofs stands outside and counts. The openings come off in
-// whole m², made whole after each. Module 1820: a canvas unit is 1.8958 cm; heights below in cm.
+// whole m², each its own area made whole. Module 1820: a canvas unit is 1.8958 cm; heights below in cm.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 // A wall counts from its floor (or the roof it stands on) up to the roof over its inside: the
 // side its rooms lie on, or beside no room the side the floor's walls stand round. A stretch
 // takes its own inside, however the walls were joined. Module 1820: a canvas unit is 18.958 mm,
-// heights below in mm over the foundation; openings come off in whole m², made whole after each.
+// heights below in mm over the foundation; openings come off in whole m², each made whole.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>

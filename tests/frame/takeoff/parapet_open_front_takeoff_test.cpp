@@ -18,7 +18,7 @@
 // Module 1820: a canvas unit is 18.958 mm; foundation 500 mm, so 基礎巾木 is the perimeter in m
 // cut to a tenth times 0.5 and 犬走り that perimeter less 3 (worked in single precision and cut to
 // hundredths, so it may be written a hundredth short: 40.6 as 40.59). The openings come off in
-// whole m², made whole after each.
+// whole m², each its own area made whole.
 #include <gtest/gtest.h>
 
 #include <QString>

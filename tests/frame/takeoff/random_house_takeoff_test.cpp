@@ -20,7 +20,7 @@
 // its inside, stretch by stretch where it has a room on one side only or none; one between rooms
 // does not count. An opening standing by itself in the outline counts as a piece of it, judged at
 // its middle. Hanging walls along the outline add 60 cm of their length; openings come off in
-// whole m², made whole after each in the order drawn.
+// whole m², each its own area made whole.
 #include <gtest/gtest.h>
 
 #include <QFile>

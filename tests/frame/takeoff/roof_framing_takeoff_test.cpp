@@ -2,6 +2,8 @@
 // brace packing, and a roof-framing plan and brace marks taken off line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 
 #include "bench/roof_framing_beams.h"
@@ -247,6 +249,29 @@ TEST_F(RoofTakeoff, BeamsLogBeamsBracesAndJoistsLineByLine) {
                        R"(7,"洋根太（上階）:",""," 36× 66× 3",1,"本")",
                    }));
   EXPECT_EQ(P.RoofFramingCount(1), 1);
+}
+
+// Beams without a section add up in whole dm, each its own length made whole (halves to the
+// even neighbour), whatever order they were laid in: 390 cm (39), 395 cm (39.5: 40), three of
+// 400 cm and one of 160 (136): 215 dm, 21.5 m made whole to 22; by 1.2 over the 4 m stock 6.6:
+// 7 pieces. (Made whole after every addition, the 390 before the 395 came to 78 and the sum to
+// 214 dm, 21 m: 6 pieces; the 395 first, to 7.)
+TEST_F(RoofTakeoff, BeamsWithoutASectionAddUpTheSameInEveryOrder) {
+  const std::vector<std::array<int16_t, 7>> beams = {
+      {0, 0, 1872, 0, 1, 0, 0},        // 390 cm
+      {0, 1000, 1896, 1000, 1, 0, 0},  // 395 cm
+      {0, 2000, 1920, 2000, 1, 0, 0},  // 400 cm
+      {0, 3000, 1920, 3000, 1, 0, 0},  // 400 cm
+      {0, 4000, 1920, 4000, 1, 0, 0},  // 400 cm
+      {0, 5000, 768, 5000, 1, 0, 0},   // 160 cm
+  };
+  for (const bool reversed : {false, true}) {
+    std::vector<std::array<int16_t, 7>> m = beams;
+    if (reversed) std::reverse(m.begin(), m.end());
+    WriteK4(m);
+    EXPECT_EQ(Run(), (std::vector<std::string>{R"(7,"桁梁:","","105×105× 4   ",7,"本")"}))
+        << (reversed ? "the 395 first" : "the 390 first");
+  }
 }
 
 TEST_F(RoofTakeoff, NoPlanStillGivesTheFirstFloorJoistsAndBraceMarksAreCounted) {

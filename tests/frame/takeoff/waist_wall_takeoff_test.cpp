@@ -12,8 +12,8 @@
 // no area, no perimeter), a column on the south wall at x 96.
 // - Walls: the eaves walls 384 units (7.28 m) by 3.0 m, 21.84 m² each; the gable walls 192 units
 //   (3.64 m) by 3.0 m with a triangle rising 0.4 x 1820 = 728 mm to the ridge, 10.92 + 1.325 =
-//   12.245 m² each: 68.17 m². Each window 96 units by 900 mm, 1.638 m², comes off in whole m²
-//   made whole after each addition: 2, 4, 6. With the south window 62.17 (62.2), without it
+//   12.245 m² each: 68.17 m². Each window 96 units by 900 mm, 1.638 m², comes off in whole m²,
+//   its own area made whole: 2 each, 6. With the south window 62.17 (62.2), without it
 //   64.17 (64.2).
 // - Perimeter: 2 x (384 + 192) = 1152 units = 21.84 m, cut to 21.8: 基礎巾木 21.8 x 0.5 = 10.9 m²,
 //   犬走り 21.8 - 3 = 18.8 m, which the take-off works in single precision and writes as 18.79.
