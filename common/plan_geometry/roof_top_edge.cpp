@@ -46,11 +46,13 @@ double OverlapAlong(double a1, double a2, double from, double to) {
   return std::min(std::max(a1, a2), to) - std::max(std::min(a1, a2), from);
 }
 
-// A wall of the house or what stands in a wall's line (an opening, a hanging or waist wall); a
-// bay window's own elements are not the house's walls.
+// A wall of the house or what stands in a wall's line (an opening, a hanging or waist wall, a
+// bay's waist wall across its mouth, over which the house wall runs on above the bay); a bay
+// window's own walls and fittings are not the house's walls.
 bool HouseWallOrInItsLine(const PlanTables& T, int f, int e) {
   const int16_t word = T.PlanElements(5, f, e);
-  return StandsInWallLine(word) && !IsBayElement(word);
+  if (IsBayElement(word)) return word % 100 == kWaistWall;
+  return StandsInWallLine(word);
 }
 
 int RoofLineFloor(const RoofPlanLines& L, int n) { return L(8, n) % 10; }
@@ -98,7 +100,24 @@ struct LineOverWalls {
   int floor = 0;
   double tx = 0, ty = 0;  // the unit plan vector from the line toward the face
   int last = 0;           // the floor's last element
+  std::vector<int> open;  // the floor's part walls that stand for no wall, in table order
 };
+
+// The hanging and waist walls of floor f that stand for no wall up to the roof: those of a line
+// from joint to joint with no wall of their line beyond one of their ends (a 垂壁 across a
+// porch's mouth from a wall's end to its post), which hang from the storey's top or stand on the
+// floor only, the roof over them running back to the walls behind. Between walls of their line
+// (an open front within a wall, the wall's line going on over it to the roof), or a 腰壁 over a
+// wall running on past a post, they stand in the wall's line.
+std::vector<int> PartWallsOpenAbove(const PlanTables& T, int f, int last) {
+  std::vector<int> open;
+  for (const WallRun& run :
+       FloorWallRuns(T, T.PlanElements, f, last + 1, WallOpenings::kFittingsAndPartWalls))
+    if (!run.bay && run.partWallsOnly && !run.betweenWalls && !run.CarriesWall())
+      open.insert(open.end(), run.members.begin(), run.members.end());
+  std::sort(open.begin(), open.end());
+  return open;
+}
 
 bool PlaceLineOverWalls(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
                         double inwardY, LineOverWalls& o) {
@@ -113,6 +132,7 @@ bool PlaceLineOverWalls(const PlanTables& T, const RoofPlanLines& L, int n, doub
   o.tx = o.side * uy;
   o.ty = -o.side * ux;
   o.last = std::min<int>(T.PlanElementCount(1, o.floor) - 1, T.PlanElements.UBound(3));
+  o.open = PartWallsOpenAbove(T, o.floor, o.last);
   return true;
 }
 
@@ -122,7 +142,8 @@ struct ElementOnLine {
   AlongAndOffLine p, q;
 };
 bool PlaceWallOnLine(const PlanTables& T, const LineOverWalls& o, int e, ElementOnLine& w) {
-  if (!HouseWallOrInItsLine(T, o.floor, e)) return false;
+  if (!HouseWallOrInItsLine(T, o.floor, e) || std::binary_search(o.open.begin(), o.open.end(), e))
+    return false;
   const auto& E = T.PlanElements;
   w.p = PlaceOnLine(o.l, E(1, o.floor, e), E(2, o.floor, e));
   w.q = PlaceOnLine(o.l, E(3, o.floor, e), E(4, o.floor, e));

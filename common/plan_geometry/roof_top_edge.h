@@ -22,7 +22,10 @@ bool FreeTopEdge(const PlanTables& T, const RoofPlanLines& L, int n);
 // The outer wall under roof line n's overhang: the nearest wall of the line's floor, or what
 // stands in a wall's line, in line with it on its face's side nearer than `reach` and under it
 // along more than a touch, with no room of the house between it and the line (a partition
-// further in has rooms on both sides). A wall standing right under the line is found at the
+// further in has rooms on both sides). A bay's waist wall across its mouth stands in the house
+// wall's line (the wall runs on above the bay); a hanging or waist wall with no wall of its line
+// beyond one of its ends (a 垂壁 across a porch's mouth) stands for no wall, the roof over it
+// running back to the wall behind. A wall standing right under the line is found at the
 // distance 0: the roof does not overhang it there, and the line is the wall's top. (inwardX,
 // inwardY) is a plan vector from the line into its roof face.
 // How far beyond a roof's overhang setting the wall under a verge or a top edge is looked for:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -309,7 +311,7 @@ void ElevationGenerator::AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn,
   // Behind a room only the house's own corners show above it: where the element ends and the
   // walls there all turn away behind it, ending there too (not where it meets a wall running on
   // across its end).
-  if (RoomInFront && (runsOn || !behind || !inFront.empty() || !EndsAtACorner(x, y))) return;
+  if (!RoomsInFront.empty() && (runsOn || !behind || !inFront.empty() || !EndsAtACorner(x, y))) return;
   // One standing out in front of the wall (a bay's or a wing's side wall) turns the outside only
   // as high as it stands itself, up to the roof over the far end of its run. Where only such
   // walls turn, the corner reaches no higher than the highest of them; where the wall ends freely
@@ -327,14 +329,14 @@ void ElevationGenerator::AddCornerLineAtEnd(int16_t x, int16_t y, bool runsOn,
   AddCornerLine(x, y, ceiling);
 }
 
-void ElevationGenerator::DrawCornersAboveRoomInFront(const RoomSpan& front) {
+void ElevationGenerator::DrawCornersAboveRoomInFront(const std::vector<RoomSpan>& fronts) {
   const int16_t word = P.PlanElements(5, FloorIndex, ElementRow);
   if (common::IsBayElement(word) || common::IsColumnKind(word % 100) || ElementX1 == ElementX2)
     return;
   ElementKindWord = word;
-  RoomInFront = front;
+  RoomsInFront = fronts;
   DrawCornerLines();
-  RoomInFront.reset();
+  RoomsInFront.clear();
 }
 
 void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
@@ -357,11 +359,16 @@ void ElevationGenerator::AddCornerLine(float x, float y, double ceiling) {
     const double across = RoofAcrossCorner(*this, common::CInt(x), common::CInt(y));
     if (!std::isnan(across)) ReqY2 = static_cast<float>(across);
   }
-  if (RoomInFront) {
-    // Down to the top of the room's wall in front at the line's place across the face.
-    const RoomSpan& r = *RoomInFront;
-    const double front = r.x2 == r.x1 ? r.d1 : (r.d2 - r.d1) / (r.x2 - r.x1) * (x - r.x1) + r.d1;
-    ReqY2 = static_cast<float>(RoofTopAt(common::CInt(x), common::CInt(front)));
+  if (!RoomsInFront.empty()) {
+    // Down to the top of the highest of the rooms' walls in front at the line's place across
+    // the face.
+    double wallTop = std::numeric_limits<double>::infinity();
+    for (const RoomSpan& r : RoomsInFront) {
+      const double front =
+          r.x2 == r.x1 ? r.d1 : (r.d2 - r.d1) / (r.x2 - r.x1) * (x - r.x1) + r.d1;
+      wallTop = std::min(wallTop, RoofTopAt(common::CInt(x), common::CInt(front)));
+    }
+    ReqY2 = static_cast<float>(wallTop);
   }
   if (ceiling >= ReqY2) return;
   ReqClass = kClassUpright;
@@ -405,39 +412,65 @@ double ElevationGenerator::RoofTopAt(int16_t x, int16_t depth) {
 }
 
 void ElevationGenerator::AddEdgeLine(double ceiling) {
-  // One line a place: a nearer or equal line already there hides this one as high as it reaches
-  // itself. Where this one reaches higher (the corner of a wing standing behind a lower wing's
-  // roof, above it), the part above stands, whichever of the two was drawn first.
-  bool behindAnother = false;
-  double coveredUpTo = 0;
-  for (int i = 1; i <= EdgePointCount - 1; ++i)
-    if (EdgePoints(3, i) == 1 && ReqX1 == EdgePoints(1, i) && ReqDepth1 >= EdgePoints(2, i)) {
-      coveredUpTo = behindAnother ? std::min<double>(coveredUpTo, EdgePoints(4, i))
-                                  : EdgePoints(4, i);
-      behindAnother = true;
-    }
   const int16_t x = common::CInt(ReqX1), depth = common::CInt(ReqDepth1);
   const double top = std::max(RoofTopAt(x, depth), ceiling);
   // Behind a room, only what stands above its wall in front, under the one roof over it.
-  if (RoomInFront) {
+  if (!RoomsInFront.empty()) {
     const double lowest = LowestRoofOver(*this, x, depth);
     if (top >= ReqY2 - kCornerRoofTouch || lowest > top + kCornerRoofTouch) return;
   }
-  if (behindAnother) {
-    if (top >= coveredUpTo - kCornerRoofTouch) return;
-    ReqY2 = static_cast<float>(std::min<double>(ReqY2, coveredUpTo));
-  }
-  if (EdgePointCount < kEdgePointRows) {
-    EdgePoints(1, EdgePointCount) = x;
-    EdgePoints(2, EdgePointCount) = depth;
-    EdgePoints(3, EdgePointCount) = 1;
-    EdgePoints(4, EdgePointCount) = common::CInt(top);
-    ++EdgePointCount;
-  }
+  PendingEdgeLine line;
+  line.placeX = ReqX1;
+  line.placeDepth = ReqDepth1;
+  line.top = top;
   ReqY1 = static_cast<float>(top);
   // On from the depths of the appender's common path: the ends are in order already.
   PlaceRequestDepths();
-  AddSegmentAsIs();
+  line.x1 = ReqX1, line.depth1 = ReqDepth1, line.x2 = ReqX2, line.depth2 = ReqDepth2;
+  line.foot = ReqY2;
+  line.cls = ReqClass;
+  PendingEdgeLines.push_back(line);
+}
+
+void ElevationGenerator::StoreEdgeLines() {
+  // One line a place: a nearer or equal line there hides this one as high as it reaches itself.
+  // Where this one reaches higher (the corner of a wing standing behind a lower wing's roof, above
+  // it), the part above stands. The lines are taken nearest first, then by their values, so that
+  // which of two lines at one place stands is the same however the floor listed their elements.
+  std::vector<PendingEdgeLine> lines = std::move(PendingEdgeLines);
+  PendingEdgeLines.clear();
+  std::stable_sort(lines.begin(), lines.end(), [](const PendingEdgeLine& a, const PendingEdgeLine& b) {
+    return std::tie(a.placeDepth, a.placeX, a.top, a.foot, a.x1, a.depth1, a.x2, a.depth2, a.cls) <
+           std::tie(b.placeDepth, b.placeX, b.top, b.foot, b.x1, b.depth1, b.x2, b.depth2, b.cls);
+  });
+  for (const PendingEdgeLine& line : lines) {
+    bool behindAnother = false;
+    double coveredUpTo = 0;
+    for (int i = 1; i <= EdgePointCount - 1; ++i)
+      if (EdgePoints(3, i) == 1 && line.placeX == EdgePoints(1, i) &&
+          line.placeDepth >= EdgePoints(2, i)) {
+        coveredUpTo = behindAnother ? std::min<double>(coveredUpTo, EdgePoints(4, i))
+                                    : EdgePoints(4, i);
+        behindAnother = true;
+      }
+    double foot = line.foot;
+    if (behindAnother) {
+      if (line.top >= coveredUpTo - kCornerRoofTouch) continue;
+      foot = std::min<double>(foot, coveredUpTo);
+    }
+    if (EdgePointCount < kEdgePointRows) {
+      EdgePoints(1, EdgePointCount) = common::CInt(line.placeX);
+      EdgePoints(2, EdgePointCount) = common::CInt(line.placeDepth);
+      EdgePoints(3, EdgePointCount) = 1;
+      EdgePoints(4, EdgePointCount) = common::CInt(line.top);
+      ++EdgePointCount;
+    }
+    ReqX1 = line.x1, ReqDepth1 = line.depth1, ReqX2 = line.x2, ReqDepth2 = line.depth2;
+    ReqY1 = static_cast<float>(line.top);
+    ReqY2 = static_cast<float>(foot);
+    ReqClass = line.cls;
+    AddSegmentAsIs();
+  }
 }
 
 bool ElevationGenerator::TopEdgeThrough(int roof, double x, double depth) const {

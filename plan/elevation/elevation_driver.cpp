@@ -102,6 +102,7 @@ void ElevationGenerator::BuildFace(int face) {
   LoadSurfaces();
   DrawSurfacePlanes(1);
   BuildWalls();
+  OrderWallPassSurfaces();
   F.TopLevel = kTopMost;
   HideSegments();
   AssembleFace();

@@ -158,6 +158,9 @@ class ElevationGenerator {
   int16_t PointInSurface(int16_t px, int16_t pd, int q) const;
   // Appends WorkQuad as a four-vertex surface.
   void AddSurface();
+  // The surfaces the wall pass appended, in the order of their values (nearest first), however
+  // the plan listed the elements they stand for.
+  void OrderWallPassSurfaces();
 
   // The hidden-line pass and the clip of SegmentIndex by SurfaceIndex.
   void HideSegments();
@@ -188,17 +191,18 @@ class ElevationGenerator {
     double x1 = 0, d1 = 0, x2 = 0, d2 = 0;
   };
   // Whether the element stands behind a room of the floor seen from the face (the room's front
-  // edge nearer than the element's face segment); the room in `front` when asked.
-  bool BehindARoom(RoomSpan* front = nullptr) const;
-  // An element behind a room shows nothing of itself below the room's walls in front; where it
+  // edge nearer than the element's face segment); every such room in `fronts` when asked.
+  bool BehindARoom(std::vector<RoomSpan>* fronts = nullptr) const;
+  // An element behind rooms shows nothing of itself below the rooms' walls in front; where it
   // stands higher (a wing's court wall under a higher roof behind a lower wing), its corners show
-  // above them, from their tops down to the top of the wall in front, the roofs in front hiding
-  // the rest.
-  void DrawCornersAboveRoomInFront(const RoomSpan& front);
+  // above them, from their tops down to the top of the highest wall in front, the roofs in front
+  // hiding the rest.
+  void DrawCornersAboveRoomInFront(const std::vector<RoomSpan>& fronts);
   // Whether the element's end (x, y) (plan) is an L corner of the floor's walls: every wall or
   // fitting turning away there ends there, none runs on across it.
   bool EndsAtACorner(int16_t x, int16_t y) const;
-  std::optional<RoomSpan> RoomInFront;
+  // The rooms in front of the element whose corners are drawn above them; empty otherwise.
+  std::vector<RoomSpan> RoomsInFront;
   mutable std::vector<RoomSpan> RoomSpans;
   bool RoomSpansKept = false;  // only while the wall pass runs: the rooms stay as they are
   RoomSpan RoomSpanOf(int r) const;
@@ -264,7 +268,19 @@ class ElevationGenerator {
   // The house's corner above a 腰壁 counter ending at its end (x, y) (plan): where nothing in line
   // runs on and the walls turning away there stand behind it, from the counter's top up.
   void AddCornerAboveCounter(int16_t x, int16_t y, bool runsOn, const std::vector<Turn>& turns);
+  // A plumb line from its top (the roof over it, or `ceiling` where that is higher) down to
+  // ReqY2, kept for StoreEdgeLines; ReqY1 left at its top.
   void AddEdgeLine(double ceiling = kNoCeiling);
+  // The floor's plumb lines stored, one line a place.
+  void StoreEdgeLines();
+  struct PendingEdgeLine {
+    float placeX = 0, placeDepth = 0;  // where it stands, as asked
+    double top = 0;
+    float foot = 0;
+    float x1 = 0, depth1 = 0, x2 = 0, depth2 = 0;  // its ends, the depths on its element's line
+    int16_t cls = 0;
+  };
+  std::vector<PendingEdgeLine> PendingEdgeLines;
   // Where a plumb line at face point (x, depth) starts: the roof over it nearest the storey's
   // top, or the storey's top where no roof lies near it.
   double RoofTopAt(int16_t x, int16_t depth);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
@@ -78,6 +80,74 @@ bool OnOutline(const OutlineView& o, double px, double ph, double tol) {
     if (std::hypot(px - o.x[size_t(k)] - t * ex, ph - o.h[size_t(k)] - t * eh) <= tol) return true;
   }
   return false;
+}
+
+// Whether v lies on the edge from r1 to r2 within tol of one of its ends (not beyond the edge
+// by more than tol), on an edge longer than tol.
+bool NearEdgeEnd(double r1, double r2, double v, double tol) {
+  if (std::abs(r2 - r1) <= tol) return false;
+  const double lo = std::min(r1, r2), hi = std::max(r1, r2);
+  if (v < lo - tol || v > hi + tol) return false;
+  return std::abs(v - r1) <= tol || std::abs(v - r2) <= tol;
+}
+
+// Of the places `atCorners` where the segment from (x1, h1) to (x2, h2) meets an edge of the
+// outline within tol of the edge's vertex, those where it runs into the outline or out of it:
+// the stretches of the segment either side, up to the next place it meets the outline (one of
+// `crossings`, another corner, or its end), lie in their middles one clearly inside and one
+// clearly outside, more than tol off the outline (a segment passing by a corner, or running on
+// along an edge within tol of it, meets none there). Where both ends lie clearly inside or
+// outside and the places so taken leave one crossing too few or too many between them (the
+// stretch on one side too short to tell), the one corner left over is taken as well. A corner
+// met by two edges, or where an edge's own crossing was taken, is one place.
+std::vector<std::pair<double, double>> CornerCrossings(
+    const OutlineView& outline, double x1, double h1, double x2, double h2, double tol,
+    const std::vector<std::pair<double, double>>& crossings,
+    const std::vector<std::pair<double, double>>& atCorners) {
+  std::vector<std::pair<double, double>> out;
+  if (atCorners.empty()) return out;
+  const bool acrossX = std::abs(x1 - x2) > tol;
+  // Places along the segment, 0 at end 1 and 1 at end 2.
+  const auto along = [&](const std::pair<double, double>& p) {
+    return acrossX ? (p.first - x1) / (x2 - x1) : (p.second - h1) / (h2 - h1);
+  };
+  const double near = tol / (acrossX ? std::abs(x2 - x1) : std::abs(h2 - h1));
+  std::vector<double> places{0, 1}, taken;
+  for (const auto& c : crossings) places.push_back(along(c)), taken.push_back(along(c));
+  for (const auto& c : atCorners) places.push_back(along(c));
+  std::sort(places.begin(), places.end());
+  // 1 clearly inside, 0 clearly outside, -1 on the outline (within tol of it).
+  const auto side = [&](double u) {
+    const double x = x1 + u * (x2 - x1), h = h1 + u * (h2 - h1);
+    if (OnOutline(outline, x, h, tol)) return -1;
+    return int(PointInOutline(outline, x, h, tol));
+  };
+  const auto isTaken = [&](double u) {
+    return std::any_of(taken.begin(), taken.end(), [&](double t) { return std::abs(t - u) <= near; });
+  };
+  std::vector<std::pair<double, double>> left;
+  for (const auto& c : atCorners) {
+    const double u = along(c);
+    if (isTaken(u)) continue;
+    const auto next = std::upper_bound(places.begin(), places.end(), u + near);
+    const auto from = std::lower_bound(places.begin(), places.end(), u - near);
+    const double after = next == places.end() ? 1 : *next;
+    const double before = from == places.begin() ? 0 : *(from - 1);
+    const int a = side((before + u) / 2), b = side((u + after) / 2);
+    if (a < 0 || b < 0 || a == b) {
+      if (std::none_of(left.begin(), left.end(),
+                       [&](const std::pair<double, double>& l) { return std::abs(along(l) - u) <= near; }))
+        left.push_back(c);
+      continue;
+    }
+    taken.push_back(u);
+    out.push_back(c);
+  }
+  const int start = side(0), end = side(1);
+  if (start >= 0 && end >= 0 && left.size() == 1 &&
+      (taken.size() + (start != end ? 1 : 0)) % 2 == 1 && !isTaken(along(left.front())))
+    out.push_back(left.front());
+  return out;
 }
 
 }  // namespace
@@ -191,6 +261,9 @@ void ElevationGenerator::ClipByOutline() {
   const int n = outline.n;
   CrossingCount = 0;
   const bool acrossX = std::abs(x1 - x2) > tol;
+  // Crossings of an edge within tol of one of its vertices: where the segment passes by a corner
+  // they are no crossing, but where it runs on into the outline or out of it there they are.
+  std::vector<std::pair<double, double>> atCorners;
   if (acrossX || std::abs(h1 - h2) > tol) {
     for (int k = 1; k <= n; ++k) {
       const double ex1 = outline.x[size_t(k)], eh1 = outline.h[size_t(k)];
@@ -211,13 +284,22 @@ void ElevationGenerator::ClipByOutline() {
           return false;
         return u1 * u2 >= 0 && u3 * u4 >= 0;
       };
-      const bool onEdge = std::abs(ex1 - ex2) > tol ? within(ex1, ex2, xi) : within(eh1, eh2, hi);
-      if (!onEdge) continue;
+      const bool alongEdgeX = std::abs(ex1 - ex2) > tol;
+      const bool onEdge = alongEdgeX ? within(ex1, ex2, xi) : within(eh1, eh2, hi);
       const bool onSegment = acrossX ? within(x1, x2, xi) : within(h1, h2, hi);
       if (!onSegment) continue;
-      AddCrossing(xi, hi);
+      if (onEdge) {
+        AddCrossing(xi, hi);
+      } else if (NearEdgeEnd(alongEdgeX ? ex1 : eh1, alongEdgeX ? ex2 : eh2,
+                             alongEdgeX ? xi : hi, tol)) {
+        atCorners.emplace_back(xi, hi);
+      }
     }
   }
+  std::vector<std::pair<double, double>> crossings;
+  for (int k = 1; k <= CrossingCount; ++k) crossings.emplace_back(CrossX[k], CrossH[k]);
+  for (const auto& [x, h] : CornerCrossings(outline, x1, h1, x2, h2, tol, crossings, atCorners))
+    AddCrossing(x, h);
   const int16_t sIn = PointInOutline(outline, x1, h1, tol);
   const int16_t eIn = PointInOutline(outline, x2, h2, tol);
   int m = CrossingCount;

@@ -1,7 +1,11 @@
 // The hiding surfaces of a face: their planes and bounding boxes, the point test in plan and
 // the surfaces the wall pass adds.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
@@ -135,6 +139,37 @@ int16_t ElevationGenerator::PointInSurface(int16_t px, int16_t pd, int q) const 
   if (beyond == 0 || before == 0) return 0;
   if (beyond == 1 || before == 1) return 1;
   return (beyond % 2 == 1 || before % 2 == 1) ? 1 : 0;
+}
+
+void ElevationGenerator::OrderWallPassSurfaces() {
+  // The surfaces the roof-level searches read (up to RoofSearchEnd) keep their numbers.
+  const int first = std::max<int>(OutlineLimit, RoofSearchEnd + 1);
+  const int last = F.SurfaceCount - 1;
+  if (last - first < 1) return;
+  struct Surface {
+    int16_t count, nearest;
+    std::array<int16_t, 3 * kElevationFaceVertices> corners;
+  };
+  std::vector<Surface> surfaces;
+  for (int p = first; p <= last; ++p) {
+    Surface s{F.Info(1, p), F.Info(3, p), {}};
+    for (int v = 1; v <= kElevationFaceVertices; ++v)
+      for (int c = 1; c <= 3; ++c) s.corners[size_t(3 * (v - 1) + c - 1)] = F.Outlines(c, p, v);
+    surfaces.push_back(s);
+  }
+  // Nearest first, then by their corners: a segment is cut by the surfaces in this order, and
+  // the tolerances of a cut make what is left of it depend on the order.
+  std::stable_sort(surfaces.begin(), surfaces.end(), [](const Surface& a, const Surface& b) {
+    return std::tie(a.nearest, a.count, a.corners) < std::tie(b.nearest, b.count, b.corners);
+  });
+  for (int p = first; p <= last; ++p) {
+    const Surface& s = surfaces[size_t(p - first)];
+    F.Info(1, p) = s.count;
+    F.Info(2, p) = static_cast<int16_t>(p);
+    F.Info(3, p) = s.nearest;
+    for (int v = 1; v <= kElevationFaceVertices; ++v)
+      for (int c = 1; c <= 3; ++c) F.Outlines(c, p, v) = s.corners[size_t(3 * (v - 1) + c - 1)];
+  }
 }
 
 void ElevationGenerator::AddSurface() {

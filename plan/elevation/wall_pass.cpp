@@ -100,7 +100,7 @@ const common::HouseRooms& ElevationGenerator::HouseRoomsOfFloor() const {
   return *FloorHouseRooms;
 }
 
-bool ElevationGenerator::BehindARoom(RoomSpan* front) const {
+bool ElevationGenerator::BehindARoom(std::vector<RoomSpan>* fronts) const {
   const int f = FloorIndex;
   const double wx1 = ElementX1, wx2 = ElementX2;
   for (int r = 1; r <= P.PlanRoomCount(f) - 1 || r == 1; ++r) {
@@ -129,11 +129,13 @@ bool ElevationGenerator::BehindARoom(RoomSpan* front) const {
     const double md = common::CInt((static_cast<double>(ElementD1) + ElementD2) / 2);
     const double e = (rd2 - rd1) / (rx2 - rx1) * (mx - rx1) + rd1;
     if (md - e > tol) {
-      if (front != nullptr) *front = span;
-      return true;
+      // Every room in front counts: the corners above them stand above the highest of their
+      // walls, whichever room the floor lists first.
+      if (fronts == nullptr) return true;
+      fronts->push_back(span);
     }
   }
-  return false;
+  return fronts != nullptr && !fronts->empty();
 }
 
 void ElevationGenerator::StoreFrontWall(int16_t kindWord) {
@@ -177,9 +179,9 @@ void ElevationGenerator::BuildWalls() {
       ElementX1 = E(1, f, i), ElementD1 = E(2, f, i);
       ElementX2 = E(3, f, i), ElementD2 = E(4, f, i);
       ToFaceFrame(ElementX1, ElementD1, ElementX2, ElementD2, kindWord % 100);
-      RoomSpan front;
-      if (BehindARoom(&front)) {
-        DrawCornersAboveRoomInFront(front);
+      std::vector<RoomSpan> fronts;
+      if (BehindARoom(&fronts)) {
+        DrawCornersAboveRoomInFront(fronts);
         continue;
       }
       StoreFrontWall(kindWord);
@@ -187,6 +189,7 @@ void ElevationGenerator::BuildWalls() {
     }
     DrawBayWindows();
     DrawTopSteps();
+    StoreEdgeLines();
     BuildWallSurfaces();
     ++FloorIndex;
   } while (FloorIndex <= FloorTotal);

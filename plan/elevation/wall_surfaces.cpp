@@ -234,22 +234,32 @@ void ElevationGenerator::BuildWallSurfaces() {
                   ? common::CInt(FloorTop)
                   : endTop(W(3, k), W(4, k), W(1, k), W(2, k));
   }
-  // Level walls at one depth that continue each other: row k grows over every row it meets.
+  // Level walls at one depth that continue each other: row k grows over every row it meets,
+  // each end taking the top of the row whose end it takes, so that the joined wall is the same
+  // whichever of its pieces the floor lists first; and a row met only once k has grown is met
+  // too.
   const auto level = [&](int r) {
     return W(2, r) == W(4, r) && W(5, r) != 0 && std::abs(W(6, r) - W(7, r)) <= kWallJoinTolerance;
   };
   for (int k = 1; k <= FrontWallCount - 2; ++k) {
     if (!level(k)) continue;
-    for (int j = 1; j <= FrontWallCount - 1; ++j) {
-      if (j == k || !level(j) || W(2, j) != W(2, k)) continue;
-      if (std::abs(W(1, k) - W(3, j)) < kWallJoinTolerance &&
-          std::abs(W(6, k) - W(7, j)) < kWallJoinTolerance) {
-        W(1, k) = W(1, j);
-        W(5, j) = 0;
-      } else if (std::abs(W(3, k) - W(1, j)) < kWallJoinTolerance &&
-                 std::abs(W(7, k) - W(6, j)) < kWallJoinTolerance) {
-        W(3, k) = W(3, j);
-        W(5, j) = 0;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int j = 1; j <= FrontWallCount - 1; ++j) {
+        if (j == k || !level(j) || W(2, j) != W(2, k)) continue;
+        if (std::abs(W(1, k) - W(3, j)) < kWallJoinTolerance &&
+            std::abs(W(6, k) - W(7, j)) < kWallJoinTolerance) {
+          W(1, k) = W(1, j);
+          W(6, k) = W(6, j);
+          W(5, j) = 0;
+          grew = true;
+        } else if (std::abs(W(3, k) - W(1, j)) < kWallJoinTolerance &&
+                   std::abs(W(7, k) - W(6, j)) < kWallJoinTolerance) {
+          W(3, k) = W(3, j);
+          W(7, k) = W(7, j);
+          W(5, j) = 0;
+          grew = true;
+        }
       }
     }
   }

@@ -47,9 +47,11 @@ class FloorTest : public ralvik_test::ScriptedUiTest {
     G.ToFaceFrame(G.ElementX1, G.ElementD1, G.ElementX2, G.ElementD2,
                   P.PlanElements(5, floor, r) % 100);
   }
+  // Element row r drawn, its plumb lines stored as the end of a floor stores them.
   void Draw(int r, int floor = 1) {
     Take(r, floor);
     G.DrawFaceElement();
+    G.StoreEdgeLines();
   }
 
   plan::PlanProgram P{ui};

@@ -2,6 +2,7 @@
 // a surface, the planes and bounds, the roof end marks and the face assembly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -83,9 +84,22 @@ TEST_F(GenerationKernelTest, ClipsSegmentsAgainstASquareWallAtDepth5000) {
        {1500, 4000, 3500, 2000, 5000, 4000}, {}},
       {"along the bottom edge", {500, 6000, 3000, 3500, 6000, 3000, 1}, 0, 2,
        {3000, 6000, 3000, 3500, 6000, 3000}, {{500, 6000, 3000, 1000, 6000, 3000}}},
-      // Passes the corner (1000, 3000): no crossing there, end 2 inside, so it stays whole.
-      {"through a vertex", {500, 6000, 2500, 1500, 6000, 3500, 1}, 0, 1,
-       {500, 6000, 2500, 1500, 6000, 3500}, {}},
+      // Runs into the wall through its corner (1000, 3000): the crossing there counts, the part
+      // inside is hidden (it stayed whole: within 13 of a vertex no crossing was taken, and with
+      // end 2 inside and no crossing the segment was left visible behind the wall).
+      {"into it through a vertex", {500, 6000, 2500, 1500, 6000, 3500, 1}, 0, 1,
+       {500, 6000, 2500, 1000, 6000, 3000}, {}},
+      // Out of it across the top edge 8 from the vertex (3000, 3000), at x 2992.1: hidden up to
+      // there.
+      {"out of it near a vertex", {2500, 6000, 3500, 3500, 6000, 2484, 1}, 0, 1,
+       {2992, 6000, 3000, 3500, 6000, 2484}, {}},
+      // Passes by the corner (1000, 3000) outside the wall: no crossing, it stays whole.
+      {"by a vertex", {500, 6000, 3500, 1500, 6000, 2500, 1}, 0, 1,
+       {500, 6000, 3500, 1500, 6000, 2500}, {}},
+      // Runs on past the corner (1000, 3000) along the top edge 9 under it, within 13 of it: on
+      // the outline, no clear way in there, it stays whole.
+      {"along an edge within the tolerance", {500, 6000, 3009, 1500, 6000, 3009, 1}, 0, 1,
+       {500, 6000, 3009, 1500, 6000, 3009}, {}},
       {"a point inside", {2000, 6000, 4000, 2005, 7000, 4005, 1}, 0, 0,
        {2000, 6000, 4000, 2005, 7000, 4005}, {}},
       {"in the depth band", {1500, 5010, 3500, 2500, 4990, 4500, 1}, 2, 0,
@@ -381,6 +395,63 @@ TEST_F(GenerationKernelTest, ThePassCutsAppendedPiecesToo) {
   G.F = plan::FaceWork();
   G.HideSegments();
   EXPECT_EQ(G.F.SegmentCount, 1);
+}
+
+// A line sloping from (796, 4482) to (2950, 3836) (depth 7990) behind a column (x 1000..1060,
+// from 4391 down) and a hanging wall's band beside it (x 1050..6770, 4391..4841), both at depth
+// 7270. The line runs under the column from its left edge (x 1000, at 4420.8) and out of the
+// band's top at 1099.4 (4391): the pieces (796, 4482)-(1000, 4421) and (1099, 4391)-(2950, 3836)
+// stay, whichever surface cuts it first. (Cut by the column first, the line left the column 11.8
+// under its corner, no crossing was taken there, and everything right of the column was lost.)
+TEST_F(GenerationKernelTest, ALineBehindTwoSurfacesKeepsThePiecesOfEitherOrder) {
+  const Pts column{{1000, 7270, 4391}, {1060, 7270, 4391}, {1060, 7270, 6150}, {1000, 7270, 6150}};
+  const Pts band{{1050, 7270, 4391}, {6770, 7270, 4391}, {6770, 7270, 4841}, {1050, 7270, 4841}};
+  for (const bool columnFirst : {true, false}) {
+    SCOPED_TRACE(columnFirst ? "the column first" : "the band first");
+    G.F = plan::FaceWork();
+    G.OutlineLimit = 1;
+    AddSegment({796, 7990, 4482, 2950, 7990, 3836, 1});
+    AddOutline(columnFirst ? column : band);
+    AddOutline(columnFirst ? band : column);
+    G.HideSegments();
+    std::vector<std::array<int, 4>> kept;
+    for (int r = 1; r < G.F.SegmentCount; ++r)
+      if (G.F.Segments(7, r) != 0) kept.push_back({Row(r)[0], Row(r)[2], Row(r)[3], Row(r)[5]});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::array<int, 4>>{{796, 4482, 1000, 4421},
+                                                     {1099, 4391, 2950, 3836}}));
+  }
+}
+
+// Two walls the wall pass laid in front of a line seen end-on (x 7440), rising from depth 5000 at
+// 4364 to depth 4767 at 4306: the nearer (depth 1400) topped at 4304 at x 5760 and 4334 at 7680,
+// so 4304 + 30 x 1680 / 1920 = 4330.25 over the line; the farther (depth 4760) topped at 4334,
+// in front of the line's upper end. Above both the line shows from 4330 up, its end at depth
+// 5000 - 233 x 33.75 / 58 = 4864; whichever wall the plan lists first, the surfaces are put in
+// the order of their values (the nearer first) and the line cut by them in that order. (Cut by
+// the farther first, its end stood within the tolerance of the nearer wall's top and stayed at
+// 4334.)
+TEST_F(GenerationKernelTest, TheWallPassSurfacesCutInTheOrderOfTheirValues) {
+  const Pts nearer{{5760, 1400, 4304}, {7680, 1400, 4334}, {7680, 1400, 6150}, {5760, 1400, 6150}};
+  const Pts farther{{5760, 4760, 4334}, {7680, 4760, 4334}, {7680, 4760, 6150}, {5760, 4760, 6150}};
+  for (const bool nearerFirst : {true, false}) {
+    SCOPED_TRACE(nearerFirst ? "the nearer first" : "the farther first");
+    G.F = plan::FaceWork();
+    G.OutlineLimit = 1;
+    G.RoofSearchEnd = 0;
+    AddSegment({7440, 5000, 4364, 7440, 4767, 4306, 1});
+    for (const Pts& wall : nearerFirst ? std::vector<Pts>{nearer, farther}
+                                       : std::vector<Pts>{farther, nearer}) {
+      for (size_t k = 0; k < wall.size(); ++k)
+        G.WorkQuad[k] = plan::FacePoint{double(wall[k][0]), double(wall[k][1]), double(wall[k][2])};
+      G.AddSurface();
+    }
+    G.OrderWallPassSurfaces();
+    EXPECT_EQ(G.F.Outlines(2, 1, 1), 1400);
+    EXPECT_EQ(G.F.Outlines(2, 2, 1), 4760);
+    G.HideSegments();
+    EXPECT_EQ(Row(1), (Seg{7440, 4864, 4330, 7440, 4767, 4306, 1}));
+  }
 }
 
 TEST_F(GenerationKernelTest, RoofRowsAndOutlinesAreProjectedOntoEachFace) {

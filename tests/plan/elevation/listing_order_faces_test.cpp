@@ -8,22 +8,34 @@
 // module).
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "tests/fixtures/listing_order_houses.h"
 #include "tests/plan/elevation/house_faces.h"
 #include "tests/regression/guard_digest.h"
+#include "tests/regression/guard_listing.h"
+#include "tests/support/joined_lines.h"
 
 namespace elevation_test {
 namespace {
 
-QString GuardHouseText(const std::string& name) {
-  QFile f(QStringLiteral(RALVIK_SOURCE_DIR "/tests/regression/houses/") +
+// The house text `name`.txt in `folder` (below the source tree).
+QString HouseText(const char* folder, const std::string& name) {
+  QFile f(QStringLiteral(RALVIK_SOURCE_DIR "/") + QString::fromUtf8(folder) + "/" +
           QString::fromStdString(name) + ".txt");
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
   return QString::fromUtf8(f.readAll());
+}
+QString GuardHouseText(const std::string& name) {
+  return HouseText("tests/regression/houses", name);
+}
+// The small houses of this file, in tests/plan/elevation/listed_houses.
+QString ListedHouseText(const std::string& name) {
+  return HouseText("tests/plan/elevation/listed_houses", name);
 }
 
 class ListingOrderFacesTest : public HouseFacesTest {
@@ -53,6 +65,131 @@ TEST_F(ListingOrderFacesTest, EveryFaceIsTheSameInEveryListing) {
       const auto faces = Stretches(relisted);
       for (size_t f = 0; f < 4; ++f) EXPECT_EQ(faces[f], listed[f]) << "face " << f + 1;
     }
+  }
+}
+
+// Small houses whose faces came out otherwise by the order their elements and rooms were listed
+// in, or by the way their walls were clicked, and two whole random houses that did. Each draws
+// one picture in every listing and with its walls clicked the other way.
+struct ListedHouse {
+  const char* name;
+  const char* file;  // in tests/plan/elevation/listed_houses
+};
+const ListedHouse kListedHouses[] = {
+    // Two rooms of an open plan in front of a wall with a wall turning away behind at its end:
+    // its corner shows only above the higher of the two rooms' fronts (here not at all).
+    {"two rooms in front of a corner", "two_rooms_in_front_of_a_corner"},
+    // A wall and a post on it under a shed: the wall drawn in two pieces at the post, joined
+    // into one surface whose ends keep their tops.
+    {"a wall with a post under a shed", "wall_with_a_post_under_a_shed"},
+    // Two posts one behind the other under an upper floor's shed: the edges of the farther one
+    // show above the nearer one's only.
+    {"two posts in a line", "two_posts_in_a_line"},
+    // Two walls one behind the other, each topped under its own roof: a roof line behind both
+    // shows above the higher of their tops.
+    {"two walls behind a verge", "two_walls_behind_a_verge"},
+    // A door 0.4 units off straight, standing alone.
+    {"a door off straight", "door_off_straight"},
+    // A whole house: a notch under 垂壁 bands to a free post, open-plan rooms in front of walls
+    // at several depths.
+    {"a notched house", "notched_house"},
+    // A whole house under two shed faces meeting at unequal heights, a band of hanging walls
+    // round a veranda in front of a verge: a verge line behind a post and a band beside it.
+    {"a house behind a veranda band", "house_behind_a_veranda_band"},
+};
+
+class SmallHouseFacesTest : public ListingOrderFacesTest {
+ protected:
+  // Its elements and rooms listed backwards and shuffled, and its walls clicked the other way,
+  // `text` draws the faces it draws as listed. (Its roof faces stay as listed: a house with more
+  // than one roof line gives each face the values of the roof line before it.)
+  void ExpectOnePicture(const QString& text) {
+    const auto listed = Stretches(text);
+    if (HasFatalFailure()) return;
+    using listing_order_houses::Relisted;
+    const std::vector<std::pair<std::string, QString>> others{
+        {"walls clicked the other way", view_guard::WithWallsTurned(text)},
+        {"elements backwards", Relisted(text, true, false, false, 0)},
+        {"elements shuffled", Relisted(text, true, false, false, 7)},
+        {"rooms backwards", Relisted(text, false, true, false, 0)},
+        {"elements and rooms shuffled", Relisted(text, true, true, false, 11)}};
+    for (const auto& [name, other] : others) {
+      SCOPED_TRACE(name);
+      if (other == text) continue;
+      const auto faces = Stretches(other);
+      for (size_t f = 0; f < 4; ++f) EXPECT_EQ(faces[f], listed[f]) << "face " << f + 1;
+    }
+  }
+};
+
+TEST_F(SmallHouseFacesTest, EachDrawsOnePictureInEveryListing) {
+  for (const ListedHouse& h : kListedHouses) {
+    SCOPED_TRACE(h.name);
+    ExpectOnePicture(ListedHouseText(h.file));
+  }
+  for (const char* name : {"random_bay_hanging_wall_whole", "l_hip_diagonal_wall"}) {
+    SCOPED_TRACE(name);
+    ExpectOnePicture(GuardHouseText(name));
+  }
+}
+
+// The door 0.4 units off straight draws on the faces that see it across (1 and 3) what the
+// same door drawn straight draws.
+TEST_F(SmallHouseFacesTest, ADoorOffStraightDrawsAsTheStraightDoor) {
+  const QString off = ListedHouseText("door_off_straight");
+  QString straight = off;
+  straight.replace(QStringLiteral("200 711.4"), QStringLiteral("200 711"));
+  const auto a = Stretches(off), b = Stretches(straight);
+  EXPECT_EQ(a[0], b[0]);
+  EXPECT_EQ(a[2], b[2]);
+}
+
+// The guard's L with a veranda lean-to (girder 3000, 4 寸: its south eaves y 312 at 4304 + 0.4 x
+// 240 = 4400, x -240..6000) and a wing's 入母屋 in front of it (x 3600..6000, hipped at its south
+// end: the hip from (5040, 5040) at 4404 down to the eaves corner (6000, 6000), its board's top 41
+// above it, from 4363 at x 5040 to 4642 at x 5971). From the south (face 1) the main eaves line
+// shows right of the wing's roof from where the hip board's top passes under it, x 5040 + 37 x
+// 931 / 279 = 5163.5, to its end at x 6000; the board hides it from the board's end, x 5040, to
+// there. (It stopped at 5163.5 and was left out beyond it, and drawn behind the board.)
+TEST_F(SmallHouseFacesTest, TheMainEavesShowsBesideAWingsHipBoard) {
+  const auto faces = FacesWithElements(GuardHouseText("l_veranda_lean_to_verge"));
+  // Across face 1, x' = x + c: c from the eaves line's left end, x -240.
+  std::vector<joined_lines::Segment> eaves;
+  for (const auto& l : faces[0])
+    if (l.y1 == 4400 && l.y2 == 4400) eaves.push_back(l);
+  ASSERT_FALSE(eaves.empty());
+  double left = 1e9;
+  for (const auto& l : eaves) left = std::min({left, l.x1, l.x2});
+  const double c = left + 240;
+  for (const std::string& u :
+       joined_lines::Uncovered({{c + 5166, 4400, c + 6000, 4400}}, eaves, 2, "expected"))
+    ADD_FAILURE() << u;
+  EXPECT_EQ(joined_lines::Uncovered({{c + 5043, 4400, c + 5160, 4400}}, eaves, 2, "hidden").size(),
+            1u);
+}
+
+// The guard's U with a hip wing west and a gable wing east (the east wing's ridge x 5760 running
+// to its verge y 5280; its ridge board's lines at 4312, 4322 and 4332). From the west (face 2)
+// the three run from behind the west wing's hip, its board's top falling 3 in 10 towards the
+// viewer's right, to the verge: each starts 10 / 0.3 = 33.3 further right than the one 10 above
+// it, and all end at the verge. (The middle one was left out whole.)
+TEST_F(SmallHouseFacesTest, AFarRidgeBoardShowsItsThreeLinesPastANearHip) {
+  const auto faces = FacesWithElements(GuardHouseText("u_hip_and_gable_wings"));
+  std::array<std::array<double, 2>, 3> ends{};
+  for (size_t k = 0; k < 3; ++k) {
+    const double h = 4312 + 10.0 * double(k);
+    // The stretch of the line at h that reaches furthest right: the one up to the verge.
+    double from = 1e9, to = -1e9;
+    for (const auto& l : joined_lines::Join(faces[1], 1))
+      if (std::fabs(l.angle) < 1e-6 && std::fabs(l.offset - h) < 0.5)
+        for (const auto& [a, b] : l.stretches)
+          if (b > to) from = a, to = b;
+    ASSERT_LT(from + 1000, to) << "no ridge board line at " << h;
+    ends[k] = {from, to};
+  }
+  for (size_t k = 1; k < 3; ++k) {
+    EXPECT_NEAR(ends[k][0] - ends[k - 1][0], 33.3, 1.5);
+    EXPECT_NEAR(ends[k][1], ends[0][1], 1);
   }
 }
 

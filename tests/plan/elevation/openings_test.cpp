@@ -60,6 +60,7 @@ class OpeningTest : public TemporaryFolder, public FloorTest {
       G.StoreFrontWall(P.PlanElements(5, 1, r));
     }
     G.DrawBayWindows();
+    G.StoreEdgeLines();
   }
   // The fitting lines (class 10) of the face.
   std::vector<Seg> Lines() const {

@@ -71,6 +71,17 @@ class ShedAndWingFacesTest : public HouseFacesTest {
     }
     return asDrawn;
   }
+
+  // The house every way it is put and every way its walls are drawn, every face held against its
+  // closed house; the faces as put and as each form draws them.
+  std::vector<FourFaces> ExpectEveryEdgeEveryForm(const QString& text) {
+    std::vector<FourFaces> drawings{ExpectEveryEdgeEveryWhere(text)};
+    for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
+      SCOPED_TRACE(std::string("walls ") + form.name);
+      drawings.push_back(FacesWithEveryEdge(form.draw(text)));
+    }
+    return drawings;
+  }
 };
 
 // The left end of the foundation's top across a face: where the house's first wall across the
@@ -125,12 +136,7 @@ TEST_F(ShedAndWingFacesTest, APorchSetBackUnderAShedsHighSideShowsItsWallsTops) 
       SCOPED_TRACE(std::string(recess ? "a recess" : "a porch") +
                    (flush ? ", the edge flush" : ", the edge overhanging"));
       const QString text = shed_and_wing_houses::PorchUnderHighSide(recess, flush);
-      std::vector<FourFaces> drawings{ExpectEveryEdgeEveryWhere(text)};
-      for (const authored_houses::WallForm& form : authored_houses::WallForms()) {
-        SCOPED_TRACE(std::string("walls ") + form.name);
-        drawings.push_back(FacesWithEveryEdge(form.draw(text)));
-      }
-      for (const FourFaces& faces : drawings) {
+      for (const FourFaces& faces : ExpectEveryEdgeEveryForm(text)) {
         // Across face 3, x' = left + 4800 - x.
         const double left = LeftEnd(faces[2]);
         const double from = recess ? left + 1440 : left + 3360;
@@ -203,6 +209,46 @@ TEST_F(ShedAndWingFacesTest, AVerandaLeanTosVergeIsDrawnOnItsLine) {
   const auto verge = [&](double y) { return 4376 + 0.2 * (y - 2880); };
   for (const std::string& u : Undrawn(faces[1], left + 3110, verge(3110), left + 4080, verge(4080)))
     ADD_FAILURE() << u;
+}
+
+// PorchAtCornerUnderHighSide: from the north (face 3, x' = left + 5248 - x, the foundation's top
+// starting behind the porch's post, x 5248..5312) the porch's back wall (y 1440) shows its top
+// where it meets the high side's soffit, 50 under the roof's plane over it (4304 - 0.3 x 1440 =
+// 3872): a level line at 3922 across the porch from the post to x 3840, whether or not a 垂壁
+// hangs across the porch's mouth: the 垂壁 hangs from the storey's top (4304), far under the roof
+// there, and is no wall under the high side. With it the line was left out whole (1378 tenths:
+// the 垂壁 was taken for the wall under the high side, the soffit laid along its line). Every face
+// against the closed house, every way the walls are drawn, moved and turned.
+TEST_F(ShedAndWingFacesTest, APorchsBackWallUnderAHighSideShowsItsTopPastABandAcrossItsMouth) {
+  for (const bool band : {false, true}) {
+    SCOPED_TRACE(band ? "a 垂壁 across the mouth" : "the mouth open");
+    const QString text = shed_and_wing_houses::PorchAtCornerUnderHighSide(band);
+    for (const FourFaces& faces : ExpectEveryEdgeEveryForm(text)) {
+      const double left = LeftEnd(faces[2]);
+      for (const std::string& u : Undrawn(faces[2], left + 4, 3922, left + 1404, 3922))
+        ADD_FAILURE() << u;
+    }
+  }
+}
+
+// HighSideOverBay: from the north (face 3, x' = left + 4320 - x) the north wall's top where it
+// meets the high side's soffit, 50 under the roof's plane over it (4304 - 0.35 x 2400 = 3464): a
+// level line at 3514 over the wall's whole width, x 4320..0, over the bay's mouth (x 2880..1440)
+// too: the house wall runs on above the bay, whose front stands on the high side's line. With
+// the wall drawn in pieces up to the bay's mouth the line was left out over the bay (1440
+// tenths). Drawn whole, every face against the closed house, moved and turned; every way the
+// walls are drawn, and in pieces up to the mouth (no closed outline), the line by hand.
+TEST_F(ShedAndWingFacesTest, TheWallTopUnderAHighSideRunsOnOverABay) {
+  const QString whole = shed_and_wing_houses::HighSideOverBay(true);
+  std::vector<FourFaces> drawings{ExpectEveryEdgeEveryWhere(whole)};
+  // The other forms take the wall in pieces up to the bay's waist wall too: no closed outline.
+  for (const authored_houses::WallForm& form : authored_houses::WallForms())
+    drawings.push_back(FacesWithElements(form.draw(whole)));
+  drawings.push_back(FacesWithElements(shed_and_wing_houses::HighSideOverBay(false)));
+  for (const FourFaces& faces : drawings) {
+    const double left = LeftEnd(faces[2]);
+    for (const std::string& u : Undrawn(faces[2], left, 3514, left + 4320, 3514)) ADD_FAILURE() << u;
+  }
 }
 
 }  // namespace shed_and_wing_faces

@@ -3,6 +3,7 @@
 // waist walls, porch bands and the base line of the ground floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -229,10 +230,11 @@ TEST_F(WallPassTest, AWallBesideALowerAnnexShowsDownToTheGround) {
   // to the ground on floor 1 and on up to floor 2's top; its base line shows left and right
   // of the annex, whose wall surface (1960..2680 at 8560, 4304 down to the ground) hides the
   // piece between. The annex shows its own corners and base line in front.
-  EXPECT_EQ(Segments(), (std::vector<Seg>{{1000, 9040, 4304, 1000, 9040, 6150, 101},
-                                          {2920, 9040, 4304, 2920, 9040, 6150, 101},
-                                          {1960, 8560, 4304, 1960, 8560, 6150, 101},
+  // Each floor's plumb lines are stored nearest first at the floor's end.
+  EXPECT_EQ(Segments(), (std::vector<Seg>{{1960, 8560, 4304, 1960, 8560, 6150, 101},
                                           {2680, 8560, 4304, 2680, 8560, 6150, 101},
+                                          {1000, 9040, 4304, 1000, 9040, 6150, 101},
+                                          {2920, 9040, 4304, 2920, 9040, 6150, 101},
                                           {1000, 9040, 2721, 1000, 9040, 4304, 101},
                                           {2920, 9040, 2721, 2920, 9040, 4304, 101},
                                           {2680, 9040, 5886, 2920, 9040, 5886, 100},
@@ -301,6 +303,69 @@ TEST_F(WallPassTest, LevelWallsThatContinueEachOtherBecomeOneSurface) {
     std::vector<std::array<int, 2>> got;
     for (int p = 1; p < G.F.SurfaceCount; ++p) got.push_back({G.F.Outlines(1, p, 1), G.F.Outlines(1, p, 2)});
     EXPECT_EQ(got, c.surfaces);
+  }
+}
+
+// Two level walls end to end at depth 9000 (plan y 2000), x 1000..1960 and 1960..2920, under a
+// roof rising steeply to the right: its plane stands at 3200 - 5 (x - 1000), the storey's top
+// (3200) over x 1000, so the left wall's top there is 30 under it, 3230; further right the roof is
+// more than a module of height (960) above the storey's top and the walls reach that top, 3200.
+// Joined, the wall keeps the top of the end it takes from each: 3230 at x 1000 and 3200 at 2920,
+// whichever of the two is listed first (listed right wall first, the joined wall took that
+// wall's 3200 at both ends).
+TEST_F(WallPassTest, LevelWallsJoinedKeepTheTopsOfTheirEnds) {
+  for (const bool rightFirst : {false, true}) {
+    SCOPED_TRACE(rightFirst ? "the right wall first" : "the left wall first");
+    G.F = plan::FaceWork();
+    G.FrontWallCount = 1;
+    P.PlanElementCount(1, 1) = 1;
+    AddOutline({{-2000, 0, 3200 + 15000}, {8000, 0, 3200 - 35000},
+                {8000, 20000, 3200 - 35000}, {-2000, 20000, 3200 + 15000}});
+    std::vector<std::array<int, 4>> walls{{1000, 2000, 1960, 2000}, {1960, 2000, 2920, 2000}};
+    if (rightFirst) std::swap(walls[0], walls[1]);
+    for (const auto& w : walls) {
+      Take(Element(w, 1));
+      G.StoreFrontWall(1);
+    }
+    const int first = G.F.SurfaceCount;
+    G.BuildWallSurfaces();
+    ASSERT_EQ(G.F.SurfaceCount, first + 1);
+    EXPECT_EQ(Surface(first), (Pts{{1000, 9000, 3230}, {2920, 9000, 3200}, {2920, 9000, 6150},
+                                   {1000, 9000, 6150}}));
+  }
+}
+
+// Face 1 of a wall (plan y 2000, x 1000..1960, depth 9000) with a wall turning away north at each
+// end, behind two rooms whose front edges lie nearer: a 玄関 (1000, 2000)-(1960, 2480), front at
+// depth 8520, and a 洋室 (1000, 2000)-(1960, 2960), front at 8040. The roof over them rises away
+// from the viewer: 3500 + 0.625 (9000 - depth), so 3500 over the wall, 3800 over the 玄関's front
+// and 4100 over the 洋室's. Each room's front stands up to the roof over it. The wall's corners
+// stand from the roof down to the top of the highest wall in front, the 玄関's: 3500 to 3800,
+// whichever room is listed first (the 洋室 first, they ran down to its front's top, 4100).
+TEST_F(WallPassTest, ACornerBehindTwoRoomsShowsAboveTheHighestWallInFront) {
+  P.BuildingSettings(9) = 1;
+  G.FloorTotal = 1;
+  for (const bool nearerFirst : {false, true}) {
+    SCOPED_TRACE(nearerFirst ? "the 洋室 first" : "the 玄関 first");
+    G.F = plan::FaceWork();
+    P.PlanRoomCount(1) = 1;
+    P.PlanElementCount(1, 1) = 1;
+    AddOutline({{-5000, 0, 3500 + 5625}, {15000, 0, 3500 + 5625}, {15000, 20000, 3500 - 6875},
+                {-5000, 20000, 3500 - 6875}});
+    const std::array<int, 8> hall{1000, 2000, 1960, 2480, 5, 0, 0, 0};
+    const std::array<int, 8> room{1000, 2000, 1960, 2960, 12, 0, 0, 0};
+    Room(nearerFirst ? room : hall);
+    Room(nearerFirst ? hall : room);
+    Element({1000, 2000, 1960, 2000}, 1);
+    Element({1000, 1040, 1000, 2000}, 1);
+    Element({1960, 1040, 1960, 2000}, 1);
+    G.BuildWalls();
+    std::vector<Seg> corners;
+    for (const Seg& seg : Segments())
+      if (seg[6] == plan::kClassUpright) corners.push_back(seg);
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(corners, (std::vector<Seg>{{1000, 9000, 3500, 1000, 9000, 3800, 101},
+                                         {1960, 9000, 3500, 1960, 9000, 3800, 101}}));
   }
 }
 
@@ -466,7 +531,10 @@ TEST_F(WallPassTest, AnEndIsACornerWhereAnyTouchingNeighbourTurnsAway) {
     std::vector<int> xs;
     for (const Seg& s : Segments())
       if (s[6] == 101) xs.push_back(s[0]);
-    EXPECT_EQ(xs, c.lines);
+    std::sort(xs.begin(), xs.end());
+    std::vector<int> lines = c.lines;
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(xs, lines);
   }
 }
 
@@ -479,45 +547,58 @@ TEST_F(WallPassTest, PorchEdgesAndPlainWaistWallsGetNoCornerLines) {
   }
 }
 
-TEST_F(WallPassTest, AnEdgeLineIsAddedOncePerPlaceUnlessANearerOneComes) {
-  const auto edge = [&](float x, float depth) {
-    Request(x, 3200, x, 6150, depth, depth);
+// The plumb lines asked for on a floor, in the order given, then stored as the floor's end stores
+// them: each as its x, top and foot, in the order of their values.
+std::vector<std::array<int, 3>> StoredEdges(plan::ElevationGenerator& G,
+                                            const std::vector<std::array<float, 3>>& asked) {
+  G.F = plan::FaceWork();
+  G.EdgePointCount = 1;
+  for (const auto& [x, depth, ceiling] : asked) {
+    G.ReqX1 = G.ReqX2 = x, G.ReqY1 = 3200, G.ReqY2 = 6150, G.ReqDepth1 = G.ReqDepth2 = depth;
+    G.ReqClass = 101;
+    G.AddEdgeLine(ceiling == 0 ? plan::ElevationGenerator::kNoCeiling : ceiling);
+  }
+  G.StoreEdgeLines();
+  std::vector<std::array<int, 3>> out;
+  for (int r = 1; r < G.F.SegmentCount; ++r)
+    out.push_back({G.F.Segments(1, r), std::min(G.F.Segments(3, r), G.F.Segments(6, r)),
+                   std::max(G.F.Segments(3, r), G.F.Segments(6, r))});
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// One line a place: of lines at one x the nearest stands, a farther or equal one not again,
+// whichever was asked for first (the nearest was kept only where it came first: a farther line
+// asked for before it stood as well, by the order the floor listed their elements). Lines at
+// other places stand. A full list of places learns nothing more but still adds the line.
+TEST_F(WallPassTest, AnEdgeLineIsAddedOncePerPlace) {
+  const std::vector<std::array<float, 3>> asked{
+      {500, 3000, 0}, {500, 3200, 0}, {500, 3000, 0}, {500, 2800, 0}, {501, 3200, 0}};
+  const std::vector<std::array<int, 3>> once{{500, 3200, 6150}, {501, 3200, 6150}};
+  EXPECT_EQ(StoredEdges(G, asked), once);
+  EXPECT_EQ(StoredEdges(G, {asked.rbegin(), asked.rend()}), once);
+  EXPECT_EQ(G.EdgePointCount, 3);
+  G.F = plan::FaceWork();
+  G.EdgePointCount = 100;
+  for (int k = 0; k < 2; ++k) {
+    Request(700, 3200, 700, 6150, 3000, 3000);
     G.ReqClass = 101;
     G.AddEdgeLine();
-    return G.F.SegmentCount - 1;
-  };
-  EXPECT_EQ(edge(500, 3000), 1);
-  EXPECT_EQ(edge(500, 3200), 1);  // farther: not again
-  EXPECT_EQ(edge(500, 3000), 1);  // equal: not again
-  EXPECT_EQ(edge(500, 2800), 2);  // nearer
-  EXPECT_EQ(edge(501, 3200), 3);
-  EXPECT_EQ(G.EdgePointCount, 4);
-  // A full list learns nothing more but still adds the line.
-  G.EdgePointCount = 100;
-  EXPECT_EQ(edge(700, 3000), 4);
-  EXPECT_EQ(edge(700, 3000), 5);
+  }
+  G.StoreEdgeLines();
+  EXPECT_EQ(G.F.SegmentCount - 1, 2);
 }
 
 // A nearer line standing lower (a wing's corner under its lower roof) hides a farther one at its
 // place only as high as it reaches itself: the farther one's part above it is added (a corner of
 // the house rising behind the wing, above its roof), whichever of the two comes first; within 30
-// of it nothing is.
+// of it nothing is. (The farther one asked for first stood whole.)
 TEST_F(WallPassTest, AFartherEdgeLineStandingHigherKeepsItsPartAbove) {
-  const auto edge = [&](float x, float depth, double ceiling) {
-    Request(x, 3200, x, 6150, depth, depth);
-    G.ReqClass = 101;
-    G.AddEdgeLine(ceiling);
-    return G.F.SegmentCount - 1;
-  };
-  EXPECT_EQ(edge(900, 3000, 4000), 1);
-  EXPECT_EQ(edge(900, 3200, plan::ElevationGenerator::kNoCeiling), 2);
-  const Seg above = Segments().back();
-  EXPECT_EQ(std::min(above[2], above[5]), 3200);
-  EXPECT_EQ(std::max(above[2], above[5]), 4000);
-  EXPECT_EQ(edge(900, 3400, 3980), 2);
-  // The other way round: the farther one whole, then the nearer one.
-  EXPECT_EQ(edge(700, 3200, plan::ElevationGenerator::kNoCeiling), 3);
-  EXPECT_EQ(edge(700, 3000, 4000), 4);
+  const std::vector<std::array<float, 3>> asked{{900, 3000, 4000}, {900, 3200, 0}, {900, 3400, 3980}};
+  const std::vector<std::array<int, 3>> lines{{900, 3200, 4000}, {900, 4000, 6150}};
+  EXPECT_EQ(StoredEdges(G, asked), lines);
+  EXPECT_EQ(StoredEdges(G, {asked.rbegin(), asked.rend()}), lines);
+  EXPECT_EQ(StoredEdges(G, {asked[1], asked[0], asked[2]}), lines);
 }
 
 TEST_F(WallPassTest, AnEdgeLineStartsAtTheRoofWithin1200OfTheGirder) {
@@ -533,6 +614,7 @@ TEST_F(WallPassTest, AnEdgeLineStartsAtTheRoofWithin1200OfTheGirder) {
     if (c.roof != 0) FlatRoof(c.roof);
     Request(500, 3200, 500, 6150, 3000, 3000);
     G.AddEdgeLine();
+    G.StoreEdgeLines();
     ASSERT_EQ(G.F.SegmentCount, 2);
     EXPECT_EQ(G.F.Segments(3, 1), c.top);
   }
@@ -564,7 +646,10 @@ TEST_F(WallPassTest, ColumnsAreTwoEdgesWithASurfaceBetween) {
   }
 }
 
-TEST_F(WallPassTest, AnEdgeSharedByTwoColumnsIsDrawnOnceAndTheSurfaceDropsToTheGirder) {
+// Both columns stand up to the roof over them, whichever is drawn first (the column drawn second,
+// whose shared edge is not drawn again, had its surface dropped to the girder, 3200, leaving the
+// 300 under the roof over it open).
+TEST_F(WallPassTest, AnEdgeSharedByTwoColumnsIsDrawnOnceAndBothReachTheRoof) {
   FlatRoof(2900);
   Draw(Element({1000, 2000, 1000, 2000}, 3));
   Draw(Element({1064, 2000, 1064, 2000}, 3));
@@ -573,15 +658,15 @@ TEST_F(WallPassTest, AnEdgeSharedByTwoColumnsIsDrawnOnceAndTheSurfaceDropsToTheG
                                           {1096, 9000, 2900, 1096, 9000, 6150, 101}}));
   ASSERT_EQ(G.F.SurfaceCount, 4);
   EXPECT_EQ(G.F.Outlines(3, 2, 1), 2900);
-  EXPECT_EQ(G.F.Outlines(3, 3, 1), 3200);
+  EXPECT_EQ(G.F.Outlines(3, 3, 1), 2900);
 }
 
 TEST_F(WallPassTest, AHangingWallIsItsLowerEdgeWithASurfaceAbove) {
   Draw(Element({1000, 2000, 1960, 2000}, 8));
-  // Its corner lines come first.
+  // Its corner lines are stored at the floor's end, after it.
   const auto s = Segments();
   ASSERT_EQ(s.size(), 3u);
-  EXPECT_EQ(s[2], (Seg{1020, 9000, 3650, 1940, 9000, 3650, 102}));
+  EXPECT_EQ(s[0], (Seg{1020, 9000, 3650, 1940, 9000, 3650, 102}));
   EXPECT_EQ(Surface(1), (Pts{{1020, 9000, 3200}, {1940, 9000, 3200}, {1940, 9000, 3650},
                              {1020, 9000, 3650}}));
 }

@@ -296,5 +296,41 @@ TEST_F(HouseEdgesTest, AWingsRoofStartingAtTheMainEavesLeavesTheEdgesDrawn) {
   EXPECT_FALSE(HasBoardSegment(P, {0, 1920, 4354}, {0, 2160, 4462}));
 }
 
+// PorchAtCornerUnderHighSide: the high side's soffit runs back over the porch to its back wall
+// (y 1440), whose top meets it at 3922 (4304 - 0.3 x 1440 + 50) from x 3840 to 5280, whether or
+// not a 垂壁 hangs across the porch's mouth: hanging from the storey's top (4304), far under the
+// roof there, it is no wall under the high side. With it the soffit was laid along the 垂壁's
+// line and the back wall's top left out (743 + 738 tenths from 225:20:60, 942 from 180:12:50, 996
+// + 277 from 200:60:100).
+TEST_F(HouseEdgesTest, APorchsBackWallMeetsTheHighSidesSoffitPastABandAcrossItsMouth) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  const std::vector<Eye> eyes{{180, 12, 50}, {225, 20, 60}, {200, 60, 100}, {135, 20, 60}};
+  for (const bool band : {false, true}) {
+    SCOPED_TRACE(band ? "a 垂壁 across the mouth" : "the mouth open");
+    ExpectEveryEdge(shed_and_wing_houses::PorchAtCornerUnderHighSide(band), traced, eyes, false);
+    Open(shed_and_wing_houses::PorchAtCornerUnderHighSide(band), kAtTheOrigin, traced);
+    Look(eyes[0]);
+    EXPECT_TRUE(HasBoardSegment(P, {3840, 1440, 3922}, {5280, 1440, 3922}));
+    EXPECT_FALSE(HasBoardSegment(P, {3840, 0, 3490}, {5280, 0, 3490}));
+  }
+}
+
+// HighSideOverBay: the north wall's top meets the high side's soffit at 3514 (4304 - 0.35 x 2400
+// + 50) over its whole width, x 0..4320, over the bay's mouth (1440..2880) too: the house wall
+// runs on above the bay, whose front stands on the high side's line. The view takes the walls in
+// pieces up to the bay's waist wall: the line was cut over the bay's width (1202 tenths from
+// 180:12:50, 763 from 135:20:60, 751 from 225:20:60), however the north wall was drawn.
+TEST_F(HouseEdgesTest, TheWallTopUnderAHighSideRunsOnOverABay) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  ExpectEveryEdge(shed_and_wing_houses::HighSideOverBay(true), traced,
+                  {{180, 12, 50}, {135, 20, 60}, {225, 20, 60}}, false);
+  for (const bool wallAcrossMouth : {true, false}) {
+    SCOPED_TRACE(wallAcrossMouth ? "the wall drawn across the mouth" : "the wall up to the mouth");
+    Open(shed_and_wing_houses::HighSideOverBay(wallAcrossMouth), kAtTheOrigin, traced);
+    Look({180, 12, 50});
+    EXPECT_TRUE(HasBoardSegment(P, {0, 0, 3514}, {4320, 0, 3514}));
+  }
+}
+
 }  // namespace
 }  // namespace house_edges_test
