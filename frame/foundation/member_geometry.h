@@ -3,6 +3,7 @@
 // strokes laid square to a member, and the test whether a click hits a line-like member.
 // Coordinates are tenths of a canvas unit.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -36,13 +37,20 @@ bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16
 
 // Two members lying on one line (x1 y1 x2 y2 each; the caller has tested that they do): B
 // joins the working member A when the two overlap or their ends lie within `reach` of each
-// other along the line, measured along x when A runs more than `reach` in x, otherwise along y.
-// A then spans both, from the end lying first along that axis to the one lying last, each end
-// taken with both its coordinates: the joined member is the same whichever of the two was met
-// first. A comes back with its ends in order along the axis, B likewise.
+// other along the line, measured along the axis the two together run most along (x when they
+// span at least as far in x as in y). A then spans both, from the end lying first along that
+// axis to the one lying last, each end taken with both its coordinates: the joined member is
+// the same whichever of the two was met first, and a member shorter than `reach` joins the
+// line it continues as any other does (its own ends say nothing of the line's direction). A
+// comes back with its ends in order along the axis, B likewise.
 template <typename Number>
 bool JoinCollinearMembers(Number A[4], Number B[4], Number reach) {
-  const int axis = std::abs(A[0] - A[2]) > reach ? 0 : 1;
+  const auto span = [A, B](int c) {
+    const Number lo = std::min(std::min(A[c], A[c + 2]), std::min(B[c], B[c + 2]));
+    const Number hi = std::max(std::max(A[c], A[c + 2]), std::max(B[c], B[c + 2]));
+    return hi - lo;
+  };
+  const int axis = span(0) >= span(1) ? 0 : 1;
   auto inOrder = [axis](Number M[4]) {
     if (M[2 + axis] < M[axis]) {
       std::swap(M[0], M[2]);

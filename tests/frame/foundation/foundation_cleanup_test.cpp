@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/text_codec.h"
 #include "tests/frame/foundation/foundation_fixture.h"
+#include "frame/foundation/sill_plan.h"
 #include "frame/shell/mdi_k_form.h"
 #include "frame/shell/structural_palette.h"
 #include "tests/support/temp_folder_test.h"
@@ -80,6 +83,53 @@ TEST_F(FoundationCleanUpTest, MergeCases) {
   float B[4] = {0, 960, 0, 1920};
   EXPECT_TRUE(frame::MergeCollinearFootings(A, B));
   EXPECT_EQ(std::vector<float>(A, A + 4), (std::vector<float>{0, 0, 0, 1920}));
+}
+
+// A member shorter than 30 along the line it lies on (a wall piece the plan save cut off a
+// longer wall) joins the member it continues, whichever of the two is the working one: the two
+// are measured along the axis they together run most along, not along the short one's own ends.
+// A: the short piece, B: the rest of the line; the joined member spans from B's far end to A's.
+TEST_F(FoundationCleanUpTest, AShortPieceJoinsTheLineItContinues) {
+  struct Case {
+    const char* name;
+    float a[4], b[4];
+    float joined[4];
+  };
+  const Case cases[] = {
+      {"level, 25 long", {-2425, 7680, -2400, 7680}, {-5280, 7680, -2425, 7680},
+       {-5280, 7680, -2400, 7680}},
+      {"level, 25 long, drawn backwards", {-2400, 7680, -2425, 7680}, {-2425, 7680, -5280, 7680},
+       {-5280, 7680, -2400, 7680}},
+      {"level, 10 short of the rest", {-2425, 7680, -2400, 7680}, {-5280, 7680, -2435, 7680},
+       {-5280, 7680, -2400, 7680}},
+      {"upright, 20 long", {960, 0, 960, 20}, {960, 20, 960, 1920}, {960, 0, 960, 1920}},
+      {"oblique 2:1, 20 along x", {0, 0, 20, 10}, {20, 10, 960, 480}, {0, 0, 960, 480}},
+  };
+  for (const Case& c : cases) {
+    for (bool shortFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (shortFirst ? ", the short one working" : ""));
+      float A[4], B[4];
+      std::copy(shortFirst ? c.a : c.b, (shortFirst ? c.a : c.b) + 4, A);
+      std::copy(shortFirst ? c.b : c.a, (shortFirst ? c.b : c.a) + 4, B);
+      EXPECT_TRUE(frame::MergeCollinearFootings(A, B));
+      EXPECT_EQ(std::vector<float>(A, A + 4), std::vector<float>(c.joined, c.joined + 4));
+      double As[4], Bs[4];
+      std::copy(shortFirst ? c.a : c.b, (shortFirst ? c.a : c.b) + 4, As);
+      std::copy(shortFirst ? c.b : c.a, (shortFirst ? c.b : c.a) + 4, Bs);
+      EXPECT_TRUE(frame::MergeSillPair(As, Bs));
+      EXPECT_EQ(std::vector<double>(As, As + 4), std::vector<double>(c.joined, c.joined + 4));
+    }
+  }
+  // Through the table, in both orders: one footing of 2880.
+  for (bool shortFirst : {true, false}) {
+    P.FoundationElements.ReDim(1, 5, 1, 1000);
+    P.FoundationCount = 1;
+    if (shortFirst) Add(-2425, 7680, -2400, 7680, 1);
+    Add(-5280, 7680, -2425, 7680, 1);
+    if (!shortFirst) Add(-2425, 7680, -2400, 7680, 1);
+    frame::CleanUpFoundationTable(P);
+    EXPECT_EQ(Stored(true), (Elements{{-5280, 7680, -2400, 7680, 1}})) << shortFirst;
+  }
 }
 
 // Through the table: gaps of 25 and 31, continuous against block, parallel 10 apart, point

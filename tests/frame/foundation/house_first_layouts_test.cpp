@@ -855,4 +855,48 @@ TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListi
   }
 }
 
+// One wall of 3 modules, (-5280, 7680)-(-2400, 7680) tenths (module 1820: 2880 tenths are
+// 5460 mm), and a column 1.5 modules south of it at (-2880, 9120), once, twice on one point or
+// not at all. The plan save keeps one of two columns on one point; the other's row, deleted, still
+// takes part in the crossing test with the ends stored in it, the point and (0, 0), a line that
+// crosses the wall at x -2880 x 7680 / 9120 = -2425.3: the wall is saved in two pieces, one of 25
+// tenths. Whichever way the wall was clicked and however the plan stored it, the wall stands on
+// one continuous footing its whole length, 2880 / 480 x 0.91 = 5.46 m (listed 5.5), and a column
+// off the wall on an isolated footing of its own. Its sill, 5460 mm with an end allowance of 32 mm
+// at both free ends, 5524 mm, is longer than the 4000 mm stock: it is cut from the end lying
+// first (the smaller x), a first piece of 4000 - 32 = 3968 mm, 3968 / 1820 x 960 = 2093 tenths,
+// to x -3187, and the rest, 787 tenths (1492 mm), to -2400; 3.968 + 1.492 m, listed 4.0 + 1.5.
+TEST_F(HouseFirstLayouts, AWallStandsOnOneFootingItsWholeLengthWhicheverWayItWasClicked) {
+  const QString head = QStringLiteral(
+      "project W2880\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 2\n"
+      "area 1 10.500\narea 2 10.500\nzoom 1.0\nfloor 1\n");
+  const QString tail = QStringLiteral("floor 2\nroof 6000 250 4.0 1\n");
+  const QString column = QStringLiteral("column -288 912\n");
+  const struct {
+    const char* name;
+    QString wall;
+    int columns;
+  } cases[] = {
+      {"west to east", QStringLiteral("wall -528 768 -240 768\n"), 0},
+      {"east to west", QStringLiteral("wall -240 768 -528 768\n"), 0},
+      {"west to east, a column", QStringLiteral("wall -528 768 -240 768\n"), 1},
+      {"east to west, a column", QStringLiteral("wall -240 768 -528 768\n"), 1},
+      {"west to east, a column twice", QStringLiteral("wall -528 768 -240 768\n"), 2},
+      {"east to west, a column twice", QStringLiteral("wall -240 768 -528 768\n"), 2},
+  };
+  const Elements sills{{-5280, 7680, -3187, 7680, 1}, {-3187, 7680, -2400, 7680, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Laid laid = LayOut(head + c.wall + column.repeated(c.columns) + tail,
+                             std::string("one wall ") + c.name);
+    Elements footings{{-5280, 7680, -2400, 7680, 1}};
+    if (c.columns > 0) footings.push_back({-2880, 9120, -2880, 9120, 3});
+    EXPECT_EQ(InOrder(laid.footings), InOrder(footings));
+    EXPECT_DOUBLE_EQ(laid.footingM, 5.5);
+    EXPECT_EQ(InOrder(laid.sills), sills);
+    EXPECT_TRUE(laid.sleepers.empty());
+    EXPECT_DOUBLE_EQ(laid.sillM, 5.5);
+  }
+}
+
 }  // namespace
