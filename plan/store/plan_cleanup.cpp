@@ -28,10 +28,20 @@ int16_t Kind(const common::PlanTables& T, int floor, int i) {
   return static_cast<int16_t>(T.PlanElements(5, floor, i) % 100);
 }
 
-CrossingSegment ElementSegment(const common::PlanTables& T, int floor, int k) {
+// The rows of a floor the column merge of this save took away: each still stands for the
+// point its column stood on.
+using MergedAway = std::vector<bool>;
+
+bool WasMergedAway(const MergedAway& merged, int k) {
+  return k >= 0 && static_cast<size_t>(k) < merged.size() && merged[k];
+}
+
+CrossingSegment ElementSegment(const common::PlanTables& T, int floor, int k,
+                               const MergedAway& merged) {
   const double x1 = T.PlanElements(1, floor, k);
   const double y1 = T.PlanElements(2, floor, k);
-  if (IsPointKind(Kind(T, floor, k))) return MakeCrossingSegment(x1, y1, x1, y1);
+  if (IsPointKind(Kind(T, floor, k)) || WasMergedAway(merged, k))
+    return MakeCrossingSegment(x1, y1, x1, y1);
   return MakeCrossingSegment(x1, y1, T.PlanElements(3, floor, k), T.PlanElements(4, floor, k));
 }
 
@@ -43,7 +53,12 @@ bool Inside(const CrossingSegment& s, double X, double Y) {
   return X >= s.minX && X <= s.maxX && Y >= s.minY && Y <= s.maxY;
 }
 
-void MergeFloor(common::PlanTables& T, int floor) {
+MergedAway MergeFloor(common::PlanTables& T, int floor) {
+  MergedAway merged(std::max(T.PlanElementCount(1, floor), int16_t{1}), false);
+  auto takeAway = [&](int k) {
+    T.PlanElements(5, floor, k) = 0;
+    merged[k] = true;
+  };
   for (int i = 1; i <= T.PlanElementCount(1, floor) - 1; ++i) {
     const int kindI = Kind(T, floor, i);
     if (!IsMergedColumn(kindI)) continue;
@@ -61,19 +76,20 @@ void MergeFloor(common::PlanTables& T, int floor) {
       const int x1k = T.PlanElements(1, floor, k);
       const int y1k = T.PlanElements(2, floor, k);
       if (IsHalfColumn(kindI) && x1k == x1 && y1k == y1) {
-        T.PlanElements(5, floor, k) = 0;
+        takeAway(k);
         continue;
       }
       if (std::abs(x1k - x1) <= kSamePlace && std::abs(y1k - y1) <= kSamePlace) {
         if (kindK == kindI) {
-          T.PlanElements(5, floor, k) = 0;
+          takeAway(k);
           continue;
         }
-        T.PlanElements(5, floor, i) = 0;
+        takeAway(i);
         break;
       }
     }
   }
+  return merged;
 }
 
 struct SplitAt {
@@ -87,9 +103,11 @@ bool WithinNearEnd(const SplitAt& a, double x, double y) {
 
 // Where element k crosses the wall away from the wall's ends, if it does.
 std::optional<SplitAt> Crossing(const common::PlanTables& T, int floor,
-                                const CrossingSegment& wall, int k) {
-  // Every slot takes part, deleted ones too: their coordinates are still there.
-  const CrossingSegment other = ElementSegment(T, floor, k);
+                                const CrossingSegment& wall, int k, const MergedAway& merged) {
+  // Every slot takes part, deleted ones too: their coordinates are still there. A column the
+  // merge just took away is the point it stood on, where the column kept for it stands: the
+  // rest of its row (other ends it never had) crosses nothing.
+  const CrossingSegment other = ElementSegment(T, floor, k, merged);
   if (!BoxesOverlap(wall, other)) return std::nullopt;
   double X = 0, Y = 0;
   if (SegmentCrossing(wall, other, X, Y) != kCrossingInside) return std::nullopt;
@@ -107,11 +125,11 @@ std::optional<SplitAt> Crossing(const common::PlanTables& T, int floor,
 // is follows from where they lie, not from the order the elements were drawn in or the way
 // the wall was clicked.
 std::vector<SplitAt> SplitPoints(const common::PlanTables& T, int floor, int i,
-                                 const CrossingSegment& wall) {
+                                 const CrossingSegment& wall, const MergedAway& merged) {
   std::vector<SplitAt> crossings;
   for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k)
     if (k != i)
-      if (const auto at = Crossing(T, floor, wall, k)) crossings.push_back(*at);
+      if (const auto at = Crossing(T, floor, wall, k, merged)) crossings.push_back(*at);
   std::sort(crossings.begin(), crossings.end());
   std::vector<SplitAt> kept;
   for (const SplitAt& c : crossings)
@@ -121,16 +139,16 @@ std::vector<SplitAt> SplitPoints(const common::PlanTables& T, int floor, int i,
   return kept;
 }
 
-void SplitFloor(common::PlanTables& T, int floor) {
+void SplitFloor(common::PlanTables& T, int floor, const MergedAway& merged) {
   for (int i = 1; i <= T.PlanElementCount(1, floor) - 1; ++i) {
     if (T.PlanElementCount(1, floor) > kSplitFloorLimit) continue;
     const int16_t kindField = T.PlanElements(5, floor, i);
     if (kindField % 100 != common::kWall || (kindField / 100) % 10 == 3) continue;
-    CrossingSegment wall = ElementSegment(T, floor, i);
-    std::vector<SplitAt> points = SplitPoints(T, floor, i, wall);
+    CrossingSegment wall = ElementSegment(T, floor, i, merged);
+    std::vector<SplitAt> points = SplitPoints(T, floor, i, wall, merged);
     for (int k = 1; k <= T.PlanElementCount(1, floor) - 1 && !points.empty(); ++k) {
       if (k == i) continue;
-      const auto at = Crossing(T, floor, wall, k);
+      const auto at = Crossing(T, floor, wall, k, merged);
       if (!at || std::find(points.begin(), points.end(), *at) == points.end()) continue;
       const int16_t count = T.PlanElementCount(1, floor);
       if (!T.PlanElements.Contains(1, floor, count)) continue;  // the table is full
@@ -143,8 +161,8 @@ void SplitFloor(common::PlanTables& T, int floor) {
       T.PlanElementCount(1, floor) = static_cast<int16_t>(count + 1);
       T.PlanElements(3, floor, i) = px;
       T.PlanElements(4, floor, i) = py;
-      wall = ElementSegment(T, floor, i);
-      points = SplitPoints(T, floor, i, wall);
+      wall = ElementSegment(T, floor, i, merged);
+      points = SplitPoints(T, floor, i, wall, merged);
     }
   }
 }
@@ -184,8 +202,9 @@ void MergeColumns(common::PlanTables& T, int floors) {
 }
 
 void SplitWalls(common::PlanTables& T, int floors) {
-  MergeColumns(T, floors);
-  for (int f = 1; f <= floors; ++f) SplitFloor(T, f);
+  std::vector<MergedAway> merged;
+  for (int f = 1; f <= floors; ++f) merged.push_back(MergeFloor(T, f));
+  for (int f = 1; f <= floors; ++f) SplitFloor(T, f, merged[f - 1]);
 }
 
 }  // namespace plan

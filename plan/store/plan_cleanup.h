@@ -35,7 +35,9 @@ void MergeColumns(common::PlanTables& T, int floors);
 // element of its floor crosses it away from its ends; the far piece is appended to the floor.
 // Of crossings closer than 20 to one another the first along the wall (by x, then y) splits it,
 // whatever the order of the elements and the way the wall was drawn.
-// An inner shoji (common::IsInnerShoji) splits nothing: it is a screen beside its sash.
+// An inner shoji (common::IsInnerShoji) splits nothing: it is a screen beside its sash. A deleted
+// row splits where its stored line crosses, save a column the merge itself took away, which is
+// the point it stood on.
 // A floor past 3000 elements is not split further, and no piece is added beyond the table.
 void SplitWalls(common::PlanTables& T, int floors);
 

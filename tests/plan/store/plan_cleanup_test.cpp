@@ -176,6 +176,53 @@ TEST(PlanCleanup, DeletedElementStillSplitsAWall) {
   EXPECT_EQ(LiveElements(T, 1), (std::vector<Element>{{0, 500, 500, 500, 1}, {500, 500, 1000, 500, 1}}));
 }
 
+// A column placed twice on a point off the wall: the merge takes one away, and what is left of
+// its row (the point, and other ends at the origin a column never uses) must not cut the wall
+// where the line from the point to the origin crosses it (-2880 * 7680 / 9120 = -2425), in
+// whichever order the rows stand and whichever way the wall was clicked. A column on the wall
+// still splits it, kept or taken away.
+TEST(PlanCleanup, AColumnTheMergeTookAwayIsThePointItStoodOn) {
+  struct Placing {
+    const char* name;
+    int columnX, columnY;
+    std::vector<Element> pieces;  // sorted, each from its lesser end
+  };
+  const Placing placings[] = {
+      {"off the wall", -2880, 9120, {{-5280, 7680, -2400, 7680, 1}}},
+      {"on the wall", -2880, 7680, {{-5280, 7680, -2880, 7680, 1}, {-2880, 7680, -2400, 7680, 1}}},
+  };
+  for (const Placing& p : placings)
+    for (int layout = 0; layout < 6; ++layout) {
+      SCOPED_TRACE(::testing::Message() << p.name << " layout " << layout);
+      const bool wallFirst = layout % 3 == 0, wallBetween = layout % 3 == 1;
+      const bool turned = layout >= 3;
+      common::PlanTables T;
+      auto wall = [&] {
+        if (turned) ralvik_test::AddWall(T, 1, -2400, 7680, -5280, 7680);
+        else ralvik_test::AddWall(T, 1, -5280, 7680, -2400, 7680);
+      };
+      if (wallFirst) wall();
+      ralvik_test::AddColumn(T, 1, p.columnX, p.columnY);
+      if (wallBetween) wall();
+      ralvik_test::AddColumn(T, 1, p.columnX, p.columnY);
+      if (!wallFirst && !wallBetween) wall();
+      plan::SplitWalls(T, 3);
+      std::vector<Element> pieces;
+      int columns = 0;
+      for (Element e : LiveElements(T, 1)) {
+        if (e[4] != common::kWall) {
+          ++columns;
+          continue;
+        }
+        if (std::pair{e[2], e[3]} < std::pair{e[0], e[1]}) e = {e[2], e[3], e[0], e[1], e[4]};
+        pieces.push_back(e);
+      }
+      std::sort(pieces.begin(), pieces.end());
+      EXPECT_EQ(pieces, p.pieces);
+      EXPECT_EQ(columns, 1);
+    }
+}
+
 TEST(PlanCleanup, SplitPieceCopiesTheWallsParametersButNotTheSymbolMark) {
   common::PlanTables T;
   ralvik_test::AddElement(T, 1, 1, 0, 0, 1000, 0, 7, 2400, 2000, 999);
