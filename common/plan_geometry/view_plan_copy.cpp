@@ -68,9 +68,19 @@ ViewPlanCopy::~ViewPlanCopy() {
 }
 
 void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, int appendsPerPiece) {
+  TakeWallsInPieces(floor, list, appendsPerPiece, nullptr);
+}
+
+void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, const std::vector<WallRun>& runs) {
+  TakeWallsInPieces(floor, list, 0, &runs);
+}
+
+void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, int appendsPerPiece,
+                                     const std::vector<WallRun>* runs) {
   VbArray<int16_t>& E = T_.PlanElements;
   const int before = T_.PlanElementCount(1, floor);
-  const int next = common::TakeWallsInPieces(T_, E, floor, before, list);
+  const int next = runs ? common::TakeWallsInPieces(T_, E, floor, before, list, *runs)
+                        : common::TakeWallsInPieces(T_, E, floor, before, list);
   T_.PlanElementCount(1, floor) = ToInt16(next);
   const int added = next - before;
   added_[size_t(floor)] += added;

@@ -29,6 +29,8 @@
 
 namespace common {
 
+struct WallRun;
+
 // The tables the copy is made in and the loaded plan waits in while the copy stands.
 struct CopyTables {
   VbArray<int16_t> elements, elementCount, rooms, roomCount;
@@ -51,6 +53,9 @@ class ViewPlanCopy {
   // item the pieces added `appendsPerPiece` more: a view that adds items of its own, at a wall's
   // ends, finds the room a plan as drawn would have given it.
   void TakeWallsInPieces(int floor, WallOpenings list, int appendsPerPiece = 0);
+  // The same from the floor's runs by `list` as FloorWallRuns gave them for the plan as drawn
+  // (the copy as it stands before anything is taken in pieces), which the view read already.
+  void TakeWallsInPieces(int floor, WallOpenings list, const std::vector<WallRun>& runs);
   // Floor `floor`'s hanging and waist walls in the copy read from joint to joint
   // (TakePartWallsAtJoints), and the floor's count set to the new one; the stretches past the
   // floor's items count among what the pieces added.
@@ -78,6 +83,9 @@ class ViewPlanCopy {
   void Release() { standing_ = false; }
 
  private:
+  void TakeWallsInPieces(int floor, WallOpenings list, int appendsPerPiece,
+                         const std::vector<WallRun>* runs);
+
   PlanTables& T_;
   bool standing_ = true;
   CopyTables own_;

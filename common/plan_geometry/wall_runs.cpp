@@ -45,6 +45,10 @@ struct Element {
   bool member = false;
   bool bay = false;  // of the bay's own line: its walls and fittings, not its waist wall
   bool wall = false;
+  // Where the element meets other lines: its ends, or for an opening in a wall's line its ends
+  // taken onto that wall's line (an opening drawn a few tenths off straight meets what it would
+  // meet drawn straight).
+  double mx1 = 0, my1 = 0, mx2 = 0, my2 = 0;
   double Length() const { return std::hypot(x2 - x1, y2 - y1); }
 };
 
@@ -129,6 +133,7 @@ class FloorReader {
       e.member = !e.point && StandsInWallLine(word);
       e.wall = IsWallWord(word);
       e.bay = IsBayElement(word) && word % 100 != kWaistWall;
+      e.mx1 = e.x1, e.my1 = e.y1, e.mx2 = e.x2, e.my2 = e.y2;
       elements_.push_back(e);
     }
     for (size_t k = 0; k < elements_.size(); ++k)
@@ -151,6 +156,7 @@ class FloorReader {
     std::vector<std::vector<int>> lines(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k)
       if (elements_[size_t(k)].member) lines[size_t(Find(parent, k))].push_back(k);
+    for (const std::vector<int>& line : lines) TakeOpeningsOntoTheirWall(line);
     std::vector<WallRun> runs;
     for (const std::vector<int>& line : lines)
       if (!line.empty()) SplitAtJoints(line, list, runs);
@@ -276,6 +282,35 @@ class FloorReader {
     return Axis(e.Length() > 0 ? e : elements_[size_t(line.front())]);
   }
 
+  // The openings of `line` met where they would stand drawn on the line of its wall (the longest
+  // of its walls, of two the lesser by its ends, whichever way drawn: the same wall however the
+  // line was listed): a door clicked a few tenths off straight at a T meets the wall across at
+  // the T, not two tenths beside it, where it would part that wall for nothing out of its line.
+  void TakeOpeningsOntoTheirWall(const std::vector<int>& line) {
+    const Element* wall = nullptr;
+    const auto key = [](const Element& e) {
+      const std::pair<double, double> a{e.x1, e.y1}, b{e.x2, e.y2};
+      return std::make_tuple(-e.Length(), std::min(a, b), std::max(a, b));
+    };
+    for (const int k : line) {
+      const Element& e = elements_[size_t(k)];
+      if (e.wall && (wall == nullptr || key(e) < key(*wall))) wall = &e;
+    }
+    if (wall == nullptr) return;
+    const Axis axis(*wall);
+    for (const int k : line) {
+      Element& e = elements_[size_t(k)];
+      if (e.wall || e.point) continue;
+      const auto onto = [&](double x, double y, double& mx, double& my) {
+        if (axis.Off(x, y) == 0) return;
+        const double t = axis.Along(x, y);
+        mx = axis.ox + t * axis.ux, my = axis.oy + t * axis.uy;
+      };
+      onto(e.x1, e.y1, e.mx1, e.my1);
+      onto(e.x2, e.y2, e.mx2, e.my2);
+    }
+  }
+
   // What out of `line` meets the point (x, y) out of the line's direction: nothing, only a
   // column standing there (a post in the line), or an element ending there or passing there at
   // an angle.
@@ -290,7 +325,7 @@ class FloorReader {
     for (const int o : near_) {
       if (std::find(line.begin(), line.end(), o) != line.end()) continue;
       const Element& e = elements_[size_t(o)];
-      if (!LiesOnElement(x, y, e.x1, e.y1, e.x2, e.y2, kJointTouch)) continue;
+      if (!LiesOnElement(x, y, e.mx1, e.my1, e.mx2, e.my2, kJointTouch)) continue;
       // A hanging or waist wall stops short of the ceiling or the floor: a wall it meets from
       // out of the wall's line stands on behind its end from floor to ceiling, unparted.
       if (walled && IsPartWall(e.word)) continue;
@@ -536,9 +571,8 @@ std::vector<WallRun> EachBaysWalls(const VbArray<int16_t>& E, int floor, const W
 
 // Rewrites the floor's walls as each run's pieces, as `piecesOf` gives them.
 template <class PiecesOf>
-int RewriteWalls(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
-                 WallOpenings list, PiecesOf&& piecesOf) {
-  const std::vector<WallRun> runs = FloorWallRuns(T, E, floor, count, list);
+int RewriteWalls(VbArray<int16_t>& E, int floor, int count, const std::vector<WallRun>& runs,
+                 PiecesOf&& piecesOf) {
   // Every piece and where it goes, worked out before the table changes.
   struct Placed {
     int item;  // 0: after the floor's last item
@@ -637,6 +671,11 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list) {
+  return TakeWallsInPieces(T, E, floor, count, list, FloorWallRuns(T, E, floor, count, list));
+}
+
+int TakeWallsInPieces(const PlanTables&, VbArray<int16_t>& E, int floor, int count, WallOpenings,
+                      const std::vector<WallRun>& runs) {
   // Each piece the way the wall drawn under it was drawn, whichever way its run goes: a view
   // reading a wall's faces from its first end reads each piece as the user drew its wall.
   const auto asDrawn = [&](std::vector<RunPiece> pieces) {
@@ -649,7 +688,7 @@ int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int c
     }
     return pieces;
   };
-  return RewriteWalls(T, E, floor, count, list, [&](const WallRun& run) {
+  return RewriteWalls(E, floor, count, runs, [&](const WallRun& run) {
     std::vector<PieceGroup> groups;
     if (!run.bay) {
       groups.push_back({run.walls, asDrawn(WallPieces(E, floor, run))});
@@ -711,7 +750,7 @@ int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int coun
   // none, as in the walls drawn in pieces; and where nothing but them stands between two
   // places, those are no joints of a wall drawn over them.
   count = TakeWallsInPieces(T, E, floor, count, WallOpenings::kFittingsAndPartWalls);
-  return RewriteWalls(T, E, floor, count, list, [&](const WallRun& run) {
+  return RewriteWalls(E, floor, count, FloorWallRuns(T, E, floor, count, list), [&](const WallRun& run) {
     std::vector<PieceGroup> groups{{run.walls, {}}};
     if (run.CarriesWall())
       groups[0].pieces.push_back({run.x1, run.y1, run.x2, run.y2, run.walls.empty() ? 0 : run.walls.front()});

@@ -115,6 +115,10 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 // while walls meeting end to end in it are one wall clicked in pieces, taken as one.
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list);
+// The same from the floor's runs by `list` as FloorWallRuns gave them for E as it stands (a view
+// that read them already need not read them again).
+int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
+                      WallOpenings list, const std::vector<WallRun>& runs);
 
 // Whether field 5 `word` is a hanging or waist wall of the house's own (a bay's waist wall is the
 // bay's).

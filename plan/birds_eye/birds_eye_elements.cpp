@@ -74,13 +74,26 @@ void WaistWall(BirdsEyeModelWork& W) {
   Point2 q1s, q2s, q1e, q2e;
   OffsetPoints(W, W.ex1, W.ey1, W.ex2, W.ey2, ps, q1s, q2s);
   OffsetPoints(W, W.ex1, W.ey1, W.ex2, W.ey2, pe, q1e, q2e);
-  for (double h : {hw, kFloorLine}) {
-    Flat(W, q1s, q1e, h);
-    Flat(W, q2s, q2e, h);
-  }
   const Point2 s = {double(W.ex1), double(W.ey1)}, e = {double(W.ex2), double(W.ey2)};
+  // The top runs on through a joint whose other legs are open above and below it (doors
+  // ending there): it ends on the joint's far side, the end's edge across it there.
   const bool wallAtStart = WallEndsInLineAt(W, s, e, s) || WaistWallEndInJoint(W, s, e, s);
   const bool wallAtEnd = WallEndsInLineAt(W, s, e, e) || WaistWallEndInJoint(W, s, e, e);
+  const bool throughAtStart = wallAtStart && ReachesThroughAt(W, s, e, s, hw);
+  const bool throughAtEnd = wallAtEnd && ReachesThroughAt(W, s, e, e, hw);
+  Point2 t1s = q1s, t2s = q2s, t1e = q1e, t2e = q2e;
+  if (throughAtStart) {
+    ThroughPoints(W, s, e, s, t1s, t2s);
+    Flat(W, t1s, t2s, hw);
+  }
+  if (throughAtEnd) {
+    ThroughPoints(W, s, e, e, t1e, t2e);
+    Flat(W, t1e, t2e, hw);
+  }
+  Flat(W, t1s, t1e, hw);
+  Flat(W, t2s, t2e, hw);
+  Flat(W, q1s, q1e, kFloorLine);
+  Flat(W, q2s, q2e, kFloorLine);
   // The faces reach on into a wall the counter meets (over the wall's pushed-out end); at a
   // free end they stop at the end's edges, which they would hide.
   const Point2 back = {W.eox, W.eoy};
@@ -96,7 +109,8 @@ void WaistWall(BirdsEyeModelWork& W) {
   };
   for (const End& end : {End{q1e, q2e, e, wallAtEnd}, End{q1s, q2s, s, wallAtStart}}) {
     if (end.atWall) {
-      Flat(W, end.q1, end.q2, hw);
+      if (!(end.at.x == s.x && end.at.y == s.y ? throughAtStart : throughAtEnd))
+        Flat(W, end.q1, end.q2, hw);
       continue;
     }
     Flat(W, end.q1, end.q2, kFloorLine);
@@ -106,9 +120,19 @@ void WaistWall(BirdsEyeModelWork& W) {
   }
   const Point2 cs = wallAtStart ? s : ps, ce = wallAtEnd ? e : pe;
   Face(W, cs, hw, ce, hw, ce, kFloorLine, cs, kFloorLine);
-  Face(W, q1s, hw, q1e, hw, q2e, hw, q2s, hw);
+  Face(W, t1s, hw, t1e, hw, t2e, hw, t2s, hw);
   for (const End& end : {End{q1s, q2s, s, wallAtStart}, End{q1e, q2e, e, wallAtEnd}})
     if (!end.atWall) Face(W, end.q1, hw, end.q2, hw, end.q2, kFloorLine, end.q1, kFloorLine);
+}
+
+// A waist wall is the same solid whichever way it was clicked: its ends taken in the order of
+// their values, so that its pushed-out ends and offset points are made whole the same way.
+void TakeEndsInOrder(BirdsEyeModelWork& W) {
+  if (std::make_pair(W.ex2, W.ey2) < std::make_pair(W.ex1, W.ey1)) {
+    std::swap(W.ex1, W.ex2);
+    std::swap(W.ey1, W.ey2);
+    W.edx = -W.edx, W.edy = -W.edy, W.eox = -W.eox, W.eoy = -W.eoy;
+  }
 }
 
 }  // namespace
@@ -136,7 +160,10 @@ void DispatchElement(BirdsEyeModelWork& W) {
     case 12: case 13: case 14: case 15: case 16: case 17:
       StoreColumnBox(W, W.f6 * 480 / module, CInt(W.f7 * 480 / module));
       break;
-    case 18: WaistWall(W); break;
+    case 18:
+      TakeEndsInOrder(W);
+      WaistWall(W);
+      break;
     case 19: LowWall(W); break;
     default: break;
   }

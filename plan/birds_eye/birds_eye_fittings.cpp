@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -168,8 +169,11 @@ void PlaceLibraryOutline(BirdsEyeModelWork& W, Fitting& F) {
   F.Mirror = 0;
   const int p = W.f6 % 100;
   if (p < 1 || p > 99) return;
-  const std::vector<common::FittingShapeSegment> lines = common::ReadFittingShape(
-      common::ProgramFile(W.P, common::kFittingShapeLibraryFile), p, kShapeLibraryLeastRecords);
+  std::optional<std::vector<common::FittingShapeSegment>>& shape = W.Shapes[size_t(p)];
+  if (!shape)
+    shape = common::ReadFittingShape(common::ProgramFile(W.P, common::kFittingShapeLibraryFile), p,
+                                     kShapeLibraryLeastRecords);
+  const std::vector<common::FittingShapeSegment>& lines = *shape;
   if (lines.empty()) return;
   const common::FittingShapeSegment& frame = lines.front();
   const double fw = frame.x2 - frame.x1, fh = frame.y2 - frame.y1;
@@ -246,14 +250,26 @@ Surround OpeningSurround(BirdsEyeModelWork& W, const Fitting& F) {
   const Point2 pe = {double(CInt(F.b.x - W.eox)), double(CInt(F.b.y - W.eoy))};
   OffsetPoints(W, F.a.x, F.a.y, F.b.x, F.b.y, ps, s.q1s, s.q2s);
   OffsetPoints(W, F.a.x, F.a.y, F.b.x, F.b.y, pe, s.q1e, s.q2e);
-  if (W.f7 < 1750) {
-    Flat(W, s.q1s, s.q1e, F.OpeningBottom);
-    Flat(W, s.q2s, s.q2e, F.OpeningBottom);
-  }
-  for (double z : {kFloorLine, F.OpeningTop, W.StoreyTop}) {
-    Flat(W, s.q1s, s.q1e, z);
-    Flat(W, s.q2s, s.q2e, z);
-  }
+  // The sill's and the head's lines on both faces; at an end where the opening reaches through a
+  // joint (the other legs open there above and below them, as over a counter) they run on to the
+  // joint's far side and close there across the end.
+  const auto level = [&](double z) {
+    Point2 q1s = s.q1s, q2s = s.q2s, q1e = s.q1e, q2e = s.q2e;
+    if (z != kFloorLine && z != W.StoreyTop) {
+      if (ReachesThroughAt(W, F.a, F.b, F.a, z)) {
+        ThroughPoints(W, F.a, F.b, F.a, q1s, q2s);
+        Flat(W, q1s, q2s, z);
+      }
+      if (ReachesThroughAt(W, F.a, F.b, F.b, z)) {
+        ThroughPoints(W, F.a, F.b, F.b, q1e, q2e);
+        Flat(W, q1e, q2e, z);
+      }
+    }
+    Flat(W, q1s, q1e, z);
+    Flat(W, q2s, q2e, z);
+  };
+  if (W.f7 < 1750) level(F.OpeningBottom);
+  for (double z : {kFloorLine, F.OpeningTop, W.StoreyTop}) level(z);
   for (const auto& [qs, qe] : {std::pair{s.q1s, s.q1e}, std::pair{s.q2s, s.q2e}}) {
     const Point2 a = qs - s.o, b = qe + s.o;
     Face(W, a, W.StoreyTop, b, W.StoreyTop, b, F.OpeningTop, a, F.OpeningTop);

@@ -20,6 +20,12 @@ namespace birds_eye {
 
 using common::CInt;
 
+BirdsEyeModelWork::BirdsEyeModelWork(PlanProgram& program)
+    : P(program), Rows(program.BirdsEye.ModelRows) {
+  Rows.edges.Start(kEdgeRows - 1);
+  Rows.faces.Start(kFaceRows - 1);
+}
+
 double Divide(double a, double b) {
   if (b == 0) throw platform::RuntimeError{a == 0 ? platform::err::Overflow
                                                   : platform::err::DivisionByZero};
@@ -38,8 +44,8 @@ void StoreSegment(BirdsEyeModelWork& W) {
     std::swap(W.h1, W.h2);
   }
   if (W.probe && W.probe->edge) W.probe->edge(W);
-  W.EdgeRows.push_back({int16_t(W.Stage), CInt(W.x1), CInt(W.h1), CInt(W.y1), CInt(W.x2),
-                        CInt(W.h2), CInt(W.y2), 1});
+  W.Rows.edges.Offer(EdgeKey::Of({int16_t(W.Stage), CInt(W.x1), CInt(W.h1), CInt(W.y1),
+                                  CInt(W.x2), CInt(W.h2), CInt(W.y2), 1}));
   ++W.SegmentCount;
 }
 
@@ -64,7 +70,7 @@ void StoreFace(BirdsEyeModelWork& W) {
     row[size_t(2 + 3 * k)] = CInt(W.fh[k] - kFloorLine);
     row[size_t(3 + 3 * k)] = CInt(W.fy[k]);
   }
-  W.FaceRows.push_back(row);
+  W.Rows.faces.Offer(FaceKey::Of(row));
   ++W.FaceCount;
 }
 
@@ -172,30 +178,22 @@ void StoreyTopOf(BirdsEyeModelWork& W) {
   W.StoreyTop = kFloorLine - CInt(storey * 960.0 / P.ModuleMm);
 }
 
-// The model's edges and faces put in the order of their values, stage by stage, and only then
-// cut to the tables' size. The hidden-line pass meets the rows in table order and cuts, rounds
-// and drops short pieces as it meets them, so the order counts in the picture; the walk lays the
-// rows down in the order the floor was drawn. A floor drawn in another order, whose walk lays
-// down the same rows, gives the same picture; a floor with more rows than the tables hold keeps
-// its earlier stages' rows whole and of the stage that overflows the rows of the least values,
-// the same rows however it was drawn.
+// The model's edges and faces handed over in the order of their values, stage by stage: those
+// of the least values where the tables do not hold them all (birds_eye_model_rows.h).
 void PutModelInOrder(BirdsEyeModelWork& W) {
   PlanProgram& P = W.P;
-  std::sort(W.EdgeRows.begin(), W.EdgeRows.end());
-  const int edges = static_cast<int>(std::min(W.EdgeRows.size(), size_t(kEdgeRows - 1)));
-  for (int n = 1; n <= edges; ++n)
-    for (int f = 1; f <= 7; ++f) P.Entities2D(1, f, n) = W.EdgeRows[size_t(n - 1)][size_t(f)];
-  W.SegmentCount = edges + 1;
+  const std::vector<EdgeKey>& edges = W.Rows.edges.InOrder();
+  for (size_t n = 0; n < edges.size(); ++n)
+    for (int f = 1; f <= 7; ++f) P.Entities2D(1, f, int(n) + 1) = edges[n].Value(size_t(f));
+  W.SegmentCount = int(edges.size()) + 1;
   // Every face has four corners (the tile table's count): x, height and y of each.
-  std::sort(W.FaceRows.begin(), W.FaceRows.end());
-  const int faces = static_cast<int>(std::min(W.FaceRows.size(), size_t(kFaceRows - 1)));
-  for (int f = 1; f <= faces; ++f) {
-    const std::array<int16_t, 13>& row = W.FaceRows[size_t(f - 1)];
+  const std::vector<FaceKey>& faces = W.Rows.faces.InOrder();
+  for (size_t f = 0; f < faces.size(); ++f) {
     for (int k = 1; k <= 4; ++k)
-      for (int c = 1; c <= 3; ++c) P.RoofLines(f, c, k) = row[size_t(3 * (k - 1) + c)];
-    P.RoofTileLines(1, 1, f) = 4;
+      for (int c = 1; c <= 3; ++c) P.RoofLines(int(f) + 1, c, k) = faces[f].Value(size_t(3 * (k - 1) + c));
+    P.RoofTileLines(1, 1, int(f) + 1) = 4;
   }
-  W.FaceCount = faces + 1;
+  W.FaceCount = int(faces.size()) + 1;
 }
 
 void Refuse(PlanProgram& P) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/canvas/box_bins.h"
+#include "common/files/symbol_library.h"
+#include "plan/birds_eye/birds_eye_model_rows.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 
@@ -52,7 +54,8 @@ struct ModelProbe {
 // Made afresh by every build: its working values start at zero. A value a stage moves stays
 // moved for the next stage.
 struct BirdsEyeModelWork {
-  explicit BirdsEyeModelWork(PlanProgram& program) : P(program) {}
+  // Starts the program's kept rows afresh.
+  explicit BirdsEyeModelWork(PlanProgram& program);
   PlanProgram& P;
   const ModelProbe* probe = nullptr;
   // The build's own copy of the plan, the floor's walls in pieces in it, from the walls' stage to
@@ -64,11 +67,11 @@ struct BirdsEyeModelWork {
   double fx[4] = {}, fy[4] = {}, fh[4] = {};
   int SegmentCount = 1;  // next free model edge
   int FaceCount = 1;     // next free face
-  // The rows as the walk lays them down, each led by the stage that laid it (Stage): put in
-  // order and cut to the tables' size at the end of the build (PutModelInOrder).
+  // The rows the walk lays down, each led by the stage that laid it (Stage): the least of them
+  // that the tables hold, handed over in order at the end of the build (PutModelInOrder). Kept
+  // in the view's work tables from one build to the next.
   int Stage = 0;
-  std::vector<std::array<int16_t, 8>> EdgeRows;
-  std::vector<std::array<int16_t, 13>> FaceRows;
+  ModelRows& Rows;
 
   double StoreyTop = kFloorLine;  // picture height of the storey top
 
@@ -101,6 +104,10 @@ struct BirdsEyeModelWork {
   common::BoxBins WallBins;  // the wall list's walls, each by its box grown a tenth
   std::vector<int> SideLights;
   std::vector<int> Found, FoundToo;  // a search's candidates
+  std::vector<int> NearWalls;        // the wall list's walls near a point, by WallBins
+  // The fitting-shape library's outlines read in this build, by shape number 1..99: a library
+  // outline is read once a build however many fittings draw it.
+  std::array<std::optional<std::vector<common::FittingShapeSegment>>, 100> Shapes;
 
   // Wall thickness T, offset t, round(2t), and half that, the half-width w of the offset points.
   double T = 0, t = 0, w = 0;
@@ -155,7 +162,7 @@ void TakeOntoItsWall(BirdsEyeModelWork& W);
 // Whether the stretch from a to b lies along one wall of the wall list as the wall stages left
 // it (walls drawn on over the openings in them), both its ends on it or less than the
 // plan's tolerance for elements along a line (common::kEdgeTolerance) off it.
-bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b);
+bool LiesAlongWall(BirdsEyeModelWork& W, Point2 a, Point2 b);
 // Whether a wall of the wall list that does not run along the line from a to b has an end at
 // plan point p (exactly, as walls join), or a hanging or waist wall or a bay's mouth does: a run
 // of that line ending at p meets the wall there, at a corner or a T, whose sides stand at the
@@ -166,6 +173,15 @@ bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
 // corners are drawn with the waist wall as one of its legs; the waist wall's end adds none of its
 // own.
 bool WaistWallEndInJoint(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
+// Whether the end at plan point p of a door, window or waist wall from a to b (p is a or b)
+// reaches through a joint there at level z (a picture height): no post stands at p, no wall of
+// the wall list or waist wall runs on in the line beyond p (however the wall list was cut there),
+// walls of the wall list or waist walls meet p out of the line, and every one of them is open at
+// p just above and just below z. Its head, sill or counter's top there is no edge against another leg
+// but runs on to the joint's far side, half the doubled offset beyond p, where the end shows.
+bool ReachesThroughAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p, double z);
+// The end's points there, on its two faces (OffsetPoints).
+void ThroughPoints(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p, Point2& q1, Point2& q2);
 // Whether plan point p stands within a wall of the wall list as the wall stages left it: on the
 // wall's centre line (less than a tenth off, as a wall's end lies on a wall) anywhere from end to
 // end, at a corner, a joint or between. A post standing so is as thick as the wall and flush
@@ -197,7 +213,7 @@ void OpeningHeightsOf(const PlanProgram& P, int f7, int f8, double& top, double&
 // Whether a wall of the wall list running in the direction of a to b ends at plan point p (a
 // tenth off at most): a waist wall's end so placed stands against the wall's end, flush with
 // its faces.
-bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
+bool WallEndsInLineAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p);
 // BuildElement's modelling by kind, outside the bay path.
 void DispatchElement(BirdsEyeModelWork& W);
 // Loads element i of the current floor into the element-in-hand values.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
@@ -241,7 +242,19 @@ void ProjectModel(PlanProgram& P) {
   // Furniture heights are in centimetres, taken at the project's module as every other height
   // (960 levels a module).
   const double perCm = 9600.0 / P.ModuleMm;
-  for (int r = 1; r <= P.PlanLineCount(1, floor) - 1; ++r) {
+  // The furniture in the order of its values (ends, kind, heights), not in the order it was
+  // placed: the hidden-line pass meets its rows and faces in table order, and the same pieces
+  // placed in another order give the same picture.
+  std::vector<int> furniture;
+  for (int r = 1; r <= P.PlanLineCount(1, floor) - 1; ++r)
+    if (P.PlanLines(5, floor, r) >= 13 && P.PlanLines(5, floor, r) <= 16) furniture.push_back(r);
+  std::stable_sort(furniture.begin(), furniture.end(), [&](int a, int b) {
+    for (int k = 1; k <= 7; ++k)
+      if (P.PlanLines(k, floor, a) != P.PlanLines(k, floor, b))
+        return P.PlanLines(k, floor, a) < P.PlanLines(k, floor, b);
+    return false;
+  });
+  for (const int r : furniture) {
     auto f = [&](int k) { return P.PlanLines(k, floor, r); };
     const int kind = f(5);
     if (kind == 13 || kind == 15) {

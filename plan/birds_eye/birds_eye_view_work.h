@@ -9,6 +9,7 @@
 
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
+#include "plan/birds_eye/birds_eye_model_rows.h"
 #include "plan/birds_eye/birds_eye_view.h"
 
 namespace plan {
@@ -52,6 +53,8 @@ struct BirdsEyeViewWork {
   // The tables each model build makes its copy of the plan in, kept for the next build: a
   // floor move rebuilds the model without making or giving back tables of the plan's size.
   common::CopyTables ModelPlanCopy;
+  // The rows each model build lays down, kept with their room for the next build.
+  birds_eye::ModelRows ModelRows;
 };
 
 }  // namespace plan

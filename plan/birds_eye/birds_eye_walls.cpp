@@ -383,6 +383,42 @@ std::vector<Point2> CornersOfLegs(BirdsEyeModelWork& W, Point2 j, const std::vec
   return out;
 }
 
+// The corners of the legs `standing` at joint j in a band of height where the legs `open` are
+// open. Where one open leg runs in line with a standing one (a door or window on one leg of a
+// T's top, ending at the T), the standing leg runs on through the joint to the opening's jamb,
+// half the doubled offset beyond j, as it runs through a joint it stands at alone: the other
+// standing legs meet it there as at a T, whatever their angle, and its end stands square on the
+// jamb. (Taken as a corner of the standing legs alone, a stem meeting the top at a slant made a
+// corner on the top's far face inside the opening, where the slanting face's line crosses it.)
+// A corner of the T that is one of the end's own (a leg square to the top, its face running on
+// into the jamb's) is no edge.
+std::vector<Point2> CornersInBand(BirdsEyeModelWork& W, Point2 j, const std::vector<WallEnds>& standing,
+                                  const std::vector<WallEnds>& open) {
+  const WallEnds *opening = nullptr, *through = nullptr;
+  int inLine = 0;
+  for (const WallEnds& o : open)
+    for (const WallEnds& s : standing)
+      if (NearlyOneLine(j, o, s)) {
+        opening = &o;
+        through = &s;
+        ++inLine;
+      }
+  if (inLine != 1 || standing.size() < 2) return CornersOfLegs(W, j, standing);
+  std::vector<WallEnds> legs = standing;
+  legs.push_back(*opening);
+  const std::vector<Point2> joint = CornersOfLegs(W, j, legs);
+  const std::vector<Point2> end = CornersOfLegs(W, j, {*through});
+  const auto in = [](const std::vector<Point2>& points, Point2 p) {
+    return std::any_of(points.begin(), points.end(), [&](Point2 o) { return o.x == p.x && o.y == p.y; });
+  };
+  std::vector<Point2> out;
+  for (const Point2& c : joint)
+    if (!in(end, c)) out.push_back(c);
+  for (const Point2& c : end)
+    if (!in(joint, c)) out.push_back(c);
+  return out;
+}
+
 // The upright edges of a joint: each corner point and the stretches of height it stands over.
 // Where every wall meeting at the joint stands from the floor to the storey's top (no door or
 // window ends there on its side, or a post stands there: its edges run the whole storey between
@@ -442,19 +478,22 @@ JointEdges EdgesOfJoint(BirdsEyeModelWork& W, Point2 j, const std::vector<WallEn
     const double from = cuts[k], to = cuts[k + 1];
     if (from < W.StoreyTop || to > kFloorLine) continue;
     const double mid = (from + to) / 2;
-    std::vector<WallEnds> standing;
+    std::vector<WallEnds> standing, open;
     bool first = false;
     for (size_t l = 0; l < legs.size(); ++l) {
-      const bool open = std::any_of(legs[l].open.begin(), legs[l].open.end(),
-                                    [&](const auto& o) { return o.first < mid && mid < o.second; });
-      if (open) continue;
+      const bool isOpen = std::any_of(legs[l].open.begin(), legs[l].open.end(),
+                                      [&](const auto& o) { return o.first < mid && mid < o.second; });
+      if (isOpen) {
+        open.push_back(legs[l].e);
+        continue;
+      }
       standing.push_back(legs[l].e);
       if (l == 0) first = true;
     }
     const bool alone = first && standing.size() == 1;
     if (from == W.StoreyTop) out.aloneAtTop = alone;
     if (to == kFloorLine) out.aloneOnFloor = alone;
-    for (const Point2& c : CornersOfLegs(W, j, standing)) {
+    for (const Point2& c : CornersInBand(W, j, standing, open)) {
       auto at = std::find_if(out.corners.begin(), out.corners.end(),
                              [&](const auto& e) { return e.first.x == c.x && e.first.y == c.y; });
       if (at == out.corners.end()) {
@@ -571,11 +610,20 @@ bool AlongWall(const WallEnds& o, Point2 p, double across = kOffLine) {
   return along > -kOnWall && along < length + kOnWall && Across(Start(o), dx, dy, p) < across;
 }
 
+// The walls of the wall list that may pass less than `across` from plan point p (their boxes
+// meet p's grown so far), ascending, into W.NearWalls.
+const std::vector<int>& WallsNear(BirdsEyeModelWork& W, Point2 p, double across) {
+  const int reach = static_cast<int>(std::ceil(across)) + 1;
+  const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+  W.WallBins.Query({x - reach, x + 1 + reach, y - reach, y + 1 + reach}, W.NearWalls);
+  return W.NearWalls;
+}
+
 // Whether plan point p lies along a wall other than `index` that runs along wall `e`: a wall
 // drawn along another a little off its line (one carried over an opening drawn off straight)
 // lies on it as one drawn on its line does.
-bool OnWallInLine(const BirdsEyeModelWork& W, int index, const WallEnds& e, Point2 p) {
-  for (int k = 1; k <= W.WallCount; ++k) {
+bool OnWallInLine(BirdsEyeModelWork& W, int index, const WallEnds& e, Point2 p) {
+  for (const int k : WallsNear(W, p, kOffLine)) {
     const WallEnds& o = W.WallList[k];
     if (k != index && RunsAlong(e, o) && AlongWall(o, p)) return true;
   }
@@ -750,23 +798,29 @@ void KeepWhatTheWallListHolds(std::vector<WallEnds>& pieces) {
 // line is no free end: a corner or a T as where a wall meets it, which the wall reaches over the
 // doors and windows up to it, however it was drawn. Each piece runs the way the wall under it
 // was drawn.
-void CollectWallOutlines(BirdsEyeModelWork& W) {
+void CollectWallOutlines(BirdsEyeModelWork& W, const std::vector<common::WallRun>& runs) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   const auto& E = P.PlanElements;
   W.WallCount = 0;
   std::vector<WallEnds> pieces;
-  // The hanging and waist walls and the bays' mouths, each as its line.
+  // The hanging and waist walls and the bays' mouths, each as its line, by their ends.
   std::vector<WallEnds> partWalls;
+  std::vector<std::pair<int64_t, size_t>> partWallEnds;
+  const auto endKey = [](int16_t x, int16_t y) { return int64_t{x} * 65536 + y; };
   for (int i = 1; i < P.PlanElementCount(1, floor); ++i) {
     const int16_t word = E(5, floor, i);
     if (word < 1) continue;
     const int kind = word % 100;
-    if (kind == common::kWaistWall || (kind == common::kHangingWall && !common::IsBayElement(word)))
-      partWalls.push_back({E(1, floor, i), E(2, floor, i), E(3, floor, i), E(4, floor, i)});
+    if (kind == common::kWaistWall || (kind == common::kHangingWall && !common::IsBayElement(word))) {
+      const WallEnds o{E(1, floor, i), E(2, floor, i), E(3, floor, i), E(4, floor, i)};
+      partWallEnds.push_back({endKey(o.x1, o.y1), partWalls.size()});
+      partWallEnds.push_back({endKey(o.x2, o.y2), partWalls.size()});
+      partWalls.push_back(o);
+    }
   }
-  for (const common::WallRun& run : common::FloorWallRuns(
-           P, E, floor, P.PlanElementCount(1, floor), common::WallOpenings::kFittingsAndPartWalls)) {
+  std::sort(partWallEnds.begin(), partWallEnds.end());
+  for (const common::WallRun& run : runs) {
     if (run.bay || !run.CarriesWall()) continue;
     const double length = run.Length();
     const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
@@ -775,9 +829,12 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
     // it there at a corner or a T, as a wall does.
     const WallEnds line{run.x1, run.y1, run.x2, run.y2};
     const auto partWallAcross = [&](int16_t x, int16_t y) {
-      return std::any_of(partWalls.begin(), partWalls.end(), [&](const WallEnds& o) {
-        return ((o.x1 == x && o.y1 == y) || (o.x2 == x && o.y2 == y)) && !RunsAlong(line, o);
-      });
+      const int64_t key = endKey(x, y);
+      for (auto at = std::lower_bound(partWallEnds.begin(), partWallEnds.end(),
+                                      std::pair<int64_t, size_t>{key, 0});
+           at != partWallEnds.end() && at->first == key; ++at)
+        if (!RunsAlong(line, partWalls[at->second])) return true;
+      return false;
     };
     const bool jointAtStart = run.jointAtStart || partWallAcross(run.x1, run.y1);
     const bool jointAtEnd = run.jointAtEnd || partWallAcross(run.x2, run.y2);
@@ -831,15 +888,21 @@ void CollectWallOutlines(BirdsEyeModelWork& W) {
 }  // namespace
 
 void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W) {
-  CollectWallOutlines(W);
-  W.PlanCopy.emplace(W.P, W.P.BirdsEye.ModelPlanCopy);
-  W.PlanCopy->TakeWallsInPieces(W.P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
+  PlanProgram& P = W.P;
+  const int floor = P.CurrentFloor;
+  // The floor's runs, read once: the wall list's outlines and the copy's pieces are both made
+  // of them.
+  const std::vector<common::WallRun> runs = common::FloorWallRuns(
+      P, P.PlanElements, floor, P.PlanElementCount(1, floor), common::WallOpenings::kFittingsAndPartWalls);
+  CollectWallOutlines(W, runs);
+  W.PlanCopy.emplace(P, P.BirdsEye.ModelPlanCopy);
+  W.PlanCopy->TakeWallsInPieces(floor, common::WallOpenings::kFittingsAndPartWalls, runs);
 }
 
 void TakeOntoItsWall(BirdsEyeModelWork& W) {
   if (!common::IsWallOpeningKind(W.Kind)) return;
   const Point2 a = {double(W.ex1), double(W.ey1)}, b = {double(W.ex2), double(W.ey2)};
-  for (int k = 1; k <= W.WallCount; ++k) {
+  for (const int k : WallsNear(W, a, kOffLine)) {
     const WallEnds& wall = W.WallList[k];
     if (!AlongWall(wall, a) || !AlongWall(wall, b)) continue;
     OntoLine(wall, W.ex1, W.ey1);
@@ -856,10 +919,10 @@ bool WithinAWall(BirdsEyeModelWork& W, Point2 p) {
   return false;
 }
 
-bool WallEndsInLineAt(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
+bool WallEndsInLineAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
   const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
                       int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
-  for (int k = 1; k <= W.WallCount; ++k) {
+  for (const int k : WallsNear(W, p, 1)) {
     const WallEnds& o = W.WallList[k];
     if (!RunsAlong(line, o) || Across(a, b.x - a.x, b.y - a.y, Start(o)) >= kOffLine) continue;
     for (const Point2 q : {Start(o), End(o)})
@@ -908,6 +971,60 @@ bool WallMeetsAcrossAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
   return false;
 }
 
+bool ReachesThroughAt(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p, double z) {
+  if (p.x != std::floor(p.x) || p.y != std::floor(p.y) || PostAt(W, p)) return false;
+  const WallEnds line{int16_t(std::lround(a.x)), int16_t(std::lround(a.y)),
+                      int16_t(std::lround(b.x)), int16_t(std::lround(b.y))};
+  std::vector<JointLeg> legs;
+  for (const common::PointBins* ends : {&W.WallStartBins, &W.WallEndBins}) {
+    ends->At(static_cast<int>(p.x), static_cast<int>(p.y), W.Found);
+    for (const int k : W.Found) legs.push_back({W.WallList[k], {}});
+  }
+  for (JointLeg& leg : legs) leg.open = WallLegOpenAt(W, leg.e, p);
+  WaistWallLegsAt(W, p, legs);
+  // Only what the wall list and the waist walls stand there: a hanging wall or a bay's mouth
+  // meeting p keeps the end as it is.
+  const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+  W.ElementEndBins.Query({x, x, y, y}, W.FoundToo);
+  for (const int i : W.FoundToo) {
+    const int16_t word = W.P.PlanElements(5, W.P.CurrentFloor, i);
+    if (word >= 1 && (word % 100 == common::kHangingWall || common::IsBayElement(word))) return false;
+  }
+  // A wall or counter running on in the line beyond p: the end stands against it (a T's top),
+  // no through; a wall of the wall list passing p counts however the list was cut there.
+  const Point2 other = (p.x == a.x && p.y == a.y) ? b : a;
+  const double length = std::hypot(other.x - p.x, other.y - p.y);
+  const auto beyond = [&](Point2 q) {
+    return ((q.x - p.x) * (other.x - p.x) + (q.y - p.y) * (other.y - p.y)) / length < -kOnWall;
+  };
+  const std::vector<int> near = WallsNear(W, p, kOffLine);
+  for (const int k : near) {
+    const WallEnds& o = W.WallList[k];
+    if (RunsAlong(line, o) && AlongWall(o, p) && (beyond(Start(o)) || beyond(End(o)))) return false;
+  }
+  bool across = false;
+  for (const JointLeg& leg : legs) {
+    if (RunsAlong(line, leg.e)) {
+      const Point2 far = FarEnd(leg.e, p);
+      if ((far.x - p.x) * (other.x - p.x) + (far.y - p.y) * (other.y - p.y) < 0) return false;
+      continue;
+    }
+    across = true;
+    for (const double level : {z - 0.5, z + 0.5})
+      if (std::none_of(leg.open.begin(), leg.open.end(),
+                       [&](const auto& o) { return o.first < level && level < o.second; }))
+        return false;
+  }
+  return across;
+}
+
+void ThroughPoints(const BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p, Point2& q1, Point2& q2) {
+  const Point2 other = (p.x == a.x && p.y == a.y) ? b : a;
+  const double dx = p.x - other.x, dy = p.y - other.y, length = std::hypot(dx, dy);
+  const Point2 through = {double(CInt(p.x + W.w * dx / length)), double(CInt(p.y + W.w * dy / length))};
+  OffsetPoints(W, a.x, a.y, b.x, b.y, through, q1, q2);
+}
+
 bool WaistWallEndInJoint(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
   if (p.x != std::floor(p.x) || p.y != std::floor(p.y)) return false;
   std::vector<WallEnds> walls;
@@ -919,8 +1036,8 @@ bool WaistWallEndInJoint(BirdsEyeModelWork& W, Point2 a, Point2 b, Point2 p) {
   return walls.size() == 1 && WallEndAcrossAt(W, a, b, p) && !PostAt(W, p);
 }
 
-bool LiesAlongWall(const BirdsEyeModelWork& W, Point2 a, Point2 b) {
-  for (int k = 1; k <= W.WallCount; ++k)
+bool LiesAlongWall(BirdsEyeModelWork& W, Point2 a, Point2 b) {
+  for (const int k : WallsNear(W, a, kOffLine))
     if (AlongWall(W.WallList[k], a) && AlongWall(W.WallList[k], b)) return true;
   return false;
 }

@@ -20,8 +20,8 @@ class Surface;
 namespace plan::interior {
 
 // Capacities of the scan's lists and of the element pass's lists. The scan lists at most 99
-// elements of the plan as drawn, each wall among them with all its pieces: up to 500 entries,
-// the wall-face list's capacity.
+// elements of the plan as drawn, those nearest the eye, each wall among them with all its
+// pieces: up to 500 entries, the wall-face list's capacity.
 constexpr int kVisibleElementLimit = 99;
 constexpr int kVisibleEntryLimit = 500;
 constexpr int kVisibleLineLimit = 500;
@@ -107,8 +107,8 @@ struct ModelWork {
 
   // ---- the room visibility scan ----
   // The build's copy of the plan, the floor's walls in pieces in it, while the build runs: the
-  // scan lists the pieces in the order of the plan as drawn and counts its limit on the plan as
-  // drawn. None outside a build: the floor as the tables hold it.
+  // scan counts its limit on the plan as drawn, the pieces of a wall as the wall. None outside a
+  // build: the floor as the tables hold it.
   const common::ViewPlanCopy* PlanCopy = nullptr;
   RoomRaster Raster;
   std::array<int16_t, kVisibleEntryLimit + 1> VisibleElementIndex{};

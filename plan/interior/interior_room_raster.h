@@ -16,7 +16,8 @@ class RoomRaster {
 
   // Every cell unpainted again.
   void Clear();
-  // A line of cells from point 1 to point 2 (plan units), both ends included.
+  // A line of cells between point 1 and point 2 (plan units), both ends included, the same cells
+  // either way.
   void PaintLine(int x1, int y1, int x2, int y2);
   // One cell: a column.
   void PaintDot(int x, int y) { PaintLine(x, y, x, y); }

@@ -1,8 +1,12 @@
 // The room visibility scan: the walls, fittings and columns of the floor painted on the mode's
 // own raster, the room around the eye flooded, and the elements, lines and stair steps that
 // touch the flood and are seen listed.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -49,6 +53,35 @@ void Probes(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t a[2], int16_
   }
 }
 
+// An element the scan found seen: the item, its plan line as the view cut it, how near the eye
+// that line comes, and the element's row.
+struct SeenElement {
+  common::ViewPlanCopy::Item item;
+  std::array<int16_t, 4> cut{};
+  double distance = 0;
+  std::array<int16_t, 8> row{};
+};
+
+// The line (x1, y1)-(x2, y2) with its ends in the order of their values: an element clicked the
+// other way sorts as it does.
+std::array<int16_t, 4> EndsInOrder(std::array<int16_t, 4> line) {
+  if (std::tie(line[2], line[3]) < std::tie(line[0], line[1])) {
+    std::swap(line[0], line[2]);
+    std::swap(line[1], line[3]);
+  }
+  return line;
+}
+
+// How near the eye the plan line (x1, y1)-(x2, y2) comes.
+double DistanceFromEye(const ModelWork& B, const std::array<int16_t, 4>& line) {
+  const double ex = B.EyeX, ey = B.EyeY;
+  const double ax = line[0], ay = line[1], dx = line[2] - ax, dy = line[3] - ay;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 == 0 ? 0 : ((ex - ax) * dx + (ey - ay) * dy) / length2;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(ax + t * dx - ex, ay + t * dy - ey);
+}
+
 bool IsBox(int16_t lineKind) { return lineKind == 14 || lineKind == 16; }
 
 // A furniture box whose plan line (its diagonal) is not seen may still reach into the view with
@@ -90,17 +123,17 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
 
   B.VisibleElementCount = 1;
   B.ClipPass = 1;
-  // The elements in the order of the plan as drawn, each wall's pieces together, and the limit
-  // counted on the elements as drawn: a wall drawn whole under its openings is one of them
-  // with all its pieces, however far down the table the pieces went.
+  // The pieces of each wall stand for the wall as drawn, and the limit is counted on the plan
+  // as drawn: a wall drawn whole under its openings is one element with all its pieces.
   std::vector<common::ViewPlanCopy::Item> order;
   if (B.PlanCopy != nullptr) {
     order = B.PlanCopy->ItemsAsDrawn(floor);
   } else {
     for (int e = 1; e <= elements; ++e) order.push_back({e, e});
   }
-  std::vector<bool> listed(static_cast<size_t>(elements) + 1, false);
-  int listedAsDrawn = 0;
+  // Every element that touches the flood and is seen (each one gives the edge rays its hits,
+  // listed or not), with its line as the view cut it.
+  std::vector<SeenElement> seen;
   for (const common::ViewPlanCopy::Item& item : order) {
     const int e = item.item;
     const int16_t code = P.PlanElements(5, floor, e);
@@ -129,20 +162,39 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     } else {
       TestSegment(B, x1, y1, x2, y2);
     }
-    if (B.ClipVerdict < 1 || B.VisibleElementCount > kVisibleEntryLimit) continue;
+    if (B.ClipVerdict < 1) continue;
+    SeenElement s;
+    s.item = item;
+    s.cut = {B.P1X, B.P1Y, B.P2X, B.P2Y};
+    s.distance = DistanceFromEye(B, EndsInOrder(s.cut));
+    for (int f = 1; f <= 8; ++f) s.row[size_t(f - 1)] = P.PlanElements(f, floor, e);
+    seen.push_back(s);
+  }
+  // The limit keeps the elements nearest the eye, those that hide what lies beyond them: in
+  // the order of their distance, then of their values (their ends taken in order), the same
+  // elements however the floor was listed or its walls clicked. The list (and the model built
+  // from it) runs in that order.
+  std::sort(seen.begin(), seen.end(), [](const SeenElement& a, const SeenElement& b) {
+    const auto key = [](const SeenElement& e) {
+      return std::make_tuple(e.distance, EndsInOrder({e.row[0], e.row[1], e.row[2], e.row[3]}),
+                             EndsInOrder(e.cut), e.row);
+    };
+    return key(a) < key(b);
+  });
+  std::vector<bool> counted(static_cast<size_t>(elements) + 1, false);
+  int countedAsDrawn = 0;
+  for (const SeenElement& s : seen) {
+    if (B.VisibleElementCount > kVisibleEntryLimit) break;
     // A piece standing for no drawn element counts as one of its own.
-    const bool counted = item.drawn > 0 && listed[static_cast<size_t>(item.drawn)];
-    if (!counted) {
-      if (listedAsDrawn >= kVisibleElementLimit) continue;
-      ++listedAsDrawn;
-      if (item.drawn > 0) listed[static_cast<size_t>(item.drawn)] = true;
+    const int drawn = s.item.drawn;
+    if (drawn <= 0 || !counted[static_cast<size_t>(drawn)]) {
+      if (countedAsDrawn >= kVisibleElementLimit) continue;
+      ++countedAsDrawn;
+      if (drawn > 0) counted[static_cast<size_t>(drawn)] = true;
     }
     const int n = B.VisibleElementCount;
-    B.VisibleElementSegments[1][n] = B.P1X;
-    B.VisibleElementSegments[2][n] = B.P1Y;
-    B.VisibleElementSegments[3][n] = B.P2X;
-    B.VisibleElementSegments[4][n] = B.P2Y;
-    B.VisibleElementIndex[n] = static_cast<int16_t>(e);
+    for (int f = 1; f <= 4; ++f) B.VisibleElementSegments[size_t(f)][size_t(n)] = s.cut[size_t(f - 1)];
+    B.VisibleElementIndex[size_t(n)] = static_cast<int16_t>(s.item.item);
     ++B.VisibleElementCount;
   }
 

@@ -318,6 +318,11 @@ TEST(WallRuns, ARunEndsWhereSomethingOutOfItsLineMeetsItAndNowhereElse) {
       {"a 腰壁 crossing at the joint", {Wall(960, 0, 0, 0), Wall(960, 0, 1920, 0), Element(kWaistWall, 960, 480, 960, -480)}, 1},
       {"a 垂壁 at a T with a wall beyond", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Element(kHangingWall, 960, 0, 960, 960), Wall(960, 0, 960, -960)}, 2},
       {"a T into a wall drawn whole: the save cuts the wall there", {Wall(0, 0, 1920, 0), Wall(960, 0, 960, 960)}, 1},
+      // A door on a T's stem clicked 2 tenths off straight, its end beside the T: it meets the
+      // top where it would drawn straight, at the T, and parts the top there only where the top
+      // was cut at the T; a cut beside it is only how the top was clicked.
+      {"a door off straight ending beside a joint at a T", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(960, 0, 960, 960), Door(960, 480, 958, 0)}, 2},
+      {"a door off straight ending at a cut beside a T", {Wall(0, 0, 958, 0), Wall(958, 0, 1920, 0), Wall(960, 0, 960, 960), Door(960, 480, 958, 0)}, 1},
       {"a gap of a tenth", {Wall(0, 0, 960, 0), Wall(961, 0, 1920, 0)}, 2},
       {"a bend of two tenths", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 2)}, 2},
   };

@@ -49,6 +49,31 @@ TEST_F(ModelBuild, ALoneWallHasTwoSidesTwoCapsAndTwoFaces) {
   SavePicture(P, "b1_lone_wall");
 }
 
+// A waist wall standing free from (0, 0) to (960, 0), clicked either way, is one solid: its ends
+// taken t (36.67) in from each end, made whole (37 and 923), its faces 36.5 either side of its
+// line made whole to the even (-36 and 36); its top at the counter's height (-528) the edges
+// (37, -36)-(923, -36) and (37, 36)-(923, 36). The faces it hands over are the same rows vertex
+// for vertex, whichever end it was clicked from: the hidden-line pass meets the same faces.
+TEST_F(ModelBuild, AWaistWallClickedEitherWayIsTheSameSolid) {
+  std::vector<std::vector<Edge>> edges;
+  std::vector<std::vector<FaceRows>> faces;
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "clicked from (960, 0)" : "clicked from (0, 0)");
+    P.PlanElementCount(1, 1) = 1;
+    if (turned) AddElement(P, 1, common::kWaistWall, 960, 0, 0, 0);
+    else AddElement(P, 1, common::kWaistWall, 0, 0, 960, 0);
+    Build();
+    ASSERT_EQ(P.DrawingCode, 3);
+    const std::vector<Edge> table = TableEdges(P);
+    for (const int y : {-36, 36})
+      EXPECT_EQ(std::count(table.begin(), table.end(), Edge{37, -528, int16_t(y), 923, -528, int16_t(y), 1}), 1) << y;
+    edges.push_back(table);
+    faces.push_back(TableFaces(P));
+  }
+  EXPECT_EQ(edges[0], edges[1]);
+  EXPECT_EQ(faces[0], faces[1]);
+}
+
 TEST_F(ModelBuild, AnLCornerStandsOneVerticalEdgeOnEachCornerPoint) {
   AddWall(P, 1, 0, 0, 1920, 0);
   AddWall(P, 1, 0, 0, 0, 1920);

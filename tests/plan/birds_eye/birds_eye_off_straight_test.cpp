@@ -464,4 +464,36 @@ TEST_F(OffStraightHouses, OpeningsAFewTenthsOffStraightStandInTheirWallsHoweverT
         }
 }
 
+// A door clicked 2 tenths off straight on the stem of a T without a post, from (2240, 2310) to
+// (2238, 390), its end at the T (2240, 390) on the wall y 390 from 4160 to 320: the wall drawn
+// whole, or in two pieces meeting at the T, or meeting at the door's end 2 tenths beside it (as
+// a save's clean-up may cut it). The door stands in its wall as drawn straight and meets the top
+// at the T: the wall's side on the stem's side (y 426.5, made 426) runs from the free end
+// pushed out by t (283) to the stem's west face (2203.5, made 2204) and on from its east face
+// (2276) to the other free end (4197), nothing between the stem's faces; the three give one model.
+TEST_F(OffStraightJoint, ADoorOffStraightEndingAtAPostlessTeeMeetsTheTopAtTheTee) {
+  const std::vector<std::vector<std::array<int, 4>>> tops = {
+      {{4160, 390, 320, 390}}, {{4160, 390, 2240, 390}, {2240, 390, 320, 390}},
+      {{4160, 390, 2238, 390}, {2238, 390, 320, 390}}};
+  std::vector<Edge> first;
+  for (const auto& top : tops) {
+    SCOPED_TRACE("the top cut at " + std::to_string(top.size() == 1 ? 0 : top[0][2]));
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanRoomCount(1) = 2;
+    for (const auto& w : top) AddWall(P, 1, w[0], w[1], w[2], w[3]);
+    AddWall(P, 1, 2240, 390, 2240, 5190);
+    AddElement(P, 1, common::kSingleSlidingDoor, 2240, 2310, 2238, 390, 51, -1800, -1800);
+    Build();
+    ASSERT_EQ(P.DrawingCode, 3);
+    std::vector<std::pair<int, int>> side;
+    for (const Edge& e : TableEdges(P))
+      if (e[1] == e[4] && (e[1] == 0 || e[1] == kTop) && e[2] == 426 && e[5] == 426)
+        side.push_back({e[0], e[3]});
+    std::sort(side.begin(), side.end());
+    EXPECT_EQ(side, (std::vector<std::pair<int, int>>{{283, 2204}, {283, 2204}, {2276, 4197}, {2276, 4197}}));
+    if (first.empty()) first = TableEdges(P);
+    else EXPECT_EQ(TableEdges(P), first);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // heights across the slider's range and eye points over the plan and beside it. No drawn
 // piece longer than a pixel lies behind a face, and no stretch of a line that no face hides is
 // left out.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -102,6 +103,45 @@ TEST_F(BirdsEyeVisibility, FurnitureInARoom) {
   ExpectRight(EyesAround({{1440, 960}, {900, 700}, {1440, 300}, {2400, 1400}, {600, 1700},
                           {1440, -1500}, {-1500, 960}, {4300, 960}, {1440, 3400}}),
               "furniture");
+}
+
+// Two furniture boxes beside two walls, one of them with a bay's waist wall in its line, placed
+// in either order: a low cabinet (14360, -3390)-(14480, -3030) from 150 to 300 cm and a chest
+// (15260, -3810)-(15740, -3570) up to 180 cm against the wall x 15680. The hidden-line pass
+// meets the furniture's rows and faces in table order: in the order of their values, not of
+// their placing, the picture is the same line for line, and it is what rays see.
+TEST_F(BirdsEyeVisibility, FurniturePlacedInEitherOrderDrawsOnePicture) {
+  ChooseProject(QStringLiteral("HOUSE"));
+  std::vector<std::vector<PictureSegment>> pictures;
+  const std::vector<Eye> eyes = {{3200, 3200, 75}, {14800, -1500, 50}, {17000, -4500, 100}};
+  for (const bool chestFirst : {false, true}) {
+    SCOPED_TRACE(chestFirst ? "chest first" : "cabinet first");
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanLineCount(1, 1) = 1;
+    ralvik_test::AddWall(P, 1, 15680, -4410, 15680, -2490);
+    ralvik_test::AddWall(P, 1, 13760, -2490, 13760, -2970);
+    ralvik_test::AddElement(P, 1, 318, 15680, -3930, 15680, -2490);
+    ralvik_test::AddRoom(P, 1, 2, 13760, -4410, 15680, -2490);
+    if (chestFirst) AddBox(15260, -3810, 15740, -3570, 180);
+    AddBox(14360, -3390, 14480, -3030, 300, 150);
+    if (!chestFirst) AddBox(15260, -3810, 15740, -3570, 180);
+    StartAuthored();
+    ExpectRight(eyes, chestFirst ? "boxes_chest_first" : "boxes_cabinet_first");
+    for (const Eye& e : eyes) {
+      LookFrom(e, kBirdsEyeHiddenLines);
+      pictures.push_back(Drawn());
+    }
+  }
+  const auto lines = [](const std::vector<PictureSegment>& picture) {
+    std::vector<std::array<double, 4>> out;
+    for (const PictureSegment& s : picture)
+      out.push_back(std::min(std::array<double, 4>{s.x1, s.y1, s.x2, s.y2},
+                             std::array<double, 4>{s.x2, s.y2, s.x1, s.y1}));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  for (size_t k = 0; k < eyes.size(); ++k)
+    EXPECT_EQ(lines(pictures[k]), lines(pictures[eyes.size() + k])) << "eye " << k;
 }
 
 // The authored houses every way a newcomer draws their walls (authored_houses::WallForms), as

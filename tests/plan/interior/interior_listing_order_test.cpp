@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "plan/interior/interior_model_work.h"
 #include "tests/fixtures/authored_houses.h"
 #include "tests/fixtures/listing_order_houses.h"
 #include "tests/plan/interior/interior_looks.h"
@@ -108,6 +109,36 @@ TEST_F(InteriorListingOrderTest, ThePictureAtAnEyeIsTheSameInEveryListing) {
                   Lines(asListed.picture));
       }
     }
+  }
+}
+
+// An open floor whose eye, in a hall a module wide, sees some 130 elements of it, more than the
+// room scan lists (99): the eye at (431, 6) looking toward (608, 87), the hall's east wall
+// (512, -9)-(512, 1239) 81 units ahead, from the north wall (y -9) on. The scan keeps the
+// elements nearest the eye, this wall's piece up to the waist wall at y 471 among them: it hides
+// every element beyond it, and the picture is the hall's walls, the same in every listing.
+TEST_F(InteriorListingOrderTest, AnEyeSeeingMoreThanTheScanListsKeepsWhatIsNearest) {
+  QString text = GuardHouse("interior_open_floor_many_elements");
+  const std::vector<FurniturePiece> furniture = TakeFurniture(text);
+  const Look look{1, 431, 6, 608, 87, 70, 100};
+  const View asListed = Views(text, {look}, 1, furniture).front();
+  HeldByRays(asListed.sight);
+  // The hall's east wall is listed, cut to the view.
+  const plan::interior::ModelWork& B = P.InteriorView.Build();
+  bool hallWall = false;
+  for (int n = 1; n < B.VisibleElementCount; ++n) {
+    const int e = B.VisibleElementIndex[size_t(n)];
+    if (P.PlanElements(1, 1, e) == 5120 && P.PlanElements(3, 1, e) == 5120 &&
+        std::min(P.PlanElements(2, 1, e), P.PlanElements(4, 1, e)) == -90)
+      hallWall = true;
+  }
+  EXPECT_TRUE(hallWall);
+  // The same picture in every listing of its walls, openings and rooms.
+  for (const authored_houses::Relisting& r : listing_order_houses::EveryListing()) {
+    SCOPED_TRACE(r.name);
+    const QString relisted = r.relist(text);
+    if (relisted == text) continue;
+    EXPECT_EQ(Lines(Views(relisted, {look}, 0, furniture).front().picture), Lines(asListed.picture));
   }
 }
 

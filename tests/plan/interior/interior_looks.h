@@ -4,6 +4,7 @@
 // hidden-line tool run as the user runs them; what each look shows, measured from the eye so that a
 // house moved with its eye shows the same numbers, and held against rays from the eye.
 
+#include <QRegularExpression>
 #include <QString>
 #include <cmath>
 #include <string>
@@ -60,11 +61,15 @@ class LooksTest : public shell_test::ShellTest {
   // mode 9 entered with the perspective canvas shown, as Views starts.
   void Open(const QString& description, const std::vector<FurniturePiece>& furniture = {}) {
     QString error;
-    EXPECT_TRUE(authored_houses::Describe(P, description, dir.path() + "/", &error))
-        << error.toStdString();
-    // Elements the sample writer has no word for ("# element KIND") are stored as their kinds
-    // by a program of their own, over the house described without them.
-    if (description.contains(QStringLiteral("# element"))) {
+    // Elements the sample writer has no word for ("# element KIND" lines, the words el, element,
+    // tri, hanging and waist) are stored as their kinds by a program of their own, over the house
+    // described without them.
+    const QRegularExpression rows(QStringLiteral("^(el|element|tri|hanging|waist) [^\n]*\n?"),
+                                  QRegularExpression::MultilineOption);
+    QString plain = description;
+    plain.remove(rows);
+    EXPECT_TRUE(authored_houses::Describe(P, plain, dir.path() + "/", &error)) << error.toStdString();
+    if (description.contains(QStringLiteral("# element")) || plain != description) {
       EXPECT_TRUE(bay_and_part_wall_houses::DescribeAndSave(ui, description, dir.path() + "/", &error))
           << error.toStdString();
     } else {

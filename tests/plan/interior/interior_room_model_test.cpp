@@ -2,6 +2,9 @@
 // walls and their faces and edges.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "plan/interior/interior_model_parts.h"
@@ -94,11 +97,13 @@ TEST_F(InteriorRoomModelTest, R1SeenFromItsMiddle) {
   Build();
   EXPECT_EQ(P.DrawingCode, 3);
   EXPECT_EQ(B().CeilingZ, 4832);
-  // The side walls and the far wall; the wall behind the eye is not in the room's view.
+  // The side walls and the far wall, nearest the eye first: the side walls 960 away (the wall
+  // x = 0, the lesser row, first), the far wall 1440; the wall behind the eye is not in the
+  // room's view.
   ASSERT_EQ(B().VisibleElementCount, 4);
-  EXPECT_EQ(B().VisibleElementIndex[1], 2);
-  EXPECT_EQ(B().VisibleElementIndex[2], 3);
-  EXPECT_EQ(B().VisibleElementIndex[3], 4);
+  EXPECT_EQ(B().VisibleElementIndex[1], 4);
+  EXPECT_EQ(B().VisibleElementIndex[2], 2);
+  EXPECT_EQ(B().VisibleElementIndex[3], 3);
   EXPECT_EQ(W().ViewParams(1, kLeftRefX), 1920);
   EXPECT_EQ(W().ViewParams(1, kLeftRefY), 2245);
   EXPECT_EQ(W().ViewParams(1, kRightRefX), 0);
@@ -464,39 +469,50 @@ TEST_F(InteriorRoomModelTest, AnOpeningInAWallsRunCarriesTheWallsLevelLinesWhate
 
 }  // namespace
 
-// The scan's limit of 99 elements counts the plan as drawn, and a wall's pieces come with it.
-// A room (0, 0)-(9600, 2880) seen from (4800, 2400) looking north: its north wall is listed
-// first, drawn whole under a window (4320..5280); then the other walls (out of the view) and
+// The scan's limit of 99 elements keeps those nearest the eye, counts the plan as drawn, and a
+// wall's pieces come with it. A room (0, 0)-(9600, 2880) seen from (4800, 2400) looking north:
+// its north wall drawn whole under a window (4320..5280), the other walls (out of the view) and
 // 100 short hanging walls in the view, left of the eye ((3000 + 16k, 600)-(3000 + 16k, 640)).
-// The build reads the north wall in two pieces, the second put at the table's end. Listed: the
-// wall with both its pieces, the window and the first 97 hanging walls, 99 elements as drawn;
-// the wall is not cut off at the window by the 97 elements listed after it.
-TEST_F(InteriorRoomModelTest, TheLimitCountsThePlanAsDrawnAndAWallComesWithItsPieces) {
+// The build reads the north wall in two pieces, the second put at the table's end. The window is
+// 2400 from the eye, the wall's pieces (cut at the window) 2447 (to (4320, 0) and (5280, 0)), the
+// hanging wall k 1760 in front of the eye and 1800 - 16k beside it: sqrt((1800 - 16k)^2 + 1760^2),
+// under 2447 from k = 7 (2438.6) on, k = 6 2449.7. Listed: the window, the hanging walls 99 down
+// to 7, the wall with both its pieces (one element as drawn), then 6, 5, 4 and 3: 99 elements as
+// drawn. The same in every listing, the plan as drawn, backwards and shuffled.
+TEST_F(InteriorRoomModelTest, TheLimitKeepsTheNearestCountsThePlanAsDrawnAndAWallComesWithItsPieces) {
   Start();
-  AddWall(P, 1, 0, 0, 9600, 0);
-  AddElement(P, 1, common::kFixedWindow, 4320, 0, 5280, 0, 1, 900, 2000);
-  AddWall(P, 1, 9600, 0, 9600, 2880);
-  AddWall(P, 1, 9600, 2880, 0, 2880);
-  AddWall(P, 1, 0, 2880, 0, 0);
-  for (int k = 0; k < 100; ++k)
-    AddElement(P, 1, common::kHangingWall, 3000 + 16 * k, 600, 3000 + 16 * k, 640);
-  PickView(4800, 2400, 4800, 0);
-  ASSERT_EQ(P.DrawingCode, 3);
-  std::vector<std::array<int16_t, 4>> wall;
-  std::vector<int16_t> hanging;
-  for (int n = 1; n < B().VisibleElementCount; ++n) {
-    const std::array<int16_t, 4> s = {B().VisibleElementSegments[1][n], B().VisibleElementSegments[2][n],
-                                      B().VisibleElementSegments[3][n], B().VisibleElementSegments[4][n]};
-    if (s[1] == 0 && s[3] == 0) wall.push_back(s);
-    else hanging.push_back(s[0]);
+  for (const char* listing : {"as drawn", "backwards", "shuffled"}) {
+    SCOPED_TRACE(listing);
+    P.PlanElementCount(1, 1) = 1;
+    std::vector<std::function<void()>> add;
+    add.push_back([&] { AddWall(P, 1, 0, 0, 9600, 0); });
+    add.push_back([&] { AddElement(P, 1, common::kFixedWindow, 4320, 0, 5280, 0, 1, 900, 2000); });
+    add.push_back([&] { AddWall(P, 1, 9600, 0, 9600, 2880); });
+    add.push_back([&] { AddWall(P, 1, 9600, 2880, 0, 2880); });
+    add.push_back([&] { AddWall(P, 1, 0, 2880, 0, 0); });
+    for (int k = 0; k < 100; ++k)
+      add.push_back([&, k] { AddElement(P, 1, common::kHangingWall, 3000 + 16 * k, 600, 3000 + 16 * k, 640); });
+    if (std::string(listing) == "backwards") std::reverse(add.begin(), add.end());
+    if (std::string(listing) == "shuffled") std::shuffle(add.begin(), add.end(), std::mt19937(7));
+    for (const auto& a : add) a();
+    PickView(4800, 2400, 4800, 0);
+    ASSERT_EQ(P.DrawingCode, 3);
+    std::vector<std::array<int16_t, 4>> wall;
+    std::vector<int16_t> hanging;
+    for (int n = 1; n < B().VisibleElementCount; ++n) {
+      const std::array<int16_t, 4> s = {B().VisibleElementSegments[1][n], B().VisibleElementSegments[2][n],
+                                        B().VisibleElementSegments[3][n], B().VisibleElementSegments[4][n]};
+      if (s[1] == 0 && s[3] == 0) wall.push_back(s);
+      else hanging.push_back(s[0]);
+    }
+    // The wall's two pieces cut to the view, and the window between them.
+    ASSERT_EQ(wall.size(), 3u);
+    EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::min(s[0], s[2]) >= 5280; }), 1);
+    EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::max(s[0], s[2]) <= 4320; }), 1);
+    // The hanging walls nearest first: k = 99 down to 3.
+    ASSERT_EQ(hanging.size(), 97u);
+    for (int k = 0; k < 97; ++k) EXPECT_EQ(hanging[size_t(k)], 3000 + 16 * (99 - k)) << k;
+    // The plan keeps its walls whole and its 105 elements.
+    EXPECT_EQ(P.PlanElementCount(1, 1), 106);
   }
-  // The wall's two pieces cut to the view, and the window between them.
-  ASSERT_EQ(wall.size(), 3u);
-  EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::min(s[0], s[2]) >= 5280; }), 1);
-  EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::max(s[0], s[2]) <= 4320; }), 1);
-  ASSERT_EQ(hanging.size(), 97u);
-  for (int k = 0; k < 97; ++k) EXPECT_EQ(hanging[size_t(k)], 3000 + 16 * k) << k;
-  // The plan keeps its wall whole and its 105 elements.
-  EXPECT_EQ(P.PlanElementCount(1, 1), 106);
-  EXPECT_EQ(P.PlanElements(3, 1, 1), 9600);
 }

@@ -1,6 +1,9 @@
 // The raster the room around the eye is found on: painted walls, the flood from the eye, probes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "plan/interior/interior_room_raster.h"
 
 using plan::interior::RoomRaster;
@@ -68,6 +71,29 @@ TEST(RoomRaster, WallsMeetingInNeighbouringCellsClose) {
     r.PaintLine(c.secondStart, 0, 1920, 0);
     r.Flood(960, 960);
     EXPECT_EQ(r.Flooded(960, -500), c.leaks) << c.secondStart;
+  }
+}
+
+// A line whose step across falls between two cells (one cell across in two or four down, or a
+// door a few tenths off its wall's line) paints the same cells whichever end it was drawn from:
+// flooded from outside, the same points are flooded and the same painted, one cell of the
+// line's middle painted on one side of the step.
+TEST(RoomRaster, ALinePaintsTheSameCellsEitherWay) {
+  const std::array<std::array<int, 4>, 4> lines = {{{0, 0, 10, 20}, {0, 0, 10, 40}, {3407, 6680, 3410, 6200},
+                                                    {0, 0, 50, 30}}};
+  for (const auto& l : lines) {
+    RoomRaster one, other;
+    one.PaintLine(l[0], l[1], l[2], l[3]);
+    other.PaintLine(l[2], l[3], l[0], l[1]);
+    one.Flood(-5000, -3000);
+    other.Flood(-5000, -3000);
+    int painted = 0;
+    for (int x = std::min(l[0], l[2]) - 20; x <= std::max(l[0], l[2]) + 20; x += 5)
+      for (int y = std::min(l[1], l[3]) - 20; y <= std::max(l[1], l[3]) + 20; y += 5) {
+        EXPECT_EQ(one.Flooded(x, y), other.Flooded(x, y)) << l[0] << "," << l[1] << " at " << x << "," << y;
+        if (!one.Flooded(x, y)) ++painted;
+      }
+    EXPECT_GT(painted, 0);
   }
 }
 
