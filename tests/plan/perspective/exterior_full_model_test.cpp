@@ -75,16 +75,6 @@ std::vector<std::array<int16_t, 5>> FullModelPieces(const plan::PlanProgram& P) 
   return out;
 }
 
-// The picture's strokes in the order of their values, each from its lesser end.
-std::vector<std::array<double, 4>> FullModelLines(const std::vector<Stroke>& picture) {
-  std::vector<std::array<double, 4>> out;
-  for (const Stroke& s : picture)
-    out.push_back(std::min(std::array<double, 4>{s.x1, s.z1, s.x2, s.z2},
-                           std::array<double, 4>{s.x2, s.z2, s.x1, s.z1}));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 TEST_F(HouseEdgesTest, AFloorThatFillsTheModelKeepsTheSameRowsInEveryListing) {
   const QString text = FullModelGrid(kColumns);
   Open(text, kAtTheOrigin, {});
@@ -133,7 +123,7 @@ TEST_F(HouseEdgesTest, AFloorThatFillsTheModelKeepsTheSameRowsInEveryListing) {
   };
   Open(text, kAtTheOrigin, {});
   if (HasFatalFailure()) return;
-  const auto picture = FullModelLines(Look(eye));
+  const OrderedPicture picture = StrokesInOrder(Look(eye));
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.name);
     Open(v.text, kAtTheOrigin, {});
@@ -141,7 +131,7 @@ TEST_F(HouseEdgesTest, AFloorThatFillsTheModelKeepsTheSameRowsInEveryListing) {
     EXPECT_EQ(FullModelSegments(P), rows);
     auto relistedPieces = FullModelPieces(P);
     EXPECT_EQ(relistedPieces, pieces);
-    EXPECT_EQ(FullModelLines(Look(eye)), picture);
+    EXPECT_EQ(StrokesInOrder(Look(eye)), picture);
   }
 }
 
