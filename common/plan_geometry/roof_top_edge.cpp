@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/wall_runs.h"
@@ -46,11 +47,12 @@ double OverlapAlong(double a1, double a2, double from, double to) {
   return std::min(std::max(a1, a2), to) - std::max(std::min(a1, a2), from);
 }
 
-// A wall of the house or what stands in a wall's line (an opening, a hanging or waist wall); a
-// bay window's own elements are not the house's walls.
+// A wall of the house or what stands in a wall's line (an opening, a hanging or waist wall, a
+// bay's waist wall across its mouth, over which the house wall stands on above the bay); a bay
+// window's own walls and fittings are not the house's walls.
 bool HouseWallOrInItsLine(const PlanTables& T, int f, int e) {
   const int16_t word = T.PlanElements(5, f, e);
-  return StandsInWallLine(word) && !IsBayElement(word);
+  return StandsInWallLine(word) && (!IsBayElement(word) || word % 100 == kWaistWall);
 }
 
 int RoofLineFloor(const RoofPlanLines& L, int n) { return L(8, n) % 10; }
@@ -98,6 +100,10 @@ struct LineOverWalls {
   int floor = 0;
   double tx = 0, ty = 0;  // the unit plan vector from the line toward the face
   int last = 0;           // the floor's last element
+  // The elements standing in runs of part walls only that carry no wall (a hanging wall across a
+  // porch's open front, a parapet): no wall stands over or under them, and the roof's overhang
+  // reaches past them to the wall behind.
+  std::vector<bool> openFront;
 };
 
 bool PlaceLineOverWalls(const PlanTables& T, const RoofPlanLines& L, int n, double inwardX,
@@ -113,6 +119,13 @@ bool PlaceLineOverWalls(const PlanTables& T, const RoofPlanLines& L, int n, doub
   o.tx = o.side * uy;
   o.ty = -o.side * ux;
   o.last = std::min<int>(T.PlanElementCount(1, o.floor) - 1, T.PlanElements.UBound(3));
+  o.openFront.assign(size_t(std::max(0, o.last)) + 1, false);
+  for (const WallRun& run : FloorWallRuns(T, T.PlanElements, o.floor, o.last + 1,
+                                          WallOpenings::kFittingsAndPartWalls)) {
+    if (!run.partWallsOnly || run.CarriesWall()) continue;
+    for (const int e : run.members)
+      if (e >= 1 && e <= o.last) o.openFront[size_t(e)] = true;
+  }
   return true;
 }
 
@@ -122,7 +135,7 @@ struct ElementOnLine {
   AlongAndOffLine p, q;
 };
 bool PlaceWallOnLine(const PlanTables& T, const LineOverWalls& o, int e, ElementOnLine& w) {
-  if (!HouseWallOrInItsLine(T, o.floor, e)) return false;
+  if (!HouseWallOrInItsLine(T, o.floor, e) || o.openFront[size_t(e)]) return false;
   const auto& E = T.PlanElements;
   w.p = PlaceOnLine(o.l, E(1, o.floor, e), E(2, o.floor, e));
   w.q = PlaceOnLine(o.l, E(3, o.floor, e), E(4, o.floor, e));
