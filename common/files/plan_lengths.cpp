@@ -206,19 +206,22 @@ bool IsPairedSlidingDoor(const PlanTables& T, int floor, int element) {
 
 // Whether b stands beside a as the plan input stands an inner shoji beside its sash: both ends
 // moved the same 40 tenths across a, give or take the rounding of a slanting shift. The input
-// gives the shoji its sash's direction; a sash clicked again may run the other way.
+// gives the shoji its sash's direction; a sash clicked again may run the other way. At a corner
+// window without a post the two legs' shoji would cross inside the corner: there a shoji stops
+// short of its sash's end by its own 40 tenths, and stands beside its sash all the same.
 bool StandsBeside(const WallStretch& a, const WallStretch& b) {
-  const auto shifted = [&](int bx1, int by1, int bx2, int by2) {
-    const int64_t ux = int64_t{bx1} - a.x1, uy = int64_t{by1} - a.y1;
-    const int64_t vx = int64_t{bx2} - a.x2, vy = int64_t{by2} - a.y2;
-    if (std::abs(ux - vx) > 1 || std::abs(uy - vy) > 1) return false;
-    const int64_t across = ux * ux + uy * uy;
-    if (across < 39 * 39 || across > 41 * 41) return false;
-    const int64_t dx = int64_t{a.x2} - a.x1, dy = int64_t{a.y2} - a.y1;
-    const int64_t lengthways = ux * dx + uy * dy;
-    return lengthways * lengthways <= dx * dx + dy * dy;  // at most a tenth along a
-  };
-  return shifted(b.x1, b.y1, b.x2, b.y2) || shifted(b.x2, b.y2, b.x1, b.y1);
+  const double dx = double(a.x2) - a.x1, dy = double(a.y2) - a.y1, length = std::hypot(dx, dy);
+  if (length == 0) return false;
+  const auto across = [&](double x, double y) { return ((y - a.y1) * dx - (x - a.x1) * dy) / length; };
+  const auto along = [&](double x, double y) { return ((x - a.x1) * dx + (y - a.y1) * dy) / length; };
+  const double s1 = across(b.x1, b.y1), s2 = across(b.x2, b.y2);
+  if (std::abs(s1 - s2) > 1 || std::abs(s1) < 39 || std::abs(s1) > 41 || std::abs(s2) < 39 ||
+      std::abs(s2) > 41)
+    return false;
+  const double t1 = along(b.x1, b.y1), t2 = along(b.x2, b.y2);
+  const double from = std::min(t1, t2), to = std::max(t1, t2);
+  // Within a's span, at most a tenth past its ends, and short of them by a shoji's offset at most.
+  return from >= -1 && to <= length + 1 && from <= 41 && to >= length - 41;
 }
 
 

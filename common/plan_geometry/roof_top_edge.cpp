@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/wall_runs.h"

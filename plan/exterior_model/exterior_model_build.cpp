@@ -52,19 +52,29 @@ void TileLineSegments(PlanProgram& P) {
 // sides, the corner edges, the wall faces the view stands on the pieces and the bay windows,
 // whose walls take their heights from the fittings they meet. The pieces are taken in the
 // build's copy of the plan: the hand-over puts the model in the tables' place, and a build left
-// after an error leaves the plan as drawn.
+// after an error leaves the plan as drawn. An inner shoji is told from its sash on the plan as
+// drawn, before the pieces (a sash flush with a waist wall stands in its wall's line whatever
+// pieces the wall is taken in), and leaves the model; the fittings standing off the walls' lines
+// are found on the pieces, before anything inside the house leaves the model.
 void TakeWallsAtTheirOpenings(PlanProgram& P, common::ViewPlanCopy& copy) {
-  for (int f = 1; f <= common::kFloors; ++f)
+  for (int f = 1; f <= common::kFloors; ++f) {
+    LeaveOutInnerShojis(P, f);
     copy.TakeWallsInPieces(f, common::WallOpenings::kFittingsAndPartWalls);
-  // Each element's side, the pieces appended past the loaded table's end too.
-  common::VbArray<int16_t>& sides = P.ExteriorModel.ElementSide;
+  }
+  // Each element's side and standing, the pieces appended past the loaded table's end too.
+  ExteriorModelWork& W = P.ExteriorModel;
   const int rows = P.PlanElements.UBound(3);
-  if (rows > sides.UBound(2)) sides.ReDim(1, common::kFloors, 1, rows);
+  if (rows > W.ElementSide.UBound(2)) {
+    W.ElementSide.ReDim(1, common::kFloors, 1, rows);
+    W.OffTheWalls.ReDim(1, common::kFloors, 1, rows);
+  }
+  for (int f = 1; f <= common::kFloors; ++f) MarkFittingsOffTheWalls(P, f);
 }
 
 // The model replaces the plan in the shared tables; the roof plan is released.
 void HandOver(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
+  OrderModelFaces(W);
   const int16_t centreX = CInt((W.PlanMinX + W.PlanMaxX) / 2);
   const int16_t centreY = CInt((W.PlanMinY + W.PlanMaxY) / 2);
   const int16_t width = CInt(W.PlanMaxX - W.PlanMinX);
@@ -143,6 +153,7 @@ void ExteriorModelBuild(PlanProgram& P) {
     ExteriorSides(P);
     W.FloorIndex = 1;
     PorchVerandaOutlines(P);
+    W.FirstWallPassFace = W.ExteriorFaceCount;
     WallPass(P);
     FoundationOutlineStage(P);
     HandOver(P);

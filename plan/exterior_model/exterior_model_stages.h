@@ -43,9 +43,10 @@ void StoreModelSegment(ExteriorModelWork& W, const int16_t (&fields)[6], int16_t
 bool RoofLinesCoincide(const common::VbArray<int16_t>& R, int i, int j, bool reversed);
 
 // Appends (x1, y1, x2, y2 rounded, v5) as the next row of a five-field plan-line table while
-// its count is below `limit`.
-void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit, double x1,
-                   double y1, double x2, double y2, int16_t v5);
+// its count is below `limit`, else to the rows offered past it.
+void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit,
+                   std::vector<PlanRow>& past, double x1, double y1, double x2, double y2,
+                   int16_t v5);
 
 // Plane geometry: the direction of (dx, dy), 0 <= angle < 2 Pi; the crossing of the lines
 // P1P2 and Q1Q2 into (x, y), which keep their values when the lines are parallel or cross
@@ -66,6 +67,14 @@ void RoofStepFaces(PlanProgram& P);  // the faces closing the roof's steps, afte
 // face, into HouseAbutments; before the wall pass takes the rooms' place.
 void HouseAbutments(PlanProgram& P);
 void ExteriorSides(PlanProgram& P);
+// An inner shoji stands inside, in its sash's opening: it leaves floor f of the plan the model
+// is built from (common::IsInnerShoji).
+void LeaveOutInnerShojis(PlanProgram& P, int floor);
+// OffTheWalls of floor f: the fittings that stand in no run of the walls' lines that carries a
+// wall (wall_runs.h), such as a shutter in front of its sash.
+void MarkFittingsOffTheWalls(PlanProgram& P, int floor);
+// Whether element e of floor f stands off the walls' lines (OffTheWalls).
+bool OffTheWallsLines(const ExteriorModelWork& W, int floor, int element);
 void PorchVerandaOutlines(PlanProgram& P);
 void WallPass(PlanProgram& P);
 void FoundationOutlineStage(PlanProgram& P);

@@ -4,7 +4,9 @@
 // a value one stage moves (the ends AppendSegment puts in order, P1/P2 after a column, the wall
 // top after a waist wall) is the value the next stage sees.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/vb/vb_array.h"
 
@@ -52,16 +54,37 @@ enum ModelSegmentKind : int16_t {
   kSegCornerEdge = 101,
 };
 
+// A plan row of the floor's wall segments or of the foundation outline: x1, y1, x2, y2 and the
+// fifth field.
+using PlanRow = std::array<int16_t, 5>;
+// A face offered past the face table: its corners, and its attribute (kOwnNumber: its own face
+// number, as a triangle's).
+struct FaceOffered {
+  std::vector<std::array<int16_t, 3>> corners;
+  int16_t attribute = 0;
+};
+constexpr int16_t kOwnNumber = -1;
+
+// What a table that fills keeps. The stages fill the tables in the order they walk the plan; a
+// table that the house fills would keep what the walk met first, another house for each order the
+// same lines were listed in. So what is offered past a table's end is kept aside, and where
+// anything was, the table keeps the rows lowest by value of all that was offered (model_order.h);
+// a model that fits is built as it always was.
 struct ExteriorModelWork {
   // ModelSegment rows (field 1-7: x1, y1, z1, x2, y2, z2, attribute, row).
   common::VbArray<int16_t> ExteriorSegments;
   int16_t ExteriorSegmentCount = 1;
+  // Segments offered past the table's limit; faces past the face table's.
+  std::vector<std::array<int16_t, 7>> SegmentsPast;
+  std::vector<FaceOffered> FacesPast;
   // Faces: (coordinate 1-3, face 1-400, corner 1-10), corner count and attribute by face.
   common::VbArray<int16_t> ExteriorFacePoints;
   int16_t ExteriorFaceCount = 1;
   common::VbArray<int16_t> ExteriorFaceCornerCount;
   common::VbArray<int16_t> ExteriorFaceAttribute;
   int16_t NewFaceAttribute = 1;
+  // The first face the wall pass added: the faces from it on stand along the plan's elements.
+  int16_t FirstWallPassFace = 0;
   // (roof face 1-400): the floor whose roof the face is (the units digit of its lines' field
   // 8), kept with the model so that the view knows each floor's own roof; 0 unknown.
   common::VbArray<int16_t> RoofFaceFloor;
@@ -78,11 +101,17 @@ struct ExteriorModelWork {
   // over the stretch round them.
   common::VbArray<int16_t> AbutmentOpenings;
   int16_t AbutmentOpeningCount = 1;
-  // First-floor wall lines (x1, y1, x2, y2, floor level) for the foundation band.
+  // First-floor wall lines (x1, y1, x2, y2, floor level) for the foundation band, and the lines
+  // offered past the table.
   common::VbArray<int16_t> FoundationOutline;
   int16_t FoundationOutlineCount = 1;
+  std::vector<PlanRow> FoundationOutlinePast;
   // (floor 1-5, element): exterior side code.
   common::VbArray<int16_t> ElementSide;
+  // (floor 1-5, element): 1 for a fitting standing off the walls' lines, out of any run of
+  // walls (a shutter in front of its sash): the model draws it but stands no wall, corner or
+  // foundation on it.
+  common::VbArray<int16_t> OffTheWalls;
   common::VbArray<int16_t> FittingOutlineWork;  // (0-4, 0-185)
   common::VbArray<int16_t> BayWindowLines;      // (0-4, 0-50)
   common::VbArray<int16_t> BayWaistWallLines;   // (0-4, 0-50)
@@ -92,6 +121,7 @@ struct ExteriorModelWork {
   // The current floor's plan segments of walls, fittings and columns: x1, y1, x2, y2, element.
   common::VbArray<int16_t> FloorWallSegments;  // (0-5, 0-400)
   int16_t FloorWallSegmentCount = 1;
+  std::vector<PlanRow> FloorWallSegmentsPast;  // the floor's rows offered past the table
   common::VbArray<int16_t> BayWindowElements;  // (0-3000)
   int16_t BayWindowElementCount = 1;
 

@@ -198,16 +198,21 @@ void BuildTopBoard(PlanProgram& P, Chain& c) {
   // and a polygon of more corners than a face holds is left out whole.
   int16_t keep[kTableRows + 1];
   const int corners = TopPolygonCorners(W, n, keep);
-  int f = 0;
-  if (corners >= 3 && corners < kModelFaceCorners && W.ExteriorFaceCount <= kModelFaceLimit) {
-    f = W.ExteriorFaceCount++;
-    for (int k = 1; k <= corners; ++k) {
-      W.ExteriorFacePoints(1, f, k) = W.BayOutlineCorners(1, keep[k]);
-      W.ExteriorFacePoints(2, f, k) = W.BayOutlineCorners(2, keep[k]);
-      W.ExteriorFacePoints(3, f, k) = CInt(H - 55);
+  if (corners >= 3 && corners < kModelFaceCorners) {
+    FaceOffered face{{}, W.NewFaceAttribute};
+    for (int k = 1; k <= corners; ++k)
+      face.corners.push_back({W.BayOutlineCorners(1, keep[k]), W.BayOutlineCorners(2, keep[k]),
+                              CInt(H - 55)});
+    if (W.ExteriorFaceCount > kModelFaceLimit) {
+      W.FacesPast.push_back(std::move(face));
+    } else {
+      const int f = W.ExteriorFaceCount++;
+      for (int k = 1; k <= corners; ++k)
+        for (int v = 1; v <= 3; ++v)
+          W.ExteriorFacePoints(v, f, k) = face.corners[size_t(k - 1)][size_t(v - 1)];
+      W.ExteriorFaceCornerCount(f) = static_cast<int16_t>(corners);
+      W.ExteriorFaceAttribute(f) = face.attribute;
     }
-    W.ExteriorFaceCornerCount(f) = static_cast<int16_t>(corners);
-    W.ExteriorFaceAttribute(f) = W.NewFaceAttribute;
   }
   W.SegmentSide = 0;
   for (int k = 1; k <= n; ++k) {

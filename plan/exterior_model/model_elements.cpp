@@ -123,8 +123,8 @@ void DispatchKind(PlanProgram& P) {
 void RecordFoundationLine(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   if (W.FloorIndex != 1) return;
-  AppendPlanRow(W.FoundationOutline, W.FoundationOutlineCount, kFoundationOutlineRows, W.Q1X,
-                W.Q1Y, W.Q2X, W.Q2Y, W.FloorLevelZ);
+  AppendPlanRow(W.FoundationOutline, W.FoundationOutlineCount, kFoundationOutlineRows,
+                W.FoundationOutlinePast, W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, W.FloorLevelZ);
 }
 
 void ModelPlanElement(PlanProgram& P) {

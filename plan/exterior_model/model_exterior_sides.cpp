@@ -10,6 +10,7 @@
 #include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/house_rooms.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/shell/program.h"
@@ -86,18 +87,6 @@ TidyEnds TidyEndsOf(const PlanProgram& P, int floor, int k) {
   const int x1 = E(1, floor, k), y1 = E(2, floor, k);
   if (common::IsColumnKind(kind)) return {x1, y1, x1, y1};
   return {x1, y1, E(3, floor, k), E(4, floor, k)};
-}
-
-// An inner shoji stands beside its sash, inside the house and off the wall's line: it is no wall,
-// no opening and no corner of the outside, and it leaves the model before the marked doors are
-// tidied. Left in, it pulled the sash of a corner window's other leg onto its own end, 40 tenths
-// inside the corner (the sash standing skewed, the corner moved in, a storey-high edge at the
-// sash's far jamb), and as a copy of its sash it could take the sash's place.
-void LeaveOutInnerShojis(PlanProgram& P, int floor) {
-  std::vector<int> shojis;
-  for (int e = 1; e < P.PlanElementCount(1, floor); ++e)
-    if (common::IsInnerShoji(P, floor, e)) shojis.push_back(e);
-  for (const int e : shojis) P.PlanElements(5, floor, e) = 0;
 }
 
 // Marked sliding doors (kind 2 with a mark) snap their ends onto neighbouring elements, and of
@@ -213,12 +202,45 @@ bool KeepAboveLowerRoof(PlanProgram& P, int floor, int e) {
 
 }  // namespace
 
+// An inner shoji stands beside its sash, inside the house and off the wall's line: it is no wall,
+// no opening and no corner of the outside, and it leaves the model before the walls are taken in
+// pieces and the marked doors are tidied. Left in, it pulled the sash of a corner window's other
+// leg onto its own end, 40 tenths inside the corner (the sash standing skewed, the corner moved
+// in, a storey-high edge at the sash's far jamb), and as a copy of its sash it could take the
+// sash's place.
+void LeaveOutInnerShojis(PlanProgram& P, int floor) {
+  std::vector<int> shojis;
+  for (int e = 1; e < P.PlanElementCount(1, floor); ++e)
+    if (common::IsInnerShoji(P, floor, e)) shojis.push_back(e);
+  for (const int e : shojis) P.PlanElements(5, floor, e) = 0;
+}
+
+// A fitting that stands in no run of walls (a shutter standing in front of its sash, a window
+// standing free) is no part of the house's walls: no wall stands along it, nothing meets it at
+// its ends and no foundation runs under it. A run of fittings alone between two walls, or
+// between two posts, stands for a wall (WallRun::CarriesWall).
+void MarkFittingsOffTheWalls(PlanProgram& P, int floor) {
+  ExteriorModelWork& W = P.ExteriorModel;
+  const int count = P.PlanElementCount(1, floor);
+  for (const common::WallRun& run : common::FloorWallRuns(
+           P, P.PlanElements, floor, count, common::WallOpenings::kFittingsAndPartWalls)) {
+    if (run.bay || run.CarriesWall()) continue;
+    for (const int e : run.members)
+      if (common::IsWallOpeningKind(P.PlanElements(5, floor, e) % 100) &&
+          e <= W.OffTheWalls.UBound(2))
+        W.OffTheWalls(floor, e) = 1;
+  }
+}
+
+bool OffTheWallsLines(const ExteriorModelWork& W, int floor, int element) {
+  return W.OffTheWalls.Contains(floor, element) && W.OffTheWalls(floor, element) == 1;
+}
+
 void ExteriorSides(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
   auto& E = P.PlanElements;
   const int floors = W.FloorTotal > common::kFloors ? common::kFloors : W.FloorTotal;
   for (int floor = 1; floor <= floors; ++floor) {
-    LeaveOutInnerShojis(P, floor);
     TidyMarkedSlidingDoors(P, floor);
     const common::HouseRooms rooms(P, floor);
     // The next free row is looked at too; it is empty.

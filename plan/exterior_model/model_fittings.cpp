@@ -60,18 +60,25 @@ void FoundationLineBetween(PlanProgram& P, OpeningPoint a, OpeningPoint b) {
   W.Q1X = q[0], W.Q1Y = q[1], W.Q2X = q[2], W.Q2Y = q[3];
 }
 
-// An opening standing over a lower roof, in a wall between rooms, stands on no foundation.
+// An opening standing over a lower roof, in a wall between rooms, stands on no foundation, nor
+// does a fitting standing off the walls' lines (a shutter in front of its sash).
+bool OnNoFoundation(const ExteriorModelWork& W) {
+  return AboveLowerRoof(W, W.FloorIndex, W.ElementIndex) ||
+         OffTheWallsLines(W, W.FloorIndex, W.ElementIndex);
+}
+
 void FoundationUnderFitting(PlanProgram& P) {
   const ExteriorModelWork& W = P.ExteriorModel;
-  if (W.BayPassFlag == 0 && !AboveLowerRoof(W, W.FloorIndex, W.ElementIndex))
-    RecordFoundationLine(P);
+  if (W.BayPassFlag == 0 && !OnNoFoundation(W)) RecordFoundationLine(P);
 }
 
 // An entrance door that reaches below the floor leaves only two stubs of half the wall
 // thickness at its (joined) ends, in the bay-window pass as well.
 void FoundationUnderEntranceDoor(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
-  if (W.FloorIndex != 1) return;
+  const bool offTheWalls =
+      W.BayPassFlag == 0 && OffTheWallsLines(W, W.FloorIndex, W.ElementIndex);
+  if (W.FloorIndex != 1 || offTheWalls) return;
   if (W.FittingHeightMm <= W.OpeningHeadMm) {
     FoundationUnderFitting(P);
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -37,6 +38,24 @@ int16_t WriteFace(PlanProgram& P, int f, const FaceRow& row) {
   return row[0];
 }
 
+using Corner = std::array<int16_t, 3>;
+
+// The corners begun at their least corner (x, then y, then z) and taken on toward the greater of
+// that corner's two neighbours: a face the model stands on a wall or a band along an element
+// goes round its corners the way the element was drawn, and the plane the view finds through its
+// first corners is rounded by them. Each face from the same corners the same way, whichever way
+// the wall under it was clicked.
+std::vector<Corner> CornersInOrder(const std::vector<Corner>& corners) {
+  const size_t n = corners.size();
+  if (n < 3) return corners;
+  const size_t least = size_t(std::min_element(corners.begin(), corners.end()) - corners.begin());
+  const bool forward = corners[(least + 1) % n] >= corners[(least + n - 1) % n];
+  std::vector<Corner> out;
+  for (size_t k = 0; k < n; ++k)
+    out.push_back(corners[forward ? (least + k) % n : (least + n - k) % n]);
+  return out;
+}
+
 // Faces first to last - 1 in the order of their rows; `floors`, where given, the roof faces'
 // floors, which go along.
 void PutFacesInOrder(PlanProgram& P, int first, int last, common::VbArray<int16_t>* floors) {
@@ -52,6 +71,87 @@ void PutFacesInOrder(PlanProgram& P, int first, int last, common::VbArray<int16_
   }
 }
 
+// A face of the model's work table as its value: its corners in order, then its attribute
+// (kOwnNumber where it is its own number).
+struct WorkFace {
+  std::vector<Corner> corners;
+  int16_t attribute = 0;
+  bool operator<(const WorkFace& o) const {
+    if (corners.size() != o.corners.size()) return corners.size() < o.corners.size();
+    if (corners != o.corners) return corners < o.corners;
+    return attribute < o.attribute;
+  }
+};
+
+void KeepLowestSegments(ExteriorModelWork& W) {
+  if (W.SegmentsPast.empty()) return;
+  std::vector<std::array<int16_t, 7>> rows = std::move(W.SegmentsPast);
+  W.SegmentsPast.clear();
+  for (int s = 1; s < W.ExteriorSegmentCount; ++s) {
+    std::array<int16_t, 7> row{};
+    for (int f = 1; f <= 7; ++f) row[size_t(f - 1)] = W.ExteriorSegments(f, s);
+    rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.resize(std::min<size_t>(rows.size(), kAppendSegmentLimit));
+  for (size_t s = 0; s < rows.size(); ++s)
+    for (int f = 1; f <= 7; ++f) W.ExteriorSegments(f, int(s) + 1) = rows[s][size_t(f - 1)];
+  W.ExteriorSegmentCount = static_cast<int16_t>(rows.size() + 1);
+}
+
+void KeepLowestFaces(ExteriorModelWork& W) {
+  if (W.FacesPast.empty()) return;
+  std::vector<WorkFace> faces;
+  for (const FaceOffered& f : W.FacesPast)
+    faces.push_back({CornersInOrder(f.corners), f.attribute});
+  W.FacesPast.clear();
+  const int first = std::max<int>(W.RoofFaceTotal, 1);
+  for (int f = first; f < W.ExteriorFaceCount; ++f) {
+    WorkFace face;
+    for (int c = 1; c <= W.ExteriorFaceCornerCount(f); ++c)
+      face.corners.push_back({W.ExteriorFacePoints(1, f, c), W.ExteriorFacePoints(2, f, c),
+                              W.ExteriorFacePoints(3, f, c)});
+    face.corners = CornersInOrder(face.corners);
+    face.attribute = W.ExteriorFaceAttribute(f) == f ? kOwnNumber : W.ExteriorFaceAttribute(f);
+    faces.push_back(std::move(face));
+  }
+  std::sort(faces.begin(), faces.end());
+  faces.resize(std::min<size_t>(faces.size(), size_t(std::max(0, kModelFaceLimit - first + 1))));
+  for (int f = first; f <= kModelFaceLimit; ++f) {
+    W.ExteriorFaceCornerCount(f) = 0;
+    W.ExteriorFaceAttribute(f) = 0;
+    for (int c = 1; c <= kModelFaceCorners; ++c)
+      for (int v = 1; v <= 3; ++v) W.ExteriorFacePoints(v, f, c) = 0;
+  }
+  int f = first;
+  for (const WorkFace& face : faces) {
+    for (size_t c = 0; c < face.corners.size(); ++c)
+      for (int v = 1; v <= 3; ++v)
+        W.ExteriorFacePoints(v, f, int(c) + 1) = face.corners[c][size_t(v - 1)];
+    W.ExteriorFaceCornerCount(f) = static_cast<int16_t>(face.corners.size());
+    W.ExteriorFaceAttribute(f) =
+        face.attribute == kOwnNumber ? static_cast<int16_t>(f) : face.attribute;
+    ++f;
+  }
+  W.ExteriorFaceCount = static_cast<int16_t>(f);
+}
+
+// The faces the wall pass stood along the plan's elements, each from its least corner on.
+void PutWallPassCornersInOrder(ExteriorModelWork& W) {
+  for (int f = std::max<int>(W.FirstWallPassFace, 1); f < W.ExteriorFaceCount; ++f) {
+    std::vector<Corner> corners;
+    for (int c = 1; c <= W.ExteriorFaceCornerCount(f); ++c)
+      corners.push_back({W.ExteriorFacePoints(1, f, c), W.ExteriorFacePoints(2, f, c),
+                         W.ExteriorFacePoints(3, f, c)});
+    corners = CornersInOrder(corners);
+    for (size_t c = 0; c < corners.size(); ++c)
+      for (int v = 1; v <= 3; ++v)
+        W.ExteriorFacePoints(v, f, int(c) + 1) = corners[c][size_t(v - 1)];
+  }
+  for (FaceOffered& f : W.FacesPast) f.corners = CornersInOrder(f.corners);
+}
+
+
 }  // namespace
 
 void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
@@ -59,10 +159,18 @@ void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
   for (int floor = 1; floor <= common::kFloors; ++floor) {
     const int count = std::min<int>(P.PlanRoomCount(floor), P.PlanRooms.UBound(3) + 1);
     std::vector<std::array<int16_t, 5>> pieces;
-    for (int k = 1; k < count; ++k)
-      pieces.push_back({P.PlanRooms(1, floor, k), P.PlanRooms(2, floor, k),
-                        P.PlanRooms(3, floor, k), P.PlanRooms(4, floor, k),
-                        P.PlanRooms(5, floor, k)});
+    for (int k = 1; k < count; ++k) {
+      // Each piece from its lesser end (x, then y): the face the view stands on it goes round
+      // the same way, whichever way its wall was clicked.
+      std::array<int16_t, 5> piece{P.PlanRooms(1, floor, k), P.PlanRooms(2, floor, k),
+                                   P.PlanRooms(3, floor, k), P.PlanRooms(4, floor, k),
+                                   P.PlanRooms(5, floor, k)};
+      if (std::make_pair(piece[2], piece[3]) < std::make_pair(piece[0], piece[1])) {
+        std::swap(piece[0], piece[2]);
+        std::swap(piece[1], piece[3]);
+      }
+      pieces.push_back(piece);
+    }
     std::sort(pieces.begin(), pieces.end());
     for (int k = 1; k < count; ++k)
       for (int field = 1; field <= 5; ++field)
@@ -82,6 +190,23 @@ void PutSegmentsAndFacesInOrder(PlanProgram& P) {
   for (int s = 1; s < count; ++s)
     for (int f = 1; f <= 7; ++f) P.PlanLines(f, 1, s) = segments[size_t(s - 1)][size_t(f - 1)];
   PutFacesInOrder(P, P.ViewSettings(1, 5), P.ViewSettings(1, 2), nullptr);
+}
+
+void OrderModelFaces(ExteriorModelWork& W) {
+  PutWallPassCornersInOrder(W);
+  KeepLowestSegments(W);
+  KeepLowestFaces(W);
+}
+
+std::vector<PlanRow> LowestPlanRows(std::vector<PlanRow> rows, size_t keep) {
+  for (PlanRow& r : rows)
+    if (std::make_pair(r[2], r[3]) < std::make_pair(r[0], r[1])) {
+      std::swap(r[0], r[2]);
+      std::swap(r[1], r[3]);
+    }
+  std::sort(rows.begin(), rows.end());
+  if (rows.size() > keep) rows.resize(keep);
+  return rows;
 }
 
 }  // namespace plan

@@ -2,10 +2,12 @@
 // element's own modelling, and the floor's wall segments that take the rooms' place.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
+#include "plan/exterior_model/model_order.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -71,21 +73,23 @@ void ModelFloorElements(PlanProgram& P, int floor) {
       W.P2X = x2;
       W.P2Y = y2;
       ExtendPlanExtent(W, x1, y1, x2, y2);
-      // An opening over a lower roof stands in the face closing the house there.
+      // An opening over a lower roof stands in the face closing the house there; a fitting off
+      // the walls' lines stands in no wall.
       const bool overLowerRoof = AboveLowerRoof(W, floor, e);
+      const bool wallLess = overLowerRoof || OffTheWallsLines(W, floor, e);
       if (kind != 8 && kind <= 18) {
         if (common::IsBayElement(field5)) {
           if (W.BayWindowElementCount <= W.BayWindowElements.UBound(1))
             W.BayWindowElements(W.BayWindowElementCount) = static_cast<int16_t>(e);
           ++W.BayWindowElementCount;
           if (kind == 18) WallSegmentRecord(P);
-        } else if (kind != 18 && !overLowerRoof) {
+        } else if (kind != 18 && !wallLess) {
           WallSegmentRecord(P);
         }
       }
       W.SegmentSide = e <= W.ElementSide.UBound(2) ? W.ElementSide(floor, e) : int16_t{0};
       if (!(common::IsBayElement(field5) && kind != 18)) {
-        if (!overLowerRoof) WallCornerEdges(P);
+        if (!wallLess) WallCornerEdges(P);
         W.KindCode = field5;
         W.Kind = static_cast<int16_t>(kind);
         W.Parameter = E(6, floor, e);
@@ -98,9 +102,29 @@ void ModelFloorElements(PlanProgram& P, int floor) {
   }
 }
 
+// The floor's wall segments into the room table. Where the floor offered more than the segment
+// list holds, it keeps those lowest by value (each from its lesser end), the same in every
+// listing.
 void CopyWallSegments(PlanProgram& P, int floor) {
   ExteriorModelWork& W = P.ExteriorModel;
   const auto& S = W.FloorWallSegments;
+  if (!W.FloorWallSegmentsPast.empty()) {
+    std::vector<PlanRow> rows;
+    const auto take = [&](PlanRow r) {
+      if (r[4] == 0) return;
+      r[4] = P.PlanElements(5, floor, r[4]);
+      rows.push_back(r);
+    };
+    for (int r = 1; r < W.FloorWallSegmentCount; ++r)
+      take({S(1, r), S(2, r), S(3, r), S(4, r), S(5, r)});
+    for (const PlanRow& r : W.FloorWallSegmentsPast) take(r);
+    W.FloorWallSegmentsPast.clear();
+    rows = LowestPlanRows(std::move(rows), size_t(kFloorWallSegmentRows - 1));
+    for (size_t k = 0; k < rows.size(); ++k)
+      for (int f = 1; f <= 5; ++f) P.PlanRooms(f, floor, int(k) + 1) = rows[k][size_t(f - 1)];
+    P.PlanRoomCount(floor) = static_cast<int16_t>(rows.size() + 1);
+    return;
+  }
   int n = 1;
   for (int r = 1;; ++r) {
     if (S(5, r) != 0) {
@@ -117,8 +141,8 @@ void CopyWallSegments(PlanProgram& P, int floor) {
 
 void WallSegmentRecord(PlanProgram& P) {
   ExteriorModelWork& W = P.ExteriorModel;
-  AppendPlanRow(W.FloorWallSegments, W.FloorWallSegmentCount, kFloorWallSegmentRows, W.P1X,
-                W.P1Y, W.P2X, W.P2Y, W.ElementIndex);
+  AppendPlanRow(W.FloorWallSegments, W.FloorWallSegmentCount, kFloorWallSegmentRows,
+                W.FloorWallSegmentsPast, W.P1X, W.P1Y, W.P2X, W.P2Y, W.ElementIndex);
 }
 
 void WallCornerEdges(PlanProgram& P) {
@@ -139,7 +163,8 @@ void WallCornerEdges(PlanProgram& P) {
   common::RunEnds ends(x1, y1, x2, y2, kCornerTouchingStart, kCornerTouchingEnd);
   for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
     const int16_t j5 = E(5, floor, j);
-    if (j5 == 0 || j == self || AboveLowerRoof(W, floor, j)) continue;
+    if (j5 == 0 || j == self || AboveLowerRoof(W, floor, j) || OffTheWallsLines(W, floor, j))
+      continue;
     const int jk = j5 % 100;
     if (j5 % 1000 >= 300) {
       if (jk != 18) continue;
@@ -204,6 +229,7 @@ void WallPass(PlanProgram& P) {
     W.FloorWallSegments.ReDim(0, 5, 0, kFloorWallSegmentRows);
     W.BayWindowElements.ReDim(0, kBayWindowElementRows);
     W.FloorWallSegmentCount = 1;
+    W.FloorWallSegmentsPast.clear();
     W.BayWindowElementCount = 1;
     ModelFloorElements(P, f);
     exterior::BayWindowPass(P);

@@ -1,7 +1,9 @@
 // The writers every stage of the exterior model shares: segments, level segments, faces and the
 // roof-edge board segments, each with its own order and limit.
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -21,6 +23,7 @@ void ExteriorModelReset(ExteriorModelWork& W) {
   W.AbutmentOpenings.ReDim(1, 7, 1, kAbutmentOpeningRows);
   W.FoundationOutline.ReDim(1, 5, 1, kFoundationOutlineRows);
   W.ElementSide.ReDim(1, 5, 1, 3000);
+  W.OffTheWalls.ReDim(1, 5, 1, 3000);
   W.FittingOutlineWork.ReDim(0, 4, 0, 185);
   W.BayWindowLines.ReDim(0, 4, 0, 50);
   W.BayWaistWallLines.ReDim(0, 4, 0, 50);
@@ -41,11 +44,16 @@ void AppendSegment(ExteriorModelWork& W) {
     std::swap(W.SegY1, W.SegY2);
     std::swap(W.SegZ1, W.SegZ2);
   }
-  if (W.ExteriorSegmentCount > kAppendSegmentLimit) return;
-  const int n = W.ExteriorSegmentCount;
   const float v[6] = {W.SegX1, W.SegY1, W.SegZ1, W.SegX2, W.SegY2, W.SegZ2};
-  for (int f = 0; f < 6; ++f) W.ExteriorSegments(f + 1, n) = CInt(v[f]);
-  W.ExteriorSegments(7, n) = common::ToInt16(int32_t{W.SegmentKind} + 1000 * W.SegmentSide);
+  std::array<int16_t, 7> row{};
+  for (int f = 0; f < 6; ++f) row[size_t(f)] = CInt(v[f]);
+  row[6] = common::ToInt16(int32_t{W.SegmentKind} + 1000 * W.SegmentSide);
+  if (W.ExteriorSegmentCount > kAppendSegmentLimit) {
+    W.SegmentsPast.push_back(row);
+    return;
+  }
+  const int n = W.ExteriorSegmentCount;
+  for (int f = 1; f <= 7; ++f) W.ExteriorSegments(f, n) = row[size_t(f - 1)];
   ++W.ExteriorSegmentCount;
 }
 
@@ -74,11 +82,18 @@ void ModelVerticalSegment(ExteriorModelWork& W, double x, double y, double z1, d
 
 namespace {
 
-// Stores the corners of a new face; false when the face table is full.
-bool StoreFace(ExteriorModelWork& W, std::initializer_list<ModelPoint> corners,
+// Stores the corners of a new face; past the face table, offers it (`attribute` kOwnNumber for
+// the face's own number).
+void StoreFace(ExteriorModelWork& W, std::initializer_list<ModelPoint> corners,
                int16_t attribute) {
-  if (W.ExteriorFaceCount > kModelFaceLimit) return false;
+  if (W.ExteriorFaceCount > kModelFaceLimit) {
+    FaceOffered face{{}, attribute};
+    for (const ModelPoint& p : corners) face.corners.push_back({CInt(p.x), CInt(p.y), CInt(p.z)});
+    W.FacesPast.push_back(std::move(face));
+    return;
+  }
   const int f = W.ExteriorFaceCount;
+  if (attribute == kOwnNumber) attribute = static_cast<int16_t>(f);
   int c = 1;
   for (const ModelPoint& p : corners) {
     W.ExteriorFacePoints(1, f, c) = CInt(p.x);
@@ -89,7 +104,6 @@ bool StoreFace(ExteriorModelWork& W, std::initializer_list<ModelPoint> corners,
   W.ExteriorFaceCornerCount(f) = static_cast<int16_t>(corners.size());
   W.ExteriorFaceAttribute(f) = attribute;
   ++W.ExteriorFaceCount;
-  return true;
 }
 
 }  // namespace
@@ -100,33 +114,47 @@ void AddExteriorQuad(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPo
 }
 
 void AddExteriorTriangle(ExteriorModelWork& W, ModelPoint c1, ModelPoint c2, ModelPoint c3) {
-  StoreFace(W, {c1, c2, c3}, W.ExteriorFaceCount);
+  StoreFace(W, {c1, c2, c3}, kOwnNumber);
 }
 
-void AddBoardSegment(ExteriorModelWork& W, ModelPoint a, ModelPoint b, int16_t code) {
-  if (W.ExteriorSegmentCount > kModelSegmentRows) return;
+namespace {
+
+// A row of a roof line, tile line or board into the segment table while it has room (its rows
+// up to kModelSegmentRows), else offered past it.
+void StoreSegmentRow(ExteriorModelWork& W, const std::array<int16_t, 7>& row) {
+  if (W.ExteriorSegmentCount > kModelSegmentRows) {
+    W.SegmentsPast.push_back(row);
+    return;
+  }
   const int n = W.ExteriorSegmentCount;
-  auto& S = W.ExteriorSegments;
-  const double v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
-  for (int f = 0; f < 6; ++f) S(f + 1, n) = CInt(v[f]);
-  S(7, n) = static_cast<int16_t>(code % 100);
-  // Ordered by x alone, on the stored values.
-  if (S(1, n) > S(4, n))
-    for (int f = 1; f <= 3; ++f) std::swap(S(f, n), S(f + 3, n));
+  for (int f = 1; f <= 7; ++f) W.ExteriorSegments(f, n) = row[size_t(f - 1)];
   ++W.ExteriorSegmentCount;
+}
+
+}  // namespace
+
+void AddBoardSegment(ExteriorModelWork& W, ModelPoint a, ModelPoint b, int16_t code) {
+  const double v[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
+  std::array<int16_t, 7> row{};
+  for (int f = 0; f < 6; ++f) row[size_t(f)] = CInt(v[f]);
+  row[6] = static_cast<int16_t>(code % 100);
+  // Ordered by x alone, on the stored values.
+  if (row[0] > row[3])
+    for (size_t f = 0; f < 3; ++f) std::swap(row[f], row[f + 3]);
+  StoreSegmentRow(W, row);
 }
 
 void StoreModelSegment(ExteriorModelWork& W, const int16_t (&fields)[6], int16_t attribute) {
-  if (W.ExteriorSegmentCount > kModelSegmentRows) return;
-  const int n = W.ExteriorSegmentCount;
-  for (int f = 0; f < 6; ++f) W.ExteriorSegments(f + 1, n) = fields[f];
-  W.ExteriorSegments(7, n) = attribute;
-  ++W.ExteriorSegmentCount;
+  StoreSegmentRow(W, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], attribute});
 }
 
-void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit, double x1,
-                   double y1, double x2, double y2, int16_t v5) {
-  if (count >= limit) return;
+void AppendPlanRow(common::VbArray<int16_t>& table, int16_t& count, int limit,
+                   std::vector<PlanRow>& past, double x1, double y1, double x2, double y2,
+                   int16_t v5) {
+  if (count >= limit) {
+    past.push_back({CInt(x1), CInt(y1), CInt(x2), CInt(y2), v5});
+    return;
+  }
   table(1, count) = CInt(x1);
   table(2, count) = CInt(y1);
   table(3, count) = CInt(x2);

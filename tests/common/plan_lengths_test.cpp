@@ -318,7 +318,9 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
 // sash stands on its wall, along a side), whichever of the two was stored first; of two that
 // stand alike with no wall and no height to tell them apart, the one lying after the other by
 // its ends, whichever was stored first. Only a door with the pair code is a shoji: beside a sash
-// clicked again without the code, it is the shoji however the two stand.
+// clicked again without the code, it is the shoji however the two stand. A shoji stands 40
+// beside its sash along it, from end to end or stopping short of an end by its own 40 at most
+// (at a corner window without a post, where the other leg's shoji stands).
 TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
   struct Room {
     int16_t code;
@@ -374,6 +376,16 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
       {"no shoji: a window without the code 40 inside one with it",
        {washitsu}, {{2, 12002, 960, 0, 1920, 0}, {2, 2002, 960, 40, 1920, 40}}, {}},
       {"no shoji: two windows without the code", {washitsu}, {{2, 2002, 960, 0, 1920, 0}, {2, 2002, 960, 40, 1920, 40}}, {}},
+      // A corner window without a post at (0, 0): each leg's shoji stops 40 short of the corner,
+      // where the other leg's stands, whichever way the sash runs.
+      {"a corner window's shoji stopping short of the corner",
+       {washitsu}, {{2, 2102, 0, 0, 960, 0}, {2, 22102, 40, 40, 960, 40}}, {2}},
+      {"the other leg's, its sash drawn to the corner",
+       {washitsu}, {{2, 2102, 0, 960, 0, 0}, {2, 22102, 40, 40, 40, 960}}, {2}},
+      {"stopping short of both ends", {washitsu}, {{2, 12002, 0, 0, 960, 0}, {2, 22002, 40, 40, 920, 40}}, {2}},
+      {"no shoji: 42 short of the corner",
+       {washitsu}, {{2, 12002, 0, 0, 960, 0}, {2, 22002, 82, 40, 960, 40}}, {}},
+      {"no shoji: running past its sash's end", {washitsu}, {{2, 12002, 0, 0, 960, 0}, {2, 22002, 0, 40, 1000, 40}}, {}},
   };
   for (const Case& c : cases) {
     PlanTables T;

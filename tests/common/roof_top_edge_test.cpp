@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace roof_top_edge_test {
@@ -183,20 +184,92 @@ TEST(RoofTopEdgeTest, APorchSetBackUnderTheEdgeHasItsOwnWallAndItsSideWallAcross
   }
 }
 
+// The box under the shed with the high edge at y -240, its north wall drawn as the pieces `north`.
+PlanTables ShedBoxNorthWallInPieces(const std::vector<std::array<int16_t, 4>>& north) {
+  PlanTables T;
+  for (const std::array<int16_t, 4>& wall : north) AddElement(T, 1, wall);
+  for (const std::array<int16_t, 4>& wall :
+       {std::array<int16_t, 4>{3840, 0, 3840, 2880}, {3840, 2880, 0, 2880}, {0, 2880, 0, 0}})
+    AddElement(T, 1, wall);
+  AddRoom(T, 1, {0, 0, 3840, 2880});
+  AddShed(T, -240);
+  return T;
+}
+
+// What stands in the north wall's line under the high edge (y -240), from the box's north-west
+// corner: a hanging wall across a porch's open front is no wall (the porch as above, a post at its
+// open corner (0, 0)): the porch's back wall 1200 in over 240..1680 along the edge, the north wall
+// 240 in beyond it, the side wall across. Within a wall, the wall going on past both its ends (the
+// wall drawn in pieces x 0..1440 and 2400..3840 and nothing meeting it between), a hanging wall is
+// the wall's, and so is a bay's waist wall across the bay's mouth (the bay 240 deep, x 1440..2400,
+// its front under the edge): the house wall stands on above the bay, and the north wall 240 in is
+// one stretch over the edge's whole length in the box (240..4080).
+TEST(RoofTopEdgeTest, AHangingWallAcrossAnOpenFrontIsNoWallAndABaysMouthIsItsWalls) {
+  struct Stretch {
+    double distance, from, to;
+  };
+  struct Case {
+    const char* what;
+    bool porch;
+    std::vector<std::pair<std::array<int16_t, 4>, int16_t>> more;
+    std::vector<Stretch> stretches;
+    size_t returns;
+  };
+  const int16_t hanging = common::kHangingWall, bay = 300, column = common::kColumn;
+  const Case cases[] = {
+      {"a hanging wall across the porch's front",
+       true,
+       {{{0, 0, 1440, 0}, hanging}, {{0, 0, 0, 0}, column}},
+       {{1200, 240, 1680}, {240, 1680, 4080}},
+       1},
+      {"the same drawn from the side wall",
+       true,
+       {{{1440, 0, 0, 0}, hanging}, {{0, 0, 0, 0}, column}},
+       {{1200, 240, 1680}, {240, 1680, 4080}},
+       1},
+      {"a hanging wall within the wall",
+       false,
+       {{{1440, 0, 2400, 0}, hanging}},
+       {{240, 240, 4080}},
+       0},
+      {"a bay's mouth in the wall",
+       false,
+       {{{1440, 0, 2400, 0}, int16_t(bay + common::kWaistWall)},
+        {{1440, 0, 1440, -240}, int16_t(bay + common::kWall)},
+        {{1440, -240, 2400, -240}, int16_t(bay + common::kWall)},
+        {{2400, -240, 2400, 0}, int16_t(bay + common::kWall)},
+        {{1680, -240, 2160, -240}, int16_t(bay + common::kFixedWindow)}},
+       {{240, 240, 4080}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlanTables T;
+    if (c.porch) {
+      T = PorchUnderHighEdge(-240);
+    } else {
+      T = ShedBoxNorthWallInPieces({{0, 0, 1440, 0}, {2400, 0, 3840, 0}});
+    }
+    for (const auto& [e, word] : c.more) AddElement(T, 1, e, word);
+    if (c.more.size() > 2) AddRoom(T, 1, {1440, -240, 2400, 0});
+    common::WallsUnderRoofLine walls;
+    EXPECT_TRUE(common::FindWallsUnderRoofLine(T, RoofPlanLines(T), 1, 0, 1, 720, walls));
+    EXPECT_EQ(walls.stretches.size(), c.stretches.size());
+    for (size_t k = 0; k < c.stretches.size() && k < walls.stretches.size(); ++k) {
+      EXPECT_DOUBLE_EQ(walls.stretches[k].distance, c.stretches[k].distance) << k;
+      EXPECT_DOUBLE_EQ(walls.stretches[k].from, c.stretches[k].from) << k;
+      EXPECT_DOUBLE_EQ(walls.stretches[k].to, c.stretches[k].to) << k;
+    }
+    EXPECT_EQ(walls.returns.size(), c.returns);
+  }
+}
+
 // The north wall drawn in two pieces, a wing's room (under a lower roof of its own) beyond the
 // western piece toward the edge: below the wing's roof that piece stands between two rooms, above
 // it outside under the high side's overhang. The wall is one outer wall along its whole length.
 TEST(RoofTopEdgeTest, AnOuterWallsPieceWithARoomBeyondItIsTheWallsToo) {
-  PlanTables T;
-  for (const std::array<int16_t, 4>& wall : {std::array<int16_t, 4>{0, 0, 960, 0},
-                                             {960, 0, 3840, 0},
-                                             {3840, 0, 3840, 2880},
-                                             {3840, 2880, 0, 2880},
-                                             {0, 2880, 0, 0}})
-    AddElement(T, 1, wall);
-  AddRoom(T, 1, {0, 0, 3840, 2880});
+  PlanTables T = ShedBoxNorthWallInPieces({{0, 0, 960, 0}, {960, 0, 3840, 0}});
   AddRoom(T, 1, {0, -960, 960, 0});
-  AddShed(T, -240);
   common::WallsUnderRoofLine walls;
   ASSERT_TRUE(common::FindWallsUnderRoofLine(T, RoofPlanLines(T), 1, 0, 1, 720, walls));
   ASSERT_EQ(walls.stretches.size(), 1u);

@@ -439,6 +439,7 @@ TEST_F(ModelStagesTest, AnInnerShojiLeavesTheModelAndPullsNoSashOffItsWall) {
     const int northShoji = door(2880, 40, 3840, 40, 22102, 0);
     const int east = door(3840, 0, 3840, 960, 22102, 1800);
     const int eastShoji = door(3800, 0, 3800, 960, 12102, 0);
+    LeaveOutInnerShojis(P, 1);
     ExteriorSides(P);
     EXPECT_EQ(P.PlanElements(5, 1, northShoji), 0);
     EXPECT_EQ(P.PlanElements(5, 1, eastShoji), 0);
@@ -487,6 +488,7 @@ TEST_F(ModelStagesTest, AShojiBesideItsSashClickedAgainLeavesTheModel) {
                       P.PlanElements(4, 1, e), P.PlanElements(5, 1, e)};
         };
         const Ends pieceAsDrawn = ends(piece), sideAsDrawn = ends(side), sashAsDrawn = ends(sash);
+        LeaveOutInnerShojis(P, 1);
         ExteriorSides(P);
         EXPECT_EQ(P.PlanElements(5, 1, shojiAfter), 0);
         EXPECT_EQ(ends(piece), pieceAsDrawn);
@@ -752,6 +754,9 @@ TEST_F(ModelStagesTest, PorchesAndVerandasBecomeOutlineElements) {
   EXPECT_EQ(W().ExteriorFacePoints(3, 4, 1), 4462);  // the floor level's picture height
 }
 
+// Lines on one line that meet end to end, or overlap, are joined whichever way each was drawn
+// and whatever their slope; lines beside each other (a shutter's line 40 in front of its wall's,
+// two upright lines 30 apart) are not, however near their ends.
 TEST_F(ModelStagesTest, FoundationLinesThatContinueOneAnotherAreJoined) {
   struct Case {
     const char* name;
@@ -760,11 +765,14 @@ TEST_F(ModelStagesTest, FoundationLinesThatContinueOneAnotherAreJoined) {
   };
   const Case cases[] = {
       {"in line", {0, 0, 500, 0}, {510, 0, 900, 0}, 2},
-      {"head to head", {0, 0, 500, 0}, {900, 0, 510, 0}, 4},
+      {"head to head", {0, 0, 500, 0}, {900, 0, 510, 0}, 2},
+      {"tail to tail", {500, 0, 0, 0}, {510, 0, 900, 0}, 2},
+      {"overlapping", {0, 0, 500, 0}, {900, 0, 300, 0}, 2},
       {"gap of 45", {0, 0, 500, 0}, {545, 0, 900, 0}, 4},
       {"gap of 44", {0, 0, 500, 0}, {544, 0, 900, 0}, 2},
-      {"vertical, 30 apart", {0, 0, 0, 500}, {30, 510, 30, 900}, 2},
-      {"slope a third", {0, 0, 300, 100}, {300, 100, 600, 200}, 4},
+      {"vertical, 30 apart", {0, 0, 0, 500}, {30, 510, 30, 900}, 4},
+      {"a shutter 40 in front", {0, 0, 500, 0}, {100, 40, 400, 40}, 4},
+      {"slope a third", {0, 0, 300, 100}, {300, 100, 600, 200}, 2},
       {"slope one", {0, 0, 300, 300}, {300, 300, 600, 600}, 2},
   };
   for (const Case& c : cases) {
@@ -779,7 +787,7 @@ TEST_F(ModelStagesTest, FoundationLinesThatContinueOneAnotherAreJoined) {
     EXPECT_EQ(Segments().size(), c.segments);
     EXPECT_EQ(Segments()[0][6], 100);
   }
-  // The joined line runs from the first start to the second end, on both heights.
+  // The joined line runs from the farthest end to the farthest end, on both heights.
   EXPECT_EQ(Segments()[0], (Seg{0, 0, 5886, 600, 600, 5886, 100}));
   EXPECT_EQ(Segments()[1], (Seg{0, 0, 6150, 600, 600, 6150, 100}));
 }

@@ -584,8 +584,10 @@ TEST_F(WallFacesTest, AShedsHighWallRunsUpToItsRoof) {
   FirstView(authored_houses::kShed);
   // The north wall, 2880 tenths up the slope from the south wall: the roof at 4304 - 1152 =
   // 3152, more than a module above the floor's top but the floor's own roof; the face 30
-  // under it, the corner edges 25.
+  // under it, the corner edges 25. The west wall's face begins at the same corner (each face
+  // from its wall's lesser end), its top falling with the roof to 4334 at the south wall.
   EXPECT_EQ(FacesFrom(0, 0), (std::vector<std::vector<V>>{
+                                 {{0, 0, 3182}, {0, 2880, 4334}, {0, 2880, 6150}, {0, 0, 6150}},
                                  {{0, 0, 3182}, {4320, 0, 3182}, {4320, 0, 6150}, {0, 0, 6150}}}));
   EXPECT_EQ(CornersAt(0, 0), (std::vector<std::array<int, 2>>{{3177, 6150}, {3177, 6150}}));
   // The east wall under the slope, in pieces up to its window (960 to 1920) and the window
@@ -608,15 +610,16 @@ TEST_F(WallFacesTest, UnderAnUpperFloorAndALeanToTheWallsStopWhereTheyStand) {
   // at the upper floor's wall, y 2880); under the upper floor it stops at its floor's top,
   // 4304, where the upper floor's wall begins.
   // The lean-to's eaves wall ends there, in pieces up to its window and door carried on as one
-  // from the far corner (the wall's pieces are taken in the order of their values, whichever was
-  // drawn first): 30 under the roof at its eaves wall, 4304.
+  // (the wall's pieces are taken in the order of their values, each from its lesser end,
+  // whichever was drawn first and whichever way): 30 under the roof at its eaves wall, 4304.
+  // Each face begins at its wall's lesser end, the west wall's at the north-west corner.
+  const std::vector<V> west = {{0, 0, 4304},    {0, 2880, 4304}, {0, 2880, 3950},
+                               {0, 3840, 4334}, {0, 3840, 6150}, {0, 0, 6150}};
+  const auto fromNorth = FacesFrom(0, 0);
+  EXPECT_EQ(std::count(fromNorth.begin(), fromNorth.end(), west), 1);
   EXPECT_EQ(FacesFrom(0, 3840), (std::vector<std::vector<V>>{
-                                    {{0, 3840, 4334}, {0, 2880, 3950}, {0, 2880, 4304},
-                                     {0, 0, 4304}, {0, 0, 6150}, {0, 3840, 6150}}}));
-  const std::vector<V> eaves = {
-      {4320, 3840, 4334}, {0, 3840, 4334}, {0, 3840, 6150}, {4320, 3840, 6150}};
-  const auto fromEast = FacesFrom(4320, 3840);
-  EXPECT_EQ(std::count(fromEast.begin(), fromEast.end(), eaves), 1);
+                                    {{0, 3840, 4334}, {4320, 3840, 4334}, {4320, 3840, 6150},
+                                     {0, 3840, 6150}}}));
   // The upper floor's south-west corner: its edge ends on the lean-to's roof (3920), below
   // which the upper floor's west wall and the lean-to's gable are one flat wall; its top is 25
   // under the roof over the upper floor, the gable's (2721 + 0 at its eaves wall): 2746, as at
@@ -1696,8 +1699,9 @@ TEST_F(ClosedHouseTest, AShojiBesideItsSashClickedAgainLeavesThePictureOfTheHous
 // (0, 40) and the piece (0, 40) to (0, 0) after the other elements. The sash, drawn from its
 // inner jamb (960, 0) to the corner, stays on its wall's line: its end at the corner already
 // meets the walls and the column there, and no piece near the corner pulls it off. Its shoji
-// leaves the model as the copy of a sash with a height. The picture is what the closed house
-// shows from every eye.
+// leaves the model as the copy of a sash with a height. The sash's row in the wall pieces runs
+// from its lesser end, (0, 0), as every piece's. The picture is what the closed house shows from
+// every eye.
 TEST_F(WallFacesTest, ASashAtACornerStaysOnItsWallInAPlanSavedWithTheSideWallCut) {
   QString text = authored_houses::WithOpeningsReversed(
       QString::fromUtf8(authored_houses::kShojiCornerBox.description));
@@ -1709,7 +1713,7 @@ TEST_F(WallFacesTest, ASashAtACornerStaysOnItsWallInAPlanSavedWithTheSideWallCut
     if (P.PlanRooms(5, 1, r) % 100 == common::kSlidingDoor)
       openings.push_back({P.PlanRooms(1, 1, r), P.PlanRooms(2, 1, r), P.PlanRooms(3, 1, r),
                           P.PlanRooms(4, 1, r)});
-  EXPECT_EQ(openings, (std::vector<std::array<int, 4>>{{960, 0, 0, 0}}));
+  EXPECT_EQ(openings, (std::vector<std::array<int, 4>>{{0, 0, 960, 0}}));
   static const std::string description = text.toStdString();
   static const authored_houses::House cut{"SHOJIA", description.c_str()};
   for (const auto& f : Check({&cut, {kTwoByTwo}}, kShojiCornerEyes)) ADD_FAILURE() << f;

@@ -15,6 +15,7 @@
 
 #include "tests/plan/perspective/guard_closed_houses.h"
 #include "tests/plan/perspective/house_edges_fixture.h"
+#include "tests/regression/guard_listing.h"
 
 namespace house_edges_test {
 namespace {
@@ -60,6 +61,42 @@ TEST_F(HouseEdgesTest, EveryGuardHouseWithARoofDrawsTheEdgesItHas) {
                       << ", " << m.where.z1 << ")";
       }
     }
+  }
+}
+
+// Every guard house with a roof, its walls clicked the other way, all of them at once and each
+// on its own, draws the picture of the house as drawn from each of the guard's eyes: the closed
+// house's edges the house as drawn shows (above), whichever way its walls were clicked. Every wall
+// of every house on its own takes minutes; each house turns every sixth of its walls on its own,
+// the next house the walls one further on, so that the walls of every place in a house's list
+// are tried across the houses (exterior_joint_legs_test.cpp turns every wall of the houses with
+// an accessory or a part on a joint's leg).
+constexpr int kTurnedOnTheirOwn = 6;
+
+TEST_F(HouseEdgesTest, EveryGuardHouseDrawsOnePictureWhicheverWayItsWallsWereClicked) {
+  tileLines = false;
+  int house = 0;
+  for (const view_guard::House& h : guard_closed_houses::HousesWithARoof()) {
+    SCOPED_TRACE(h.name);
+    const std::vector<Eye> eyes = GuardEyes(h);
+    const auto pictures = [&](const QString& text) {
+      Open(text, kAtTheOrigin, {});
+      return Pictures(eyes);
+    };
+    const auto asDrawn = pictures(h.text);
+    if (HasFatalFailure()) return;
+    const int walls = view_guard::WallLines(h.text);
+    for (int which = -1; which < walls; ++which) {
+      if (which >= 0 && (which + house) % kTurnedOnTheirOwn != 0) continue;
+      const auto turned = pictures(view_guard::WithWallsTurned(h.text, which));
+      if (HasFatalFailure()) return;
+      for (size_t e = 0; e < eyes.size(); ++e)
+        EXPECT_EQ(turned[e], asDrawn[e])
+            << (which < 0 ? std::string("every wall") : "wall " + std::to_string(which))
+            << " clicked the other way, eye " << eyes[e].angle << ":" << eyes[e].height << ":"
+            << eyes[e].distance;
+    }
+    ++house;
   }
 }
 

@@ -72,6 +72,18 @@ inline std::vector<PlanPoint> Box(double x1, double y1, double x2, double y2) {
   return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
 }
 
+// The picture's strokes in the order of their values, each from its lesser end: two pictures that
+// draw the same strokes compare equal whatever order the view drew them in.
+using OrderedPicture = std::vector<std::array<double, 4>>;
+inline OrderedPicture StrokesInOrder(const std::vector<Stroke>& picture) {
+  OrderedPicture out;
+  for (const Stroke& s : picture)
+    out.push_back(std::min(std::array<double, 4>{s.x1, s.z1, s.x2, s.z2},
+                           std::array<double, 4>{s.x2, s.z2, s.x1, s.z1}));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 class HouseEdgesTest : public shell_test::ShellTest {
  protected:
   // The drawing `text` placed `at`, saved as a user saves it (its "# element" lines as their
@@ -219,6 +231,19 @@ class HouseEdgesTest : public shell_test::ShellTest {
       for (const Eye& eye : eyes)
         for (const std::string& wrong : Wrong(eye, Look(eye), behind)) ADD_FAILURE() << wrong;
     }
+  }
+
+  // The pictures of the drawing last opened from `eyes`, each in the order of its strokes; with
+  // `judge`, every one held to the closed house (Wrong), what it gets wrong a failure.
+  std::vector<OrderedPicture> Pictures(const std::vector<Eye>& eyes, bool judge = false) {
+    std::vector<OrderedPicture> out;
+    for (const Eye& eye : eyes) {
+      const std::vector<Stroke> drawn = Look(eye);
+      if (judge)
+        for (const std::string& wrong : Wrong(eye, drawn)) ADD_FAILURE() << wrong;
+      out.push_back(StrokesInOrder(drawn));
+    }
+    return out;
   }
 
   // The corner edges (attribute 101) of the model at plan point (x, y) after a first view: their
