@@ -390,9 +390,10 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
 // Of a sash and its inner shoji that stand alike beside the rooms (a room drawn across their
 // wall, both inside it; or no room at all), the sash is the one in its wall's line, however the
 // wall was drawn (whole through it, in pieces up to its ends, module by module with a piece under
-// it) and whichever of the two, and of the walls, the user listed first; where no wall tells them
-// apart, the one stored later, whichever was given a height. The shoji, 40 tenths beside its
-// sash, is left out of the room as well.
+// it, in pieces up to the openings standing on from its end: a counter's waist wall, a window,
+// with no wall at its other end) and whichever of the two, and of the walls, the user listed
+// first; where no wall tells them apart, the one stored later, whichever was given a height. The
+// shoji, 40 tenths beside its sash, is left out of the room as well.
 TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverListed) {
   struct Element {
     int16_t f5, f6, f7;
@@ -403,6 +404,9 @@ TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverLi
       {{1, 0, 0, 0, 0, 2880, 0}},
       {{1, 0, 0, 0, 0, 960, 0}, {1, 0, 0, 2880, 0, 1920, 0}},
       {{1, 0, 0, 0, 0, 960, 0}, {1, 0, 0, 960, 0, 1920, 0}, {1, 0, 0, 1920, 0, 2880, 0}},
+      {{18, 0, 0, 2400, 0, 1920, 0}, {1, 0, 0, 2400, 0, 2880, 0}},
+      {{1, 0, 0, 960, 0, 0, 0}, {6, 101, 900, 1920, 0, 2160, 0}, {18, 0, 0, 2160, 0, 2400, 0},
+       {1, 0, 0, 2880, 0, 2400, 0}},
   };
   struct Plan {
     PlanTables T;
@@ -466,6 +470,10 @@ TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverLi
   EXPECT_EQ(Plan({placed, sash}, false).Shoji(), std::vector<int>{0});
   EXPECT_EQ(Plan({sash, shoji}, false).Shoji(), std::vector<int>{40});
   EXPECT_EQ(Plan({shoji, sash}, false).Shoji(), std::vector<int>{0});
+  // Nor does a wall beyond a gap past the waist wall beside the sash: it meets neither of them.
+  const Element waist{18, 0, 0, 1920, 0, 2400, 0}, beyond{1, 0, 0, 2440, 0, 2880, 0};
+  EXPECT_EQ(Plan({waist, beyond, sash, shoji}, false).Shoji(), std::vector<int>{40});
+  EXPECT_EQ(Plan({waist, beyond, shoji, sash}, false).Shoji(), std::vector<int>{0});
 }
 
 }  // namespace
