@@ -170,25 +170,47 @@ constexpr double kRunsAlongShare = 0.99;
 
 // Whether a wall of `floor` stands in the line of sliding door `element` over it or meeting one
 // of its ends: a sash stands in its wall, drawn on through it or up to each of its ends, where
-// its inner shoji stands beside it, in no wall's line.
+// its inner shoji stands beside it, in no wall's line. A wall taken (or drawn) in pieces up to
+// each opening meets the sash across the openings standing on from its end in its line, end to
+// end: a waist wall under a counter beside it, another window.
 bool StandsInAWall(const PlanTables& T, int floor, int element) {
   const WallStretch d = ElementStretch(T, floor, element);
   const double dx = double(d.x2) - d.x1, dy = double(d.y2) - d.y1, length = std::hypot(dx, dy);
   if (length == 0) return false;
   const auto along = [&](double x, double y) { return ((x - d.x1) * dx + (y - d.y1) * dy) / length; };
   const auto off = [&](double x, double y) { return std::abs((y - d.y1) * dx - (x - d.x1) * dy) / length; };
+  // The walls and openings in the door's line and direction (a short stub across its line is no
+  // wall of it), each as the stretch of the line it covers.
+  struct InLine {
+    double from, to;
+    bool wall;
+  };
+  std::vector<InLine> inLine;
   for (int w = 1; w < T.PlanElementCount(1, floor); ++w) {
     const int16_t word = T.PlanElements(5, floor, w);
-    if (word <= 0 || word % 100 != kWall) continue;
+    if (word <= 0 || w == element) continue;
+    const bool wall = word % 100 == kWall;
+    if (!wall && !IsWallOpeningKind(word % 100, WallOpenings::kFittingsAndPartWalls)) continue;
     const WallStretch e = ElementStretch(T, floor, w);
     if (off(e.x1, e.y1) > kInWallLine || off(e.x2, e.y2) > kInWallLine) continue;
-    // In the door's direction (a short stub across its line is no wall of it).
     const double a = along(e.x1, e.y1), b = along(e.x2, e.y2);
-    const double wall = std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
-    if (wall == 0 || std::abs(b - a) < wall * kRunsAlongShare) continue;
-    if (std::max(a, b) >= -kMeetsEnd && std::min(a, b) <= length + kMeetsEnd) return true;
+    const double stretch = std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+    if (stretch == 0 || std::abs(b - a) < stretch * kRunsAlongShare) continue;
+    inLine.push_back({std::min(a, b), std::max(a, b), wall});
   }
-  return false;
+  // The door's stretch carried on across the openings meeting it end to end.
+  double from = 0, to = length;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const InLine& o : inLine) {
+      if (o.wall) continue;
+      if (o.from < from && o.to >= from - kMeetsEnd) from = o.from, grew = true;
+      if (o.to > to && o.from <= to + kMeetsEnd) to = o.to, grew = true;
+    }
+  }
+  return std::any_of(inLine.begin(), inLine.end(), [&](const InLine& o) {
+    return o.wall && o.to >= from - kMeetsEnd && o.from <= to + kMeetsEnd;
+  });
 }
 
 namespace {

@@ -90,9 +90,11 @@ struct RoomStretch {
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
 
 // Whether a wall of `floor` stands in the line of sliding door `element` over it or meeting one
-// of its ends (its ends within 20 tenths of the door's line, running along it): a sash stands in
-// its wall, drawn on through it, in pieces up to each of its ends or module by module; its inner
-// shoji, 40 tenths beside it, in none.
+// of its ends (its ends within 20 tenths of the door's line, running along it), directly or
+// across the openings standing on from that end in the line, end to end (a waist wall, another
+// window: a wall in pieces up to each opening ends at theirs): a sash stands in its wall, drawn
+// on through it, in pieces up to each of its ends or module by module; its inner shoji, 40
+// tenths beside it, in none.
 bool StandsInAWall(const PlanTables& T, int floor, int element);
 
 // Whether element `element` of `floor` is an inner shoji: of a pair above, the one with the pair

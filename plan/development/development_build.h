@@ -7,7 +7,9 @@
 // Face coordinates, in tenths of a canvas unit: x across the face (to the right), y the depth
 // (larger lies farther from the viewer), z the canvas y (growing downward).
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/vb/vb_array.h"
 #include "common/vb/vb_numeric.h"
@@ -148,6 +150,15 @@ struct DevelopmentBuild {
   // its end: the picked room the floor's only room, the walls in pieces, pruned, compacted and
   // given their end columns, read by the build. None outside the command.
   common::ViewPlanCopy* PlanCopy = nullptr;
+
+  // Where a face reaches past an end of the room's side: the back of a recess (a 床の間) that
+  // the room's wall runs on into, past a corner where the side across stands open over the
+  // recess's mouth; plan points in the line of face f's side (index f, 1-4), each the recess's
+  // back corner. Found by the pick's pruning (room_pick.h) and dropped when the build ends.
+  struct ReachPoint {
+    int16_t x = 0, y = 0;
+  };
+  std::array<std::vector<ReachPoint>, 5> FaceReach;
 };
 
 // The work tables of a face made afresh, all zero, in the build's order; the counts are the

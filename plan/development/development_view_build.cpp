@@ -44,7 +44,7 @@ void ShiftFacesDown(PlanProgram& P) {
 bool DevelopmentViewBuild(PlanProgram& P) {
   DevelopmentBuild& B = P.Development;
   common::Guard g = P.MakeGuard();
-  return g.run([&] {
+  const bool built = g.run([&] {
     B.ModuleMm = P.BuildingSettings(10);
     B.HalfWall = common::CInt(P.BuildingSettings(8) / static_cast<double>(B.ModuleMm) * 480);
     if (P.MDIHForm.Loaded()) P.MDIHForm().Label2[1]->setText(QString::number(B.ModuleMm));
@@ -69,6 +69,9 @@ bool DevelopmentViewBuild(PlanProgram& P) {
     P.ViewSettings(1, 2) = B.ModuleMm;
     P.DrawingCode = kDevelopmentViewsOpen;
   });
+  // The pick's recesses end with the build.
+  for (auto& reach : B.FaceReach) reach.clear();
+  return built;
 }
 
 }  // namespace plan

@@ -86,14 +86,17 @@ void Trim(PlanProgram& P, bool& left, bool& right) {
   }
 }
 
-// A face spans at least the side of the room it shows, a half wall past each end as the columns
-// at a walled side's corners give it, whatever stands at its ends: a side with no wall on it (a
-// room drawn without walls, or open on that side), or one whose walls run on past a corner of
+// A face is the side of the room it shows, a half wall past each end as the columns at a walled
+// side's corners give it, whatever stands at its ends or beyond them: a side with no wall on it
+// (a room drawn without walls, or open on that side), one whose walls run on past a corner of
 // the room and went with what lies beyond it (a room open on two or three sides, open plans of
-// rooms without walls between them), has no column at an end to give it. So the face lies on the
-// sheet as wide as the side, with the openings on it, whatever stands beyond the room and however
-// that was drawn; a face whose lines reach further (a wall running on into a recess) keeps its
-// reach. Answers whether the room gave a side.
+// rooms without walls between them), or one whose wall runs on past a corner where the room
+// stands open into the rest of an open plan, whose posts and windows beyond that corner stand
+// on another room's side. So the face lies on the sheet as wide as the side, with what stands
+// on it and what is seen through the room's open sides in front of it, whatever stands beyond
+// the room and however that was drawn. Only a recess the room's wall runs on into (a 床の間 beside
+// the room) carries the face on past the corner, to the recess's back (the pick's FaceReach).
+// Answers whether the room gave a side.
 bool ReachRoomSide(PlanProgram& P) {
   DevelopmentBuild& B = P.Development;
   if (RoomDecidesNothing(P.PlanRooms(5, P.CurrentFloor, 1))) return false;
@@ -104,8 +107,13 @@ bool ReachRoomSide(PlanProgram& P) {
   RoomSideOfFace(P, 1, sx1, sy1, sx2, sy2);
   B.ElementKindNo = kind;
   if (Diff16(sx2, sx1) < 1) return false;
-  B.FaceLeftX = std::min(B.FaceLeftX, common::ToInt16(sx1 - B.HalfWall));
-  B.FaceRightX = std::max(B.FaceRightX, common::ToInt16(sx2 + B.HalfWall));
+  for (DevelopmentBuild::ReachPoint back : B.FaceReach[size_t(B.FaceNo)]) {
+    PlanPointToFace(B, back.x, back.y);
+    sx1 = std::min(sx1, back.x);
+    sx2 = std::max(sx2, back.x);
+  }
+  B.FaceLeftX = common::ToInt16(sx1 - B.HalfWall);
+  B.FaceRightX = common::ToInt16(sx2 + B.HalfWall);
   return true;
 }
 

@@ -29,8 +29,10 @@ int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
 // lies behind a wall, fitting, hanging or waist wall on it, whatever order the elements are
 // listed in (side_pruning.cpp). A wall beyond the box is judged as the whole run of walls and
 // openings it stands in; a wall on a side that runs on past a corner goes, but its stretch along
-// the room still hides what lies behind that side. A wall left beyond an open side, its end in
-// the line of a side across it, stays only where the room's wall runs on to that end.
+// the room still hides what lies behind that side; a door or window standing on a side stays,
+// however far past a corner it reaches. The recesses the room's walls run on into past a corner
+// (a 床の間) are found first, their backs the faces' reach (P.Development.FaceReach); a wall left
+// beyond an open side, its end in the line of a side across it, stays only in such a recess.
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box);
 // Closes the gaps of the deleted elements and appends a column at every free wall end: where a
 // wall ends, not where a door or window standing in its line carries it on. The copy has the

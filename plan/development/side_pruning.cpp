@@ -2,6 +2,8 @@
 // taken in pieces up to each opening, then four passes over the sides of the room's box (top,
 // right, bottom, left), each deleting what reaches past that side and what lies behind it.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/plan_geometry/wall_runs.h"
+#include "plan/development/development_view_build.h"
 #include "plan/development/room_pick.h"
 #include "plan/shell/program.h"
 
@@ -90,6 +93,7 @@ struct SidePruning {
   std::vector<Span> drawn;
   std::vector<int16_t> code;
   std::vector<int16_t> codeAsDrawn;  // kept when the element is deleted
+  std::vector<bool> leadsOn;         // a fitting reaching down to the floor: a door
   std::vector<std::optional<Span>> wholeLine;
   std::vector<Span> dropped;
 
@@ -98,10 +102,23 @@ struct SidePruning {
   void Delete(int i);
   void WholeRunsBeyond();
   void StretchAlongASide(int i, const Span& e);
+  bool FittingOnASide(int i) const;
   bool HiddenBehindSide(int side, int i, const Span& e) const;
   void Pass(int side);
-  bool LineStands(bool upright, int16_t at, int16_t from, int16_t to) const;
+  bool LineCloses(bool upright, int16_t at, int16_t from, int16_t to) const;
+  std::optional<int16_t> OpenFromCorner(bool upright, int16_t at, int16_t corner, int16_t other) const;
+  void FindRecess(bool sideUpright, int16_t cx, int16_t cy);
+  void FindRecesses();
+  bool InARecess(int16_t x, int16_t y) const;
   void KeepWallsBeyondTheRoomReaches();
+
+  // A recess the room's wall runs on into past a corner of the box: the face of the side whose
+  // wall runs on, the corner, and the recess's back corner in that side's line.
+  struct Recess {
+    int face;
+    int16_t cx, cy, backX, backY;
+  };
+  std::vector<Recess> recesses;
 };
 
 SidePruning::SidePruning(PlanProgram& program, const RoomBox& b) : P(program), box(b) {
@@ -115,6 +132,12 @@ SidePruning::SidePruning(PlanProgram& program, const RoomBox& b) : P(program), b
     drawn[i] = Normalised(P, static_cast<int>(i));
   }
   codeAsDrawn = code;
+  leadsOn.resize(n);
+  for (size_t i = 1; i < n; ++i) {
+    const int k = static_cast<int>(i);
+    leadsOn[i] = common::IsWallOpeningKind(code[i] % 100) &&
+                 std::abs(P.PlanElements(7, f, k)) >= std::abs(P.PlanElements(8, f, k));
+  }
   WholeRunsBeyond();
 }
 
@@ -166,6 +189,20 @@ void SidePruning::StretchAlongASide(int i, const Span& e) {
   }
 }
 
+// A door or window standing on a side of the box over part of it, reaching on past a corner
+// where the room stands open (a window in the wall along a kitchen drawn over part of an LDK,
+// reaching on into the rest of it): it stands on the room's side, and the face shows the part of
+// it that does, its jamb where it ends on the side; gone, it left the face without it and a
+// column at the end of the wall it stands beside, in the middle of the face.
+bool SidePruning::FittingOnASide(int i) const {
+  const int16_t word = code[static_cast<size_t>(i)];
+  if (common::IsBayElement(word) || !common::IsWallOpeningKind(word % 100)) return false;
+  const Span& e = drawn[static_cast<size_t>(i)];
+  if (e.y1 == e.y2 && (e.y1 == box.ymin || e.y1 == box.ymax)) return e.x1 < box.xmax && e.x2 > box.xmin;
+  if (e.x1 == e.x2 && (e.x1 == box.xmin || e.x1 == box.xmax)) return e.y1 < box.ymax && e.y2 > box.ymin;
+  return false;
+}
+
 // A hanging or waist wall hides only where it stands on the room's side: the side is open under
 // or over it, but the room ends there. Beyond the side, or across a bay's mouth, where the bay is
 // seen through it, it hides nothing.
@@ -191,7 +228,7 @@ bool SidePruning::HiddenBehindSide(int side, int i, const Span& e) const {
 void SidePruning::Pass(int side) {
   const int n = static_cast<int>(drawn.size());
   for (int i = 1; i < n; ++i) {
-    if (Kind(i) == 0 || !SticksOut(side, Judged(i), box)) continue;
+    if (Kind(i) == 0 || !SticksOut(side, Judged(i), box) || FittingOnASide(i)) continue;
     StretchAlongASide(i, Judged(i));
     Delete(i);
   }
@@ -201,14 +238,17 @@ void SidePruning::Pass(int side) {
   for (const int i : hidden) Delete(i);
 }
 
-// Whether the walls, fittings and part walls as drawn stand along the line x = at (upright) or
-// y = at from `from` to `to` without a gap.
-bool SidePruning::LineStands(bool upright, int16_t at, int16_t from, int16_t to) const {
+// Whether the walls as drawn and the windows in them close the line x = at (upright) or y = at
+// from `from` to `to` without a gap: a hanging or waist wall leaves a way on under or over it,
+// and a door (a fitting reaching down to the floor) leads on.
+bool SidePruning::LineCloses(bool upright, int16_t at, int16_t from, int16_t to) const {
   if (from > to) std::swap(from, to);
   std::vector<std::pair<int16_t, int16_t>> cover;
   for (size_t j = 1; j < drawn.size(); ++j) {
     const Span& s = drawn[j];
-    if (!common::StandsInWallLine(codeAsDrawn[j])) continue;
+    const int16_t kind = static_cast<int16_t>(codeAsDrawn[j] % 100);
+    if (!common::StandsInWallLine(codeAsDrawn[j]) || leadsOn[j]) continue;
+    if (kind == common::kHangingWall || kind == common::kWaistWall) continue;
     if (upright ? s.x1 == at && s.x2 == at : s.y1 == at && s.y2 == at)
       cover.push_back(upright ? std::pair{s.y1, s.y2} : std::pair{s.x1, s.x2});
   }
@@ -221,11 +261,94 @@ bool SidePruning::LineStands(bool upright, int16_t at, int16_t from, int16_t to)
   return reach >= to;
 }
 
+// Where the side of the box along x = at (upright) or y = at, from its corner at `corner` toward
+// its other corner at `other`, stands open from the corner: the nearest place something stands
+// in its line (a wall, a fitting, a hanging or waist wall, where the room ends). None where
+// something stands at the corner itself, or nothing stands on the side at all.
+std::optional<int16_t> SidePruning::OpenFromCorner(bool upright, int16_t at, int16_t corner,
+                                                   int16_t other) const {
+  const bool up = other > corner;
+  std::optional<int16_t> nearest;
+  for (size_t j = 1; j < drawn.size(); ++j) {
+    const Span& s = drawn[j];
+    if (!common::StandsInWallLine(codeAsDrawn[j])) continue;
+    if (!(upright ? s.x1 == at && s.x2 == at : s.y1 == at && s.y2 == at)) continue;
+    const int16_t a = upright ? s.y1 : s.x1, b = upright ? s.y2 : s.x2;
+    // Its end nearer the corner, where it reaches in over the side.
+    if (up ? b <= corner || a >= other : a >= corner || b <= other) continue;
+    const int16_t near = up ? a : b;
+    if (up ? near <= corner : near >= corner) return std::nullopt;
+    if (!nearest || (up ? near < *nearest : near > *nearest)) nearest = near;
+  }
+  return nearest;
+}
+
+// A recess past corner (cx, cy) of the box: the side across (upright: the side along x = cx,
+// else the one along y = cy) stands open from the corner over a part of its length, the mouth,
+// and beyond it the other side's wall runs on to the back of a pocket closed all round by walls
+// and the windows in them: the wall along the back, from that side's line to the line through
+// the mouth's far end, and the wall along that line back to the room's side. A hanging or waist
+// wall leaves a way on under or over it, and a door leads on: they close nothing. So a 床の間
+// beside a 和室, its mouth half the 和室's north side and half a module deep, is a recess of the
+// 和室's west face; a hall open along a whole side into the next room, a room open on a side into
+// the rest of an open plan, or into the other leg of an L, has none.
+void SidePruning::FindRecess(bool sideUpright, int16_t cx, int16_t cy) {
+  // The side across: its line, the corner along it and its other corner.
+  const int16_t at = sideUpright ? cx : cy, corner = sideUpright ? cy : cx;
+  const int16_t other = sideUpright ? (cy == box.ymin ? box.ymax : box.ymin)
+                                    : (cx == box.xmin ? box.xmax : box.xmin);
+  const std::optional<int16_t> mouthEnd = OpenFromCorner(sideUpright, at, corner, other);
+  if (!mouthEnd || (other > corner ? *mouthEnd >= other : *mouthEnd <= other)) return;
+  // The room's side running on past the corner, outward from the side across.
+  const bool outwardUp = sideUpright ? cx == box.xmax : cy == box.ymax;
+  std::vector<int16_t> depths;
+  for (size_t j = 1; j < drawn.size(); ++j) {
+    if (!common::StandsInWallLine(codeAsDrawn[j])) continue;
+    const Span& e = drawn[j];
+    for (const int16_t d : sideUpright ? std::array{e.x1, e.x2} : std::array{e.y1, e.y2})
+      if (outwardUp ? d > at : d < at) depths.push_back(d);
+  }
+  // The nearest back the pocket closes at.
+  std::sort(depths.begin(), depths.end(), [&](int16_t a, int16_t b) { return outwardUp ? a < b : a > b; });
+  const bool runsOnUpright = !sideUpright;  // the room's side whose wall runs on
+  const int16_t runLine = sideUpright ? cy : cx;
+  for (const int16_t d : depths) {
+    // A recess is a niche, no deeper than its mouth is wide: a space beyond reaching further is
+    // the rest of the room's open plan (the other leg of an L), however closed.
+    if (std::abs(d - at) > std::abs(*mouthEnd - corner)) return;
+    if (LineCloses(runsOnUpright, runLine, at, d) && LineCloses(sideUpright, d, corner, *mouthEnd) &&
+        LineCloses(runsOnUpright, *mouthEnd, at, d)) {
+      const int face = sideUpright ? (cy == box.ymin ? 1 : 3) : (cx == box.xmin ? 4 : 2);
+      const int16_t backX = sideUpright ? d : cx, backY = sideUpright ? cy : d;
+      recesses.push_back({face, cx, cy, backX, backY});
+      return;
+    }
+  }
+}
+
+void SidePruning::FindRecesses() {
+  if (box.xmin >= box.xmax || box.ymin >= box.ymax) return;
+  for (const int16_t cx : {box.xmin, box.xmax})
+    for (const int16_t cy : {box.ymin, box.ymax})
+      for (const bool sideUpright : {true, false}) FindRecess(sideUpright, cx, cy);
+}
+
+// Whether (x, y) lies in the line of a room's side running on into a recess, from the corner to
+// the recess's back.
+bool SidePruning::InARecess(int16_t x, int16_t y) const {
+  return std::any_of(recesses.begin(), recesses.end(), [&](const Recess& r) {
+    if (r.backY == r.cy)
+      return y == r.cy && std::min(r.cx, r.backX) <= x && x <= std::max(r.cx, r.backX);
+    return x == r.cx && std::min(r.cy, r.backY) <= y && y <= std::max(r.cy, r.backY);
+  });
+}
+
 // Beyond an open side of the room, a wall the passes leave shows in the faces only through the
 // columns at its ends, and only where an end stands in the line of a side across the open one,
-// stretching that side's face out to it. It does so where the room's wall runs on to that end, as
+// reaching that side's face out to it. It does so in a recess the room's wall runs on into, as
 // the west wall of a 和室 runs on into its 床の間 to the recess's back; a wall across the far side
-// of the next room, with nothing standing in the line between, is no part of the room's faces.
+// of the next room, with nothing standing in the line between, or only the room's wall running on
+// past an open plan's rooms, is no part of the room's faces.
 // A wall reached at one such end and not at the other stands there as the column the end gets.
 // (The passes have deleted every wall beyond a side that runs across it: what is left there runs
 // along the side, or slants.)
@@ -247,10 +370,10 @@ void SidePruning::KeepWallsBeyondTheRoomReaches() {
       bool stands = false, runsOn = false;
       if ((above || below) && (x == box.xmin || x == box.xmax)) {
         stands = true;
-        runsOn = LineStands(true, x, y, above ? box.ymin : box.ymax);
+        runsOn = InARecess(x, y);
       } else if ((left || right) && (y == box.ymin || y == box.ymax)) {
         stands = true;
-        runsOn = LineStands(false, y, x, left ? box.xmin : box.xmax);
+        runsOn = InARecess(x, y);
       }
       inLine += stands;
       if (runsOn) reached.push_back({x, y});
@@ -284,6 +407,11 @@ void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
   copy->TakeWallsInPieces(P.CurrentFloor, kFaceOpenings, kEndColumnsPerWall);
   if (own) own->Release();
   SidePruning pruning(P, box);
+  // The recesses as drawn, before anything goes; a three-point room's faces are its sides.
+  if (!IsThreePointRoom(P, 1)) pruning.FindRecesses();
+  for (auto& reach : P.Development.FaceReach) reach.clear();
+  for (const SidePruning::Recess& r : pruning.recesses)
+    P.Development.FaceReach[size_t(r.face)].push_back({r.backX, r.backY});
   for (int side = 1; side <= 4; ++side) pruning.Pass(side);
   pruning.KeepWallsBeyondTheRoomReaches();
 }

@@ -412,10 +412,11 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
 // Of a sash and its inner shoji that stand alike beside the rooms (a room drawn across their
 // wall, both inside it; or no room at all), the sash is the one in its wall's line, however the
 // wall was drawn (whole through it, in pieces up to its ends, module by module with a piece under
-// it) and whichever of the two, and of the walls, the user listed first; where no wall tells them
-// apart, the one with a fitting height beside the one without (the input puts the shoji there
-// with none), and of two alike the one lying after the other by its ends. The shoji, 40 tenths
-// beside its sash, is left out of the room as well.
+// it, in pieces up to the openings standing on from its end: a counter's waist wall, a window,
+// with no wall at its other end) and whichever of the two, and of the walls, the user listed
+// first; where no wall tells them apart, the one with a fitting height beside the one without
+// (the input puts the shoji there with none), and of two alike the one lying after the other by
+// its ends. The shoji, 40 tenths beside its sash, is left out of the room as well.
 TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverListed) {
   struct Element {
     int16_t f5, f6, f7;
@@ -426,6 +427,9 @@ TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverLi
       {{1, 0, 0, 0, 0, 2880, 0}},
       {{1, 0, 0, 0, 0, 960, 0}, {1, 0, 0, 2880, 0, 1920, 0}},
       {{1, 0, 0, 0, 0, 960, 0}, {1, 0, 0, 960, 0, 1920, 0}, {1, 0, 0, 1920, 0, 2880, 0}},
+      {{18, 0, 0, 2400, 0, 1920, 0}, {1, 0, 0, 2400, 0, 2880, 0}},
+      {{1, 0, 0, 960, 0, 0, 0}, {6, 101, 900, 1920, 0, 2160, 0}, {18, 0, 0, 2160, 0, 2400, 0},
+       {1, 0, 0, 2880, 0, 2400, 0}},
   };
   struct Plan {
     PlanTables T;
@@ -510,6 +514,11 @@ TEST(PlanLengths, OfASashAndItsShojiStandingAlikeTheOneInAWallIsTheSashHoweverLi
     EXPECT_EQ(Plan({c.a, c.b}, false).Shoji(), std::vector<int>{c.shoji}) << c.what;
     EXPECT_EQ(Plan({c.b, c.a}, false).Shoji(), std::vector<int>{c.shoji}) << c.what << ", listed the other way";
   }
+  // Nor does a wall beyond a gap past the waist wall beside the sash: it meets neither of them,
+  // and the height tells them apart.
+  const Element waist{18, 0, 0, 1920, 0, 2400, 0}, beyond{1, 0, 0, 2440, 0, 2880, 0};
+  EXPECT_EQ(Plan({waist, beyond, sash, shoji}, false).Shoji(), std::vector<int>{40});
+  EXPECT_EQ(Plan({waist, beyond, shoji, sash}, false).Shoji(), std::vector<int>{40});
 }
 
 }  // namespace

@@ -218,24 +218,21 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWithTheWholeLineItStandsIn) {
 
 // Beyond the open top side of a room (2000..5000 x 3000..6000, walls on its other three sides) a
 // wall across the far side of the next room (y 1000, 2000..5000), its ends in the lines of the
-// room's west and east walls: the room's faces reach out to it only where the room's wall runs on
-// to it. With nothing standing between it goes, and no column stands beyond the room; the east
-// wall run on up to it leaves the column at its east end (the run-on wall goes as it reaches past
-// the side); both walls run on keep it with both its end columns. So whichever way the far wall
-// is clicked and wherever a stub reaching down to the open side's middle (3500, 2000..3000) is
-// listed, before it or after it.
-TEST_F(RoomPick, AWallBeyondAnOpenSideStaysOnlyWhereTheRoomsWallRunsOnToIt) {
+// room's west and east walls, with nothing standing between, or one or both of those walls run on
+// up to it: the room is drawn over a part of the space they close, open along its whole top side,
+// and its faces are its sides. The far wall goes, and no column stands beyond the room, whichever
+// way the far wall is clicked and wherever a stub reaching down to the open side's middle (3500,
+// 2000..3000) is listed, before it or after it. (With a wall run on up to it, the far wall stayed,
+// or stood as the column of its end: the room's faces ran on past the open side to it.)
+TEST_F(RoomPick, AWallBeyondAnOpenSideGoesWhereNoRecessHoldsIt) {
   using Beyond = std::vector<std::array<int, 3>>;
   struct Case {
     const char* name;
     std::vector<std::array<int, 4>> runOn;
-    Beyond beyond;  // kind and the first end of what stays beyond the side, sorted
   } cases[] = {
-      {"nothing between", {}, {}},
-      {"the east wall run on", {{5000, 1000, 5000, 3000}}, {{3, 5000, 1000}}},
-      {"both walls run on",
-       {{5000, 1000, 5000, 3000}, {2000, 3000, 2000, 1000}},
-       {{1, 2000, 1000}, {3, 2000, 1000}, {3, 5000, 1000}}},
+      {"nothing between", {}},
+      {"the east wall run on", {{5000, 1000, 5000, 3000}}},
+      {"both walls run on", {{5000, 1000, 5000, 3000}, {2000, 3000, 2000, 1000}}},
   };
   for (const Case& c : cases)
     for (const bool reversed : {false, true})
@@ -250,11 +247,66 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideStaysOnlyWhereTheRoomsWallRunsOnToIt) {
         Prune();
         Beyond beyond;
         for (const std::array<int, 3>& e : Elements())
-          if (e[2] < 3000) beyond.push_back({e[0], e[0] == 1 ? std::min(e[1], 2000 + 5000 - e[1]) : e[1], e[2]});
-        std::sort(beyond.begin(), beyond.end());
-        EXPECT_EQ(beyond, c.beyond) << c.name << (reversed ? ", clicked east to west" : "")
+          if (e[2] < 3000) beyond.push_back(e);
+        EXPECT_EQ(beyond, Beyond{}) << c.name << (reversed ? ", clicked east to west" : "")
                                     << (stubFirst ? ", the stub first" : "");
+        for (int f = 1; f <= 4; ++f) EXPECT_TRUE(P.Development.FaceReach[size_t(f)].empty()) << c.name;
       }
+}
+
+// The same room with its top side walled from 3500 to 5000 and open from its top-left corner to
+// 3500: a recess (2000..3500 x 1000..3000) closed by the room's west wall run on up to y 1000, its
+// back (y 1000) and its side (x 3500, down to the top side's wall), each clicked either way. The
+// recess's back stays, with a column at each end, and the west face reaches to its back corner
+// (2000, 1000). With the recess's side a
+// hanging wall over a way on (a part wall closes nothing), the back goes as it did above.
+TEST_F(RoomPick, AWallBeyondAnOpenSideStaysAsTheBackOfARecess) {
+  using Beyond = std::vector<std::array<int, 3>>;
+  enum class Pocket { kRecess, kHangingWall, kDoor, kDeep };
+  for (const Pocket pocket : {Pocket::kRecess, Pocket::kHangingWall, Pocket::kDoor, Pocket::kDeep})
+    for (const bool reversed : {false, true}) {
+      WallsOfARoomOpenAtTheTop();
+      const auto add = [&](int kind, int x1, int y1, int x2, int y2) {
+        if (reversed) AddElement(P, 1, kind, x2, y2, x1, y1);
+        else AddElement(P, 1, kind, x1, y1, x2, y2);
+      };
+      const int back = pocket == Pocket::kDeep ? 1400 : 2000;
+      add(1, 3500, 3000, 5000, 3000);
+      add(1, 2000, 3000, 2000, back);
+      add(1, 2000, back, 3500, back);
+      if (pocket == Pocket::kHangingWall) {
+        add(1, 3500, back, 3500, 2500);
+        add(8, 3500, 2500, 3500, 3000);
+      } else {
+        add(1, 3500, back, 3500, 3000);
+      }
+      if (pocket == Pocket::kDoor) {
+        add(4, 3500, 2200, 3500, 2700);
+        const int n = P.PlanElementCount(1, 1) - 1;
+        P.PlanElements(7, 1, n) = 2000, P.PlanElements(8, 1, n) = 2000;
+      }
+      AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+      Prune();
+      SCOPED_TRACE(testing::Message() << "pocket " << static_cast<int>(pocket)
+                                      << (reversed ? ", clicked the other way" : ""));
+      Beyond beyond;
+      for (int i = 1; i < P.PlanElementCount(1, 1); ++i) {
+        const int kind = P.PlanElements(5, 1, i), x1 = P.PlanElements(1, 1, i), y1 = P.PlanElements(2, 1, i);
+        const int x2 = kind == 3 ? x1 : P.PlanElements(3, 1, i), y2 = kind == 3 ? y1 : P.PlanElements(4, 1, i);
+        if (kind != 4 && std::max(y1, y2) < 3000) beyond.push_back({kind, std::min(x1, x2), std::max(x1, x2)});
+      }
+      std::sort(beyond.begin(), beyond.end());
+      if (pocket != Pocket::kRecess) {
+        EXPECT_EQ(beyond, Beyond{});
+        EXPECT_TRUE(P.Development.FaceReach[4].empty());
+      } else {
+        EXPECT_EQ(beyond, (Beyond{{1, 2000, 3500}, {3, 2000, 2000}, {3, 3500, 3500}}));
+        ASSERT_EQ(P.Development.FaceReach[4].size(), 1u);
+        EXPECT_EQ(P.Development.FaceReach[4][0].x, 2000);
+        EXPECT_EQ(P.Development.FaceReach[4][0].y, 2000);
+      }
+      for (const int f : {1, 2, 3}) EXPECT_TRUE(P.Development.FaceReach[size_t(f)].empty());
+    }
 }
 
 // A corner cut across beyond the open top side of the same room: a wall slanting from the room's

@@ -686,5 +686,222 @@ TEST_F(RoomSideFaces, AnOpenPlanOfFourRoomsIsEachRoomsSidesWithTheirOpenings) {
   ExpectEveryWay(DrawnEveryWay(inner, inner), kEverywhere, 384, walled);
 }
 
+// A house of one floor (module 1820, walls 105 mm) named `project`, the floor's lines `body`.
+QString OneFloor(const char* project, const char* body) {
+  return QStringLiteral(
+             "project %1\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+             "area 1 30.0\nzoom 1.0\nfloor 1\n")
+             .arg(QString::fromUtf8(project)) +
+         QString::fromUtf8(body);
+}
+
+// An open plan (module 1820) in the walled box 32..416 x 39..327, with a room for each part of it:
+// the entrance GN (32..128 x 39..135), a hall H (128..224 x 39..135) with a window north (152..200,
+// 1100 under 1800: 3281..3861), open west to GN and east to the LDK, a 垂壁 along its south side
+// between the post at the end of GN's south wall (128, 135) and the post where R1's east wall
+// starts (224, 135); R1 (32..224 x 135..327) with a door east (a registered shape, which draws
+// nothing without the fitting library) and a sash south (80..176); the LDK (224..416 x 39..327) open
+// west onto the hall, a fixed window north (272..368, 900 under 2000: 3175..3650), a sash south
+// (272..368, 1800 under 2000: 3175..4124) and a window east (87..135); the entrance door north of
+// GN (80..128) a registered shape as well. A kitchen K (320..416 x 39..183) drawn over the LDK,
+// listed after it, is picked in the LDK's place; drawn alone (without the LDK's room), it is open
+// west and south.
+const char* const kOpenPlan =
+    "wall 32 39 416 39\nwall 416 39 416 327\nwall 416 327 32 327\nwall 32 327 32 39\n"
+    "wall 32 135 128 135\nwall 224 135 224 327\n"
+    "column 32 39\ncolumn 416 39\ncolumn 416 327\ncolumn 32 327\ncolumn 32 135\ncolumn 128 135\n"
+    "column 224 135\ncolumn 224 39\ncolumn 224 327\n"
+    "window 128 135 224 135 0 0 0 # element 8\n"
+    "door 80 39 128 39 81 2000 2000\n"
+    "sliding 152 39 200 39 2002 1100 1800\n"
+    "door 224 231 224 279 46 -2000 -2000\n"
+    "sliding 80 327 176 327 2005 1800 2000\n"
+    "sliding 272 327 368 327 2005 1800 2000\n"
+    "sliding 416 87 416 135 2002 1100 1800\n"
+    "window 272 39 368 39 1 900 2000\n"
+    "room 5 32 39 128 135\nroom 13 128 39 224 135\nroom 3 32 135 224 327\n"
+    "room 3 224 39 416 327\nroom 4 320 39 416 183\n";
+
+// The L of TheOtherLegOfAnLIsNoRecessOfTheRoom (below).
+const char* const kLegOfAnL =
+    "wall 0 0 576 0\nwall 576 0 576 480\nwall 576 480 0 480\nwall 0 480 0 0\n"
+    "wall 0 384 480 384\nwall 480 0 480 384\n"
+    "column 0 0\ncolumn 576 0\ncolumn 576 480\ncolumn 0 480\ncolumn 480 0\ncolumn 0 384\n"
+    "column 480 384\n"
+    "window 48 0 192 0 1 900 2000\nwindow 576 96 576 288 1 900 2000\n"
+    "sliding 384 480 528 480 2102 1800 2000\n"
+    "door 192 384 240 384 81 2000 2000\n"
+    "door 480 144 480 192 81 2000 2000\n"
+    "room 3 0 0 480 384\nroom 3 0 384 576 480\nroom 2 480 0 576 384\n";
+
+// The wall with a sash and its inner shoji, and a counter on from the sash, of
+// ASashAndItsInnerShojiSeenThroughAnOpenSideShowTheSameHoweverListed (below).
+const char* const kSashBesideACounter =
+    "wall 32 39 32 711\n"
+    "sliding 32 231 32 39 12002 1800 2000\n"
+    "sliding 36 231 36 39 22002 0 -1800\n"
+    "window 32 279 32 231 0 0 0 # element 18\n"
+    "wall 20 375 32 375 # element 301\n"
+    "room 4 320 231 416 519\n";
+
+// kOpenPlan's rooms, each face its own side less a wall thickness, with what stands on the side
+// and what the room looks onto through an open side in front of it, and nothing past the side's
+// ends (the north wall runs on past the hall's and the LDK's open sides to the house's far
+// corner: the LDK's north face was 3784 wide for its side of 1920, blank over the hall and GN,
+// and the hall's north and south faces 1864 for 960, with a post where the entrance door's jamb
+// stands). Plan x at 5600 + (x - middle) on face 1 and 5600 - (x - middle) on face 3, plan y at
+// 5600 + (y - middle) on face 2 and 5600 - (y - middle) on face 4:
+//   - GN (middle 80, 87): 904 wide; east through the hall and the LDK onto the window east (87..135:
+//     5600..6080), its frame 5628..6052;
+//   - the hall (176, 87): 904; north its window (5360..5840, frame 5388..5812); east the same
+//     window east as GN; south the 垂壁's underside 5148..6052 at 3434 (5120..6080 less a half
+//     wall), nothing seen under it (the room ends there);
+//   - R1 (128, 231): 1864; north the post at 128 (5600) and the 垂壁 from it to the corner
+//     (5628..6532 at 3434); south the sash (6080..5120, frame 5148..6052);
+//   - the LDK (320, 183): 1864 north and south, 2824 east and west; north its fixed window
+//     (frames 5148..6052 and 20 inside), east the window (4640..5120, frame 4668..5092), south the
+//     sash (frame 5148..6052), west the post where R1's wall starts (135: 6080);
+//   - K alone (368, 111): 904 north and south, 1384 east and west; north the part of the LDK's
+//     fixed window standing on its side (its frames from the face's west end to 5572 and 5552, no
+//     post at its jamb), east the window (5360..5840, frame 5388..5812).
+TEST_F(RoomSideFaces, AnOpenPlanWithARoomForEachPartIsEachRoomsSides) {
+  const Lines north = SlidingWindow(5388, 5812, kSlidingTop, kSlidingSill);
+  const Lines eastWindow = SlidingWindow(5628, 6052, kSlidingTop, kSlidingSill);
+  const Lines sash = SlidingWindow(5148, 6052, kSashTop, kSashSill);
+  const std::vector<RoomByHand> rooms = {
+      {"GN", 80, 87,
+       {{{Outline(960), {}}, {Outline(960), eastWindow}, {Outline(960), {}}, {Outline(960), {}}}}},
+      {"hall", 176, 87,
+       {{{Outline(960), north},
+         {Outline(960), eastWindow},
+         {All({Outline(960), HangingWall(5120, 6080)}), {}},
+         {Outline(960), {}}}}},
+      {"R1", 128, 231,
+       {{{All({Outline(1920), Column(5600), HangingWall(5600, 6560)}), {}},
+         {Outline(1920), {}},
+         {Outline(1920), sash},
+         {Outline(1920), {}}}}},
+      {"LDK", 320, 183,
+       {{{Outline(1920), FixedWindow(5148, 6052, kFixedTop, kFixedSill)},
+         {Outline(2880), SlidingWindow(4668, 5092, kSlidingTop, kSlidingSill)},
+         {Outline(1920), sash},
+         {All({Outline(2880), Column(6080)}), {}}}}},
+  };
+  const QString plan = OneFloor("OPENPL", kOpenPlan);
+  ExpectEveryWay(DrawnEveryWay(plan, plan), kEverywhere, 327, rooms);
+
+  // The window's part on K's north side: its frame and the frame 20 inside it from the face's
+  // west end (5148) to their east sides.
+  const Lines windowPart = {{5148, kFixedTop, 5572, kFixedTop},
+                            {5148, kFixedSill, 5572, kFixedSill},
+                            {5572, kFixedTop, 5572, kFixedSill},
+                            {5148, kFixedTop + 20, 5552, kFixedTop + 20},
+                            {5148, kFixedSill - 20, 5552, kFixedSill - 20},
+                            {5552, kFixedTop + 20, 5552, kFixedSill - 20}};
+  const std::vector<RoomByHand> kitchen = {
+      {"K", 368, 111,
+       {{{Outline(960), windowPart},
+         {Outline(1440), north},
+         {Outline(960), {}},
+         {Outline(1440), {}}}}},
+  };
+  const QString alone = QString(plan)
+                            .replace(QStringLiteral("project OPENPL"), QStringLiteral("project OPENK"))
+                            .remove(QStringLiteral("room 3 224 39 416 327\n"));
+  ExpectEveryWay(DrawnEveryWay(alone, alone), kEverywhere, 327, kitchen);
+}
+
+// A house of one floor (module 1820) in an L: the north room (0..480 x 0..384), the south strip
+// (0..576 x 384..480) along its south side, open at its east end (480..576) onto the other leg of
+// the L (480..576 x 0..384, a room of its own), whose west wall (x 480) has a door (144..192)
+// into the north room, and a window east (96..288). The strip's east wall runs on north past its
+// corner up the leg to the house's north-east corner, and the leg is closed all round, but it is
+// no recess: it is deeper than the strip's open end is wide, and a door leads on from it. So the
+// strip's faces are its sides (5704 north and south, 904 east and west): north the post at the T
+// (480: 7520) and the door (a registered shape, nothing drawn), south its sash (384..528:
+// 4640..3200, frame 3228..4612); the east face no longer runs up the leg to 4744 wide. The same
+// with the leg's door left out.
+TEST_F(RoomSideFaces, TheOtherLegOfAnLIsNoRecessOfTheRoom) {
+  const QString withDoor = OneFloor("LLEG", kLegOfAnL);
+  const std::vector<RoomByHand> strip = {
+      {"strip", 288, 432,
+       {{{All({Outline(5760), Column(7520)}), {}},
+         {Outline(960), {}},
+         {Outline(5760), SlidingWindow(3228, 4612, kSashTop, kSashSill)},
+         {Outline(960), {}}}}},
+  };
+  const QString withoutDoor = QString(withDoor)
+                                  .replace(QStringLiteral("project LLEG"), QStringLiteral("project LLEGN"))
+                                  .remove(QStringLiteral("door 480 144 480 192 81 2000 2000\n"));
+  ExpectEveryWay(DrawnEveryWay(withDoor, withDoor), kEverywhere, 480, strip);
+  ExpectEveryWay(DrawnEveryWay(withoutDoor, withoutDoor), kEverywhere, 480, strip);
+}
+
+// A room (320..416 x 231..519, a 台所) drawn without walls, far east of a wall (x 32, 39..711)
+// whose sash (39..231, two leaves) has an inner shoji 4 units inside it (x 36), with a 腰壁 counter
+// on from the sash (231..279) and a bay's side wall meeting the wall from outside at 375. Looking
+// west through the room's open west side (face 4, 2824 wide, plan y at 5600 - (y - 375)): the wall
+// beyond is judged as the whole run it stands in, from joint to joint, sash and counter with it,
+// 39..375 and 375..711, and each reaches past the room's north or south side: it goes, with the
+// columns at its ends. The counter stays where it lies in front of the face: its top (3702) and
+// the line under it (3722) from 279 (6560) to the face's north end (7012), its end at 6560 down to
+// the floor line. Every other face is its outline. The same whichever of the sash and its shoji is
+// listed first, the wall drawn whole, in pieces or module by module, clicked either way: the
+// shoji, in no wall's line, is told from the sash standing in its wall across the counter drawn on
+// from it to the wall's piece, however the wall was cut. (Listed shoji first, the sash was taken
+// for the shoji once the wall was taken in pieces: the run kept the piece of wall beyond the
+// counter, and face 4 drew the columns at 279 and 375.)
+TEST_F(RoomSideFaces, ASashAndItsInnerShojiSeenThroughAnOpenSideShowTheSameHoweverListed) {
+  const QString house = OneFloor("DEVSHJ", kSashBesideACounter);
+  const Lines counter = {{6560, 3702, 7012, 3702}, {6560, 3722, 7012, 3722}, {6560, 3702, 6560, kFloor}};
+  const std::vector<RoomByHand> room = {
+      {"台所", 368, 375,
+       {{{Outline(960), {}}, {Outline(2880), {}}, {Outline(960), {}}, {All({Outline(2880), counter}), {}}}}},
+  };
+  std::vector<Drawing> drawings = DrawnEveryWay(house, house);
+  const QString shojiFirst = QString(house).replace(
+      QStringLiteral("sliding 32 231 32 39 12002 1800 2000\nsliding 36 231 36 39 22002 0 -1800\n"),
+      QStringLiteral("sliding 36 231 36 39 22002 0 -1800\nsliding 32 231 32 39 12002 1800 2000\n"));
+  drawings.push_back({"the shoji listed first", shojiFirst});
+  drawings.push_back({"the shoji listed first, walls clicked the other way",
+                      WithWallReversed(WithWallReversed(shojiFirst, 0), 1)});
+  drawings.push_back({"listed backwards, in pieces",
+                      Listed(authored_houses::WithWallsSplitAtOpenings(house), Listing::kBackwards)});
+  ExpectEveryWay(drawings, kEverywhere, 711, room);
+}
+
+// Three rooms in a row (module 1820), A (0..192), B (192..384) and C (384..576), y 0..192, the
+// partitions x 192 and 384 walls from the north wall to the south one, and a sliding door of two
+// leaves in the south wall (144..240, 1800 under 1800: 3281 down to the floor line) across the
+// end of the partition between A and B. Each room's faces are its sides (1864): the door stands
+// on the south sides of A and B, and each face 3 shows its part of it up to the partition's post
+// at the face's end, the door's frame a half wall in from the door's end: on A's face (middle 96,
+// plan x at 5600 - (x - 96)) its top from the face's east end (4668) to 5092 and its side there
+// down to the floor line; on B's (middle 288) from 6108 to the face's west end (6532), its side at
+// 6108. The door's jamb beyond the partition stretched neither face past its side, nor went with
+// the part of it past the partition's end.
+TEST_F(RoomSideFaces, ADoorAcrossAPartitionsEndShowsOnEachRoomsSideUpToThePartition) {
+  const QString house = OneFloor(
+      "DOORPT",
+      "wall 0 0 576 0\nwall 576 0 576 192\nwall 576 192 0 192\nwall 0 192 0 0\n"
+      "wall 192 0 192 192\nwall 384 0 384 192\n"
+      "sliding 144 192 240 192 2002 1800 1800\n"
+      "room 3 0 0 192 192\nroom 2 192 0 384 192\nroom 4 384 0 576 192\n");
+  const Lines side = Outline(1920);
+  const FaceByHand plain{side, {}};
+  // The door's frame: its top from a to b and its side at `at`, down to the floor line.
+  const auto doorPart = [&](int a, int b, int at) {
+    const Lines frame = {{double(a), kSlidingTop, double(b), kSlidingTop},
+                         {double(at), kSlidingTop, double(at), kFloor}};
+    return FaceByHand{side, frame, false};
+  };
+  const std::vector<RoomByHand> rooms = {
+      {"A", 96, 96, {{plain, plain, doorPart(4668, 5092, 5092), plain}}},
+      {"B", 288, 96, {{plain, plain, doorPart(6108, 6532, 6108), plain}}},
+      {"C", 480, 96, {{plain, plain, plain, plain}}},
+  };
+  ExpectEveryWay(DrawnEveryWay(house, house), kEverywhere, 192, rooms);
+}
+
 }  // namespace
 }  // namespace plan
