@@ -72,7 +72,7 @@ void FramePoint(const DetailWork& w, float a, float b, int16_t& x, int16_t& y) {
 float WallItemsReach(const DetailWork& w) {
   // Within 2H + 100 mm of the wall's ends' box: the faces H from the axis, the layers at most
   // 30 mm beyond them, the studs within the faces and 45 mm past an end; the studs along the
-  // wall hang from a start moved 24 units at a time, each move rounded by half a tenth at most.
+  // wall stand within its ends, each on a point rounded by half a tenth at most.
   return 10 * (2 * w.H + 100 * w.m) + 0.5f * (w.L / kQuarterModule + 2) + 1;
 }
 
@@ -146,11 +146,22 @@ void WallDetail(PlanProgram& P, DetailWork& w) {
     EmitFramePoints(P, w, L - H, -pL, L - H - stud, pR);
   }
   if (L < kQuarterModule + H) return;
+  // The studs stand a quarter module apart, as many as fit from a quarter module past the
+  // wall's start to H short of its end, centred on the wall's middle: the same places whichever
+  // way the wall was drawn (and, for a wall a whole number of quarter modules long, a quarter
+  // module from either end). Each stands on its own point off the middle, rounded once.
   const float bound = L - H;
+  int studs = 0;
+  for (float at = kQuarterModule; at <= bound; at += kQuarterModule) ++studs;
+  const float midX = (static_cast<float>(w.x1) + static_cast<float>(w.x2)) / 2;
+  const float midY = (static_cast<float>(w.y1) + static_cast<float>(w.y2)) / 2;
   const float half = kHalfStudMm * m;
-  for (float at = kQuarterModule; at <= bound; at += kQuarterModule) {
-    w.x1 = common::CInt(static_cast<double>(static_cast<float>(w.x1) + 240.0f * w.c));
-    w.y1 = common::CInt(static_cast<double>(static_cast<float>(w.y1) - 240.0f * w.s));
+  for (int k = 1; k <= studs; ++k) {
+    // Tenths off the middle along the axis: the studs' offsets pair off as t and -t exactly.
+    const float t =
+        (static_cast<float>(k) - static_cast<float>(studs + 1) / 2) * (10 * kQuarterModule);
+    w.x1 = common::CInt(static_cast<double>(midX + t * w.c));
+    w.y1 = common::CInt(static_cast<double>(midY - t * w.s));
     EmitFramePoints(P, w, -half, -pL, -half, pR);
     EmitFramePoints(P, w, half, -pL, half, pR);
     EmitFramePoints(P, w, half, -pL, -half, pR);

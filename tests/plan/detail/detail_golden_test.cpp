@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_file.h"
@@ -241,7 +245,7 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
   };
   const Case cases[] = {
       {960, {240, 480, 720}},  // one module: 24, 48, 72 (96 is beyond L - H = 91)
-      {290, {240}},            // 24 + H exactly: one stud at 24
+      {290, {145}},            // 24 + H exactly: one stud, in the middle (14.5)
       {289, {}},               // shorter than 24 + H: none
   };
   for (const Case& c : cases) {
@@ -252,7 +256,7 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
     const WorkFiles files = Generate();
     QByteArray want = Row({1, 0, 50, c.length, 50, 1}) + Row({1, 0, -50, c.length, -50, 1});
     for (int X : c.centres) {
-      // X -/+ 11.25: 228.75 -> 229, 251.25 -> 251 (and so on).
+      // X -/+ 11.25: 228.75 -> 229, 251.25 -> 251, 133.75 -> 134 (and so on).
       want += Row({1, X - 11, -50, X - 11, 50, 1});
       want += Row({1, X + 11, -50, X + 11, 50, 1});
       want += Row({1, X - 11, 50, X + 11, -50, 1});
@@ -262,6 +266,82 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
     EXPECT_EQ(files.hxs.count("\r\n"), want.count("\r\n") + 12);
     work->Discard();
     CloseDetailSheets(P);
+  }
+}
+
+// The studs of a wall stand where its geometry puts them, whichever way it was drawn: a quarter
+// module apart, as many as fit from a quarter module past one end to H short of the other,
+// centred on the wall's middle. Module 1920, wall 200 mm: H = 5 units (50 tenths), a stud
+// 22.5 mm either side of its centre (11.25 tenths); no rooms, so both sides are outside and the
+// marks run from face to face. Each wall is 100 units long (L - H = 95: studs at 24, 48 and 72
+// from its start, 26 and 24 units clear of its ends, centred 2 units on to 26, 50 and 74).
+TEST_F(DetailGoldenTest, StudsStandWhereTheWallIsWhicheverWayItWasDrawn) {
+  P.ModuleMm = 1920;
+  P.BuildingSettings(10) = 1920;
+  P.BuildingSettings(8) = 200;
+  struct Case {
+    const char* what;
+    int x1, y1, x2, y2;                   // tenths, one way; the other way ends swapped
+    double ux, uy;                        // the axis from (x1, y1), in tenths a tenth
+    std::vector<std::array<int, 2>> centres;  // the studs' centres (tenths)
+  };
+  const Case cases[] = {
+      {"along x", 0, 0, 1000, 0, 1, 0, {{260, 0}, {500, 0}, {740, 0}}},
+      {"along y", 300, 200, 300, 1200, 0, 1, {{300, 460}, {300, 700}, {300, 940}}},
+      // 3-4-5: the middle (300, 400), the others 240 tenths off it along (0.6, 0.8).
+      {"slanting", 0, 0, 600, 800, 0.6, 0.8, {{156, 208}, {300, 400}, {444, 592}}},
+  };
+  using Line = std::array<int, 4>;
+  const auto ordered = [](Line l) {
+    if (std::make_pair(l[2], l[3]) < std::make_pair(l[0], l[1])) l = {l[2], l[3], l[0], l[1]};
+    return l;
+  };
+  const auto linesOf = [&](const QByteArray& hxs) {
+    std::vector<Line> lines;
+    for (const QByteArray& row : hxs.split('\n')) {
+      const QList<QByteArray> f = row.split(',');
+      if (f.size() != 6) continue;
+      lines.push_back(ordered({f[1].trimmed().toInt(), f[2].trimmed().toInt(),
+                               f[3].trimmed().toInt(), f[4].trimmed().toInt()}));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A mark's corner: `along` tenths along the axis from the centre and `across` on (-uy, ux),
+    // the side the first face's layers lie on when the wall is drawn from (x1, y1).
+    const auto corner = [&](const std::array<int, 2>& at, double along, double across) {
+      return std::array<int, 2>{
+          static_cast<int>(std::lround(at[0] + along * c.ux - across * c.uy)),
+          static_cast<int>(std::lround(at[1] + along * c.uy + across * c.ux))};
+    };
+    std::vector<Line> marks;
+    for (const auto& at : c.centres) {
+      const auto lo1 = corner(at, -11.25, -50), lo2 = corner(at, -11.25, 50);
+      const auto hi1 = corner(at, 11.25, -50), hi2 = corner(at, 11.25, 50);
+      marks.push_back(ordered({lo1[0], lo1[1], lo2[0], lo2[1]}));
+      marks.push_back(ordered({hi1[0], hi1[1], hi2[0], hi2[1]}));
+      marks.push_back(ordered({hi1[0], hi1[1], lo2[0], lo2[1]}));  // the diagonal
+    }
+    std::vector<Line> drawn[2];
+    for (const int way : {0, 1}) {
+      common::ShapePlanTables(P);
+      common::ResetPlanCounts(P);
+      if (way == 0) {
+        AddWall(P, 1, c.x1, c.y1, c.x2, c.y2);
+      } else {
+        AddWall(P, 1, c.x2, c.y2, c.x1, c.y1);
+      }
+      drawn[way] = linesOf(Generate().hxs);
+      work->Discard();
+      CloseDetailSheets(P);
+      for (const Line& m : marks)
+        EXPECT_TRUE(std::binary_search(drawn[way].begin(), drawn[way].end(), m))
+            << (way ? "drawn backward" : "drawn forward") << ": no stud line " << m[0] << " "
+            << m[1] << " " << m[2] << " " << m[3];
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
   }
 }
 
