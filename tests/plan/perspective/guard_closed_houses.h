@@ -51,6 +51,7 @@ inline std::vector<view_guard::House> HousesWithARoof() {
 inline const std::set<std::string>& OpenHouses() {
   static const std::set<std::string> houses{
       "hall_counter_and_hanging_wall",         // the LDK's south wall open from x -784 to -640
+      "interior_open_floor_many_elements",     // open at y -9 (x 1196..1244), x 1568 (y 183..231)
       "l_hip_diagonal_wall",                   // the wall along y 183 open from x -592 to -544
       "partition_free_end_in_pieces",          // one wall and a free partition
       "partition_free_end_whole",              // the same
