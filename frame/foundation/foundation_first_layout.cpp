@@ -224,7 +224,8 @@ void Rooms(FrameProgram& P, const Openings& openings) {
 // reach itself.
 void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected, int next) {
   const auto& F = P.FoundationElements;
-  const int last = std::max(common::CInt(P.FoundationCount) - 1, 1);
+  // The rows stored so far: none while the table is empty (its first row is no footing yet).
+  const int last = common::CInt(P.FoundationCount) - 1;
   for (int k = 1; k <= next - 1; ++k) {
     const int x1 = common::CInt(collected(k, 1)), y1 = common::CInt(collected(k, 2));
     const int x2 = common::CInt(collected(k, 3)), y2 = common::CInt(collected(k, 4));

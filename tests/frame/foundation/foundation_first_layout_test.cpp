@@ -277,14 +277,23 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
       {"hanging wall 1400, oblique",
        [](common::PlanTables& T) { AddElement(T, 1, 8, 0, 0, 840, 1120); },
        {{0, 0, 288, 384, 1}, {552, 736, 840, 1120, 1}}},
-      // An inner shoji stands in its sash's opening, 40 inside it: the sash alone decides the
-      // footing, whichever of them was given a height and whichever was stored first.
-      {"an inner shoji given a height beside its sash without one",
+      // An inner shoji stands in its sash's opening, 40 beside it: the sash alone decides the
+      // footing. With no wall and no room to tell them apart, the one with a fitting height is
+      // the sash (the input stores the shoji without one), here the outer one at y 40, whichever
+      // was stored first: its footing runs along its own line, with no footing stored yet to
+      // meet (an empty table's first row is none).
+      {"a sash with a height beside its inner shoji without one",
        [](common::PlanTables& T) {
          AddElement(T, 1, 2, 0, 0, 960, 0, 12002, 0);
          AddElement(T, 1, 2, 0, 40, 960, 40, 22002, 1800);
        },
-       {}},
+       {{0, 40, 960, 40, 1}}},
+      {"the same, the sash stored first",
+       [](common::PlanTables& T) {
+         AddElement(T, 1, 2, 0, 40, 960, 40, 22002, 1800);
+         AddElement(T, 1, 2, 0, 0, 960, 0, 12002, 0);
+       },
+       {{0, 40, 960, 40, 1}}},
       {"an inner shoji stored before its sash on a room's side",
        [](common::PlanTables& T) {
          AddRoom(T, 1, 2, 0, 0, 960, 400);

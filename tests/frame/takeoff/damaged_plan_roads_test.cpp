@@ -494,16 +494,22 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // corners to the other sill there and so moved those sills' joints by 17 tenths, in its sill
 // plan file alone (its quantities the same), in every road's folder alike: with the former sill
 // plan put back, every road gave the digest it gave before but the one that lays the sill plan
-// anew).
+// anew; and again when the sill division came to keep, of two sill ends within 30 tenths, the one
+// where they lie says rather than the first laid, which moved one joint of the sample's sill plan
+// at x 4160 from y 2483 to 2500, in its sill plan file alone, and when the elevations came to
+// store each floor's plumb lines at its end, nearest first, and to put the surfaces in the order
+// of their values, which put the sample's elevation file's lines in another order (its 16-bit
+// values the same, each as often), in its elevation file alone: both in every road's folder
+// alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "8ede03d3196a"},     {"数量自動集計 no", "8ede03d3196a"},
-      {"基礎図作成 yes", "6fdf19d06aea"},       {"基礎図作成 no", "c1b627c64334"},
-      {"土台伏図作成 yes", "754d6f449f5e"},     {"土台伏図作成 no", "734045d00951"},
-      {"柱伏図作成 yes", "c42af5992c90"},       {"柱伏図作成 no", "a44e5f0d3bd0"},
-      {"小屋伏図作成 yes", "bc293250a52b"},     {"小屋伏図作成 no", "42d93f1d4fc4"},
-      {"電気設備図作成 yes", "42d93f1d4fc4"},   {"電気設備図作成 no", "42d93f1d4fc4"},
-      {"給排水設備図作成 yes", "42d93f1d4fc4"}, {"給排水設備図作成 no", "42d93f1d4fc4"},
+      {"数量自動集計 yes", "66b51ecf28b9"},     {"数量自動集計 no", "66b51ecf28b9"},
+      {"基礎図作成 yes", "b957d91c13ba"},       {"基礎図作成 no", "55285348e4f3"},
+      {"土台伏図作成 yes", "39bb1389cc01"},     {"土台伏図作成 no", "827a1bd9e4ee"},
+      {"柱伏図作成 yes", "1d27da92ec6b"},       {"柱伏図作成 no", "a69da06dc67c"},
+      {"小屋伏図作成 yes", "9f082bf0a540"},     {"小屋伏図作成 no", "590b6eedf783"},
+      {"電気設備図作成 yes", "590b6eedf783"},   {"電気設備図作成 no", "590b6eedf783"},
+      {"給排水設備図作成 yes", "590b6eedf783"}, {"給排水設備図作成 no", "590b6eedf783"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
