@@ -857,10 +857,11 @@ TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListi
 
 // One wall of 3 modules, (-5280, 7680)-(-2400, 7680) tenths (module 1820: 2880 tenths are
 // 5460 mm), and a column 1.5 modules south of it at (-2880, 9120), once, twice on one point or
-// not at all. The plan save keeps one of two columns on one point; the other's row, deleted, still
-// takes part in the crossing test with the ends stored in it, the point and (0, 0), a line that
-// crosses the wall at x -2880 x 7680 / 9120 = -2425.3: the wall is saved in two pieces, one of 25
-// tenths. Whichever way the wall was clicked and however the plan stored it, the wall stands on
+// not at all. The plan save keeps one of two columns on one point; the other's row is the point it
+// stood on, not the line from it to (0, 0) its stored ends give (which would cross the wall at
+// x -2880 x 7680 / 9120 = -2425.3 and cut a piece of 25 tenths off it; the footing and sill
+// merges must join such a piece to its line all the same). Whichever way the wall was clicked and
+// however the plan stored it, the wall stands on
 // one continuous footing its whole length, 2880 / 480 x 0.91 = 5.46 m (listed 5.5), and a column
 // off the wall on an isolated footing of its own. Its sill, 5460 mm with an end allowance of 32 mm
 // at both free ends, 5524 mm, is longer than the 4000 mm stock: it is cut from the end lying
