@@ -117,6 +117,10 @@ class FloorReader {
  public:
   FloorReader(const PlanTables& T, const VbArray<int16_t>& E, int floor, int count)
       : E_(E), floor_(floor) {
+    // A shoji's sash is a sliding door: the pairs are looked for among those alone.
+    std::vector<int> slidingDoors;
+    for (int i = 1; i < T.PlanElementCount(1, floor); ++i)
+      if (T.PlanElements(5, floor, i) % 100 == kSlidingDoor) slidingDoors.push_back(i);
     for (int i = 1; i < count; ++i) {
       const int16_t word = E(5, floor, i);
       if (word <= 0) continue;
@@ -129,7 +133,7 @@ class FloorReader {
       else if (e.Length() == 0) continue;  // a linear element without length meets nothing
       // An inner shoji stands beside its sash, inside the room: in no wall's line, and no wall
       // meets it.
-      if (word % 100 == kSlidingDoor && IsInnerShoji(T, floor, i)) continue;
+      if (word % 100 == kSlidingDoor && IsInnerShoji(T, floor, i, slidingDoors)) continue;
       e.member = !e.point && StandsInWallLine(word);
       e.wall = IsWallWord(word);
       e.bay = IsBayElement(word) && word % 100 != kWaistWall;
@@ -156,15 +160,25 @@ class FloorReader {
     std::vector<std::vector<int>> lines(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k)
       if (elements_[size_t(k)].member) lines[size_t(Find(parent, k))].push_back(k);
-    for (const std::vector<int>& line : lines) TakeOpeningsOntoTheirWall(line);
+    lineOf_.assign(static_cast<size_t>(n), -1);
+    for (const std::vector<int>& line : lines) {
+      TakeOpeningsOntoTheirWall(line);
+      for (const int k : line) lineOf_[size_t(k)] = line.front();
+    }
     std::vector<WallRun> runs;
     for (const std::vector<int>& line : lines)
       if (!line.empty()) SplitAtJoints(line, list, runs);
-    // In the order of their first walls (of their first elements, where none is drawn).
-    const auto first = [](const WallRun& r) { return r.walls.empty() ? r.members.front() : r.walls.front(); };
-    std::stable_sort(runs.begin(), runs.end(),
-                     [&](const WallRun& a, const WallRun& b) { return first(a) < first(b); });
-    return runs;
+    // In the order of their first walls (of their first elements, where none is drawn); runs
+    // with the same first wall in the order they were made.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(runs.size());
+    for (size_t r = 0; r < runs.size(); ++r)
+      order.emplace_back(runs[r].walls.empty() ? runs[r].members.front() : runs[r].walls.front(), r);
+    std::sort(order.begin(), order.end());
+    std::vector<WallRun> sorted;
+    sorted.reserve(runs.size());
+    for (const auto& [first, r] : order) sorted.push_back(std::move(runs[r]));
+    return sorted;
   }
 
   // The floor's hanging and waist walls as bands: the pieces of one kind and the same fields
@@ -315,15 +329,14 @@ class FloorReader {
   // column standing there (a post in the line), or an element ending there or passing there at
   // an angle.
   enum class Met { kNothing, kPost, kCrossing };
-  Met MetAt(const std::vector<int>& line, const Axis& axis, double x, double y) {
+  // `walled`: whether a wall stands in the line.
+  Met MetAt(const std::vector<int>& line, bool walled, const Axis& axis, double x, double y) {
     bins_.Query({int(std::floor(x)) - 1, int(std::ceil(x)) + 1, int(std::floor(y)) - 1,
                  int(std::ceil(y)) + 1},
                 near_);
-    const bool walled =
-        std::any_of(line.begin(), line.end(), [&](int k) { return elements_[size_t(k)].wall; });
     Met met = Met::kNothing;
     for (const int o : near_) {
-      if (std::find(line.begin(), line.end(), o) != line.end()) continue;
+      if (lineOf_[size_t(o)] == line.front()) continue;
       const Element& e = elements_[size_t(o)];
       if (!LiesOnElement(x, y, e.mx1, e.my1, e.mx2, e.my2, kJointTouch)) continue;
       // A hanging or waist wall stops short of the ceiling or the floor: a wall it meets from
@@ -351,6 +364,8 @@ class FloorReader {
         break;
       }
     const Axis measure = LineAxis(line);
+    const bool walled =
+        std::any_of(line.begin(), line.end(), [&](int k) { return elements_[size_t(k)].wall; });
     const Element& first = elements_[size_t(ref)];
     const bool backwards = (first.x2 - first.x1) * measure.ux + (first.y2 - first.y1) * measure.uy < 0;
     Axis axis = measure;
@@ -395,17 +410,25 @@ class FloorReader {
     if (backwards) std::reverse(stops.begin(), stops.end());
     // The places the line is cut: its ends, and the members' ends between where it is met.
     std::vector<Stop> cuts{stops.front()};
-    std::vector<Met> met{MetAt(line, axis, stops.front().x, stops.front().y)};
+    std::vector<Met> met{MetAt(line, walled, axis, stops.front().x, stops.front().y)};
     for (size_t s = 1; s + 1 < stops.size(); ++s) {
-      const Met m = MetAt(line, axis, stops[s].x, stops[s].y);
+      const Met m = MetAt(line, walled, axis, stops[s].x, stops[s].y);
       if (m != Met::kNothing) cuts.push_back(stops[s]), met.push_back(m);
     }
     cuts.push_back(stops.back());
-    met.push_back(stops.size() > 1 ? MetAt(line, axis, stops.back().x, stops.back().y) : Met::kNothing);
+    met.push_back(stops.size() > 1 ? MetAt(line, walled, axis, stops.back().x, stops.back().y) : Met::kNothing);
     const bool bay = elements_[size_t(line.front())].bay;
     const size_t firstOfLine = runs.size();
     std::vector<size_t> cutOf;  // each run of the line: the cut it starts at
     std::vector<bool> waistOnly;  // each run of the line: whether only waist walls stand in it
+    // The cuts lie ever further along the line: the members are taken up in the order they
+    // begin along it, and left once the runs have passed their far ends. A member beginning at
+    // or past a run's far end, or ending at or before its near end, shares nothing with it.
+    std::vector<size_t> byStart(line.size()), active;
+    std::iota(byStart.begin(), byStart.end(), size_t{0});
+    std::sort(byStart.begin(), byStart.end(),
+              [&](size_t a, size_t b) { return std::make_pair(spans[a].first, a) < std::make_pair(spans[b].first, b); });
+    size_t nextStart = 0;
     for (size_t c = 0; c + 1 < cuts.size(); ++c) {
       const Stop from = cuts[c], to = cuts[c + 1];
       if (to.t - from.t < kAlong) continue;
@@ -415,8 +438,11 @@ class FloorReader {
       run.jointAtStart = met[c] != Met::kNothing;
       run.jointAtEnd = met[c + 1] != Met::kNothing;
       cutOf.push_back(c);
+      for (; nextStart < byStart.size() && spans[byStart[nextStart]].first < to.t; ++nextStart)
+        active.push_back(byStart[nextStart]);
+      std::erase_if(active, [&](size_t m) { return spans[m].second <= from.t; });
       std::vector<size_t> in;  // places in `line`, in table order
-      for (size_t m = 0; m < line.size(); ++m)
+      for (const size_t m : active)
         if (std::min(spans[m].second, to.t) - std::max(spans[m].first, from.t) >= kAlong) in.push_back(m);
       std::sort(in.begin(), in.end(), [&](size_t a, size_t b) { return line[a] < line[b]; });
       run.partWallsOnly = !in.empty();
@@ -445,7 +471,7 @@ class FloorReader {
       std::stable_sort(run.openings.begin(), run.openings.end(),
                        [](const RunOpening& a, const RunOpening& b) { return a.from < b.from; });
       // Measured from the run's first end, in the direction of its first wall.
-      runs.push_back(run);
+      runs.push_back(std::move(run));
     }
     // A waist wall that a wall of its line runs on from past a post, where nothing else meets
     // the line, stands over that wall: a counter drawn over the house's wall from a corner or a
@@ -467,6 +493,8 @@ class FloorReader {
   const VbArray<int16_t>& E_;
   int floor_;
   std::vector<Element> elements_;
+  // Each element's line, as the place of the line's first member; -1 for none.
+  std::vector<int> lineOf_;
   BoxBins bins_;
   std::vector<int> near_;
 };

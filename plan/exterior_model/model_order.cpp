@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -14,21 +16,20 @@ namespace plan {
 namespace {
 
 // A face as the hand-over holds it: the floor of a roof face (0 for any other), its corner count,
-// its corners, then its attribute, or -1 where the attribute was its own number.
-using FaceRow = std::vector<int16_t>;
-
-FaceRow ReadFace(const PlanProgram& P, int f, int16_t floor) {
+// its corners, then its attribute, or -1 where the attribute was its own number. Appended to
+// `row`.
+void ReadFace(const PlanProgram& P, int f, int16_t floor, std::vector<int16_t>& row) {
   const int count = std::clamp<int>(P.PlanElementCount(1, f), 0, P.PlanElements.UBound(3));
-  FaceRow row{floor, int16_t(count)};
+  row.push_back(floor);
+  row.push_back(int16_t(count));
   for (int c = 1; c <= count; ++c)
     for (int v = 1; v <= 3; ++v) row.push_back(P.PlanElements(v, f, c));
   const int16_t attribute = P.PlanElementCount(2, f);
   row.push_back(attribute == f ? int16_t{-1} : attribute);
-  return row;
 }
 
-// Writes the face and gives back its floor.
-int16_t WriteFace(PlanProgram& P, int f, const FaceRow& row) {
+// Writes the face from its row and gives back its floor.
+int16_t WriteFace(PlanProgram& P, int f, const int16_t* row) {
   const int count = row[1];
   P.PlanElementCount(1, f) = row[1];
   size_t at = 2;
@@ -57,16 +58,32 @@ std::vector<Corner> CornersInOrder(const std::vector<Corner>& corners) {
 }
 
 // Faces first to last - 1 in the order of their rows; `floors`, where given, the roof faces'
-// floors, which go along.
+// floors, which go along. Faces already in order stay as they are.
 void PutFacesInOrder(PlanProgram& P, int first, int last, common::VbArray<int16_t>* floors) {
   last = std::min<int>(last, P.PlanElementCount.UBound(2) + 1);
   if (floors != nullptr) last = std::min<int>(last, floors->UBound(1) + 1);
   if (last - first < 2) return;
-  std::vector<FaceRow> rows;
-  for (int f = first; f < last; ++f) rows.push_back(ReadFace(P, f, floors ? (*floors)(f) : 0));
-  std::sort(rows.begin(), rows.end());
+  // The rows side by side in one buffer, each from its start to the next one's.
+  std::vector<int16_t> values;
+  std::vector<size_t> starts;
   for (int f = first; f < last; ++f) {
-    const int16_t floor = WriteFace(P, f, rows[size_t(f - first)]);
+    starts.push_back(values.size());
+    ReadFace(P, f, floors ? (*floors)(f) : 0, values);
+  }
+  starts.push_back(values.size());
+  const auto less = [&](size_t a, size_t b) {
+    return std::lexicographical_compare(values.begin() + std::ptrdiff_t(starts[a]),
+                                        values.begin() + std::ptrdiff_t(starts[a + 1]),
+                                        values.begin() + std::ptrdiff_t(starts[b]),
+                                        values.begin() + std::ptrdiff_t(starts[b + 1]));
+  };
+  std::vector<size_t> order(starts.size() - 1);
+  std::iota(order.begin(), order.end(), size_t{0});
+  if (std::is_sorted(order.begin(), order.end(), less)) return;
+  std::sort(order.begin(), order.end(), less);
+  for (int f = first; f < last; ++f) {
+    const size_t k = order[size_t(f - first)];
+    const int16_t floor = WriteFace(P, f, values.data() + starts[k]);
     if (floors != nullptr) (*floors)(f) = floor;
   }
 }
@@ -180,15 +197,32 @@ void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
 
 void PutSegmentsAndFacesInOrder(PlanProgram& P) {
   const int count = std::min<int>(P.ViewSettings(1, 1), P.PlanLines.UBound(3) + 1);
-  std::vector<std::array<int16_t, 7>> segments;
-  for (int s = 1; s < count; ++s) {
-    std::array<int16_t, 7> row{};
-    for (int f = 1; f <= 7; ++f) row[size_t(f - 1)] = P.PlanLines(f, 1, s);
-    segments.push_back(row);
+  if (count > 2) {
+    // Each segment's seven fields as one number that sorts as the fields do, the first the
+    // most significant (each field's sign bit turned over, so that -1 comes before 0).
+    using Key = unsigned __int128;
+    // The rows lie one after another and each row's fields side by side (the first index runs
+    // fastest): the first and the last row's seventh field, read checked, bound them.
+    (void)P.PlanLines(7, 1, count - 1);
+    int16_t* const first = &P.PlanLines(1, 1, 1);
+    const std::ptrdiff_t stride = &P.PlanLines(1, 1, 2) - first;
+    std::vector<Key> segments(size_t(count - 1));
+    for (size_t s = 0; s < segments.size(); ++s) {
+      const int16_t* row = first + std::ptrdiff_t(s) * stride;
+      Key key = 0;
+      for (int f = 0; f < 7; ++f) key = key << 16 | static_cast<uint16_t>(row[f] ^ 0x8000);
+      segments[s] = key;
+    }
+    if (!std::is_sorted(segments.begin(), segments.end())) {
+      std::sort(segments.begin(), segments.end());
+      for (size_t s = 0; s < segments.size(); ++s) {
+        int16_t* row = first + std::ptrdiff_t(s) * stride;
+        Key key = segments[s];
+        for (int f = 6; f >= 0; --f, key >>= 16)
+          row[f] = static_cast<int16_t>(static_cast<uint16_t>(key) ^ 0x8000);
+      }
+    }
   }
-  std::sort(segments.begin(), segments.end());
-  for (int s = 1; s < count; ++s)
-    for (int f = 1; f <= 7; ++f) P.PlanLines(f, 1, s) = segments[size_t(s - 1)][size_t(f - 1)];
   PutFacesInOrder(P, P.ViewSettings(1, 5), P.ViewSettings(1, 2), nullptr);
 }
 
