@@ -105,13 +105,12 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
     const auto u = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v ^ 0x8000)); };
     return u(a) << 48 | u(b) << 32 | u(c) << 16 | u(d);
   };
-  // The ends and fields in one number, then the flags and the index in another.
   struct Keyed {
-    unsigned __int128 values;
-    uint64_t flagsAndIndex;
-    int Index() const { return static_cast<int>(static_cast<uint32_t>(flagsAndIndex)); }
+    uint64_t ends, fields;
+    int16_t flags;
+    int index;
     bool operator<(const Keyed& o) const {
-      return values < o.values || (values == o.values && flagsAndIndex < o.flagsAndIndex);
+      return std::tie(ends, fields, flags, index) < std::tie(o.ends, o.fields, o.flags, o.index);
     }
   };
   std::vector<Keyed> keyed;
@@ -128,13 +127,11 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
       std::swap(x1, x2);
       std::swap(y1, y2);
     }
-    keyed.push_back({static_cast<unsigned __int128>(packed(x1, y1, x2, y2)) << 64 |
-                         packed(kind, f(6), f(7), f(8)),
-                     uint64_t{static_cast<uint16_t>(flags ^ 0x8000)} << 32 | static_cast<uint32_t>(i)});
+    keyed.push_back({packed(x1, y1, x2, y2), packed(kind, f(6), f(7), f(8)), flags, i});
   }
   std::sort(keyed.begin(), keyed.end());
   w.walkOrder.clear();
-  for (const Keyed& k : keyed) w.walkOrder.push_back(k.Index());
+  for (const Keyed& k : keyed) w.walkOrder.push_back(k.index);
   w.roomOrder = common::RowsInOrderOfValues(P.PlanRooms, floor, P.PlanRoomCount(floor));
 }
 
