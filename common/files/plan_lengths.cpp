@@ -301,33 +301,26 @@ bool InnerShojiPair(const PlanTables& T, int floor, int a, int b) {
          StandsBeside(ElementStretch(T, floor, a), ElementStretch(T, floor, b));
 }
 
-namespace {
-
-template <class Partners>
-bool IsInnerShojiOf(const PlanTables& T, int floor, int element, Partners&& partners) {
-  if (!IsPairedSlidingDoor(T, floor, element)) return false;
-  std::optional<int> faces;  // worked out once a partner is found
-  return partners([&](int o) {
-    if (!InnerShojiPair(T, floor, o, element)) return false;
-    if (!faces) faces = RoomFaces(T, floor, element);
-    return IsTheShoji(T, floor, *faces, element, RoomFaces(T, floor, o), o);
-  });
+std::vector<int> FloorSlidingDoors(const PlanTables& T, int floor) {
+  std::vector<int> doors;
+  for (int o = 1; o < T.PlanElementCount(1, floor); ++o)
+    if (IsSlidingDoor(T, floor, o)) doors.push_back(o);
+  return doors;
 }
 
-}  // namespace
-
 bool IsInnerShoji(const PlanTables& T, int floor, int element) {
-  return IsInnerShojiOf(T, floor, element, [&](auto&& shojiBeside) {
-    for (int o = 1; o < T.PlanElementCount(1, floor); ++o)
-      if (shojiBeside(o)) return true;
-    return false;
-  });
+  return IsInnerShoji(T, floor, element, FloorSlidingDoors(T, floor));
 }
 
 bool IsInnerShoji(const PlanTables& T, int floor, int element, const std::vector<int>& slidingDoors) {
-  return IsInnerShojiOf(T, floor, element, [&](auto&& shojiBeside) {
-    return std::any_of(slidingDoors.begin(), slidingDoors.end(), shojiBeside);
-  });
+  if (!IsPairedSlidingDoor(T, floor, element)) return false;
+  std::optional<int> faces;  // worked out once a partner is found
+  for (const int o : slidingDoors) {
+    if (!InnerShojiPair(T, floor, o, element)) continue;
+    if (!faces) faces = RoomFaces(T, floor, element);
+    if (IsTheShoji(T, floor, *faces, element, RoomFaces(T, floor, o), o)) return true;
+  }
+  return false;
 }
 
 void DropInnerShojis(const PlanTables& T, int floor, std::vector<RoomStretch>& stretches) {

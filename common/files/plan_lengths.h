@@ -106,9 +106,11 @@ bool StandsInAWall(const PlanTables& T, int floor, int element);
 // (lesser end first), whatever order they were stored in. It stands in its sash's opening: no
 // wall, no opening and no window of its own.
 bool IsInnerShoji(const PlanTables& T, int floor, int element);
-// The same, its partner looked for only among `slidingDoors`: every sliding door of the floor
-// (a caller asking of many elements gathers them once).
+// The same, its partner looked for only among `slidingDoors`, every sliding door of the floor
+// (FloorSlidingDoors): a caller asking of many elements gathers them once.
 bool IsInnerShoji(const PlanTables& T, int floor, int element, const std::vector<int>& slidingDoors);
+// The floor's sliding doors, in table order: only a sliding door is a shoji or its sash.
+std::vector<int> FloorSlidingDoors(const PlanTables& T, int floor);
 
 // Leaves out of a room's stretches (elements of `floor`) every inner shoji. Of a pair that
 // both bound the room, the one along the room's side is the sash; of two alike, as IsInnerShoji

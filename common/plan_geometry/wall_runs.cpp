@@ -117,10 +117,7 @@ class FloorReader {
  public:
   FloorReader(const PlanTables& T, const VbArray<int16_t>& E, int floor, int count)
       : E_(E), floor_(floor) {
-    // A shoji's sash is a sliding door: the pairs are looked for among those alone.
-    std::vector<int> slidingDoors;
-    for (int i = 1; i < T.PlanElementCount(1, floor); ++i)
-      if (T.PlanElements(5, floor, i) % 100 == kSlidingDoor) slidingDoors.push_back(i);
+    const std::vector<int> slidingDoors = FloorSlidingDoors(T, floor);
     for (int i = 1; i < count; ++i) {
       const int16_t word = E(5, floor, i);
       if (word <= 0) continue;
