@@ -962,5 +962,39 @@ TEST_F(RoomSideFaces, AnOpenPlansOtherLegIsAnotherRoomAndATokonomaIsPartOfTheWal
   }
 }
 
+// kBandOverAHall with a 垂壁 along the hall's open side from the west wall (x 0) to a post standing
+// free at (192, 96), nothing under or beyond it to the partition's T (288): the post is two full
+// edges from the ceiling line to the floor line on each side of the band's end. The hall's south
+// face (middle 192): the post at 5600, the T's at 4640, the band's underside from the post's edge
+// to the face's end (5628 .. 7492); the LDK's north face (middle 144): the post at 6080, the band
+// 4188 .. 6052. Every other face is its outline. Clicked either way, walls by module.
+TEST_F(RoomSideFaces, ABandEndingAtAFreePostLeavesThePostWhole) {
+  const QString house = QString::fromUtf8(development_rooms::kBandOverAHall.description)
+                            .replace(QStringLiteral("project BANDHL"), QStringLiteral("project BANDPT")) +
+                        QStringLiteral("column 192 96\nwindow 0 96 192 96 0 0 0 # element 8\n");
+  const std::vector<RoomByHand> rooms = {
+      {"hall", 192, 48,
+       {{{Outline(3840), {}},
+         {Outline(960), {}},
+         {All({Outline(3840), Column(5600), Column(4640), HangingWall(5600, 7520)}), {}},
+         {Outline(960), {}}}}},
+      {"LDK", 144, 192,
+       {{{All({Outline(2880), Column(6080), HangingWall(4160, 6080)}), {}},
+         {Outline(1920), {}},
+         {Outline(2880), {}},
+         {Outline(1920), {}}}}},
+  };
+  using authored_houses::PieceOrder;
+  const QString turnedBand = QString(house).replace(QStringLiteral("window 0 96 192 96 0 0 0"),
+                                                    QStringLiteral("window 192 96 0 96 0 0 0"));
+  const std::vector<Drawing> drawings = {
+      {"as written", house},
+      {"the band clicked from the post", turnedBand},
+      {"walls by module, listed backwards",
+       Listed(authored_houses::WithWallsByModule(house, PieceOrder::kAlong), Listing::kBackwards)},
+  };
+  ExpectEveryWay(drawings, kEverywhere, 288, rooms);
+}
+
 }  // namespace
 }  // namespace plan
