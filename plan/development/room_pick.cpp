@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/view_plan_copy.h"
@@ -51,10 +52,11 @@ void PrepareRoomBuild(PlanProgram& P, int k, const RoomBox& box,
                       std::optional<common::ViewPlanCopy>& copy) {
   const int f = P.CurrentFloor;
   P.Development.PlanCopy = &copy.emplace(P);
+  const std::vector<RoomBox> spacesBeside = SpacesBeside(P, k);
   for (int field = 1; field <= kRoomFields; ++field)
     P.PlanRooms(field, f, 1) = P.PlanRooms(field, f, k);
   P.PlanRoomCount(f) = 2;
-  PruneBehindRoomSides(P, box);
+  PruneBehindRoomSides(P, box, spacesBeside);
   CompactWithEndColumns(P);
 
   P.QuitConfirmed = 1;
@@ -86,6 +88,19 @@ RoomBox RoomBoxOf(const PlanProgram& P, int k) {
     b.ymax = std::max(b.ymax, y3);
   }
   return b;
+}
+
+std::vector<RoomBox> SpacesBeside(const PlanProgram& P, int picked) {
+  constexpr int16_t kTokonoma = 11, kBayRoom = 19, kLastRoomKind = 22;
+  const int f = P.CurrentFloor;
+  std::vector<RoomBox> out;
+  for (int k = 1; k < P.PlanRoomCount(f); ++k) {
+    const int16_t code = P.PlanRooms(5, f, k);
+    if (k == picked || code < 1 || code > kLastRoomKind || code == kTokonoma || code == kBayRoom)
+      continue;
+    out.push_back(RoomBoxOf(P, k));
+  }
+  return out;
 }
 
 int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box) {

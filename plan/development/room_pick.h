@@ -6,6 +6,7 @@
 // gets one. The loaded plan stays as drawn.
 
 #include <cstdint>
+#include <vector>
 
 namespace plan {
 
@@ -20,6 +21,10 @@ RoomBox RoomBoxOf(const PlanProgram& P, int k);
 // The first pickable room of the current floor whose box holds (x, y), or 0. Porches, stairs,
 // verandas and bay-window rooms are never picked.
 int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
+// The boxes of the current floor's rooms besides room `picked` that are spaces of their own: every
+// room drawn but a 床の間 or a bay-window room (出窓), which are parts of the wall of the room they
+// open off. Taken before the pick makes the picked room the floor's only room.
+std::vector<RoomBox> SpacesBeside(const PlanProgram& P, int picked);
 // The floor's hanging and waist walls read from joint to joint and its walls taken in pieces up
 // to each door, window, hanging and waist wall (a bay's walls up to the bay's own fittings, the
 // house wall open across the bay's mouth), however they were drawn, in the pick's copy of the
@@ -31,9 +36,11 @@ int FindPickedRoom(const PlanProgram& P, int16_t x, int16_t y, RoomBox& box);
 // openings it stands in; a wall on a side that runs on past a corner goes, but its stretch along
 // the room still hides what lies behind that side; a door or window standing on a side stays,
 // however far past a corner it reaches. The recesses the room's walls run on into past a corner
-// (a 床の間) are found first, their backs the faces' reach (P.Development.FaceReach); a wall left
-// beyond an open side, its end in the line of a side across it, stays only in such a recess.
-void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box);
+// (a 床の間) are found first, their backs the faces' reach (P.Development.FaceReach); a pocket that
+// another room (`spacesBeside`, SpacesBeside) is drawn over is no recess. A wall left beyond an
+// open side, its end in the line of a side across it, stays only in such a recess.
+void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box,
+                          const std::vector<RoomBox>& spacesBeside = {});
 // Closes the gaps of the deleted elements and appends a column at every free wall end: where a
 // wall ends, not where a door or window standing in its line carries it on. The copy has the
 // room for the columns that the plan as drawn has.

@@ -86,10 +86,11 @@ constexpr int kEndColumnsPerWall = 2;
 // deleted), for a wall beyond the box the whole run it stands in, and the stretches along the
 // box's sides of the walls dropped for running on past its corners.
 struct SidePruning {
-  SidePruning(PlanProgram& program, const RoomBox& box);
+  SidePruning(PlanProgram& program, const RoomBox& box, const std::vector<RoomBox>& spacesBeside);
 
   PlanProgram& P;
   const RoomBox& box;
+  const std::vector<RoomBox>& spacesBeside;
   std::vector<Span> drawn;
   std::vector<int16_t> code;
   std::vector<int16_t> codeAsDrawn;  // kept when the element is deleted
@@ -121,7 +122,8 @@ struct SidePruning {
   std::vector<Recess> recesses;
 };
 
-SidePruning::SidePruning(PlanProgram& program, const RoomBox& b) : P(program), box(b) {
+SidePruning::SidePruning(PlanProgram& program, const RoomBox& b, const std::vector<RoomBox>& spaces)
+    : P(program), box(b), spacesBeside(spaces) {
   const int f = P.CurrentFloor;
   const size_t n = static_cast<size_t>(std::max(P.PlanElementCount(1, f) - 1, 0)) + 1;
   drawn.resize(n);
@@ -263,15 +265,17 @@ bool SidePruning::LineCloses(bool upright, int16_t at, int16_t from, int16_t to)
 
 // Where the side of the box along x = at (upright) or y = at, from its corner at `corner` toward
 // its other corner at `other`, stands open from the corner: the nearest place something stands
-// in its line (a wall, a fitting, a hanging or waist wall, where the room ends). None where
-// something stands at the corner itself, or nothing stands on the side at all.
+// in its line (a wall, a fitting, a waist wall, where the room ends). A hanging wall leaves the
+// side open under it: a 床の間's 落し掛け spans its mouth. None where something stands at the
+// corner itself, or nothing stands on the side at all.
 std::optional<int16_t> SidePruning::OpenFromCorner(bool upright, int16_t at, int16_t corner,
                                                    int16_t other) const {
   const bool up = other > corner;
   std::optional<int16_t> nearest;
   for (size_t j = 1; j < drawn.size(); ++j) {
     const Span& s = drawn[j];
-    if (!common::StandsInWallLine(codeAsDrawn[j])) continue;
+    if (!common::StandsInWallLine(codeAsDrawn[j]) || codeAsDrawn[j] % 100 == common::kHangingWall)
+      continue;
     if (!(upright ? s.x1 == at && s.x2 == at : s.y1 == at && s.y2 == at)) continue;
     const int16_t a = upright ? s.y1 : s.x1, b = upright ? s.y2 : s.x2;
     // Its end nearer the corner, where it reaches in over the side.
@@ -283,15 +287,27 @@ std::optional<int16_t> SidePruning::OpenFromCorner(bool upright, int16_t at, int
   return nearest;
 }
 
-// A recess past corner (cx, cy) of the box: the side across (upright: the side along x = cx,
-// else the one along y = cy) stands open from the corner over a part of its length, the mouth,
-// and beyond it the other side's wall runs on to the back of a pocket closed all round by walls
-// and the windows in them: the wall along the back, from that side's line to the line through
-// the mouth's far end, and the wall along that line back to the room's side. A hanging or waist
-// wall leaves a way on under or over it, and a door leads on: they close nothing. So a 床の間
-// beside a 和室, its mouth half the 和室's north side and half a module deep, is a recess of the
-// 和室's west face; a hall open along a whole side into the next room, a room open on a side into
-// the rest of an open plan, or into the other leg of an L, has none.
+// What a face carries on past a corner of the room. A room's interior elevation shows its wall,
+// and the wall of a room goes on past a corner into a pocket that belongs to the room: the face
+// runs on to the pocket's back. A pocket past corner (cx, cy) of the box belongs to the room when
+//   - the side across (upright: the side along x = cx, else the one along y = cy) stands open
+//     from the corner over a part of its length, the mouth: nothing but a hanging wall stands in
+//     it (a 床の間 under its 落し掛け is open to the room; a closet behind fusuma or a door is not,
+//     nor is a pocket the side is open into all along, the rest of an open plan);
+//   - beyond the mouth the room's own wall runs on to the back of a pocket closed all round by
+//     walls and the windows in them: the wall along the back, from that side's line to the line
+//     through the mouth's far end, and the wall along that line back to the room's side (a
+//     hanging or waist wall leaves a way on under or over it and a door leads on: they close
+//     nothing);
+//   - it is a niche, no deeper than its mouth is wide: a space reaching further (a corridor, a
+//     deep closet) is a way on, however closed;
+//   - no other room is drawn over it (SpacesBeside): the leg of an L-shaped open plan, a kitchen
+//     or a nook drawn as a room of its own, is another room's wall, however shallow. A 床の間
+//     drawn as a room is the 和室's wall.
+// So a 床の間 beside a 和室, its mouth half the 和室's north side and half a module deep, with or
+// without its band, is a recess of the 和室's west face, and an alcove drawn without a room of its
+// own is one of the face its wall runs into; a closet, a hall open along a whole side into the next
+// room, the other leg of an L, a niche deeper than its mouth, are none.
 void SidePruning::FindRecess(bool sideUpright, int16_t cx, int16_t cy) {
   // The side across: its line, the corner along it and its other corner.
   const int16_t at = sideUpright ? cx : cy, corner = sideUpright ? cy : cx;
@@ -318,6 +334,13 @@ void SidePruning::FindRecess(bool sideUpright, int16_t cx, int16_t cy) {
     if (std::abs(d - at) > std::abs(*mouthEnd - corner)) return;
     if (LineCloses(runsOnUpright, runLine, at, d) && LineCloses(sideUpright, d, corner, *mouthEnd) &&
         LineCloses(runsOnUpright, *mouthEnd, at, d)) {
+      // The pocket's middle, twice over: inside another room's box, the pocket is that room.
+      const int twiceAlong = corner + *mouthEnd, twiceAcross = at + d;
+      const int twiceX = sideUpright ? twiceAcross : twiceAlong, twiceY = sideUpright ? twiceAlong : twiceAcross;
+      if (std::any_of(spacesBeside.begin(), spacesBeside.end(), [&](const RoomBox& r) {
+            return 2 * r.xmin < twiceX && twiceX < 2 * r.xmax && 2 * r.ymin < twiceY && twiceY < 2 * r.ymax;
+          }))
+        return;
       const int face = sideUpright ? (cy == box.ymin ? 1 : 3) : (cx == box.xmin ? 4 : 2);
       const int16_t backX = sideUpright ? d : cx, backY = sideUpright ? cy : d;
       recesses.push_back({face, cx, cy, backX, backY});
@@ -393,7 +416,7 @@ void SidePruning::KeepWallsBeyondTheRoomReaches() {
 
 }  // namespace
 
-void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
+void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box, const std::vector<RoomBox>& spacesBeside) {
   // A hanging or waist wall is read from joint to joint, however it was drawn (in one stroke
   // across a partition's T, in pieces meeting there or in the open).
   // However the walls were drawn (whole under their openings, in pieces up to them, module by
@@ -406,7 +429,7 @@ void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box) {
   copy->TakePartWallsAtJoints(P.CurrentFloor);
   copy->TakeWallsInPieces(P.CurrentFloor, kFaceOpenings, kEndColumnsPerWall);
   if (own) own->Release();
-  SidePruning pruning(P, box);
+  SidePruning pruning(P, box, spacesBeside);
   // The recesses as drawn, before anything goes; a three-point room's faces are its sides.
   if (!IsThreePointRoom(P, 1)) pruning.FindRecesses();
   for (auto& reach : P.Development.FaceReach) reach.clear();

@@ -46,7 +46,7 @@ class RoomPick : public ralvik_test::BoxRoomTest {
   void Prune() {
     RoomBox box;
     ASSERT_EQ(FindPickedRoom(P, 3500, 4500, box), 1);
-    PruneBehindRoomSides(P, box);
+    PruneBehindRoomSides(P, box, SpacesBeside(P, 1));
     CompactWithEndColumns(P);
   }
 };
@@ -304,6 +304,61 @@ TEST_F(RoomPick, AWallBeyondAnOpenSideStaysAsTheBackOfARecess) {
         ASSERT_EQ(P.Development.FaceReach[4].size(), 1u);
         EXPECT_EQ(P.Development.FaceReach[4][0].x, 2000);
         EXPECT_EQ(P.Development.FaceReach[4][0].y, 2000);
+      }
+      for (const int f : {1, 2, 3}) EXPECT_TRUE(P.Development.FaceReach[size_t(f)].empty());
+    }
+}
+
+// What the west face carries on past the room's top-left corner. The same room, its top side
+// walled from 3500 to 5000 and open from the corner to 3500 (the mouth, 1500 wide) onto a pocket
+// 2000..3500 beyond it, closed by the room's west wall run on to the pocket's back, the back and
+// the pocket's east side (x 3500), all clicked either way. The face runs on to the back's corner
+// (2000, back) when the pocket is part of the room's wall: a 床の間, whether its 落し掛け (a
+// hanging wall across the mouth) is drawn or not and whether it is drawn as a room of its own, and
+// an alcove drawn without a room; not a closet behind fusuma across its mouth, a nook or another
+// room's leg drawn as a room of its own (however shallow), nor a niche deeper than its mouth is
+// wide. No other face reaches past a corner.
+TEST_F(RoomPick, WhatAFaceCarriesOnPastTheRoomsCorner) {
+  struct Case {
+    const char* name;
+    int back;           // the pocket's back, y
+    int16_t acrossKind;  // what stands across the mouth (y 3000, 2000..3500): 0 nothing
+    int16_t roomCode;    // the room drawn over the pocket: 0 none
+    bool runsOn;
+  } cases[] = {
+      {"a 床の間 under its band", 2000, 8, 11, true},
+      {"a 床の間 without its band", 2000, 0, 11, true},
+      {"a 床の間 under its band, no room drawn", 2000, 8, 0, true},
+      {"an alcove", 2000, 0, 0, true},
+      {"a closet behind fusuma", 2000, 2, 1, false},
+      {"a nook drawn as a room", 2500, 0, 3, false},
+      {"another room's leg, as deep as its mouth is wide", 1500, 0, 4, false},
+      {"a niche deeper than its mouth is wide", 1400, 0, 0, false},
+  };
+  for (const Case& c : cases)
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (reversed ? ", clicked the other way" : ""));
+      WallsOfARoomOpenAtTheTop();
+      const auto add = [&](int16_t kind, int x1, int y1, int x2, int y2) {
+        return reversed ? AddElement(P, 1, kind, x2, y2, x1, y1) : AddElement(P, 1, kind, x1, y1, x2, y2);
+      };
+      add(1, 3500, 3000, 5000, 3000);
+      add(1, 2000, 3000, 2000, c.back);
+      add(1, 2000, c.back, 3500, c.back);
+      add(1, 3500, c.back, 3500, 3000);
+      if (c.acrossKind != 0) {
+        const int n = add(c.acrossKind, 2000, 3000, 3500, 3000);
+        if (c.acrossKind == 2) P.PlanElements(7, 1, n) = 1800, P.PlanElements(8, 1, n) = 1800;
+      }
+      AddRoom(P, 1, 1, 2000, 3000, 5000, 6000);
+      if (c.roomCode != 0) AddRoom(P, 1, c.roomCode, 2000, c.back, 3500, 3000);
+      Prune();
+      if (c.runsOn) {
+        ASSERT_EQ(P.Development.FaceReach[4].size(), 1u);
+        EXPECT_EQ(P.Development.FaceReach[4][0].x, 2000);
+        EXPECT_EQ(P.Development.FaceReach[4][0].y, c.back);
+      } else {
+        EXPECT_TRUE(P.Development.FaceReach[4].empty());
       }
       for (const int f : {1, 2, 3}) EXPECT_TRUE(P.Development.FaceReach[size_t(f)].empty());
     }

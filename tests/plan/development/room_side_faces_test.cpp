@@ -903,5 +903,98 @@ TEST_F(RoomSideFaces, ADoorAcrossAPartitionsEndShowsOnEachRoomsSideUpToThePartit
   ExpectEveryWay(DrawnEveryWay(house, house), kEverywhere, 192, rooms);
 }
 
+// An L-shaped open plan (module 1820) beside a 和室: the LD (0..384 x 0..192) and the kitchen K
+// (0..192 x 192..384) with nothing between them (y 192, 0..192 open), the west wall one wall from
+// the house's north-west corner to its south-west one with no post where the LD's side ends
+// (0, 192), a fixed window in it in K (y 240..336, 900 under 2000: 3175..3650); a 洗面所 (192..384
+// x 192..384) east of K; the 和室 (384..576 x 48..240) east of the LD, a 床の間 (480..576 x 0..48)
+// past its north-east corner, open to it under its 落し掛け (a 垂壁 along y 48, 480..576) or
+// without one, a 押入 (384..480 x 0..48) walled off. A post at every corner and T.
+// The kitchen is the LD's other leg, a room of its own: the LD's faces are its sides (3784 north
+// and south, 1864 east and west), the west face blank, the south one with the post of the T where
+// K's east wall meets it (x 192: 5600), the east one with the post of the T beyond its wall (y 48:
+// 5120). K's west face shows its window (y 240..336: 6080 .. 5120, the frame 6052 .. 5148) and
+// nothing of the LD. The 和室's east wall runs on into the 床の間 to its back (y 0), band or no
+// band: its east face is 2400 long (middle y 120), the post at the 床の間's mouth (y 48: 4880);
+// north the post where the 押入's wall ends (x 480: 5600) and, with the band, its underside over
+// the mouth (5628 .. 6532); west the post of the LD's T (y 192: 5120).
+const char* const kLOpenPlanBesideAJapaneseRoom =
+    "wall 0 0 576 0\nwall 576 0 576 240\nwall 576 240 384 240\nwall 384 240 384 384\n"
+    "wall 384 384 0 384\nwall 0 384 0 0\nwall 384 0 384 240\nwall 192 192 384 192\n"
+    "wall 192 192 192 384\nwall 384 48 480 48\nwall 480 0 480 48\n"
+    "column 0 0\ncolumn 384 0\ncolumn 480 0\ncolumn 576 0\ncolumn 576 48\ncolumn 576 240\n"
+    "column 384 240\ncolumn 384 384\ncolumn 0 384\ncolumn 192 192\ncolumn 384 192\n"
+    "column 192 384\ncolumn 384 48\ncolumn 480 48\n"
+    "window 0 240 0 336 1 900 2000\n"
+    "window 480 48 576 48 0 0 0 # element 8\n"
+    "room 3 0 0 384 192\nroom 4 0 192 192 384\nroom 8 192 192 384 384\nroom 2 384 48 576 240\n"
+    "room 11 480 0 576 48\nroom 1 384 0 480 48\n";
+
+TEST_F(RoomSideFaces, AnOpenPlansOtherLegIsAnotherRoomAndATokonomaIsPartOfTheWall) {
+  for (const bool band : {true, false}) {
+    SCOPED_TRACE(band ? "the 床の間 under its band" : "the 床の間 without its band");
+    QString house = OneFloor(band ? "LDKJ" : "LDKJN", kLOpenPlanBesideAJapaneseRoom);
+    if (!band) house.remove(QStringLiteral("window 480 48 576 48 0 0 0 # element 8\n"));
+    const std::vector<RoomByHand> rooms = {
+        {"LD", 96, 96,
+         {{{Outline(3840), {}},
+           {All({Outline(1920), Column(5120)}), {}},
+           {All({Outline(3840), Column(5600)}), {}},
+           {Outline(1920), {}}}}},
+        {"K", 96, 288,
+         {{{Outline(1920), {}},
+           {Outline(1920), {}},
+           {Outline(1920), {}},
+           {Outline(1920), FixedWindow(5148, 6052, 3175, 3650)}}}},
+        {"和室", 480, 144,
+         {{{All({Outline(1920), Column(5600), band ? HangingWall(5600, 6560) : Lines{}}), {}},
+           {All({Outline(2400), Column(4880)}), {}},
+           {Outline(1920), {}},
+           {All({Outline(1920), Column(5120)}), {}}}}},
+    };
+    using authored_houses::PieceOrder;
+    const std::vector<Drawing> drawings = {
+        {"as written", house},
+        {"by module, listed backwards",
+         Listed(authored_houses::WithWallsByModule(house, PieceOrder::kAlternate), Listing::kBackwards)},
+    };
+    ExpectEveryWay(drawings, kEverywhere, 384, rooms);
+  }
+}
+
+// kBandOverAHall with a 垂壁 along the hall's open side from the west wall (x 0) to a post standing
+// free at (192, 96), nothing under or beyond it to the partition's T (288): the post is two full
+// edges from the ceiling line to the floor line on each side of the band's end. The hall's south
+// face (middle 192): the post at 5600, the T's at 4640, the band's underside from the post's edge
+// to the face's end (5628 .. 7492); the LDK's north face (middle 144): the post at 6080, the band
+// 4188 .. 6052. Every other face is its outline. Clicked either way, walls by module.
+TEST_F(RoomSideFaces, ABandEndingAtAFreePostLeavesThePostWhole) {
+  const QString house = QString::fromUtf8(development_rooms::kBandOverAHall.description)
+                            .replace(QStringLiteral("project BANDHL"), QStringLiteral("project BANDPT")) +
+                        QStringLiteral("column 192 96\nwindow 0 96 192 96 0 0 0 # element 8\n");
+  const std::vector<RoomByHand> rooms = {
+      {"hall", 192, 48,
+       {{{Outline(3840), {}},
+         {Outline(960), {}},
+         {All({Outline(3840), Column(5600), Column(4640), HangingWall(5600, 7520)}), {}},
+         {Outline(960), {}}}}},
+      {"LDK", 144, 192,
+       {{{All({Outline(2880), Column(6080), HangingWall(4160, 6080)}), {}},
+         {Outline(1920), {}},
+         {Outline(2880), {}},
+         {Outline(1920), {}}}}},
+  };
+  using authored_houses::PieceOrder;
+  const QString turnedBand = QString(house).replace(QStringLiteral("window 0 96 192 96 0 0 0"),
+                                                    QStringLiteral("window 192 96 0 96 0 0 0"));
+  const std::vector<Drawing> drawings = {
+      {"as written", house},
+      {"the band clicked from the post", turnedBand},
+      {"walls by module, listed backwards",
+       Listed(authored_houses::WithWallsByModule(house, PieceOrder::kAlong), Listing::kBackwards)},
+  };
+  ExpectEveryWay(drawings, kEverywhere, 288, rooms);
+}
+
 }  // namespace
 }  // namespace plan

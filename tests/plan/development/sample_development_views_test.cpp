@@ -139,9 +139,10 @@ TEST_F(SampleDevelopmentViews, ElevationWindowShowsTheFourFaces) {
   RoomBox box;
   const int k = FindPickedRoom(P, 960, 960, box);
   ASSERT_GT(k, 0);
+  const std::vector<RoomBox> spacesBeside = SpacesBeside(P, k);
   for (int field = 1; field <= 8; ++field) P.PlanRooms(field, 1, 1) = P.PlanRooms(field, 1, k);
   P.PlanRoomCount(1) = 2;
-  PruneBehindRoomSides(P, box);
+  PruneBehindRoomSides(P, box, spacesBeside);
   CompactWithEndColumns(P);
   FormRnew& window = OpenElevationWindow(P);
   ASSERT_TRUE(DevelopmentViewBuild(P));
