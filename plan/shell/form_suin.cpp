@@ -20,7 +20,9 @@ FormSuin::FormSuin(PlanProgram& program, QWidget* parent)
   Label1->setFont(FormFont(PGothic(), 11.25));
   Text1->setGeometry(Px(1320), Px(600), Px(800), Px(360));
   Text1->setFont(FormFont(PGothic(), 12));
-  Text1->setMaxLength(5);
+  // A distance is taken as typed: a sign, the figures of a length across the site, a decimal
+  // ("-14105.5").
+  Text1->setMaxLength(kSuinLength);
   Label2 = new QLabel(this);
   Label2->setGeometry(Px(2280), Px(720), Px(1095), Px(225));
   Label2->setFont(FormFont(PGothic(), 9.75));

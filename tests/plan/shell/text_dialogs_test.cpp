@@ -134,7 +134,8 @@ TEST_F(TextDialogs, KeyFilters) {
     }
   }
   EXPECT_EQ(sojin.Text1->maxLength(), 5);
-  EXPECT_EQ(suin.Text1->maxLength(), 5);
+  // A signed distance with a decimal, "-14105.5", fits whole.
+  EXPECT_EQ(suin.Text1->maxLength(), 8);
 }
 
 TEST_F(TextDialogs, TypedKeysAndEnterInTheBox) {
