@@ -26,13 +26,23 @@ void CommonDialog::ShowSave() {
 
 namespace platform {
 
+namespace {
+const QLatin1String kPdfPrinter("pdf:");
+}
+
+QString CommonDialog::PrintTarget() const {
+  if (!PrinterName.startsWith(kPdfPrinter) || chosenFor_ == PrintFileName) return PrinterName;
+  return kPdfPrinter + PrintFileName;
+}
+
 void CommonDialog::ShowPrinter() {
-  QString name = PrinterName;
+  QString name = PrintTarget();
   if (!ui_.ChoosePrinter(name, PrintFileName)) {
     if (CancelError) throw RuntimeError{kCancelError};
     return;
   }
   PrinterName = name;
+  chosenFor_ = PrintFileName;
 }
 
 }  // namespace platform

@@ -31,17 +31,27 @@ class CommonDialog {
   // The printer the lists print on: empty for the system's default, "pdf:" & path for a PDF
   // file. ShowPrinter replaces it.
   QString PrinterName;
-  // The file the printer dialog proposes for printing to a file.
+  // The file the printer dialog proposes for printing to a file: the document's own (the
+  // project's list beside the project). The one who prints sets it before ShowPrinter and
+  // before asking PrintTarget.
   QString PrintFileName;
+
+  // Where a print goes now: the chosen printer; printing to a file, the file chosen while this
+  // same file was proposed, else the file proposed now. A file chosen for one document (another
+  // project's list) is never written by a print of another.
+  QString PrintTarget() const;
 
   // The save dialog: FileName becomes the chosen path. Cancel leaves FileName as it was and
   // raises kCancelError when CancelError is set.
   void ShowSave();
-  // The printer dialog: a confirmed choice becomes PrinterName. Cancel as ShowSave.
+  // The printer dialog, opened on PrintTarget: a confirmed choice becomes PrinterName. Cancel as
+  // ShowSave.
   void ShowPrinter();
 
  private:
   Ui& ui_;
+  // PrintFileName when the printer was last chosen.
+  QString chosenFor_;
 };
 
 }  // namespace platform

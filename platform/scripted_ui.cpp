@@ -90,6 +90,7 @@ bool ScriptedUi::ChoosePrinter(QString& printerName, const QString& printFile) {
   events_ << QStringLiteral("printer");
   ++printerDialogs_;
   printFiles_ << printFile;
+  printersOffered_ << printerName;
   if (script_.empty() || script_.front().kind != Step::Kind::Printer) {
     Unexpected(QStringLiteral("unexpected printer dialog"));
     return false;

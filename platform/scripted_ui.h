@@ -72,6 +72,9 @@ class ScriptedUi : public Ui {
   void SetSystemHasPrinter(bool has) { systemHasPrinter_ = has; }
   // The files the printer dialogs proposed for printing to a file, in order.
   const QStringList& printFiles() const { return printFiles_; }
+  // The printers the printer dialogs opened on ("pdf:" & the file in the file box when printing
+  // to a file), in order.
+  const QStringList& printersOffered() const { return printersOffered_; }
   // The save dialogs as the program set them up: title, folder, proposed name and filter,
   // joined by "|".
   const QStringList& saves() const { return saves_; }
@@ -129,6 +132,7 @@ class ScriptedUi : public Ui {
   int printerDialogs_ = 0;
   bool systemHasPrinter_ = true;
   QStringList printFiles_;
+  QStringList printersOffered_;
   QStringList unexpected_;
   UnexpectedHandler onUnexpected_;
   std::function<void()> onDoEvents_;

@@ -223,7 +223,7 @@ FormHirosu::FormHirosu(PlanProgram& program, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   MakePrinter = [this]() -> std::unique_ptr<platform::Printer> {
-    return std::make_unique<platform::QtPrinter>(P.MDIHForm().CommonDialog1.PrinterName);
+    return std::make_unique<platform::QtPrinter>(P.MDIHForm().CommonDialog1.PrintTarget());
   };
   FittingSizes.ReDim(0, 2, 0, kDesignRows - 1);
 }
@@ -431,6 +431,7 @@ void FormHirosu::Command2_Click() {
   if (P.ui.MsgBox(U("建具設定リストを印刷しますか。"), platform::MsgButtons::YesNo,
                   platform::MsgIcon::None, 1, U("建具設定リストの印刷")) != platform::MsgResult::Yes)
     return;
+  ProposePrintFile();
   // No printer chosen and none the system's own: the run asks where to print first (a PDF file,
   // say), as "ﾌﾟﾘﾝﾀ選択" does, and prints there; Cancel ends it.
   if (P.MDIHForm().CommonDialog1.PrinterName.isEmpty() && !P.ui.SystemHasPrinter() &&
@@ -517,13 +518,18 @@ void FormHirosu::Command2_Click() {
 
 void FormHirosu::Command3_Click() { ChoosePrinter(); }
 
+void FormHirosu::ProposePrintFile() {
+  // The list's file beside the project's CSV export: a PDF chosen for another project's list
+  // is not this one's.
+  P.MDIHForm().CommonDialog1.PrintFileName = P.Folders(1) + P.ProjectName + "TG.pdf";
+}
+
 bool FormHirosu::ChoosePrinter() {
   platform::CommonDialog& dlg = P.MDIHForm().CommonDialog1;
   dlg.PrinterDefault = true;
   dlg.Flags = 64;
   dlg.CancelError = true;
-  // Printing to a file proposes the list's file beside the project's CSV export.
-  dlg.PrintFileName = P.Folders(1) + P.ProjectName + "TG.pdf";
+  ProposePrintFile();
   try {
     dlg.ShowPrinter();
     return true;

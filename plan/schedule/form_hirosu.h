@@ -87,7 +87,8 @@ class FormHirosu : public QWidget {
   // "ﾌﾟﾘﾝﾀ選択": the printer dialog; its choice receives the later runs.
   void Command3_Click();
 
-  // What a print run prints on: the main window's chosen printer (tests give their own).
+  // What a print run prints on: the main window's chosen printer, a PDF file the project's own
+  // unless one was chosen for it (tests give their own).
   std::function<std::unique_ptr<platform::Printer>()> MakePrinter;
 
  protected:
@@ -97,6 +98,8 @@ class FormHirosu : public QWidget {
   // The printer dialog of "ﾌﾟﾘﾝﾀ選択": true when a printer (or a PDF file) was chosen; Cancel and
   // a failure (told in a box) give false.
   bool ChoosePrinter();
+  // The file printing to a file goes to unless one was chosen for this project's list.
+  void ProposePrintFile();
   // One row kept for the grid and one line into the schedule.
   void AppendFittingRow(const FittingRow& row, std::vector<FittingRow>& listed,
                         platform::TextFileRewrite& out, common::Guard& g);

@@ -1,12 +1,15 @@
 #pragma once
 // The dimension dialog with the caller's caption, prompt, name of the value and unit: up to
-// five characters of digits, minus sign and decimal point.
+// eight characters of digits, minus sign and decimal point.
 
 #include "plan/shell/value_dialog.h"
 
 class QLabel;
 
 namespace plan {
+
+// The most characters FormSuin's value takes.
+constexpr int kSuinLength = 8;
 
 class FormSuin : public ValueDialog {
   Q_OBJECT

@@ -13,6 +13,7 @@
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
+#include "plan/site/building_box.h"
 #include "plan/site/site_command.h"
 #include "plan/site/site_mode.h"
 #include "plan/site/site_tables.h"
@@ -114,8 +115,7 @@ struct Outline {
   SiteTables& S;
   int rows = 0;
   bool full = false;
-  bool boxStarted = false;
-  int16_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+  BuildingBox box;
 
   bool Put(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t kind) {
     if (rows >= kBuildingItemSlots) {
@@ -128,24 +128,11 @@ struct Outline {
     S.BuildingItems(5, rows) = kind, S.BuildingItems(6, rows) = 0;
     return true;
   }
-  void Widen(int16_t x, int16_t y) {
-    if (!boxStarted) {
-      boxStarted = true;
-      minX = maxX = x, minY = maxY = y;
-      return;
-    }
-    if (x < minX) minX = x; else if (x > maxX) maxX = x;
-    if (y < minY) minY = y; else if (y > maxY) maxY = y;
-  }
   void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    if (!Put(x1, y1, x2, y2, kBuildingLine)) return;
-    Widen(x1, y1);
-    Widen(x2, y2);
+    if (Put(x1, y1, x2, y2, kBuildingLine)) box.Take(x1, y1, x2, y2, kBuildingLine);
   }
   void Circle(int16_t x, int16_t y, int16_t r) {
-    if (!Put(x, y, r, 0, kBuildingCircle)) return;
-    Widen(common::ToInt16(int32_t{x} - r), common::ToInt16(int32_t{y} - r));
-    Widen(common::ToInt16(int32_t{x} + r), common::ToInt16(int32_t{y} + r));
+    if (Put(x, y, r, 0, kBuildingCircle)) box.Take(x, y, r, 0, kBuildingCircle);
   }
   // The four sides of the rectangle of half-sizes hx, hy about (x, y): top, right, bottom, left.
   void Box(int16_t x, int16_t y, int16_t hx, int16_t hy) {
@@ -229,8 +216,7 @@ void BuildingImportSection(PlanProgram& P, SiteCall&) {
                 platform::MsgIcon::None, 1, QStringLiteral("建物取込"));
   }
   SiteRedraw(P);
-  S.SiteFigures(6) = static_cast<float>(common::ToInt16(int32_t{o.minX} + o.maxX) / 2.0);
-  S.SiteFigures(7) = static_cast<float>(common::ToInt16(int32_t{o.minY} + o.maxY) / 2.0);
+  o.box.SetCentre(S);
 }
 
 }  // namespace plan

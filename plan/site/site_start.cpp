@@ -6,6 +6,7 @@
 #include "plan/shell/form_sakuz.h"
 #include "plan/shell/mode_forms.h"
 #include "plan/shell/program.h"
+#include "plan/site/building_box.h"
 #include "plan/site/form_sikic.h"
 #include "plan/site/site_command.h"
 #include "plan/site/mode_end.h"
@@ -152,6 +153,9 @@ void SiteStart(PlanProgram& P) {
     S.VertexPickTolerance() = kStartTolerance;
     ShapeDimensionTables(S);
     DistributeRows(P);
+    // The stored file keeps no centre of the building: the one its rows give, about which the
+    // building turns as it did right after its import.
+    SetCentreOfBuildingRows(S);
     const int n = S.BoundaryVertexCount();
     S.BoundaryVertices(1, n + 1) = S.BoundaryVertices(1, 1);
     S.BoundaryVertices(2, n + 1) = S.BoundaryVertices(2, 1);

@@ -521,6 +521,12 @@ class FittingPrintTest : public FittingListTest {
     for (const auto& x : p.texts) n = std::max(n, x.page);
     return n;
   }
+  // Qt dates a document to the second; everything else is the same from one run to the next.
+  static QByteArray Undated(QByteArray b) {
+    const qsizetype at = b.indexOf("/CreationDate (");
+    if (at >= 0) b.replace(at, b.indexOf(')', at) - at, "/CreationDate (-");
+    return b;
+  }
   platform::RecordingPrinter kept;
   platform::RecordingPrinter* made = nullptr;
 };
@@ -738,12 +744,6 @@ TEST_F(FittingPrintTest, APdfFileOnAFullDiskIsTheOldOneOrWhole) {
   AddWindows(40);
   const QString pdf = P.Folders(1) + "F1TG.pdf";
   P.MDIHForm().CommonDialog1.PrinterName = "pdf:" + pdf;
-  // Qt dates the document to the second; everything else is the same from one run to the next.
-  const auto undated = [](QByteArray b) {
-    const qsizetype at = b.indexOf("/CreationDate (");
-    if (at >= 0) b.replace(at, b.indexOf(')', at) - at, "/CreationDate (-");
-    return b;
-  };
   int writes = 0;
   Open([&](plan::FormHirosu& f) {
     platform::FileFaults counter;
@@ -780,11 +780,90 @@ TEST_F(FittingPrintTest, APdfFileOnAFullDiskIsTheOldOneOrWhole) {
         ui.ExpectScriptUsedUp();
         EXPECT_EQ(disk.Raised(), 1);
       });
-      if (retried) EXPECT_EQ(undated(Bytes(pdf)), undated(whole));
+      if (retried) EXPECT_EQ(Undated(Bytes(pdf)), Undated(whole));
       else EXPECT_EQ(Bytes(pdf), old);
       EXPECT_EQ(QDir(P.Folders(1)).entryList(QDir::Files), before);
       EXPECT_EQ(ui.MousePointer(), platform::Pointer::Default);
     }
+  }
+}
+
+// A PDF file chosen for one project's list belongs to that list. Project F1 chooses one in
+// "ﾌﾟﾘﾝﾀ選択" (the file box offering F1's own file) and prints; project G2's list, printed
+// after it with no new choice, goes to G2's own file beside it, the same document G2 prints
+// anywhere, and F1's file stays byte for byte; G2's printer dialog offers G2's file; F1 prints
+// to its choice again. The choice: the file proposed, or another name.
+TEST_F(FittingPrintTest, APdfChosenForOneProjectsListIsNotTheNextProjectsFile) {
+  const QString f1Own = P.Folders(1) + "F1TG.pdf", g2Own = P.Folders(1) + "G2TG.pdf";
+  const auto asF1 = [&] {
+    SetUpProject("F1", 2);
+    AddF1();
+  };
+  const auto asG2 = [&] {
+    SetUpProject("G2", 1);
+    AddWindows(40);
+  };
+  const auto print = [&] {
+    Open([&](plan::FormHirosu& f) {
+      ui.Answer(platform::MsgResult::Yes, U("建具設定リストを印刷しますか。"));
+      f.Command2_Click();
+      ui.ExpectScriptUsedUp();
+    });
+  };
+  // G2's list as a document of its own, printed straight to a file.
+  asG2();
+  const QString alone = dir.path() + "/g2-alone.pdf";
+  Open([&](plan::FormHirosu& f) {
+    f.MakePrinter = [&] {
+      return std::unique_ptr<platform::Printer>(std::make_unique<platform::QtPrinter>(QString(), alone));
+    };
+    ui.Answer(platform::MsgResult::Yes);
+    f.Command2_Click();
+  });
+  ASSERT_TRUE(Bytes(alone).startsWith("%PDF-"));
+
+  struct Case {
+    const char* name;
+    QString chosen;
+  };
+  const Case cases[] = {{"the file proposed", f1Own}, {"another name", dir.path() + "/mine.pdf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& file : {f1Own, g2Own, c.chosen}) QFile::remove(file);
+    P.MDIHForm().CommonDialog1.PrinterName.clear();
+    const int dialogs = ui.printerDialogs();
+
+    asF1();
+    Open([&](plan::FormHirosu& f) {
+      ui.ChoosePrinterAnswer("pdf:" + c.chosen);
+      f.Command3_Click();
+    });
+    print();
+    const QByteArray f1Printed = Bytes(c.chosen);
+    ASSERT_TRUE(f1Printed.startsWith("%PDF-"));
+
+    asG2();
+    print();
+    EXPECT_EQ(Bytes(c.chosen), f1Printed) << "F1's file untouched";
+    EXPECT_EQ(Undated(Bytes(g2Own)), Undated(Bytes(alone))) << "G2's list in G2's file";
+    if (c.chosen != f1Own) EXPECT_FALSE(QFile::exists(f1Own));
+    Open([&](plan::FormHirosu& f) {
+      ui.ChoosePrinterAnswer(std::nullopt);
+      f.Command3_Click();
+    });
+
+    asF1();
+    QFile::remove(c.chosen);
+    print();
+    EXPECT_EQ(Undated(Bytes(c.chosen)), Undated(f1Printed)) << "F1 prints to its choice again";
+    EXPECT_EQ(Undated(Bytes(g2Own)), Undated(Bytes(alone)));
+
+    // The dialogs: F1's from no printer chosen, its own file proposed; G2's on its own file.
+    ASSERT_EQ(ui.printerDialogs() - dialogs, 2);
+    const QStringList offered = ui.printersOffered().mid(dialogs);
+    const QStringList proposed = ui.printFiles().mid(dialogs);
+    EXPECT_EQ(offered, (QStringList{QString(), "pdf:" + g2Own}));
+    EXPECT_EQ(proposed, (QStringList{f1Own, g2Own}));
   }
 }
 

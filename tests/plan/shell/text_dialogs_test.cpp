@@ -11,6 +11,7 @@
 #include "plan/shell/form_sojin.h"
 #include "plan/shell/form_suin.h"
 #include "shell_fixture.h"
+#include "tests/support/text_fit.h"
 
 using namespace plan;
 
@@ -134,7 +135,29 @@ TEST_F(TextDialogs, KeyFilters) {
     }
   }
   EXPECT_EQ(sojin.Text1->maxLength(), 5);
-  EXPECT_EQ(suin.Text1->maxLength(), 5);
+  // A signed distance with a decimal, "-14105.5", fits whole.
+  EXPECT_EQ(suin.Text1->maxLength(), 8);
+}
+
+// The prompt dialog's box shows the longest value it takes whole, the widest figures and
+// all, and the unit beside it stays clear of it.
+TEST_F(TextDialogs, ThePromptDialogShowsItsLongestValueWhole) {
+  FormSuin suin(P);
+  suin.Label1->setText("距離");
+  suin.Label3->setText("◎Ｘ方向の移動距離を入力して下さい｡ ");
+  suin.show();
+  for (const char* unit : {"mm", "度", "㎡"}) {
+    suin.Label2->setText(QString::fromUtf8(unit));
+    for (const char* value : {"-14105.5", "-88888.8", "-0000000", "12345678"}) {
+      SCOPED_TRACE(std::string(value) + " " + unit);
+      suin.Text1->setText(value);
+      ASSERT_EQ(suin.Text1->text().size(), suin.Text1->maxLength());
+      const ralvik_test::TextFit fit = ralvik_test::FitOf(suin.Text1);
+      EXPECT_TRUE(fit.Fits()) << fit.Describe();
+      EXPECT_TRUE(ralvik_test::CutTexts(&suin).isEmpty()) << ralvik_test::CutTexts(&suin).join(", ").toStdString();
+      EXPECT_LT(suin.Text1->geometry().right(), suin.Label2->geometry().left());
+    }
+  }
 }
 
 TEST_F(TextDialogs, TypedKeysAndEnterInTheBox) {

@@ -7,6 +7,7 @@
 
 #include "plan/site/site_command.h"
 #include "tests/plan/site/site_fixture.h"
+#include "tests/support/value_box_cases.h"
 
 namespace site_test {
 namespace {
@@ -285,6 +286,43 @@ TEST_F(ToolTest, MovingKeepsNoFraction) {
   EXPECT_EQ(S().BoundaryVertices(1, 1), 1960);  // the site stays
 }
 
+// A distance typed key by key into the move's dialog is taken as typed, sign, figures and
+// decimals; at 1820 mm a module (960 tenths), 14105 mm is 7440 tenths exactly. The building's
+// line from (3000, 3000) to (4000, 3000) and its centre (3500, 3000) move by it, nothing beeps.
+TEST_F(ToolTest, ATypedDistanceIsTakenWhole) {
+  SetBoundary({{1000, 1000}, {2000, 1000}, {2000, 2000}}, {1, 1, 1}, true);
+  struct Case {
+    const char* typed;
+    int16_t x1;      // the line's first end afterwards
+    float centreX;
+  };
+  const Case cases[] = {{"-14105", 3000 - 7440, 3500 - 7440.0f},
+                        {"14105", 3000 + 7440, 3500 + 7440.0f},
+                        {"-1820.5", 3000 - 960, static_cast<float>(3500 - 1820.5 / 1820 * 960)},
+                        {"-40000", 3000 - 21099, static_cast<float>(3500 - 40000.0 / 1820 * 960)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    S().BuildingItemCount() = 0;
+    OneBuildingItem(3000, 3000, 4000, 3000, 1);
+    S().SiteFigures(6) = 3500;
+    S().SiteFigures(7) = 3000;
+    for (const char* typed : {c.typed, "0"}) {
+      ui.Modal<plan::FormSuin>([typed](plan::FormSuin& f) {
+        ralvik_test::GiveFocus({QString(), f.Text1, false, ralvik_test::Arrival::WithItsWindow});
+        ralvik_test::TypeText(f.Text1, QString::fromLatin1(typed));
+        EXPECT_EQ(f.Text1->text(), QString::fromLatin1(typed));
+        f.Command1_Click();
+      });
+    }
+    PressButton(5);
+    EXPECT_EQ(S().BuildingItems(1, 1), c.x1);
+    EXPECT_EQ(S().BuildingItems(3, 1), c.x1 + 1000);
+    EXPECT_EQ(S().BuildingItems(2, 1), 3000);
+    EXPECT_FLOAT_EQ(S().SiteFigures(6), c.centreX);
+  }
+  EXPECT_EQ(ui.beeps(), 0);
+}
+
 TEST_F(ToolTest, DeletingTheSiteAndTheBuilding) {
   SetBoundary({{1000, 1000}, {2000, 1000}, {2000, 2000}}, {1, 1, 1}, true);
   S().VertexPickTolerance() = 50;
@@ -450,5 +488,96 @@ TEST_F(ImportTest, AFloorTooLargeImportsWhatFits) {
   EXPECT_FLOAT_EQ(S().SiteFigures(7), 480.0f);
 }
 
+// A building of two modules by one at the upper left, (1000, 1000) to (2920, 1960), with a
+// round column of 300 mm (radius 79) at its lower right corner; no rooms, so every line is
+// outer. Its box runs from (1000, 1000) to (2999, 2039): the centre is (1999.5, 1519.5).
+class ReopenedBuildingTest : public ImportTest {
+ protected:
+  void Building() {
+    Element(1, 1000, 1000, 2920, 1000);
+    Element(1, 2920, 1000, 2920, 1960);
+    Element(1, 2920, 1960, 1000, 1960);
+    Element(1, 1000, 1960, 1000, 1000);
+    Element(15, 2920, 1960, 2920, 1960, 300, 300);
+  }
+  void Site() {
+    SetBoundary({{500, 500}, {6000, 500}, {6000, 5000}, {500, 5000}}, {1, 1, 1, 1}, true);
+  }
+  void SaveAndReopen() {
+    SaveSite();
+    ASSERT_EQ(P.DrawingMode, plan::kModeIdle);
+    OpenSite();
+  }
+  void Turn(const char* degrees) {
+    Type(QString::fromLatin1(degrees));
+    PressButton(4);
+  }
+};
+
+// Opened again, the site plan turns the building about the building's own centre, as it did
+// right after the import: worked out from its rows, the file keeping none. A quarter turn
+// clockwise takes (x, y) to (1999.5 - (y - 1519.5), 1519.5 + (x - 1999.5)) = (3519 - y, x - 480).
+TEST_F(ReopenedBuildingTest, TurnsAboutItsOwnCentre) {
+  Site();
+  Building();
+  PressButton(3);
+  EXPECT_FLOAT_EQ(S().SiteFigures(6), 1999.5f);
+  EXPECT_FLOAT_EQ(S().SiteFigures(7), 1519.5f);
+  SaveAndReopen();
+  ASSERT_EQ(S().BuildingItemCount(), 5);
+  EXPECT_FLOAT_EQ(S().SiteFigures(6), 1999.5f);
+  EXPECT_FLOAT_EQ(S().SiteFigures(7), 1519.5f);
+  Turn("90");
+  const std::vector<std::array<int16_t, 5>> turned{
+      {2519, 520, 2519, 2440, 1},
+      {2519, 2440, 1559, 2440, 1},
+      {1559, 2440, 1559, 520, 1},
+      {1559, 520, 2519, 520, 1},
+      {1559, 2440, 79, 0, 2}};
+  EXPECT_EQ(Items(), turned);
+  // Saved turned and opened again, the box of the turned rows is the same box: the centre stays
+  // and a quarter turn back gives the building as imported.
+  SaveAndReopen();
+  EXPECT_FLOAT_EQ(S().SiteFigures(6), 1999.5f);
+  EXPECT_FLOAT_EQ(S().SiteFigures(7), 1519.5f);
+  Turn("-90");
+  EXPECT_EQ(Items()[0], (std::array<int16_t, 5>{1000, 1000, 2920, 1000, 1}));
+  EXPECT_EQ(Items()[4], (std::array<int16_t, 5>{2920, 1960, 79, 0, 2}));
+}
+
+// The same turns of the same building give the same rows whether the site plan was opened
+// again in between or not; so does a move before the turn.
+TEST_F(ReopenedBuildingTest, ATurnAfterReopeningIsTheTurnBefore) {
+  Site();
+  Building();
+  struct Case {
+    const char* name;
+    std::vector<const char*> move;  // x, y in mm, or nothing
+    const char* degrees;
+  };
+  const Case cases[] = {{"30 degrees", {}, "30"},
+                        {"-45 degrees", {}, "-45"},
+                        {"moved 1820, 910 then 30 degrees", {"1820", "910"}, "30"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PressButton(3);
+    if (!c.move.empty()) {
+      TypeAll(c.move);
+      PressButton(5);
+    }
+    Turn(c.degrees);
+    const auto inSession = Items();
+    PressButton(3);
+    if (!c.move.empty()) {
+      TypeAll(c.move);
+      PressButton(5);
+    }
+    SaveAndReopen();
+    Turn(c.degrees);
+    EXPECT_EQ(Items(), inSession);
+    // the plan in memory again, for the next import
+    Building();
+  }
+}
 }  // namespace
 }  // namespace site_test
