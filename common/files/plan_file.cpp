@@ -1,8 +1,10 @@
 #include "common/files/plan_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/text/jis.h"
 #include "common/vb/vb_numeric.h"
@@ -37,6 +39,20 @@ BlockItemSource PlanItems(const VbArray<int16_t>& table, int floor, int fields, 
     for (int f = 0; f < fields; ++f) out[static_cast<size_t>(f)] = item[f];
     return true;
   };
+}
+
+// The items of block `kind` of floor `floor` as the writers take them, and the table's count.
+BlockItemSource PlanBlockItems(const PlanTables& T, int kind, int floor, int32_t& count) {
+  if (kind == kElementBlock) {
+    count = T.PlanElementCount(1, floor);
+    return PlanItems(T.PlanElements, floor, kPlanElementFields, count, 5, IsLiveElement);
+  }
+  if (kind == kLineBlock) {
+    count = T.PlanLineCount(1, floor);
+    return PlanItems(T.PlanLines, floor, kPlanLineFields, count, 5, IsLiveLine);
+  }
+  count = T.PlanRoomCount(floor);
+  return PlanItems(T.PlanRooms, floor, kPlanRoomFields, count, 5, IsLiveRoom);
 }
 
 BlockItemSource RoofItems(const VbArray<int16_t>& table, int32_t count) {
@@ -91,6 +107,40 @@ void TakeRoofRecord(const Record& rec, int32_t i, VbArray<int16_t>& table, int c
     count = static_cast<int16_t>(taken + 1);
   }
 }
+
+using LineItem = std::array<int16_t, kPlanLineFields>;
+
+// The line items of one stored record as the reader takes them: the slots whose kind is not 0,
+// text characters converted.
+void StoredLineItems(const Record& rec, std::vector<LineItem>& items) {
+  constexpr RecordShape shape = kDrawingFileRecord;
+  for (int s = 1; s <= shape.slotsPerRecord; ++s) {
+    if (RecordInt(rec, SlotPosition(shape, s, 5)) == 0) continue;
+    LineItem item{};
+    for (int f = 1; f <= kPlanLineFields; ++f) item[size_t(f - 1)] = RecordInt(rec, SlotPosition(shape, s, f));
+    if (item[4] == 9) JisToShiftJis(item[3]);
+    items.push_back(item);
+  }
+}
+
+// Floor `floor`'s line items in the tables that a read of the file would give back.
+std::vector<LineItem> TableLineItems(const PlanTables& T, int floor) {
+  std::vector<LineItem> items;
+  for (int i = 1; i < T.PlanLineCount(1, floor) && T.PlanLines.Contains(1, floor, i); ++i) {
+    if (T.PlanLines(5, floor, i) == 0) continue;
+    LineItem item{};
+    for (int f = 1; f <= kPlanLineFields; ++f) item[size_t(f - 1)] = T.PlanLines(f, floor, i);
+    items.push_back(item);
+  }
+  return items;
+}
+
+// One block of the stored plan: its first record and how many records the reader steps over
+// for it (one for a block whose end is 0, of which it reads nothing).
+struct StoredBlock {
+  int32_t first = 0, records = 0;
+  bool zeroEnd = false;
+};
 
 }  // namespace
 
@@ -170,18 +220,8 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
   int32_t base = 1;
   for (int kind = kElementBlock; kind <= kRoomBlock; ++kind) {
     for (int f = 1; f <= floors; ++f) {
-      BlockItemSource items;
       int32_t count = 0;
-      if (kind == kElementBlock) {
-        count = T.PlanElementCount(1, f);
-        items = PlanItems(T.PlanElements, f, kPlanElementFields, count, 5, IsLiveElement);
-      } else if (kind == kLineBlock) {
-        count = T.PlanLineCount(1, f);
-        items = PlanItems(T.PlanLines, f, kPlanLineFields, count, 5, IsLiveLine);
-      } else {
-        count = T.PlanRoomCount(f);
-        items = PlanItems(T.PlanRooms, f, kPlanRoomFields, count, 5, IsLiveRoom);
-      }
+      const BlockItemSource items = PlanBlockItems(T, kind, f, count);
       base = WriteRecordBlock(g, file, kDrawingFileRecord, base, count - 1, items);
       ends[kind][f] = base;
     }
@@ -208,6 +248,87 @@ void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
         SetRecordInt(h, PlanContentBoxPosition(f) + v, boxes(f)[static_cast<size_t>(v)]);
   });
   CommitRewrite(g, out);
+}
+
+bool WritePlanLines(const PlanTables& T, Guard& g) {
+  // The stored file whole: its records are few, and the rewrite moves them.
+  std::vector<Record> stored(1);  // record r at r
+  {
+    RecordFile file;
+    if (!QFileInfo::exists(PlanFilePath(T)) || !OpenStoredDrawing(g, file, PlanFilePath(T))) return false;
+    int32_t records = 0;
+    g.io([&] { records = file.Records(); });
+    stored.resize(size_t(records) + 1);
+    for (int32_t r = 1; r <= records; ++r) g.io([&] { stored[size_t(r)] = file.Read(r); });
+    g.io([&] { file.Close(); });
+  }
+  const int32_t records = int32_t(stored.size()) - 1;
+  const Record& header = stored[1];
+  int n = RecordInt(header, kBuildingHighPosition + 1);  // the floors as the reader walks them
+  if (n < 1 || n > kFloors) n = 3;
+  StoredBlock blocks[4][kFloors + 1] = {};
+  int32_t base = 1;
+  for (int kind = kElementBlock; kind <= kRoomBlock; ++kind) {
+    for (int f = 1; f <= n; ++f) {
+      StoredBlock& b = blocks[kind][f];
+      const int32_t end = RecordInt(header, PlanBlockEndPosition(kind, f));
+      b.first = base + 1;
+      if (end == 0) {
+        b.zeroEnd = true;
+        b.records = 1;
+      } else {
+        if (end < base + 1 || end > records) return false;
+        b.records = end - base;
+      }
+      base += b.records;
+    }
+  }
+  // The floors whose lines the tables changed, and the floors to be written.
+  bool changed[kFloors + 1] = {};
+  int floors = n;
+  for (int f = 1; f <= kFloors; ++f) {
+    const std::vector<LineItem> table = TableLineItems(T, f);
+    if (f > n) {
+      if (!table.empty()) floors = f;
+      continue;
+    }
+    std::vector<LineItem> file;
+    const StoredBlock& b = blocks[kLineBlock][f];
+    if (!b.zeroEnd)
+      for (int32_t r = b.first; r < b.first + b.records; ++r) StoredLineItems(stored[size_t(r)], file);
+    changed[f] = file != table;
+  }
+  if (floors == n && std::none_of(changed + 1, changed + n + 1, [](bool c) { return c; })) return false;
+
+  platform::RecordFileRewrite out;
+  OpenDrawingForWrite(g, out, PlanFilePath(T));
+  RecordFile& file = out.File();
+  int32_t ends[4][kFloors + 1] = {};
+  int32_t at = 1;
+  for (int kind = kElementBlock; kind <= kRoomBlock; ++kind) {
+    for (int f = 1; f <= floors; ++f) {
+      if (f > n || (kind == kLineBlock && changed[f])) {
+        int32_t count = 0;
+        const BlockItemSource items = PlanBlockItems(T, kind, f, count);
+        at = ends[kind][f] = WriteRecordBlock(g, file, kDrawingFileRecord, at, count - 1, items);
+        continue;
+      }
+      const StoredBlock& b = blocks[kind][f];
+      for (int32_t r = 0; r < b.records; ++r) {
+        const Record rec = b.first + r <= records ? stored[size_t(b.first + r)] : Record{};
+        g.io([&] { file.Write(at + 1 + r, rec); });
+      }
+      ends[kind][f] = b.zeroEnd ? 0 : at + b.records;
+      at += b.records;
+    }
+  }
+  RewriteHeader(g, file, [&](Record& h) {
+    for (int kind = kElementBlock; kind <= kRoomBlock; ++kind)
+      for (int f = 1; f <= floors; ++f) SetRecordInt(h, PlanBlockEndPosition(kind, f), ToInt16(ends[kind][f]));
+    if (floors > n) SetRecordInt(h, kBuildingHighPosition + 1, static_cast<int16_t>(floors));
+  });
+  CommitRewrite(g, out);
+  return true;
 }
 
 void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g) {

@@ -61,6 +61,17 @@ ContentBox PlanContentBox(const PlanTables& T, int floor);
 void WritePlanFile(PlanTables& T, Guard& g, ContentBoxes& boxes,
                    const std::function<void(int floors)>& tidy = {});
 
+// Puts the plan lines of the tables into the stored ".M1" and changes nothing else in it: a
+// rewrite (platform/record_file_rewrite.h) in which the line block of every floor whose lines
+// differ from the file's (its live items, as ReadPlanFile reads them) is written from the
+// tables, and every other block is the file's records as they were, moved on where a line
+// block before it grew or shrank; the header keeps every position but the ends of the blocks
+// that moved. A floor past those the file holds that has lines gets blocks of its own (empty
+// element and room blocks beside its lines) and the header names it. Nothing is written when
+// no floor's lines differ, nor when there is no stored plan, or one whose block ends do not
+// fit its records (false).
+bool WritePlanLines(const PlanTables& T, Guard& g);
+
 // Writes ".M2" the same way, from RoofLines, RoofTileLines and RoofCounts; position 3 holds
 // perspectiveZoom x 10 rounded half to even.
 void WriteRoofPlanFile(const PlanTables& T, float perspectiveZoom, Guard& g);

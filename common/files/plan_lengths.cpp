@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/plan_geometry/line_ends.h"
 #include "common/vb/vb_numeric.h"
 
 namespace common {
@@ -248,10 +249,9 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
 
 
 // The ends of element `element`, the lesser end first: a key of the element's values alone.
-std::array<int, 4> EndsInOrder(const PlanTables& T, int floor, int element) {
+std::array<int, 4> ElementEndsInOrder(const PlanTables& T, int floor, int element) {
   const WallStretch e = ElementStretch(T, floor, element);
-  if (std::pair(e.x2, e.y2) < std::pair(e.x1, e.y1)) return {e.x2, e.y2, e.x1, e.y1};
-  return {e.x1, e.y1, e.x2, e.y2};
+  return common::EndsInOrder(std::array<int, 4>{e.x1, e.y1, e.x2, e.y2});
 }
 
 // Of a pair, whether `element`, bounding `faces` faces of a room (1 along its side, 2 standing
@@ -271,7 +271,7 @@ bool IsTheShoji(const PlanTables& T, int floor, int faces, int element, int othe
   if (inWall != otherInWall) return otherInWall;
   const bool height = T.PlanElements(7, floor, element) > 0, otherHeight = T.PlanElements(7, floor, other) > 0;
   if (height != otherHeight) return otherHeight;
-  const std::array<int, 4> ends = EndsInOrder(T, floor, element), otherEnds = EndsInOrder(T, floor, other);
+  const std::array<int, 4> ends = ElementEndsInOrder(T, floor, element), otherEnds = ElementEndsInOrder(T, floor, other);
   if (ends != otherEnds) return otherEnds < ends;
   return other < element;
 }

@@ -1,9 +1,10 @@
 // The furniture tools of the bird's-eye view (4-9): a box from two corners, registered
 // furniture shown and placed, furniture deleted by a rectangle, the picture handed to the
-// editor, and the abandon.
+// editor with the furniture kept in the stored plan, and the abandon, which keeps nothing.
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/files/plan_file.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_mode.h"
@@ -40,11 +41,27 @@ void FurnitureBox(PlanProgram& P) {
   StoreFurnitureLine(P, x1, y1, x2, y2, 2, top, bottom);
 }
 
+// The furniture is the plan's: once the view is finished with, the lines of every floor whose
+// furniture changed go into the stored plan, so that every later view of the project shows
+// them, and nothing else of the plan file changes (common::WritePlanLines). A plan that could
+// not be read whole at the view's start is not written over. False when the write was left
+// after a reported error: the plan file is then as it was.
+bool KeepFurnitureInThePlan(PlanProgram& P) {
+  if (!P.BirdsEye.FurnitureChanged || P.DamagedFiles.Met(common::PlanFilePath(P))) return true;
+  common::Guard g = P.MakeGuard();
+  if (!g.run([&] { common::WritePlanLines(P, g); })) return false;
+  P.BirdsEye.FurnitureChanged = false;
+  return true;
+}
+
 void ToEditing(PlanProgram& P) {
   if (P.ui.MsgBox(QStringLiteral("修正作業へ移りますか？"), platform::MsgButtons::YesNo,
                   platform::MsgIcon::None, 1,
                   QStringLiteral("鳥瞰図新規作成")) != platform::MsgResult::Yes)
     return;
+  // A plan that could not take the furniture keeps the view open, furniture and all, so that
+  // nothing drawn is lost: the user may try again or abandon the view.
+  if (!KeepFurnitureInThePlan(P)) return;
   ReleasePerspectiveModel(P);
   BuildEditLineList(P);
   P.DrawingCode = kBirdsEyePictureCode;
@@ -55,6 +72,7 @@ void ToEditing(PlanProgram& P) {
 }
 
 void Abandon(PlanProgram& P) {
+  P.BirdsEye.FurnitureChanged = false;
   ReleasePerspectiveModel(P);
   P.LineList.ReDim(0, 5, 0, 2);
   P.LineCount = 1;
@@ -75,6 +93,9 @@ void BirdsEyeClose(PlanProgram& P) {
 }
 
 void BirdsEyeFurniture(PlanProgram& P) {
+  if (P.CurrentTool == kBirdsEyeFurnitureBox || P.CurrentTool == kBirdsEyePlaceRegistered ||
+      P.CurrentTool == kBirdsEyeDeleteFurniture)
+    P.BirdsEye.FurnitureChanged = true;
   switch (P.CurrentTool) {
     case kBirdsEyeFurnitureBox: FurnitureBox(P); break;
     case kBirdsEyeShowRegistered:

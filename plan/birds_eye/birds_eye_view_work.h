@@ -55,6 +55,9 @@ struct BirdsEyeViewWork {
   common::CopyTables ModelPlanCopy;
   // The rows each model build lays down, kept with their room for the next build.
   birds_eye::ModelRows ModelRows;
+  // Whether the furniture tools have been at the plan's lines since the last hand-over or
+  // abandon: only then does the hand-over put the lines into the stored plan.
+  bool FurnitureChanged = false;
 };
 
 }  // namespace plan

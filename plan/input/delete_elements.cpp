@@ -1,8 +1,11 @@
 // Delete one (tool 40) and delete range (tool 41): every element of the floor under the point,
-// or wholly inside the box, is painted over and marked deleted, one beep each.
+// or wholly inside the box, is painted over and marked deleted, one beep each; a sash takes its
+// inner shoji with it.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
@@ -32,6 +35,19 @@ bool HitByPoint(int16_t k, int x1, int y1, int x2, int y2, int px, int py) {
   return yy - kSlopeTolerance < py && py < yy + kSlopeTolerance;
 }
 
+// The inner shoji standing beside sliding door `door` as its sash, read off the plan as it
+// stands (common::IsInnerShoji); none when the door is itself a shoji.
+std::vector<int> ShojiOf(const PlanProgram& P, int floor, int door, const std::vector<int>& slidingDoors) {
+  std::vector<int> shoji;
+  if (P.PlanElements(5, floor, door) % 100 != common::kSlidingDoor ||
+      common::IsInnerShoji(P, floor, door, slidingDoors))
+    return shoji;
+  for (const int o : slidingDoors)
+    if (common::InnerShojiPair(P, floor, door, o) && common::IsInnerShoji(P, floor, o, slidingDoors))
+      shoji.push_back(o);
+  return shoji;
+}
+
 }  // namespace
 
 bool DeleteElements(PlanProgram& P, DrawInputWork& w) {
@@ -43,6 +59,7 @@ bool DeleteElements(PlanProgram& P, DrawInputWork& w) {
   platform::Surface& canvas = P.FormSakuz().Surface();
 
   const int16_t count = P.PlanElementCount(1, floor);
+  std::vector<int> hits;
   for (int16_t i = 1; i < count; ++i) {
     const int16_t field5 = P.PlanElements(5, floor, i);
     if (field5 == 0) continue;
@@ -56,10 +73,24 @@ bool DeleteElements(PlanProgram& P, DrawInputWork& w) {
       hit = InRange(x1, xmin, xmax) && InRange(y1, ymin, ymax);
       if (!IsOnePointKind(k)) hit = hit && InRange(x2, xmin, xmax) && InRange(y2, ymin, ymax);
     }
-    if (!hit) continue;
+    if (hit) hits.push_back(i);
+  }
+  // A sash's inner shoji goes with it, right after it: it is a screen standing in the sash's
+  // opening and has no place of its own once the sash is gone. The pairs are read off the plan
+  // before anything goes, as the walls and the sash stood.
+  std::vector<int> order;
+  const std::vector<int> slidingDoors = common::FloorSlidingDoors(P, floor);
+  for (const int i : hits) {
+    order.push_back(i);
+    for (const int s : ShojiOf(P, floor, i, slidingDoors))
+      if (std::find(hits.begin(), hits.end(), s) == hits.end() &&
+          std::find(order.begin(), order.end(), s) == order.end())
+        order.push_back(s);
+  }
+  for (const int i : order) {
     // Painted over at the whole units the element was drawn at, so that no edge of it stays
     // at a free pitch.
-    P.ClickStep = i;
+    P.ClickStep = static_cast<int16_t>(i);
     canvas.SetDrawMode(platform::vbCopyPen);
     DrawElementInColours(P, canvas, w.HalfWall, kEraseColours);
     P.ui.Beep();

@@ -1,7 +1,10 @@
 // The command of the plan input: reads the clicked points, puts the two ends in order, chooses
 // the tool routine, and holds the element store every tool appends through.
+#include <array>
+
 #include "common/vb/guarded.h"
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
 #include "common/canvas/plan_primitives.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
@@ -92,10 +95,13 @@ bool StoreElement(PlanProgram& P, WorkElement& W) {
     return false;
   }
   const int16_t stored = static_cast<int16_t>(W.Kind + (W.IsBay == 1 ? 300 : 0));
+  // An element already there is the same one whichever way either was clicked: a sliding door
+  // keeps the direction it was clicked in, and one clicked back over it is no second door.
+  const std::array<int16_t, 4> ends{W.X1, W.Y1, W.X2, W.Y2};
   for (int i = 1; i < W.NewIndex; ++i) {
     if (common::Mod(P.PlanElements(5, floor, i), 100) == W.Kind &&
-        P.PlanElements(1, floor, i) == W.X1 && P.PlanElements(2, floor, i) == W.Y1 &&
-        P.PlanElements(3, floor, i) == W.X2 && P.PlanElements(4, floor, i) == W.Y2) {
+        common::SameEnds(ends, std::array<int16_t, 4>{P.PlanElements(1, floor, i), P.PlanElements(2, floor, i),
+                                                      P.PlanElements(3, floor, i), P.PlanElements(4, floor, i)})) {
       W.NewIndex = 0;
       break;
     }

@@ -626,4 +626,49 @@ TEST_F(PlanFileTest, MoreFloorsThanTheFileHoldsStoreTheFloorsWritten) {
   }
 }
 
+// The plan lines put into a stored plan that the plan save would not give back as it is: an
+// element record with a gap between its items, a module setting of its own, a header position
+// no writer knows, a text character stored in JIS on floor 2. Floor 1 gets a fifteenth line, so
+// its line block grows by a record: the blocks after it move on by one, the header names their
+// new ends, and every other byte stays.
+TEST_F(PlanFileTest, PlanLinesPutIntoTheStoredPlanChangeNothingElse) {
+  std::vector<Record> stored(10, Record{});
+  const int ends[3][3] = {{2, 3, 4}, {5, 6, 7}, {8, 9, 10}};
+  for (int k = 0; k < 3; ++k)
+    for (int f = 0; f < 3; ++f) Put(stored[0], 9 * k + f, ends[k][f]);
+  Put(stored[0], 45, 1820);
+  Put(stored[0], 63, 3);
+  Put(stored[0], 64, 1900);
+  Put(stored[0], 120, 0x1234);
+  PutSlot(stored[1], 1, {0, 0, 960, 0, 1});
+  PutSlot(stored[1], 3, {960, 0, 960, 960, 1});  // slot 2 empty
+  for (int s = 1; s <= 14; ++s) PutSlot(stored[4], s, {10 * s, 0, 10 * s, 100, 1});
+  PutSlot(stored[5], 1, {100, 100, 0, 0x2422, 9});  // あ in JIS
+  PutSlot(stored[7], 1, {0, 0, 960, 960, 3});
+  {
+    platform::RecordFile f(M1());
+    for (size_t r = 0; r < stored.size(); ++r) f.Write(int32_t(r) + 1, stored[r]);
+  }
+  common::Guard g = ralvik_test::NoReports();
+  ASSERT_TRUE(g.run([&] { common::ReadPlanFile(T, g); }));
+  bool written = true;
+  // The tables as read: nothing to put in, and the file is not touched.
+  ASSERT_TRUE(g.run([&] { written = common::WritePlanLines(T, g); }));
+  EXPECT_FALSE(written);
+  ExpectRecords(FileRecords(M1()), stored);
+
+  Line(T, 1, {500, 500, 900, 900, 14, 70});
+  ASSERT_TRUE(g.run([&] { written = common::WritePlanLines(T, g); }));
+  EXPECT_TRUE(written);
+  std::vector<Record> e(11, Record{});
+  e[0] = stored[0];
+  const int moved[3][3] = {{2, 3, 4}, {6, 7, 8}, {9, 10, 11}};
+  for (int k = 0; k < 3; ++k)
+    for (int f = 0; f < 3; ++f) Put(e[0], 9 * k + f, moved[k][f]);
+  for (int r = 1; r <= 4; ++r) e[size_t(r)] = stored[size_t(r)];
+  PutSlot(e[5], 1, {500, 500, 900, 900, 14, 70});
+  for (int r = 5; r <= 9; ++r) e[size_t(r) + 1] = stored[size_t(r)];
+  ExpectRecords(FileRecords(M1()), e);
+}
+
 }  // namespace

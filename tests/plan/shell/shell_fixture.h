@@ -26,6 +26,7 @@
 #include "plan/shell/plan_startup.h"
 #include "plan/shell/program.h"
 #include "platform/pixel_surface.h"
+#include "tests/fixtures/authored_houses.h"
 #include "tests/support/scripted_ui_fixture.h"
 
 namespace shell_test {
@@ -69,6 +70,18 @@ class ShellTest : public ralvik_test::ScriptedUiTest {
   void ChooseProject(const QString& name = QStringLiteral("TEST01")) {
     P.ProjectName = name;
     M().SetDrawingMenusEnabled(true);
+  }
+
+  // A house of tests/fixtures/authored_houses.h described and saved in the data folder as the
+  // plan program saves it, and its project chosen; floor 1, and the free pitch, so that a click
+  // lands where it is made.
+  void ChooseSavedHouse(const authored_houses::House& house) {
+    QString error;
+    ASSERT_TRUE(authored_houses::Describe(P, house, dir.path() + "/", &error)) << error.toStdString();
+    ASSERT_TRUE(authored_houses::SaveHouse(P));
+    ChooseProject(QString::fromLatin1(house.name));
+    P.CurrentFloor = 1;
+    P.PitchIndex = 6;
   }
 
   // Copies the built sample project into the data folder, and the fitting library its

@@ -30,16 +30,10 @@ class ViewsLeaveThePlan : public shell_test::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    QString error;
-    ASSERT_TRUE(authored_houses::Describe(P, authored_houses::kGableTwoFloors, dir.path() + "/", &error))
-        << error.toStdString();
-    ASSERT_TRUE(authored_houses::SaveHouse(P));
-    ChooseProject(QString::fromLatin1(authored_houses::kGableTwoFloors.name));
+    ChooseSavedHouse(authored_houses::kGableTwoFloors);
     P.DrawingCode = 0;
     ASSERT_TRUE(DrawingLoad(P));
     drawn = std::make_unique<PlanRows>(P);
-    P.CurrentFloor = 1;
-    P.PitchIndex = 6;  // free: a click lands where it is made
   }
 
   // The plan canvas as the mode showed it after `step`, kept to be held against the canvas of
