@@ -629,6 +629,12 @@ bool OnWallInLine(BirdsEyeModelWork& W, int index, const WallEnds& e, Point2 p) 
   return false;
 }
 
+// Which side of the wall's centre line p lies on: 1 or -1, 0 on the line.
+int SideOfWall(const WallEnds& e, Point2 p) {
+  const double c = double(e.x2 - e.x1) * (p.y - e.y1) - double(e.y2 - e.y1) * (p.x - e.x1);
+  return (c > 0) - (c < 0);
+}
+
 // The two corners of one wall end: from the joint when walls meet there, else the capped end
 // pushed out by t. `sign` is -1 at the start and +1 at the end.
 void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, int sign,
@@ -658,15 +664,12 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
     } else {
       c1 = W.JointPoints[0];
       OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, q1, q2);
-      // The other corner lies across the wall from the one found. Where a slanting wall meets
-      // two walls in line at their shared end, each of those finds only its corner on the
-      // slanting wall's side, and that may stand straight across from Q1, on Q2: a corner so
-      // placed is on Q1's side only where it is Q1 itself.
-      bool onQ1;
-      if (wall.vertical) onQ1 = c1.x == q1.x;
-      else if (c1.x == q1.x) onQ1 = c1.y == q1.y;
-      else onQ1 = (c1.y - q1.y) / (c1.x - q1.x) == wall.slope;
-      c2 = onQ1 ? q2 : q1;
+      // The other corner lies across the wall from the one found: the offset point on the
+      // other side of the wall's centre line. (Where a slanting wall meets two walls in line at
+      // their shared end, each of those finds only its corner on the slanting wall's side, which
+      // may stand straight across from Q1, on Q2; and a corner made whole on a wall not at 45
+      // degrees lies off the line through Q1 at the wall's slope, whichever side it is on.)
+      c2 = SideOfWall(e, c1) == SideOfWall(e, q1) ? q2 : q1;
     }
     return;
   }
@@ -690,12 +693,6 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
   const Point2 pushed = {double(CInt(p.x + sign * wall.ox)), double(CInt(p.y + sign * wall.oy))};
   OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, pushed, c1, c2);
   WallEndCap(W, wall, p, c1, c2);
-}
-
-// Which side of the wall's centre line p lies on: 1 or -1, 0 on the line.
-int SideOfWall(const WallEnds& e, Point2 p) {
-  const double c = double(e.x2 - e.x1) * (p.y - e.y1) - double(e.y2 - e.y1) * (p.x - e.x1);
-  return (c > 0) - (c < 0);
 }
 
 void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Point2 s2,
