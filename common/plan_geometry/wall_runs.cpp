@@ -640,6 +640,14 @@ int RewriteWalls(VbArray<int16_t>& E, int floor, int count, const std::vector<Wa
 
 }  // namespace
 
+bool EndAtJoint(double jx, double jy, double ex, double ey, double ax, double ay, double bx, double by) {
+  const double lx = bx - ax, ly = by - ay, length = std::hypot(lx, ly);
+  if (length == 0) return ex == jx && ey == jy;
+  const double along = ((ex - jx) * lx + (ey - jy) * ly) / length;
+  const double across = ((ey - jy) * lx - (ex - jx) * ly) / length;
+  return std::fabs(along) < kAlong && std::fabs(across) < kOpeningInLine;
+}
+
 bool IsPartWall(int16_t word) {
   return word > 0 && !IsBayElement(word) && (word % 100 == kHangingWall || word % 100 == kWaistWall);
 }

@@ -120,6 +120,13 @@ int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int c
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                       WallOpenings list, const std::vector<WallRun>& runs);
 
+// Whether an element's end (ex, ey) stands at a joint at (jx, jy) of a line drawn through (ax, ay)
+// and (bx, by) (the wall the element lies along, or the element itself): less than a tenth from
+// the joint along the line, as wall ends join, and less than an opening may lie off its wall's
+// line (kEdgeTolerance) across it. A door, a window, a hanging or a waist wall clicked a few
+// tenths off straight ends at the joint it would end at drawn straight, whatever it is.
+bool EndAtJoint(double jx, double jy, double ex, double ey, double ax, double ay, double bx, double by);
+
 // Whether field 5 `word` is a hanging or waist wall of the house's own (a bay's waist wall is the
 // bay's).
 bool IsPartWall(int16_t word);

@@ -295,10 +295,7 @@ Levels WallLegOpenAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 j) {
   const Point2 far = FarEnd(wall, j);
   const double lx = far.x - j.x, ly = far.y - j.y, length = std::hypot(lx, ly);
   if (length == 0) return {};
-  const auto atJ = [&](double px, double py) {
-    return std::abs(((px - j.x) * lx + (py - j.y) * ly) / length) < 1 &&
-           Across(j, lx, ly, {px, py}) < kOffLine;
-  };
+  const auto atJ = [&](double px, double py) { return common::EndAtJoint(j.x, j.y, px, py, j.x, j.y, far.x, far.y); };
   double top = kFloorLine, bottom = W.StoreyTop;
   for (const int e : W.FoundToo) {
     auto f = [&](int n) { return P.PlanElements(n, floor, e); };
@@ -322,19 +319,21 @@ Levels WallLegOpenAt(BirdsEyeModelWork& W, const WallEnds& wall, Point2 j) {
   return {{top, bottom}};
 }
 
-// The waist walls (not a bay's) with an end at joint j (less than a tenth off across x and y):
-// legs standing from the floor to the counter's top, open above it.
+// The waist walls (not a bay's) with an end at joint j (common::EndAtJoint, along their own
+// line, as an opening's end stands at a joint): legs standing from the floor to the counter's
+// top, open above it.
 void WaistWallLegsAt(BirdsEyeModelWork& W, Point2 j, std::vector<JointLeg>& legs) {
   const PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
   const int x = static_cast<int>(std::lround(j.x)), y = static_cast<int>(std::lround(j.y));
-  W.ElementEndBins.Query({x - 1, x + 1, y - 1, y + 1}, W.FoundToo);
+  const int off = static_cast<int>(kOffLine);
+  W.ElementEndBins.Query({x - off, x + off, y - off, y + off}, W.FoundToo);
   for (const int i : W.FoundToo) {
     auto f = [&](int n) { return P.PlanElements(n, floor, i); };
     if (f(5) < 1 || f(5) % 100 != common::kWaistWall || common::IsBayElement(f(5))) continue;
     if (f(1) == f(3) && f(2) == f(4)) continue;
-    const bool atStart = std::abs(f(1) - j.x) < 1 && std::abs(f(2) - j.y) < 1;
-    const bool atEnd = std::abs(f(3) - j.x) < 1 && std::abs(f(4) - j.y) < 1;
+    const bool atStart = common::EndAtJoint(j.x, j.y, f(1), f(2), f(1), f(2), f(3), f(4));
+    const bool atEnd = !atStart && common::EndAtJoint(j.x, j.y, f(3), f(4), f(1), f(2), f(3), f(4));
     if (!atStart && !atEnd) continue;
     // The leg runs from the joint itself, as the walls meeting there do.
     const WallEnds leg = atStart ? WallEnds{int16_t(j.x), int16_t(j.y), f(3), f(4)}
@@ -630,6 +629,12 @@ bool OnWallInLine(BirdsEyeModelWork& W, int index, const WallEnds& e, Point2 p) 
   return false;
 }
 
+// Which side of the wall's centre line p lies on: 1 or -1, 0 on the line.
+int SideOfWall(const WallEnds& e, Point2 p) {
+  const double c = double(e.x2 - e.x1) * (p.y - e.y1) - double(e.y2 - e.y1) * (p.x - e.x1);
+  return (c > 0) - (c < 0);
+}
+
 // The two corners of one wall end: from the joint when walls meet there, else the capped end
 // pushed out by t. `sign` is -1 at the start and +1 at the end.
 void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, int sign,
@@ -659,15 +664,12 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
     } else {
       c1 = W.JointPoints[0];
       OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, p, q1, q2);
-      // The other corner lies across the wall from the one found. Where a slanting wall meets
-      // two walls in line at their shared end, each of those finds only its corner on the
-      // slanting wall's side, and that may stand straight across from Q1, on Q2: a corner so
-      // placed is on Q1's side only where it is Q1 itself.
-      bool onQ1;
-      if (wall.vertical) onQ1 = c1.x == q1.x;
-      else if (c1.x == q1.x) onQ1 = c1.y == q1.y;
-      else onQ1 = (c1.y - q1.y) / (c1.x - q1.x) == wall.slope;
-      c2 = onQ1 ? q2 : q1;
+      // The other corner lies across the wall from the one found: the offset point on the
+      // other side of the wall's centre line. (Where a slanting wall meets two walls in line at
+      // their shared end, each of those finds only its corner on the slanting wall's side, which
+      // may stand straight across from Q1, on Q2; and a corner made whole on a wall not at 45
+      // degrees lies off the line through Q1 at the wall's slope, whichever side it is on.)
+      c2 = SideOfWall(e, c1) == SideOfWall(e, q1) ? q2 : q1;
     }
     return;
   }
@@ -691,12 +693,6 @@ void WallEnd(BirdsEyeModelWork& W, int index, const WallInHand& wall, Point2 p, 
   const Point2 pushed = {double(CInt(p.x + sign * wall.ox)), double(CInt(p.y + sign * wall.oy))};
   OffsetPoints(W, e.x1, e.y1, e.x2, e.y2, pushed, c1, c2);
   WallEndCap(W, wall, p, c1, c2);
-}
-
-// Which side of the wall's centre line p lies on: 1 or -1, 0 on the line.
-int SideOfWall(const WallEnds& e, Point2 p) {
-  const double c = double(e.x2 - e.x1) * (p.y - e.y1) - double(e.y2 - e.y1) * (p.x - e.x1);
-  return (c > 0) - (c < 0);
 }
 
 void StoreWallSides(BirdsEyeModelWork& W, const WallInHand& wall, Point2 s1, Point2 s2,
@@ -885,17 +881,58 @@ void CollectWallOutlines(BirdsEyeModelWork& W, const std::vector<common::WallRun
   for (const WallEnds& e : pieces) W.WallList[++W.WallCount] = e;
 }
 
+// A waist wall drawn a little off the line of the wall it stands in (both its ends less than an
+// opening may lie off the line, in its direction, along it) stands in the wall as one drawn on
+// the line does: its ends are taken onto the line straight across, made whole. Of several such
+// walls the longest, of two the lesser by its ends, whichever way drawn. In E, the build's copy.
+void TakeWaistWallsOntoTheirWalls(common::VbArray<int16_t>& E, int floor, int count) {
+  const auto key = [&](int w) {
+    const std::pair<int16_t, int16_t> a{E(1, floor, w), E(2, floor, w)}, b{E(3, floor, w), E(4, floor, w)};
+    return std::make_tuple(-std::hypot(double(b.first - a.first), double(b.second - a.second)),
+                           std::min(a, b), std::max(a, b));
+  };
+  for (int i = 1; i < count; ++i) {
+    const int16_t word = E(5, floor, i);
+    if (word < 1 || word % 100 != common::kWaistWall || common::IsBayElement(word)) continue;
+    const WallEnds waist{E(1, floor, i), E(2, floor, i), E(3, floor, i), E(4, floor, i)};
+    if (waist.x1 == waist.x2 && waist.y1 == waist.y2) continue;
+    int wall = 0;
+    for (int w = 1; w < count; ++w) {
+      const int16_t ww = E(5, floor, w);
+      if (ww < 1 || ww % 100 != common::kWall || common::IsBayElement(ww)) continue;
+      const WallEnds o{E(1, floor, w), E(2, floor, w), E(3, floor, w), E(4, floor, w)};
+      if ((o.x1 == o.x2 && o.y1 == o.y2) || !RunsAlong(waist, o)) continue;
+      const double dx = o.x2 - o.x1, dy = o.y2 - o.y1, length = std::hypot(dx, dy);
+      const auto along = [&](Point2 p) { return ((p.x - o.x1) * dx + (p.y - o.y1) * dy) / length; };
+      const double t1 = along(Start(waist)), t2 = along(End(waist));
+      if (Across(Start(o), dx, dy, Start(waist)) >= kOffLine || Across(Start(o), dx, dy, End(waist)) >= kOffLine ||
+          std::max(t1, t2) <= -kOnWall || std::min(t1, t2) >= length + kOnWall)
+        continue;
+      if (wall == 0 || key(w) < key(wall)) wall = w;
+    }
+    if (wall == 0) continue;
+    const WallEnds line{E(1, floor, wall), E(2, floor, wall), E(3, floor, wall), E(4, floor, wall)};
+    for (const int end : {1, 3}) {
+      int16_t x = E(end, floor, i), y = E(end + 1, floor, i);
+      OntoLine(line, x, y);
+      E(end, floor, i) = x;
+      E(end + 1, floor, i) = y;
+    }
+  }
+}
+
 }  // namespace
 
 void TakeWallsAtTheirOpenings(BirdsEyeModelWork& W) {
   PlanProgram& P = W.P;
   const int floor = P.CurrentFloor;
+  W.PlanCopy.emplace(P, P.BirdsEye.ModelPlanCopy);
+  TakeWaistWallsOntoTheirWalls(P.PlanElements, floor, P.PlanElementCount(1, floor));
   // The floor's runs, read once: the wall list's outlines and the copy's pieces are both made
   // of them.
   const std::vector<common::WallRun> runs = common::FloorWallRuns(
       P, P.PlanElements, floor, P.PlanElementCount(1, floor), common::WallOpenings::kFittingsAndPartWalls);
   CollectWallOutlines(W, runs);
-  W.PlanCopy.emplace(P, P.BirdsEye.ModelPlanCopy);
   W.PlanCopy->TakeWallsInPieces(floor, common::WallOpenings::kFittingsAndPartWalls, runs);
 }
 

@@ -472,11 +472,7 @@ TEST_F(BirdsEyeJointTable, TheCasesHousesJointsAreSeenAsTheyStand) {
         whole.push_back(Drawn());
         continue;
       }
-      std::vector<joined_lines::Segment> a, b;
-      for (const PictureSegment& s : whole[e]) a.push_back({s.x1, s.y1, s.x2, s.y2});
-      for (const PictureSegment& s : Drawn()) b.push_back({s.x1, s.y1, s.x2, s.y2});
-      for (const auto& d : joined_lines::Differences(a, b, 3, "only with the walls whole", "only in pieces"))
-        ADD_FAILURE() << d;
+      ExpectPictureAs(whole[e], 3, "only with the walls whole", "only in pieces");
     }
   }
 }

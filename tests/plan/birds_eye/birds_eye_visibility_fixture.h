@@ -376,6 +376,16 @@ class BirdsEyeVisibility : public shell_test::ShellTest {
     }
   }
 
+  // The picture now drawn held to `reference`, pieces on one line joined, within `tolerance`
+  // picture tenths of each other: each difference a failure, told with the two labels.
+  void ExpectPictureAs(const std::vector<PictureSegment>& reference, double tolerance, const char* onlyFirst,
+                       const char* onlyNow) const {
+    std::vector<joined_lines::Segment> a, b;
+    for (const PictureSegment& s : reference) a.push_back({s.x1, s.y1, s.x2, s.y2});
+    for (const PictureSegment& s : Drawn()) b.push_back({s.x1, s.y1, s.x2, s.y2});
+    for (const auto& d : joined_lines::Differences(a, b, tolerance, onlyFirst, onlyNow)) ADD_FAILURE() << d;
+  }
+
   // The hidden-line picture from each eye of `eyes`, placed by `place`: what rays on the view's
   // own faces see, and, taken back by `back` to where the first picture stood, the picture
   // `reference` holds for that eye (the first one given becomes it), pieces on one line joined,
