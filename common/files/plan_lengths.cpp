@@ -247,6 +247,36 @@ bool StandsBeside(const WallStretch& a, const WallStretch& b) {
   return from >= -1 && to <= length + 1 && from <= 41 && to >= length - 41;
 }
 
+// Whether sliding door `shoji` (its stretch b) runs on past the ends of `sash` (its stretch a)
+// only to meet another door with the pair code there: at the inner corner of an L the two legs'
+// shoji run on past their sashes' ends by their own 40 tenths, to meet inside the corner. A
+// shoji running past its sash's end into the open is none.
+bool RunsOnOnlyToTheOtherLegsShoji(const PlanTables& T, int floor, int sash, int shoji,
+                                   const WallStretch& a, const WallStretch& b) {
+  const double dx = double(a.x2) - a.x1, dy = double(a.y2) - a.y1, length = std::hypot(dx, dy);
+  const auto along = [&](int x, int y) { return ((x - a.x1) * dx + (y - a.y1) * dy) / length; };
+  const auto metByAnotherShoji = [&](int x, int y) {
+    for (int o = 1; o < T.PlanElementCount(1, floor); ++o) {
+      if (o == sash || o == shoji || !IsPairedSlidingDoor(T, floor, o)) continue;
+      const WallStretch e = ElementStretch(T, floor, o);
+      for (const auto& [ex, ey] : {std::pair{e.x1, e.y1}, std::pair{e.x2, e.y2}})
+        if (std::abs(ex - x) <= 1 && std::abs(ey - y) <= 1) return true;
+    }
+    return false;
+  };
+  for (const auto& [x, y] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}}) {
+    const double t = along(x, y);
+    if ((t < -1 || t > length + 1) && !metByAnotherShoji(x, y)) return false;
+  }
+  return true;
+}
+
+// Whether door b stands beside door a as a shoji beside its sash: along it, or (at the inner
+// corner of an L) running on past its end to the other leg's shoji.
+bool StandsBesideItsSash(const PlanTables& T, int floor, int a, int b) {
+  const WallStretch sa = ElementStretch(T, floor, a), sb = ElementStretch(T, floor, b);
+  return StandsBeside(sa, sb) || (StandsBeside(sb, sa) && RunsOnOnlyToTheOtherLegsShoji(T, floor, a, b, sa, sb));
+}
 
 // The ends of element `element`, the lesser end first: a key of the element's values alone.
 std::array<int, 4> ElementEndsInOrder(const PlanTables& T, int floor, int element) {
@@ -298,7 +328,7 @@ int RoomFaces(const PlanTables& T, int floor, int element) {
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b) {
   return a != b && IsSlidingDoor(T, floor, a) && IsSlidingDoor(T, floor, b) &&
          (IsPairedSlidingDoor(T, floor, a) || IsPairedSlidingDoor(T, floor, b)) &&
-         StandsBeside(ElementStretch(T, floor, a), ElementStretch(T, floor, b));
+         StandsBesideItsSash(T, floor, a, b);
 }
 
 std::vector<int> FloorSlidingDoors(const PlanTables& T, int floor) {

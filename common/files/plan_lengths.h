@@ -86,7 +86,10 @@ struct RoomStretch {
 // way round: the plan input stores an inner shoji as a sliding door of its own, 40 tenths
 // beside the sliding sash it belongs to, both marked with a pair code (field 6 of 10000 or
 // more). A sash clicked again after its shoji was put beside it (deleted and drawn anew) has no
-// code: one of the two with the code is enough; and either may run the other way.
+// code: one of the two with the code is enough; and either may run the other way. At a corner
+// window the shoji stops short of its sash's end by its 40 tenths at an outer corner and runs
+// on past it by as much at the inner corner of an L, where it meets the other leg's shoji. b is
+// the one asked of as the shoji, beside a.
 bool InnerShojiPair(const PlanTables& T, int floor, int a, int b);
 
 // Whether a wall of `floor` stands in the line of sliding door `element` over it or meeting one

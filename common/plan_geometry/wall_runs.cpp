@@ -50,6 +50,14 @@ struct Element {
   // meet drawn straight).
   double mx1 = 0, my1 = 0, mx2 = 0, my2 = 0;
   double Length() const { return std::hypot(x2 - x1, y2 - y1); }
+  // Where the element parts its line, end 1 or 2: where it meets other lines, for an end lying
+  // a tenth or more off the line; its own end for one off it by less, a grid point's rounding on
+  // a slanting line, where the wall beside it ends too.
+  std::pair<double, double> CutAt(bool first) const {
+    const double x = first ? x1 : x2, y = first ? y1 : y2, mx = first ? mx1 : mx2, my = first ? my1 : my2;
+    if (std::hypot(mx - x, my - y) < kWallInLine) return {x, y};
+    return {mx, my};
+  }
 };
 
 // A line to measure along: from (ox, oy) in the unit direction (ux, uy).
@@ -177,6 +185,9 @@ class FloorReader {
     for (const auto& [first, r] : order) sorted.push_back(std::move(runs[r]));
     return sorted;
   }
+
+  // Every element read, with where it meets other lines (Runs works those out).
+  const std::vector<Element>& Elements() const { return elements_; }
 
   // The floor's hanging and waist walls as bands: the pieces of one kind and the same fields
   // that meet in one line end to end (or lie over each other), each band with its ends and the
@@ -375,15 +386,19 @@ class FloorReader {
     };
     std::vector<End> ends;
     std::vector<std::pair<double, double>> spans;  // each member's, as `line`
+    // Each member ends where it meets the line: an opening a few tenths off its wall's line
+    // parts the wall where it would drawn on the line, not at its own ends beside it.
     const auto stopAt = [&](double x, double y) {
-      return Stop{axis.Along(x, y), static_cast<int16_t>(x), static_cast<int16_t>(y)};
+      return Stop{axis.Along(x, y), static_cast<int16_t>(std::lround(x)), static_cast<int16_t>(std::lround(y))};
     };
     for (const int k : line) {
       const Element& e = elements_[size_t(k)];
-      const Stop a = stopAt(e.x1, e.y1), b = stopAt(e.x2, e.y2);
+      const auto [ax, ay] = e.CutAt(true);
+      const auto [bx, by] = e.CutAt(false);
+      const Stop a = stopAt(ax, ay), b = stopAt(bx, by);
       spans.emplace_back(std::min(a.t, b.t), std::max(a.t, b.t));
-      ends.push_back({a, measure.Along(e.x1, e.y1), e.wall});
-      ends.push_back({b, measure.Along(e.x2, e.y2), e.wall});
+      ends.push_back({a, measure.Along(ax, ay), e.wall});
+      ends.push_back({b, measure.Along(bx, by), e.wall});
     }
     // In the line's own order, ends at one place by their values: the same order for every
     // listing.
@@ -458,7 +473,9 @@ class FloorReader {
         const Element& e = elements_[size_t(line[m])];
         if (e.wall || !OpensWall(e.word, wallWord, list)) continue;
         // The opening's ends where they lie within the run; the run's ends where it reaches past.
-        Stop a = stopAt(e.x1, e.y1), b = stopAt(e.x2, e.y2);
+        const auto [ax, ay] = e.CutAt(true);
+        const auto [bx, by] = e.CutAt(false);
+        Stop a = stopAt(ax, ay), b = stopAt(bx, by);
         if (a.t > b.t) std::swap(a, b);
         if (a.t <= from.t) a = from;
         if (b.t >= to.t) b = to;
@@ -669,6 +686,20 @@ std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& 
                                    int count, WallOpenings list) {
   FloorReader reader(T, E, floor, count);
   return reader.Runs(list);
+}
+
+void TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
+  FloorReader reader(T, E, floor, count);
+  reader.Runs(WallOpenings::kFittingsAndPartWalls);
+  for (const Element& e : reader.Elements()) {
+    if (e.point) continue;
+    const auto [ax, ay] = e.CutAt(true);
+    const auto [bx, by] = e.CutAt(false);
+    E(1, floor, e.index) = static_cast<int16_t>(std::lround(ax));
+    E(2, floor, e.index) = static_cast<int16_t>(std::lround(ay));
+    E(3, floor, e.index) = static_cast<int16_t>(std::lround(bx));
+    E(4, floor, e.index) = static_cast<int16_t>(std::lround(by));
+  }
 }
 
 std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run) {

@@ -3,6 +3,7 @@
 #include "plan/elevation/elevation_setup.h"
 
 #include "common/plan_geometry/roof_plan_order.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_generation.h"
 #include "plan/elevation/elevation_work.h"
@@ -70,8 +71,11 @@ void ElevationSetup::TakeWallsInPieces() {
   // the copy keeps the free items past each floor that the plan as drawn has for the porch and
   // veranda edges.
   PlanCopy.emplace(P);
-  for (int floor = 1; floor <= FloorCount; ++floor)
+  // An opening clicked a few tenths off its wall's line is the opening drawn on it.
+  for (int floor = 1; floor <= FloorCount; ++floor) {
+    common::TakeOpeningsOntoWallLines(P, P.PlanElements, floor, P.PlanElementCount(1, floor));
     PlanCopy->TakeWallsInPieces(floor, common::WallOpenings::kFittingsAndPartWalls);
+  }
 }
 
 void ElevationSetup::ClearInteriorElements() {

@@ -4,6 +4,7 @@
 
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/view_plan_copy.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model.h"
 #include "plan/exterior_model/exterior_model_stages.h"
@@ -52,12 +53,15 @@ void TileLineSegments(PlanProgram& P) {
 // sides, the corner edges, the wall faces the view stands on the pieces and the bay windows,
 // whose walls take their heights from the fittings they meet. The pieces are taken in the
 // build's copy of the plan: the hand-over puts the model in the tables' place, and a build left
-// after an error leaves the plan as drawn. An inner shoji is told from its sash on the plan as
+// after an error leaves the plan as drawn. An opening clicked a few tenths off its wall's line
+// or askew is first taken onto the line: it is the opening drawn on the wall, which its inner
+// shoji stands beside. An inner shoji is told from its sash on the plan as
 // drawn, before the pieces (a sash flush with a waist wall stands in its wall's line whatever
 // pieces the wall is taken in), and leaves the model; the fittings standing off the walls' lines
 // are found on the pieces, before anything inside the house leaves the model.
 void TakeWallsAtTheirOpenings(PlanProgram& P, common::ViewPlanCopy& copy) {
   for (int f = 1; f <= common::kFloors; ++f) {
+    common::TakeOpeningsOntoWallLines(P, P.PlanElements, f, P.PlanElementCount(1, f));
     LeaveOutInnerShojis(P, f);
     copy.TakeWallsInPieces(f, common::WallOpenings::kFittingsAndPartWalls);
   }

@@ -320,7 +320,8 @@ TEST(PlanLengths, AnInnerShojiBesideItsSashIsLeftOut) {
 // its ends, whichever was stored first. Only a door with the pair code is a shoji: beside a sash
 // clicked again without the code, it is the shoji however the two stand. A shoji stands 40
 // beside its sash along it, from end to end or stopping short of an end by its own 40 at most
-// (at a corner window without a post, where the other leg's shoji stands).
+// (at a corner window without a post, where the other leg's shoji stands), or, at the inner
+// corner of an L, running on past it by as much to meet the other leg's shoji.
 TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
   struct Room {
     int16_t code;
@@ -386,6 +387,16 @@ TEST(PlanLengths, TheInnerShojiIsTheOneOffTheRoomsSides) {
       {"no shoji: 42 short of the corner",
        {washitsu}, {{2, 12002, 0, 0, 960, 0}, {2, 22002, 82, 40, 960, 40}}, {}},
       {"no shoji: running past its sash's end", {washitsu}, {{2, 12002, 0, 0, 960, 0}, {2, 22002, 0, 40, 1000, 40}}, {}},
+      // A corner window without a post at the inner corner (1920, 1440) of an L, 洋室 north of the
+      // wing wall's line and 和室 south of it: each leg's shoji runs on 40 past its sash's end
+      // at the corner, to meet the other leg's at (1880, 1480), whichever way each was clicked.
+      {"an inner corner's shoji, running on to the other leg's",
+       {{3, 0, 0, 1920, 1440, {}}, {2, 0, 1440, 3840, 2880, {}}},
+       {{2, 2102, 1920, 1440, 1920, 480}, {2, 22102, 1880, 1480, 1880, 480},
+        {2, 2102, 1920, 1440, 2880, 1440}, {2, 22102, 2880, 1480, 1880, 1480}}, {2, 4}},
+      {"no shoji: an inner corner's shoji without the other leg's",
+       {{3, 0, 0, 1920, 1440, {}}, {2, 0, 1440, 3840, 2880, {}}},
+       {{2, 2102, 1920, 1440, 1920, 480}, {2, 22102, 1880, 1480, 1880, 480}}, {}},
   };
   for (const Case& c : cases) {
     PlanTables T;

@@ -64,6 +64,16 @@ struct Plan {
   std::multiset<std::tuple<Segment, int16_t>> InPieces(WallOpenings list = WallOpenings::kFittings) {
     return Walls(TakeWallsInPieces(T, T.PlanElements, kFloor, Count(), list));
   }
+  // Every element after the openings are taken onto their walls' lines, with its kind word.
+  std::multiset<std::tuple<Segment, int16_t>> OntoTheLines() {
+    TakeOpeningsOntoWallLines(T, T.PlanElements, kFloor, Count());
+    std::multiset<std::tuple<Segment, int16_t>> out;
+    for (int i = 1; i < Count(); ++i) {
+      const auto e = [&](int f) { return T.PlanElements(f, kFloor, i); };
+      out.insert({Unordered(e(1), e(2), e(3), e(4)), e(5)});
+    }
+    return out;
+  }
   std::multiset<std::tuple<Segment, int16_t>> Whole(WallOpenings list = WallOpenings::kFittings) {
     return Walls(TakeWallsWhole(T, T.PlanElements, kFloor, Count(), list));
   }
@@ -824,15 +834,49 @@ TEST(WallRuns, AWallDrawnWhollyUnderFittingsAndPartWallsIsNoneTakenWhole) {
 
 TEST(WallRuns, AnOpeningOnASlantingWallStandsInItThoughItsEndsLieOffTheLine) {
   // A wall at a slope of one in three; a door on it clicked at grid points, its far end 9.5
-  // tenths off the wall's line; and a door three tenths askew.
-  for (const Item door : {Door(960, 320, 1920, 640), Door(960, 320, 1920, 650), Door(960, 320, 1920, 643)}) {
-    Plan plan({Wall(0, 0, 2880, 960), door});
+  // tenths off the wall's line; and a door three tenths askew. The wall is parted where the
+  // door's ends lie square on its line, made whole: (1920, 650) along (3, 1) / sqrt(10) lies
+  // (3 x 1920 + 650) / 10 = 641 times (3, 1) from the wall's first end, (1923, 641); (1920, 643)
+  // at 640.3 times it, (1920.9, 640.3).
+  const struct {
+    Item door;
+    int16_t x, y;  // where the second piece starts
+  } cases[] = {{Door(960, 320, 1920, 640), 1920, 640},
+               {Door(960, 320, 1920, 650), 1923, 641},
+               {Door(960, 320, 1920, 643), 1921, 640}};
+  for (const auto& c : cases) {
+    Plan plan({Wall(0, 0, 2880, 960), c.door});
     const std::vector<WallRun> runs = plan.Runs();
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_EQ(runs[0].openings.size(), 1u);
     EXPECT_EQ(plan.InPieces(), (std::multiset<std::tuple<Segment, int16_t>>{
-                                   {Unordered(0, 0, 960, 320), kWall}, {Unordered(door.x2, door.y2, 2880, 960), kWall}}));
+                                   {Unordered(0, 0, 960, 320), kWall}, {Unordered(c.x, c.y, 2880, 960), kWall}}));
   }
+}
+
+// A sash clicked a tenth or a few beside a wall's line, or askew, parts the wall where it
+// would drawn on the line, and is taken onto it whole (TakeOpeningsOntoWallLines); one less
+// than a tenth off (a grid point's rounding on a slanting line) keeps its own ends.
+TEST(WallRuns, ASashAFewTenthsOffItsWallsLinePartsItOnTheLine) {
+  const struct {
+    Item sash;
+    Segment taken;  // the sash taken onto the line
+  } cases[] = {{Element(kSlidingDoor, 960, 2401, 1920, 2401, 2102, 1800, 2000), Unordered(960, 2400, 1920, 2400)},
+               {Element(kSlidingDoor, 1920, 2397, 960, 2397, 2102, 1800, 2000), Unordered(960, 2400, 1920, 2400)},
+               {Element(kSlidingDoor, 960, 2402, 1920, 2403, 2102, 1800, 2000), Unordered(960, 2400, 1920, 2400)}};
+  for (const auto& c : cases) {
+    for (const Item wall : {Wall(0, 2400, 3840, 2400), Wall(3840, 2400, 0, 2400)}) {
+      EXPECT_EQ(Plan({wall, c.sash}).InPieces(), (std::multiset<std::tuple<Segment, int16_t>>{
+                                     {Unordered(0, 2400, 960, 2400), kWall}, {Unordered(1920, 2400, 3840, 2400), kWall}}));
+      EXPECT_EQ(Plan({wall, c.sash}).OntoTheLines(), (std::multiset<std::tuple<Segment, int16_t>>{
+                                         {Unordered(0, 2400, 3840, 2400), kWall}, {c.taken, kSlidingDoor}}));
+    }
+  }
+  // On a wall at a slope of one in three a door clicked at grid points lies less than a tenth
+  // off its line at (1921, 640): it keeps its ends.
+  Plan slanting({Wall(0, 0, 2880, 960), Door(960, 320, 1921, 640)});
+  EXPECT_EQ(slanting.OntoTheLines(), (std::multiset<std::tuple<Segment, int16_t>>{
+                                         {Unordered(0, 0, 2880, 960), kWall}, {Unordered(960, 320, 1921, 640), kSlidingDoor}}));
 }
 
 // A bay on a west wall: its side walls and front pieces have no heights of their own and take

@@ -314,5 +314,135 @@ TEST_F(HouseEdgesTest, ACornerWindowsShojiStandNoPlumbAtItsSashesFarJambsEitherW
   }
 }
 
+// A gable box 0..384 x 0..240 (girder 3000, 4 寸, ridge y 120) with one sash on the south wall,
+// x 96..192, its line "%1" (the sash as `sliding x1 y1 x2 y2`).
+QString SashBox(const QString& sash) {
+  return QStringLiteral(R"(project OFFSSH
+module 1820
+building 500 3000 6000 9000 12000 15000 1 105
+floors 1
+area 1 30.0
+zoom 1.0
+floor 1
+wall 0 0 384 0
+wall 384 0 384 240
+wall 384 240 0 240
+wall 0 240 0 0
+column 0 0
+column 384 0
+column 384 240
+column 0 240
+%1
+room 3 0 0 384 240
+roof 3000 455 4.0 0
+roofface -24 -24 408 -24 408 120 -24 120 -24 -24   192 -24
+roofface -24 120 408 120 408 264 -24 264 -24 120   192 264
+)")
+      .arg(sash);
+}
+
+// A sash clicked a few tenths off the south wall's line, or askew, is the sash drawn on it: the
+// wall is not cut at the sash's ends (the only corner edges are the box's corners), the
+// foundation band runs along the four walls' lines from corner to corner (at the floor's level,
+// 6150 - 500 x 960 / 1820 = 5886, and on the ground), and every picture is the one of the sash
+// on the line, held to the closed house's rays. So with its inner shoji 40 tenths inside the
+// wall's line: it stands beside the sash taken onto the line, and leaves the picture of the
+// house without it.
+TEST_F(HouseEdgesTest, ASashAFewTenthsOffItsWallsLineIsTheSashOnIt) {
+  tileLines = false;
+  const QString onTheLine = QStringLiteral("sliding 96 240 192 240 2102 1800 2000");
+  const QString shoji = QStringLiteral("\nsliding 96 236 192 236 22002 -1800 0");
+  std::multiset<Row7> band;
+  for (const auto& [x1, y1, x2, y2] :
+       {std::array<int16_t, 4>{0, 0, 3840, 0}, {0, 0, 0, 2400}, {3840, 0, 3840, 2400},
+        {0, 2400, 3840, 2400}})
+    for (const int16_t z : {int16_t{5886}, int16_t{6150}}) band.insert({x1, y1, z, x2, y2, z, 100});
+  Open(SashBox(onTheLine), kAtTheOrigin, {});
+  if (HasFatalFailure()) return;
+  const std::vector<OrderedPicture> held = Pictures(kEyes);
+  const struct {
+    const char* what;
+    QString sash;
+  } drawings[] = {
+      {"a tenth outside", QStringLiteral("sliding 96 240.1 192 240.1 2102 1800 2000")},
+      {"three tenths inside", QStringLiteral("sliding 96 239.7 192 239.7 2102 1800 2000")},
+      {"askew, 2 and 3 tenths outside", QStringLiteral("sliding 96 240.2 192 240.3 2102 1800 2000")},
+      {"askew with its inner shoji", QStringLiteral("sliding 96 240.2 192 240.3 2102 1800 2000") + shoji},
+      {"on the line with its inner shoji", onTheLine + shoji},
+  };
+  for (const auto& d : drawings) {
+    SCOPED_TRACE(d.what);
+    for (const QString& text : {SashBox(d.sash), WithWallTurned(SashBox(d.sash), QStringLiteral("384 240 0 240"))}) {
+      Open(text, kAtTheOrigin, {{}, {}, true});
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(ModelSegments(P, 100), band);
+      for (const Row7& edge : ModelSegments(P, 101))
+        EXPECT_TRUE((edge[0] == 0 || edge[0] == 3840) && (edge[1] == 0 || edge[1] == 2400))
+            << "a corner edge at (" << edge[0] << ", " << edge[1] << ")";
+      ExpectPictures(Pictures(kEyes, true), held);
+    }
+  }
+}
+
+// An L (0..384 x 0..288 less its north-east quarter 192..384 x 0..144) with a post-less corner
+// window at its inner corner (192, 144): a sash north to y 48 and one east to x 288, each with
+// its inner shoji 4 units inside, the two shoji running on past the sashes' ends to meet at
+// (188, 148); a partition runs on in the wing wall's line from the corner to the west wall (a T).
+const char* const kInnerCornerWindowT = R"(project CWMPT
+module 1820
+building 500 3000 6000 9000 12000 15000 1 105
+floors 1
+area 1 30.0
+zoom 1.0
+floor 1
+wall 0 0 192 0
+wall 192 0 192 144
+wall 192 144 384 144
+wall 384 144 384 288
+wall 384 288 0 288
+wall 0 288 0 0
+column 0 0
+column 192 0
+column 384 144
+column 384 288
+column 0 288
+sliding 192 144 192 48 2102 1800 2000
+sliding 188 148 188 48 22102 0 0
+sliding 192 144 288 144 2102 1800 2000
+sliding 188 148 288 148 22102 0 0
+wall 0 144 192 144
+column 0 144
+room 3 0 0 192 144
+room 2 0 144 384 288
+roof 3000 455 3.0 0
+roofface -24 -24 216 -24 216 312 -24 312 -24 -24   96 312
+roofface 216 120 408 120 408 312 216 312 216 120   312 312
+)";
+
+// The shoji of a corner window at the inner corner of an L stand inside: the pictures are the
+// house's without them from every eye, whichever way the wing wall and the partition running on
+// in its line were clicked, and no corner edge stands where the shoji run or end.
+TEST_F(HouseEdgesTest, AnInnerCornerWindowsShojiStandInsideAtAT) {
+  tileLines = false;
+  const QString text = QString::fromUtf8(kInnerCornerWindowT);
+  Open(WithoutShoji(text), kAtTheOrigin, {});
+  if (HasFatalFailure()) return;
+  const std::vector<OrderedPicture> without = Pictures(kEyes);
+  const QString wing = QStringLiteral("192 144 384 144"), partition = QStringLiteral("0 144 192 144");
+  const struct {
+    const char* what;
+    QString text;
+  } drawings[] = {{"as drawn", text},
+                  {"the wing wall clicked the other way", WithWallTurned(text, wing)},
+                  {"the partition clicked the other way", WithWallTurned(text, partition)}};
+  for (const auto& d : drawings) {
+    SCOPED_TRACE(d.what);
+    Open(d.text, kAtTheOrigin, {});
+    if (HasFatalFailure()) return;
+    for (const Row7& edge : ModelSegments(P, 101)) EXPECT_NE(edge[0], 1880) << edge[1];
+    ExpectPictures(Pictures(kEyes), without);
+  }
+}
+
 }  // namespace
 }  // namespace house_edges_test

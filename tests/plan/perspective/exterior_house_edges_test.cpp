@@ -15,6 +15,7 @@
 
 #include "tests/fixtures/exterior_edge_houses.h"
 #include "tests/fixtures/roof_corner_houses.h"
+#include "tests/fixtures/cut_corner_houses.h"
 #include "tests/fixtures/shed_and_wing_houses.h"
 #include "tests/plan/perspective/house_edges_fixture.h"
 #include "tests/support/joined_lines.h"
@@ -332,5 +333,20 @@ TEST_F(HouseEdgesTest, TheWallTopUnderAHighSideRunsOnOverABay) {
   }
 }
 
+}  // namespace
+}  // namespace house_edges_test
+
+namespace house_edges_test {
+namespace {
+// The box with its north-west and south-east corners cut at 45° under a flat roof, seen from the
+// south-east and the south across its slanting wall: no edge of the closed house in sight left
+// out, the foundation's lines and the ground line under the slanting wall among them.
+TEST_F(HouseEdgesTest, TheBandUnderASlantingWallIsDrawnFromTheSouthEast) {
+  const ClosedAtOrigin traced{{}, {}, true};
+  Open(cut_corner_houses::CutCornerHouse(QStringLiteral("CUTSE"), QString(), true), kAtTheOrigin, traced);
+  if (HasFatalFailure()) return;
+  for (const Eye& eye : std::vector<Eye>{{315, 20, 60}, {300, 25, 60}, {330, 40, 80}, {345, 15, 70}})
+    for (const std::string& wrong : Wrong(eye, Look(eye), false)) ADD_FAILURE() << wrong;
+}
 }  // namespace
 }  // namespace house_edges_test
