@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/canvas/box_bins.h"
 #include "common/files/plan_lengths.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
@@ -108,29 +109,55 @@ std::vector<ViewPlanCopy::Item> ViewPlanCopy::ItemsAsDrawn(int floor) const {
   const int drawnCount = aside_.elementCount(1, floor);
   const int count = T_.PlanElementCount(1, floor);
   const int piecesEnd = drawnCount + added_[size_t(floor)];
-  // The further pieces of each drawn wall, in the copy's order.
-  std::vector<std::vector<int>> following(size_t(std::max(drawnCount, 1)));
-  std::vector<int> alone;
-  for (int p = drawnCount; p < count; ++p) {
+  const auto isWallLike = [](int16_t word) { return word % 100 == kWall || IsPartWall(word); };
+  const auto boxOf = [&](const VbArray<int16_t>& A, int i, int grow) {
+    const int x1 = A(1, floor, i), y1 = A(2, floor, i), x2 = A(3, floor, i), y2 = A(4, floor, i);
+    return BinBox{std::min(x1, x2) - grow, std::max(x1, x2) + grow, std::min(y1, y2) - grow,
+                  std::max(y1, y2) + grow};
+  };
+  // The walls and part walls as drawn, by where they lie.
+  BoxBins drawnWalls;
+  for (int w = 1; w < drawnCount; ++w) {
+    const int16_t word = asDrawn(5, floor, w);
+    if (word > 0 && isWallLike(word)) drawnWalls.Add(w, boxOf(asDrawn, w, kEdgeTolerance + 1));
+  }
+  drawnWalls.Build();
+  std::vector<int> near;
+  // Each item with what it stands for, grouped under the first drawn item.
+  std::vector<std::vector<Item>> following(size_t(std::max(drawnCount, 1)));
+  std::vector<Item> alone;
+  for (int p = 1; p < count; ++p) {
     const int16_t word = E(5, floor, p);
     if (word == 0) continue;
-    int drawn = 0;
-    for (int w = 1; p < piecesEnd && w < drawnCount && drawn == 0; ++w) {
-      const int16_t wallWord = asDrawn(5, floor, w);
-      if (wallWord > 0 && wallWord % 100 == word % 100 &&
-          (word % 100 == kWall || IsPartWall(word)) &&
-          IsBayElement(wallWord) == IsBayElement(word) && LiesAlong(asDrawn, floor, w, E, p))
-        drawn = w;
+    Item it{p, 0, {}};
+    // An element the cut left as drawn.
+    const auto asItWas = [&] {
+      for (int k = 1; k <= 5; ++k)
+        if (E(k, floor, p) != asDrawn(k, floor, p)) return false;
+      return true;
+    };
+    if (p < drawnCount && asItWas()) {
+      it.standsFor.push_back(p);
+    } else if (word > 0 && isWallLike(word) && p < piecesEnd) {
+      drawnWalls.Query(boxOf(E, p, 0), near);
+      for (const int w : near) {
+        const int16_t wallWord = asDrawn(5, floor, w);
+        if (wallWord % 100 == word % 100 && IsBayElement(wallWord) == IsBayElement(word) &&
+            LiesAlong(asDrawn, floor, w, E, p))
+          it.standsFor.push_back(w);
+      }
     }
-    if (drawn > 0) following[size_t(drawn)].push_back(p);
-    else alone.push_back(p);
+    if (it.standsFor.empty()) {
+      alone.push_back(it);
+    } else {
+      it.drawn = it.standsFor.front();
+      following[size_t(it.drawn)].push_back(std::move(it));
+    }
   }
   std::vector<Item> items;
-  for (int i = 1; i < drawnCount; ++i) {
-    if (E(5, floor, i) != 0) items.push_back({i, i});
-    for (const int p : following[size_t(i)]) items.push_back({p, i});
-  }
-  for (const int p : alone) items.push_back({p, 0});
+  for (std::vector<Item>& group : following)
+    for (Item& it : group) items.push_back(std::move(it));
+  for (Item& it : alone) items.push_back(std::move(it));
   return items;
 }
 

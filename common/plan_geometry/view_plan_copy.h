@@ -65,17 +65,21 @@ class ViewPlanCopy {
   int16_t CountAsDrawn(int floor) const;
   int AddedByPieces(int floor) const;
 
-  // An item of the copy and the item of the plan as drawn that it stands for: the same item for
-  // every element the cut left as it was and for the piece that took a wall's place; for each
-  // further piece (or stretch of a hanging or waist wall), the first wall (or part wall of its
-  // kind) drawn along it. 0 where none is drawn along a piece (a wall standing for openings
-  // drawn from one wall to the next) and for what the view added itself.
+  // An item of the copy and the items of the plan as drawn that it stands for: the same item
+  // for every element the cut left where it was; for each piece of a wall (or stretch of a
+  // hanging or waist wall), every wall (part wall of its kind) drawn along it, found by where
+  // they lie and not by the row the piece took, which is only the place of its run's first
+  // wall in the listing. `drawn` is the first of them, 0 where none is drawn along a piece (a
+  // wall standing for openings drawn from one wall to the next) and for what the view added
+  // itself.
   struct Item {
     int item = 0;
     int drawn = 0;
+    std::vector<int> standsFor;
   };
   // The floor's items in the copy (deleted ones left out) in the order of the plan as drawn:
-  // each piece of a wall right after the drawn wall it stands for, those standing for none last.
+  // each piece of a wall right after the first drawn wall it stands for, those standing for
+  // none last.
   std::vector<Item> ItemsAsDrawn(int floor) const;
 
   // The view has handed its own result on in the plan tables: they stay as the view left them,

@@ -358,6 +358,55 @@ class FloorReader {
     return met;
   }
 
+  // Which fittings of `line` (places in elements_; `spans` their stretches along the line, in
+  // the same order) are covered by another fitting standing over their whole stretch. A user
+  // may draw a door over a window already there: the wall then holds one opening, the same
+  // one however the two were listed. Of two fittings over one stretch, the one reaching over
+  // the longer stretch stands and the one lying within it is covered; of two over the same
+  // stretch, a door (swing, single sliding, folding) stands before a sliding door or sash and
+  // that before a fixed window, then the one with the greater fields (the fitting's height
+  // first) and the lesser ends. Shutters stand with their sashes and part walls over them, and
+  // neither covers nor is covered; fittings overlapping only in part both stand.
+  std::vector<bool> CoveredFittings(const std::vector<int>& line,
+                                    const std::vector<std::pair<double, double>>& spans) const {
+    std::vector<bool> covered(line.size(), false);
+    std::vector<size_t> fittings;
+    for (size_t m = 0; m < line.size(); ++m)
+      if (CoversOrIsCovered(elements_[size_t(line[m])].word)) fittings.push_back(m);
+    if (fittings.size() < 2) return covered;
+    const auto standsBefore = [&](size_t a, size_t b) {
+      const Element& ea = elements_[size_t(line[a])];
+      const Element& eb = elements_[size_t(line[b])];
+      const auto key = [&](const Element& e) {
+        const int kind = e.word % 100;
+        const int order = kind == kSlidingDoor ? 1 : kind == kFixedWindow ? 2 : 0;
+        std::array<int, kPlanElementFields - 5> fields{};
+        for (int k = 6; k <= kPlanElementFields; ++k)
+          fields[size_t(k == 6 ? 1 : k == 7 ? 0 : k - 6)] = -E_(k, floor_, e.index);
+        const std::pair<double, double> p{e.x1, e.y1}, q{e.x2, e.y2};
+        return std::make_tuple(order, fields, int(e.word), std::min(p, q), std::max(p, q));
+      };
+      const auto ka = key(ea), kb = key(eb);
+      return ka != kb ? ka < kb : ea.index < eb.index;  // the same fitting drawn twice: either
+    };
+    const auto within = [&](size_t inner, size_t outer) {
+      return spans[inner].first > spans[outer].first - kAlong &&
+             spans[inner].second < spans[outer].second + kAlong;
+    };
+    for (const size_t b : fittings)
+      for (const size_t a : fittings)
+        if (a != b && within(b, a) && (!within(a, b) || standsBefore(a, b))) {
+          covered[b] = true;
+          break;
+        }
+    return covered;
+  }
+
+  static bool CoversOrIsCovered(int16_t word) {
+    const int kind = word % 100;
+    return word > 0 && kind != kShutter && IsWallOpeningKind(kind, WallOpenings::kFittings);
+  }
+
   // One line of members, cut into runs where something out of the line meets it at a place
   // where one of its members ends.
   void SplitAtJoints(const std::vector<int>& line, WallOpenings list, std::vector<WallRun>& runs) {
@@ -430,6 +479,7 @@ class FloorReader {
     cuts.push_back(stops.back());
     met.push_back(stops.size() > 1 ? MetAt(line, walled, axis, stops.back().x, stops.back().y) : Met::kNothing);
     const bool bay = elements_[size_t(line.front())].bay;
+    const std::vector<bool> covered = CoveredFittings(line, spans);
     const size_t firstOfLine = runs.size();
     std::vector<size_t> cutOf;  // each run of the line: the cut it starts at
     std::vector<bool> waistOnly;  // each run of the line: whether only waist walls stand in it
@@ -472,6 +522,10 @@ class FloorReader {
       for (const size_t m : in) {
         const Element& e = elements_[size_t(line[m])];
         if (e.wall || !OpensWall(e.word, wallWord, list)) continue;
+        if (covered[m]) {
+          run.covered.push_back(e.index);
+          continue;
+        }
         // The opening's ends where they lie within the run; the run's ends where it reaches past.
         const auto [ax, ay] = e.CutAt(true);
         const auto [bx, by] = e.CutAt(false);
@@ -738,8 +792,23 @@ int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int c
   return TakeWallsInPieces(T, E, floor, count, list, FloorWallRuns(T, E, floor, count, list));
 }
 
+namespace {
+
+int RewriteInPieces(VbArray<int16_t>& E, int floor, int count, const std::vector<WallRun>& runs);
+
+}  // namespace
+
 int TakeWallsInPieces(const PlanTables&, VbArray<int16_t>& E, int floor, int count, WallOpenings,
                       const std::vector<WallRun>& runs) {
+  const int next = RewriteInPieces(E, floor, count, runs);
+  for (const WallRun& run : runs)
+    for (const int c : run.covered) E(5, floor, c) = 0;
+  return next;
+}
+
+namespace {
+
+int RewriteInPieces(VbArray<int16_t>& E, int floor, int count, const std::vector<WallRun>& runs) {
   // Each piece the way the wall drawn under it was drawn, whichever way its run goes: a view
   // reading a wall's faces from its first end reads each piece as the user drew its wall.
   const auto asDrawn = [&](std::vector<RunPiece> pieces) {
@@ -765,6 +834,8 @@ int TakeWallsInPieces(const PlanTables&, VbArray<int16_t>& E, int floor, int cou
     return groups;
   });
 }
+
+}  // namespace
 
 int TakePartWallsAtJoints(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
   // Every stretch and where it goes, worked out before the table changes.
@@ -813,7 +884,8 @@ int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int coun
   // wholly under fittings and part walls, or the piece drawn under one module by module, is then
   // none, as in the walls drawn in pieces; and where nothing but them stands between two
   // places, those are no joints of a wall drawn over them.
-  count = TakeWallsInPieces(T, E, floor, count, WallOpenings::kFittingsAndPartWalls);
+  count = RewriteInPieces(E, floor, count,
+                          FloorWallRuns(T, E, floor, count, WallOpenings::kFittingsAndPartWalls));
   return RewriteWalls(E, floor, count, FloorWallRuns(T, E, floor, count, list), [&](const WallRun& run) {
     std::vector<PieceGroup> groups{{run.walls, {}}};
     if (run.CarriesWall())

@@ -61,6 +61,10 @@ struct WallRun {
   std::vector<int> members;
   // What stands in it as an opening by the list asked, along it; stretches may overlap.
   std::vector<RunOpening> openings;
+  // Fittings drawn over a stretch another fitting of its line covers whole (a door drawn over
+  // a window already there): no opening of the wall, the other one stands there for every view
+  // (the rule is FloorReader's CoveredFittings). Table order.
+  std::vector<int> covered;
   // Whether something out of the run's line meets its first or second end: a wall at a corner
   // or a T, a column. A run with no wall drawn in it (openings drawn from one wall to the next)
   // stands for a wall where both its ends meet such.
@@ -116,7 +120,8 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
 // each piece the way the wall drawn under it was drawn, whichever way its run goes:
 // a run's first piece takes the place of its first wall, its further pieces follow the floor's
 // last item, run by run in the order of their first walls, and the run's other walls are deleted
-// (kind 0). Every other element stays where it is. Returns the new count (the next free item);
+// (kind 0), and so are the fittings another one covers (WallRun::covered), which no view
+// draws. Every other element stays where it is. Returns the new count (the next free item);
 // E grows where the pieces need room. A bay's run keeps each bay's walls: walls lying over one
 // another (two bays' sides along the line they share) are taken apart, each in pieces of its own,
 // while walls meeting end to end in it are one wall clicked in pieces, taken as one.
@@ -155,8 +160,9 @@ int TakePartWallsAtJoints(const PlanTables& T, VbArray<int16_t>& E, int floor, i
 
 // The same, each run carrying a wall taken as one wall from end to end, carried over its
 // openings; the runs those of the walls taken in pieces up to every fitting and part wall
-// first (TakeWallsInPieces by kFittingsAndPartWalls), so that every form of drawing them gives
-// the same walls.
+// first (as TakeWallsInPieces by kFittingsAndPartWalls takes them), so that every form of
+// drawing them gives the same walls. Every fitting stays, a covered one too: the wall area
+// measures the openings as elements of their own.
 int TakeWallsWhole(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,
                    WallOpenings list);
 

@@ -5,6 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -95,6 +98,119 @@ bool OutlineSeen(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return false;
 }
 
+// The order of the list: by distance from the eye, then by the element's values.
+auto ValueKey(const SeenElement& e) {
+  return std::make_tuple(e.distance, EndsInOrder({e.row[0], e.row[1], e.row[2], e.row[3]}),
+                         EndsInOrder(e.cut), e.row);
+}
+
+// How much of the view's wedge each seen element takes, as the angle on the plan about the eye
+// over which it is met first: an element standing from floor to ceiling (a wall, a fitting in a
+// wall's line, a post as a box of the wall's thickness) hides what lies beyond it along a sight
+// line; a hanging or waist wall is met along every sight line that reaches it before such an
+// element, and hides nothing. So a wall straight ahead takes much of the view however far it
+// lies, and a post or sash seen edge-on behind others little or nothing. Between two angles at
+// which some element's end is seen, the same element is met first all the way (elements do not
+// cross), so one sight line in the middle of each such stretch answers for all of it.
+std::vector<double> AnglesSeen(const ModelWork& B, const std::vector<SeenElement>& seen, double postHalf) {
+  struct Side {
+    size_t element;
+    double ax, ay, bx, by;
+    bool hides;
+  };
+  std::vector<Side> sides;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const SeenElement& s = seen[i];
+    const int k = common::Mod(s.row[4], 100);
+    if (IsColumnKind(k)) {
+      const double x = s.row[0], y = s.row[1], h = postHalf;
+      const double cx[4] = {x - h, x + h, x + h, x - h}, cy[4] = {y - h, y - h, y + h, y + h};
+      for (int c = 0; c < 4; ++c) sides.push_back({i, cx[c], cy[c], cx[(c + 1) % 4], cy[(c + 1) % 4], true});
+    } else {
+      const std::array<int16_t, 4> c = EndsInOrder(s.cut);
+      sides.push_back({i, double(c[0]), double(c[1]), double(c[2]), double(c[3]), IsWallOrFitting(k)});
+    }
+  }
+  // Angles measured from the view's direction, toward the viewer's right positive.
+  const double ex = B.EyeX, ey = B.EyeY, vx = std::cos(B.ViewAngle), vy = std::sin(B.ViewAngle);
+  const double half = 50.0 * std::numbers::pi / 180;
+  const auto angleOf = [&](double x, double y) {
+    const double wx = x - ex, wy = y - ey;
+    return std::clamp(std::atan2(vx * wy - vy * wx, vx * wx + vy * wy), -half, half);
+  };
+  std::vector<double> stops{-half, half};
+  for (const Side& q : sides) stops.push_back(angleOf(q.ax, q.ay)), stops.push_back(angleOf(q.bx, q.by));
+  std::sort(stops.begin(), stops.end());
+  stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+  std::vector<double> angle(seen.size(), 0);
+  std::vector<std::pair<double, size_t>> partWalls;
+  for (size_t r = 0; r + 1 < stops.size(); ++r) {
+    const double m = (stops[r] + stops[r + 1]) / 2, width = stops[r + 1] - stops[r];
+    const double dx = std::cos(m) * vx - std::sin(m) * vy, dy = std::sin(m) * vx + std::cos(m) * vy;
+    double nearest = std::numeric_limits<double>::infinity();
+    size_t first = seen.size();
+    partWalls.clear();
+    for (const Side& q : sides) {
+      const double sx = q.bx - q.ax, sy = q.by - q.ay;
+      const double denominator = dx * sy - dy * sx;
+      if (std::fabs(denominator) < 1e-12) continue;
+      const double wx = q.ax - ex, wy = q.ay - ey;
+      const double t = (wx * sy - wy * sx) / denominator, u = (wx * dy - wy * dx) / denominator;
+      if (t <= 0 || u < 0 || u > 1) continue;
+      if (!q.hides) {
+        partWalls.push_back({t, q.element});
+      } else if (t < nearest || (t == nearest && q.element < first)) {
+        nearest = t, first = q.element;
+      }
+    }
+    if (first < seen.size()) angle[first] += width;
+    for (const auto& [t, element] : partWalls)
+      if (t < nearest) angle[element] += width;
+  }
+  return angle;
+}
+
+// Which of the seen elements (in the list's order) the list keeps. The limit counts the plan as
+// drawn: each piece of a wall counts the walls drawn along it, found by where they lie, and a
+// wall drawn whole under its openings is one element with all its pieces; a piece standing for
+// no drawn wall counts as one of its own. Where the eye sees more, the list keeps the elements
+// that take the most of the view (AnglesSeen), then the nearer, then by their values: what
+// the eye sees of the room, a far wall straight ahead before posts and sashes seen edge-on
+// behind one another, and the same elements in every listing.
+std::vector<bool> KeptWithinTheLimit(const PlanProgram& P, const ModelWork& B,
+                                     const std::vector<SeenElement>& seen) {
+  std::vector<bool> kept(seen.size(), true);
+  std::vector<bool> counted(static_cast<size_t>(P.PlanElementCount(1, P.CurrentFloor)) + 1, false);
+  int countedAsDrawn = 0;
+  // The drawn elements an element adds to the count, once those of `counted` are counted.
+  const auto adds = [&](const SeenElement& s) {
+    if (s.item.standsFor.empty()) return 1;
+    int n = 0;
+    for (const int d : s.item.standsFor) n += !counted[static_cast<size_t>(d)];
+    return n;
+  };
+  const auto count = [&](const SeenElement& s) {
+    countedAsDrawn += adds(s);
+    for (const int d : s.item.standsFor) counted[static_cast<size_t>(d)] = true;
+  };
+  for (const SeenElement& s : seen) count(s);
+  if (countedAsDrawn <= kVisibleElementLimit) return kept;
+
+  const double wallThickness = 96.0 / P.ModuleMm * P.BuildingSettings(8) * 10;
+  const std::vector<double> angle = AnglesSeen(B, seen, wallThickness / 1.5);
+  std::vector<size_t> ranked(seen.size());
+  std::iota(ranked.begin(), ranked.end(), size_t{0});
+  // `seen` runs by distance, then by values: a stable sort by the angle keeps that after.
+  std::stable_sort(ranked.begin(), ranked.end(), [&](size_t a, size_t b) { return angle[a] > angle[b]; });
+  std::fill(counted.begin(), counted.end(), false);
+  countedAsDrawn = 0;
+  for (const size_t i : ranked) {
+    kept[i] = countedAsDrawn + adds(seen[i]) <= kVisibleElementLimit;
+    if (kept[i]) count(seen[i]);
+  }
+  return kept;
+}
+
 }  // namespace
 
 bool IsColumnKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
@@ -129,7 +245,7 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
   if (B.PlanCopy != nullptr) {
     order = B.PlanCopy->ItemsAsDrawn(floor);
   } else {
-    for (int e = 1; e <= elements; ++e) order.push_back({e, e});
+    for (int e = 1; e <= elements; ++e) order.push_back({e, e, {e}});
   }
   // Every element that touches the flood and is seen (each one gives the edge rays its hits,
   // listed or not), with its line as the view cut it.
@@ -170,28 +286,18 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     for (int f = 1; f <= 8; ++f) s.row[size_t(f - 1)] = P.PlanElements(f, floor, e);
     seen.push_back(s);
   }
-  // The limit keeps the elements nearest the eye, those that hide what lies beyond them: in
-  // the order of their distance, then of their values (their ends taken in order), the same
-  // elements however the floor was listed or its walls clicked. The list (and the model built
-  // from it) runs in that order.
+  // The list (and the model built from it) runs in the order of the elements' distance from
+  // the eye, then of their values (their ends taken in order): the same however the floor was
+  // listed or its walls clicked. Where the eye sees more than the limit, it keeps what the eye
+  // sees most of (KeptWithinTheLimit).
   std::sort(seen.begin(), seen.end(), [](const SeenElement& a, const SeenElement& b) {
-    const auto key = [](const SeenElement& e) {
-      return std::make_tuple(e.distance, EndsInOrder({e.row[0], e.row[1], e.row[2], e.row[3]}),
-                             EndsInOrder(e.cut), e.row);
-    };
-    return key(a) < key(b);
+    return ValueKey(a) < ValueKey(b);
   });
-  std::vector<bool> counted(static_cast<size_t>(elements) + 1, false);
-  int countedAsDrawn = 0;
-  for (const SeenElement& s : seen) {
+  const std::vector<bool> kept = KeptWithinTheLimit(P, B, seen);
+  for (size_t i = 0; i < seen.size(); ++i) {
     if (B.VisibleElementCount > kVisibleEntryLimit) break;
-    // A piece standing for no drawn element counts as one of its own.
-    const int drawn = s.item.drawn;
-    if (drawn <= 0 || !counted[static_cast<size_t>(drawn)]) {
-      if (countedAsDrawn >= kVisibleElementLimit) continue;
-      ++countedAsDrawn;
-      if (drawn > 0) counted[static_cast<size_t>(drawn)] = true;
-    }
+    if (!kept[i]) continue;
+    const SeenElement& s = seen[i];
     const int n = B.VisibleElementCount;
     for (int f = 1; f <= 4; ++f) B.VisibleElementSegments[size_t(f)][size_t(n)] = s.cut[size_t(f - 1)];
     B.VisibleElementIndex[size_t(n)] = static_cast<int16_t>(s.item.item);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -138,6 +139,28 @@ TEST(ViewPlanCopy, TheItemsOfTheCopyInTheOrderOfThePlanAsDrawn) {
   for (const ViewPlanCopy::Item& it : copy.ItemsAsDrawn(1)) items.push_back({it.item, it.drawn});
   const std::vector<std::array<int, 2>> expected = {{1, 1}, {9, 1}, {10, 1}, {2, 2}, {3, 3},
                                                     {4, 4}, {5, 5}, {11, 6}, {8, 8}};
+  EXPECT_EQ(items, expected);
+  // Each piece stands for every wall drawn along it: the right wall's first piece (3840, 0) to
+  // (3840, 1200) for the first two module walls, its second (from 1680 on) for the last two.
+  std::vector<std::vector<int>> standsFor;
+  for (const ViewPlanCopy::Item& it : copy.ItemsAsDrawn(1)) standsFor.push_back(it.standsFor);
+  const std::vector<std::vector<int>> expectedFor = {{1}, {1}, {1}, {2}, {3}, {4}, {5, 6}, {6, 7}, {8}};
+  EXPECT_EQ(standsFor, expectedFor);
+}
+
+// With the right wall's module walls listed the other way round (the module under the window
+// first), the run's first piece takes the middle module's row, which it does not lie along: it
+// stands for the walls drawn along it all the same, and the count as drawn is the same.
+TEST(ViewPlanCopy, APieceStandsForTheWallsAlongItWhicheverRowItTook) {
+  PlanTables T;
+  ResetPlanCounts(T);
+  Put(T, 1, {Wall(3840, 960, 3840, 1920), Wall(3840, 0, 3840, 960), Wall(3840, 1920, 3840, 2880),
+             Window(3840, 1200, 3840, 1680)});
+  ViewPlanCopy copy(T);
+  copy.TakeWallsInPieces(1, WallOpenings::kFittings);
+  std::vector<std::pair<int, std::vector<int>>> items;
+  for (const ViewPlanCopy::Item& it : copy.ItemsAsDrawn(1)) items.push_back({it.item, it.standsFor});
+  const std::vector<std::pair<int, std::vector<int>>> expected = {{1, {1, 2}}, {5, {1, 3}}, {4, {4}}};
   EXPECT_EQ(items, expected);
 }
 

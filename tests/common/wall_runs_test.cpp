@@ -1053,3 +1053,72 @@ TEST(PartWalls, TheStretchesTakeThePiecesPlacesAndEveryOtherElementStays) {
 
 }  // namespace
 }  // namespace common
+
+namespace common {
+namespace {
+
+// Fittings drawn over one stretch of a wall (a door drawn over a window already there, a window
+// within a longer sash): the wall holds the one covering the other, and the other is no opening
+// of it, in every listing and either way round. The box's south wall (0, 960)-(1920, 960) with
+// a fixed window 480..960 (its first end 4 off the line, as a click lands) and a sliding door
+// over the same stretch: the door stands (a door before a sash, a sash before a fixed window);
+// a window 600..840 within a sash 480..1440: the sash, the longer; a window 400..800 reaching
+// past a sash's end at 480: both stand (they overlap only in part). The run's openings are the
+// fittings standing; the pieces of wall are the run less all of them; taken in pieces the
+// covered fitting is deleted (kind 0) and every other element stays where it was.
+TEST(WallRuns, OfFittingsOverOneStretchTheOneCoveringTheOtherStandsInEveryListing) {
+  const Item window = Element(kFixedWindow, 480, 964, 960, 960, 1, 900, 2000);
+  const Item sash = Element(kSlidingDoor, 480, 960, 1440, 960, 2102, 900, 2000);
+  const Item door = Element(kSlidingDoor, 960, 960, 480, 960, 2102, 1800, 2000);
+  struct Case {
+    const char* what;
+    std::vector<Item> fittings;
+    std::vector<Segment> standing, covered;
+    int16_t wallTo, wallFrom;  // the south wall's pieces: (0, 960)-(wallTo, 960), (wallFrom, 960)-(1920, 960)
+  };
+  const Case cases[] = {
+      {"a door over a window", {window, door}, {Unordered(480, 960, 960, 960)}, {Unordered(480, 964, 960, 960)},
+       480, 960},
+      {"a window within a sash", {Element(kFixedWindow, 600, 960, 840, 960, 1, 900, 2000), sash},
+       {Unordered(480, 960, 1440, 960)}, {Unordered(600, 960, 840, 960)}, 480, 1440},
+      {"a window reaching past a sash's end", {Element(kFixedWindow, 400, 960, 800, 960, 1, 900, 2000), sash},
+       {Unordered(400, 960, 800, 960), Unordered(480, 960, 1440, 960)}, {}, 400, 1440},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Item> items{Wall(0, 0, 1920, 0), Wall(1920, 0, 1920, 960), Wall(1920, 960, 0, 960),
+                            Wall(0, 960, 0, 0)};
+    items.insert(items.end(), c.fittings.begin(), c.fittings.end());
+    for (const std::vector<Item>& listed : Listings(items)) {
+      Plan plan(listed);
+      const auto segmentOf = [&](int e) {
+        const auto f = [&](int k) { return plan.T.PlanElements(k, kFloor, e); };
+        return Unordered(f(1), f(2), f(3), f(4));
+      };
+      std::vector<Segment> standing, covered;
+      for (const WallRun& r : plan.Runs()) {
+        for (const RunOpening& o : r.openings) standing.push_back(segmentOf(o.element));
+        for (const int e : r.covered) covered.push_back(segmentOf(e));
+      }
+      std::sort(standing.begin(), standing.end());
+      EXPECT_EQ(standing, c.standing);
+      EXPECT_EQ(covered, c.covered);
+      const Plan before(listed);
+      const int count = TakeWallsInPieces(plan.T, plan.T.PlanElements, kFloor, plan.Count(), WallOpenings::kFittings);
+      for (int i = 1; i < before.Count(); ++i) {
+        const int16_t word = before.T.PlanElements(5, kFloor, i);
+        if (word % 100 == kWall) continue;
+        const auto f = [&](int k) { return before.T.PlanElements(k, kFloor, i); };
+        const bool isCovered = std::count(c.covered.begin(), c.covered.end(), Unordered(f(1), f(2), f(3), f(4))) > 0;
+        EXPECT_EQ(plan.T.PlanElements(5, kFloor, i), isCovered ? 0 : word) << i;
+      }
+      // The south wall's pieces: up to the first opening and on from the last.
+      const auto walls = plan.Walls(count);
+      EXPECT_EQ(walls.count({Unordered(0, 960, c.wallTo, 960), kWall}), 1u);
+      EXPECT_EQ(walls.count({Unordered(c.wallFrom, 960, 1920, 960), kWall}), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace common

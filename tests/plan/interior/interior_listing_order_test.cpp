@@ -50,16 +50,6 @@ std::vector<FurniturePiece> TakeFurniture(QString& description) {
   return furniture;
 }
 
-// The picture's lines in the order of their values, each from its lesser end.
-std::vector<std::tuple<double, double, double, double>> Lines(
-    const std::vector<joined_lines::Segment>& picture) {
-  std::vector<std::tuple<double, double, double, double>> out;
-  for (const joined_lines::Segment& s : picture)
-    out.push_back(std::min(std::tuple{s.x1, s.y1, s.x2, s.y2}, std::tuple{s.x2, s.y2, s.x1, s.y1}));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 class InteriorListingOrderTest : public LooksTest {};
 
 TEST_F(InteriorListingOrderTest, ThePictureAtAnEyeIsTheSameInEveryListing) {

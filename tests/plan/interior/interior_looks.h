@@ -6,8 +6,10 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -176,6 +178,16 @@ inline void SameAsDrawn(const std::vector<joined_lines::Segment>& asDrawn,
   for (const auto& d : joined_lines::Differences(asDrawn, then, tolerance,
                                                  "only walls whole as drawn", "only this"))
     ADD_FAILURE() << d;
+}
+
+// The picture's lines in the order of their values, each from its lesser end.
+inline std::vector<std::tuple<double, double, double, double>> Lines(
+    const std::vector<joined_lines::Segment>& picture) {
+  std::vector<std::tuple<double, double, double, double>> out;
+  for (const joined_lines::Segment& s : picture)
+    out.push_back(std::min(std::tuple{s.x1, s.y1, s.x2, s.y2}, std::tuple{s.x2, s.y2, s.x1, s.y1}));
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 // The look at the house moved by Moved(), and turned by Turned(): (x, y) to (depth - y, x).

@@ -469,17 +469,20 @@ TEST_F(InteriorRoomModelTest, AnOpeningInAWallsRunCarriesTheWallsLevelLinesWhate
 
 }  // namespace
 
-// The scan's limit of 99 elements keeps those nearest the eye, counts the plan as drawn, and a
-// wall's pieces come with it. A room (0, 0)-(9600, 2880) seen from (4800, 2400) looking north:
-// its north wall drawn whole under a window (4320..5280), the other walls (out of the view) and
-// 100 short hanging walls in the view, left of the eye ((3000 + 16k, 600)-(3000 + 16k, 640)).
-// The build reads the north wall in two pieces, the second put at the table's end. The window is
-// 2400 from the eye, the wall's pieces (cut at the window) 2447 (to (4320, 0) and (5280, 0)), the
-// hanging wall k 1760 in front of the eye and 1800 - 16k beside it: sqrt((1800 - 16k)^2 + 1760^2),
-// under 2447 from k = 7 (2438.6) on, k = 6 2449.7. Listed: the window, the hanging walls 99 down
-// to 7, the wall with both its pieces (one element as drawn), then 6, 5, 4 and 3: 99 elements as
-// drawn. The same in every listing, the plan as drawn, backwards and shuffled.
-TEST_F(InteriorRoomModelTest, TheLimitKeepsTheNearestCountsThePlanAsDrawnAndAWallComesWithItsPieces) {
+// The scan's limit of 99 elements keeps what takes the most of the view, counts the plan as
+// drawn, and a wall's pieces come with it. A room (0, 0)-(9600, 2880) seen from (4800, 2400)
+// looking north: its north wall drawn whole under a window (4320..5280), the other walls (out of
+// the view) and 100 short hanging walls in the view, left of the eye ((3000 + 16k, 600)-(3000 +
+// 16k, 640)). The build reads the north wall in two pieces, the second put at the table's end.
+// The hanging walls hide nothing; the window and the wall's pieces take the view straight ahead
+// and up to the wedge's edges, some 100 degrees. Hanging wall k lies 1800 - 16k left of the eye
+// and 1760 to 1800 ahead of it, so it takes atan((1800 - 16k) / 1760) - atan((1800 - 16k) /
+// 1800) of the view: 0.64 degrees for k = 0, less for every further k, down to 0.176, 0.165 and
+// 0.154 degrees for k = 97, 98 and 99, seen nearly end-on. Listed: the window, the wall with both
+// its pieces (one element as drawn) and the hanging walls 0 to 96: 99 elements as drawn, the
+// list nearest first (a hanging wall k is sqrt((1800 - 16k)^2 + 1760^2) from the eye: 96 down to
+// 0). The same in every listing, the plan as drawn, backwards and shuffled.
+TEST_F(InteriorRoomModelTest, TheLimitKeepsWhatTakesMostOfTheViewCountsThePlanAsDrawnAndAWallComesWithItsPieces) {
   Start();
   for (const char* listing : {"as drawn", "backwards", "shuffled"}) {
     SCOPED_TRACE(listing);
@@ -509,9 +512,9 @@ TEST_F(InteriorRoomModelTest, TheLimitKeepsTheNearestCountsThePlanAsDrawnAndAWal
     ASSERT_EQ(wall.size(), 3u);
     EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::min(s[0], s[2]) >= 5280; }), 1);
     EXPECT_EQ(std::count_if(wall.begin(), wall.end(), [](const auto& s) { return std::max(s[0], s[2]) <= 4320; }), 1);
-    // The hanging walls nearest first: k = 99 down to 3.
+    // The hanging walls nearest first: k = 96 down to 0.
     ASSERT_EQ(hanging.size(), 97u);
-    for (int k = 0; k < 97; ++k) EXPECT_EQ(hanging[size_t(k)], 3000 + 16 * (99 - k)) << k;
+    for (int k = 0; k < 97; ++k) EXPECT_EQ(hanging[size_t(k)], 3000 + 16 * (96 - k)) << k;
     // The plan keeps its walls whole and its 105 elements.
     EXPECT_EQ(P.PlanElementCount(1, 1), 106);
   }
