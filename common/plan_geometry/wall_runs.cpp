@@ -143,7 +143,58 @@ class FloorReader {
   }
 
   std::vector<WallRun> Runs(WallOpenings list) {
-    // The members that meet in one line, joined.
+    const std::vector<std::vector<int>> lines = Lines();
+    std::vector<WallRun> runs;
+    for (const std::vector<int>& line : lines)
+      if (!line.empty()) SplitAtJoints(line, list, runs);
+    // In the order of their first walls (of their first elements, where none is drawn); runs
+    // with the same first wall in the order they were made.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(runs.size());
+    for (size_t r = 0; r < runs.size(); ++r)
+      order.emplace_back(runs[r].walls.empty() ? runs[r].members.front() : runs[r].walls.front(), r);
+    std::sort(order.begin(), order.end());
+    std::vector<WallRun> sorted;
+    sorted.reserve(runs.size());
+    for (const auto& [first, r] : order) sorted.push_back(std::move(runs[r]));
+    return sorted;
+  }
+
+  // Writes into E the ends of every element standing in a wall's line off it, taken onto the
+  // line (rounded to tenths), except where a wall of the line ends at that very point: the
+  // opening then stands where it would stand drawn straight. Returns how many ends moved.
+  int WriteOpeningsOntoTheirWalls(VbArray<int16_t>& E) {
+    int moved = 0;
+    for (const std::vector<int>& line : Lines()) {
+      std::vector<std::pair<double, double>> wallEnds;
+      for (const int k : line) {
+        const Element& e = elements_[size_t(k)];
+        if (e.wall) wallEnds.emplace_back(e.x1, e.y1), wallEnds.emplace_back(e.x2, e.y2);
+      }
+      const auto wallEndsAt = [&](double x, double y) {
+        return std::find(wallEnds.begin(), wallEnds.end(), std::make_pair(x, y)) != wallEnds.end();
+      };
+      for (const int k : line) {
+        const Element& e = elements_[size_t(k)];
+        if (e.wall || e.point) continue;
+        const auto write = [&](double x, double y, double mx, double my, int fx, int fy) {
+          if (wallEndsAt(x, y)) return;
+          const int16_t nx = CInt(mx), ny = CInt(my);
+          if (nx == x && ny == y) return;
+          E(fx, floor_, e.index) = nx;
+          E(fy, floor_, e.index) = ny;
+          ++moved;
+        };
+        write(e.x1, e.y1, e.mx1, e.my1, 1, 2);
+        write(e.x2, e.y2, e.mx2, e.my2, 3, 4);
+      }
+    }
+    return moved;
+  }
+
+  // The members that meet in one line, each line as its places in elements_ (empty for the
+  // places that head no line), with the openings' meeting points taken onto their walls' lines.
+  std::vector<std::vector<int>> Lines() {
     const int n = static_cast<int>(elements_.size());
     std::vector<int> parent(static_cast<size_t>(n));
     std::iota(parent.begin(), parent.end(), 0);
@@ -162,20 +213,7 @@ class FloorReader {
       TakeOpeningsOntoTheirWall(line);
       for (const int k : line) lineOf_[size_t(k)] = line.front();
     }
-    std::vector<WallRun> runs;
-    for (const std::vector<int>& line : lines)
-      if (!line.empty()) SplitAtJoints(line, list, runs);
-    // In the order of their first walls (of their first elements, where none is drawn); runs
-    // with the same first wall in the order they were made.
-    std::vector<std::pair<int, size_t>> order;
-    order.reserve(runs.size());
-    for (size_t r = 0; r < runs.size(); ++r)
-      order.emplace_back(runs[r].walls.empty() ? runs[r].members.front() : runs[r].walls.front(), r);
-    std::sort(order.begin(), order.end());
-    std::vector<WallRun> sorted;
-    sorted.reserve(runs.size());
-    for (const auto& [first, r] : order) sorted.push_back(std::move(runs[r]));
-    return sorted;
+    return lines;
   }
 
   // The floor's hanging and waist walls as bands: the pieces of one kind and the same fields
@@ -661,6 +699,11 @@ std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& 
                                    int count, WallOpenings list) {
   FloorReader reader(T, E, floor, count);
   return reader.Runs(list);
+}
+
+int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
+  FloorReader reader(T, E, floor, count);
+  return reader.WriteOpeningsOntoTheirWalls(E);
 }
 
 std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run) {

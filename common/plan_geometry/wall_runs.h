@@ -95,6 +95,15 @@ struct WallRun {
 std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& E, int floor,
                                    int count, WallOpenings list);
 
+// Rewrites in E the ends of every door, window, hanging or waist wall (a bay's fitting in the
+// bay's line) of floor `floor` that stands in a wall's line a few tenths off it: each end is
+// taken onto the line of that line's wall (the one the runs measure its openings' meeting points
+// on), rounded to tenths, where it would stand drawn straight; an end at the very point where a
+// wall of the line ends stays where the wall meets it. A view that draws its openings where they
+// meet their walls then draws one house whether an opening was clicked on the line or beside it.
+// Returns how many ends moved. T and E as for FloorWallRuns.
+int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
+
 // The stretches of a run that are wall: the run less the openings' stretches, each as its plan
 // ends, along the run. Nothing for a run that carries no wall.
 struct RunPiece {
