@@ -115,5 +115,34 @@ TEST_F(DetailOpeningSidesTest, AWaistWallOverADoorsEndBesideTheLineIsOneDrawingI
                     << " " << r[3];
 }
 
+// One sash on the south wall of a box 0..384 x 0..240, x 96 to 192, clicked west to east (the
+// outside on its right) and east to west (on its left): both stand outside, as the east to west
+// one does. Turned to run east to west, from (1920, 2400) to (960, 2400), with a 45 mm jamb at
+// each end (the opening preparation moves its ends 23.74 tenths in: 1896, 984); the sash moves
+// them 10 mm further in and H + 10 mm out (1896 - 5.27: 1891, 984 + 5.27: 989; 2400 + 32.97:
+// 2433); the frame, 80 mm deep round that axis, spans along H - 10 mm .. L - H + 10 mm (L =
+// 90.2: 1891 - 22.42 = 1868.58, 1869; 1891 - 879.58 = 1011.42, 1011), its long sides at 2433 -+
+// 21.10: 2412 and 2454, outside the wall's outside face (2427.69).
+TEST_F(DetailOpeningSidesTest, ASashStandsOutsideWhicheverWayItWasClicked) {
+  const auto house = [](const char* sash) {
+    return QString::fromUtf8(
+               "project SASHCD\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\n"
+               "floors 1\narea 1 30.0\nzoom 1.0\nfloor 1\n"
+               "wall 0 0 384 0\nwall 384 0 384 240\nwall 384 240 0 240\nwall 0 240 0 0\n"
+               "column 0 0\ncolumn 384 0\ncolumn 384 240\ncolumn 0 240\n%1\n"
+               "room 3 0 0 384 240\n")
+        .arg(QString::fromUtf8(sash));
+  };
+  const Floors eastward = Make(house("sliding 96 240 192 240 2102 1800 2000"));
+  const Floors westward = Make(house("sliding 192 240 96 240 2102 1800 2000"));
+  ShootRows(eastward[0], "sash_eastward", 80, 220, 130, 50);
+  ExpectSameDrawing(eastward, westward);
+  for (const Floors* form : {&eastward, &westward}) {
+    SCOPED_TRACE(form == &eastward ? "clicked eastward" : "clicked westward");
+    EXPECT_TRUE(Has((*form)[0], {1011, 2412, 1869, 2412, 1}));
+    EXPECT_TRUE(Has((*form)[0], {1011, 2454, 1869, 2454, 1}));
+  }
+}
+
 }  // namespace
 }  // namespace plan::detail_test
