@@ -151,7 +151,48 @@ class FloorReader {
   }
 
   std::vector<WallRun> Runs(WallOpenings list) {
-    // The members that meet in one line, joined.
+    const std::vector<std::vector<int>> lines = Lines();
+    std::vector<WallRun> runs;
+    for (const std::vector<int>& line : lines)
+      if (!line.empty()) SplitAtJoints(line, list, runs);
+    // In the order of their first walls (of their first elements, where none is drawn); runs
+    // with the same first wall in the order they were made.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(runs.size());
+    for (size_t r = 0; r < runs.size(); ++r)
+      order.emplace_back(runs[r].walls.empty() ? runs[r].members.front() : runs[r].walls.front(), r);
+    std::sort(order.begin(), order.end());
+    std::vector<WallRun> sorted;
+    sorted.reserve(runs.size());
+    for (const auto& [first, r] : order) sorted.push_back(std::move(runs[r]));
+    return sorted;
+  }
+
+  // Writes into E the ends of every opening and part wall standing in a wall's line off it,
+  // taken onto the line where the runs part the wall for it (CutAt), made whole: the opening then
+  // stands where it would stand drawn straight. Returns how many ends moved.
+  int WriteOpeningsOntoTheirWalls(VbArray<int16_t>& E) {
+    int moved = 0;
+    for (const std::vector<int>& line : Lines()) {
+      for (const int k : line) {
+        const Element& e = elements_[size_t(k)];
+        if (e.wall || e.point) continue;
+        for (const bool first : {true, false}) {
+          const auto [mx, my] = e.CutAt(first);
+          const int16_t nx = CInt(mx), ny = CInt(my);
+          if (nx == (first ? e.x1 : e.x2) && ny == (first ? e.y1 : e.y2)) continue;
+          E(first ? 1 : 3, floor_, e.index) = nx;
+          E(first ? 2 : 4, floor_, e.index) = ny;
+          ++moved;
+        }
+      }
+    }
+    return moved;
+  }
+
+  // The members that meet in one line, each line as its places in elements_ (empty for the
+  // places that head no line), with the openings' meeting points taken onto their walls' lines.
+  std::vector<std::vector<int>> Lines() {
     const int n = static_cast<int>(elements_.size());
     std::vector<int> parent(static_cast<size_t>(n));
     std::iota(parent.begin(), parent.end(), 0);
@@ -170,24 +211,8 @@ class FloorReader {
       TakeOpeningsOntoTheirWall(line);
       for (const int k : line) lineOf_[size_t(k)] = line.front();
     }
-    std::vector<WallRun> runs;
-    for (const std::vector<int>& line : lines)
-      if (!line.empty()) SplitAtJoints(line, list, runs);
-    // In the order of their first walls (of their first elements, where none is drawn); runs
-    // with the same first wall in the order they were made.
-    std::vector<std::pair<int, size_t>> order;
-    order.reserve(runs.size());
-    for (size_t r = 0; r < runs.size(); ++r)
-      order.emplace_back(runs[r].walls.empty() ? runs[r].members.front() : runs[r].walls.front(), r);
-    std::sort(order.begin(), order.end());
-    std::vector<WallRun> sorted;
-    sorted.reserve(runs.size());
-    for (const auto& [first, r] : order) sorted.push_back(std::move(runs[r]));
-    return sorted;
+    return lines;
   }
-
-  // Every element read, with where it meets other lines (Runs works those out).
-  const std::vector<Element>& Elements() const { return elements_; }
 
   // The floor's hanging and waist walls as bands: the pieces of one kind and the same fields
   // that meet in one line end to end (or lie over each other), each band with its ends and the
@@ -742,18 +767,9 @@ std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& 
   return reader.Runs(list);
 }
 
-void TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
+int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
   FloorReader reader(T, E, floor, count);
-  reader.Runs(WallOpenings::kFittingsAndPartWalls);
-  for (const Element& e : reader.Elements()) {
-    if (e.point) continue;
-    const auto [ax, ay] = e.CutAt(true);
-    const auto [bx, by] = e.CutAt(false);
-    E(1, floor, e.index) = static_cast<int16_t>(std::lround(ax));
-    E(2, floor, e.index) = static_cast<int16_t>(std::lround(ay));
-    E(3, floor, e.index) = static_cast<int16_t>(std::lround(bx));
-    E(4, floor, e.index) = static_cast<int16_t>(std::lround(by));
-  }
+  return reader.WriteOpeningsOntoTheirWalls(E);
 }
 
 std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run) {

@@ -99,12 +99,14 @@ struct WallRun {
 std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& E, int floor,
                                    int count, WallOpenings list);
 
-// Moves floor `floor`'s openings and part walls standing in a wall's line a few tenths off it
-// onto that line in E (items 1 to count - 1): each end a tenth or more off taken square onto the
-// line of the line's longest wall, made whole (those the wall runs part the wall at). A window clicked a tenth or two beside its wall, or a little
-// askew, is then the window drawn on the wall, for a view that draws it where it stands. T and E
-// as for FloorWallRuns.
-void TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
+// Rewrites in E the ends of every door, window, hanging or waist wall (a bay's fitting in the
+// bay's line) of floor `floor` that stands in a wall's line a few tenths off it: each end a tenth
+// or more off is taken square onto the line of that line's wall (where the runs part the wall for
+// it), made whole. A window clicked a tenth or two beside its wall, or a little askew, is then the
+// window drawn on the wall, for a view that draws its openings where they stand: one house whether
+// an opening was clicked on the line or beside it. Returns how many ends moved. T and E as for
+// FloorWallRuns.
+int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
 
 // The stretches of a run that are wall: the run less the openings' stretches, each as its plan
 // ends, along the run. Nothing for a run that carries no wall.

@@ -51,6 +51,19 @@ void DottedAcrossAt(PlanProgram& P, DetailWork& w, float tenB) {
   EmitDottedLine(P, w);
 }
 
+// The element turned end for end: its ends, its two sides' classes and its two end states.
+bool TurnRound(DetailWork& w) {
+  common::SwapIntegers(w.x1, w.x2);
+  common::SwapIntegers(w.y1, w.y2);
+  common::SwapIntegers(w.leftClass, w.rightClass);
+  common::SwapIntegers(w.startState, w.endState);
+  return MeasureElementAxis(w);
+}
+
+// Whether a fitting that stands out of the wall on its left must be turned round to stand
+// outside: a room on its left and none on its right, whichever way it was clicked.
+bool OutsideOnTheRight(const DetailWork& w) { return w.leftClass != 0 && w.rightClass == 0; }
+
 void FixedWindowDetail(PlanProgram& P, DetailWork& w) {
   const float H = w.H, m = w.m, Hmm = w.H / w.m;
   if (w.f7 <= 0) {
@@ -59,13 +72,7 @@ void FixedWindowDetail(PlanProgram& P, DetailWork& w) {
     if (IsRoomSide(w.rightClass)) EndBands(P, w, H / 2 + 45 * m, Hmm / 2 + 5);
   } else {
     // Moved out of the wall line, to the side without a room.
-    if (w.leftClass != 0 && w.rightClass == 0) {
-      common::SwapIntegers(w.x1, w.x2);
-      common::SwapIntegers(w.y1, w.y2);
-      common::SwapIntegers(w.leftClass, w.rightClass);
-      common::SwapIntegers(w.startState, w.endState);
-      MeasureElementAxis(w);
-    }
+    if (OutsideOnTheRight(w)) TurnRound(w);
     if (w.rightClass != 1) {
       const float o = H + 40 * m;
       w.x1 = Shifted(w.x1, -o * w.s);
@@ -364,21 +371,17 @@ void SlidingDoorDetail(PlanProgram& P, DetailWork& w) {
     return;
   }
   // The sash variant: the frame moved outside the left face by the right side's room, with its
-  // storm-shutter box beside it. A box that belongs on the element's right (a sash clicked with
-  // the room on its left) turns the element round first, so that sash and box stand on the side
-  // the fitting setting found outside.
+  // storm-shutter box beside it. A sash whose outside lies on its right (clicked with the room on
+  // its left) is turned round first, as a fixed window is, so that its frame stands outside
+  // whichever way it was clicked; one with a box, by the side the fitting setting put the box on.
   common::ShutterBoxPlace box;
   const bool hasBox = common::FindShutterBoxPlace(common::OpeningPattern(w.f6), w.x1 == w.x2, box);
-  if (hasBox && common::AlongTheDoor(box, w.x1, w.y1, w.x2, w.y2).onRight) {
-    common::SwapIntegers(w.x1, w.x2);
-    common::SwapIntegers(w.y1, w.y2);
-    common::SwapIntegers(w.leftClass, w.rightClass);
-    common::SwapIntegers(w.startState, w.endState);
+  if (hasBox ? common::AlongTheDoor(box, w.x1, w.y1, w.x2, w.y2).onRight : OutsideOnTheRight(w)) {
+    if (!TurnRound(w)) return;
     rx1 = w.x1;
     ry1 = w.y1;
     rx2 = w.x2;
     ry2 = w.y2;
-    if (!MeasureElementAxis(w)) return;
   }
   if (w.rightClass == 0 || w.rightClass == 1 || w.rightClass == 3) {
     const bool narrow = w.rightClass == 3;

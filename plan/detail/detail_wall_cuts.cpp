@@ -29,6 +29,9 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
       w.elements(5, floor, i) = 0;
     }
   }
+  // A door or window clicked a few tenths beside its wall's line stands on it: its jambs, the
+  // wall's pieces up to it and the finish lines round its ends meet as they would drawn straight.
+  common::TakeOpeningsOntoWallLines(P, w.elements, floor, P.PlanElementCount(1, floor));
   w.elementCount = common::TakeWallsInPieces(P, w.elements, floor, P.PlanElementCount(1, floor),
                                              common::WallOpenings::kFittingsAndPartWalls);
   // A waist wall is read as the plan input stores one: from its left end (a vertical one from

@@ -129,8 +129,10 @@ TEST_F(DetailIdentityTest, TheSamplesRows) {
   // the rows spelled out are those before moved by (320, 390) tenths. The digest of what is
   // offered taken again when every floor came to be walked in the order of its elements' and
   // rooms' values, its rows sorted back into the order of the plan's tables: the same items
-  // offered in another order, the same rows.
-  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0x45240291de22cc59ull, 0x8bbc9641a585c365ull,
+  // offered in another order, the same rows. Taken again when a sash clicked with the outside
+  // on its right came to be turned round to stand outside, as a fixed window is: the sample's
+  // sashes clicked that way have their frames outside now (as many rows, as many values).
+  EXPECT_EQ(Made(), (Figures{{723, 584, 0, 0, 0}, 0xddd0a5533ff69751ull, 0xa2adb3670490c101ull,
                               7842}));
   const std::vector<Item> first = Items(1), second = Items(2);
   EXPECT_EQ(first.front(), (Item{320, 418, 800, 418, 1}));
@@ -153,8 +155,11 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   // whose rows reach the floor's 5000 the least in their values are kept, not the first it drew
   // (which follow the way its wall was clicked): the same items offered, the same rows but for
   // each floor's last element's (floor 1's last row now one of that wall's studs' lines).
+  // Taken again when a sash clicked with the outside on its right came to be turned round to
+  // stand outside: the project's sashes so clicked are drawn outside, two rows (12 values)
+  // fewer offered in all; the rows each floor keeps are the same.
   EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
-                              0x29fec68c84c536adull, 1764060}));
+                              0x48a32b2a3075d37aull, 1764048}));
   const std::vector<Item> first = Items(1), last = Items(5);
   EXPECT_EQ(first[1000], (Item{-27388, -1440, -27388, -480, 1}));
   EXPECT_EQ(first.back(), (Item{-20132, -5292, -20132, -5262, 1}));
@@ -170,7 +175,7 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
   EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
-                              0x29fec68c84c536adull, 1764060}));
+                              0x48a32b2a3075d37aull, 1764048}));
 }
 
 // Beyond a floor's 5000 rows an item shows on its sheet alone, and what lies wholly beyond the

@@ -112,11 +112,19 @@ TEST_F(DetailWallPiecesTest, AJapaneseRoomWithInnerShojiAndCornerWindows) {
     for (const Item& row : expected)
       EXPECT_TRUE(Has(rows, row)) << row[0] << ", " << row[1] << ", " << row[2] << ", " << row[3];
     // Nothing of the south wall over the window: its faces from 960 on, its studs and layers
-    // within the piece.
-    EXPECT_EQ(AlongY(rows, 2852), (Stretches{{-28, 12}, {960, 1948}}));
-    EXPECT_EQ(AlongY(rows, 2908), (Stretches{{960, 1920}}));
+    // within the piece. Over the window the sash's own lines: each sash has the 和室 on its left
+    // as clicked (the south one runs east, the west one south) and is turned round to stand
+    // outside, the 和室 then on its right: a line on its inside face from along H to L - H (28
+    // to 932), and its frame's outer side on the outside face (2908, x -28), over along H - 10
+    // mm .. L - H + 10 mm of its axis moved 20 mm out at each end: from 0 - 10.55 (-11) + 22.42
+    // = 11.42 (11) to 960 + 10.55 (971) - 22.42 = 948.58 (949).
+    EXPECT_EQ(AlongY(rows, 2852), (Stretches{{-28, 12}, {28, 932}, {960, 1948}}));
+    EXPECT_EQ(AlongY(rows, 2908), (Stretches{{11, 949}, {960, 1920}}));
     EXPECT_EQ(AlongY(rows, 2864), (Stretches{{988, 1892}}));
-    EXPECT_EQ(AlongX(rows, -28), (Stretches{{960, 2880}}));
+    // (Joined along x the stretches' ends come out within a rounding of whole tenths.)
+    Stretches west = AlongX(rows, -28);
+    for (auto& [a, b] : west) a = std::round(a), b = std::round(b);
+    EXPECT_EQ(west, (Stretches{{11, 949}, {960, 2880}}));
     EXPECT_EQ(AlongY(rows, -28), (Stretches{{0, 1920}}));
     for (const Item& r : rows) {
       if (r[4] == 1 && r[0] == r[2] && r[1] == 2868 && r[3] == 2908) {
