@@ -361,9 +361,11 @@ TEST_F(HouseTakeoff, ALevelPieceBesideAColumnAtATIsAnOuterWallWhicheverWayTheHou
       "roof 3000 455 4.0 0\n"
       "roofface -24 -24 408 -24 408 144 -24 144 -24 -24   192 -24\n"
       "roofface -24 144 408 144 408 312 -24 312 -24 144   192 312\n");
-  for (int quarters = 0; quarters < 2; ++quarters) {
-    SCOPED_TRACE(quarters);
-    const std::vector<ResultLine> lines = CategorySeven(TakeOff(house, "K17S0"));
+  for (const char* name : {"K17S0", "K17S1"}) {
+    SCOPED_TRACE(name);
+    house.replace(QRegularExpression(QStringLiteral("^project \\w+$"), QRegularExpression::MultilineOption),
+                  QStringLiteral("project ") + name);
+    const std::vector<ResultLine> lines = CategorySeven(TakeOff(house, name));
     EXPECT_NEAR(Quantity(lines, "外壁面積"), 82.40, 1e-9);
     EXPECT_NEAR(Quantity(lines, "基礎巾木"), 12.7, 1e-9);
     EXPECT_NEAR(Quantity(lines, "犬走り"), 22.4, 1e-9);
