@@ -88,6 +88,16 @@ void Collect(common::VbArray<float>& list, int& next, int x1, int y1, int x2, in
   ++next;
 }
 
+// Whether an opening leaves the footing open below it, a doorway: a fitting whose height is a
+// whole number of metres (a door of 2000 mm), stored negated (an interior fitting) or never
+// set. An exterior fitting lower than its head height has its bottom above the floor and a
+// wall below it, whatever its height: a window of 1000 mm under a head of 2000 mm keeps its
+// footing, drawn over a wall whole or in the gap between two of its pieces.
+bool LeavesADoorway(int16_t height, int16_t head) {
+  if (height > 0 && height < std::abs(head)) return false;
+  return height % 1000 <= 1;
+}
+
 bool IsBayWindowPart(int16_t code) { return (code % 1000) / 100 == 3 && code % 100 != 18; }
 
 // A shutter's width is an opening too, though the footing runs on under it.
@@ -137,9 +147,8 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
       case 2: case 4: case 5: case 6: case 11: {
         // An inner shoji stands in its sash's opening, which gives the footing.
         if (kind == 2 && common::IsInnerShoji(P, 1, i)) break;
-        const int s = P.PlanElements(7, 1, i) % 1000;
         const bool screened = fitting / 10000 >= 1;
-        if (s > 1) {
+        if (!LeavesADoorway(P.PlanElements(7, 1, i), P.PlanElements(8, 1, i))) {
           if (fitting % 100 >= 80) break;  // an entrance or back door leaves a gap
           if (kind == 2 && screened)
             Collect(collected, next, x1, y1, x2, y2);

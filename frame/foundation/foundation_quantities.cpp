@@ -78,11 +78,12 @@ float TraceSlabOutline(FrameProgram& P, int i, common::VbArray<int16_t>& visited
 void MeasureFoundation(const FrameProgram& P, FoundationQuantities& q) {
   const auto& T = P.FoundationElements;
   const int n = common::CInt(P.FoundationCount);
-  // The footing lengths are summed in canvas units, each addition rounded with the running sum,
-  // in a sum wide enough for a whole table of footings: a large house passes 32767 units (some
-  // 620 m of footing on the 1820 module) long before its total in tenths of a metre fills the
-  // stored quantity.
-  int32_t length[3] = {0, 0, 0};
+  // The footing lengths are summed whole, in tenths of a canvas unit, and the total is rounded
+  // once into tenths of a metre: a running sum rounded at every addition came out a tenth of a
+  // metre apart for the same footings listed in another order. The sum is wide enough for a
+  // whole table of footings: a large house passes 32767 units (some 620 m of footing on the
+  // 1820 module) long before its total in tenths of a metre fills the stored quantity.
+  int64_t length[3] = {0, 0, 0};
   for (int i = 1; i <= n; ++i) {
     const int16_t kind = T(5, i);
     switch (kind) {
@@ -90,7 +91,7 @@ void MeasureFoundation(const FrameProgram& P, FoundationQuantities& q) {
       case kFootingBlock: {
         const double dx = T(3, i) - T(1, i), dy = T(4, i) - T(2, i);
         const int32_t L = common::CLng(std::sqrt(dx * dx + dy * dy));
-        length[kind] = common::CLng(length[kind] + L / 10.0);
+        length[kind] += L;
         break;
       }
       case 3: case 4: case 5: case 6: q(kind) = common::ToInt16(q(kind) + 10); break;
@@ -98,11 +99,11 @@ void MeasureFoundation(const FrameProgram& P, FoundationQuantities& q) {
       default: break;
     }
   }
-  // Canvas units to tenths of a metre: 48 units are half a module of ModuleMm / 2 mm. A total
-  // the stored quantity cannot hold (over 3276.7 m) is the overflow error: the save stops
-  // and the drawing stays open, rather than a wrong length being stored.
+  // Tenths of a canvas unit to tenths of a metre: 480 tenths are half a module of ModuleMm / 2
+  // mm. A total the stored quantity cannot hold (over 3276.7 m) is the overflow error: the save
+  // stops and the drawing stays open, rather than a wrong length being stored.
   for (int k = 1; k <= 2; ++k)
-    q(k) = common::CInt(static_cast<double>(length[k]) / 48.0 * (P.ModuleMm / 200.0));
+    q(k) = common::CInt(static_cast<double>(length[k]) / 480.0 * (P.ModuleMm / 200.0));
 }
 
 double MeasureSlabArea(FrameProgram& P) {

@@ -31,19 +31,6 @@ bool Undivided(const FrameProgram& P, int i) {
   return P.SillElements(5, i) == kSillMember && P.SillElements(6, i) % 10 == 0;
 }
 
-// The lengths (mm, with allowances) of the pieces DivideSills cuts: how many pieces there are.
-// Without a usable first stock length the sill stays one piece.
-int PieceCount(int L, int S1, int s) {
-  if (L <= S1 || S1 <= 2 * kEndAllowance) return 1;
-  int pieces = 2;
-  L = L - (S1 - kEndAllowance * s) + kEndAllowance;
-  while (L > S1) {
-    ++pieces;
-    L = L - S1 + kEndAllowance;
-  }
-  return pieces;
-}
-
 void Append(FrameProgram& P, double x1, double y1, double x2, double y2, int16_t code) {
   const int i = P.SillCount;
   P.SillElements(1, i) = common::CInt(x1);
@@ -55,7 +42,16 @@ void Append(FrameProgram& P, double x1, double y1, double x2, double y2, int16_t
   ++P.SillCount;
 }
 
+// A piece cut off the front of a sill, and its code.
+struct Cut {
+  double x1, y1, x2, y2;
+  int16_t code;
+};
+
 // Sill i cut into pieces; false when the table has no room for them (the sill stays whole).
+// No piece is cut shorter than the end allowance: where the rest of the sill after a cut would
+// be, the piece before it runs on to the sill's end (a sill of two stock lengths and its two
+// end allowances is cut in two, not three with a sliver of 32 mm at its end).
 bool DivideSill(FrameProgram& P, int i) {
   const int S1 = P.WorkTable(1, kStockSill), S2 = P.SecondStockLength(kStockSill);
   const double M = P.ModuleMm;
@@ -64,33 +60,42 @@ bool DivideSill(FrameProgram& P, int i) {
   const double dx = x2 - x1, dy = y2 - y1;
   const double D = std::sqrt(dx * dx + dy * dy);
   int b = 0;
-  int L = common::CInt(D / 480 * M / 2);
+  // The length in mm with its allowances is worked in 32 bits: a line of 18 modules with both
+  // allowances already passes 16 bits, and nothing stores it.
+  int32_t L = common::CLng(D / 480 * M / 2);
   int s = SillEndTest(P, P.SillElements(1, i), P.SillElements(2, i), i);
-  L = common::ToInt16(L + kEndAllowance * s);
+  L += kEndAllowance * s;
   const int e = SillEndTest(P, x2, y2, i);
-  L = common::ToInt16(L + kEndAllowance * e);
-  const int pieces = PieceCount(L, S1, s);
-  if (P.SillCount + pieces - 2 > kLastSlot) return false;
-  if (pieces > 1) {
-    const double unit = M / 960;  // mm per tenth
+  L += kEndAllowance * e;
+  const double unit = M / 960;  // mm per tenth
+  const auto leavesAPiece = [&](double ex, double ey) {
+    return std::hypot(x2 - ex, y2 - ey) * unit >= kEndAllowance;
+  };
+  std::vector<Cut> cuts;
+  if (L > S1 && S1 > 2 * kEndAllowance) {
     double p = common::CInt((S1 - kEndAllowance * s) / unit);
     double ex = x1 + common::CInt(dx / D * p), ey = y1 + common::CInt(dy / D * p);
-    Append(P, x1, y1, ex, ey, kFirstPieceCode);
-    x1 = ex;
-    y1 = ey;
-    L = common::ToInt16(L - (S1 - kEndAllowance * s) + kEndAllowance);
-    s = 0;
-    b = 1;
-    while (L > S1) {
-      p = common::CInt(S1 / unit);
-      ex = x1 + common::CInt(dx / D * p);
-      ey = y1 + common::CInt(dy / D * p);
-      Append(P, x1, y1, ex, ey, kMiddlePieceCode);
+    if (leavesAPiece(ex, ey)) {
+      cuts.push_back({x1, y1, ex, ey, kFirstPieceCode});
       x1 = ex;
       y1 = ey;
-      L = common::ToInt16(L - S1 + kEndAllowance);
+      L = L - (S1 - kEndAllowance * s) + kEndAllowance;
+      s = 0;
+      b = 1;
+      while (L > S1) {
+        p = common::CInt(S1 / unit);
+        ex = x1 + common::CInt(dx / D * p);
+        ey = y1 + common::CInt(dy / D * p);
+        if (!leavesAPiece(ex, ey)) break;
+        cuts.push_back({x1, y1, ex, ey, kMiddlePieceCode});
+        x1 = ex;
+        y1 = ey;
+        L = L - S1 + kEndAllowance;
+      }
     }
   }
+  if (!cuts.empty() && P.SillCount + static_cast<int>(cuts.size()) - 1 > kLastSlot) return false;
+  for (const Cut& c : cuts) Append(P, c.x1, c.y1, c.x2, c.y2, c.code);
   int k = 0;
   if (L == S1 || L > S1 - M / 2)
     k = 1;
@@ -110,16 +115,22 @@ bool DivideSill(FrameProgram& P, int i) {
 void DivideSills(FrameProgram& P) {
   const int last = P.SillCount;
   // Where two sills meet at a corner, the one divided first takes the end allowance there and
-  // the other leaves it to it. They are divided in the order of where they lie (by their first
-  // end's x and y, then their second end's), so that which sill takes it follows from the
-  // plan, not from the order its walls and rooms were listed in.
+  // the other leaves it to it. The longer sills are divided first: a long sill is cut at its
+  // joints anyway, and a sill of one stock length then fits it without an allowance. Which sill
+  // takes it so follows from the plan and turns with it, not from the order its walls and rooms
+  // were listed in nor from which way the house faces; sills of one length are taken by where
+  // they lie (their first end's x and y, then their second end's).
   std::vector<int> order;
   for (int i = 1; i <= last; ++i)
     if (Undivided(P, i)) order.push_back(i);
   const auto& T = P.SillElements;
-  std::stable_sort(order.begin(), order.end(), [&T](int a, int b) {
-    return std::tuple(T(1, a), T(2, a), T(3, a), T(4, a)) <
-           std::tuple(T(1, b), T(2, b), T(3, b), T(4, b));
+  const auto length = [&T](int i) {
+    const int64_t dx = T(3, i) - T(1, i), dy = T(4, i) - T(2, i);
+    return dx * dx + dy * dy;
+  };
+  std::stable_sort(order.begin(), order.end(), [&T, &length](int a, int b) {
+    return std::tuple(-length(a), T(1, a), T(2, a), T(3, a), T(4, a)) <
+           std::tuple(-length(b), T(1, b), T(2, b), T(3, b), T(4, b));
   });
   bool full = false;
   for (int i : order) {

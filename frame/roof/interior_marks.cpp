@@ -30,7 +30,10 @@ constexpr double kShortestOuterStretch = 15;
 bool IsColumn(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
 
 // The element's line and the offset from it to its first probe (the second lies the other way):
-// 80 tenths beside it, along an axis for an element within 30 of one.
+// 80 tenths beside it, along an axis for an element within 30 of one. A piece shorter than 30
+// both ways lies along the axis it runs further along: a level piece of 20 tenths cut beside a
+// column is probed above and below it, as the same piece standing upright in the house turned a
+// quarter is probed on its left and right.
 struct ElementProbes {
   double ax = 0, ay = 0, bx = 0, by = 0;  // its ends as stored
   double ox = 0, oy = 0;
@@ -42,7 +45,7 @@ struct ElementProbes {
 ElementProbes ProbesAlong(double ax, double ay, double bx, double by) {
   ElementProbes p;
   p.ax = ax, p.ay = ay, p.bx = bx, p.by = by;
-  if (std::abs(p.ax - p.bx) < kStraightLimit) {
+  if (std::abs(p.ax - p.bx) < kStraightLimit && std::abs(p.ax - p.bx) <= std::abs(p.ay - p.by)) {
     p.ox = -kProbeDistance;
   } else if (std::abs(p.ay - p.by) < kStraightLimit) {
     p.oy = kProbeDistance;

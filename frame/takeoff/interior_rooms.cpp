@@ -9,6 +9,7 @@
 
 #include "common/files/plan_lengths.h"
 #include "common/files/room_kind_names.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/interior_takeoff.h"
@@ -307,18 +308,29 @@ void CountStuds(InteriorRun& R) {
   FrameProgram& P = R.P;
   for (int f = 1; f <= R.Floors; ++f) {
     P.CurrentFloor = static_cast<int16_t>(f);
+    // Studs stand a quarter module apart along each wall line between its joints, counted as
+    // for the line drawn whole as one wall: a wall drawn in pieces up to its openings, or
+    // module by module, lost the stud at every joint of its pieces. A bay's walls are not
+    // counted.
+    for (const common::WallRun& run :
+         common::FloorWallRuns(P, P.PlanElements, f, P.PlanElementCount(1, f),
+                               common::WallOpenings::kFittingsAndPartWalls)) {
+      if (run.bay || run.walls.empty()) continue;
+      const int32_t n = common::CLng(run.Length()) / 240 - 1;
+      if (n <= 0) continue;
+      RoomsBesideOpening(R, run.x1, run.y1, run.x2, run.y2);
+      const size_t cls = static_cast<size_t>(StudClass(R.SideRoom1, R.SideRoom2));
+      R.StudCounts[cls] = common::Sum16(R.StudCounts[cls], n);
+    }
+    // Everything else standing in a wall's line gives the share of a wall its height leaves.
     for (int e = 1; e <= P.PlanElementCount(1, f); ++e) {
       const auto x = [&](int k) { return P.PlanElements(k, f, e); };
-      if (!CountsForWalls(x(5))) continue;
+      if (!CountsForWalls(x(5)) || x(5) % 100 == 1) continue;
       const double dx = double(x(3)) - x(1), dy = double(x(4)) - x(2);
       const int32_t n = common::CLng(std::sqrt(dx * dx + dy * dy)) / 240 - 1;
       if (n <= 0) continue;
       RoomsBesideOpening(R, x(1), x(2), x(3), x(4));
       const size_t cls = static_cast<size_t>(StudClass(R.SideRoom1, R.SideRoom2));
-      if (x(5) % 100 == 1) {
-        R.StudCounts[cls] = common::Sum16(R.StudCounts[cls], n);
-        continue;
-      }
       const int height = std::abs(x(7));
       if (height == 0) {
         R.PendingOpeningStuds[cls] = common::Sum16(R.PendingOpeningStuds[cls], n);

@@ -138,15 +138,18 @@ void ReadRoomFinishEntries(InteriorRun& R) {
 
 void PorchFloor(InteriorRun& R) {
   const FrameProgram& P = R.P;
-  double total = 0;
+  // Each porch cut to tenths of a m², the tenths summed whole: summed in double the same porches
+  // came out 9.49 or 9.5 by the order they were listed in.
+  int64_t tenths = 0;
   for (int f = 1; f <= R.Floors; ++f) {
     for (int r = 1; r <= P.PlanRoomCount(f) - 1; ++r) {
       if (P.PlanRooms(5, f, r) != kPorchCode) continue;
       const double width = std::abs(P.PlanRooms(3, f, r) - P.PlanRooms(1, f, r)) / 480.0 * P.ModuleMm / 2000.0;
       const double depth = std::abs(P.PlanRooms(4, f, r) - P.PlanRooms(2, f, r)) / 480.0 * P.ModuleMm / 2000.0;
-      total += common::Int(width * depth * 10) / 10;
+      tenths += static_cast<int64_t>(common::Int(width * depth * 10));
     }
   }
+  const double total = static_cast<double>(tenths) / 10.0;
   if (R.SpecItemValues[12] <= 0) return;
   TakeoffLineFields& line = R.Lines.Line;
   line.Category = 1;

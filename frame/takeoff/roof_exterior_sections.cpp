@@ -2,7 +2,10 @@
 // eaves items, and the canopies, walls and insulation. Lengths in cm, areas in m².
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "common/vb/figure_sum.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/roof_exterior_takeoff.h"
@@ -141,15 +144,17 @@ void RoofingAndEaves(RoofExteriorRun& R) {
     R.WriteAreaLine("谷板金", MetresToTenth(R.ValleyLength), kUnitMetre);
   }
 
-  // Eaves: horizontal lengths, the soffit under them, pieces with allowance.
-  double eavesLength = 0, soffit = 0;
+  // Eaves: horizontal lengths, the soffit under them, pieces with allowance. The soffit is the
+  // sum of the eaves' and verges' strips, rounded once, whatever order the lines come in.
+  double eavesLength = 0;
+  std::vector<double> soffitStrips;
   StockPieces eaves{};
   for (int i = 1; i <= R.LineCount - 1; ++i) {
     const RoofLinesEntry& e = Line(R, i);
     if (e[6] != 1) continue;
     const double h = RoofLinePlanLength(R, e);
     eavesLength += h;
-    soffit += common::IntDiv(e[7], 10) * h / 100000.0;
+    soffitStrips.push_back(common::IntDiv(e[7], 10) * h / 100000.0);
     if (h > 0 && R.Stock[1] != 0) AddPieces(eaves, R.PieceCount(R.WithAllowance(h)));
   }
   R.Pool(eaves);
@@ -173,7 +178,7 @@ void RoofingAndEaves(RoofExteriorRun& R) {
     const RoofLinesEntry& e = Line(R, i);
     if (e[6] != 2) continue;
     const double t = RoofLineTrueLength(R, e);
-    soffit += common::IntDiv(e[7], 10) * t / 100000.0;
+    soffitStrips.push_back(common::IntDiv(e[7], 10) * t / 100000.0);
     AddPieces(verges, R.PieceCount(R.WithAllowance(t)));
   }
   R.Pool(verges);
@@ -202,9 +207,9 @@ void RoofingAndEaves(RoofExteriorRun& R) {
   // The soffit, or its hand-over to the exterior section; the gutter.
   const int soffitKind = item6 % 100;
   if (soffitKind != 14 && soffitKind != 15)
-    R.WriteAreaLine("軒天", soffit, kUnitSquareMetre);
+    R.WriteAreaLine("軒天", common::SumCutToHundredths(std::move(soffitStrips)), kUnitSquareMetre);
   else
-    R.CarriedSoffit += soffit;
+    R.CarriedSoffit += common::SumInAnyOrder(std::move(soffitStrips));
   if (item7 < 9) R.WriteAreaLine("軒樋", MetresToTenth(eavesLength), kUnitMetre);
 }
 

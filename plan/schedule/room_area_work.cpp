@@ -250,13 +250,18 @@ void RoomGroupSurfaces(RoomAreaRun& R) {
     R.CurrentRoomCode = Room(R, 5, R.GroupParts(1, k));
     PartSurfaces(R);
   }
-  // Parts of the same kinds add into column 1, in single precision.
-  for (int k = 2; k <= R.GroupPartNext - 1; ++k) {
-    for (int field = 1; field <= 3; ++field) {
+  // Parts of the same kinds add into column 1. The single-precision areas are summed exactly
+  // (in double, which holds a few of them without loss) and rounded once to single precision:
+  // added one by one in single precision, the same parts listed in another order came out a
+  // hundredth apart once cut (0.20 + 0.41 + 0.41 + 0.82 as 1.83 or 1.84).
+  for (int field = 1; field <= 3; ++field) {
+    double sum = R.GroupAreas(field, 1);
+    for (int k = 2; k <= R.GroupPartNext - 1; ++k) {
       if (R.GroupParts(field + 2, k) != R.GroupParts(field + 2, 1)) continue;
-      R.GroupAreas(field, 1) = R.GroupAreas(field, 1) + R.GroupAreas(field, k);
+      sum += R.GroupAreas(field, k);
       R.GroupAreas(field, k) = 0;
     }
+    R.GroupAreas(field, 1) = static_cast<float>(sum);
   }
   static const char* const kWords[] = {"床", "天井", "壁"};
   for (int k = 1; k <= R.GroupPartNext - 1; ++k) {
@@ -438,8 +443,9 @@ void ComputeRoomAreaSchedule(RoomAreaRun& R) {
     ScheduleFloorRooms(R);
   }
   // Every porch as the rectangle of its corners 1 and 2, each cut to 0.1 m², all floors into
-  // one line that says floor 1.
-  double total = 0;
+  // one line that says floor 1. The tenths are summed whole: a sum of 4.7 and 4.8 in double
+  // came out 9.49 or 9.5 by their order.
+  int64_t tenths = 0;
   const double m = HalfModuleM(R);
   for (int f = 1; f <= R.ScheduleFloorCount; ++f) {
     for (int r = 1; r <= R.T.PlanRoomCount(f) - 1; ++r) {
@@ -447,11 +453,10 @@ void ComputeRoomAreaSchedule(RoomAreaRun& R) {
       const double w = std::abs(R.T.PlanRooms(3, f, r) - R.T.PlanRooms(1, f, r)) / 480.0;
       const double d = std::abs(R.T.PlanRooms(4, f, r) - R.T.PlanRooms(2, f, r)) / 480.0;
       double a = (w * m) * (d * m);
-      a = common::Int(a * 10.0) / 10.0;
-      total += a;
+      tenths += static_cast<int64_t>(common::Int(a * 10.0));
     }
   }
-  R.LineArea = total;
+  R.LineArea = static_cast<double>(tenths) / 10.0;
   R.LineCodeA = 8;
   R.LineCodeB = 1;
   R.SurfaceKind = 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/files/plan_lengths.h"
@@ -53,6 +54,28 @@ bool Inside(const CrossingSegment& s, double X, double Y) {
   return X >= s.minX && X <= s.maxX && Y >= s.minY && Y <= s.maxY;
 }
 
+// Whether a wall of the floor runs through the point (x, y), its ends included.
+bool OnWallLine(const common::PlanTables& T, int floor, int x, int y) {
+  const CrossingSegment point = MakeCrossingSegment(x, y, x, y);
+  for (int w = 1; w <= T.PlanElementCount(1, floor) - 1; ++w) {
+    if (T.PlanElements(5, floor, w) % 100 != common::kWall) continue;
+    const CrossingSegment wall = MakeCrossingSegment(T.PlanElements(1, floor, w), T.PlanElements(2, floor, w),
+                                                     T.PlanElements(3, floor, w), T.PlanElements(4, floor, w));
+    double X = 0, Y = 0;
+    if (BoxesOverlap(wall, point) && SegmentCrossing(wall, point, X, Y) == kCrossingInside) return true;
+  }
+  return false;
+}
+
+// Of two columns of one kind on the same place, whether the one at (xi, yi) stays rather than
+// the one at (xk, yk): the one on a wall's line, else the one of the smaller x, then y. Which
+// one stays follows from where they stand, not from the order they were placed in.
+bool KeepsItsPlace(const common::PlanTables& T, int floor, int xi, int yi, int xk, int yk) {
+  const bool onI = OnWallLine(T, floor, xi, yi), onK = OnWallLine(T, floor, xk, yk);
+  if (onI != onK) return onI;
+  return std::pair(xi, yi) <= std::pair(xk, yk);
+}
+
 MergedAway MergeFloor(common::PlanTables& T, int floor) {
   MergedAway merged(std::max(T.PlanElementCount(1, floor), int16_t{1}), false);
   auto takeAway = [&](int k) {
@@ -80,7 +103,7 @@ MergedAway MergeFloor(common::PlanTables& T, int floor) {
         continue;
       }
       if (std::abs(x1k - x1) <= kSamePlace && std::abs(y1k - y1) <= kSamePlace) {
-        if (kindK == kindI) {
+        if (kindK == kindI && KeepsItsPlace(T, floor, x1, y1, x1k, y1k)) {
           takeAway(k);
           continue;
         }

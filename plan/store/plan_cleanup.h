@@ -25,8 +25,9 @@ enum CrossingResult : int16_t { kNoCrossing = 0, kCrossingInside = 1, kCollinear
 int16_t SegmentCrossing(const CrossingSegment& wall, const CrossingSegment& other, double& X,
                         double& Y);
 
-// Of two columns or half columns closer than 30 in x and y, one goes: the later of two of the
-// same kind, the earlier of two of different kinds, and any column on the very point of a
+// Of two columns or half columns closer than 30 in x and y, one goes: of two of the same kind
+// the one off every wall's line, else the one of the greater x, then y (where they stand, not
+// the order they were placed in, decides); the earlier of two of different kinds, and any column on the very point of a
 // half column. A post of a bay window and a column of the house are never merged: both stay.
 // Floors 1..floors.
 void MergeColumns(common::PlanTables& T, int floors);

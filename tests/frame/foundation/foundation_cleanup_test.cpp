@@ -232,6 +232,22 @@ TEST_F(FoundationCleanUpTest, MeasureFoundation) {
   EXPECT_THROW(frame::MeasureFoundation(P, t), platform::RuntimeError);
 }
 
+// The footings' length is their whole sum rounded once, in any order: footings of 25, 90 and 15
+// tenths on the 2000 module are 130 tenths, 13 units, 13 / 48 x 10 = 2.71, 0.3 m. Rounded at
+// every addition in the order 25, 90, 15 they made 2 + 9 = 11, 11 + 1.5 = 12.5 -> 12 units, 0.2 m.
+TEST_F(FoundationCleanUpTest, FootingLengthsAreTheSameInEveryOrder) {
+  P.ModuleMm = 2000;
+  const int lengths[] = {25, 90, 15};
+  for (int first = 0; first < 3; ++first) {
+    SCOPED_TRACE(first);
+    P.FoundationCount = 1;
+    for (int k = 0; k < 3; ++k) Add(0, 100 * k, lengths[(first + k) % 3], 100 * k, 1);
+    frame::FoundationQuantities q;
+    frame::MeasureFoundation(P, q);
+    EXPECT_EQ(q(1), 3);
+  }
+}
+
 // Tool 18 writes the seven lines, byte for byte: Shift_JIS, quotes, CR LF, whole values
 // without a decimal point; the footings are merged before they are measured.
 TEST_F(FoundationCleanUpTest, QuantityListFile) {

@@ -823,24 +823,23 @@ TEST_F(HouseFirstLayouts, OneSleeperBearsTheJoistEndsOfRoomsOpenToOneAnotherInEv
 // An L of walls and a wall on in line with its foot (module 2000: 480 tenths are 1000 mm; stock
 // 4000 and 3000 mm): an upright sill of 6000 mm, (8960, -3930)-(8960, -1050), and a level one of
 // 8000 mm, (8960, -3930)-(12800, -3930), the two joined walls of one line merged. They meet at
-// the corner (8960, -3930); the sill that lies first (the upright one, its second end's x the
-// smaller) is divided first and takes the end allowance there. Upright: 6000 + 32 + 32 = 6064;
-// its first piece 4000 - 32 = 3968 mm, 1905 tenths, to y -2025; the rest 2128 mm to -1050. Level:
-// no allowance at the corner, 8000 + 32 = 8032; the first piece 4000 mm, 1920 tenths, to x
-// 10880; 4064 left, a whole stock length more, 1920 tenths to 12800; the 96 mm left are the
-// allowances alone, a piece of no length at the end. The same pieces whichever wall is listed
-// first and whichever way each was drawn.
+// the corner (8960, -3930); the longer, level sill is divided first and takes the end allowance
+// there. Level: 8000 + 32 + 32 = 8064; its first piece 4000 - 32 = 3968 mm, 1905 tenths, to x
+// 10865; 4128 left, above a stock length, but a second 4000 mm piece (1920 tenths, to 12785)
+// would leave 15 tenths (31 mm), shorter than the allowance: the piece runs on to 12800, and no
+// sliver is cut. Upright: no allowance at the corner, 6000 + 32 = 6032; the first piece 4000
+// mm, 1920 tenths, to y -2010; the rest 2064 mm to -1050. The same pieces whichever wall is
+// listed first and whichever way each was drawn.
 TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListing) {
   const QString house = QStringLiteral(
       "project F64014\nmodule 2000\nbuilding 600 3000 6000 9000 12000 15000 1 120\nfloors 1\n"
       "area 1 40.000\nzoom 1.0\nfloor 1\n"
       "wall 896 -105 896 -393\nwall 1184 -393 896 -393\nwall 1184 -393 1280 -393\n"
       "roof 3000 500 4.0 1\n");
-  const Elements expected{{8960, -3930, 8960, -2025, 1},
-                          {8960, -3930, 10880, -3930, 1},
-                          {8960, -2025, 8960, -1050, 1},
-                          {10880, -3930, 12800, -3930, 1},
-                          {12800, -3930, 12800, -3930, 1}};
+  const Elements expected{{8960, -3930, 8960, -2010, 1},
+                          {8960, -3930, 10865, -3930, 1},
+                          {8960, -2010, 8960, -1050, 1},
+                          {10865, -3930, 12800, -3930, 1}};
   const struct {
     const char* name;
     QString text;
@@ -852,6 +851,33 @@ TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListi
   for (const auto& l : listings) {
     SCOPED_TRACE(l.name);
     EXPECT_EQ(InOrder(LayOut(l.text, std::string("L corner ") + l.name).sills), expected);
+  }
+}
+
+// An 8 x 4 m box on the 2000 module (384 x 192 units; 480 tenths are 1000 mm, stock 4000 and
+// 3000 mm), turned each quarter. At each corner the longer sill takes the end allowance: each 8
+// m sill is 8000 + 32 + 32 = 8064 mm, a first piece of 3968 mm (1905 tenths) and the rest of
+// 4032 mm (1935 tenths) to its end, as a second 4000 mm piece (1920 tenths) would leave 15 tenths,
+// shorter than the allowance; each 4 m sill, no allowance, 4000 mm whole (1920 tenths). The same
+// six pieces whichever way the box faces (the sill taking a corner's allowance went by the
+// sills' x and y, and the box turned a quarter had its 4 m sills cut with a sliver at their ends).
+TEST_F(HouseFirstLayouts, ABoxsSillsAreCutTheSameWhicheverWayItFaces) {
+  const QString box = QStringLiteral(
+      "project K17T0\nmodule 2000\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 32.0\nzoom 1.0\nfloor 1\n"
+      "wall 0 0 384 0\nwall 384 0 384 192\nwall 384 192 0 192\nwall 0 192 0 0\n"
+      "room 3 0 0 384 192\ncolumn 0 0\ncolumn 384 0\ncolumn 384 192\ncolumn 0 192\n"
+      "roof 3000 500 4.0 0\n"
+      "roofface -24 -24 408 -24 408 96 -24 96 -24 -24   192 -24\n"
+      "roofface -24 96 408 96 408 216 -24 216 -24 96   192 216\n");
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    SCOPED_TRACE(quarters);
+    const Laid laid = LayOut(Placed(box, quarters, 1, 1), "box turned " + std::to_string(quarters));
+    std::vector<int> lengths;
+    for (const Element& s : laid.sills) lengths.push_back(std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)));
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, (std::vector<int>{1905, 1905, 1920, 1920, 1935, 1935}));
+    EXPECT_EQ(laid.sillM, 24.0);  // each piece 4.0 m to the tenth
   }
 }
 

@@ -158,6 +158,18 @@ TEST_F(SillStockTest, AFreeLongSillIsCutIntoFirstStockPieces) {
   EXPECT_EQ(P.SillCount, 4);
 }
 
+// A sill line of 18 modules, 32760 mm, both ends free: 32824 mm with its allowances, past what
+// 16 bits hold. The first piece 3968 mm (2093 tenths), seven of 4000 mm (2110 tenths) each
+// leaving 3968 of the length behind (28888 down to 1112), the last 1112 mm a short piece.
+TEST_F(SillStockTest, ASillLongerThan16BitsOfMillimetresIsCutLikeAnyOther) {
+  Add(0, 0, 17280, 0);
+  frame::DivideSills(P);
+  Sills pieces{{16863, 0, 17280, 0, 1100}, {0, 0, 2093, 0, 10011}};
+  for (int k = 0; k < 7; ++k) pieces.push_back({2093 + 2110 * k, 0, 2093 + 2110 * (k + 1), 0, 111});
+  EXPECT_EQ(Live(), pieces);
+  EXPECT_EQ(P.SillCount, 10);
+}
+
 TEST_F(SillStockTest, PieceCodesByLengthAndAllowance) {
   struct Case {
     int length;   // tenths

@@ -341,6 +341,38 @@ QStringList FittingLines(const QString& result) {
 // past 16 bits. The columns give no line and the take-off runs to its end; the fittings are
 // those of the house at the origin: on module 1820 a window of 96 units is 1820 mm wide, the
 // door of 48 units 910 mm; the fusuma (shape 55, "襖2枚" and blanks to 8 bytes) is interior.
+// A gable box of 384 x 288 units on the 1820 module, a partition from the north wall at x 192
+// (a T) and a column 2 units beside the T at (194, 0): the save cuts the north wall there into a
+// level piece of 20 tenths, which is an outer wall like the rest of it, as drawn and turned a
+// quarter (where the piece stands upright). Eaves walls 2 x 384 units at 300 cm, 43.68 m²; the
+// gable ends 2 x 288 units at 300 cm, 32.76 m², and their triangles 288 units wide and 0.4 x 144
+// units high, 5.96 m²: 82.40 m². The perimeter 25.48 m, cut to 25.4: 基礎巾木 25.4 x 0.5 = 12.7
+// m², 犬走り 25.4 - 3 = 22.4 m.
+TEST_F(HouseTakeoff, ALevelPieceBesideAColumnAtATIsAnOuterWallWhicheverWayTheHouseFaces) {
+  const double u = 1820 / 960.0;  // cm a unit
+  const double area = (2 * 384 * u * 300 + 2 * 288 * u * 300 + 288 * u * 0.4 * 144 * u) / 10000;
+  EXPECT_NEAR(area, 82.40, 0.005);
+  QString house = QStringLiteral(
+      "project K17S0\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 33.12\nzoom 1.0\nfloor 1\n"
+      "wall 0 0 384 0\nwall 384 0 384 288\nwall 384 288 0 288\nwall 0 288 0 0\nwall 192 0 192 288\n"
+      "room 3 0 0 192 288\nroom 3 192 0 384 288\n"
+      "column 0 0\ncolumn 194 0\ncolumn 384 0\ncolumn 0 288\ncolumn 192 288\ncolumn 384 288\n"
+      "roof 3000 455 4.0 0\n"
+      "roofface -24 -24 408 -24 408 144 -24 144 -24 -24   192 -24\n"
+      "roofface -24 144 408 144 408 312 -24 312 -24 144   192 312\n");
+  for (const char* name : {"K17S0", "K17S1"}) {
+    SCOPED_TRACE(name);
+    house.replace(QRegularExpression(QStringLiteral("^project \\w+$"), QRegularExpression::MultilineOption),
+                  QStringLiteral("project ") + name);
+    const std::vector<ResultLine> lines = CategorySeven(TakeOff(house, name));
+    EXPECT_NEAR(Quantity(lines, "外壁面積"), 82.40, 1e-9);
+    EXPECT_NEAR(Quantity(lines, "基礎巾木"), 12.7, 1e-9);
+    EXPECT_NEAR(Quantity(lines, "犬走り"), 22.4, 1e-9);
+    house = authored_houses::Turned(house);
+  }
+}
+
 TEST_F(HouseTakeoff, ColumnsFarRightOfTheOriginGiveNoLineAndTheFittingsTheirs) {
   const QString atOrigin = TakeOff(QString::fromUtf8(authored_houses::kGableOneFloor.description), "GABLE1");
   QString moved = MovedRight(QString::fromUtf8(authored_houses::kGableOneFloor.description), 1730);

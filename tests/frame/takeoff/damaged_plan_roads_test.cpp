@@ -500,16 +500,21 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // store each floor's plumb lines at its end, nearest first, and to put the surfaces in the order
 // of their values, which put the sample's elevation file's lines in another order (its 16-bit
 // values the same, each as often), in its elevation file alone: both in every road's folder
-// alike).
+// alike; and again when the sill division came to give a corner's end allowance to the longer
+// of the two sills meeting there, which gave the allowance at three of the sample's outer
+// corners to the long level sills and so moved those sills' joints by 17 tenths, in its sill
+// plan file alone (its quantities the same), in every road's folder alike: with the former sill
+// plan put back, every road gave the digest it gave before but the one that lays the sill plan
+// anew).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "66b51ecf28b9"},     {"数量自動集計 no", "66b51ecf28b9"},
-      {"基礎図作成 yes", "b957d91c13ba"},       {"基礎図作成 no", "55285348e4f3"},
-      {"土台伏図作成 yes", "39bb1389cc01"},     {"土台伏図作成 no", "827a1bd9e4ee"},
-      {"柱伏図作成 yes", "1d27da92ec6b"},       {"柱伏図作成 no", "a69da06dc67c"},
-      {"小屋伏図作成 yes", "9f082bf0a540"},     {"小屋伏図作成 no", "590b6eedf783"},
-      {"電気設備図作成 yes", "590b6eedf783"},   {"電気設備図作成 no", "590b6eedf783"},
-      {"給排水設備図作成 yes", "590b6eedf783"}, {"給排水設備図作成 no", "590b6eedf783"},
+      {"数量自動集計 yes", "8c94caa3f604"},     {"数量自動集計 no", "8c94caa3f604"},
+      {"基礎図作成 yes", "14deb9217016"},       {"基礎図作成 no", "88649cfb017d"},
+      {"土台伏図作成 yes", "cc1be6b18819"},     {"土台伏図作成 no", "4d965c6d3762"},
+      {"柱伏図作成 yes", "582ee90c33fa"},       {"柱伏図作成 no", "78acb6e4806e"},
+      {"小屋伏図作成 yes", "b358fdb72377"},     {"小屋伏図作成 no", "3cbae8092a2d"},
+      {"電気設備図作成 yes", "3cbae8092a2d"},   {"電気設備図作成 no", "3cbae8092a2d"},
+      {"給排水設備図作成 yes", "3cbae8092a2d"}, {"給排水設備図作成 no", "3cbae8092a2d"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

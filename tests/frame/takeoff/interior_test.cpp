@@ -2,7 +2,10 @@
 // and enabling value, the start-up tables, the room entries, the timber names, the porch floor
 // and the result file, each against values worked out by hand.
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "common/files/symbol_library_writer.h"
@@ -144,6 +147,51 @@ TEST_F(InteriorTest, PorchFloorSumsEachPorchCutToATenth) {
   WriteSheet({{12, 0}});
   frame::TakeoffInterior(P);
   EXPECT_TRUE(Lines(frame::TakeoffResultPath(P)).empty());
+}
+
+// Porches cut to tenths add up the same in every order: 0.2 x 0.5 = 0.1, 0.3 x 0.7 = 0.21 -> 0.2
+// and 0.7 x 0.9 = 0.63 -> 0.6 are 0.9 ㎡ (in double one order came out 0.8999..., cut to 0.89).
+TEST_F(InteriorTest, PorchFloorIsTheSameInEveryOrderOfThePorches) {
+  const std::array<std::array<int16_t, 2>, 3> porches{{{96, 240}, {144, 336}, {336, 432}}};
+  std::array<int, 3> order{0, 1, 2};
+  do {
+    for (int f = 1; f <= 5; ++f) P.PlanRoomCount(f) = 1;
+    for (const int k : order) AddRoom(1, 6, 0, 0, porches[size_t(k)][0], porches[size_t(k)][1]);
+    WriteSheet({{12, 3}});
+    frame::TakeoffInterior(P);
+    EXPECT_EQ(Lines(frame::TakeoffResultPath(P)), (std::vector<std::string>{"1|ポーチ土間|||0.9|㎡"}))
+        << order[0] << order[1] << order[2];
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The studs stand a quarter module apart along each wall line between its corners, however the
+// line was drawn: a box of 4 x 3 modules (1 module 960 tenths) has 15 + 11 + 15 + 11 = 52 of them
+// in its four walls drawn whole, and as many with every wall drawn module by module (counted
+// piece by piece, each module's 3, they came to 42).
+TEST_F(InteriorTest, StudsAlongAWallAreThoseOfTheWallDrawnWhole) {
+  for (const bool modules : {false, true}) {
+    SCOPED_TRACE(modules);
+    P.PlanElementCount(1, 1) = 1;
+    const auto wall = [&](int x1, int y1, int x2, int y2) {
+      const int steps = modules ? std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 960 : 1;
+      for (int k = 0; k < steps; ++k) {
+        const int e = P.PlanElementCount(1, 1)++;
+        const int v[5] = {x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps,
+                          x1 + (x2 - x1) * (k + 1) / steps, y1 + (y2 - y1) * (k + 1) / steps, 1};
+        for (int n = 1; n <= 9; ++n) P.PlanElements(n, 1, e) = static_cast<int16_t>(n <= 5 ? v[n - 1] : 0);
+      }
+    };
+    wall(0, 0, 3840, 0);
+    wall(3840, 0, 3840, 2880);
+    wall(3840, 2880, 0, 2880);
+    wall(0, 2880, 0, 0);
+    WriteSheet({});
+    frame::TakeoffInterior(P);
+    std::vector<std::string> studs;
+    for (const std::string& l : Lines(frame::TakeoffResultPath(P)))
+      if (l.find("間柱") != std::string::npos) studs.push_back(l);
+    EXPECT_EQ(studs, std::vector<std::string>{"2|間柱:|| 30× 45× 3|52|本"});
+  }
 }
 
 TEST_F(InteriorTest, FloorsOutsideOneToFiveTakeThree) {

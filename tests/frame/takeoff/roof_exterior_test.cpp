@@ -267,17 +267,31 @@ TEST_F(RoofExteriorTest, EavesVergesAndAbutments) {
   EXPECT_EQ(Only(lines, "軒樋"), std::vector<std::string>{"軒樋|||9.1|ｍ"});
 }
 
+// The soffit is one figure whatever order the roof lines come in: eaves of 50, 50 and 120 cm
+// with 600 mm projections are 0.3 + 0.3 + 0.72 = 1.32 m² (added one by one in double, one order
+// gave 1.3199..., cut to 1.31).
+TEST_F(RoofExteriorTest, TheSoffitIsTheSameInEveryOrderOfTheLines) {
+  const int lengths[] = {50, 50, 120};
+  for (int first = 0; first < 3; ++first) {
+    std::vector<Entry> lines;
+    for (int k = 0; k < 3; ++k) lines.push_back(Line(1, lengths[(first + k) % 3], 0, 100 * k, 600));
+    WriteRoofLines(lines);
+    QFile(frame::TakeoffWorkPath(P)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Only(Stage(), "軒天"), std::vector<std::string>{"軒天|||1.32|㎡"}) << first;
+  }
+}
+
 TEST_F(RoofExteriorTest, TheEavesTypeChoosesBattensAndCarriesTheSoffit) {
   WriteMemberSettings({{12, "杉", "", 0, 45, 30}, {14, "杉", "", 0, 24, 180}});
   struct Case {
     int16_t item6;
     std::vector<std::string> fascia, strip, soffit, substrate;
   } cases[] = {
-      // 380 cm with 600 mm: 2.28 m², and 0.3 from the short line; their sum in double lies
-      // just below 2.58, and the cut makes it 2.57.
-      {100, {"瓦　座:杉     || 45× △ × 4|1|本"}, {"面戸板:杉     || 24× 30× 4|1|本"}, {"軒天|||2.57|㎡"}, {}},
-      {115, {"瓦　座:杉     || 45× △ × 4|1|本"}, {"面戸板:杉     || 24× 30× 4|1|本"}, {}, {"軒下地|||2.57|㎡"}},
-      {15, {"鼻隠し:杉     || 24×180× 4|1|本"}, {}, {}, {"軒下地|||2.57|㎡"}},
+      // 380 cm with 600 mm: 2.28 m², and 0.3 from the short line: 2.58, their sum rounded once
+      // (in double it lies just below 2.58, which a cut made 2.57).
+      {100, {"瓦　座:杉     || 45× △ × 4|1|本"}, {"面戸板:杉     || 24× 30× 4|1|本"}, {"軒天|||2.58|㎡"}, {}},
+      {115, {"瓦　座:杉     || 45× △ × 4|1|本"}, {"面戸板:杉     || 24× 30× 4|1|本"}, {}, {"軒下地|||2.58|㎡"}},
+      {15, {"鼻隠し:杉     || 24×180× 4|1|本"}, {}, {}, {"軒下地|||2.58|㎡"}},
   };
   for (const Case& c : cases) {
     WriteSheet({{6, c.item6}, {7, 9}});

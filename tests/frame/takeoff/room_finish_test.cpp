@@ -357,8 +357,9 @@ TEST_F(RoomTest, TheWholeTakeoffOfARoomWithADoor) {
                      // skirting 23.66 m → 5.915 → 59 tenths → 6; cornice 25.48 → 6.37 → 7
                      "2|巾木:|||6|本",
                      "2|廻り縁:|||7|本",
-                     // walls 15 + 11 + 15 + 7, the door's 3 pending → 1
-                     "2|間柱:|| 30× 45× 3|49|本",
+                     // each wall line counted as drawn whole, the left one carried over the
+                     // door: 15 + 11 + 15 + 11; the door's 3 pending → 1
+                     "2|間柱:|| 30× 45× 3|53|本",
                      "5|開口部|||1|本",
                      "5|片開ドア|||1|本",
                      "5|鴨居:|| 90× 45× 2|1|本",

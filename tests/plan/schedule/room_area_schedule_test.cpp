@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -396,6 +398,31 @@ TEST_F(RoomAreaTest, RoomGroupsComeInSeedOrderFloorByFloor) {
                            }));
   // Every rectangle part beeps: items 1, 3, 4, 5, 6, 7, 8, 11, 12 and the stairs of floor 2.
   EXPECT_EQ(ui.beeps(), 10);
+}
+
+// Parts of one group add up to the same figure in every order: four stair rooms of 0.20, 0.41,
+// 0.41 and 0.82 m² (a quarter by a quarter module, two of a half by a quarter, a half by a half
+// on the 1820 module) are 1.84 m², and so are their floors in each of the 24 orders; three
+// porches cut to 0.1, 0.2 and 0.7 m² are 1.0 m² listed either way.
+TEST_F(RoomAreaTest, AGroupsAreasAndThePorchesAddUpTheSameInEveryOrder) {
+  const std::array<std::array<int, 4>, 4> stairs{{{0, 0, 240, 240}, {240, 0, 720, 240},
+                                                   {720, 0, 1200, 240}, {0, 240, 480, 720}}};
+  std::array<int, 4> order{0, 1, 2, 3};
+  do {
+    common::PlanTables T = EmptyPlan();
+    for (const int k : order) AddRoom(T, 1, kStairs, stairs[k][0], stairs[k][1], stairs[k][2], stairs[k][3]);
+    EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{"1,\"階段室床\",1,\"\",1.84,\"㎡\""}))
+        << order[0] << order[1] << order[2] << order[3];
+  } while (std::next_permutation(order.begin(), order.end()));
+  const std::array<std::array<int, 4>, 3> porches{{{0, 0, 96, 336}, {0, 500, 144, 932}, {0, 1000, 480, 1432}}};
+  for (const bool reversed : {false, true}) {
+    common::PlanTables T = EmptyPlan();
+    for (int k = 0; k < 3; ++k) {
+      const auto& p = porches[static_cast<size_t>(reversed ? 2 - k : k)];
+      AddRoom(T, 1, kPorch, p[0], p[1], p[2], p[3]);
+    }
+    EXPECT_EQ(Schedule(T, ui), (std::vector<std::string>{"1,\"ポーチ土間\",1,\"\",1,\"㎡\""})) << reversed;
+  }
 }
 
 TEST_F(RoomAreaTest, LargePlansStayInsideTheirTables) {

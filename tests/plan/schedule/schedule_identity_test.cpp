@@ -90,9 +90,11 @@ TEST_F(ScheduleIdentityTest, EachFullProjectWritesTheFilesItWroteBefore) {
         {0, 1499, "3,300,\"2枚引違\",\"外部\",\"2枚引違\",1820,1800,1800,\"網戸 \""},
         {1, 2, "3,\"和室壁\",1,\"\",7.64,\"㎡\""},
         {1, 861, "3,\"店舗壁\",2,\"\",4.36,\"㎡\""}}},
+      // Its porches, each cut to a tenth, are 1043.7 m² (their tenths summed whole; summed in
+      // double they came to 1043.6999..., cut to 1043.69).
       {"every kind", [](common::PlanTables& T) { full_plan::FillFullProject(T); },
        {144512, 2993, 0x8ca8d2326be26be1ull},
-       {281957, 9834, 0x47e93ad9415f9ee5ull},
+       {281956, 9834, 0xd9bf8e872c9f1c0bull},
        {{0, 0, "1,1,\"出窓ﾌｨｯｸｽ\",\"外部\",\"出窓ﾌｨｯｸｽ\",1820,900,1800,\"網戸 \""},
         {0, 1499, "3,304,\"ﾌｨｯｸｽ\",\"外部\",\"ﾌｨｯｸｽ\",910,900,2000,\"\""},
         {1, 2, "3,\"板の間壁\",1,\"\",15.47,\"㎡\""},
