@@ -49,8 +49,11 @@
 #   tree / other (1.25 = a quarter slower, 0.80 = a fifth faster). Other work on the machine only
 #   ever adds time, so the least median is the figure least disturbed by it. "rounds ratios" is
 #   the range of the ratio of the two medians within each round: where it holds 1 the run has
-#   not shown a difference; where it lies wholly above or below, every round agrees. A benchmark
-#   only one side has is listed with "-" on the other.
+#   not shown a difference. The verdict calls the tree "slower" or "faster" only where both
+#   tests agree: the U test over the pooled repetitions (wall time) falls below alpha, and the
+#   range lies wholly above 1 (slower) or wholly below it (faster); everything else, rounds that
+#   agree without the U test or the U test without the rounds, is "no clear difference". A
+#   benchmark only one side has is listed with "-" on the other, without a verdict.
 # The machine's load average is printed before and after the runs: a busy machine widens the
 # ranges and wants more rounds (or quieter cores, --cores).
 set -euo pipefail
@@ -181,6 +184,27 @@ subprocess.run([sys.executable, compare_py, "-a", "--no-color", "--alpha", alpha
                check=True)
 
 
+def pooled_wall(side, name):
+    """Every round's repetitions of one benchmark (wall time)."""
+    return [s[0] for runs in sides[side][0] for s in runs.get(name, [])]
+
+
+def verdict(old, new, paired):
+    """Slower or faster only where the U test over the pooled repetitions and every round agree."""
+    if len(old) < 2 or len(new) < 2 or not paired:
+        return "-"
+    if min(old) == max(old) == min(new) == max(new):
+        return "no clear difference"
+    from scipy.stats import mannwhitneyu
+    if mannwhitneyu(old, new, alternative="two-sided").pvalue >= float(alpha):
+        return "no clear difference"
+    if min(paired) > 1:
+        return "slower"
+    if max(paired) < 1:
+        return "faster"
+    return "no clear difference"
+
+
 def medians(side, name):
     """The median of each round's repetitions (wall time), None for a round without them."""
     return [statistics.median(s[0] for s in runs[name]) if name in runs else None
@@ -198,7 +222,7 @@ o, t = other_label, tree_label
 wo, wt = max(len(o), 10), max(len(t), 10)
 print()
 print(f"Least median of {rounds} rounds, wall time (each round the median of its repetitions):")
-header = f"{'Benchmark':<{width}}  {o:>{wo}}  {t:>{wt}}  {'ratio':>7}  {'rounds ratios':>13}"
+header = f"{'Benchmark':<{width}}  {o:>{wo}}  {t:>{wt}}  {'ratio':>7}  {'rounds ratios':>13}  verdict"
 print(header)
 print("-" * len(header))
 ratios = []
@@ -211,8 +235,9 @@ for name in names:
     if ratio:
         ratios.append(ratio)
     spread = f"{min(paired):.2f}-{max(paired):.2f}" if paired else "-"
+    said = verdict(pooled_wall("other", name), pooled_wall("tree", name), paired)
     print(f"{name:<{width}}  {show(least_a) if least_a else '-':>{wo}}  {show(least_b) if least_b else '-':>{wt}}"
-          f"  {f'{ratio:.3f}' if ratio else '-':>7}  {spread:>13}")
+          f"  {f'{ratio:.3f}' if ratio else '-':>7}  {spread:>13}  {said}")
 if ratios:
     geomean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
     print(f"{'geometric mean of the ratios':<{width}}  {'':>{wo}}  {'':>{wt}}  {geomean:>7.3f}")

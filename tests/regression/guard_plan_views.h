@@ -71,8 +71,10 @@ inline PlanRows PlanRowsOf(plan::PlanProgram& P, int floors) {
   for (int f = 1; f <= floors; ++f)
     for (int i = 1; i < P.PlanElementCount(1, f); ++i) {
       std::string r = std::to_string(f);
-      for (int k = 1; k <= common::kPlanElementFields; ++k)
-        r += " " + std::to_string(P.PlanElements(k, f, i));
+      for (int k = 1; k <= common::kPlanElementFields; ++k) {
+        r += ' ';
+        r += std::to_string(P.PlanElements(k, f, i));
+      }
       out[size_t(f)].push_back(r);
     }
   return out;
