@@ -112,6 +112,7 @@ bool IsInterior(PlanProgram& P, const std::vector<RoomShape>& rooms, int i, int 
 
 // The building's rows as they are stored, with the box of the items from the plan.
 struct Outline {
+  explicit Outline(SiteTables& tables) : S(tables) {}
   SiteTables& S;
   int rows = 0;
   bool full = false;
