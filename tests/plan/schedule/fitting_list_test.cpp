@@ -846,7 +846,9 @@ TEST_F(FittingPrintTest, APdfChosenForOneProjectsListIsNotTheNextProjectsFile) {
     print();
     EXPECT_EQ(Bytes(c.chosen), f1Printed) << "F1's file untouched";
     EXPECT_EQ(Undated(Bytes(g2Own)), Undated(Bytes(alone))) << "G2's list in G2's file";
-    if (c.chosen != f1Own) EXPECT_FALSE(QFile::exists(f1Own));
+    if (c.chosen != f1Own) {
+      EXPECT_FALSE(QFile::exists(f1Own));
+    }
     Open([&](plan::FormHirosu& f) {
       ui.ChoosePrinterAnswer(std::nullopt);
       f.Command3_Click();
