@@ -505,16 +505,18 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // corners to the long level sills and so moved those sills' joints by 17 tenths, in its sill
 // plan file alone (its quantities the same), in every road's folder alike: with the former sill
 // plan put back, every road gave the digest it gave before but the one that lays the sill plan
-// anew).
+// anew; and again when the detailed plan came to turn a sash clicked with the outside on its
+// right so that its frame stands outside, as it turns a fixed window, which turned the sample's
+// sashes clicked that way, in its detailed plan file alone, in every road's folder alike).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "8c94caa3f604"},     {"数量自動集計 no", "8c94caa3f604"},
-      {"基礎図作成 yes", "14deb9217016"},       {"基礎図作成 no", "88649cfb017d"},
-      {"土台伏図作成 yes", "cc1be6b18819"},     {"土台伏図作成 no", "4d965c6d3762"},
-      {"柱伏図作成 yes", "582ee90c33fa"},       {"柱伏図作成 no", "78acb6e4806e"},
-      {"小屋伏図作成 yes", "b358fdb72377"},     {"小屋伏図作成 no", "3cbae8092a2d"},
-      {"電気設備図作成 yes", "3cbae8092a2d"},   {"電気設備図作成 no", "3cbae8092a2d"},
-      {"給排水設備図作成 yes", "3cbae8092a2d"}, {"給排水設備図作成 no", "3cbae8092a2d"},
+      {"数量自動集計 yes", "e795ead5551f"},     {"数量自動集計 no", "e795ead5551f"},
+      {"基礎図作成 yes", "cb5c2e057f34"},       {"基礎図作成 no", "2bc76723e742"},
+      {"土台伏図作成 yes", "bdcf7215681a"},     {"土台伏図作成 no", "a2765abb3a8a"},
+      {"柱伏図作成 yes", "4d604c59b72f"},       {"柱伏図作成 no", "853a965ad3cc"},
+      {"小屋伏図作成 yes", "2e1ae0c88ce1"},     {"小屋伏図作成 no", "74b412933d2c"},
+      {"電気設備図作成 yes", "74b412933d2c"},   {"電気設備図作成 no", "74b412933d2c"},
+      {"給排水設備図作成 yes", "74b412933d2c"}, {"給排水設備図作成 no", "74b412933d2c"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -50,6 +50,7 @@ inline std::vector<view_guard::House> HousesWithARoof() {
 // house, and neither check looks at them.
 inline const std::set<std::string>& OpenHouses() {
   static const std::set<std::string> houses{
+      "door_drawn_over_window",                // the window's first end 0.4 tenths off its line
       "hall_counter_and_hanging_wall",         // the LDK's south wall open from x -784 to -640
       "interior_open_floor_many_elements",     // open at y -9 (x 1196..1244), x 1568 (y 183..231)
       "l_hip_diagonal_wall",                   // the wall along y 183 open from x -592 to -544
