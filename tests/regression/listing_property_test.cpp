@@ -1,32 +1,57 @@
-// The rule every house must keep: the same lines drawn in another order, or a wall clicked the
-// other way, give the same pictures and the same figures. Hand-picked houses cannot find what
-// breaks it; houses drawn at random (tests/fixtures/random_houses.h) can.
+// The rule every house must keep: the same lines drawn in another order, a wall clicked the
+// other way or in pieces, give the same pictures and the same figures. Hand-picked houses cannot
+// find what breaks it; houses drawn at random (tests/fixtures/random_houses.h) can.
 //
 // Each house is run through every view of both programs (guard_run.h: the exterior, the
 // elevations, the bird's-eye, the interior, the development faces, the detailed plan, RalvikFrame's
 // foundation, sill and column first layouts with their quantity lists, and the take-off) as
-// drawn, then listed in reverse, shuffled and with every wall clicked the other way, and each row
-// is compared with the house as drawn: pictures as their joined lines, figures and files as
-// values. A row that differs fails the test, told with the lines the two drew differently, and the
-// house is shrunk: lines are taken away while the same view still differs, and the smallest house
-// that does is written out as a pair "<name>_1.txt" (as drawn) and "<name>_2.txt" (listed
-// otherwise) in the folder RALVIK_PROPERTY_OUT names (the test's working folder, under
-// "listing_property/", otherwise), to be read, mended and kept as a case.
+// drawn, then drawn otherwise (guard_listing.h), and each row is compared with the house as
+// drawn: pictures as their joined lines, figures and files as values. The variants:
+//   reversed, shuffled   each floor's lines listed last first, or shuffled;
+//   walls_turned         every wall and part wall clicked the other way;
+//   walls_in_pieces      every wall clicked in pieces up to each opening on it, end to end;
+//   walls_by_module      every level or upright wall clicked module by module (at each line of
+//                        the half-module grid it crosses), end to end, the openings over them;
+//   turned_quarter       the whole house turned a quarter on the canvas. Its pictures and plans
+//                        turn with it, so only what must not turn is compared: the take-off's
+//                        figures (not its roof-line file, whose points turn) and the first
+//                        layouts' quantity lists and messages; only those two views run.
+// A row that differs fails the test, told with the lines the two drew differently, and the
+// house is shrunk: lines are taken away while the same view, run with what it reads (the take-off
+// with the first layouts before it), still differs, and the smallest house that does is written
+// out as a pair "<name>_1.txt" (as drawn) and "<name>_2.txt" (drawn otherwise) in the folder
+// RALVIK_PROPERTY_OUT names (the test's working folder, under "listing_property/", otherwise), to
+// be read, mended and kept as a case. Where the view run so does not differ at all, the test says
+// so and writes the whole pair unshrunk.
 //
 // What follows the listing by design, and is let off by name:
 //   - a development view's pick at a point where rooms are drawn one over another opens the first
-//     of them in the room list;
+//     of them in the room list (only that pick: every other development row is compared whole);
 //   - the take-off's lists of rooms, fittings and members and the roof-line file list their
-//     lines in the order they were drawn: they must hold the same lines, in any order.
+//     lines in the order they were drawn: they must hold the same lines, in any order;
+//   - the first layouts' tables are compared as sets of rows (guard_first_layouts.h): a layout
+//     lists its items in the order it laid them down, which follows the order the lines were
+//     drawn; their quantity lists are compared whole;
+//   - the plan a view leaves (the bird's-eye's "plan_" rows) is the plan as drawn: with the walls
+//     clicked the other way its walls' ends are the other way round, so only its counts and what
+//     the moves said are compared; with the walls in pieces it holds the pieces, so only whether
+//     a view changed it and what the moves said.
 //
-// The run: RALVIK_PROPERTY_SEEDS ("1-20", "7,11,40") chooses the houses, else the fixed set below,
-// sized to the time the README gives the test run; RALVIK_PROPERTY_SHARD "k/n" runs every n-th of
-// them from the k-th (ctest runs the shards side by side); RALVIK_PROPERTY_SHRINK the most runs a
-// shrink may take (0: none); RALVIK_PROPERTY_VIEWS ("exterior,layout") and
-// RALVIK_PROPERTY_VARIANTS ("reversed,walls_turned") narrow the run. RALVIK_PROPERTY_WRITE=<folder>
-// only writes the houses of the seeds there. RALVIK_LISTING_PAIR="<a.txt>,<b.txt>" compares two
-// descriptions of one house instead (a case's pair): the rows that differ, with their lines, and
-// with RALVIK_PROPERTY_SHRINK set the pair shrunk.
+// The test run: the seeds 1-24 and the named seeds below (houses of later seeds that once
+// differed, each a case of its own), every variant; a failing run is a fault of the change, never
+// a draw of luck. The differences known and still open are in the table below (seed, variant,
+// view, the fault): told as "known, open", not failed; one that no longer differs fails, to be
+// taken off the table. Before a change that claims every house is done, run seeds 1-600 by hand
+// (the README says how) and make each seed that fails a named seed.
+//
+// The run: RALVIK_PROPERTY_SEEDS ("1-20", "7,11,40") chooses the houses, else the fixed set below;
+// RALVIK_PROPERTY_SHARD "k/n" runs every n-th of them from the k-th (ctest runs the shards side by
+// side); RALVIK_PROPERTY_SHRINK the most runs a shrink may take (0: none); RALVIK_PROPERTY_VIEWS
+// ("exterior,layout") and RALVIK_PROPERTY_VARIANTS ("reversed,walls_by_module") narrow the run.
+// RALVIK_PROPERTY_WRITE=<folder> only writes the houses of the seeds there.
+// RALVIK_LISTING_PAIR="<a.txt>,<b.txt>" compares two descriptions of one house instead (a case's
+// pair, compared as the variant that draws the second from the first, where one does): the rows
+// that differ, with their lines, and with RALVIK_PROPERTY_SHRINK set the pair shrunk.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -60,20 +85,78 @@ constexpr uint32_t kSeeds = 24;
 // The most view runs a shrink takes, unless RALVIK_PROPERTY_SHRINK says otherwise.
 constexpr int kShrinkRuns = 240;
 
-// One way of drawing the same house otherwise.
+// Houses beyond the first seeds that once differed, each a case of its own the test run always
+// holds, by its name and seed.
+struct NamedSeed {
+  const char* name;
+  uint32_t seed;
+};
+const std::vector<NamedSeed> kNamedSeeds{
+};
+
+// The differences known and still open: the seed, the variant, the view, and the fault. The test
+// run tells them as known rather than failing; one that no longer differs fails the test, to be
+// taken off the table.
+struct KnownOpen {
+  uint32_t seed;
+  const char* variant;
+  const char* view;
+  const char* fault;
+};
+const std::vector<KnownOpen> kKnownOpen{
+};
+
+const KnownOpen* Known(uint32_t seed, const std::string& variant, const std::string& view) {
+  for (const KnownOpen& k : kKnownOpen)
+    if (k.seed == seed && variant == k.variant && view == k.view) return &k;
+  return nullptr;
+}
+
+// The rows a house turned a quarter must keep: the take-off's figures (its lists, not the roof-line
+// file, whose points turn with the house) and the first layouts' quantity lists and what they say.
+bool KeptByTheTurn(const Row& r) {
+  const auto endsWith = [&](const char* tail) {
+    const std::string t(tail);
+    return r.setting.size() >= t.size() && r.setting.compare(r.setting.size() - t.size(), t.size(), t) == 0;
+  };
+  if (r.view == "takeoff") return r.setting != "roof_lines";
+  if (r.view == "layout") return endsWith("_list") || endsWith("_start") || endsWith("_save");
+  return false;
+}
+
+// One way of drawing the same house otherwise: the views it runs (empty: every one) and the rows
+// of them it compares (null: every row).
 struct Variant {
   const char* name;
   std::function<QString(const QString&, uint32_t)> draw;
+  std::vector<std::string> views;
+  bool (*compares)(const Row&) = nullptr;
 };
 
 const std::vector<Variant>& Variants() {
   static const std::vector<Variant> variants{
-      {"reversed", [](const QString& t, uint32_t) { return Relisted(t, Listing::kReversed); }},
+      {"reversed", [](const QString& t, uint32_t) { return Relisted(t, Listing::kReversed); }, {}},
       {"shuffled",
-       [](const QString& t, uint32_t seed) { return Relisted(t, Listing::kShuffled, seed); }},
-      {"walls_turned", [](const QString& t, uint32_t) { return WithWallsTurned(t); }},
+       [](const QString& t, uint32_t seed) { return Relisted(t, Listing::kShuffled, seed); }, {}},
+      {"walls_turned", [](const QString& t, uint32_t) { return WithWallsTurned(t); }, {}},
+      {"walls_in_pieces", [](const QString& t, uint32_t) { return WithWallsInPieces(t); }, {}},
+      {"walls_by_module", [](const QString& t, uint32_t) { return WithWallsByModule(t); }, {}},
+      {"turned_quarter", [](const QString& t, uint32_t) { return TurnedQuarter(t); },
+       {"layout", "takeoff"}, &KeptByTheTurn},
   };
   return variants;
+}
+
+const Variant* VariantNamed(const std::string& name) {
+  for (const Variant& v : Variants())
+    if (name == v.name) return &v;
+  return nullptr;
+}
+
+// The views a run of `view` needs besides itself: the take-off reads the first layouts' plans.
+std::vector<std::string> ViewsFor(const std::string& view) {
+  if (view == "takeoff") return {"layout", "takeoff"};
+  return {view};
 }
 
 // ---- The rows let off ----
@@ -119,11 +202,30 @@ bool PickAmongRoomsOverOneAnother(const Row& r, const QString& text) {
   return holding >= 2;
 }
 
+// A plan row's digest with neither the hash of the plan's rows nor their counts: on each floor
+// whether a view changed the plan, and what the moves said.
+std::string PlanChanges(const std::string& digest) {
+  static const QRegularExpression count(QStringLiteral("f(\\d+)=\\d+(>\\d+)?"));
+  QString out = QString::fromStdString(PlanCounts(digest));
+  QRegularExpressionMatchIterator it = count.globalMatch(out);
+  QString changed;
+  qsizetype at = 0;
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    changed += out.mid(at, m.capturedStart() - at) + "f" + m.captured(1) + (m.captured(2).isEmpty() ? "" : ">");
+    at = m.capturedEnd();
+  }
+  return (changed + out.mid(at)).toStdString();
+}
+
 // Why `other` may differ from `held`, the row of the house as drawn; null where it may not.
-// `turned`: the walls of `other` are clicked the other way.
-const char* LetOff(const Row& held, const Row& other, const QString& text, bool turned) {
-  if (turned && SamePlanTurned(held.view, held.setting, held.digest, other.digest))
+// `variant`: how `other` was drawn otherwise.
+const char* LetOff(const Row& held, const Row& other, const QString& text, const std::string& variant) {
+  if (variant == "walls_turned" && SamePlanTurned(held.view, held.setting, held.digest, other.digest))
     return kPlanAsDrawnTurned;
+  if ((variant == "walls_in_pieces" || variant == "walls_by_module") && held.view == "birdseye" &&
+      held.setting.rfind("plan_", 0) == 0 && PlanChanges(held.digest) == PlanChanges(other.digest))
+    return "the plan as drawn, its walls in pieces";
   const size_t a = held.digest.find(kInAnyOrder), b = other.digest.find(kInAnyOrder);
   if (a != std::string::npos && b != std::string::npos &&
       held.digest.substr(a) == other.digest.substr(b))
@@ -150,11 +252,33 @@ RunOptions Options(const std::vector<std::string>& views) {
   return o;
 }
 
-// The rows of `other` that differ from `held`'s, both descriptions of `name`.
-// `turned`: the other's walls are clicked the other way.
+// The rows of a run the variant compares.
+RunRows ComparedBy(const RunRows& run, const Variant* v) {
+  if (v == nullptr || (v->views.empty() && v->compares == nullptr)) return run;
+  RunRows out;
+  for (const Row& r : run.rows) {
+    const bool viewed = v->views.empty() || std::find(v->views.begin(), v->views.end(), r.view) != v->views.end();
+    if (!viewed || (v->compares != nullptr && !v->compares(r))) continue;
+    out.rows.push_back(r);
+    if (const auto at = run.pictures.find(r.Key()); at != run.pictures.end()) out.pictures.insert(*at);
+  }
+  return out;
+}
+
+// The rows of `other`, drawn as `variant` draws, that differ from `held`'s.
+std::vector<Difference> DifferencesOf(const RunRows& held, const RunRows& other, const QString& text,
+                                      const std::string& variant) {
+  const Variant* v = VariantNamed(variant);
+  return Differences(ComparedBy(held, v), ComparedBy(other, v), [&](const Row& x, const Row& y) {
+    return LetOff(x, y, text, variant) != nullptr;
+  });
+}
+
+// The rows of `other` that differ from `held`'s, both descriptions of `name`, the other drawn as
+// `variant` draws ("" for a pair given as it stands).
 std::vector<Difference> Compare(const std::string& name, const QString& heldText,
                                 const QString& otherText, const std::vector<std::string>& views,
-                                bool turned, bool* saved = nullptr) {
+                                const std::string& variant, bool* saved = nullptr) {
   House held = ReadHouseText(name, heldText), other = ReadHouseText(name, otherText);
   GuardUi ui;
   AsListed asListed;
@@ -165,9 +289,7 @@ std::vector<Difference> Compare(const std::string& name, const QString& heldText
   if (saved != nullptr) *saved = true;
   const RunRows a = Run(held, Options(views), nullptr);
   const RunRows b = Run(other, Options(views), &asListed);
-  return Differences(a, b, [&](const Row& x, const Row& y) {
-    return LetOff(x, y, heldText, turned) != nullptr;
-  });
+  return DifferencesOf(a, b, heldText, variant);
 }
 
 // ---- Shrinking ----
@@ -246,12 +368,16 @@ struct Shrunk {
   QString held, other;
   std::vector<Difference> differences;
   int runs = 0;
+  // Whether the whole pair, run with only the view and what it reads, differed again: where it
+  // did not, the pair is the whole house and nothing was shrunk.
+  bool reproduced = false;
 };
 
 // The smallest pair found whose view `view` still differs: lines taken away in ever smaller
-// chunks while it does (delta debugging), at most `budget` comparisons.
+// chunks while it does (delta debugging), at most `budget` comparisons. Each comparison runs the
+// view and what it reads (ViewsFor).
 Shrunk Shrink(const std::string& name, const QString& taggedHeld, const QString& taggedOther,
-              const std::string& view, bool turned, int budget) {
+              const std::string& view, const std::string& variant, int budget) {
   std::set<int> ids;
   static const QRegularExpression tag(QStringLiteral(" #id (\\d+)$"));
   for (const QString& line : taggedHeld.split('\n'))
@@ -260,11 +386,13 @@ Shrunk Shrink(const std::string& name, const QString& taggedHeld, const QString&
   const auto fails = [&](const std::set<int>& kept, std::vector<Difference>& found) {
     ++best.runs;
     bool saved = false;
-    found = Compare(name, Kept(taggedHeld, kept), Kept(taggedOther, kept), {view}, turned, &saved);
+    found = Compare(name, Kept(taggedHeld, kept), Kept(taggedOther, kept), ViewsFor(view), variant,
+                    &saved);
     return saved && std::any_of(found.begin(), found.end(),
                                 [&](const Difference& d) { return d.view == view; });
   };
   if (!fails(ids, best.differences)) return best;
+  best.reproduced = true;
   size_t n = 2;
   while (ids.size() >= 2 && best.runs < budget) {
     const std::vector<int> all(ids.begin(), ids.end());
@@ -320,6 +448,7 @@ std::vector<uint32_t> SeedsToRun() {
   const QString chosen = QString::fromLocal8Bit(qgetenv("RALVIK_PROPERTY_SEEDS"));
   if (chosen.isEmpty()) {
     for (uint32_t s = kFirstSeed; s < kFirstSeed + kSeeds; ++s) seeds.push_back(s);
+    for (const NamedSeed& n : kNamedSeeds) seeds.push_back(n.seed);
   } else {
     for (const QString& part : chosen.split(',', Qt::SkipEmptyParts)) {
       const QStringList range = part.split('-');
@@ -347,10 +476,11 @@ std::vector<std::string> Words(const char* variable) {
   return out;
 }
 
-// The house of `seed` drawn otherwise, shrunk where it differs.
-std::string CheckSeed(uint32_t seed, bool times) {
+// The house of `seed` drawn otherwise, shrunk where it differs. The differences the table of
+// known ones holds are told in `known`, not failed; a known one that no longer differs fails.
+std::string CheckSeed(uint32_t seed, bool times, std::string& known) {
   // RALVIK_PROPERTY_VIEWS and RALVIK_PROPERTY_VARIANTS narrow the run to some views ("exterior",
-  // "layout", ...) and some variants ("reversed", "shuffled", "walls_turned").
+  // "layout", ...) and some variants ("reversed", "walls_by_module", ...).
   const std::vector<std::string> views = Words("RALVIK_PROPERTY_VIEWS");
   const std::vector<std::string> variants = Words("RALVIK_PROPERTY_VARIANTS");
   const QString text = random_houses::RandomHouse(seed, ProjectOf(seed));
@@ -367,20 +497,39 @@ std::string CheckSeed(uint32_t seed, bool times) {
   for (const Variant& v : Variants()) {
     if (!variants.empty() && std::find(variants.begin(), variants.end(), v.name) == variants.end())
       continue;
+    // The views the variant runs, of those asked for.
+    std::vector<std::string> run = v.views.empty() ? views : std::vector<std::string>{};
+    for (const std::string& w : v.views)
+      if (views.empty() || std::find(views.begin(), views.end(), w) != views.end()) run.push_back(w);
+    if (!v.views.empty() && run.empty()) continue;
     const QString taggedOther = v.draw(tagged, seed);
     const QString other = Untagged(taggedOther);
-    const RunRows b = Run(ReadHouseText(name, other), Options(views), &asListed);
-    const std::vector<Difference> differences =
-        Differences(a, b, [&](const Row& x, const Row& y) {
-          return LetOff(x, y, text, std::string(v.name) == "walls_turned") != nullptr;
-        });
+    const RunRows b = Run(ReadHouseText(name, other), Options(run), &asListed);
+    const std::vector<Difference> all = DifferencesOf(a, b, text, v.name);
+    std::set<std::string> differing;
+    for (const Difference& d : all) differing.insert(d.view);
+    // The known ones that no longer differ, of the views run.
+    for (const KnownOpen& k : kKnownOpen) {
+      const bool ran = run.empty() || std::find(run.begin(), run.end(), k.view) != run.end();
+      if (k.seed == seed && v.name == std::string(k.variant) && ran && differing.count(k.view) == 0)
+        failures += name + " " + v.name + ", " + k.view +
+                    ": known as differing (" + k.fault + ") but no longer differs: take it off the table\n";
+    }
+    std::vector<Difference> differences;
+    for (const Difference& d : all) {
+      if (const KnownOpen* k = Known(seed, v.name, d.view)) {
+        known += name + " " + v.name + ", " + d.key + ": known, open: " + k->fault + "\n";
+        continue;
+      }
+      differences.push_back(d);
+    }
     if (differences.empty()) continue;
     failures += name + " " + v.name + ": " + std::to_string(differences.size()) +
                 " rows differ from the house as drawn\n" + Told(differences, "drawn", v.name);
-    std::set<std::string> views;
-    for (const Difference& d : differences) views.insert(d.view);
+    std::set<std::string> failing;
+    for (const Difference& d : differences) failing.insert(d.view);
     const QString folder = OutFolder();
-    for (const std::string& view : views) {
+    for (const std::string& view : failing) {
       const std::string file = name + "_" + v.name + "_" + view;
       const int budget = ShrinkBudget();
       if (budget <= 0) {
@@ -388,12 +537,22 @@ std::string CheckSeed(uint32_t seed, bool times) {
                   QString::fromStdString(name + " " + v.name + ", " + view), text, other);
         continue;
       }
-      const Shrunk s =
-          Shrink(name, tagged, taggedOther, view, std::string(v.name) == "walls_turned", budget);
+      const Shrunk s = Shrink(name, tagged, taggedOther, view, v.name, budget);
+      const std::string how = s.reproduced ? "shrunk in " + std::to_string(s.runs) + " runs"
+                                           : "not shrunk: the view and what it reads, run alone, "
+                                             "do not differ";
       WritePair(folder, QString::fromStdString(file),
-                QString::fromStdString(name + " " + v.name + ", " + view + ", shrunk in " +
-                                       std::to_string(s.runs) + " runs"),
-                s.held, s.other);
+                QString::fromStdString(name + " " + v.name + ", " + view + ", " + how), s.held,
+                s.other);
+      if (!s.reproduced) {
+        failures += "  " + view + " run alone (" + [&] {
+          std::string w;
+          for (const std::string& x : ViewsFor(view)) w += (w.empty() ? "" : ", ") + x;
+          return w;
+        }() + ") does not differ: the whole pair written to " +
+                    (folder + "/" + QString::fromStdString(file)).toStdString() + "_{1,2}.txt\n";
+        continue;
+      }
       std::vector<Difference> ofView;
       for (const Difference& d : s.differences)
         if (d.view == view) ofView.push_back(d);
@@ -420,16 +579,31 @@ TEST(ListingProperty, RandomHousesDrawAndCountTheSameInEveryListing) {
     GTEST_SKIP() << seeds.size() << " houses written to " << write.toStdString();
   }
   const bool times = !qgetenv("RALVIK_GUARD_TIMES").isEmpty();
-  std::string failures;
+  std::string failures, known;
   size_t failed = 0;
   for (const uint32_t seed : seeds) {
-    const std::string f = CheckSeed(seed, times);
+    const std::string f = CheckSeed(seed, times, known);
     if (!f.empty()) ++failed;
     failures += f;
   }
+  if (!known.empty()) std::printf("Known, open:\n%s", known.c_str());
   EXPECT_EQ(failed, 0u) << failed << " of " << seeds.size()
                         << " houses draw or count otherwise in another listing:\n"
                         << failures;
+}
+
+// The generator draws every kind and joint its header names over the test run's seeds.
+TEST(RandomHouses, TheTestRunsSeedsDrawEveryNamedKind) {
+  std::set<std::string> drawn;
+  for (uint32_t s = kFirstSeed; s < kFirstSeed + kSeeds; ++s) random_houses::RandomHouse(s, ProjectOf(s), &drawn);
+  for (const NamedSeed& n : kNamedSeeds) random_houses::RandomHouse(n.seed, ProjectOf(n.seed), &drawn);
+  for (const std::string& kind : random_houses::NamedKinds())
+    EXPECT_EQ(drawn.count(kind), 1u) << "no house of the test run's seeds draws " << kind;
+  // And the generator names nothing its header does not.
+  for (const std::string& kind : drawn)
+    EXPECT_NE(std::find(random_houses::NamedKinds().begin(), random_houses::NamedKinds().end(), kind),
+              random_houses::NamedKinds().end())
+        << kind;
 }
 
 // Two descriptions of one house, as a case gives them: the rows that differ and the pair shrunk.
@@ -451,8 +625,11 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
   const std::string name = QFileInfo(files[0]).completeBaseName().toStdString();
   const std::vector<std::string> only = Words("RALVIK_PROPERTY_VIEWS");
   bool saved = false;
-  const bool turned = WithWallsTurned(text[0]) == text[1];
-  const std::vector<Difference> d = Compare(name, text[0], text[1], only, turned, &saved);
+  // The pair drawn as a variant draws it, where it is: its rows compared as the variant's.
+  std::string variant;
+  for (const Variant& v : Variants())
+    if (v.draw(text[0], kShuffleSeed) == text[1]) variant = v.name;
+  const std::vector<Difference> d = Compare(name, text[0], text[1], only, variant, &saved);
   ASSERT_TRUE(saved) << "the first house was not saved";
   std::string shrunk;
   const int budget = qEnvironmentVariableIsSet("RALVIK_PROPERTY_SHRINK") ? ShrinkBudget() : 0;
@@ -461,12 +638,14 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
   for (const Difference& x : d) differing.insert(x.view);
   for (const std::string& view : differing) {
     if (budget <= 0 || taggedOther.isEmpty()) break;
-    const Shrunk s = Shrink(name, tagged, taggedOther, view, turned, budget);
+    const Shrunk s = Shrink(name, tagged, taggedOther, view, variant, budget);
     const QString file = OutFolder() + "/" + QString::fromStdString(name + "_" + view);
+    const std::string how = s.reproduced ? "shrunk in " + std::to_string(s.runs) + " runs"
+                                         : "not shrunk: the view and what it reads, run alone, do not differ";
     WritePair(OutFolder(), QString::fromStdString(name + "_" + view),
-              QString::fromStdString(name + ", " + view + ", shrunk in " + std::to_string(s.runs) + " runs"),
-              s.held, s.other);
-    shrunk += "shrunk to " + file.toStdString() + "_{1,2}.txt\n";
+              QString::fromStdString(name + ", " + view + ", " + how), s.held, s.other);
+    shrunk += view + (s.reproduced ? " shrunk to " : " " + how + "; written whole to ") +
+              file.toStdString() + "_{1,2}.txt\n";
   }
   EXPECT_TRUE(d.empty()) << d.size() << " rows differ:\n" << Told(d, "first", "second", 40) << shrunk;
 }
