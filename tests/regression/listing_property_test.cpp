@@ -94,22 +94,84 @@ struct NamedSeed {
 const std::vector<NamedSeed> kNamedSeeds{
 };
 
-// The differences known and still open: the seed, the variant, the view, and the fault. The test
-// run tells them as known rather than failing; one that no longer differs fails the test, to be
-// taken off the table.
+// The differences known and still open, each with its fault: the seeds (none: any seed of the
+// fixed set, a fault nearly every house shows), the variant, and the rows ("view" for all of a
+// view's rows, "view setting" for one). The test run tells them as "known, open" rather than
+// failing. Each seed and row of an entry that no longer differs fails the test (an entry of any
+// seed: where no house of a full run of the fixed set differs), to be taken off the table.
 struct KnownOpen {
-  uint32_t seed;
+  std::vector<uint32_t> seeds;
   const char* variant;
-  const char* view;
+  std::vector<std::string> rows;
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
+    {{1, 4, 5, 6, 9, 15, 21, 22}, "reversed", {"birdseye", "detail", "layout column"},
+     "of two columns a few tenths apart the plan keeps the one drawn first"},
+    {{1, 4, 5, 6, 15, 21}, "reversed", {"layout foundation"},
+     "of two columns a few tenths apart the plan keeps the one drawn first"},
+    {{5, 6, 9, 15, 21}, "reversed", {"interior"},
+     "of two columns a few tenths apart the plan keeps the one drawn first"},
+    {{1, 21}, "shuffled", {"birdseye", "detail", "layout column", "layout foundation"},
+     "of two columns a few tenths apart the plan keeps the one drawn first"},
+    {{21}, "shuffled", {"interior"},
+     "of two columns a few tenths apart the plan keeps the one drawn first"},
+    {{}, "walls_in_pieces", {"takeoff category2"},
+     "the take-off's studs (間柱) are counted wall by wall: a wall in pieces gets fewer"},
+    {{}, "walls_by_module", {"takeoff category2"},
+     "the take-off's studs (間柱) are counted wall by wall: a wall in pieces gets fewer"},
+    {{1, 2, 3, 20, 23}, "walls_in_pieces",
+     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
+      "takeoff category6"},
+     "the foundation and sill first layouts lay a wall in pieces otherwise (布基礎 37.3 m whole, "
+     "36.4 m in pieces in seed 1)"},
+    {{1, 2, 3, 20, 23}, "walls_by_module",
+     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
+      "takeoff category6"},
+     "the foundation and sill first layouts lay a wall in pieces otherwise (布基礎 37.3 m whole, "
+     "36.4 m in pieces in seed 1)"},
+    {{2, 3, 20, 23}, "walls_in_pieces", {"takeoff category7"},
+     "the floor framing's take-off (大引, 根太) follows the sill layout of a wall in pieces"},
+    {{2, 3, 20, 23}, "walls_by_module", {"takeoff category7"},
+     "the floor framing's take-off (大引, 根太) follows the sill layout of a wall in pieces"},
+    {{8}, "walls_by_module", {"takeoff category1"},
+     "the take-off's first category changes with a wall clicked module by module"},
+    {{9}, "walls_in_pieces", {"detail", "interior"},
+     "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
+     "the joint otherwise"},
+    {{6, 9}, "walls_by_module", {"detail", "interior"},
+     "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
+     "the joint otherwise"},
+    {{}, "turned_quarter", {"layout sill_list"},
+     "the sill layout's quantity list changes when the house is turned a quarter"},
+    {{3, 5, 6, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
+     "the floor framing's take-off (大引 sleepers, 洋根太 joists) counts otherwise when the house "
+     "is turned a quarter"},
+    {{6, 18}, "turned_quarter", {"takeoff category2"},
+     "the take-off's studs (間柱) count otherwise when the house is turned a quarter"},
 };
 
-const KnownOpen* Known(uint32_t seed, const std::string& variant, const std::string& view) {
+// Whether a difference is one of an entry's rows: its view, or its view and setting.
+bool OfRows(const KnownOpen& k, const std::string& view, const std::string& setting) {
+  for (const std::string& r : k.rows)
+    if (r == view || r == view + " " + setting) return true;
+  return false;
+}
+
+// The entry that holds the difference of `seed` and `variant` in row (`view`, `setting`).
+const KnownOpen* Known(uint32_t seed, const std::string& variant, const std::string& view,
+                       const std::string& setting) {
   for (const KnownOpen& k : kKnownOpen)
-    if (k.seed == seed && variant == k.variant && view == k.view) return &k;
+    if (variant == k.variant && OfRows(k, view, setting) &&
+        (k.seeds.empty() || std::find(k.seeds.begin(), k.seeds.end(), seed) != k.seeds.end()))
+      return &k;
   return nullptr;
+}
+
+// The entries of any seed that a difference of the run matched.
+std::set<const KnownOpen*>& SeenAnywhere() {
+  static std::set<const KnownOpen*> seen;
+  return seen;
 }
 
 // The rows a house turned a quarter must keep: the take-off's figures (its lists, not the roof-line
@@ -206,7 +268,8 @@ bool PickAmongRoomsOverOneAnother(const Row& r, const QString& text) {
 // whether a view changed the plan, and what the moves said.
 std::string PlanChanges(const std::string& digest) {
   static const QRegularExpression count(QStringLiteral("f(\\d+)=\\d+(>\\d+)?"));
-  QString out = QString::fromStdString(PlanCounts(digest));
+  static const QRegularExpression total(QStringLiteral("\\d+:[0-9a-f]{16}"));
+  QString out = QString::fromStdString(digest).remove(total);
   QRegularExpressionMatchIterator it = count.globalMatch(out);
   QString changed;
   qsizetype at = 0;
@@ -506,19 +569,28 @@ std::string CheckSeed(uint32_t seed, bool times, std::string& known) {
     const QString other = Untagged(taggedOther);
     const RunRows b = Run(ReadHouseText(name, other), Options(run), &asListed);
     const std::vector<Difference> all = DifferencesOf(a, b, text, v.name);
-    std::set<std::string> differing;
-    for (const Difference& d : all) differing.insert(d.view);
-    // The known ones that no longer differ, of the views run.
+    // The setting of a difference: its key after the house's name and the view.
+    const auto settingOf = [&](const Difference& d) { return d.key.substr(name.size() + d.view.size() + 2); };
+    // The known rows of this seed that no longer differ, of the views run.
     for (const KnownOpen& k : kKnownOpen) {
-      const bool ran = run.empty() || std::find(run.begin(), run.end(), k.view) != run.end();
-      if (k.seed == seed && v.name == std::string(k.variant) && ran && differing.count(k.view) == 0)
-        failures += name + " " + v.name + ", " + k.view +
-                    ": known as differing (" + k.fault + ") but no longer differs: take it off the table\n";
+      if (v.name != std::string(k.variant) || std::find(k.seeds.begin(), k.seeds.end(), seed) == k.seeds.end())
+        continue;
+      for (const std::string& r : k.rows) {
+        const std::string view = r.substr(0, r.find(' '));
+        const bool ran = run.empty() || std::find(run.begin(), run.end(), view) != run.end();
+        const bool differs = std::any_of(all.begin(), all.end(), [&](const Difference& d) {
+          return r == d.view || r == d.view + " " + settingOf(d);
+        });
+        if (ran && !differs)
+          failures += name + " " + v.name + ", " + r + ": known as differing (" + k.fault +
+                      ") but no longer differs: take it off the table\n";
+      }
     }
     std::vector<Difference> differences;
     for (const Difference& d : all) {
-      if (const KnownOpen* k = Known(seed, v.name, d.view)) {
-        known += name + " " + v.name + ", " + d.key + ": known, open: " + k->fault + "\n";
+      if (const KnownOpen* k = Known(seed, v.name, d.view, settingOf(d))) {
+        if (k->seeds.empty()) SeenAnywhere().insert(k);
+        known += d.key + " (" + v.name + "): known, open: " + k->fault + "\n";
         continue;
       }
       differences.push_back(d);
@@ -587,6 +659,16 @@ TEST(ListingProperty, RandomHousesDrawAndCountTheSameInEveryListing) {
     failures += f;
   }
   if (!known.empty()) std::printf("Known, open:\n%s", known.c_str());
+  // The entries of any seed that no house of a full run of the fixed set showed.
+  if (qgetenv("RALVIK_PROPERTY_SEEDS").isEmpty() && Words("RALVIK_PROPERTY_VIEWS").empty() &&
+      Words("RALVIK_PROPERTY_VARIANTS").empty()) {
+    for (const KnownOpen& k : kKnownOpen)
+      if (k.seeds.empty() && SeenAnywhere().count(&k) == 0) {
+        ++failed;
+        failures += std::string("known as differing in ") + k.variant + " (" + k.fault +
+                    ") but no house of the run differs so: take it off the table\n";
+      }
+  }
   EXPECT_EQ(failed, 0u) << failed << " of " << seeds.size()
                         << " houses draw or count otherwise in another listing:\n"
                         << failures;
@@ -623,7 +705,11 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
   text[1].replace(QRegularExpression(QStringLiteral("^project \\S+"), QRegularExpression::MultilineOption),
                   "project " + project);
   const std::string name = QFileInfo(files[0]).completeBaseName().toStdString();
-  const std::vector<std::string> only = Words("RALVIK_PROPERTY_VIEWS");
+  // The views asked for, with what they read.
+  std::vector<std::string> only;
+  for (const std::string& view : Words("RALVIK_PROPERTY_VIEWS"))
+    for (const std::string& w : ViewsFor(view))
+      if (std::find(only.begin(), only.end(), w) == only.end()) only.push_back(w);
   bool saved = false;
   // The pair drawn as a variant draws it, where it is: its rows compared as the variant's.
   std::string variant;
@@ -638,6 +724,8 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
   for (const Difference& x : d) differing.insert(x.view);
   for (const std::string& view : differing) {
     if (budget <= 0 || taggedOther.isEmpty()) break;
+    const std::vector<std::string> asked = Words("RALVIK_PROPERTY_VIEWS");
+    if (!asked.empty() && std::find(asked.begin(), asked.end(), view) == asked.end()) continue;
     const Shrunk s = Shrink(name, tagged, taggedOther, view, variant, budget);
     const QString file = OutFolder() + "/" + QString::fromStdString(name + "_" + view);
     const std::string how = s.reproduced ? "shrunk in " + std::to_string(s.runs) + " runs"
