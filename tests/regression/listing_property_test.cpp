@@ -719,7 +719,11 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
   ASSERT_TRUE(saved) << "the first house was not saved";
   std::string shrunk;
   const int budget = qEnvironmentVariableIsSet("RALVIK_PROPERTY_SHRINK") ? ShrinkBudget() : 0;
-  const QString tagged = Tagged(text[0]), taggedOther = TaggedAs(tagged, text[1]);
+  // The second tagged as the first: drawn from it as the variant draws, or matched line by line.
+  const QString tagged = Tagged(text[0]);
+  const Variant* drawnAs = VariantNamed(variant);
+  const QString taggedOther =
+      drawnAs != nullptr ? drawnAs->draw(tagged, kShuffleSeed) : TaggedAs(tagged, text[1]);
   std::set<std::string> differing;
   for (const Difference& x : d) differing.insert(x.view);
   for (const std::string& view : differing) {
