@@ -92,6 +92,9 @@ struct NamedSeed {
   uint32_t seed;
 };
 const std::vector<NamedSeed> kNamedSeeds{
+    {"exterior_turned_walls_29", 29},
+    {"exterior_turned_walls_34", 34},
+    {"outer_wall_area_turned_walls_36", 36},
 };
 
 // The differences known and still open, each with its fault: the seeds (none: any seed of the
@@ -142,6 +145,23 @@ const std::vector<KnownOpen> kKnownOpen{
     {{6, 9}, "walls_by_module", {"detail", "interior"},
      "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
      "the joint otherwise"},
+    {{29, 34}, "walls_turned", {"exterior"},
+     "the exterior draws an outer wall's edge otherwise when the walls are clicked the other way"},
+    {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
+     "the take-off's outer wall area and floor framing change when the walls are clicked the other "
+     "way"},
+    {{29}, "walls_in_pieces",
+     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
+      "takeoff category6"},
+     "the foundation and sill first layouts lay a wall in pieces otherwise"},
+    {{29}, "walls_by_module",
+     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
+      "takeoff category6"},
+     "the foundation and sill first layouts lay a wall in pieces otherwise"},
+    {{36}, "walls_in_pieces", {"detail f2"},
+     "the detailed plan of the upper floor draws a wall in pieces otherwise"},
+    {{36}, "walls_by_module", {"detail f2"},
+     "the detailed plan of the upper floor draws a wall in pieces otherwise"},
     {{}, "turned_quarter", {"layout sill_list"},
      "the sill layout's quantity list changes when the house is turned a quarter"},
     {{3, 5, 6, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
