@@ -109,20 +109,6 @@ struct KnownOpen {
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
-    {{1, 4, 5, 6, 9, 15, 21, 22}, "reversed", {"birdseye", "detail", "layout column"},
-     "of two columns a few tenths apart the plan keeps the one drawn first"},
-    {{1, 4, 5, 6, 15, 21}, "reversed", {"layout foundation"},
-     "of two columns a few tenths apart the plan keeps the one drawn first"},
-    {{5, 6, 9, 15, 21}, "reversed", {"interior"},
-     "of two columns a few tenths apart the plan keeps the one drawn first"},
-    {{1, 21}, "shuffled", {"birdseye", "detail", "layout column", "layout foundation"},
-     "of two columns a few tenths apart the plan keeps the one drawn first"},
-    {{21}, "shuffled", {"interior"},
-     "of two columns a few tenths apart the plan keeps the one drawn first"},
-    {{}, "walls_in_pieces", {"takeoff category2"},
-     "the take-off's studs (間柱) are counted wall by wall: a wall in pieces gets fewer"},
-    {{}, "walls_by_module", {"takeoff category2"},
-     "the take-off's studs (間柱) are counted wall by wall: a wall in pieces gets fewer"},
     {{1, 2, 3, 20, 23}, "walls_in_pieces",
      {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
       "takeoff category6"},
@@ -145,8 +131,6 @@ const std::vector<KnownOpen> kKnownOpen{
     {{6, 9}, "walls_by_module", {"detail", "interior"},
      "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
      "the joint otherwise"},
-    {{29, 34}, "walls_turned", {"exterior"},
-     "the exterior draws an outer wall's edge otherwise when the walls are clicked the other way"},
     {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
      "the take-off's outer wall area and floor framing change when the walls are clicked the other "
      "way"},
@@ -164,11 +148,14 @@ const std::vector<KnownOpen> kKnownOpen{
      "the detailed plan of the upper floor draws a wall in pieces otherwise"},
     {{}, "turned_quarter", {"layout sill_list"},
      "the sill layout's quantity list changes when the house is turned a quarter"},
-    {{3, 5, 6, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
+    {{3, 5, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
      "the floor framing's take-off (大引 sleepers, 洋根太 joists) counts otherwise when the house "
      "is turned a quarter"},
-    {{6, 18}, "turned_quarter", {"takeoff category2"},
+    {{6}, "turned_quarter", {"takeoff category2"},
      "the take-off's studs (間柱) count otherwise when the house is turned a quarter"},
+    {{36}, "turned_quarter", {"takeoff category2", "takeoff category7", "takeoff 外壁面積"},
+     "the take-off's outer wall area (289.5 / 289.6 m²) and studs change when the house is turned "
+     "a quarter"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.
