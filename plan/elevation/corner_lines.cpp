@@ -165,6 +165,7 @@ void ToFacePoint(int face, float& x, float& y) {
 struct WallLine {
   int16_t x1, y1, x2, y2;
   int row;
+  bool wall = false;
 };
 std::vector<WallLine> FloorWallLines(const PlanProgram& P, int floor) {
   const auto& E = P.PlanElements;
@@ -172,7 +173,8 @@ std::vector<WallLine> FloorWallLines(const PlanProgram& P, int floor) {
   for (int j = 1; j <= P.PlanElementCount(1, floor) - 1; ++j) {
     const int16_t word = E(5, floor, j);
     if (word == 0 || !RunNeighbour(word) || common::IsBayElement(word)) continue;
-    const WallLine l{E(1, floor, j), E(2, floor, j), E(3, floor, j), E(4, floor, j), j};
+    const WallLine l{E(1, floor, j), E(2, floor, j), E(3, floor, j), E(4, floor, j), j,
+                     word % 100 == common::kWall};
     if (l.x1 != l.x2 || l.y1 != l.y2) lines.push_back(l);
   }
   const auto ends = [](const WallLine& l) { return PlanEnds{l.x1, l.y1, l.x2, l.y2}; };
@@ -181,21 +183,32 @@ std::vector<WallLine> FloorWallLines(const PlanProgram& P, int floor) {
     for (size_t k = 0; k < lines.size() && !joined; ++k) {
       for (size_t j = 0; j < lines.size() && !joined; ++j) {
         if (j == k) continue;
-        WallLine& a = lines[k];
-        const WallLine& b = lines[j];
+        WallLine a = lines[k], b = lines[j];
         if (!InLine(ends(a), ends(b))) continue;
         const auto on = [](int16_t px, int16_t py, const WallLine& e) {
           return common::LiesOnElement(px, py, e.x1, e.y1, e.x2, e.y2, kCornerTouching);
         };
         if (!on(b.x1, b.y1, a) && !on(b.x2, b.y2, a) && !on(a.x1, a.y1, b) && !on(a.x2, a.y2, b))
           continue;
+        // The joined line runs along the wall's line: a fitting a few tenths beside it (a
+        // shutter's box outside the wall) is taken onto that line, whichever of the two the
+        // floor lists first.
+        if (b.wall && !a.wall) std::swap(a, b);
         // In line with a and touching it, but on the line through a too.
         const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, length = std::hypot(dx, dy);
         const auto off = [&](int16_t px, int16_t py) {
           return std::fabs((px - a.x1) * dy - (py - a.y1) * dx) / length;
         };
         if (off(b.x1, b.y1) >= kCornerTouching || off(b.x2, b.y2) >= kCornerTouching) continue;
+        const auto onto = [&](int16_t& px, int16_t& py) {
+          const double t = ((px - a.x1) * dx + (py - a.y1) * dy) / (length * length);
+          px = common::CInt(a.x1 + t * dx);
+          py = common::CInt(a.y1 + t * dy);
+        };
+        onto(b.x1, b.y1);
+        onto(b.x2, b.y2);
         common::TakeOverInLine(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2);
+        lines[k] = a;
         lines.erase(lines.begin() + long(j));
         joined = true;
       }

@@ -1,7 +1,9 @@
 // The visible segments of a face as line entities: wall corners set in at the base line, the
 // heavy ground band under the house, and the face moved to the middle of the drawing.
 #include <cstdlib>
+#include <vector>
 
+#include "common/plan_geometry/rows_in_order.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/elevation/elevation_work.h"
 #include "plan/elevation/form_rnew.h"
@@ -23,6 +25,35 @@ constexpr int kBandStep = 10;
 constexpr int kBandOverhang = 100;
 constexpr int kDrawingMiddle = 5600;
 
+// Whether a face row is drawn at all: not deleted and longer than a dot.
+bool Drawable(const common::VbArray<int16_t>& S, int i) {
+  if (S(7, i) == kClassDeleted) return false;
+  return std::abs(S(1, i) - S(4, i)) >= kShortestLine || std::abs(S(3, i) - S(6, i)) >= kShortestLine;
+}
+
+// The face rows that take an entity each, by row: every drawable row while the face holds them
+// all; past that, the least of them in the order of their values, so that a face too full for
+// its table keeps the same lines however the plan listed the elements they come from.
+std::vector<char> RowsKept(const common::VbArray<int16_t>& S, int count, int room) {
+  std::vector<char> kept(static_cast<size_t>(count) + 1, 0);
+  std::vector<int> drawable;
+  for (int i = 1; i <= count - 1; ++i)
+    if (Drawable(S, i)) drawable.push_back(i);
+  if (static_cast<int>(drawable.size()) <= room) {
+    for (const int i : drawable) kept[static_cast<size_t>(i)] = 1;
+    return kept;
+  }
+  common::VbArray<int16_t> rows;
+  rows.ReDim(1, 7, 1, 1, 1, static_cast<int>(drawable.size()));
+  for (size_t k = 0; k < drawable.size(); ++k)
+    for (int f = 1; f <= 7; ++f) rows(f, 1, static_cast<int>(k) + 1) = S(f, drawable[k]);
+  const std::vector<int> order =
+      common::RowsInOrderOfValues(rows, 1, static_cast<int>(drawable.size()) + 1);
+  for (size_t k = 0; k < order.size() && static_cast<int>(k) < room; ++k)
+    kept[static_cast<size_t>(drawable[static_cast<size_t>(order[k] - 1)])] = 1;
+  return kept;
+}
+
 }  // namespace
 
 void ElevationGenerator::AssembleFace() {
@@ -39,6 +70,7 @@ void ElevationGenerator::AssembleFace() {
     E(f, 5, n) = kind;
     ++n;
   };
+  const std::vector<char> kept = RowsKept(F.Segments, F.SegmentCount, kLastSegmentEntity);
   for (int i = 1; i <= F.SegmentCount - 1; ++i) {
     const int c = F.Segments(7, i);
     if (c == kClassDeleted) continue;
@@ -50,8 +82,7 @@ void ElevationGenerator::AssembleFace() {
         if (x < levelLeft) levelLeft = x, levelHeight = h1;
       }
     }
-    if (n > kLastSegmentEntity) continue;
-    if (std::abs(x1 - x2) < kShortestLine && std::abs(h1 - h2) < kShortestLine) continue;
+    if (!kept[static_cast<size_t>(i)]) continue;
     for (const int16_t x : {x1, x2}) {
       if (x < left) left = x;
       if (x > right) right = x;

@@ -328,8 +328,46 @@ TEST_F(AssemblyTest, AFullFaceDropsTheRestSilently) {
   G.AssembleFace();
   EXPECT_EQ(P.EntityCount2D(1), 1501);
   EXPECT_EQ(P.Entities2D(1, 4, 1), 6000);
-  EXPECT_EQ(P.Entities2D(1, 1, 1496), 25 + 4853);
+  // The 1495 kept are the least by their values: the corner at x 0, the base line (x 0 to
+  // 2000, so the span is 0..2000 and the face moves by 5600 - 1000) and the plumbs at 1..1493.
+  EXPECT_EQ(P.Entities2D(1, 1, 1495), 0 + 4600);
+  EXPECT_EQ(P.Entities2D(1, 3, 1495), 2000 + 4600);
+  EXPECT_EQ(P.Entities2D(1, 1, 1494), 1493 + 4600);
+  EXPECT_EQ(P.Entities2D(1, 1, 1496), 25 + 4600);
   EXPECT_EQ(P.Entities2D(1, 2, 1500), 6180);
+}
+
+// A face with more lines than its table holds keeps the same lines in any listing: the least
+// by their values (x first), whatever order the pass made them in. Lines too short to draw and
+// deleted rows take no place.
+TEST_F(AssemblyTest, AFullFaceKeepsTheSameLinesInAnyListing) {
+  // 1600 plumbs 3 apart at x 0..4797, at depths that fall as x grows.
+  std::vector<Seg> rows;
+  for (int i = 0; i < 1600; ++i) rows.push_back({3 * i, 9000 - i, 4000, 3 * i, 9000 - i, 5000, 101});
+  for (int i = 0; i < 20; ++i) {
+    rows.push_back({-100 - i, 5000, 4000, -98 - i, 5000, 4003, 1});  // too short
+    rows.push_back({-300 - i, 5000, 4000, -300 - i, 5000, 5000, 0});  // deleted
+  }
+  // The 1495 least: x 0..4482, span 0..4482, the face moved by CInt(5600 - 2241) = 3359.
+  std::vector<std::array<int, 5>> want;
+  for (int i = 0; i < 1495; ++i) want.push_back({3 * i + 3359, 4000, 3 * i + 3359, 5000, 1});
+  const auto run = [&](const std::vector<Seg>& listed) {
+    G.F = plan::FaceWork();
+    for (const Seg& s : listed) AddSegment(s);
+    G.AssembleFace();
+    std::vector<std::array<int, 5>> e = Entities();
+    EXPECT_EQ(e.size(), 1500u);  // and five of the band's seven lines
+    e.resize(std::min<size_t>(e.size(), 1495));
+    std::sort(e.begin(), e.end());
+    return e;
+  };
+  EXPECT_EQ(run(rows), want);
+  std::vector<Seg> reversed(rows.rbegin(), rows.rend());
+  EXPECT_EQ(run(reversed), want);
+  std::vector<Seg> dealt;  // every third row first, then the others
+  for (int k = 0; k < 3; ++k)
+    for (size_t i = size_t(k); i < rows.size(); i += 3) dealt.push_back(rows[i]);
+  EXPECT_EQ(run(dealt), want);
 }
 
 TEST_F(GenerationKernelTest, RoofFacesTurnedAwayLoseTheirTileLines) {

@@ -96,6 +96,9 @@ const ListedHouse kListedHouses[] = {
     // A whole house under two shed faces meeting at unequal heights, a band of hanging walls
     // round a veranda in front of a verge: a verge line behind a post and a band beside it.
     {"a house behind a veranda band", "house_behind_a_veranda_band"},
+    // A sash with its shutter's box 4 units outside the wall, under two lean-tos overlapping
+    // over the sash: the wall's line is the wall's, however the box and the wall are listed.
+    {"a shutter under two lean-tos", "shutter_under_two_lean_tos"},
 };
 
 class SmallHouseFacesTest : public ListingOrderFacesTest {
@@ -130,6 +133,25 @@ TEST_F(SmallHouseFacesTest, EachDrawsOnePictureInEveryListing) {
   for (const char* name : {"random_bay_hanging_wall_whole", "l_hip_diagonal_wall"}) {
     SCOPED_TRACE(name);
     ExpectOnePicture(GuardHouseText(name));
+  }
+}
+
+// The wall x 404 (y 188 to 428) under two lean-tos: the one over y 164..284 falls away from
+// y 284 (level 3872) to y 164 (4412), the other over y 260..452 falls to its eaves at x 428
+// (3728 at x 308, 4448 at x 428). Under both (y 260..284) the wall stops under the lower, the
+// second, at 3728 + 720 x 96 / 120 = 4304; beyond y 260 under the first only, at
+// 3872 + 540 x 24 / 120 = 3980 there. Face 1 sees the wall end-on: its top's step at y 260 is a
+// plumb line from 3980 to 4304, in whichever order the shutter's box, the sash and the wall
+// are listed.
+TEST_F(SmallHouseFacesTest, AWallUnderTwoLeanTosStepsWhereTheLowerEnds) {
+  const QString text = ListedHouseText("shutter_under_two_lean_tos");
+  for (const QString& listed :
+       {text, listing_order_houses::Relisted(text, true, false, false, 0)}) {
+    const auto faces = FacesWithElements(listed);
+    int steps = 0;
+    for (const auto& l : faces[0])
+      if (l.x1 == l.x2 && std::min(l.y1, l.y2) == 3980 && std::max(l.y1, l.y2) == 4304) ++steps;
+    EXPECT_EQ(steps, 1);
   }
 }
 
