@@ -153,9 +153,8 @@ const std::vector<KnownOpen> kKnownOpen{
      "is turned a quarter"},
     {{6}, "turned_quarter", {"takeoff category2"},
      "the take-off's studs (間柱) count otherwise when the house is turned a quarter"},
-    {{36}, "turned_quarter", {"takeoff category2", "takeoff category7", "takeoff 外壁面積"},
-     "the take-off's outer wall area (289.5 / 289.6 m²) and studs change when the house is turned "
-     "a quarter"},
+    {{36}, "turned_quarter", {"takeoff category7", "takeoff 外壁面積"},
+     "the take-off's outer wall area (289.5 / 289.6 m²) changes when the house is turned a quarter"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.
