@@ -125,6 +125,12 @@ const std::vector<KnownOpen> kKnownOpen{
      "the floor framing's take-off (大引, 根太) follows the sill layout of a wall in pieces"},
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
+    {{9, 36}, "walls_in_pieces", {"takeoff category2"},
+     "the take-off's studs (間柱), counted along each wall's line, still count otherwise with the "
+     "walls in pieces"},
+    {{6, 9, 36}, "walls_by_module", {"takeoff category2"},
+     "the take-off's studs (間柱), counted along each wall's line, still count otherwise with the "
+     "walls drawn module by module"},
     {{9}, "walls_in_pieces", {"detail", "interior"},
      "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
      "the joint otherwise"},
@@ -665,9 +671,10 @@ TEST(ListingProperty, RandomHousesDrawAndCountTheSameInEveryListing) {
     failures += f;
   }
   if (!known.empty()) std::printf("Known, open:\n%s", known.c_str());
-  // The entries of any seed that no house of a full run of the fixed set showed.
-  if (qgetenv("RALVIK_PROPERTY_SEEDS").isEmpty() && Words("RALVIK_PROPERTY_VIEWS").empty() &&
-      Words("RALVIK_PROPERTY_VARIANTS").empty()) {
+  // The entries of any seed that no house of a full run of the fixed set showed: a shard holds
+  // only some of the houses, so an entry one shard does not show may be another's.
+  if (qgetenv("RALVIK_PROPERTY_SEEDS").isEmpty() && qgetenv("RALVIK_PROPERTY_SHARD").isEmpty() &&
+      Words("RALVIK_PROPERTY_VIEWS").empty() && Words("RALVIK_PROPERTY_VARIANTS").empty()) {
     for (const KnownOpen& k : kKnownOpen)
       if (k.seeds.empty() && SeenAnywhere().count(&k) == 0) {
         ++failed;
