@@ -27,6 +27,16 @@ float SnapCoordinate(float pointer, double edge, int step) {
   return CSng(edge + static_cast<double>(q) * step);
 }
 
+namespace {
+int32_t PastQuarterLine(int32_t v, double edge) {
+  const int32_t past = (v - static_cast<int32_t>(edge * 10)) % kQuarterModuleTenths;
+  return past < 0 ? past + kQuarterModuleTenths : past;
+}
+}  // namespace
+
+int32_t PastQuarterLineX(int32_t x) { return PastQuarterLine(x, kPlanExtent.left); }
+int32_t PastQuarterLineY(int32_t y) { return PastQuarterLine(y, kPlanExtent.top); }
+
 ReadOut MakeReadOut(const ToolState& S, int16_t moduleMm) {
   double dX, dY, dT;
   if (S.ClickStep < 1) {

@@ -37,6 +37,16 @@ int SnapStep(int16_t currentTool, int16_t pitchIndex);
 // surface's own edge (ScaleLeft or ScaleTop); step 0 leaves it as it is.
 float SnapCoordinate(float pointer, double edge, int step);
 
+// The quarter-module lines of the plan's grid, where a click on the plan canvas snaps at the
+// quarter pitch (24 units, whatever the module: 96 units are one module): every 24 units from
+// the plan extent's left edge across x and from its top edge down y, as the whole and double
+// views snap them. Points as the plan stores them, in tenths.
+inline constexpr int32_t kQuarterModuleTenths = 240;
+// How far (0 to 239 tenths) a stored x lies past the quarter-module line at or before it; the
+// same for a stored y.
+int32_t PastQuarterLineX(int32_t x);
+int32_t PastQuarterLineY(int32_t y);
+
 // The three read-out texts in mm: the cursor against the scale's origin while no point is
 // collected, else the distances from point 1 and the straight length, whole canvas units.
 struct ReadOut {

@@ -2,7 +2,11 @@
 // finish layers toward Japanese rooms and closets, its studs, and the faces it records for the
 // finish lines; a waist wall as a closed outline.
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "common/canvas/canvas_geometry.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
 #include "plan/shell/program.h"
@@ -145,27 +149,74 @@ void WallDetail(PlanProgram& P, DetailWork& w) {
     EmitFramePoints(P, w, L - H, -pL, L - H, pR);
     EmitFramePoints(P, w, L - H, -pL, L - H - stud, pR);
   }
-  if (L < kQuarterModule + H) return;
-  // The studs stand a quarter module apart, as many as fit from a quarter module past the
-  // wall's start to H short of its end, centred on the wall's middle: the same places whichever
-  // way the wall was drawn (and, for a wall a whole number of quarter modules long, a quarter
-  // module from either end). Each stands on its own point off the middle, rounded once.
-  const float bound = L - H;
-  int studs = 0;
-  for (float at = kQuarterModule; at <= bound; at += kQuarterModule) ++studs;
-  const float midX = (static_cast<float>(w.x1) + static_cast<float>(w.x2)) / 2;
-  const float midY = (static_cast<float>(w.y1) + static_cast<float>(w.y2)) / 2;
   const float half = kHalfStudMm * m;
-  for (int k = 1; k <= studs; ++k) {
-    // Tenths off the middle along the axis: the studs' offsets pair off as t and -t exactly.
-    const float t =
-        (static_cast<float>(k) - static_cast<float>(studs + 1) / 2) * (10 * kQuarterModule);
-    w.x1 = common::CInt(static_cast<double>(midX + t * w.c));
-    w.y1 = common::CInt(static_cast<double>(midY - t * w.s));
+  for (const StudPoint& at : StudPoints(w, H)) {
+    w.x1 = at.x;
+    w.y1 = at.y;
     EmitFramePoints(P, w, -half, -pL, -half, pR);
     EmitFramePoints(P, w, half, -pL, half, pR);
     EmitFramePoints(P, w, half, -pL, -half, pR);
   }
+}
+
+std::vector<StudPoint> StudPoints(const DetailWork& w, float H) {
+  std::vector<StudPoint> points;
+  const int32_t x1 = w.x1, y1 = w.y1, x2 = w.x2, y2 = w.y2;
+  if (x1 == x2 && y1 == y2) return points;
+  const float L = w.L, bound = L - H;
+  if (x1 == x2 || y1 == y2) {
+    // Level or upright: a stud on every quarter-module line of the plan's grid that crosses the
+    // wall at least H from both its ends, from its start toward its end.
+    const bool level = y1 == y2;
+    const int32_t from = level ? x1 : y1, to = level ? x2 : y2, way = to > from ? 1 : -1;
+    const int32_t past = level ? common::PastQuarterLineX(from) : common::PastQuarterLineY(from);
+    // The first line at or beyond the start, toward the end.
+    int32_t line = way > 0 ? (past == 0 ? from : from + common::kQuarterModuleTenths - past)
+                           : from - past;
+    for (;; line += way * common::kQuarterModuleTenths) {
+      const float at = static_cast<float>(std::abs(line - from)) / 10;
+      if (at > bound || at >= L) break;
+      if (at <= 0 || at < H) continue;
+      points.push_back(level ? StudPoint{common::ToInt16(line), w.y1}
+                             : StudPoint{w.x1, common::ToInt16(line)});
+    }
+    return points;
+  }
+  // On a slant the grid's lines cross the wall at other spacings. With one end on a grid point
+  // the studs stand a quarter module apart along the wall from that end, a quarter module past
+  // it and on while H short of the other, each step rounded to whole tenths: from the wall's
+  // start, the places a stud every quarter module from the start gives. With both ends on the
+  // grid (or neither) no end is the one to measure from: as many stand as fit so, centred on
+  // the wall's middle, each on its own point off the middle rounded once. Either way the same
+  // places whichever way the wall was clicked, and turned about a grid point they turn with it.
+  const auto onGrid = [](int32_t x, int32_t y) {
+    return common::PastQuarterLineX(x) == 0 && common::PastQuarterLineY(y) == 0;
+  };
+  const bool startOn = onGrid(x1, y1), endOn = onGrid(x2, y2);
+  if (startOn != endOn) {
+    const float c = endOn ? -w.c : w.c, s = endOn ? -w.s : w.s;
+    int16_t x = endOn ? w.x2 : w.x1, y = endOn ? w.y2 : w.y1;
+    for (float at = kQuarterModule; at <= bound; at += kQuarterModule) {
+      x = common::CInt(static_cast<double>(static_cast<float>(x) + 10 * kQuarterModule * c));
+      y = common::CInt(static_cast<double>(static_cast<float>(y) - 10 * kQuarterModule * s));
+      points.push_back({x, y});
+    }
+    // Listed from the wall's start, as the level and upright ones.
+    if (endOn) std::reverse(points.begin(), points.end());
+    return points;
+  }
+  int studs = 0;
+  for (float at = kQuarterModule; at <= bound; at += kQuarterModule) ++studs;
+  const float midX = (static_cast<float>(w.x1) + static_cast<float>(w.x2)) / 2;
+  const float midY = (static_cast<float>(w.y1) + static_cast<float>(w.y2)) / 2;
+  for (int k = 1; k <= studs; ++k) {
+    // Tenths off the middle along the axis: the studs' offsets pair off as t and -t exactly.
+    const float t =
+        (static_cast<float>(k) - static_cast<float>(studs + 1) / 2) * (10 * kQuarterModule);
+    points.push_back({common::CInt(static_cast<double>(midX + t * w.c)),
+                      common::CInt(static_cast<double>(midY - t * w.s))});
+  }
+  return points;
 }
 
 void WaistWallDetail(PlanProgram& P, DetailWork& w) {

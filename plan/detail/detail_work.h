@@ -187,6 +187,19 @@ bool BeyondRowsAndSheet(PlanProgram& P, const DetailWork& w, float reach);
 // (WallDetail), and what one of its faces emits (DetailWallFaces); w.L is the element's.
 float WallItemsReach(const DetailWork& w);
 float WallFaceItemsReach(const DetailWork& w);
+// The centres of a wall's studs (tenths), listed from its start; w holds the wall, measured
+// (MeasureElementAxis), and H is half its thickness (canvas units). They stand on the plan
+// grid's quarter-module lines: a level or upright wall has one on every such line that crosses
+// it at least H from both ends; a slanting one with one end on a grid point has them a quarter
+// module apart along it from that end, on while H short of the other; any other slanting wall
+// as many as fit so, centred on its middle. A wall that starts on the grid has them a quarter
+// module apart from its start (a slanting one whose other end is off the grid, or a whole
+// number of quarter modules long), and any wall has them in the same places whichever way it
+// was clicked.
+struct StudPoint {
+  int16_t x = 0, y = 0;
+};
+std::vector<StudPoint> StudPoints(const DetailWork& w, float H);
 // Takes the reach of CurrentFloor's sheet for the floor's items: the sheets keep their view
 // while a new plan is made.
 void TakeSheetReach(PlanProgram& P, DetailWork& w);

@@ -390,10 +390,17 @@ TEST_F(DetailFittingTableTest, ARunDrawnInFourDirectionsGivesTheSameRows) {
       SCOPED_TRACE(q);
       common::ShapePlanTables(P);
       common::ResetPlanCounts(P);
+      // The run stands on the plan's grid, turned about its grid point (kGridX, kGridY): each
+      // turn keeps its walls on the grid's quarter-module lines, where the studs stand.
+      const auto place = [&](int& x, int& y) {
+        turn(q, x, y);
+        x += kGridX;
+        y += kGridY;
+      };
       const auto element = [&](int16_t kind, int x1, int y1, int x2, int y2, int16_t f6,
                                int16_t f7) {
-        turn(q, x1, y1);
-        turn(q, x2, y2);
+        place(x1, y1);
+        place(x2, y2);
         AddElement(P, 1, kind, x1, y1, x2, y2, f6, f7, 1800);
       };
       element(1, 0, 0, 960, 0, 0, 0);
@@ -404,10 +411,10 @@ TEST_F(DetailFittingTableTest, ARunDrawnInFourDirectionsGivesTheSameRows) {
       element(o.kind, 960, 0, 1920, 0, turnedF6, o.f7);
       element(1, 1920, 0, 2880, 0, 0, 0);
       int ax = 0, ay = 0, bx = 2880, by = 960;
-      turn(q, ax, ay);
-      turn(q, bx, by);
+      place(ax, ay);
+      place(bx, by);
       AddRoom(P, 1, 3, ax, ay, bx, by);
-      std::vector<Item> rows = Generate();
+      std::vector<Item> rows = FromGrid(Generate());
       ASSERT_FALSE(rows.empty());
       // Turned back.
       for (Item& r : rows) {

@@ -59,6 +59,57 @@ class DetailTest : public shell_test::ShellTest {
     detail::WalkOrder(P, w);
   }
 
+  // A point of the plan's grid, in tenths: (32, 39) canvas units, where the sample stands, on
+  // the quarter-module lines a click snaps to (every 24 units from the plan canvas's corner
+  // (-976, -489)); (0, 0) lies off them. A detailed plan sets studs on those lines, so the
+  // small plans the tests write from (0, 0) are moved here before a plan is made of them and
+  // the rows read back moved back: answers worked out from (0, 0) hold as written.
+  static constexpr int kGridX = 320, kGridY = 390;
+
+  // The plan's elements and rooms on every floor moved by (dx, dy) tenths: both points of a
+  // wall, an opening or a part wall, the one point of a column (a half column's second too).
+  void MovePlan(int dx, int dy) {
+    const auto move = [](int16_t& v, int d) { v = static_cast<int16_t>(v + d); };
+    for (int f = 1; f <= P.PlanElementCount.UBound(2); ++f) {
+      for (int i = 1; i < P.PlanElementCount(1, f); ++i) {
+        const int kind = P.PlanElements(5, f, i) % 100;
+        const bool twoPoints = kind == 1 || kind == 2 || (kind >= 4 && kind <= 8) ||
+                               kind == 11 || kind == 18 ||
+                               (P.PlanElements(1, f, i) == P.PlanElements(3, f, i) &&
+                                P.PlanElements(2, f, i) == P.PlanElements(4, f, i));
+        move(P.PlanElements(1, f, i), dx);
+        move(P.PlanElements(2, f, i), dy);
+        if (!twoPoints) continue;
+        move(P.PlanElements(3, f, i), dx);
+        move(P.PlanElements(4, f, i), dy);
+      }
+      for (int i = 1; i < P.PlanRoomCount(f); ++i) {
+        move(P.PlanRooms(1, f, i), dx);
+        move(P.PlanRooms(2, f, i), dy);
+        move(P.PlanRooms(3, f, i), dx);
+        move(P.PlanRooms(4, f, i), dy);
+        if (P.PlanRooms(8, f, i) < 10000) continue;
+        move(P.PlanRooms(6, f, i), dx);
+        move(P.PlanRooms(7, f, i), dy);
+      }
+    }
+  }
+  // An item of the detailed plan moved by (dx, dy) tenths: both points of a line, a rectangle
+  // or a tile area (kinds 1-10), the first of a character, a figure or an arc.
+  static Item Moved(Item r, int dx, int dy) {
+    r[0] = static_cast<int16_t>(r[0] + dx);
+    r[1] = static_cast<int16_t>(r[1] + dy);
+    if (r[4] >= 1 && r[4] <= 10) {
+      r[2] = static_cast<int16_t>(r[2] + dx);
+      r[3] = static_cast<int16_t>(r[3] + dy);
+    }
+    return r;
+  }
+  static std::vector<Item> FromGrid(std::vector<Item> rows) {
+    for (Item& r : rows) r = Moved(r, -kGridX, -kGridY);
+    return rows;
+  }
+
   // Five empty floors as a load of request 16 shapes them.
   void EmptyFloors() {
     P.Entities2D.ReDim(1, 5, 1, 5, 1, kDetailFloorCapacity);

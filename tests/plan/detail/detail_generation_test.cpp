@@ -246,11 +246,13 @@ namespace {
 
 class DetailWallTest : public DetailGenerationTest {
  protected:
-  // The rows the generation wrote for floor 1, as the build read them.
+  // The rows the generation wrote for floor 1, as the build read them: the plan made standing
+  // on the plan's grid, read back from (0, 0).
   std::vector<Item> Generate() {
+    MovePlan(kGridX, kGridY);
     WritePlan();
     StartNew(MsgResult::No);
-    return Items(1);
+    return FromGrid(Items(1));
   }
 };
 

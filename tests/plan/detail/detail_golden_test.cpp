@@ -69,6 +69,7 @@ class DetailGoldenTest : public DetailTest {
   // The plan written, loaded as the detailed plan loads it, and generated: the three work files
   // as the generation leaves them (the symbol and line files still open for the build).
   WorkFiles Generate(MsgResult symbols = MsgResult::No) {
+    if (onGrid) MovePlan(kGridX, kGridY);
     common::ContentBoxes boxes;
     common::Guard g = P.MakeGuard();
     EXPECT_TRUE(g.run([&] { common::WritePlanFile(P, g, boxes); }));
@@ -82,9 +83,30 @@ class DetailGoldenTest : public DetailTest {
               QStringLiteral("平面詳細図新規作成"));
     work = std::make_unique<detail::DetailWork>(P.ProgramFolder);
     EXPECT_TRUE(DetailGenerate(P, *work));
-    return {Bytes(detail::kSymbolWorkFile), Bytes(detail::kLineWorkFile),
-            Bytes(detail::kBayWindowWorkFile)};
+    WorkFiles files{Bytes(detail::kSymbolWorkFile), Bytes(detail::kLineWorkFile),
+                    Bytes(detail::kBayWindowWorkFile)};
+    if (onGrid) files.hxs = LineRowsFromGrid(files.hxs);
+    return files;
   }
+  // The line work file's rows (floor, the item's four fields, its kind) moved back from the
+  // grid point, written again in print form.
+  static QByteArray LineRowsFromGrid(const QByteArray& hxs) {
+    QByteArray out;
+    for (const QByteArray& row : hxs.split('\n')) {
+      const QList<QByteArray> f = row.split(',');
+      if (f.size() != 6) continue;
+      int v[6];
+      for (int k = 0; k < 6; ++k) v[k] = f[k].trimmed().toInt();
+      const Item r = Moved({int16_t(v[1]), int16_t(v[2]), int16_t(v[3]), int16_t(v[4]),
+                            int16_t(v[5])},
+                           -kGridX, -kGridY);
+      out += Row({v[0], r[0], r[1], r[2], r[3], r[4]});
+    }
+    return out;
+  }
+  // Whether Generate makes the plan standing on the plan's grid (at kGridX, kGridY) and reads
+  // the line work file back from (0, 0).
+  bool onGrid = false;
   void Build() { EXPECT_TRUE(DetailBuild(P, *work)); }
 
   std::unique_ptr<detail::DetailWork> work;
@@ -95,6 +117,7 @@ class DetailGoldenTest : public DetailTest {
 // outside faces (code 2, 37 and 45 mm lines) with no neighbour: the lines run on H + o past
 // both ends and turn back to the axis there.
 TEST_F(DetailGoldenTest, AFreeWall) {
+  onGrid = true;
   AddWall(P, 1, 0, 0, 960, 0);
   const WorkFiles files = Generate();
   const QByteArray hxs =
@@ -144,6 +167,7 @@ TEST_F(DetailGoldenTest, AFreeWall) {
 // the room faces meet a wall at a quarter turn toward the face (lines start and stop H + o
 // inside), the outside faces at three quarters (lines run on H + o, not turned).
 TEST_F(DetailGoldenTest, FourWallsRoundARoom) {
+  onGrid = true;
   AddWall(P, 1, 0, 0, 1920, 0);
   AddWall(P, 1, 1920, 0, 1920, 1920);
   AddWall(P, 1, 1920, 1920, 0, 1920);
@@ -236,6 +260,7 @@ TEST_F(DetailGoldenTest, SymbolsAndBayWindowElementsGoToTheirOwnFiles) {
 // Studs at their bounds, at module 1920 and wall 200 mm: m = 0.05, H = 5 units exactly, 22.5
 // mm = 1.125 units (11.25 tenths).
 TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
+  onGrid = true;
   P.ModuleMm = 1920;
   P.BuildingSettings(10) = 1920;
   P.BuildingSettings(8) = 200;
@@ -245,7 +270,7 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
   };
   const Case cases[] = {
       {960, {240, 480, 720}},  // one module: 24, 48, 72 (96 is beyond L - H = 91)
-      {290, {145}},            // 24 + H exactly: one stud, in the middle (14.5)
+      {290, {240}},            // 24 + H exactly: one stud, a quarter module from the start
       {289, {}},               // shorter than 24 + H: none
   };
   for (const Case& c : cases) {
@@ -256,7 +281,7 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
     const WorkFiles files = Generate();
     QByteArray want = Row({1, 0, 50, c.length, 50, 1}) + Row({1, 0, -50, c.length, -50, 1});
     for (int X : c.centres) {
-      // X -/+ 11.25: 228.75 -> 229, 251.25 -> 251, 133.75 -> 134 (and so on).
+      // X -/+ 11.25: 228.75 -> 229, 251.25 -> 251 (and so on).
       want += Row({1, X - 11, -50, X - 11, 50, 1});
       want += Row({1, X + 11, -50, X + 11, 50, 1});
       want += Row({1, X - 11, 50, X + 11, -50, 1});
@@ -269,12 +294,13 @@ TEST_F(DetailGoldenTest, StudsUpToTheBoundTakenOnce) {
   }
 }
 
-// The studs of a wall stand where its geometry puts them, whichever way it was drawn: a quarter
-// module apart, as many as fit from a quarter module past one end to H short of the other,
-// centred on the wall's middle. Module 1920, wall 200 mm: H = 5 units (50 tenths), a stud
-// 22.5 mm either side of its centre (11.25 tenths); no rooms, so both sides are outside and the
-// marks run from face to face. Each wall is 100 units long (L - H = 95: studs at 24, 48 and 72
-// from its start, 26 and 24 units clear of its ends, centred 2 units on to 26, 50 and 74).
+// The studs of a wall stand on the quarter-module lines of the plan's grid, the lines a click
+// snaps to (every 240 tenths from the plan canvas's corner (-976, -489): x 80 + 240 k, y 150 +
+// 240 k), whichever way the wall was clicked. Level and upright walls: one on every such line
+// that crosses the wall at least H from both ends. Slanting walls: a quarter module apart from
+// the one end on a grid point, else as many as fit so, centred on the middle. Module 1920, wall
+// 200 mm: H = 5 units (50 tenths), a stud 22.5 mm either side of its centre (11.25 tenths); no
+// rooms, so both sides are outside and the marks run from face to face.
 TEST_F(DetailGoldenTest, StudsStandWhereTheWallIsWhicheverWayItWasDrawn) {
   P.ModuleMm = 1920;
   P.BuildingSettings(10) = 1920;
@@ -286,10 +312,33 @@ TEST_F(DetailGoldenTest, StudsStandWhereTheWallIsWhicheverWayItWasDrawn) {
     std::vector<std::array<int, 2>> centres;  // the studs' centres (tenths)
   };
   const Case cases[] = {
-      {"along x", 0, 0, 1000, 0, 1, 0, {{260, 0}, {500, 0}, {740, 0}}},
-      {"along y", 300, 200, 300, 1200, 0, 1, {{300, 460}, {300, 700}, {300, 940}}},
-      // 3-4-5: the middle (300, 400), the others 240 tenths off it along (0.6, 0.8).
-      {"slanting", 0, 0, 600, 800, 0.6, 0.8, {{156, 208}, {300, 400}, {444, 592}}},
+      // L = 96, L - H = 91: the lines at 24, 48 and 72 from the start (0 and 96 are its ends).
+      {"level on the grid, a module long", 320, 390, 1280, 390, 1, 0,
+       {{560, 390}, {800, 390}, {1040, 390}}},
+      // From a post on the grid to a T on the eighth pitch, 108 units: 24, 48, 72 and 96 (L - H
+      // = 103); centred on its middle they stood 6 units (114 mm) off every line.
+      {"level, a post on the grid to a T an eighth off", 320, 390, 1400, 390, 1, 0,
+       {{560, 390}, {800, 390}, {1040, 390}, {1280, 390}}},
+      // From y 51 (an eighth off the grid) 96 units down: the lines y 63, 87, 111 and 135, 12,
+      // 36, 60 and 84 units from its start (L - H = 91).
+      {"upright, from an eighth off the grid", 320, 510, 320, 1470, 0, 1,
+       {{320, 630}, {320, 870}, {320, 1110}, {320, 1350}}},
+      // 20 units from x 0: the line x 8 stands 8 and 12 units from its ends.
+      {"level off the grid, shorter than a quarter module", 0, 0, 200, 0, 1, 0, {{80, 0}}},
+      // From x 5 to 60: the line x 8 is 3 units from the start and x 56 4 from the end, both
+      // within H; only x 32 stands.
+      {"level, lines within H of both ends", 50, 0, 600, 0, 1, 0, {{320, 0}}},
+      // 3-4-5 from the grid point (32, 39) 100 units to (92, 119), off the grid: 24, 48 and 72
+      // along (0.6, 0.8) from the start (L - H = 95): 14.4 and 19.2 units a step.
+      {"slanting from a grid point", 320, 390, 920, 1190, 0.6, 0.8,
+       {{464, 582}, {608, 774}, {752, 966}}},
+      // 45 degrees from (32, 39) to (56, 63), both grid points: L = 33.94, one stud (24 <= L -
+      // H = 28.94), on the middle (44, 51).
+      {"slanting between two grid points", 320, 390, 560, 630, 0.70710678, 0.70710678,
+       {{440, 510}}},
+      // 3-4-5 from (0, 0), neither end on the grid: three studs (L - H = 95) about the middle
+      // (300, 400), 240 tenths apart along (0.6, 0.8).
+      {"slanting off the grid", 0, 0, 600, 800, 0.6, 0.8, {{156, 208}, {300, 400}, {444, 592}}},
   };
   using Line = std::array<int, 4>;
   const auto ordered = [](Line l) {
@@ -351,6 +400,7 @@ TEST_F(DetailGoldenTest, StudsStandWhereTheWallIsWhicheverWayItWasDrawn) {
 // upper face's nearest neighbour is still the wall in line); two pieces end to end with nothing
 // else at the joint are the one wall drawn whole.
 TEST_F(DetailGoldenTest, FaceEndsAtNeighboursInLine) {
+  onGrid = true;
   // Outside on both sides; the second wall's upper face starts where the first wall ends.
   const auto upperLine = [&](int16_t firstFlags, bool partition = true) {
     common::ShapePlanTables(P);
@@ -417,6 +467,7 @@ TEST_F(DetailGoldenTest, FaceStartsAtANeighbourSquareToIt) {
 // no end studs); with a 和室 on its left (finish code 1) the left side gets the 22 and 30 mm
 // layers inside its face, and the end studs reach from the 30 mm line to the right face.
 TEST_F(DetailGoldenTest, WallFinishBySides) {
+  onGrid = true;
   const auto rows = [&](int16_t above, int16_t below) {
     common::ShapePlanTables(P);
     common::ResetPlanCounts(P);

@@ -158,12 +158,18 @@ TEST_F(DetailIdentityTest, AFullProjectsRows) {
   // Taken again when a sash clicked with the outside on its right came to be turned round to
   // stand outside: the project's sashes so clicked are drawn outside, two rows (12 values)
   // fewer offered in all; the rows each floor keeps are the same.
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
-                              0x48a32b2a3075d37aull, 1764048}));
+  // Taken again when the studs came to stand on the quarter-module lines of the plan's grid:
+  // the project's grid of rooms (x from -28800, y from -12000) stands 8 units short of the
+  // grid's next x line and 15 short of its next y line, so its walls' studs moved onto those
+  // lines: each 144-unit wall along x has six (8 units from its start and every 24 on) where it
+  // had five, each 96-unit wall along y four (15 units on) where it had three: more items
+  // offered, and each floor keeps others.
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x8145338c38eec075ull,
+                              0x98fe9558eb2dc8dfull, 1990542}));
   const std::vector<Item> first = Items(1), last = Items(5);
-  EXPECT_EQ(first[1000], (Item{-27388, -1440, -27388, -480, 1}));
-  EXPECT_EQ(first.back(), (Item{-20132, -5292, -20132, -5262, 1}));
-  EXPECT_EQ(last[4321], (Item{-21600, 3388, -21360, 3388, 1}));
+  EXPECT_EQ(first[1000], (Item{-27332, -10098, -27332, -10052, 1}));
+  EXPECT_EQ(first.back(), (Item{-21572, -10108, -21572, -10062, 1}));
+  EXPECT_EQ(last[4321], (Item{-23024, 1468, -23024, 2372, 1}));
 }
 
 // The rows go to disk in pieces, each row a statement: a row the disk refuses (a full disk as
@@ -174,8 +180,8 @@ TEST_F(DetailIdentityTest, APieceTheDiskRefusesIsWrittenAgainOnRetry) {
   faults.FailTextWrite(2, platform::err::DiskFull);  // the line file's second row
   Make({MsgResult::Retry});
   EXPECT_EQ(faults.Raised(), 1);
-  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x1aa2aca337f2def5ull,
-                              0x48a32b2a3075d37aull, 1764048}));
+  EXPECT_EQ(Made(), (Figures{{5000, 5000, 5000, 5000, 5000}, 0x8145338c38eec075ull,
+                              0x98fe9558eb2dc8dfull, 1990542}));
 }
 
 // Beyond a floor's 5000 rows an item shows on its sheet alone, and what lies wholly beyond the

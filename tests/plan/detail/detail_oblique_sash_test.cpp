@@ -112,12 +112,14 @@ TEST_F(DetailObliqueSashTest, TheSameDetailOnEitherDiagonal) {
       {"moved to the lower right", authored_houses::Moved(asDrawn, 9, 8),
        [](double& x, double& y) { x -= 960 * 9, y -= 960 * 8; }},
   };
-  const Floors reference = Make(asDrawn);
+  // Each placing made standing on the plan's grid (the house's quarter-module lines on the
+  // grid's, turned or moved), its rows read back from there.
+  const Floors reference = MakeOnGrid(asDrawn);
   ASSERT_GT(reference[0].size(), 100u);
   ExpectJambs(reference[0]);
   for (const Placing& p : placings) {
     SCOPED_TRACE(p.what);
-    Floors floors = Make(QString(p.description).replace("project OBLP", "project OBLQ"));
+    Floors floors = MakeOnGrid(QString(p.description).replace("project OBLP", "project OBLQ"));
     for (std::vector<Item>& rows : floors) {
       for (Item& r : rows) {
         if (r[4] < 1 || r[4] > 3) continue;  // arcs and rectangles are compared as they stand

@@ -94,8 +94,9 @@ TEST_F(DetailWallPiecesTest, ABoxWithAWindowAndADoorDrawsTheSameWallsWholeOrInPi
 // last of the east wall's (1908 to 1948), which joins the south face's line from 960 to 1920.
 TEST_F(DetailWallPiecesTest, AJapaneseRoomWithInnerShojiAndCornerWindows) {
   const QString house = QString::fromUtf8(authored_houses::kCornerShoji.description);
-  const Floors whole = Make(house);
-  const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(house));
+  // Made standing on the plan's grid, read back from (0, 0).
+  const Floors whole = MakeOnGrid(house);
+  const Floors pieces = MakeOnGrid(authored_houses::WithWallsSplitAtOpenings(house));
   ExpectSameDrawing(whole, pieces);
   const std::vector<Item> expected = {
       {960, 2852, 1920, 2852, 1}, {960, 2908, 1920, 2908, 1},
@@ -152,8 +153,9 @@ TEST_F(DetailWallPiecesTest, AJapaneseRoomWithInnerShojiAndCornerWindows) {
 //    (-28 to 12) join the first piece and the window's face line up to the middle piece.
 TEST_F(DetailWallPiecesTest, ATwoFloorHouse) {
   const QString house = QString::fromUtf8(authored_houses::kGableTwoFloors.description);
-  const Floors whole = Make(house);
-  const Floors pieces = Make(authored_houses::WithWallsSplitAtOpenings(house));
+  // Made standing on the plan's grid, read back from (0, 0).
+  const Floors whole = MakeOnGrid(house);
+  const Floors pieces = MakeOnGrid(authored_houses::WithWallsSplitAtOpenings(house));
   ExpectSameDrawing(whole, pieces);
   for (const auto* form : {&whole, &pieces}) {
     SCOPED_TRACE(form == &whole ? "whole" : "in pieces");

@@ -51,6 +51,16 @@ class DetailWallFormsTest : public DetailTest {
     return floors;
   }
 
+  // The house written from (0, 0) made standing on the plan's grid at (kGridX, kGridY) (an
+  // "origin" line after its first), its rows read back from there.
+  Floors MakeOnGrid(const QString& description) {
+    QString onGrid = description;
+    onGrid.insert(onGrid.indexOf('\n') + 1,
+                  QStringLiteral("origin %1 %2\n").arg(kGridX / 10).arg(kGridY / 10));
+    Floors floors = Make(onGrid);
+    for (std::vector<Item>& rows : floors) rows = FromGrid(rows);
+    return floors;
+  }
   static std::vector<joined_lines::Segment> Lines(const std::vector<Item>& rows, int kind) {
     std::vector<joined_lines::Segment> out;
     for (const Item& r : rows)

@@ -70,7 +70,11 @@ TEST_F(DetailZeroLengthWalls, AWallOfNoLengthIsPassedOverAndTheRestDrawn) {
         ASSERT_FALSE(with[0].empty());
         ExpectSameDrawing(with, without);
         if (written.startsWith(QStringLiteral("project ZEROW"))) {
-          EXPECT_EQ(with[0].size(), 28u);
+          // Turned about its wall's y, 519, the post's wall runs down x 0 from y 80 to 128,
+          // off the grid's quarter-module lines (x 8 + 24 k, y 15 + 24 k): two studs stand on
+          // it, at y 87 and 111 (7 and 31 units from its start, at least H = 2.52 from both
+          // ends), where on the grid it has one, 24 units from its start: three rows more.
+          EXPECT_EQ(with[0].size(), at.place == authored_houses::Turned ? 31u : 28u);
         }
       }
     }
