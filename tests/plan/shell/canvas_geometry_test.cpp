@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/canvas/canvas_geometry.h"
+#include "common/vb/vb_numeric.h"
 #include "platform/runtime_error.h"
 
 using namespace plan;
@@ -17,6 +19,27 @@ TEST(CanvasSnap, StepByPitchBoxAndZoomTool) {
       {88, 6, 48}, {88, 5, 48},
   };
   for (const Row& r : rows) EXPECT_EQ(SnapStep(r.tool, r.pitch), r.step) << r.tool << "/" << r.pitch;
+}
+
+// The plan grid's quarter-module lines (stored tenths): every 240 from the plan extent's left
+// edge (-9760) across x and its top edge (-4890) down y, so x 80 + 240 k and y 150 + 240 k.
+TEST(CanvasSnap, QuarterModuleLinesOfThePlanGrid) {
+  struct Row { int32_t v, pastX, pastY; };
+  const Row rows[] = {
+      {-9760, 0, 170}, {-9761, 239, 169}, {-4890, 70, 0}, {0, 160, 90},   {80, 0, 170},
+      {150, 70, 0},    {320, 0, 170},     {390, 70, 0},  {389, 69, 239}, {32767, 47, 217},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(common::PastQuarterLineX(r.v), r.pastX) << r.v;
+    EXPECT_EQ(common::PastQuarterLineY(r.v), r.pastY) << r.v;
+  }
+  // What the plan canvas snaps a pointer to at the quarter pitch, stored, lies on those lines.
+  const common::CanvasRect& c = common::kPlanExtent;
+  for (const float pointer : {-900.3f, -1.0f, 0.0f, 13.7f, 500.5f, 1234.0f}) {
+    const float x = SnapCoordinate(pointer, c.left, 24), y = SnapCoordinate(pointer, c.top, 24);
+    EXPECT_EQ(common::PastQuarterLineX(common::ToTenths(x)), 0) << pointer;
+    EXPECT_EQ(common::PastQuarterLineY(common::ToTenths(y)), 0) << pointer;
+  }
 }
 
 TEST(CanvasSnap, UpToTheNextGridLineCountedFromTheSurfaceEdge) {
