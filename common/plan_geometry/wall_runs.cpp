@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -125,7 +126,18 @@ class FloorReader {
  public:
   FloorReader(const PlanTables& T, const VbArray<int16_t>& E, int floor, int count)
       : E_(E), floor_(floor) {
-    const std::vector<int> slidingDoors = FloorSlidingDoors(T, floor);
+    // The inner shojis are told on the floor as E holds it. Where E is T's own table that a
+    // rewrite grew past the count T still holds (a wall taken in pieces up to its openings, its
+    // further pieces after the floor's last item), the floor is read with E's count: read with
+    // T's, the pieces past it were no walls, so a sash whose wall was listed before it stood in
+    // no wall and was taken for the shoji beside it, and its wall's line broke there.
+    std::optional<PlanTables> grown;
+    if (&E == &T.PlanElements && T.PlanElementCount(1, floor) != count) {
+      grown.emplace(T);
+      grown->PlanElementCount(1, floor) = ToInt16(count);
+    }
+    const PlanTables& floorAsHeld = grown ? *grown : T;
+    const std::vector<int> slidingDoors = FloorSlidingDoors(floorAsHeld, floor);
     for (int i = 1; i < count; ++i) {
       const int16_t word = E(5, floor, i);
       if (word <= 0) continue;
@@ -138,7 +150,7 @@ class FloorReader {
       else if (e.Length() == 0) continue;  // a linear element without length meets nothing
       // An inner shoji stands beside its sash, inside the room: in no wall's line, and no wall
       // meets it.
-      if (word % 100 == kSlidingDoor && IsInnerShoji(T, floor, i, slidingDoors)) continue;
+      if (word % 100 == kSlidingDoor && IsInnerShoji(floorAsHeld, floor, i, slidingDoors)) continue;
       e.member = !e.point && StandsInWallLine(word);
       e.wall = IsWallWord(word);
       e.bay = IsBayElement(word) && word % 100 != kWaistWall;
@@ -801,6 +813,39 @@ std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const Wal
   }
   add(length, run.x2, run.y2);
   return pieces;
+}
+
+std::vector<double> JointsAlongRun(const VbArray<int16_t>& E, int floor, int count, const WallRun& run) {
+  std::vector<double> joints;
+  const double length = run.Length();
+  if (length == 0) return joints;
+  const double ux = (double(run.x2) - run.x1) / length, uy = (double(run.y2) - run.y1) / length;
+  const auto along = [&](double x, double y) { return (x - run.x1) * ux + (y - run.y1) * uy; };
+  const auto across = [&](double x, double y) { return (y - run.y1) * ux - (x - run.x1) * uy; };
+  const auto joint = [&](double t) {
+    if (t >= kAlong && t <= length - kAlong) joints.push_back(t);
+  };
+  for (int i = 1; i < count; ++i) {
+    const int16_t word = E(5, floor, i);
+    if (word <= 0 || (!run.walls.empty() && IsPartWall(word))) continue;
+    const double x1 = E(1, floor, i), y1 = E(2, floor, i), x2 = E(3, floor, i), y2 = E(4, floor, i);
+    const double s1 = across(x1, y1), s2 = across(x2, y2);
+    if (IsColumnKind(word % 100)) {
+      if (std::fabs(s1) < kJointTouch) joint(along(x1, y1));
+      continue;
+    }
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    // One in the run's own direction continues it or lies beside it: it parts nothing.
+    if (l == 0 || std::fabs(s2 - s1) / l < kSameDirection) continue;
+    if (std::fabs(s1) < kJointTouch) joint(along(x1, y1));
+    if (std::fabs(s2) < kJointTouch) joint(along(x2, y2));
+    if ((s1 <= -kJointTouch && s2 >= kJointTouch) || (s1 >= kJointTouch && s2 <= -kJointTouch)) {
+      const double f = s1 / (s1 - s2);  // where it crosses the line
+      joint(along(x1 + f * (x2 - x1), y1 + f * (y2 - y1)));
+    }
+  }
+  std::sort(joints.begin(), joints.end());
+  return joints;
 }
 
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,

@@ -118,6 +118,15 @@ struct RunPiece {
 };
 std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run);
 
+// Where along a run (tenths from its first end) something out of its line meets it between its
+// ends, in order: a post standing in its line, an element out of its direction ending on it or
+// crossing it (a hanging or waist wall meeting a run with a wall in it parts nothing). A run is
+// cut only where one of its pieces ends: the plan's save parts a wall drawn whole at a post, but
+// not one drawn in pieces whose joint lies a few tenths beside the post, and a door meeting a
+// wall drawn whole at a T parts no piece of it. A count along a run parted at these places is
+// the same for every form of drawing it. E's items 1 to count - 1 of floor `floor`.
+std::vector<double> JointsAlongRun(const VbArray<int16_t>& E, int floor, int count, const WallRun& run);
+
 // Rewrites floor `floor`'s walls in E as the pieces of its runs up to each opening (by `list`),
 // each piece the way the wall drawn under it was drawn, whichever way its run goes:
 // a run's first piece takes the place of its first wall, its further pieces follow the floor's

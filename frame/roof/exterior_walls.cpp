@@ -63,6 +63,25 @@ void MeasureOpening(FrameProgram& P, RoofLinesWork& W, int f, int e) {
   if (widthClass > 0) W.OpeningClassCount(widthClass) = common::ToInt16(W.OpeningClassCount(widthClass) + 1);
 }
 
+// Whether element e of floor f lies in the line of a wall of the house (not a bay's), the two
+// overlapping along it: each of its ends within the join tolerance of the wall's line.
+bool InAWallsLine(const FrameProgram& P, int f, int e) {
+  const auto at = [&](int k, int i) { return static_cast<double>(P.PlanElements(k, f, i)); };
+  for (int w = 1; w < P.PlanElementCount(1, f); ++w) {
+    const int c = P.PlanElements(5, f, w);
+    if (w == e || c <= 0 || c % 100 != common::kWall || IsBayWindow(c)) continue;
+    const double ax = at(1, w), ay = at(2, w), dx = at(3, w) - ax, dy = at(4, w) - ay;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0) continue;
+    const auto off = [&](double x, double y) { return std::abs((x - ax) * dy - (y - ay) * dx) / length; };
+    const auto along = [&](double x, double y) { return ((x - ax) * dx + (y - ay) * dy) / length; };
+    if (off(at(1, e), at(2, e)) > kJoinTolerance || off(at(3, e), at(4, e)) > kJoinTolerance) continue;
+    const double t1 = along(at(1, e), at(2, e)), t2 = along(at(3, e), at(4, e));
+    if (std::max(t1, t2) > 0 && std::min(t1, t2) < length) return true;
+  }
+  return false;
+}
+
 struct Candidates {
   common::VbArray<int16_t> SegmentWork;  // (0 To 5, 0 To 400): ends, element (0 absorbed, < 0 repeat)
   int n = 1;                             // next free candidate
@@ -210,8 +229,11 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
     if (c < 1) continue;
     if (k == 3 || (k >= 9 && k <= 17) || k == 19 || k == 20) continue;
     MeasureOpening(P, W, f, e);
-    if (k == common::kWall) {
-      // Only the wall's outer stretches are pieces of the outline.
+    if (k == common::kWall || (k != 8 && k <= 18 && InAWallsLine(P, f, e))) {
+      // Only the outer stretches of a wall are pieces of the outline, and of an opening or a
+      // waist wall standing in a wall's line: a fusuma running on into a room the line crosses
+      // stands between rooms there, as the wall does. One standing by itself is judged at its
+      // middle.
       for (const ElementPart& s : OuterStretches(P, f, HouseRoomsOf(P, W, f), e)) C.Add(P, f, e, s);
     } else if (k != 8 && k <= 18) {
       C.Add(P, f, e, ElementPart{});
@@ -238,6 +260,10 @@ void BuildFloorOutline(FrameProgram& P, RoofLinesWork& W, int f) {
     double piece[4] = {static_cast<double>(C.SegmentWork(1, i)), static_cast<double>(C.SegmentWork(2, i)),
                        static_cast<double>(C.SegmentWork(3, i)), static_cast<double>(C.SegmentWork(4, i))};
     const int16_t c = P.PlanElements(5, f, C.SegmentWork(5, i));
+    // The candidate is in its piece now: a later piece touching it does not take it in again.
+    // (Left free, the first piece of a wall cut at a crossing was joined once into the piece it
+    // started and again into the piece of the wall's other side: the line counted twice.)
+    C.SegmentWork(5, i) = 0;
     if (c != 8 && c != 18) JoinTouchingPieces(P, W, C, f, i, piece);
     for (int field = 1; field <= 4; ++field) W.FloorSegments(f, field, p) = common::CInt(piece[field - 1]);
     W.FloorSegments(f, 5, p) = c;

@@ -308,15 +308,24 @@ void CountStuds(InteriorRun& R) {
   FrameProgram& P = R.P;
   for (int f = 1; f <= R.Floors; ++f) {
     P.CurrentFloor = static_cast<int16_t>(f);
-    // Studs stand a quarter module apart along each wall line between its joints, counted as
-    // for the line drawn whole as one wall: a wall drawn in pieces up to its openings, or
-    // module by module, lost the stud at every joint of its pieces. A bay's walls are not
-    // counted.
+    // Studs stand a quarter module apart along each wall line between the places something out
+    // of the line meets it (a corner, a T, a post), counted as for the line drawn whole as one
+    // wall from joint to joint: a wall drawn in pieces up to its openings, or module by module,
+    // lost the stud at every joint of its pieces; one whose joint lay a few tenths beside a post
+    // ran on past the post that parted the wall drawn whole; a wall drawn whole past a door's T
+    // ran on where the wall drawn by module was parted. A bay's walls are not counted.
+    const int count = P.PlanElementCount(1, f);
     for (const common::WallRun& run :
-         common::FloorWallRuns(P, P.PlanElements, f, P.PlanElementCount(1, f),
-                               common::WallOpenings::kFittingsAndPartWalls)) {
+         common::FloorWallRuns(P, P.PlanElements, f, count, common::WallOpenings::kFittingsAndPartWalls)) {
       if (run.bay || run.walls.empty()) continue;
-      const int32_t n = common::CLng(run.Length()) / 240 - 1;
+      std::vector<double> stops = common::JointsAlongRun(P.PlanElements, f, count, run);
+      stops.push_back(run.Length());
+      int32_t n = 0;
+      double from = 0;
+      for (const double to : stops) {
+        n += std::max(common::CLng(to - from) / 240 - 1, 0);
+        from = to;
+      }
       if (n <= 0) continue;
       RoomsBesideOpening(R, run.x1, run.y1, run.x2, run.y2);
       const size_t cls = static_cast<size_t>(StudClass(R.SideRoom1, R.SideRoom2));

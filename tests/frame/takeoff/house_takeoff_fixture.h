@@ -220,13 +220,16 @@ class HouseTakeoff : public frame_test::FrameTest {
     }
     return TakeOffSaved(name, foundationPlan);
   }
-  // The category-7 lines of the take-off of the description under a project name of its own,
-  // `prefix` and a running number, so that the drawings one test takes off never meet.
-  std::vector<ResultLine> CategorySevenNamed(QString description, const char* prefix) {
+  // The lines of `category` of the take-off of the description under a project name of its
+  // own, `prefix` and a running number, so that the drawings one test takes off never meet.
+  std::vector<ResultLine> CategoryNamed(QString description, const char* prefix, int category) {
     const QString name = QString::fromLatin1(prefix) + QString::number(named_++);
     description.replace(QRegularExpression(QStringLiteral("^project \\S+$"), QRegularExpression::MultilineOption),
                         QStringLiteral("project ") + name);
-    return CategorySeven(TakeOff(description, name.toLatin1().constData()));
+    return CategoryLines(TakeOff(description, name.toLatin1().constData()), category);
+  }
+  std::vector<ResultLine> CategorySevenNamed(const QString& description, const char* prefix) {
+    return CategoryNamed(description, prefix, 7);
   }
   // The same for a house already saved in the folder as `name`.
   QString TakeOffSaved(const char* name, bool foundationPlan = false) {
