@@ -50,22 +50,54 @@ bool Joisted(int16_t code, int16_t mark) {
   return LaidOut(code) && mark < kTriangleMark && code != kRoomBath && code != kRoomShop;
 }
 
-// How a rectangular room of w x h (signed, as its corners are stored) is framed.
 struct Framing {
   bool sleepers;          // larger rooms only
   bool verticalSleepers;  // constant x
   bool horizontalJoists;  // constant y, across the sleepers
 };
-Framing FramingOf(int16_t code, int w, int h) {
+
+// How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape.
+// Where both sides pass two modules, the sleepers run along the shorter one, as they do where
+// only one side passes them: the rule turns with the room.
+Framing FramingByShape(int16_t code, int w, int h) {
   if (w <= kSmallRoom || h <= kSmallRoom) return {false, false, !(w > h)};
   bool vertical;
   if (code == kRoomWideVeranda) vertical = w <= h;
   else if (h == kTwoModules) vertical = true;
   else if (w == kTwoModules) vertical = false;
+  else if (h > kTwoModules && w > kTwoModules) vertical = h < w;
   else if (h > kTwoModules) vertical = false;
   else if (w > kTwoModules) vertical = true;
   else vertical = h > w;
   return {true, vertical, vertical};
+}
+
+// How much of sides a and b no continuous or block footing carries, in tenths.
+int64_t OpenLength(const FrameProgram& P, const EdgeStretch& a, const EdgeStretch& b) {
+  const std::vector<EdgeStretch> footings = FootingSegments(P);
+  int64_t open = 0;
+  for (const EdgeStretch& side : {a, b})
+    for (const EdgeStretch& s : StretchesAlong(side, footings, false))
+      open += std::abs(s.x2 - s.x1) + std::abs(s.y2 - s.y1);
+  return open;
+}
+
+// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
+// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
+// then needs no sleeper under the joist ends), whichever way the house is turned; where the
+// footings carry both pairs alike the shape's way stands, the same counts either way.
+Framing FramingOf(const FrameProgram& P, int r) {
+  const auto& R = P.PlanRooms;
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  Framing framing = FramingByShape(R(5, 1, r), x2 - x1, y2 - y1);
+  if (x2 - x1 != y2 - y1 || x2 <= x1) return framing;
+  const int64_t uprightOpen = OpenLength(P, {x1, y1, x1, y2}, {x2, y1, x2, y2});
+  const int64_t levelOpen = OpenLength(P, {x1, y1, x2, y1}, {x1, y2, x2, y2});
+  if (uprightOpen == levelOpen) return framing;
+  // Horizontal joists end on the upright sides.
+  framing.horizontalJoists = uprightOpen < levelOpen;
+  if (framing.sleepers) framing.verticalSleepers = framing.horizontalJoists;
+  return framing;
 }
 
 int16_t JoistStep(const FrameProgram& P, int16_t code, const JoistPitches& pitches) {
@@ -87,7 +119,7 @@ bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
   const int16_t code = R(5, 1, r);
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   if (code == kRoomBath || code == kRoomShop) return true;
-  const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
+  const Framing framing = FramingOf(P, r);
   for (const EdgeStretch& s : RoomSleepers(P, r))
     if (!Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper)) return false;
   const bool japanese = code == kRoomJapanese;
@@ -171,7 +203,7 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
   if (!LaidOut(code) || R(8, 1, r) >= kTriangleMark || code == kRoomBath || code == kRoomShop)
     return {};
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
+  const Framing framing = FramingOf(P, r);
   if (!framing.sleepers) return {};
   std::vector<EdgeStretch> out;
   if (framing.verticalSleepers) {
@@ -245,7 +277,7 @@ std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r) {
   const auto& R = P.PlanRooms;
   if (!Joisted(R(5, 1, r), R(8, 1, r))) return {};
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  if (FramingOf(R(5, 1, r), x2 - x1, y2 - y1).horizontalJoists)
+  if (FramingOf(P, r).horizontalJoists)
     return {{x1, y1, x1, y2}, {x2, y1, x2, y2}};
   return {{x1, y1, x2, y1}, {x1, y2, x2, y2}};
 }
