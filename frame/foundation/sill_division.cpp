@@ -48,24 +48,44 @@ struct Cut {
   int16_t code;
 };
 
+// A piece's code with the allowance digits of its two ends exchanged: the code of the piece
+// stored the other way round.
+int16_t EndsExchanged(int code) {
+  const int first = code / 10000, second = (code / 1000) % 10;
+  return static_cast<int16_t>(second * 10000 + first * 1000 + code % 1000);
+}
+
 // Sill i cut into pieces; false when the table has no room for them (the sill stays whole).
 // No piece is cut shorter than the end allowance: where the rest of the sill after a cut would
 // be, the piece before it runs on to the sill's end (a sill of two stock lengths and its two
 // end allowances is cut in two, not three with a sliver of 32 mm at its end).
+// The cutting starts at the end that takes an allowance where only one of them does, and at the
+// end stored first otherwise: where the cuts fall (and so the rest left at the far end) then
+// follows from the sill and what meets it, not from which way round its ends are stored, which
+// turns with the house. Every piece is stored with its ends in the table's order, its allowance
+// digits with them.
 bool DivideSill(FrameProgram& P, int i) {
   const int S1 = P.WorkTable(1, kStockSill), S2 = P.SecondStockLength(kStockSill);
   const double M = P.ModuleMm;
-  double x1 = P.SillElements(1, i), y1 = P.SillElements(2, i);
-  const int16_t x2 = P.SillElements(3, i), y2 = P.SillElements(4, i);
+  int16_t fx = P.SillElements(1, i), fy = P.SillElements(2, i);
+  int16_t tx = P.SillElements(3, i), ty = P.SillElements(4, i);
+  int s = SillEndTest(P, fx, fy, i);
+  int e = SillEndTest(P, tx, ty, i);
+  const bool fromSecond = s == 0 && e == 1;
+  if (fromSecond) {
+    std::swap(fx, tx);
+    std::swap(fy, ty);
+    std::swap(s, e);
+  }
+  double x1 = fx, y1 = fy;
+  const int16_t x2 = tx, y2 = ty;
   const double dx = x2 - x1, dy = y2 - y1;
   const double D = std::sqrt(dx * dx + dy * dy);
   int b = 0;
   // The length in mm with its allowances is worked in 32 bits: a line of 18 modules with both
   // allowances already passes 16 bits, and nothing stores it.
   int32_t L = common::CLng(D / 480 * M / 2);
-  int s = SillEndTest(P, P.SillElements(1, i), P.SillElements(2, i), i);
   L += kEndAllowance * s;
-  const int e = SillEndTest(P, x2, y2, i);
   L += kEndAllowance * e;
   const double unit = M / 960;  // mm per tenth
   const auto leavesAPiece = [&](double ex, double ey) {
@@ -95,18 +115,23 @@ bool DivideSill(FrameProgram& P, int i) {
     }
   }
   if (!cuts.empty() && P.SillCount + static_cast<int>(cuts.size()) - 1 > kLastSlot) return false;
-  for (const Cut& c : cuts) Append(P, c.x1, c.y1, c.x2, c.y2, c.code);
+  for (const Cut& c : cuts) {
+    if (fromSecond) Append(P, c.x2, c.y2, c.x1, c.y1, EndsExchanged(c.code));
+    else Append(P, c.x1, c.y1, c.x2, c.y2, c.code);
+  }
   int k = 0;
   if (L == S1 || L > S1 - M / 2)
     k = 1;
   else if (L > S2 - M / 2 && S2 > 0)
     k = 2;
-  P.SillElements(1, i) = common::CInt(x1);
-  P.SillElements(2, i) = common::CInt(y1);
-  P.SillElements(3, i) = x2;
-  P.SillElements(4, i) = y2;
+  const int code = s * 10000 + e * 1000 + b * 100 + k;
+  const int16_t rx = common::CInt(x1), ry = common::CInt(y1);
+  P.SillElements(1, i) = fromSecond ? x2 : rx;
+  P.SillElements(2, i) = fromSecond ? y2 : ry;
+  P.SillElements(3, i) = fromSecond ? rx : x2;
+  P.SillElements(4, i) = fromSecond ? ry : y2;
   P.SillElements(5, i) = kSillMember;
-  P.SillElements(6, i) = static_cast<int16_t>(s * 10000 + e * 1000 + b * 100 + k);
+  P.SillElements(6, i) = fromSecond ? EndsExchanged(code) : static_cast<int16_t>(code);
   return true;
 }
 

@@ -50,22 +50,82 @@ bool Joisted(int16_t code, int16_t mark) {
   return LaidOut(code) && mark < kTriangleMark && code != kRoomBath && code != kRoomShop;
 }
 
-// How a rectangular room of w x h (signed, as its corners are stored) is framed.
 struct Framing {
   bool sleepers;          // larger rooms only
   bool verticalSleepers;  // constant x
   bool horizontalJoists;  // constant y, across the sleepers
 };
-Framing FramingOf(int16_t code, int w, int h) {
+
+// How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape.
+// Where both sides pass two modules, the sleepers run along the shorter one, as they do where
+// only one side passes them: the rule turns with the room.
+Framing FramingByShape(int16_t code, int w, int h) {
   if (w <= kSmallRoom || h <= kSmallRoom) return {false, false, !(w > h)};
   bool vertical;
   if (code == kRoomWideVeranda) vertical = w <= h;
   else if (h == kTwoModules) vertical = true;
   else if (w == kTwoModules) vertical = false;
+  else if (h > kTwoModules && w > kTwoModules) vertical = h < w;
   else if (h > kTwoModules) vertical = false;
   else if (w > kTwoModules) vertical = true;
   else vertical = h > w;
   return {true, vertical, vertical};
+}
+
+// How much of sides a and b no member of `bearers` lies along, in tenths.
+int64_t OpenLength(const EdgeStretch& a, const EdgeStretch& b,
+                   const std::vector<EdgeStretch>& bearers) {
+  int64_t open = 0;
+  for (const EdgeStretch& side : {a, b})
+    for (const EdgeStretch& s : StretchesAlong(side, bearers, false))
+      open += std::abs(s.x2 - s.x1) + std::abs(s.y2 - s.y1);
+  return open;
+}
+
+// What may bear a square room r's joist ends besides the footings: the sides of the other
+// rectangular rooms laid out (a line the next room's joists end on too) and the sleepers across
+// the other rooms whose shape decides their way.
+std::vector<EdgeStretch> OtherRoomsBearers(const FrameProgram& P, int r) {
+  const auto& R = P.PlanRooms;
+  std::vector<EdgeStretch> out = FootingSegments(P);
+  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
+    if (o == r || !LaidOut(R(5, 1, o)) || R(8, 1, o) >= kTriangleMark) continue;
+    const int x1 = R(1, 1, o), y1 = R(2, 1, o), x2 = R(3, 1, o), y2 = R(4, 1, o);
+    for (const EdgeStretch& side : {EdgeStretch{x1, y1, x2, y1}, EdgeStretch{x1, y2, x2, y2},
+                                    EdgeStretch{x1, y1, x1, y2}, EdgeStretch{x2, y1, x2, y2}})
+      out.push_back(side);
+    if (x2 - x1 != y2 - y1)
+      for (const EdgeStretch& s : RoomSleepers(P, o)) out.push_back(s);
+  }
+  return out;
+}
+
+// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
+// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
+// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
+// the two that lie more along what the other rooms bring (a side they share, a sleeper across
+// the next room). So the way follows from the plan, whichever way the house is turned; where
+// nothing tells the pairs apart the shape's way stands, the same counts either way.
+Framing FramingOf(const FrameProgram& P, int r) {
+  const auto& R = P.PlanRooms;
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  Framing framing = FramingByShape(R(5, 1, r), x2 - x1, y2 - y1);
+  if (x2 - x1 != y2 - y1 || x2 <= x1) return framing;
+  const EdgeStretch left{x1, y1, x1, y2}, right{x2, y1, x2, y2};
+  const EdgeStretch top{x1, y1, x2, y1}, bottom{x1, y2, x2, y2};
+  const std::vector<EdgeStretch> footings = FootingSegments(P);
+  int64_t uprightOpen = OpenLength(left, right, footings);
+  int64_t levelOpen = OpenLength(top, bottom, footings);
+  if (uprightOpen == levelOpen) {
+    const std::vector<EdgeStretch> bearers = OtherRoomsBearers(P, r);
+    uprightOpen = OpenLength(left, right, bearers);
+    levelOpen = OpenLength(top, bottom, bearers);
+  }
+  if (uprightOpen == levelOpen) return framing;
+  // Horizontal joists end on the upright sides.
+  framing.horizontalJoists = uprightOpen < levelOpen;
+  if (framing.sleepers) framing.verticalSleepers = framing.horizontalJoists;
+  return framing;
 }
 
 int16_t JoistStep(const FrameProgram& P, int16_t code, const JoistPitches& pitches) {
@@ -87,7 +147,7 @@ bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
   const int16_t code = R(5, 1, r);
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   if (code == kRoomBath || code == kRoomShop) return true;
-  const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
+  const Framing framing = FramingOf(P, r);
   for (const EdgeStretch& s : RoomSleepers(P, r))
     if (!Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper)) return false;
   const bool japanese = code == kRoomJapanese;
@@ -171,7 +231,7 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
   if (!LaidOut(code) || R(8, 1, r) >= kTriangleMark || code == kRoomBath || code == kRoomShop)
     return {};
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  const Framing framing = FramingOf(code, x2 - x1, y2 - y1);
+  const Framing framing = FramingOf(P, r);
   if (!framing.sleepers) return {};
   std::vector<EdgeStretch> out;
   if (framing.verticalSleepers) {
@@ -245,7 +305,7 @@ std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r) {
   const auto& R = P.PlanRooms;
   if (!Joisted(R(5, 1, r), R(8, 1, r))) return {};
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  if (FramingOf(R(5, 1, r), x2 - x1, y2 - y1).horizontalJoists)
+  if (FramingOf(P, r).horizontalJoists)
     return {{x1, y1, x1, y2}, {x2, y1, x2, y2}};
   return {{x1, y1, x2, y1}, {x1, y2, x2, y2}};
 }

@@ -110,19 +110,23 @@ struct KnownOpen {
 };
 const std::vector<KnownOpen> kKnownOpen{
     {{1, 2, 3, 20, 23}, "walls_in_pieces",
-     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
-      "takeoff category6"},
-     "the foundation and sill first layouts lay a wall in pieces otherwise (布基礎 37.3 m whole, "
+     {"layout foundation", "layout foundation_list", "takeoff category6"},
+     "the foundation first layout lays a wall in pieces otherwise (布基礎 37.3 m whole, "
      "36.4 m in pieces in seed 1)"},
     {{1, 2, 3, 20, 23}, "walls_by_module",
-     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
-      "takeoff category6"},
-     "the foundation and sill first layouts lay a wall in pieces otherwise (布基礎 37.3 m whole, "
+     {"layout foundation", "layout foundation_list", "takeoff category6"},
+     "the foundation first layout lays a wall in pieces otherwise (布基礎 37.3 m whole, "
      "36.4 m in pieces in seed 1)"},
+    {{1, 2, 3, 20, 23}, "walls_in_pieces", {"layout sill", "layout sill_list"},
+     "the sill first layout lays its sills on the footings, which differ with the walls in pieces "
+     "(土台 37.5 m whole, 36.6 m in pieces in seed 1)"},
+    {{1, 2, 3, 20, 23}, "walls_by_module", {"layout sill", "layout sill_list"},
+     "the sill first layout lays its sills on the footings, which differ with the walls in pieces "
+     "(土台 37.5 m whole, 36.6 m in pieces in seed 1)"},
     {{2, 3, 20, 23}, "walls_in_pieces", {"takeoff category7"},
-     "the floor framing's take-off (大引, 根太) follows the sill layout of a wall in pieces"},
+     "the take-off's sills (土台) follow the sill layout on the footings of a wall in pieces"},
     {{2, 3, 20, 23}, "walls_by_module", {"takeoff category7"},
-     "the floor framing's take-off (大引, 根太) follows the sill layout of a wall in pieces"},
+     "the take-off's sills (土台) follow the sill layout on the footings of a wall in pieces"},
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
     {{9}, "walls_in_pieces", {"detail", "interior"},
@@ -134,23 +138,21 @@ const std::vector<KnownOpen> kKnownOpen{
     {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
      "the take-off's outer wall area and floor framing change when the walls are clicked the other "
      "way"},
-    {{29}, "walls_in_pieces",
-     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
-      "takeoff category6"},
-     "the foundation and sill first layouts lay a wall in pieces otherwise"},
-    {{29}, "walls_by_module",
-     {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
-      "takeoff category6"},
-     "the foundation and sill first layouts lay a wall in pieces otherwise"},
+    {{29}, "walls_in_pieces", {"layout foundation", "layout foundation_list", "takeoff category6"},
+     "the foundation first layout lays a wall in pieces otherwise"},
+    {{29}, "walls_by_module", {"layout foundation", "layout foundation_list", "takeoff category6"},
+     "the foundation first layout lays a wall in pieces otherwise"},
+    {{29}, "walls_in_pieces", {"layout sill", "layout sill_list"},
+     "the sill first layout lays its sills on the footings, which differ with the walls in pieces"},
+    {{29}, "walls_by_module", {"layout sill", "layout sill_list"},
+     "the sill first layout lays its sills on the footings, which differ with the walls in pieces"},
     {{36}, "walls_in_pieces", {"detail f2"},
      "the detailed plan of the upper floor draws a wall in pieces otherwise"},
     {{36}, "walls_by_module", {"detail f2"},
      "the detailed plan of the upper floor draws a wall in pieces otherwise"},
-    {{}, "turned_quarter", {"layout sill_list"},
-     "the sill layout's quantity list changes when the house is turned a quarter"},
-    {{3, 5, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
-     "the floor framing's take-off (大引 sleepers, 洋根太 joists) counts otherwise when the house "
-     "is turned a quarter"},
+    {{8, 17, 20}, "turned_quarter", {"takeoff category7"},
+     "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
+     "otherwise when the house is turned a quarter"},
     {{36}, "turned_quarter", {"takeoff category7", "takeoff 外壁面積"},
      "the take-off's outer wall area (289.5 / 289.6 m²) changes when the house is turned a quarter"},
 };

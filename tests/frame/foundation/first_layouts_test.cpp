@@ -286,12 +286,11 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
        // The room line and the wall beyond it were one sill of 5460 mm.
        {{0, 0, 0, 2880, 1}, {0, 0, 2880, 0, 1}, {0, 2880, 1440, 2880, 1},
         {1440, 1440, 1440, 2880, 1}, {0, 1440, 2880, 1440, 1}, {2880, 0, 2880, 1440, 1}},
+       // The lower room, a square, has its joists end on its walls, not on the room line.
        {{480, 0, 480, 1440, 2}, {960, 0, 960, 1440, 2}, {1440, 0, 1440, 1440, 2},
-        {1920, 0, 1920, 1440, 2}, {2400, 0, 2400, 1440, 2}, {0, 1920, 1440, 1920, 2},
-        {0, 2400, 1440, 2400, 2}},
-       {{4, false, 0, 2880, kJoists1440}, {4, true, 1440, 2880, kJoists1440}},
-       // The lower room's joists end on the room line: a sleeper on the grid's post stones.
-       {{0, 1440, 1440, 1440, 2}}},
+        {1920, 0, 1920, 1440, 2}, {2400, 0, 2400, 1440, 2}, {480, 1440, 480, 2880, 2},
+        {960, 1440, 960, 2880, 2}},
+       {{4, false, 0, 1440, JoistsAcross(1440, 2880, 158)}, {4, false, 0, 2880, kJoists1440}}},
       // The front wall drawn in two pieces with the entrance door between: a gap of 480 (910
       // mm) in the footing, whose middle is a grid point of the room's last row.
       {"an entrance gap",
@@ -311,11 +310,13 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
        {{480, 1440, 480, 1440, 4}},
        {{0, 0, 0, 1440, 1}, {0, 0, 1440, 0, 1}, {0, 1440, 1440, 1440, 1},
         {1440, 0, 1440, 1440, 1}},
-       {{0, 480, 1440, 480, 2}, {0, 960, 1440, 960, 2}},
-       {{4, true, 0, 1440, kJoists1440}},
-       // The joists at x 326, 484 and 642 end in the doorway: a sleeper from sill end to sill
-       // end, no post stone in the door's width.
-       {{240, 1440, 720, 1440, 2}}},
+       // A square room: its joists end on the side walls, which carry them whole, not on the
+       // wall with the doorway. The sleeper at x = 480 ends in the doorway: it stops 30 short
+       // of the door's line, on a post stone of its own, none in the door's width.
+       {{480, 0, 480, 1410, 2}, {960, 0, 960, 1440, 2}},
+       {{4, false, 0, 1440, kJoists1440}},
+       {},
+       Stones({480}, {1410})},
       // A bath with its door in a wall drawn in two pieces and a toilet, both without walls of
       // their own elsewhere: their footings all round carry their sills, and the door's.
       {"a bath and a toilet",
@@ -415,9 +416,11 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
       // A lean-to room 0..4320 x 0..960 along the main room (0..3360) and a kitchen beside it
       // (3360..4320 x 960..3360), with no wall between the lean-to and the kitchen. The lean-to's
       // sleepers run in y (it is longer than two modules), its joists end on the end walls; the
-      // main room and the kitchen (longer than two modules in y) have sleepers in x from y 1440
-      // and joists in y, the kitchen's ending on the open stretch of y = 960, where the grid has
-      // a post stone at x 3840 and the sleeper's ends rest on the walls' sills.
+      // main room (past two modules both ways) has its sleepers along its shorter side, in y
+      // from x 480, and joists in x ending on its walls; the kitchen (longer than two modules
+      // in y) has sleepers in x from y 1440 and joists in y ending on the open stretch of
+      // y = 960, where the grid has a post stone at x 3840 and the sleeper's ends rest on the
+      // walls' sills.
       {"a lean-to room beside a main room with no wall between",
        [](common::PlanTables& T) {
          WallsRound(T, 0, 0, 4320, 3360);
@@ -436,16 +439,13 @@ TEST_F(FirstLayoutsTest, SillsOnFootingsBearersUnderEveryJoistEndNoPostStoneInAD
        {},
        {{480, 0, 480, 960, 2}, {960, 0, 960, 960, 2}, {1440, 0, 1440, 960, 2},
         {1920, 0, 1920, 960, 2}, {2400, 0, 2400, 960, 2}, {2880, 0, 2880, 960, 2},
-        {3360, 0, 3360, 960, 2}, {3840, 0, 3840, 960, 2}, {0, 1440, 3360, 1440, 2},
-        {0, 1920, 3360, 1920, 2}, {0, 2400, 3360, 2400, 2}, {0, 2880, 3360, 2880, 2},
-        {3360, 1440, 4320, 1440, 2}, {3360, 1920, 4320, 1920, 2}, {3360, 2400, 4320, 2400, 2},
+        {3360, 0, 3360, 960, 2}, {3840, 0, 3840, 960, 2}, {480, 960, 480, 3360, 2},
+        {960, 960, 960, 3360, 2}, {1440, 960, 1440, 3360, 2}, {1920, 960, 1920, 3360, 2},
+        {2400, 960, 2400, 3360, 2}, {2880, 960, 2880, 3360, 2}, {3360, 1440, 4320, 1440, 2}, {3360, 1920, 4320, 1920, 2}, {3360, 2400, 4320, 2400, 2},
         {3360, 2880, 4320, 2880, 2}},
-       {{4, false, 0, 4320, JoistsAcross(0, 960, 158)},
-        {4, true, 960, 3360, [] {
-           std::vector<int> at = JoistsAcross(0, 3360, 158);
-           for (int x : JoistsAcross(3360, 4320, 158)) at.push_back(x);
-           return at;
-         }()}},
+       {{4, false, 0, 3360, JoistsAcross(960, 3360, 158)},
+        {4, false, 0, 4320, JoistsAcross(0, 960, 158)},
+        {4, true, 960, 3360, JoistsAcross(3360, 4320, 158)}},
        {{3360, 960, 4320, 960, 2}}},
       // A hall (0..1440 x 0..1200) open to the entrance below it and to a corridor 480 wide
       // beside it (1440..1920), in one set of outer walls. The hall's joists run in y and end

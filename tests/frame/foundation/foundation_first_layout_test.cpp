@@ -232,7 +232,7 @@ void OffStraightDoor(common::PlanTables& T, int how) {
 
 // The layout's rules on floor 1 alone, each case from an empty table.
 TEST_F(FoundationLayoutTest, LayoutCases) {
-  const Elements kDoorInAGap{{0, 0, 0, 240, 1},     {0, 720, 0, 960, 1},     {30, 480, 30, 480, 4},
+  const Elements kDoorInAGap{{0, 0, 0, 240, 1},     {0, 720, 0, 960, 1},
                              {480, 0, 480, 0, 4},   {480, 480, 480, 480, 4}, {480, 960, 480, 960, 4},
                              {960, 0, 960, 0, 4},   {960, 480, 960, 480, 4}, {960, 960, 960, 960, 4}};
   // The corner sash's footing along its wall from the corner, and the side wall's.
@@ -321,8 +321,9 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
        {{0, 0, 960, 0, 1}}},
       // A room with one wall, drawn in two pieces with an inner door in the gap between them:
       // the grid's point (0, 480) lies in the doorway and takes no post stone, whichever end
-      // the door was drawn from; the sleeper at y 480 stops 30 short of the doorway on a post
-      // stone of its own. The grid's other points: x 480 and 960 in the rows 0, 480 and 960.
+      // the door was drawn from. The square room's joists end on the wall's side, which the
+      // footings carry more of than the open sides across it: its sleeper, upright at x 480,
+      // ends in no doorway. The grid's other points: x 480 and 960 in the rows 0, 480 and 960.
       {"a door in a gap, drawn from its upper end", [](common::PlanTables& T) { DoorInAGap(T, false); },
        kDoorInAGap},
       {"a door in a gap, drawn from its lower end", [](common::PlanTables& T) { DoorInAGap(T, true); },

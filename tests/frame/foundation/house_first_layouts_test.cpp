@@ -827,18 +827,19 @@ TEST_F(HouseFirstLayouts, OneSleeperBearsTheJoistEndsOfRoomsOpenToOneAnotherInEv
 // there. Level: 8000 + 32 + 32 = 8064; its first piece 4000 - 32 = 3968 mm, 1905 tenths, to x
 // 10865; 4128 left, above a stock length, but a second 4000 mm piece (1920 tenths, to 12785)
 // would leave 15 tenths (31 mm), shorter than the allowance: the piece runs on to 12800, and no
-// sliver is cut. Upright: no allowance at the corner, 6000 + 32 = 6032; the first piece 4000
-// mm, 1920 tenths, to y -2010; the rest 2064 mm to -1050. The same pieces whichever wall is
-// listed first and whichever way each was drawn.
+// sliver is cut. Upright: no allowance at the corner, one at its free end, 6000 + 32 = 6032,
+// cut from the end that takes the allowance: the first piece 4000 - 32 = 3968 mm, 1905 tenths,
+// from y -1050 to -2955; the rest 975 tenths (2031 mm) to the corner. The same pieces whichever
+// wall is listed first and whichever way each was drawn.
 TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListing) {
   const QString house = QStringLiteral(
       "project F64014\nmodule 2000\nbuilding 600 3000 6000 9000 12000 15000 1 120\nfloors 1\n"
       "area 1 40.000\nzoom 1.0\nfloor 1\n"
       "wall 896 -105 896 -393\nwall 1184 -393 896 -393\nwall 1184 -393 1280 -393\n"
       "roof 3000 500 4.0 1\n");
-  const Elements expected{{8960, -3930, 8960, -2010, 1},
+  const Elements expected{{8960, -3930, 8960, -2955, 1},
                           {8960, -3930, 10865, -3930, 1},
-                          {8960, -2010, 8960, -1050, 1},
+                          {8960, -2955, 8960, -1050, 1},
                           {10865, -3930, 12800, -3930, 1}};
   const struct {
     const char* name;

@@ -177,7 +177,7 @@ TEST_F(SillLayoutTest, ARoomSideIsLaidWhereFootingsCarryIt) {
   EXPECT_EQ(Of(1), (SillMembers{{-480, 0, 1200, 0}, {1500, 1, 1920, 1}, {1700, -300, 1700, 300}}));
 }
 
-// A side the room's joists end on (rooms of 1440 x 1440: sleepers in x, joists in y, ending on
+// A side the room's joists end on (rooms of 1440 x 960: sleepers in x, joists in y, ending on
 // y1 and y2) where no footing runs gets a sleeper along the open stretch: once where two rooms'
 // joists end on one line, not in a gap the clean-up closes between two sills (20), and in one
 // it leaves (40).
@@ -189,22 +189,21 @@ TEST_F(SillLayoutTest, ASleeperAlongAnOpenStretchBearsTheJoistEnds) {
     size_t sills;  // the gap of 20 closed, that of 40 not
   } cases[] = {
       {"two rooms open to each other",
-       {{0, 0, 1440, 0}, {0, 2880, 1440, 2880}, {0, 0, 0, 2880}, {1440, 0, 1440, 2880}},
-       {{0, 0, 1440, 1440}, {0, 1440, 1440, 2880}},
-       {{0, 480, 1440, 480}, {0, 960, 1440, 960}, {0, 1440, 1440, 1440}, {0, 1920, 1440, 1920},
-        {0, 2400, 1440, 2400}},
+       {{0, 0, 1440, 0}, {0, 1920, 1440, 1920}, {0, 0, 0, 1920}, {1440, 0, 1440, 1920}},
+       {{0, 0, 1440, 960}, {0, 960, 1440, 1920}},
+       {{0, 480, 1440, 480}, {0, 960, 1440, 960}, {0, 1440, 1440, 1440}},
        4},
       {"a gap of 20",
-       {{0, 0, 1440, 0}, {0, 0, 0, 1440}, {1440, 0, 1440, 1440}, {0, 1440, 700, 1440},
-        {720, 1440, 1440, 1440}},
-       {{0, 0, 1440, 1440}},
-       {{0, 480, 1440, 480}, {0, 960, 1440, 960}},
+       {{0, 0, 1440, 0}, {0, 0, 0, 960}, {1440, 0, 1440, 960}, {0, 960, 700, 960},
+        {720, 960, 1440, 960}},
+       {{0, 0, 1440, 960}},
+       {{0, 480, 1440, 480}},
        4},
       {"a gap of 40",
-       {{0, 0, 1440, 0}, {0, 0, 0, 1440}, {1440, 0, 1440, 1440}, {0, 1440, 700, 1440},
-        {740, 1440, 1440, 1440}},
-       {{0, 0, 1440, 1440}},
-       {{0, 480, 1440, 480}, {0, 960, 1440, 960}, {700, 1440, 740, 1440}},
+       {{0, 0, 1440, 0}, {0, 0, 0, 960}, {1440, 0, 1440, 960}, {0, 960, 700, 960},
+        {740, 960, 1440, 960}},
+       {{0, 0, 1440, 960}},
+       {{0, 480, 1440, 480}, {700, 960, 740, 960}},
        5},
   };
   for (const Case& c : cases) {
@@ -216,6 +215,85 @@ TEST_F(SillLayoutTest, ASleeperAlongAnOpenStretchBearsTheJoistEnds) {
     Layout();
     EXPECT_EQ(Of(2), c.sleepers) << c.what;
     EXPECT_EQ(Of(1).size(), c.sills) << c.what;
+  }
+}
+
+// A room past two modules both ways has its sleepers along its shorter side, drawn either way:
+// 2400 x 2880 and 2880 x 2400 both get five sleepers of 2400 tenths, 480 apart.
+TEST_F(SillLayoutTest, ARoomPastTwoModulesBothWaysIsSleeperedAlongItsShorterSide) {
+  struct Case {
+    int w, h;
+    bool verticalSleepers;
+  } cases[] = {{2400, 2880, false}, {2880, 2400, true}};
+  for (const Case& c : cases) {
+    Reset();
+    P.PlanRoomCount(1) = 1;
+    P.FoundationCount = 1;
+    WalledRoom(1, 0, 0, c.w, c.h);
+    Layout();
+    EXPECT_EQ(c.verticalSleepers ? Xs(2) : Ys(2), (std::vector<int>{480, 960, 1440, 1920, 2400}))
+        << c.w;
+    for (const SillMember& s : Of(2)) {
+      EXPECT_EQ(c.verticalSleepers, s.x1 == s.x2) << c.w;
+      EXPECT_EQ(std::abs(s.x2 - s.x1) + std::abs(s.y2 - s.y1), 2400) << c.w;
+    }
+    for (const SillMember& j : Of(4)) EXPECT_EQ(c.verticalSleepers, j.y1 == j.y2) << c.w;
+  }
+}
+
+// Houses of square rooms, as drawn and turned a quarter at a time: the floor framing counts the
+// same. Western joists 300 mm apart step 158 tenths.
+//  - A 1920 square with footings on its upright sides only: its joists end on them, level, 14
+//    of 1920 (10, 1910 and 10 + 158 k up to 1906); sleepers at x = 480, 960, 1440. (Its shape's
+//    way, sleepers level, would end the joists on the open sides, each then a sleeper too.)
+//  - No footings, a 480 square beside a 960 x 1440 room on their shared line x = 480: the room
+//    has an upright sleeper at 960 and level joists (10 of 960: 10, 1430, 10 + 158 k up to
+//    1274) ending on open sides, each a sleeper of 1440; the square's joists end on the line
+//    it shares, one sleeper with the room's, and on its far side, 480 (4 of 480: 970, 1430,
+//    1128, 1286). Sleepers 1440 x 3 + 480.
+TEST_F(SillLayoutTest, SquareRoomsFrameAlikeTurnedAnyWay) {
+  struct Case {
+    const char* what;
+    std::vector<SillMember> footings, rooms;
+    size_t sleepers;
+    int sleeperLength;
+    size_t joists;
+    int joistLength;
+  } cases[] = {
+      {"a square carried on two sides", {{0, 0, 0, 1920}, {1920, 0, 1920, 1920}},
+       {{0, 0, 1920, 1920}}, 3, 5760, 14, 14 * 1920},
+      {"a small square beside a room", {}, {{0, 960, 480, 1440}, {480, 0, 1440, 1440}}, 4,
+       3 * 1440 + 480, 14, 10 * 960 + 4 * 480},
+  };
+  for (const Case& c : cases) {
+    for (int turn = 0; turn < 4; ++turn) {
+      Reset();
+      P.PlanRoomCount(1) = 1;
+      P.FoundationCount = 1;
+      auto turned = [turn](SillMember m) {
+        for (int k = 0; k < turn; ++k) m = {-m.y1, m.x1, -m.y2, m.x2};
+        return m;
+      };
+      for (const SillMember& f : c.footings) {
+        const SillMember t = turned(f);
+        Footing(1, t.x1, t.y1, t.x2, t.y2);
+      }
+      for (const SillMember& r : c.rooms) {
+        const SillMember t = turned(r);
+        Room(3, std::min(t.x1, t.x2), std::min(t.y1, t.y2), std::max(t.x1, t.x2),
+             std::max(t.y1, t.y2));
+      }
+      Layout();
+      const auto total = [](const SillMembers& members) {
+        int length = 0;
+        for (const SillMember& m : members) length += std::abs(m.x2 - m.x1) + std::abs(m.y2 - m.y1);
+        return length;
+      };
+      EXPECT_EQ(Of(2).size(), c.sleepers) << c.what << " turn " << turn;
+      EXPECT_EQ(total(Of(2)), c.sleeperLength) << c.what << " turn " << turn;
+      EXPECT_EQ(Of(4).size(), c.joists) << c.what << " turn " << turn;
+      EXPECT_EQ(total(Of(4)), c.joistLength) << c.what << " turn " << turn;
+    }
   }
 }
 

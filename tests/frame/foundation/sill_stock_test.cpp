@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame/foundation/sill_plan.h"
@@ -233,6 +235,42 @@ TEST_F(SillStockTest, EndTestAtThroughSillsEndsAndCorners) {
   EXPECT_EQ(frame::PointOnSill(0, 500, 0, 0, 0, 1000), 1);
   EXPECT_EQ(frame::PointOnSill(0, 500, 0, 1000, 0, 0), 1);
   EXPECT_EQ(frame::PointOnSill(0, 1500, 0, 1000, 0, 0), 0);
+}
+
+// An L of a 9100 mm sill (4800 tenths) and a 4550 mm one (2400) meeting at a corner, turned a
+// quarter at a time and listed either way. The long one is divided first and takes the
+// allowance at the corner: 9164 mm cut from the corner, 3968 (2093 tenths) and 4000 (2110),
+// and 597 tenths left at its free end. The short one has its allowance at its free end alone,
+// 4582 mm: its cutting starts there, 3968 (2093 tenths), leaving 307 at the corner, however its
+// ends are stored. The list: 40 + 40 + 11 + 40 + 6 = 13.7 m; three whole pieces and the short
+// ones' 1.7 m bought as one more.
+TEST_F(SillStockTest, AnLIsCutAlikeTurnedAnyWay) {
+  for (int turn = 0; turn < 4; ++turn) {
+    for (bool shortFirst : {false, true}) {
+      Reset();
+      auto turned = [turn](int& x, int& y) {
+        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(-y, x);
+      };
+      auto sill = [&](int x1, int y1, int x2, int y2) {
+        turned(x1, y1);
+        turned(x2, y2);
+        if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
+        Add(x1, y1, x2, y2);
+      };
+      if (shortFirst) sill(0, 0, 0, 2400);
+      sill(0, 0, 4800, 0);
+      if (!shortFirst) sill(0, 0, 0, 2400);
+      frame::DivideSills(P);
+      std::vector<int> lengths;
+      for (const Sill& s : Live())
+        lengths.push_back(static_cast<int>(std::hypot(s.x2 - s.x1, s.y2 - s.y1)));
+      std::sort(lengths.begin(), lengths.end());
+      EXPECT_EQ(lengths, (std::vector<int>{307, 597, 2093, 2093, 2110})) << turn << shortFirst;
+      const frame::SillQuantityTable q = frame::ComputeSillQuantities(P);
+      EXPECT_EQ(std::vector<int>(q.begin() + 1, q.begin() + 4), (std::vector<int>{137, 40, 0}))
+          << turn << shortFirst;
+    }
+  }
 }
 
 TEST_F(SillStockTest, ASillWhosePiecesDoNotFitStaysWholeWithTheCapacityMessage) {
