@@ -91,6 +91,10 @@ void ViewPlanCopy::TakeWallsInPieces(int floor, WallOpenings list, int appendsPe
     E.ReDimPreserve(E.LBound(1), E.UBound(1), E.LBound(2), E.UBound(2), E.LBound(3), last);
 }
 
+void ViewPlanCopy::TakeOpeningsOntoWallLines(int floor) {
+  common::TakeOpeningsOntoWallLines(T_, T_.PlanElements, floor, T_.PlanElementCount(1, floor));
+}
+
 void ViewPlanCopy::TakePartWallsAtJoints(int floor) {
   VbArray<int16_t>& E = T_.PlanElements;
   const int before = T_.PlanElementCount(1, floor);

@@ -56,6 +56,10 @@ class ViewPlanCopy {
   // The same from the floor's runs by `list` as FloorWallRuns gave them for the plan as drawn
   // (the copy as it stands before anything is taken in pieces), which the view read already.
   void TakeWallsInPieces(int floor, WallOpenings list, const std::vector<WallRun>& runs);
+  // Floor `floor`'s doors, windows, hanging and waist walls in the copy that stand a few tenths
+  // off their wall's line taken onto it (TakeOpeningsOntoWallLines): the opening drawn on the
+  // wall, before the view takes the walls in pieces up to it. Nothing is added or deleted.
+  void TakeOpeningsOntoWallLines(int floor);
   // Floor `floor`'s hanging and waist walls in the copy read from joint to joint
   // (TakePartWallsAtJoints), and the floor's count set to the new one; the stretches past the
   // floor's items count among what the pieces added.

@@ -8,6 +8,7 @@
 #include "common/files/project_index.h"
 #include "common/files/project_index_repair.h"
 #include "common/forms/project_dialog_controls.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "frame/files/structural_drawing_files.h"
 #include "frame/files/structural_files.h"
 #include "frame/shell/program.h"
@@ -175,14 +176,21 @@ void TellPlanUnreadable(FrameProgram& P, int16_t request, const char* drawing, c
 }
 
 // The plan into the tables; false for a damaged one, which leaves nothing of itself there: the
-// tables empty, the module and the building's settings as they were before the read.
+// tables empty, the module and the building's settings as they were before the read. A door,
+// window, hanging or waist wall clicked a few tenths beside its wall's line is read as standing
+// on it, on every floor: the first layouts, the take-off and every plan drawn over the plan
+// then see the house drawn straight. The plan file itself is never written here.
 bool ReadPlan(FrameProgram& P, int16_t request) {
   const int16_t module = P.ModuleMm;
   common::VbArray<int16_t> settings = P.BuildingSettings;
   bool damaged = false;
   common::Guard g = NotingGuard(P, damaged);
   common::ReadPlanFile(P, g, false);
-  if (!damaged) return true;
+  if (!damaged) {
+    for (int f = 1; f <= common::kFloors; ++f)
+      common::TakeOpeningsOntoWallLines(P, P.PlanElements, f, P.PlanElementCount(1, f));
+    return true;
+  }
   common::ShapePlanTables(P);
   common::ResetPlanCounts(P);
   P.ModuleMm = module;

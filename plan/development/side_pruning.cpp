@@ -417,8 +417,9 @@ void SidePruning::KeepWallsBeyondTheRoomReaches() {
 }  // namespace
 
 void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box, const std::vector<RoomBox>& spacesBeside) {
-  // A hanging or waist wall is read from joint to joint, however it was drawn (in one stroke
-  // across a partition's T, in pieces meeting there or in the open).
+  // A door, window, hanging or waist wall clicked a few tenths beside its wall's line stands on
+  // it, as drawn straight. A hanging or waist wall is read from joint to joint, however it was
+  // drawn (in one stroke across a partition's T, in pieces meeting there or in the open).
   // However the walls were drawn (whole under their openings, in pieces up to them, module by
   // module), the floor is read as its walls in pieces up to each opening. Both in the pick's copy
   // of the plan, with the room a plan as drawn has for two end columns a wall. A caller without
@@ -426,6 +427,7 @@ void PruneBehindRoomSides(PlanProgram& P, const RoomBox& box, const std::vector<
   std::optional<common::ViewPlanCopy> own;
   common::ViewPlanCopy* copy = P.Development.PlanCopy;
   if (copy == nullptr) copy = &own.emplace(P);
+  copy->TakeOpeningsOntoWallLines(P.CurrentFloor);
   copy->TakePartWallsAtJoints(P.CurrentFloor);
   copy->TakeWallsInPieces(P.CurrentFloor, kFaceOpenings, kEndColumnsPerWall);
   if (own) own->Release();

@@ -292,12 +292,14 @@ void InteriorModelBuild(PlanProgram& P) {
   // drawn whole under its doors and windows, in pieces up to them or module by module: the
   // rooms flood through a passage under a hanging wall and over a waist wall, each drawn as
   // its own element, and a bay's walls meet its fittings; a hanging or waist wall runs from
-  // joint to joint however it was drawn. The pieces are the build's own copy:
+  // joint to joint however it was drawn, and a door, window or part wall clicked a few tenths
+  // beside its wall's line stands on it. The pieces are the build's own copy:
   // the plan keeps its walls as drawn, also when the build is left after an error, before the
   // error is reported.
   common::Guard guard = P.MakeGuard();
   guard.run([&] {
     common::ViewPlanCopy copy(P);
+    copy.TakeOpeningsOntoWallLines(P.CurrentFloor);
     copy.TakePartWallsAtJoints(P.CurrentFloor);
     copy.TakeWallsInPieces(P.CurrentFloor, common::WallOpenings::kFittingsAndPartWalls);
     struct InBuild {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -191,6 +192,40 @@ TEST(ViewPlanCopy, APartWallsStretchesCountAsAddedAndFollowTheBandAsDrawn) {
     EXPECT_EQ(items, expected);
   }
   EXPECT_TRUE(Snapshot(T) == drawn);
+}
+
+// A window clicked a few tenths beside its wall's line, outside or inside, stands on it in the
+// copy: its ends on the line, nothing added, and the wall's pieces end at its ends as they do for
+// the window drawn on the line (the front wall 0..3840 under windows 960..1920 and 2400..2880:
+// pieces 0..960, 1920..2400 and 2880..3840). The loaded plan keeps the window where it was drawn.
+TEST(ViewPlanCopy, AnOpeningBesideItsWallsLineStandsOnItInTheCopyOnly) {
+  for (const int off : {0, 1, 2, 3, -1, -2, -3}) {
+    SCOPED_TRACE(off);
+    PlanTables T;
+    TwoFloors(T);
+    T.PlanElements(2, 1, 2) = int16_t(off);  // the first window of the front wall
+    T.PlanElements(4, 1, 2) = int16_t(off);
+    const Snapshot drawn(T);
+    {
+      ViewPlanCopy copy(T);
+      copy.TakeOpeningsOntoWallLines(1);
+      EXPECT_EQ(T.PlanElementCount(1, 1), 9);
+      EXPECT_EQ((std::array<int, 4>{T.PlanElements(1, 1, 2), T.PlanElements(2, 1, 2),
+                                    T.PlanElements(3, 1, 2), T.PlanElements(4, 1, 2)}),
+                (std::array<int, 4>{960, 0, 1920, 0}));
+      copy.TakeWallsInPieces(1, WallOpenings::kFittings);
+      std::vector<std::array<int, 4>> front;
+      for (int i = 1; i < T.PlanElementCount(1, 1); ++i)
+        if (T.PlanElements(5, 1, i) == kWall && T.PlanElements(2, 1, i) == 0 &&
+            T.PlanElements(4, 1, i) == 0)
+          front.push_back({T.PlanElements(1, 1, i), T.PlanElements(2, 1, i),
+                           T.PlanElements(3, 1, i), T.PlanElements(4, 1, i)});
+      std::sort(front.begin(), front.end());
+      EXPECT_EQ(front, (std::vector<std::array<int, 4>>{
+                           {0, 0, 960, 0}, {1920, 0, 2400, 0}, {2880, 0, 3840, 0}}));
+    }
+    EXPECT_TRUE(Snapshot(T) == drawn) << "the plan as drawn, the window off the line";
+  }
 }
 
 }  // namespace

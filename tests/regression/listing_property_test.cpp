@@ -109,23 +109,23 @@ struct KnownOpen {
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
-    {{1, 2, 3, 20, 23}, "walls_in_pieces",
+    {{1, 2, 3, 23}, "walls_in_pieces",
      {"layout foundation", "layout foundation_list", "takeoff category6"},
      "the foundation first layout lays a wall in pieces otherwise (布基礎 37.3 m whole, "
      "36.4 m in pieces in seed 1)"},
-    {{1, 2, 3, 20, 23}, "walls_by_module",
+    {{1, 2, 3, 23}, "walls_by_module",
      {"layout foundation", "layout foundation_list", "takeoff category6"},
      "the foundation first layout lays a wall in pieces otherwise (布基礎 37.3 m whole, "
      "36.4 m in pieces in seed 1)"},
-    {{1, 2, 3, 20, 23}, "walls_in_pieces", {"layout sill", "layout sill_list"},
+    {{1, 2, 3, 23}, "walls_in_pieces", {"layout sill", "layout sill_list"},
      "the sill first layout lays its sills on the footings, which differ with the walls in pieces "
      "(土台 37.5 m whole, 36.6 m in pieces in seed 1)"},
-    {{1, 2, 3, 20, 23}, "walls_by_module", {"layout sill", "layout sill_list"},
+    {{1, 2, 3, 23}, "walls_by_module", {"layout sill", "layout sill_list"},
      "the sill first layout lays its sills on the footings, which differ with the walls in pieces "
      "(土台 37.5 m whole, 36.6 m in pieces in seed 1)"},
-    {{2, 3, 20, 23}, "walls_in_pieces", {"takeoff category7"},
+    {{2, 3}, "walls_in_pieces", {"takeoff category7"},
      "the take-off's sills (土台) follow the sill layout on the footings of a wall in pieces"},
-    {{2, 3, 20, 23}, "walls_by_module", {"takeoff category7"},
+    {{2, 3}, "walls_by_module", {"takeoff category7"},
      "the take-off's sills (土台) follow the sill layout on the footings of a wall in pieces"},
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
@@ -747,6 +747,59 @@ TEST(ListingPair, TwoDescriptionsOfOneHouseDrawAndCountTheSame) {
               file.toStdString() + "_{1,2}.txt\n";
   }
   EXPECT_TRUE(d.empty()) << d.size() << " rows differ:\n" << Told(d, "first", "second", 40) << shrunk;
+}
+
+// A door, window, sash or waist wall clicked a few tenths beside its wall's line is the one drawn
+// on it: every view draws and counts the same house. Two rooms under a gable (walls 0..480 x
+// 0..288, a partition at x 240 meeting both long walls at post-less Ts, no post at the south-east
+// corner): a door on the north wall ending at the partition's T, a sash on the south wall, a
+// window on the east wall and a waist wall on the south wall up to the post-less corner, each
+// drawn 1, 2 and 3 tenths off its line (the door and the sash outside, the window and the waist
+// wall inside), against the same house with all of them on their lines. The bird's-eye is left
+// out: its first eye follows the floor's extent, which an opening drawn outside moves by tenths.
+TEST(ListingPair, OpeningsAFewTenthsOffTheirWallsDrawAndCountAsOnThem) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  const auto house = [](int tenths) {
+    const double off = tenths / 10.0;
+    const QString outNorth = QString::number(-off), outSouth = QString::number(288 + off);
+    const QString inEast = QString::number(480 - off), inSouth = QString::number(288 - off);
+    return QStringLiteral(
+               "project OFL\n"
+               "module 1820\n"
+               "building 500 3000 6000 9000 12000 15000 1 105\n"
+               "floors 1\n"
+               "area 1 40.0\n"
+               "zoom 1.0\n"
+               "floor 1\n"
+               "wall 0 0 480 0\n"
+               "wall 480 0 480 288\n"
+               "wall 480 288 0 288\n"
+               "wall 0 288 0 0\n"
+               "wall 240 0 240 288\n"
+               "column 0 0\n"
+               "column 480 0\n"
+               "column 0 288\n"
+               "door 240 %1 288 %1 0 2000 2000\n"
+               "sliding 48 %2 144 %2 2102 1800 2000\n"
+               "window %3 96 %3 192 101 900 2000\n"
+               "waist 432 %4 480 %4\n"
+               "room 3 0 0 240 288\n"
+               "room 2 240 0 480 288\n"
+               "roof 3000 455 4.0 0\n"
+               "roofface -24 -24 504 -24 504 144 -24 144 -24 -24   240 -24\n"
+               "roofface -24 144 504 144 504 312 -24 312 -24 144   240 312")
+        .arg(outNorth, outSouth, inEast, inSouth);
+  };
+  const std::vector<std::string> views{"exterior", "elevation", "interior", "development",
+                                       "detail",   "layout",    "takeoff"};
+  for (const int tenths : {1, 2, 3}) {
+    bool saved = false;
+    const std::vector<Difference> d =
+        Compare("offline_" + std::to_string(tenths), house(0), house(tenths), views, "", &saved);
+    ASSERT_TRUE(saved) << tenths;
+    EXPECT_TRUE(d.empty()) << tenths << " tenths off: " << d.size() << " rows differ:\n"
+                           << Told(d, "on the lines", "off them", 40);
+  }
 }
 
 }  // namespace
