@@ -35,6 +35,22 @@ Stroke SquareStroke(int16_t dx, int16_t dy, double halfSquare, int16_t px, int16
 bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py,
                int16_t tolerance);
 
+// Whether two members (x1 y1 x2 y2 each) lie on one line: their directions parallel and each
+// on the other's line, the cross products within 0.05. They are taken in double precision, where
+// the products of the tables' 16-bit coordinates are exact: in single precision a product past
+// 2^24 loses its last units, and two pieces of one straight footing would then be told apart or
+// not by their lengths, so that which of them join would follow the order they were listed in.
+template <typename Number>
+bool MembersCollinear(const Number A[4], const Number B[4]) {
+  constexpr double kCollinear = 0.05;
+  const double dxA = double(A[2]) - A[0], dyA = double(A[3]) - A[1];
+  const double dxB = double(B[2]) - B[0], dyB = double(B[3]) - B[1];
+  const double cA = dyA * A[0] - dxA * A[1];
+  const double cB = dyB * B[0] - dxB * B[1];
+  return std::abs(dxA * dyB - dyA * dxB) <= kCollinear &&
+         std::abs(dxA * cB - dxB * cA) <= kCollinear && std::abs(dyA * cB - dyB * cA) <= kCollinear;
+}
+
 // Two members lying on one line (x1 y1 x2 y2 each; the caller has tested that they do): B
 // joins the working member A when the two overlap or their ends lie within `reach` of each
 // other along the line, measured along the axis the two together run most along (x when they
