@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
+#include <vector>
+
+#include "common/vb/vb_array.h"
 
 namespace platform {
 class Surface;
@@ -80,5 +84,21 @@ bool JoinCollinearMembers(Number A[4], Number B[4], Number reach) {
   if (B[2 + axis] > A[2 + axis]) A[2] = B[2], A[3] = B[3];
   return true;
 }
+
+// The walls of a floor as the lines they stand in. A wall reaches the plan whole from corner to
+// corner, in pieces end to end (up to each opening, with a piece under it), or module by module,
+// listed in any order; a member laid under each wall as drawn would end, and be met, at points
+// that are only how the wall was clicked. Here the elements of floor `floor` of E (items 1 to
+// count - 1) that `takes` chooses, and that have a length, are joined where they lie in one line
+// and meet end to end or overlap: each joined line runs from the first point of its elements
+// along the line to the last, in the direction of its first element in the table, and is given
+// at that element (`first`). Elements in one line with a gap between them stay apart: a wall
+// drawn only up to a doorway leaves the doorway open.
+struct JoinedWall {
+  int first = 0;
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::vector<JoinedWall> WallsJoinedEndToEnd(const common::VbArray<int16_t>& E, int floor, int count,
+                                            const std::function<bool(int)>& takes);
 
 }  // namespace frame
