@@ -14,20 +14,8 @@ namespace frame {
 namespace {
 
 constexpr float kNear = 30;
-constexpr float kCleanupCollinear = 0.05f;
 
 bool IsPointSymbol(int16_t kind) { return kind >= 3 && kind <= 7; }
-
-// Collinear in single precision, as the footings are compared everywhere else in the plan.
-bool Collinear(const float A[4], const float B[4]) {
-  const float dxA = A[2] - A[0], dyA = A[3] - A[1];
-  const float dxB = B[2] - B[0], dyB = B[3] - B[1];
-  const float cA = dyA * A[0] - dxA * A[1];
-  const float cB = dyB * B[0] - dxB * B[1];
-  return std::abs(dxA * dyB - dyA * dxB) <= kCleanupCollinear &&
-         std::abs(dxA * cB - dxB * cA) <= kCleanupCollinear &&
-         std::abs(dyA * cB - dyB * cA) <= kCleanupCollinear;
-}
 
 }  // namespace
 
@@ -64,7 +52,7 @@ void CleanUpFoundationTable(FrameProgram& P) {
         if (j == i || T(5, j) != kind) continue;
         float B[4];
         for (int f = 0; f < 4; ++f) B[f] = T(f + 1, j);
-        if (Collinear(A, B) && MergeCollinearFootings(A, B)) {
+        if (MembersCollinear(A, B) && MergeCollinearFootings(A, B)) {
           T(5, j) = 0;
           joined = true;
         }

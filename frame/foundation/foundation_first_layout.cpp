@@ -19,6 +19,7 @@
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/foundation_tools.h"
+#include "frame/foundation/member_geometry.h"
 #include "frame/foundation/sill_plan.h"
 #include "frame/shell/fork_sakuz.h"
 #include "frame/shell/program.h"
@@ -123,8 +124,21 @@ bool InAnOpening(const Openings& openings, int px, int py) {
   return false;
 }
 
+// The walls and waist walls of floor 1 that give footings, joined where they meet end to end in
+// one line: a wall drawn in pieces, up to each opening or module by module, lays the footing of
+// the wall drawn whole, with the same ends for the openings' footings to meet. Each line is laid
+// at its first wall in the table.
+std::vector<JoinedWall> FootingWalls(const FrameProgram& P) {
+  return WallsJoinedEndToEnd(P.PlanElements, 1, P.PlanElementCount(1, 1), [&P](int i) {
+    const int16_t code = P.PlanElements(5, 1, i);
+    return code != 0 && !IsBayWindowPart(code) && (code % 100 == 1 || code % 100 == 18);
+  });
+}
+
 void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next) {
   const int count = P.PlanElementCount(1, 1) - 1;
+  const std::vector<JoinedWall> walls = FootingWalls(P);
+  auto wall = walls.begin();
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanElements(5, 1, i);
     if (code == 0) continue;
@@ -136,9 +150,13 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
     switch (kind) {
       case 1:
       case 18:
-        // A wall whose ends are one point (two clicks the plan stored as one) stands on nothing:
-        // a footing of no length would be joined to the footings it touches as a corner.
-        if (x1 != x2 || y1 != y2) Footing(P, x1, y1, x2, y2);
+        // A wall whose ends are one point (two clicks the plan stored as one) stands on nothing
+        // (a footing of no length would be joined to the footings it touches as a corner), and
+        // a piece of a line laid at an earlier wall of it has its footing there.
+        if (wall != walls.end() && wall->first == i) {
+          Footing(P, wall->x1, wall->y1, wall->x2, wall->y2);
+          ++wall;
+        }
         break;
       case 3: case 12: case 13: case 14: case 15: case 16: case 17:
         StoreFoundationElement(P, common::ToInt16(x1), common::ToInt16(y1), common::ToInt16(x1),
@@ -243,6 +261,15 @@ void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected,
     // distance off the opening's line (the cross product, the line's length being the same for
     // every end), the squared distance moved, then the point itself.
     auto snapped = [&](int x, int y) {
+      // An end that lies on a footing already meets it where it is: it stays, whether the wall
+      // under it was drawn whole or in pieces ending there.
+      for (int m = 1; m <= last; ++m) {
+        if (F(5, m) != kFootingContinuous && F(5, m) != kFootingBlock) continue;
+        const int64_t fx = F(3, m) - F(1, m), fy = F(4, m) - F(2, m);
+        const int64_t px = x - F(1, m), py = y - F(2, m);
+        if (fx * py - fy * px == 0 && fx * px + fy * py >= 0 && fx * px + fy * py <= fx * fx + fy * fy)
+          return std::pair<int, int>{x, y};
+      }
       using Rank = std::tuple<int64_t, int64_t, int, int>;
       std::optional<Rank> best;
       std::pair<int, int> to{x, y};

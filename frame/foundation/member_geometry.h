@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
+#include <vector>
+
+#include "common/vb/vb_array.h"
 
 namespace platform {
 class Surface;
@@ -34,6 +38,22 @@ Stroke SquareStroke(int16_t dx, int16_t dy, double halfSquare, int16_t px, int16
 // (so the mirror image of the member is not hit).
 bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py,
                int16_t tolerance);
+
+// Whether two members (x1 y1 x2 y2 each) lie on one line: their directions parallel and each
+// on the other's line, the cross products within 0.05. They are taken in double precision, where
+// the products of the tables' 16-bit coordinates are exact: in single precision a product past
+// 2^24 loses its last units, and two pieces of one straight footing would then be told apart or
+// not by their lengths, so that which of them join would follow the order they were listed in.
+template <typename Number>
+bool MembersCollinear(const Number A[4], const Number B[4]) {
+  constexpr double kCollinear = 0.05;
+  const double dxA = double(A[2]) - A[0], dyA = double(A[3]) - A[1];
+  const double dxB = double(B[2]) - B[0], dyB = double(B[3]) - B[1];
+  const double cA = dyA * A[0] - dxA * A[1];
+  const double cB = dyB * B[0] - dxB * B[1];
+  return std::abs(dxA * dyB - dyA * dxB) <= kCollinear &&
+         std::abs(dxA * cB - dxB * cA) <= kCollinear && std::abs(dyA * cB - dyB * cA) <= kCollinear;
+}
 
 // Two members lying on one line (x1 y1 x2 y2 each; the caller has tested that they do): B
 // joins the working member A when the two overlap or their ends lie within `reach` of each
@@ -64,5 +84,21 @@ bool JoinCollinearMembers(Number A[4], Number B[4], Number reach) {
   if (B[2 + axis] > A[2 + axis]) A[2] = B[2], A[3] = B[3];
   return true;
 }
+
+// The walls of a floor as the lines they stand in. A wall reaches the plan whole from corner to
+// corner, in pieces end to end (up to each opening, with a piece under it), or module by module,
+// listed in any order; a member laid under each wall as drawn would end, and be met, at points
+// that are only how the wall was clicked. Here the elements of floor `floor` of E (items 1 to
+// count - 1) that `takes` chooses, and that have a length, are joined where they lie in one line
+// and meet end to end or overlap: each joined line runs from the first point of its elements
+// along the line to the last, in the direction of its first element in the table, and is given
+// at that element (`first`). Elements in one line with a gap between them stay apart: a wall
+// drawn only up to a doorway leaves the doorway open.
+struct JoinedWall {
+  int first = 0;
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::vector<JoinedWall> WallsJoinedEndToEnd(const common::VbArray<int16_t>& E, int floor, int count,
+                                            const std::function<bool(int)>& takes);
 
 }  // namespace frame

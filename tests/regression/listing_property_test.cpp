@@ -109,24 +109,6 @@ struct KnownOpen {
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
-    {{1, 2, 3, 23}, "walls_in_pieces",
-     {"layout foundation", "layout foundation_list", "takeoff category6"},
-     "the foundation first layout lays a wall in pieces otherwise (布基礎 37.3 m whole, "
-     "36.4 m in pieces in seed 1)"},
-    {{1, 2, 3, 23}, "walls_by_module",
-     {"layout foundation", "layout foundation_list", "takeoff category6"},
-     "the foundation first layout lays a wall in pieces otherwise (布基礎 37.3 m whole, "
-     "36.4 m in pieces in seed 1)"},
-    {{1, 2, 3, 23}, "walls_in_pieces", {"layout sill", "layout sill_list"},
-     "the sill first layout lays its sills on the footings, which differ with the walls in pieces "
-     "(土台 37.5 m whole, 36.6 m in pieces in seed 1)"},
-    {{1, 2, 3, 23}, "walls_by_module", {"layout sill", "layout sill_list"},
-     "the sill first layout lays its sills on the footings, which differ with the walls in pieces "
-     "(土台 37.5 m whole, 36.6 m in pieces in seed 1)"},
-    {{2, 3}, "walls_in_pieces", {"takeoff category7"},
-     "the take-off's sills (土台) follow the sill layout on the footings of a wall in pieces"},
-    {{2, 3}, "walls_by_module", {"takeoff category7"},
-     "the take-off's sills (土台) follow the sill layout on the footings of a wall in pieces"},
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
     {{9}, "walls_in_pieces", {"detail", "interior"},
@@ -138,14 +120,6 @@ const std::vector<KnownOpen> kKnownOpen{
     {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
      "the take-off's outer wall area and floor framing change when the walls are clicked the other "
      "way"},
-    {{29}, "walls_in_pieces", {"layout foundation", "layout foundation_list", "takeoff category6"},
-     "the foundation first layout lays a wall in pieces otherwise"},
-    {{29}, "walls_by_module", {"layout foundation", "layout foundation_list", "takeoff category6"},
-     "the foundation first layout lays a wall in pieces otherwise"},
-    {{29}, "walls_in_pieces", {"layout sill", "layout sill_list"},
-     "the sill first layout lays its sills on the footings, which differ with the walls in pieces"},
-    {{29}, "walls_by_module", {"layout sill", "layout sill_list"},
-     "the sill first layout lays its sills on the footings, which differ with the walls in pieces"},
     {{36}, "walls_in_pieces", {"detail f2"},
      "the detailed plan of the upper floor draws a wall in pieces otherwise"},
     {{36}, "walls_by_module", {"detail f2"},

@@ -186,6 +186,39 @@ TEST_F(FoundationCleanUpTest, ARunOfFootingsBecomesOneInEveryOrder) {
 }
 
 // A repeat of a continuous footing goes whatever its kind; two equal block foundations stay.
+// Pieces of one straight footing far from the canvas origin, where the products of their
+// coordinates run past what single precision holds exactly: each line's pieces, end to end, in
+// every order of the table, become the one footing from its first point to its last. (The level
+// line's piece (6080, 9990)-(11839, 9990) and its neighbour (11839, 9990)-(12800, 9990) were told
+// apart as not in line when the test was made in single precision, so that the line ended in
+// two footings or one by the order the walls were listed in.)
+TEST_F(FoundationCleanUpTest, PiecesOfOneLineFarOutBecomeOneFootingInEveryOrder) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, int>> points;  // the line's cuts, first to last
+  } lines[] = {
+      {"level", {{6080, 9990}, {11839, 9990}, {12800, 9990}, {15680, 9990}}},
+      {"upright", {{15680, 3270}, {15680, 8030}, {15680, 9990}, {15680, 12870}}},
+      {"oblique, 2 across 3", {{6080, 3270}, {7520, 4230}, {8960, 5190}, {11840, 7110}}},
+  };
+  for (const auto& line : lines) {
+    std::vector<int> order(line.points.size() - 1);
+    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    const auto [fx, fy] = line.points.front();
+    const auto [lx, ly] = line.points.back();
+    do {
+      P.FoundationElements.ReDim(1, 5, 1, 1000);
+      P.FoundationCount = 1;
+      for (int k : order)
+        Add(line.points[k].first, line.points[k].second, line.points[k + 1].first,
+            line.points[k + 1].second, 1);
+      frame::CleanUpFoundationTable(P);
+      EXPECT_EQ(Stored(true), (Elements{{fx, fy, lx, ly, 1}}))
+          << line.name << ", pieces in the order " << order[0] << " " << order[1] << " " << order[2];
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
 TEST_F(FoundationCleanUpTest, RemoveDuplicateFootings) {
   Add(0, 0, 960, 0, 1);
   Add(0, 0, 960, 0, 16);

@@ -230,11 +230,31 @@ void OffStraightDoor(common::PlanTables& T, int how) {
   if (how & kStubLast) add(true, 6040, 1020, 6040, 1600, 0);
 }
 
+// A wall along x = 0 from y 0 to 1440, met at (0, 480) by a wall to (960, 480) drawn first, with
+// a sliding door and its inner screen on it from y 480 to 1200 (the door 1800 high under a head
+// of 2000: a footing along it) and a roller shutter 10 outside it, (-10, 480)-(-10, 1200). The
+// wall drawn whole, in pieces end to end up to the door (the pieces listed last first), or module
+// by module (every other piece first).
+enum class WallDrawn { kWhole, kInPieces, kByModule };
+void DoorBesideAShutter(common::PlanTables& T, WallDrawn drawn) {
+  AddWall(T, 1, 0, 480, 960, 480);
+  const std::vector<std::pair<int, int>> pieces =
+      drawn == WallDrawn::kWhole      ? std::vector<std::pair<int, int>>{{0, 1440}}
+      : drawn == WallDrawn::kInPieces ? std::vector<std::pair<int, int>>{{1200, 1440}, {480, 1200}, {0, 480}}
+                                      : std::vector<std::pair<int, int>>{{0, 480}, {960, 1440}, {480, 960}};
+  for (const auto& [from, to] : pieces) AddWall(T, 1, 0, from, 0, to);
+  AddElement(T, 1, 2, 0, 480, 0, 1200, 22002, 1800, 2000);
+  AddElement(T, 1, 2, 40, 480, 40, 1200, 12002, 0);
+  AddElement(T, 1, 7, -10, 480, -10, 1200, 14, 1800, 2000);
+}
+
 // The layout's rules on floor 1 alone, each case from an empty table.
 TEST_F(FoundationLayoutTest, LayoutCases) {
   const Elements kDoorInAGap{{0, 0, 0, 240, 1},     {0, 720, 0, 960, 1},
                              {480, 0, 480, 0, 4},   {480, 480, 480, 480, 4}, {480, 960, 480, 960, 4},
                              {960, 0, 960, 0, 4},   {960, 480, 960, 480, 4}, {960, 960, 960, 960, 4}};
+  // The wall's footing, the door's joined to it, the shutter's and the meeting wall's.
+  const Elements kDoorBesideAShutter{{-10, 480, -10, 1200, 1}, {0, 0, 0, 1440, 1}, {0, 480, 960, 480, 1}};
   // The corner sash's footing along its wall from the corner, and the side wall's.
   const Elements kCornerSash{{0, 0, 0, 2880, 1}, {0, 2880, 1920, 2880, 1}};
   // The two walls' footings and the door's from wall end to wall end (and the short wall's).
@@ -324,6 +344,17 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
       // the door was drawn from. The square room's joists end on the wall's side, which the
       // footings carry more of than the open sides across it: its sleeper, upright at x 480,
       // ends in no doorway. The grid's other points: x 480 and 960 in the rows 0, 480 and 960.
+      // The door's end at (0, 1200) lies on the wall's footing (in the middle of the wall whole or
+      // of a module's piece, at a piece's end drawn up to the door), and stays there: the door's
+      // footing joins the wall's, whichever way the wall was drawn, and the shutter keeps its own.
+      // (Where no piece ended there, the end ran askew to the shutter's, the one footing end within
+      // reach: a diagonal footing (0, 480)-(-10, 1200).)
+      {"a door beside a shutter, its wall whole",
+       [](common::PlanTables& T) { DoorBesideAShutter(T, WallDrawn::kWhole); }, kDoorBesideAShutter},
+      {"the same, the wall in pieces up to the door",
+       [](common::PlanTables& T) { DoorBesideAShutter(T, WallDrawn::kInPieces); }, kDoorBesideAShutter},
+      {"the same, the wall module by module",
+       [](common::PlanTables& T) { DoorBesideAShutter(T, WallDrawn::kByModule); }, kDoorBesideAShutter},
       {"a door in a gap, drawn from its upper end", [](common::PlanTables& T) { DoorInAGap(T, false); },
        kDoorInAGap},
       {"a door in a gap, drawn from its lower end", [](common::PlanTables& T) { DoorInAGap(T, true); },

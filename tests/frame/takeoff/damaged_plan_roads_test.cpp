@@ -507,11 +507,17 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // plan put back, every road gave the digest it gave before but the one that lays the sill plan
 // anew; and again when the detailed plan came to turn a sash clicked with the outside on its
 // right so that its frame stands outside, as it turns a fixed window, which turned the sample's
-// sashes clicked that way, in its detailed plan file alone, in every road's folder alike).
+// sashes clicked that way, in its detailed plan file alone, in every road's folder alike; and
+// again when the foundation's first layout came to lay the footing of each wall line once, at its
+// first wall, its pieces joined end to end: the sample's plan file holds its walls cut at their
+// columns, and each line's footing had stood in the row of whichever piece the clean-up's merging
+// left, so the new foundation plan's file holds the same eight footings and nineteen post stones
+// (its quantities the same) with the footings in the order of the walls, in the road that lays the
+// foundation plan anew alone).
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
       {"数量自動集計 yes", "e795ead5551f"},     {"数量自動集計 no", "e795ead5551f"},
-      {"基礎図作成 yes", "cb5c2e057f34"},       {"基礎図作成 no", "2bc76723e742"},
+      {"基礎図作成 yes", "6028a04e32c9"},       {"基礎図作成 no", "2bc76723e742"},
       {"土台伏図作成 yes", "bdcf7215681a"},     {"土台伏図作成 no", "a2765abb3a8a"},
       {"柱伏図作成 yes", "4d604c59b72f"},       {"柱伏図作成 no", "853a965ad3cc"},
       {"小屋伏図作成 yes", "2e1ae0c88ce1"},     {"小屋伏図作成 no", "74b412933d2c"},
