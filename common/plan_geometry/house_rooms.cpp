@@ -87,17 +87,26 @@ HouseRooms::HouseRooms(const PlanTables& T, int floor) : tables_(&T), floor_(flo
   }
 }
 
-bool HouseRooms::Hold(double x, double y) const {
+template <class Counting>
+bool HouseRooms::HoldWhere(double x, double y, Counting counting) const {
   const auto& R = tables_->PlanRooms;
   const int f = floor_;
   for (int r = 1; r < int(counts_.size()); ++r) {
-    if (!counts_[size_t(r)]) continue;
+    if (!counting(r)) continue;
     if (R(8, f, r) >= 10000 ? InThreePointRoom(*tables_, f, r, x, y)
                             : R(1, f, r) <= x && x <= R(3, f, r) && R(2, f, r) <= y &&
                                   y <= R(4, f, r))
       return true;
   }
   return false;
+}
+
+bool HouseRooms::Hold(double x, double y) const {
+  return HoldWhere(x, y, [&](int r) { return Counts(r); });
+}
+
+bool HouseRooms::HoldBeside(double x, double y, int16_t word) const {
+  return HoldWhere(x, y, [&](int r) { return CountsBeside(r, word); });
 }
 
 }  // namespace common

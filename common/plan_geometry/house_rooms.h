@@ -36,8 +36,14 @@ class HouseRooms {
   // Whether plan point (x, y) lies in a room of the house on the floor, its edges included (a
   // three-point room's as InThreePointRoom has them). The tables must not have changed since.
   bool Hold(double x, double y) const;
+  // Whether plan point (x, y) lies in a room of the floor that counts beside the element of kind
+  // word `word` (CountsBeside), its edges included.
+  bool HoldBeside(double x, double y, int16_t word) const;
 
  private:
+  template <class Counting>
+  bool HoldWhere(double x, double y, Counting counting) const;
+
   const PlanTables* tables_;
   int floor_;
   std::vector<bool> counts_;  // by room index

@@ -12,6 +12,7 @@
 #include "common/files/plan_tables.h"
 #include "common/files/program_folder_files.h"
 #include "common/files/symbol_library.h"
+#include "common/plan_geometry/sash_leaves.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
@@ -277,6 +278,30 @@ Surround OpeningSurround(BirdsEyeModelWork& W, const Fitting& F) {
   return s;
 }
 
+// A sash's frame and leaves, in two tiers at the transom's height. Its leaves run the same way
+// seen from outside whichever way it was clicked: one whose leaves run from its second end is
+// drawn turned round, from E to S.
+void SlidingDoor(BirdsEyeModelWork& W, Fitting F) {
+  const common::PlanVector outside = common::OpeningOutside(
+      W.P, W.P.CurrentFloor, W.f5, F.a.x, F.a.y, F.b.x, F.b.y);
+  const bool turned = common::LeavesRunFromSecondEnd(F.a.x, F.a.y, F.b.x, F.b.y, outside);
+  if (turned) {
+    std::swap(F.S, F.E);
+    F.u = -1 * F.u;
+    W.edx = -W.edx, W.edy = -W.edy;
+  }
+  OpeningFrame(W, F.S, F.E, F.T, F.B);
+  if (F.H1 == 2182) {
+    Fitting upper = F;
+    upper.B = F.T + 180;
+    SlidingLeaves(W, upper);
+    F.T = F.T + 200;
+    F.B = F.OpeningBottom;
+  }
+  SlidingLeaves(W, F);
+  if (turned) W.edx = -W.edx, W.edy = -W.edy;
+}
+
 // A sliding door of a pair hides what is behind it by a face of its own: over the opening
 // alone where it stands apart from the walls, else the storey's height, with the wall around
 // it and over it.
@@ -362,17 +387,7 @@ void BuildFitting(BirdsEyeModelWork& W) {
     PlaceLibraryOutline(W, F);
   } else {
     switch (W.Kind) {
-      case 2:
-        OpeningFrame(W, F.S, F.E, F.T, F.B);
-        if (F.H1 == 2182) {
-          Fitting upper = F;
-          upper.B = F.T + 180;
-          SlidingLeaves(W, upper);
-          F.T = F.T + 200;
-          F.B = F.OpeningBottom;
-        }
-        SlidingLeaves(W, F);
-        break;
+      case 2: SlidingDoor(W, F); break;
       case 4:
         if (W.f6 > 1) PanelDoor(W, F);
         else DoorFrame(W, F);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/files/fitting_codes.h"
+#include "common/plan_geometry/sash_leaves.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"
 #include "plan/exterior_model/model_fittings.h"
@@ -40,9 +41,37 @@ void Shutter(ExteriorModelWork& W) {
   }
 }
 
+// The plan vector toward the outside that an element's side code names.
+common::PlanVector OutsideOf(int16_t side) {
+  switch (side) {
+    case kSideLargerY: return {0, 1};
+    case kSideSmallerX: return {-1, 0};
+    case kSideSmallerY: return {0, -1};
+    case kSideLargerX: return {1, 0};
+    default: return {};
+  }
+}
+
+// A sash's leaves run the same way seen from outside whichever way it was clicked: one whose
+// leaves run from its second end is drawn turned round, from B to A.
+void SlidingDoorSeenFromOutside(ExteriorModelWork& W) {
+  const bool turned =
+      common::LeavesRunFromSecondEnd(W.Q1X, W.Q1Y, W.Q2X, W.Q2Y, OutsideOf(W.SegmentSide));
+  const auto turn = [&] {
+    const OpeningPoint a = OpeningA(W);
+    SetOpeningA(W, OpeningB(W));
+    SetOpeningB(W, a);
+    W.DX = -W.DX;
+    W.DY = -W.DY;
+  };
+  if (turned) turn();
+  ModelSlidingDoor(W);
+  if (turned) turn();
+}
+
 void DrawByKind(ExteriorModelWork& W) {
   switch (W.Kind) {
-    case 2: ModelSlidingDoor(W); break;
+    case 2: SlidingDoorSeenFromOutside(W); break;
     case 4: ModelSwingDoor(W); break;
     case 5: ModelSingleSlidingDoor(W); break;
     case 6: case 11: FramedPane(W, kFrame); break;

@@ -5,11 +5,14 @@
 // rooms beside it (the main eaves over a bay or a wing under a lower roof of its own, or over a
 // bay under the eaves' own roof, a ridge over its own rooms) runs along no wall, however close
 // the rooms lie: it stays what its face made it.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "common/plan_geometry/roof_line_side.h"
+#include "common/plan_geometry/roof_top_edge.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/roof/roof_mode.h"
@@ -24,6 +27,33 @@ constexpr int kAdjoinTolerance = 10;  // ends closer than this in x, y and level
 bool Meets(int x, int y, int s, int mx, int my, int ms) {
   return std::abs(x - mx) < kAdjoinTolerance && std::abs(y - my) < kAdjoinTolerance &&
          std::abs(s - ms) < kAdjoinTolerance;
+}
+
+// Tenths off a line's middle at which the side its face lies on is looked for.
+constexpr double kFaceSideProbe = 10;
+
+// Whether the face of level line n falls away from it: its plane lies lower just inside the face
+// beside the line's middle. Where an L-shaped face turns in at a notch, the line along the
+// notch's foot meets the notch's verge rising from its end, yet its face falls away from it.
+bool FaceFallsAwayFrom(const PlanProgram& P, int n) {
+  const common::RoofPlanLines L(P);
+  const double ax = L(1, n), ay = L(2, n), bx = L(4, n), by = L(5, n);
+  const double length = std::hypot(bx - ax, by - ay);
+  if (length == 0 || L(3, n) != L(6, n)) return false;
+  const int face = RoofFaceOf(L(7, n)), floor = L(8, n) % 10;
+  const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+  const double ox = -(by - ay) / length * kFaceSideProbe, oy = (bx - ax) / length * kFaceSideProbe;
+  int inside = 0;
+  double qx = 0, qy = 0;
+  for (const double side : {1.0, -1.0}) {
+    const double x = mx + side * ox, y = my + side * oy;
+    const std::vector<int> over = common::FacesOver(L, floor, x, y);
+    if (std::find(over.begin(), over.end(), face) == over.end()) continue;
+    ++inside;
+    qx = x, qy = y;
+  }
+  // Heights grow downward: lower is larger.
+  return inside == 1 && common::RoofFacePlaneHeight(L, n, qx, qy) > L(3, n);
 }
 
 }  // namespace
@@ -83,7 +113,7 @@ void RoofCommandRun::RecheckRidge(int n) {
   const bool falls1 = Adj.found1 != 0 && Adj.s1 < Adj.far1;
   const bool falls2 = Adj.found2 != 0 && Adj.s2 < Adj.far2;
   if ((falls1 && falls2) || (falls1 && Adj.kind1 != common::kVerge) ||
-      (falls2 && Adj.kind2 != common::kVerge))
+      (falls2 && Adj.kind2 != common::kVerge) || FaceFallsAwayFrom(P, n))
     return;
   P.RoofLines(1, 7, n) = common::ToInt16(100 * int64_t{Adj.face} + common::kEavesFascia);
 }

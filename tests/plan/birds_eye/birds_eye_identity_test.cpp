@@ -116,8 +116,12 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // order), in another order; what is offered is what was, the faces of the plumb runs drawn
   // the other way from their corners (the same values in another order). The sample has no free
   // wall end met before a joint: every offset point as before.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x12cbe62ec60644b8ull, 0x523d495b02c67254ull, 2100, 286, 32}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0xeaf5a0f73a36dd81ull, 0xe76744378b358ba5ull, 1680, 224, 28}));
+  // Taken again when a sash's leaves came to run the same way seen from outside whichever way
+  // it was clicked: the sample's sashes clicked with the outside on their left have their leaves
+  // drawn from their other end (the meeting line's pane edge on its other side); every count as
+  // before.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x8b6fc2d6953002b4ull, 0x5d0b1871dd468170ull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0x0dab2e9a84e4ea39ull, 0x7a9c687bb618af49ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
@@ -173,12 +177,15 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // the least of them by their lines instead of the first the walk met: the model no longer
   // depends on the order the floor was listed in. Fewer values are offered: a corner is stored
   // once (past 499 corners it was stored again by each wall meeting it), and the tables keep another share.
+  // Taken again when a sash's leaves came to run the same way seen from outside whichever way
+  // it was clicked: the sashes clicked with the outside on their left offer their leaves from
+  // their other end; the full tables (filled before) and every count as before.
   const Figures want[5] = {
-      {0xedf1ae360f2bc509ull, 0xc7eefa3bb3e8dce3ull, 146472, 2799, 399},
-      {0xc77c82ba8c25891eull, 0x8c061e975597660eull, 147000, 2799, 399},
-      {0x25ca748efddea637ull, 0xad8a1fa95bfd39cfull, 146292, 2799, 399},
-      {0x6df89c2bb2a7145eull, 0xef9a7ca88cc13347ull, 146436, 2799, 399},
-      {0xf8f3b251f377b1deull, 0x651446a9683e51b5ull, 146922, 2799, 399}};
+      {0xedf1ae360f2bc509ull, 0x8420d479cc37b9cfull, 146472, 2799, 399},
+      {0xc77c82ba8c25891eull, 0x1bc920878c88b59aull, 147000, 2799, 399},
+      {0x25ca748efddea637ull, 0x118c2d0a0deb6b07ull, 146292, 2799, 399},
+      {0x6df89c2bb2a7145eull, 0xd7b107258923d9c7ull, 146436, 2799, 399},
+      {0xf8f3b251f377b1deull, 0xe87d14fc29a80e65ull, 146922, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);

@@ -446,3 +446,28 @@ TEST_F(HouseEdgesTest, AnInnerCornerWindowsShojiStandInsideAtAT) {
 
 }  // namespace
 }  // namespace house_edges_test
+
+namespace house_edges_test {
+namespace {
+
+// A sash's leaves run the same way seen from outside whichever way it was clicked: the gable
+// box's sash on the south wall (outside to the south) clicked west to east and east to west, of
+// two, three and four leaves, gives one picture from every eye, held to the closed house's rays.
+TEST_F(HouseEdgesTest, ASashsLeavesRunTheSameWayWhicheverWayItWasClicked) {
+  tileLines = false;
+  for (const QString& leaves : {QStringLiteral("2102"), QStringLiteral("3102"), QStringLiteral("4102")}) {
+    SCOPED_TRACE(leaves.toStdString());
+    std::vector<OrderedPicture> first;
+    for (const QString& ends : {QStringLiteral("96 240 192 240"), QStringLiteral("192 240 96 240")}) {
+      SCOPED_TRACE(ends.toStdString());
+      Open(SashBox(QStringLiteral("sliding %1 %2 1800 2000").arg(ends, leaves)), kAtTheOrigin, {{}, {}, true});
+      if (HasFatalFailure()) return;
+      const std::vector<OrderedPicture> pictures = Pictures(kEyes, true);
+      if (first.empty()) first = pictures;
+      else ExpectPictures(pictures, first);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace house_edges_test
