@@ -131,12 +131,6 @@ const std::vector<KnownOpen> kKnownOpen{
     {{6, 9, 36}, "walls_by_module", {"takeoff category2"},
      "the take-off's studs (間柱), counted along each wall's line, still count otherwise with the "
      "walls drawn module by module"},
-    {{9}, "walls_in_pieces", {"detail", "interior"},
-     "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
-     "the joint otherwise"},
-    {{6, 9}, "walls_by_module", {"detail", "interior"},
-     "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
-     "the joint otherwise"},
     {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
      "the take-off's outer wall area and floor framing change when the walls are clicked the other "
      "way"},
@@ -148,10 +142,6 @@ const std::vector<KnownOpen> kKnownOpen{
      {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
       "takeoff category6"},
      "the foundation and sill first layouts lay a wall in pieces otherwise"},
-    {{36}, "walls_in_pieces", {"detail f2"},
-     "the detailed plan of the upper floor draws a wall in pieces otherwise"},
-    {{36}, "walls_by_module", {"detail f2"},
-     "the detailed plan of the upper floor draws a wall in pieces otherwise"},
     {{}, "turned_quarter", {"layout sill_list"},
      "the sill layout's quantity list changes when the house is turned a quarter"},
     {{3, 5, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
