@@ -125,15 +125,6 @@ const std::vector<KnownOpen> kKnownOpen{
      "the floor framing's take-off (大引, 根太) follows the sill layout of a wall in pieces"},
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
-    {{9, 36}, "walls_in_pieces", {"takeoff category2"},
-     "the take-off's studs (間柱), counted along each wall's line, still count otherwise with the "
-     "walls in pieces"},
-    {{6, 9, 36}, "walls_by_module", {"takeoff category2"},
-     "the take-off's studs (間柱), counted along each wall's line, still count otherwise with the "
-     "walls drawn module by module"},
-    {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
-     "the take-off's outer wall area and floor framing change when the walls are clicked the other "
-     "way"},
     {{29}, "walls_in_pieces",
      {"layout foundation", "layout foundation_list", "layout sill", "layout sill_list",
       "takeoff category6"},
@@ -147,10 +138,6 @@ const std::vector<KnownOpen> kKnownOpen{
     {{3, 5, 8, 9, 12, 13, 14, 15, 17, 20, 21, 22}, "turned_quarter", {"takeoff category7"},
      "the floor framing's take-off (大引 sleepers, 洋根太 joists) counts otherwise when the house "
      "is turned a quarter"},
-    {{6}, "turned_quarter", {"takeoff category2"},
-     "the take-off's studs (間柱) count otherwise when the house is turned a quarter"},
-    {{36}, "turned_quarter", {"takeoff category7", "takeoff 外壁面積"},
-     "the take-off's outer wall area (289.5 / 289.6 m²) changes when the house is turned a quarter"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.
