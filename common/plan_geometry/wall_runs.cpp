@@ -395,6 +395,38 @@ class FloorReader {
     return met;
   }
 
+  // The nearest place along the line, less than kJointNear from `at` and a touch or more away,
+  // where an element out of the line meets it at an angle, ending on it or crossing it: the
+  // joint that a member ending at `at` ends at. Columns stand beside a joint; a hanging or waist
+  // wall meeting a walled line parts nothing (MetAt).
+  std::optional<Stop> CrossingNear(const std::vector<int>& line, bool walled, const Axis& axis,
+                                   const Stop& at) {
+    const int reach = int(std::ceil(kJointNear)) + 1;
+    bins_.Query({at.x - reach, at.x + reach, at.y - reach, at.y + reach}, near_);
+    std::optional<Stop> best;
+    const auto consider = [&](double x, double y) {
+      const double t = axis.Along(x, y);
+      const double gap = std::fabs(t - at.t);
+      if (gap < kAlong || gap >= kJointNear) return;
+      if (best && std::make_pair(std::fabs(best->t - at.t), best->t) <= std::make_pair(gap, t)) return;
+      best = Stop{t, static_cast<int16_t>(std::lround(axis.ox + t * axis.ux)),
+                  static_cast<int16_t>(std::lround(axis.oy + t * axis.uy))};
+    };
+    for (const int o : near_) {
+      if (lineOf_[size_t(o)] == line.front()) continue;
+      const Element& e = elements_[size_t(o)];
+      if (e.point || (walled && IsPartWall(e.word)) || axis.Parallel(e)) continue;
+      const double s1 = axis.Across(e.mx1, e.my1), s2 = axis.Across(e.mx2, e.my2);
+      if (std::fabs(s1) < kJointTouch) consider(e.mx1, e.my1);
+      if (std::fabs(s2) < kJointTouch) consider(e.mx2, e.my2);
+      if ((s1 <= -kJointTouch && s2 >= kJointTouch) || (s1 >= kJointTouch && s2 <= -kJointTouch)) {
+        const double f = s1 / (s1 - s2);  // where it crosses the line
+        consider(e.mx1 + f * (e.mx2 - e.mx1), e.my1 + f * (e.my2 - e.my1));
+      }
+    }
+    return best;
+  }
+
   // Which fittings of `line` (places in elements_; `spans` their stretches along the line, in
   // the same order) are covered by another fitting standing over their whole stretch. A user
   // may draw a door over a window already there: the wall then holds one opening, the same
@@ -506,13 +538,37 @@ class FloorReader {
       i = j;
     }
     if (backwards) std::reverse(stops.begin(), stops.end());
-    // The places the line is cut: its ends, and the members' ends between where it is met.
+    // The places the line is cut: its ends, and the members' ends between where it is met. A
+    // member ending a few tenths short of where something out of the line meets the line (a wall
+    // cut at a post beside a partition's end, or clicked beside the T it ends at) ends at that
+    // joint: the plan save splits a wall at the first of two such places and not at the other,
+    // so the wall drawn whole ends where the post stands and drawn in pieces where the partition
+    // meets it. Its joint is the partition's, however the wall was cut.
     std::vector<Stop> cuts{stops.front()};
     std::vector<Met> met{MetAt(line, walled, axis, stops.front().x, stops.front().y)};
+    std::vector<std::pair<Stop, Met>> inner;
+    std::vector<Stop> joints;  // where members ending beside a joint end
     for (size_t s = 1; s + 1 < stops.size(); ++s) {
       const Met m = MetAt(line, walled, axis, stops[s].x, stops[s].y);
-      if (m != Met::kNothing) cuts.push_back(stops[s]), met.push_back(m);
+      if (m != Met::kCrossing)
+        if (const std::optional<Stop> c = CrossingNear(line, walled, axis, stops[s])) {
+          joints.push_back(*c);
+          continue;
+        }
+      if (m != Met::kNothing) inner.push_back({stops[s], m});
     }
+    // Such a joint is a cut of its own within the line, where no cut lies already.
+    const size_t cutAtMembers = inner.size();
+    for (const Stop& j : joints) {
+      const auto at = [&](const Stop& c) { return std::fabs(c.t - j.t) < kAlong; };
+      if (j.t - stops.front().t >= kAlong && stops.back().t - j.t >= kAlong &&
+          std::none_of(inner.begin(), inner.end(), [&](const auto& c) { return at(c.first); }))
+        inner.push_back({j, Met::kCrossing});
+    }
+    if (inner.size() > cutAtMembers)
+      std::stable_sort(inner.begin(), inner.end(),
+                       [](const auto& a, const auto& b) { return a.first.t < b.first.t; });
+    for (const auto& [stop, m] : inner) cuts.push_back(stop), met.push_back(m);
     cuts.push_back(stops.back());
     met.push_back(stops.size() > 1 ? MetAt(line, walled, axis, stops.back().x, stops.back().y) : Met::kNothing);
     const bool bay = elements_[size_t(line.front())].bay;

@@ -30,6 +30,12 @@
 
 namespace common {
 
+// How near, in tenths, another element may meet a wall to one of the wall's ends and still meet
+// it at that end: the plan save splits no wall there (a column a few tenths beside a partition's
+// end, a wall clicked a few tenths off the T it ends at), and wherever a wall was cut, its joint
+// with what meets it is that nearby place.
+inline constexpr double kJointNear = 20;
+
 // Whether an element of kind word `opening` (field 5) opens a wall of kind word `wall` where it
 // stands in the wall's line, by `list`. A bay window's fittings stand in the bay's own walls; the
 // bay's waist wall across its mouth leaves the house wall open above it for every view, and only

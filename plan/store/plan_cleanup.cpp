@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files/plan_lengths.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 
 namespace plan {
@@ -21,7 +22,7 @@ bool IsPointKind(int kind) { return IsMergedColumn(kind) || (kind >= 12 && kind 
 // Splitting stops on a floor that has grown past what the plan input allows.
 constexpr int kSplitFloorLimit = 3000;
 // A crossing this close to an end of the wall is the wall's own junction.
-constexpr double kNearEnd = 20;
+constexpr double kNearEnd = common::kJointNear;
 // Columns this close in x and in y stand on the same place.
 constexpr int kSamePlace = 29;
 

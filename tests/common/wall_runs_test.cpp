@@ -329,10 +329,12 @@ TEST(WallRuns, ARunEndsWhereSomethingOutOfItsLineMeetsItAndNowhereElse) {
       {"a 垂壁 at a T with a wall beyond", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Element(kHangingWall, 960, 0, 960, 960), Wall(960, 0, 960, -960)}, 2},
       {"a T into a wall drawn whole: the save cuts the wall there", {Wall(0, 0, 1920, 0), Wall(960, 0, 960, 960)}, 1},
       // A door on a T's stem clicked 2 tenths off straight, its end beside the T: it meets the
-      // top where it would drawn straight, at the T, and parts the top there only where the top
-      // was cut at the T; a cut beside it is only how the top was clicked.
+      // top where it would drawn straight, at the T. The top cut at the T, or 2 tenths beside it
+      // (where the save cuts the top drawn whole, at the door's end, the first of the two), is
+      // parted at the T: the same top however it was cut.
       {"a door off straight ending beside a joint at a T", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0), Wall(960, 0, 960, 960), Door(960, 480, 958, 0)}, 2},
-      {"a door off straight ending at a cut beside a T", {Wall(0, 0, 958, 0), Wall(958, 0, 1920, 0), Wall(960, 0, 960, 960), Door(960, 480, 958, 0)}, 1},
+      {"a door off straight ending at a cut beside a T", {Wall(0, 0, 958, 0), Wall(958, 0, 1920, 0), Wall(960, 0, 960, 960), Door(960, 480, 958, 0)}, 2},
+      {"a cut 2 tenths beside a T", {Wall(0, 0, 962, 0), Wall(962, 0, 1920, 0), Wall(960, 0, 960, 960)}, 2},
       {"a gap of a tenth", {Wall(0, 0, 960, 0), Wall(961, 0, 1920, 0)}, 2},
       {"a bend of two tenths", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 2)}, 2},
   };
@@ -342,6 +344,52 @@ TEST(WallRuns, ARunEndsWhereSomethingOutOfItsLineMeetsItAndNowhereElse) {
               long(c.runs))
         << c.what;
   }
+}
+
+// A wall met by a partition at a T at x 960 with a post 2 tenths beside the T (two posts a few
+// tenths apart, which the save merges into the one at 958): drawn whole the save cuts the wall at
+// the post, the first of the two places, and leaves the T uncut; drawn in pieces or module by
+// module it is cut at the T and the post is left standing 2 tenths off its joint. A member ending
+// less than kJointNear short of where something out of the line meets it ends at that joint, so
+// each form is parted at the T alone: runs (0, 0)-(960, 0) and (960, 0)-(1920, 0), a column at
+// the T's side. A cut farther off than kJointNear is a joint only where something meets it.
+TEST(WallRuns, AWallCutAFewTenthsBesideAJointIsPartedAtTheJoint) {
+  const std::vector<Item> frame{Wall(0, 0, 0, 960), Wall(1920, 0, 1920, 960), Wall(960, 0, 960, 960),
+                                Column(958, 0)};
+  struct Case {
+    const char* what;
+    std::vector<Item> line;
+    std::vector<Segment> runs;  // along y = 0, by hand
+  };
+  const std::vector<Segment> atTheT{Unordered(0, 0, 960, 0), Unordered(960, 0, 1920, 0)};
+  const std::vector<Case> cases{
+      {"drawn whole, cut at the post by the save", {Wall(0, 0, 958, 0), Wall(958, 0, 1920, 0)}, atTheT},
+      {"drawn in pieces at the T", {Wall(0, 0, 960, 0), Wall(960, 0, 1920, 0)}, atTheT},
+      {"module by module", {Wall(0, 0, 480, 0), Wall(480, 0, 960, 0), Wall(960, 0, 1440, 0), Wall(1440, 0, 1920, 0)}, atTheT},
+      {"cut 19 tenths past the T", {Wall(0, 0, 979, 0), Wall(979, 0, 1920, 0)}, atTheT},
+      // 30 tenths short of the T, beyond the reach: the cut is only how the wall was clicked
+      // (the save would cut the wall at the T as well, 30 tenths from its piece's end).
+      {"cut 30 tenths short of the T", {Wall(0, 0, 930, 0), Wall(930, 0, 1920, 0)}, {Unordered(0, 0, 1920, 0)}},
+  };
+  for (const Case& c : cases)
+    for (std::vector<Item> items : Listings([&] {
+           std::vector<Item> all = frame;
+           all.insert(all.end(), c.line.begin(), c.line.end());
+           return all;
+         }())) {
+      SCOPED_TRACE(c.what);
+      Plan plan(items);
+      std::vector<Segment> runs;
+      for (const WallRun& r : plan.Runs())
+        if (r.y1 == 0 && r.y2 == 0) runs.push_back(Unordered(r.x1, r.y1, r.x2, r.y2));
+      std::sort(runs.begin(), runs.end());
+      EXPECT_EQ(runs, c.runs);
+      // Taken in pieces, the wall is the runs themselves, nothing opening it.
+      std::vector<Segment> walls;
+      for (const auto& [segment, word] : plan.InPieces())
+        if (std::get<1>(segment) == 0 && std::get<3>(segment) == 0) walls.push_back(segment);
+      EXPECT_EQ(walls, c.runs);
+    }
 }
 
 TEST(WallRuns, APartitionClickedInTwoAtATIsThePartitionClickedWhole) {

@@ -111,24 +111,9 @@ struct KnownOpen {
 const std::vector<KnownOpen> kKnownOpen{
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
-    {{9}, "walls_in_pieces", {"detail", "interior"},
-     "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
-     "the joint otherwise"},
-    {{6, 9}, "walls_by_module", {"detail", "interior"},
-     "a wall cut beside two columns a few tenths apart: the detailed plan and the interior draw "
-     "the joint otherwise"},
-    {{36}, "walls_turned", {"takeoff category7", "takeoff 外壁面積"},
-     "the take-off's outer wall area and floor framing change when the walls are clicked the other "
-     "way"},
-    {{36}, "walls_in_pieces", {"detail f2"},
-     "the detailed plan of the upper floor draws a wall in pieces otherwise"},
-    {{36}, "walls_by_module", {"detail f2"},
-     "the detailed plan of the upper floor draws a wall in pieces otherwise"},
     {{8, 17, 20}, "turned_quarter", {"takeoff category7"},
      "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
      "otherwise when the house is turned a quarter"},
-    {{36}, "turned_quarter", {"takeoff category7", "takeoff 外壁面積"},
-     "the take-off's outer wall area (289.5 / 289.6 m²) changes when the house is turned a quarter"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.

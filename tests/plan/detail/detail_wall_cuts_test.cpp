@@ -240,5 +240,44 @@ TEST_F(DetailWallPiecesTest, APartitionClickedInTwoAtItsTsIsThePartitionClickedW
     EXPECT_TRUE(Has(rows, Item{932, y, 972, y, 1}) || Has(rows, Item{972, y, 932, y, 1})) << y;
 }
 
+// The same box with the partition drawn whole and two columns a few tenths apart beside its
+// north T, at (95.8, 0) and (96, 0) (the save keeps the one at 958 tenths). The north wall drawn
+// whole is cut by the save at that column, 2 tenths short of the T, and the T is left uncut;
+// drawn in pieces at the T, or module by module, it is cut at the T and the column stands 2
+// tenths beside the joint. Each form draws one detailed plan: the wall parted at the T, where
+// the partition meets it, and the partition's 和室-side layers (976, 972) running as without the
+// second column, from along H to L - H (28 to 1892).
+TEST_F(DetailWallPiecesTest, AWallCutBesideTwoColumnsAFewTenthsApartIsOneWallHoweverDrawn) {
+  const QString box = QStringLiteral(
+      "project TC%1\n"
+      "module 1820\n"
+      "building 500 3000 6000 9000 12000 15000 1 105\n"
+      "floors 1\n"
+      "area 1 13.2\n"
+      "zoom 1.0\n"
+      "floor 1\n"
+      "%2"
+      "wall 192 0 192 192\nwall 0 192 192 192\nwall 0 0 0 192\nwall 96 0 96 192\n"
+      "column 0 0\ncolumn 192 0\ncolumn 192 192\ncolumn 0 192\ncolumn 96 0\ncolumn 95.8 0\n"
+      "room 3 0 0 96 192\nroom 2 96 0 192 192\n");
+  const Floors whole = Make(box.arg(QStringLiteral("W"), QStringLiteral("wall 0 0 192 0\n")));
+  const std::pair<const char*, const char*> forms[] = {
+      {"P", "wall 0 0 96 0\nwall 96 0 192 0\n"},
+      {"Q", "wall 192 0 96 0\nwall 96 0 0 0\n"},
+      {"M", "wall 0 0 48 0\nwall 48 0 96 0\nwall 96 0 144 0\nwall 144 0 192 0\n"},
+  };
+  for (const auto& [name, north] : forms) {
+    SCOPED_TRACE(north);
+    ExpectSameDrawing(whole, Make(box.arg(QString::fromUtf8(name), QString::fromUtf8(north))));
+  }
+  const std::vector<Item>& rows = whole[0];
+  const auto rounded = [](Stretches s) {
+    for (auto& [a, b] : s) a = std::round(a), b = std::round(b);
+    return s;
+  };
+  EXPECT_EQ(rounded(AlongX(rows, 976)), (Stretches{{28, 1892}}));
+  EXPECT_EQ(rounded(AlongX(rows, 972)), (Stretches{{28, 1892}}));
+}
+
 }  // namespace
 }  // namespace plan::detail_test
