@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
+#include "common/plan_geometry/rows_in_order.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -182,10 +184,7 @@ void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
       std::array<int16_t, 5> piece{P.PlanRooms(1, floor, k), P.PlanRooms(2, floor, k),
                                    P.PlanRooms(3, floor, k), P.PlanRooms(4, floor, k),
                                    P.PlanRooms(5, floor, k)};
-      if (std::make_pair(piece[2], piece[3]) < std::make_pair(piece[0], piece[1])) {
-        std::swap(piece[0], piece[2]);
-        std::swap(piece[1], piece[3]);
-      }
+      common::PutRowEndsInOrder(piece);
       pieces.push_back(piece);
     }
     std::sort(pieces.begin(), pieces.end());
@@ -198,8 +197,7 @@ void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
 void PutSegmentsAndFacesInOrder(PlanProgram& P) {
   const int count = std::min<int>(P.ViewSettings(1, 1), P.PlanLines.UBound(3) + 1);
   if (count > 2) {
-    // Each segment's seven fields as one number that sorts as the fields do, the first the
-    // most significant (each field's sign bit turned over, so that -1 comes before 0).
+    // Each segment's seven fields as one number that sorts as the fields do.
     using Key = unsigned __int128;
     // The rows lie one after another and each row's fields side by side (the first index runs
     // fastest): the first and the last row's seventh field, read checked, bound them.
@@ -209,17 +207,13 @@ void PutSegmentsAndFacesInOrder(PlanProgram& P) {
     std::vector<Key> segments(size_t(count - 1));
     for (size_t s = 0; s < segments.size(); ++s) {
       const int16_t* row = first + std::ptrdiff_t(s) * stride;
-      Key key = 0;
-      for (int f = 0; f < 7; ++f) key = key << 16 | static_cast<uint16_t>(row[f] ^ 0x8000);
-      segments[s] = key;
+      segments[s] = common::KeyOfFields<Key>(row, 7);
     }
     if (!std::is_sorted(segments.begin(), segments.end())) {
       std::sort(segments.begin(), segments.end());
       for (size_t s = 0; s < segments.size(); ++s) {
         int16_t* row = first + std::ptrdiff_t(s) * stride;
-        Key key = segments[s];
-        for (int f = 6; f >= 0; --f, key >>= 16)
-          row[f] = static_cast<int16_t>(static_cast<uint16_t>(key) ^ 0x8000);
+        common::FieldsOfKey(segments[s], row, 7);
       }
     }
   }
@@ -233,11 +227,7 @@ void OrderModelFaces(ExteriorModelWork& W) {
 }
 
 std::vector<PlanRow> LowestPlanRows(std::vector<PlanRow> rows, size_t keep) {
-  for (PlanRow& r : rows)
-    if (std::make_pair(r[2], r[3]) < std::make_pair(r[0], r[1])) {
-      std::swap(r[0], r[2]);
-      std::swap(r[1], r[3]);
-    }
+  for (PlanRow& r : rows) common::PutRowEndsInOrder(r);
   std::sort(rows.begin(), rows.end());
   if (rows.size() > keep) rows.resize(keep);
   return rows;
