@@ -110,11 +110,10 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
   std::vector<Keyed> keyed;
   keyed.reserve(static_cast<size_t>(std::max(0, w.elementCount - 1)));
   for (int i = 1; i < w.elementCount; ++i) {
-    // The element's fields lie side by side (the first index runs fastest): field 9, read
-    // checked, bounds them.
-    const int16_t flags = w.elements(9, floor, i);
-    const int16_t* row = &w.elements(1, floor, i);
+    // The element's fields lie side by side (the first index runs fastest): a record.
+    const int16_t* row = w.elements.Record(1, 9, floor, i);
     const auto f = [&](int k) { return row[k - 1]; };
+    const int16_t flags = f(9);
     int16_t x1 = f(1), y1 = f(2), x2 = f(3), y2 = f(4);
     const int16_t kind = f(5);
     if (!common::IsColumnKind(kind % 100)) common::PutEndsInOrder(x1, y1, x2, y2);

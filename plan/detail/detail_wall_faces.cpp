@@ -73,7 +73,7 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
     const int16_t kind = w.elements(5, floor, i);
     if (!TakesPart(kind)) return;
     // Its ends lie side by side before its kind (the first index runs fastest).
-    const int16_t* ends = &w.elements(1, floor, i);
+    const int16_t* ends = w.elements.Record(1, 4, floor, i);
     const int16_t ex1 = ends[0], ey1 = ends[1], ex2 = ends[2], ey2 = ends[3];
     if (ex1 == ex2 && ey1 == ey2) return;
     const auto candidate = [&](int16_t px, int16_t py, float base, float& best, Neighbour& n,

@@ -199,22 +199,13 @@ void PutSegmentsAndFacesInOrder(PlanProgram& P) {
   if (count > 2) {
     // Each segment's seven fields as one number that sorts as the fields do.
     using Key = unsigned __int128;
-    // The rows lie one after another and each row's fields side by side (the first index runs
-    // fastest): the first and the last row's seventh field, read checked, bound them.
-    (void)P.PlanLines(7, 1, count - 1);
-    int16_t* const first = &P.PlanLines(1, 1, 1);
-    const std::ptrdiff_t stride = &P.PlanLines(1, 1, 2) - first;
+    // Each segment's fields lie side by side (the first index runs fastest): a record.
+    const auto row = [&](size_t s) { return P.PlanLines.Record(1, 7, 1, int(s) + 1); };
     std::vector<Key> segments(size_t(count - 1));
-    for (size_t s = 0; s < segments.size(); ++s) {
-      const int16_t* row = first + std::ptrdiff_t(s) * stride;
-      segments[s] = common::KeyOfFields<Key>(row, 7);
-    }
+    for (size_t s = 0; s < segments.size(); ++s) segments[s] = common::KeyOfFields<Key>(row(s), 7);
     if (!std::is_sorted(segments.begin(), segments.end())) {
       std::sort(segments.begin(), segments.end());
-      for (size_t s = 0; s < segments.size(); ++s) {
-        int16_t* row = first + std::ptrdiff_t(s) * stride;
-        common::FieldsOfKey(segments[s], row, 7);
-      }
+      for (size_t s = 0; s < segments.size(); ++s) common::FieldsOfKey(segments[s], row(s), 7);
     }
   }
   PutFacesInOrder(P, P.ViewSettings(1, 5), P.ViewSettings(1, 2), nullptr);
