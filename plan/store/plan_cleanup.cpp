@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/vb/vb_numeric.h"
 
 namespace plan {
