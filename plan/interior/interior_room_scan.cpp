@@ -202,6 +202,27 @@ std::vector<bool> KeptWithinTheLimit(const PlanProgram& P, const ModelWork& B,
   return kept;
 }
 
+// The seen elements into the view's list, nearest the eye first. The list (and the model built
+// from it) runs in the order of the elements' distance from the eye, then of their values (their
+// ends taken in order): the same however the floor was listed or its walls clicked. Where the
+// eye sees more than the limit, it keeps what the eye sees most of (KeptWithinTheLimit); where
+// the list's table fills, the nearest.
+void ListTheNearestSeen(const PlanProgram& P, ModelWork& B, std::vector<SeenElement>& seen) {
+  std::sort(seen.begin(), seen.end(), [](const SeenElement& a, const SeenElement& b) {
+    return ValueKey(a) < ValueKey(b);
+  });
+  const std::vector<bool> kept = KeptWithinTheLimit(P, B, seen);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (B.VisibleElementCount > kVisibleEntryLimit) break;
+    if (!kept[i]) continue;
+    const SeenElement& s = seen[i];
+    const int n = B.VisibleElementCount;
+    for (int f = 1; f <= 4; ++f) B.VisibleElementSegments[size_t(f)][size_t(n)] = s.cut[size_t(f - 1)];
+    B.VisibleElementIndex[size_t(n)] = static_cast<int16_t>(s.item.item);
+    ++B.VisibleElementCount;
+  }
+}
+
 }  // namespace
 
 bool IsColumnKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
@@ -277,23 +298,7 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     for (int f = 1; f <= 8; ++f) s.row[size_t(f - 1)] = P.PlanElements(f, floor, e);
     seen.push_back(s);
   }
-  // The list (and the model built from it) runs in the order of the elements' distance from
-  // the eye, then of their values (their ends taken in order): the same however the floor was
-  // listed or its walls clicked. Where the eye sees more than the limit, it keeps what the eye
-  // sees most of (KeptWithinTheLimit).
-  std::sort(seen.begin(), seen.end(), [](const SeenElement& a, const SeenElement& b) {
-    return ValueKey(a) < ValueKey(b);
-  });
-  const std::vector<bool> kept = KeptWithinTheLimit(P, B, seen);
-  for (size_t i = 0; i < seen.size(); ++i) {
-    if (B.VisibleElementCount > kVisibleEntryLimit) break;
-    if (!kept[i]) continue;
-    const SeenElement& s = seen[i];
-    const int n = B.VisibleElementCount;
-    for (int f = 1; f <= 4; ++f) B.VisibleElementSegments[size_t(f)][size_t(n)] = s.cut[size_t(f - 1)];
-    B.VisibleElementIndex[size_t(n)] = static_cast<int16_t>(s.item.item);
-    ++B.VisibleElementCount;
-  }
+  ListTheNearestSeen(P, B, seen);
 
   B.ClipPass = 2;
   for (int l = 1; l <= P.PlanLineCount(1, floor) - 1; ++l) {
