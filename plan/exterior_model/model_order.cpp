@@ -43,22 +43,6 @@ int16_t WriteFace(PlanProgram& P, int f, const int16_t* row) {
 
 using Corner = std::array<int16_t, 3>;
 
-// The corners begun at their least corner (x, then y, then z) and taken on toward the greater of
-// that corner's two neighbours: a face the model stands on a wall or a band along an element
-// goes round its corners the way the element was drawn, and the plane the view finds through its
-// first corners is rounded by them. Each face from the same corners the same way, whichever way
-// the wall under it was clicked.
-std::vector<Corner> CornersInOrder(const std::vector<Corner>& corners) {
-  const size_t n = corners.size();
-  if (n < 3) return corners;
-  const size_t least = size_t(std::min_element(corners.begin(), corners.end()) - corners.begin());
-  const bool forward = corners[(least + 1) % n] >= corners[(least + n - 1) % n];
-  std::vector<Corner> out;
-  for (size_t k = 0; k < n; ++k)
-    out.push_back(corners[forward ? (least + k) % n : (least + n - k) % n]);
-  return out;
-}
-
 // Faces first to last - 1 in the order of their rows; `floors`, where given, the roof faces'
 // floors, which go along. Faces already in order stay as they are.
 void PutFacesInOrder(PlanProgram& P, int first, int last, common::VbArray<int16_t>* floors) {
@@ -172,6 +156,41 @@ void PutWallPassCornersInOrder(ExteriorModelWork& W) {
 
 
 }  // namespace
+
+// A face the model stands on a wall or a band along an element goes round its corners the way
+// the element was drawn, and the plane the view finds through its first corners is rounded by
+// them: each face from the same corners the same way, whichever way the wall under it was
+// clicked.
+std::vector<Corner> CornersInOrder(const std::vector<Corner>& corners) {
+  const size_t n = corners.size();
+  if (n < 3) return corners;
+  const Corner least = *std::min_element(corners.begin(), corners.end());
+  // The corners from `start` on, forward or backward round the face.
+  const auto reading = [&](size_t start, bool forward) {
+    std::vector<Corner> out;
+    for (size_t k = 0; k < n; ++k) out.push_back(corners[forward ? (start + k) % n : (start + n - k) % n]);
+    return out;
+  };
+  const auto count = std::count(corners.begin(), corners.end(), least);
+  if (count == 1) {
+    const size_t at = size_t(std::find(corners.begin(), corners.end(), least) - corners.begin());
+    return reading(at, corners[(at + 1) % n] >= corners[(at + n - 1) % n]);
+  }
+  if (size_t(count) == n) return corners;
+  // The least corner more than once: each reading that leaves one of its runs toward a corner
+  // other than itself, forward from the run's last or backward from its first; the greatest of
+  // them, which leaves toward the greater neighbour, the repeats last.
+  std::vector<Corner> best;
+  for (size_t i = 0; i < n; ++i) {
+    if (corners[i] != least) continue;
+    for (const bool forward : {true, false}) {
+      if (corners[forward ? (i + 1) % n : (i + n - 1) % n] == least) continue;
+      std::vector<Corner> r = reading(i, forward);
+      if (best.empty() || best < r) best = std::move(r);
+    }
+  }
+  return best;
+}
 
 void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
   PutFacesInOrder(P, 1, P.ExteriorModel.RoofFaceTotal, &P.ExteriorModel.RoofFaceFloor);
