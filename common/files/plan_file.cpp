@@ -33,9 +33,8 @@ BlockItemSource PlanItems(const VbArray<int16_t>& table, int floor, int fields, 
   return [&table, floor, fields, count, kindField, live](int32_t x, std::span<int16_t> out) {
     if (x < 1 || x >= count || !table.Contains(1, floor, x)) return false;
     if (!live(table(kindField, floor, x))) return false;
-    // The fields of an item lie side by side (the first index runs fastest): both ends checked.
-    (void)table(fields, floor, x);
-    const int16_t* item = &table(1, floor, x);
+    // The fields of an item lie side by side (the first index runs fastest): a record.
+    const int16_t* item = table.Record(1, fields, floor, x);
     for (int f = 0; f < fields; ++f) out[static_cast<size_t>(f)] = item[f];
     return true;
   };
@@ -82,9 +81,8 @@ void TakePlanRecord(const Record& rec, VbArray<int16_t>& table, int floor, int f
   if (live == 0) return;
   if (count + static_cast<int>(live) - 1 > table.UBound(3)) throw RuntimeError(platform::err::LoadError);
   for (size_t n = 0; n < live; ++n) {
-    // The fields of an item lie side by side (the first index runs fastest): both ends checked.
-    (void)table(fields, floor, count);
-    int16_t* item = &table(1, floor, count);
+    // The fields of an item lie side by side (the first index runs fastest): a record.
+    int16_t* item = table.Record(1, fields, floor, count);
     for (int f = 0; f < fields; ++f)
       item[f] = static_cast<int16_t>(static_cast<uint16_t>(liveSlots[n][2 * f] | (liveSlots[n][2 * f + 1] << 8)));
     if (convertText && item[4] == 9) JisToShiftJis(item[3]);

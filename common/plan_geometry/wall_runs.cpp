@@ -11,6 +11,7 @@
 
 #include "common/canvas/box_bins.h"
 #include "common/files/plan_lengths.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/vb/vb_numeric.h"
 
 namespace common {

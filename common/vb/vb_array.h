@@ -48,6 +48,11 @@ class VbArray {
   const T* Record(int first, int last, int j) const {
     return data_.data() + RecordOffset(first, last, j);
   }
+  // The same for elements (first .. last, j, k) of a rank-3 table.
+  T* Record(int first, int last, int j, int k) { return data_.data() + RecordOffset(first, last, j, k); }
+  const T* Record(int first, int last, int j, int k) const {
+    return data_.data() + RecordOffset(first, last, j, k);
+  }
 
   int Rank() const { return rank_; }
   // dim counts from 1, as in the system.
@@ -123,6 +128,12 @@ class VbArray {
       OutOfRange();
     Index(0, last);
     return Index(0, first) + Extent(0) * Index(1, j);
+  }
+  size_t RecordOffset(int first, int last, int j, int k) const {
+    if (rank_ != 3 || last < first) [[unlikely]]
+      OutOfRange();
+    Index(0, last);
+    return Index(0, first) + Extent(0) * (Index(1, j) + Extent(1) * Index(2, k));
   }
   size_t Offset3(int i, int j, int k) const {
     if (rank_ != 3) [[unlikely]]

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/vb/vb_array.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"

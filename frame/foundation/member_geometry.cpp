@@ -7,6 +7,7 @@
 #include <numeric>
 #include <utility>
 
+#include "common/plan_geometry/line_ends.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/structural_primitives.h"
 #include "platform/surface.h"
@@ -35,10 +36,7 @@ bool MemberHit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16
                int16_t tolerance) {
   // In the order the tables store a member, whichever order it came in: a clean-up that joins
   // near-upright footings leaves them from their upper end, whatever their x.
-  if (x2 < x1 || (x1 == x2 && y2 < y1)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
+  common::PutEndsInOrder(x1, y1, x2, y2);
   if (!(x1 <= px + tolerance && x2 >= px - tolerance)) return false;
   if (x1 == x2 || y1 == y2) return y1 <= py + tolerance && y2 >= py - tolerance;
   const double dx = x2 - x1, dy = y2 - y1;

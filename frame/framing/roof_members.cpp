@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/plan_geometry/line_ends.h"
 #include "frame/framing/keep_click_step.h"
 #include "frame/framing/roof_framing_plan.h"
 #include "frame/shell/program.h"
@@ -28,11 +29,7 @@ RoofSegment MemberSegment(FrameProgram& P, int n) {
 }
 
 void PutInPointOrder(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-  if (x1 > x2) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  if (x1 == x2 && y1 > y2) std::swap(y1, y2);
+  common::PutEndsInOrder(x1, y1, x2, y2);
 }
 
 bool CompactRoofMembers(FrameProgram& P) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/plan_geometry/line_ends.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
@@ -152,7 +153,7 @@ struct Candidates {
     for (int i = 1; i <= n - 1; ++i) {
       if (SegmentWork(5, i) < 1) continue;
       std::array<int, 4> ends{SegmentWork(1, i), SegmentWork(2, i), SegmentWork(3, i), SegmentWork(4, i)};
-      if (std::pair(ends[2], ends[3]) < std::pair(ends[0], ends[1])) ends = {ends[2], ends[3], ends[0], ends[1]};
+      common::PutRowEndsInOrder(ends);
       const int64_t dx = ends[2] - ends[0], dy = ends[3] - ends[1];
       keys.push_back({-(dx * dx + dy * dy), ends, P.PlanElements(5, f, SegmentWork(5, i)), i});
     }

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
 #include "common/plan_geometry/house_rooms.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
 #include "frame/shell/program.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"
 #include "frame/takeoff/interior_takeoff.h"

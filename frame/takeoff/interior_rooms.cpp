@@ -9,6 +9,7 @@
 
 #include "common/files/plan_lengths.h"
 #include "common/files/room_kind_names.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/shell/program.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/birds_eye/birds_eye_model.h"
 #include "plan/shell/program.h"
@@ -128,11 +129,8 @@ void WaistWall(BirdsEyeModelWork& W) {
 // A waist wall is the same solid whichever way it was clicked: its ends taken in the order of
 // their values, so that its pushed-out ends and offset points are made whole the same way.
 void TakeEndsInOrder(BirdsEyeModelWork& W) {
-  if (std::make_pair(W.ex2, W.ey2) < std::make_pair(W.ex1, W.ey1)) {
-    std::swap(W.ex1, W.ex2);
-    std::swap(W.ey1, W.ey2);
+  if (common::PutEndsInOrder(W.ex1, W.ey1, W.ex2, W.ey2))
     W.edx = -W.edx, W.edy = -W.edy, W.eox = -W.eox, W.eoy = -W.eoy;
-  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/plan_geometry/rows_in_order.h"
+
 namespace plan::birds_eye {
 
 // `n` 16-bit values, the first the stage, as a key of words that compare as the values do.
@@ -28,12 +30,15 @@ struct RowKey {
 
   static RowKey Of(const std::array<int16_t, n>& values) {
     RowKey k;
-    for (size_t i = 0; i < n; ++i)
-      k.words[i / 4] |= uint64_t(uint16_t(values[i] + 32768)) << (16 * (3 - i % 4));
+    for (size_t w = 0; w < kWords; ++w) {
+      // The last word's fields from its top, as in the others.
+      const size_t fields = std::min<size_t>(4, n - 4 * w);
+      k.words[w] = common::KeyOfFields<uint64_t>(values.data() + 4 * w, fields) << (16 * (4 - fields));
+    }
     return k;
   }
   int16_t Value(size_t i) const {
-    return int16_t(int(uint16_t(words[i / 4] >> (16 * (3 - i % 4)))) - 32768);
+    return common::FieldOfSortingBits(uint16_t(words[i / 4] >> (16 * (3 - i % 4))));
   }
   bool operator<(const RowKey& o) const { return words < o.words; }
 };

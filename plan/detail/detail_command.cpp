@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/plan_geometry/line_ends.h"
 #include "common/vb/tool_state.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_mode.h"
@@ -80,10 +81,7 @@ void Circle(PlanProgram& P, const CommandPoints& p) {
 // the middle point's vector from the first end with y counted upward, and their lengths.
 void Arc(PlanProgram& P, CommandPoints p) {
   const int16_t x3 = EditorTenths(P.CursorX), y3 = EditorTenths(P.CursorY);
-  if (p.x2 < p.x1 || (p.x2 == p.x1 && p.y2 < p.y1)) {
-    common::SwapIntegers(p.x1, p.x2);
-    common::SwapIntegers(p.y1, p.y2);
-  }
+  common::PutEndsInOrder(p.x1, p.y1, p.x2, p.y2);
   detail::ArcClicks a;
   a.x1 = p.x1;
   a.y1 = p.y1;
@@ -154,12 +152,7 @@ void AppendDetailItem(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_
 
 void AppendDetailItemOrdered(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                              int16_t kind) {
-  if (x1 > x2) {
-    common::SwapIntegers(x1, x2);
-    common::SwapIntegers(y1, y2);
-  } else if (x1 == x2 && y1 > y2) {
-    common::SwapIntegers(y1, y2);
-  }
+  common::PutEndsInOrder(x1, y1, x2, y2);
   AppendDetailItem(P, x1, y1, x2, y2, kind);
 }
 

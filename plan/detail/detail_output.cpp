@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
 #include "common/plan_geometry/rows_in_order.h"
 #include "common/vb/tool_state.h"
 #include "plan/detail/detail_mode.h"
@@ -66,13 +67,7 @@ void WriteRow(PlanProgram& P, DetailWork& w, platform::TextFile& file, int16_t a
 void PutRow(PlanProgram& P, DetailWork& w, int16_t a, int16_t b, int16_t c, int16_t d,
             int16_t kind) {
   if (w.rowProbe) w.rowProbe(w);
-  if (kind <= kDashDotLine) {
-    if (a > c) {
-      common::SwapIntegers(a, c);
-      common::SwapIntegers(b, d);
-    }
-    if (a == c && b > d) common::SwapIntegers(b, d);
-  }
+  if (kind <= kDashDotLine) common::PutEndsInOrder(a, b, c, d);
   if (w.gatheringFloor) {
     // Past the floor's room only the rows of the element or room that reached it are still
     // gathered (WriteFloorRows keeps the least of them).
@@ -102,8 +97,7 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
   // Each element's values as they stand whichever way it was clicked (its lesser end first),
   // packed four fields to a word in their order, and its index.
   const auto packed = [](int16_t a, int16_t b, int16_t c, int16_t d) {
-    const auto u = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v ^ 0x8000)); };
-    return u(a) << 48 | u(b) << 32 | u(c) << 16 | u(d);
+    return common::KeyOfFields<uint64_t>({a, b, c, d});
   };
   struct Keyed {
     uint64_t ends, fields;
@@ -116,17 +110,13 @@ void WalkOrder(const PlanProgram& P, DetailWork& w) {
   std::vector<Keyed> keyed;
   keyed.reserve(static_cast<size_t>(std::max(0, w.elementCount - 1)));
   for (int i = 1; i < w.elementCount; ++i) {
-    // The element's fields lie side by side (the first index runs fastest): field 9, read
-    // checked, bounds them.
-    const int16_t flags = w.elements(9, floor, i);
-    const int16_t* row = &w.elements(1, floor, i);
+    // The element's fields lie side by side (the first index runs fastest): a record.
+    const int16_t* row = w.elements.Record(1, 9, floor, i);
     const auto f = [&](int k) { return row[k - 1]; };
+    const int16_t flags = f(9);
     int16_t x1 = f(1), y1 = f(2), x2 = f(3), y2 = f(4);
     const int16_t kind = f(5);
-    if (!common::IsColumnKind(kind % 100) && std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
+    if (!common::IsColumnKind(kind % 100)) common::PutEndsInOrder(x1, y1, x2, y2);
     keyed.push_back({packed(x1, y1, x2, y2), packed(kind, f(6), f(7), f(8)), flags, i});
   }
   std::sort(keyed.begin(), keyed.end());

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/detail/detail_work.h"
@@ -44,10 +45,7 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
     int16_t& y1 = w.elements(2, floor, i);
     int16_t& x2 = w.elements(3, floor, i);
     int16_t& y2 = w.elements(4, floor, i);
-    if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
-      common::SwapIntegers(x1, x2);
-      common::SwapIntegers(y1, y2);
-    }
+    common::PutEndsInOrder(x1, y1, x2, y2);
   }
 }
 

@@ -45,6 +45,34 @@ bool GreaterInValues(const DetailWork& w, int floor, int a, int b) {
   return key(b) < key(a);
 }
 
+// Whether element `i`, leaving the face's end at the turn d, stands as that end's neighbour in
+// place of the one found so far (n, at the turn best): the least turn at the start, the greatest
+// at the end; of two elements leaving the end at one turn (drawn over one another), the greater
+// in their values, so that the same neighbour stands however they were listed. best takes d.
+bool TakesTheNeighboursPlace(const DetailWork& w, int floor, int i, float d, bool startSide,
+                             float& best, const Neighbour& n) {
+  if (startSide ? d < best : d > best) {
+    best = d;
+    return true;
+  }
+  return d == best && (!n.found || GreaterInValues(w, floor, i, n.element));
+}
+
+// Each element of the two ascending lists once, in ascending order (the lists merged).
+template <class Visit>
+void VisitEachOnceInOrder(const std::vector<int>& a, const std::vector<int>& b, Visit visit) {
+  for (size_t i = 0, j = 0; i < a.size() || j < b.size();) {
+    if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+      visit(a[i++]);
+    } else if (i == a.size() || b[j] < a[i]) {
+      visit(b[j++]);
+    } else {
+      visit(a[i++]);
+      ++j;
+    }
+  }
+}
+
 struct FaceEnds {
   int16_t eS = -1, eE = -1, capS = 0, capE = 0;
 };
@@ -73,7 +101,7 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
     const int16_t kind = w.elements(5, floor, i);
     if (!TakesPart(kind)) return;
     // Its ends lie side by side before its kind (the first index runs fastest).
-    const int16_t* ends = &w.elements(1, floor, i);
+    const int16_t* ends = w.elements.Record(1, 4, floor, i);
     const int16_t ex1 = ends[0], ey1 = ends[1], ex2 = ends[2], ey2 = ends[3];
     if (ex1 == ex2 && ey1 == ey2) return;
     const auto candidate = [&](int16_t px, int16_t py, float base, float& best, Neighbour& n,
@@ -90,35 +118,17 @@ FaceEnds FindFaceNeighbours(PlanProgram& P, DetailWork& w, int16_t code) {
         return;
       }
       const float d = TurnFrom(w, base, t);
-      if (d == 0) return;
-      // Of two elements leaving the end at one angle (drawn over one another), the greater in
-      // their values stands: the same neighbour however they were listed.
-      if (startSide ? d < best : d > best) {
-        best = d;
-      } else if (d != best || (n.found && !GreaterInValues(w, floor, i, n.element))) {
-        return;
-      }
+      if (d == 0 || !TakesTheNeighboursPlace(w, floor, i, d, startSide, best, n)) return;
       n = {true, withStart, kind, w.elements(9, floor, i), i};
     };
     candidate(w.x1, w.y1, A, bestS, ns, true);
     candidate(w.x2, w.y2, B, bestE, ne, false);
   };
   // Only the elements with an end at one of the face's ends can be a neighbour: those, each
-  // once (the two ascending lists merged).
-  const std::vector<int>& atStart = w.atPoint;
-  const std::vector<int>& atEnd = w.atOtherPoint;
+  // once.
   w.ends.At(w.x1, w.y1, w.atPoint);
   w.ends.At(w.x2, w.y2, w.atOtherPoint);
-  for (size_t a = 0, b = 0; a < atStart.size() || b < atEnd.size();) {
-    if (b == atEnd.size() || (a < atStart.size() && atStart[a] < atEnd[b])) {
-      visit(atStart[a++]);
-    } else if (a == atStart.size() || atEnd[b] < atStart[a]) {
-      visit(atEnd[b++]);
-    } else {
-      visit(atStart[a++]);
-      ++b;
-    }
-  }
+  VisitEachOnceInOrder(w.atPoint, w.atOtherPoint, visit);
   const float H = w.H, m = w.m;
   const auto stopsAtTurn = [&](const Neighbour& n) {
     // A bay-window element on an outside face, or any neighbour but a wall (or a single

@@ -166,6 +166,11 @@ class ElevationGenerator {
   void HideSegments();
   void TestSegmentDepth();
   void ClipByOutline();
+  // The crossings found (CrossX, CrossH) put in order along the segment from (x1, h1) into
+  // OrderedX, OrderedH: near twins (a thin spike, a touch) only at the ends of the order, and
+  // only when the segment leaves the outline at its end 2 (eIn 0). The count kept, or -1 where
+  // the last place of the order stayed empty.
+  int OrderCrossingsAlongSegment(double x1, double h1, bool acrossX, int16_t eIn);
   int16_t PointInSurfaceView(double px, double ph) const;
   void AddCollinearEdgeEnds(double ex1, double eh1, double ex2, double eh2);
   void AddCrossing(double x, double h);

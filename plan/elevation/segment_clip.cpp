@@ -250,6 +250,36 @@ int16_t ElevationGenerator::PointInSurfaceView(double px, double ph) const {
   return PointInOutline(ReadOutline(F, SurfaceIndex), px, ph, ClipTolerance);
 }
 
+int ElevationGenerator::OrderCrossingsAlongSegment(double x1, double h1, bool acrossX, int16_t eIn) {
+  const double tol = ClipTolerance;
+  const int m = CrossingCount;
+  std::array<double, 26> dist{};
+  for (int k = 1; k <= m; ++k)
+    dist[k] = acrossX ? std::abs(CrossX[k] - x1) : std::abs(CrossH[k] - h1);
+  for (int r = 1; r <= m; ++r) OrderedX[r] = kEmptySlot;
+  for (int k = 1; k <= m; ++k) {
+    int r = 1, g = 0;
+    for (int j = 1; j <= m; ++j) {
+      if (j == k) continue;
+      if (dist[j] < dist[k]) ++r;
+      if (std::abs(dist[j] - dist[k]) <= tol) ++g;
+    }
+    if (g == 0 || ((r == 1 || r == m - g) && eIn == 0)) {
+      OrderedX[r] = CrossX[k];
+      OrderedH[r] = CrossH[k];
+    }
+  }
+  if (OrderedX[m] == kEmptySlot) return -1;
+  int filled = 0;
+  for (int r = 1; r <= m; ++r) {
+    if (OrderedX[r] == kEmptySlot) continue;
+    ++filled;
+    OrderedX[filled] = OrderedX[r];
+    OrderedH[filled] = OrderedH[r];
+  }
+  return filled;
+}
+
 void ElevationGenerator::ClipByOutline() {
   const int i = SegmentIndex, p = SurfaceIndex;
   const double tol = ClipTolerance;
@@ -320,36 +350,7 @@ void ElevationGenerator::ClipByOutline() {
       count = 1;
     }
   } else {
-    // The crossings in order along the segment; near twins (a thin spike, a touch) only at
-    // the ends of the order, and only when the segment leaves the outline at its end 2.
-    std::array<double, 26> dist{};
-    for (int k = 1; k <= m; ++k)
-      dist[k] = acrossX ? std::abs(CrossX[k] - x1) : std::abs(CrossH[k] - h1);
-    for (int r = 1; r <= m; ++r) OrderedX[r] = kEmptySlot;
-    for (int k = 1; k <= m; ++k) {
-      int r = 1, g = 0;
-      for (int j = 1; j <= m; ++j) {
-        if (j == k) continue;
-        if (dist[j] < dist[k]) ++r;
-        if (std::abs(dist[j] - dist[k]) <= tol) ++g;
-      }
-      if (g == 0 || ((r == 1 || r == m - g) && eIn == 0)) {
-        OrderedX[r] = CrossX[k];
-        OrderedH[r] = CrossH[k];
-      }
-    }
-    if (OrderedX[m] != kEmptySlot) {
-      int filled = 0;
-      for (int r = 1; r <= m; ++r) {
-        if (OrderedX[r] == kEmptySlot) continue;
-        ++filled;
-        OrderedX[filled] = OrderedX[r];
-        OrderedH[filled] = OrderedH[r];
-      }
-      m = filled;
-    } else {
-      m = -1;
-    }
+    m = OrderCrossingsAlongSegment(x1, h1, acrossX, eIn);
     // An end on the outline (within the tolerance) counts as inside it; but where the stretch
     // from there up to the first crossing lies outside it, exactly, the pieces start at the end
     // (taken as inside, the segment's hidden stretches were kept and its visible ones dropped:

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/plan_geometry/house_rooms.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/exterior_model/exterior_model_stages.h"

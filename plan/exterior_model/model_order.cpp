@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
+#include "common/plan_geometry/rows_in_order.h"
 #include "plan/shell/program.h"
 
 namespace plan {
@@ -40,22 +42,6 @@ int16_t WriteFace(PlanProgram& P, int f, const int16_t* row) {
 }
 
 using Corner = std::array<int16_t, 3>;
-
-// The corners begun at their least corner (x, then y, then z) and taken on toward the greater of
-// that corner's two neighbours: a face the model stands on a wall or a band along an element
-// goes round its corners the way the element was drawn, and the plane the view finds through its
-// first corners is rounded by them. Each face from the same corners the same way, whichever way
-// the wall under it was clicked.
-std::vector<Corner> CornersInOrder(const std::vector<Corner>& corners) {
-  const size_t n = corners.size();
-  if (n < 3) return corners;
-  const size_t least = size_t(std::min_element(corners.begin(), corners.end()) - corners.begin());
-  const bool forward = corners[(least + 1) % n] >= corners[(least + n - 1) % n];
-  std::vector<Corner> out;
-  for (size_t k = 0; k < n; ++k)
-    out.push_back(corners[forward ? (least + k) % n : (least + n - k) % n]);
-  return out;
-}
 
 // Faces first to last - 1 in the order of their rows; `floors`, where given, the roof faces'
 // floors, which go along. Faces already in order stay as they are.
@@ -171,6 +157,41 @@ void PutWallPassCornersInOrder(ExteriorModelWork& W) {
 
 }  // namespace
 
+// A face the model stands on a wall or a band along an element goes round its corners the way
+// the element was drawn, and the plane the view finds through its first corners is rounded by
+// them: each face from the same corners the same way, whichever way the wall under it was
+// clicked.
+std::vector<Corner> CornersInOrder(const std::vector<Corner>& corners) {
+  const size_t n = corners.size();
+  if (n < 3) return corners;
+  const Corner least = *std::min_element(corners.begin(), corners.end());
+  // The corners from `start` on, forward or backward round the face.
+  const auto reading = [&](size_t start, bool forward) {
+    std::vector<Corner> out;
+    for (size_t k = 0; k < n; ++k) out.push_back(corners[forward ? (start + k) % n : (start + n - k) % n]);
+    return out;
+  };
+  const auto count = std::count(corners.begin(), corners.end(), least);
+  if (count == 1) {
+    const size_t at = size_t(std::find(corners.begin(), corners.end(), least) - corners.begin());
+    return reading(at, corners[(at + 1) % n] >= corners[(at + n - 1) % n]);
+  }
+  if (size_t(count) == n) return corners;
+  // The least corner more than once: each reading that leaves one of its runs toward a corner
+  // other than itself, forward from the run's last or backward from its first; the greatest of
+  // them, which leaves toward the greater neighbour, the repeats last.
+  std::vector<Corner> best;
+  for (size_t i = 0; i < n; ++i) {
+    if (corners[i] != least) continue;
+    for (const bool forward : {true, false}) {
+      if (corners[forward ? (i + 1) % n : (i + n - 1) % n] == least) continue;
+      std::vector<Corner> r = reading(i, forward);
+      if (best.empty() || best < r) best = std::move(r);
+    }
+  }
+  return best;
+}
+
 void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
   PutFacesInOrder(P, 1, P.ExteriorModel.RoofFaceTotal, &P.ExteriorModel.RoofFaceFloor);
   for (int floor = 1; floor <= common::kFloors; ++floor) {
@@ -182,10 +203,7 @@ void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
       std::array<int16_t, 5> piece{P.PlanRooms(1, floor, k), P.PlanRooms(2, floor, k),
                                    P.PlanRooms(3, floor, k), P.PlanRooms(4, floor, k),
                                    P.PlanRooms(5, floor, k)};
-      if (std::make_pair(piece[2], piece[3]) < std::make_pair(piece[0], piece[1])) {
-        std::swap(piece[0], piece[2]);
-        std::swap(piece[1], piece[3]);
-      }
+      common::PutRowEndsInOrder(piece);
       pieces.push_back(piece);
     }
     std::sort(pieces.begin(), pieces.end());
@@ -198,29 +216,15 @@ void PutRoofFacesAndWallPiecesInOrder(PlanProgram& P) {
 void PutSegmentsAndFacesInOrder(PlanProgram& P) {
   const int count = std::min<int>(P.ViewSettings(1, 1), P.PlanLines.UBound(3) + 1);
   if (count > 2) {
-    // Each segment's seven fields as one number that sorts as the fields do, the first the
-    // most significant (each field's sign bit turned over, so that -1 comes before 0).
+    // Each segment's seven fields as one number that sorts as the fields do.
     using Key = unsigned __int128;
-    // The rows lie one after another and each row's fields side by side (the first index runs
-    // fastest): the first and the last row's seventh field, read checked, bound them.
-    (void)P.PlanLines(7, 1, count - 1);
-    int16_t* const first = &P.PlanLines(1, 1, 1);
-    const std::ptrdiff_t stride = &P.PlanLines(1, 1, 2) - first;
+    // Each segment's fields lie side by side (the first index runs fastest): a record.
+    const auto row = [&](size_t s) { return P.PlanLines.Record(1, 7, 1, int(s) + 1); };
     std::vector<Key> segments(size_t(count - 1));
-    for (size_t s = 0; s < segments.size(); ++s) {
-      const int16_t* row = first + std::ptrdiff_t(s) * stride;
-      Key key = 0;
-      for (int f = 0; f < 7; ++f) key = key << 16 | static_cast<uint16_t>(row[f] ^ 0x8000);
-      segments[s] = key;
-    }
+    for (size_t s = 0; s < segments.size(); ++s) segments[s] = common::KeyOfFields<Key>(row(s), 7);
     if (!std::is_sorted(segments.begin(), segments.end())) {
       std::sort(segments.begin(), segments.end());
-      for (size_t s = 0; s < segments.size(); ++s) {
-        int16_t* row = first + std::ptrdiff_t(s) * stride;
-        Key key = segments[s];
-        for (int f = 6; f >= 0; --f, key >>= 16)
-          row[f] = static_cast<int16_t>(static_cast<uint16_t>(key) ^ 0x8000);
-      }
+      for (size_t s = 0; s < segments.size(); ++s) common::FieldsOfKey(segments[s], row(s), 7);
     }
   }
   PutFacesInOrder(P, P.ViewSettings(1, 5), P.ViewSettings(1, 2), nullptr);
@@ -233,11 +237,7 @@ void OrderModelFaces(ExteriorModelWork& W) {
 }
 
 std::vector<PlanRow> LowestPlanRows(std::vector<PlanRow> rows, size_t keep) {
-  for (PlanRow& r : rows)
-    if (std::make_pair(r[2], r[3]) < std::make_pair(r[0], r[1])) {
-      std::swap(r[0], r[2]);
-      std::swap(r[1], r[3]);
-    }
+  for (PlanRow& r : rows) common::PutRowEndsInOrder(r);
   std::sort(rows.begin(), rows.end());
   if (rows.size() > keep) rows.resize(keep);
   return rows;

@@ -8,7 +8,9 @@
 // shared edge takes the first found: the order counts in the picture. Put in the order of their
 // values, the same house drawn in any order gives the same picture.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "plan/exterior_model/exterior_model_tables.h"
@@ -26,6 +28,15 @@ struct PlanProgram;
 // fields; a face by its corner count, its corners and its attribute), the roof faces at their
 // numbers. A model that fits is left as it was built.
 void OrderModelFaces(ExteriorModelWork& W);
+
+// A face's corners begun at their least corner (x, then y, then z) and taken on toward the
+// greater of that corner's two neighbours (forward round the face where the two are equal).
+// Where the least corner stands more than once in a row, a neighbour that is the corner itself
+// is passed over: the face begins at the repeat next to the greater of the corners on either
+// side of the repeats, goes toward it, and ends with the other repeats; where it stands more
+// than once apart, the face begins at the repeat whose reading so taken is the greatest. The
+// same corners give the same reading whichever corner they were listed from, either way round.
+std::vector<std::array<int16_t, 3>> CornersInOrder(const std::vector<std::array<int16_t, 3>>& corners);
 
 // The `keep` rows lowest by value of `rows`, each taken from its lesser end (x, then y), in
 // that order.

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/display/element_drawers.h"
 #include "plan/input/draw_input_command.h"

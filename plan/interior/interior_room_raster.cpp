@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/canvas/canvas_geometry.h"
+#include "common/plan_geometry/line_ends.h"
 
 namespace plan::interior {
 
@@ -53,10 +54,7 @@ void RoomRaster::PaintLine(int x1, int y1, int x2, int y2) {
   CellOf(x2, y2, ex, ey);
   // Stepped from the end of the lesser cell: the same cells whichever way the line was drawn (a
   // step that falls between two cells falls the same way).
-  if (std::make_pair(ex, ey) < std::make_pair(cx, cy)) {
-    std::swap(cx, ex);
-    std::swap(cy, ey);
-  }
+  common::PutEndsInOrder(cx, cy, ex, ey);
   const int dx = std::abs(ex - cx), dy = std::abs(ey - cy);
   const int sx = ex >= cx ? 1 : -1, sy = ey >= cy ? 1 : -1;
   const bool xMajor = dx >= dy;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/line_ends.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/interior/interior_model_parts.h"
@@ -65,16 +66,6 @@ struct SeenElement {
   std::array<int16_t, 8> row{};
 };
 
-// The line (x1, y1)-(x2, y2) with its ends in the order of their values: an element clicked the
-// other way sorts as it does.
-std::array<int16_t, 4> EndsInOrder(std::array<int16_t, 4> line) {
-  if (std::tie(line[2], line[3]) < std::tie(line[0], line[1])) {
-    std::swap(line[0], line[2]);
-    std::swap(line[1], line[3]);
-  }
-  return line;
-}
-
 // How near the eye the plan line (x1, y1)-(x2, y2) comes.
 double DistanceFromEye(const ModelWork& B, const std::array<int16_t, 4>& line) {
   const double ex = B.EyeX, ey = B.EyeY;
@@ -100,8 +91,8 @@ bool OutlineSeen(ModelWork& B, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 // The order of the list: by distance from the eye, then by the element's values.
 auto ValueKey(const SeenElement& e) {
-  return std::make_tuple(e.distance, EndsInOrder({e.row[0], e.row[1], e.row[2], e.row[3]}),
-                         EndsInOrder(e.cut), e.row);
+  const std::array<int16_t, 4> ends{e.row[0], e.row[1], e.row[2], e.row[3]};
+  return std::make_tuple(e.distance, common::EndsInOrder(ends), common::EndsInOrder(e.cut), e.row);
 }
 
 // How much of the view's wedge each seen element takes, as the angle on the plan about the eye
@@ -127,7 +118,7 @@ std::vector<double> AnglesSeen(const ModelWork& B, const std::vector<SeenElement
       const double cx[4] = {x - h, x + h, x + h, x - h}, cy[4] = {y - h, y - h, y + h, y + h};
       for (int c = 0; c < 4; ++c) sides.push_back({i, cx[c], cy[c], cx[(c + 1) % 4], cy[(c + 1) % 4], true});
     } else {
-      const std::array<int16_t, 4> c = EndsInOrder(s.cut);
+      const std::array<int16_t, 4> c = common::EndsInOrder(s.cut);
       sides.push_back({i, double(c[0]), double(c[1]), double(c[2]), double(c[3]), IsWallOrFitting(k)});
     }
   }
@@ -211,6 +202,27 @@ std::vector<bool> KeptWithinTheLimit(const PlanProgram& P, const ModelWork& B,
   return kept;
 }
 
+// The seen elements into the view's list, nearest the eye first. The list (and the model built
+// from it) runs in the order of the elements' distance from the eye, then of their values (their
+// ends taken in order): the same however the floor was listed or its walls clicked. Where the
+// eye sees more than the limit, it keeps what the eye sees most of (KeptWithinTheLimit); where
+// the list's table fills, the nearest.
+void ListTheNearestSeen(const PlanProgram& P, ModelWork& B, std::vector<SeenElement>& seen) {
+  std::sort(seen.begin(), seen.end(), [](const SeenElement& a, const SeenElement& b) {
+    return ValueKey(a) < ValueKey(b);
+  });
+  const std::vector<bool> kept = KeptWithinTheLimit(P, B, seen);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (B.VisibleElementCount > kVisibleEntryLimit) break;
+    if (!kept[i]) continue;
+    const SeenElement& s = seen[i];
+    const int n = B.VisibleElementCount;
+    for (int f = 1; f <= 4; ++f) B.VisibleElementSegments[size_t(f)][size_t(n)] = s.cut[size_t(f - 1)];
+    B.VisibleElementIndex[size_t(n)] = static_cast<int16_t>(s.item.item);
+    ++B.VisibleElementCount;
+  }
+}
+
 }  // namespace
 
 bool IsColumnKind(int k) { return k == 3 || k == 9 || k == 10 || (k >= 12 && k <= 17); }
@@ -282,27 +294,11 @@ void RoomVisibilityScan(PlanProgram& P, ModelWork& B) {
     SeenElement s;
     s.item = item;
     s.cut = {B.P1X, B.P1Y, B.P2X, B.P2Y};
-    s.distance = DistanceFromEye(B, EndsInOrder(s.cut));
+    s.distance = DistanceFromEye(B, common::EndsInOrder(s.cut));
     for (int f = 1; f <= 8; ++f) s.row[size_t(f - 1)] = P.PlanElements(f, floor, e);
     seen.push_back(s);
   }
-  // The list (and the model built from it) runs in the order of the elements' distance from
-  // the eye, then of their values (their ends taken in order): the same however the floor was
-  // listed or its walls clicked. Where the eye sees more than the limit, it keeps what the eye
-  // sees most of (KeptWithinTheLimit).
-  std::sort(seen.begin(), seen.end(), [](const SeenElement& a, const SeenElement& b) {
-    return ValueKey(a) < ValueKey(b);
-  });
-  const std::vector<bool> kept = KeptWithinTheLimit(P, B, seen);
-  for (size_t i = 0; i < seen.size(); ++i) {
-    if (B.VisibleElementCount > kVisibleEntryLimit) break;
-    if (!kept[i]) continue;
-    const SeenElement& s = seen[i];
-    const int n = B.VisibleElementCount;
-    for (int f = 1; f <= 4; ++f) B.VisibleElementSegments[size_t(f)][size_t(n)] = s.cut[size_t(f - 1)];
-    B.VisibleElementIndex[size_t(n)] = static_cast<int16_t>(s.item.item);
-    ++B.VisibleElementCount;
-  }
+  ListTheNearestSeen(P, B, seen);
 
   B.ClipPass = 2;
   for (int l = 1; l <= P.PlanLineCount(1, floor) - 1; ++l) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/canvas/arc_sweep.h"
+#include "common/plan_geometry/line_ends.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/rooms/symbol_command.h"
 #include "plan/rooms/three_point_arc.h"
@@ -71,10 +72,7 @@ bool ThreePointArcItem(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16
                        int16_t y3, double pi, const ArcRounding& rounding,
                        std::array<int16_t, 5>& item) {
   // P1 the left end of the chord, the upper one of a vertical chord.
-  if (x2 < x1 || (x2 == x1 && y2 < y1)) {
-    common::SwapIntegers(x1, x2);
-    common::SwapIntegers(y1, y2);
-  }
+  common::PutEndsInOrder(x1, y1, x2, y2);
   // Differences counted upward.
   const float ax = common::Diff16(x2, x1), ay = common::Diff16(y1, y2);
   const float px = common::Diff16(x3, x1), py = common::Diff16(y1, y3);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/plan_geometry/line_ends.h"
 #include "plan/sheet_editor/sheet_drawing_tools.h"
 #include "plan/sheet_editor/sheet_edit_store.h"
 #include "plan/shell/program.h"
@@ -53,10 +54,7 @@ bool FitsField(double v) {
 
 void ThreePointArc(PlanProgram& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3,
                    int16_t y3) {
-  if (x2 < x1 || (x1 == x2 && y2 < y1)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
+  common::PutEndsInOrder(x1, y1, x2, y2);
   const double dx = x2 - x1, dy = y1 - y2, dx3 = x3 - x1, dy3 = y1 - y3;
   const double L = Nearest(std::sqrt(dx * dx + dy * dy));
   const double L3 = Nearest(std::sqrt(dx3 * dx3 + dy3 * dy3));

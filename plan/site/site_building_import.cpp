@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/shell/program.h"
 #include "plan/site/building_box.h"

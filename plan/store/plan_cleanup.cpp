@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files/plan_lengths.h"
+#include "common/plan_geometry/inner_shoji.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 

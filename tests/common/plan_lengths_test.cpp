@@ -1,6 +1,7 @@
 // Lengths read off the plan: a fitting's drawn width, the stretch of an element that bounds a
 // rectangle or a three-point room, and the length stretches cover together.
 #include "common/files/plan_lengths.h"
+#include "common/plan_geometry/inner_shoji.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "common/plan_geometry/rows_in_order.h"
@@ -46,6 +48,40 @@ TEST(RowsInOrder, TheSameRowsInAnyOrderGiveOneTable) {
   const VbArray<int16_t> t = TableOf({{3, 0, 0}, {1, 0, 0}, {3, 0, 0}, {2, 5, 5}}, 1);
   EXPECT_EQ(RowsInOrderOfValues(t, 1, 5), (std::vector<int>{2, 4, 1, 3}));
   EXPECT_TRUE(RowsInOrderOfValues(t, 1, 1).empty());
+}
+
+// The fields as a key: each field's sign bit turned over, 16 bits a field, the first on top.
+TEST(RowsInOrder, KeysOfFieldsSortAsTheFieldsDo) {
+  struct KeyCase {
+    int16_t a, b;
+    uint32_t key;
+  };
+  // In the order of their fields, so that their keys must rise too.
+  const KeyCase cases[] = {
+      {-32768, 0, 0x00008000u},
+      {-1, 5, 0x7FFF8005u},
+      {0, -1, 0x80007FFFu},
+      {0, 0, 0x80008000u},
+      {32767, -32768, 0xFFFF0000u},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const KeyCase& c = cases[i];
+    EXPECT_EQ(KeyOfFields<uint32_t>({c.a, c.b}), c.key);
+    if (i > 0) {
+      EXPECT_LT(cases[i - 1].key, c.key);
+    }
+    int16_t back[2] = {};
+    FieldsOfKey(c.key, back, 2);
+    EXPECT_EQ(back[0], c.a);
+    EXPECT_EQ(back[1], c.b);
+  }
+  // Seven fields need more than 64 bits.
+  const int16_t seven[7] = {-3, 2, 1, 0, -1, 32767, -32768};
+  const auto key = KeyOfFields<unsigned __int128>(seven, 7);
+  EXPECT_EQ(static_cast<uint64_t>(key >> 64), 0x7FFD80028001u);  // -3, 2, 1 on top
+  int16_t back[7] = {};
+  FieldsOfKey(key, back, 7);
+  for (int f = 0; f < 7; ++f) EXPECT_EQ(back[f], seven[f]);
 }
 
 }  // namespace

@@ -54,6 +54,27 @@ TEST(VbArray, ARecordIsItsElementsSideBySideCheckedAtBothEnds) {
   EXPECT_EQ(ErrorOf([&] { (void)three.Record(1, 2, 1); }), 9);
 }
 
+TEST(VbArray, ARecordOfARankThreeTableIsCheckedInEveryDimension) {
+  VbArray<int16_t> a;
+  a.ReDim(1, 9, 1, 5, 0, 30);
+  for (int f = 1; f <= 9; ++f) a(f, 4, 17) = static_cast<int16_t>(100 + f);
+  const int16_t* r = a.Record(1, 9, 4, 17);
+  for (int f = 1; f <= 9; ++f) EXPECT_EQ(r[f - 1], 100 + f);
+  // The next record of the same floor lies a whole table plane (9 x 5 elements) further on.
+  a(1, 4, 18) = 7;
+  EXPECT_EQ(r[45], 7);
+  a.Record(3, 4, 4, 17)[1] = -2;
+  EXPECT_EQ(a(4, 4, 17), -2);
+  struct Range { int first, last, j, k; };
+  for (Range x : {Range{0, 9, 4, 17}, Range{1, 10, 4, 17}, Range{5, 4, 4, 17}, Range{1, 9, 0, 17},
+                  Range{1, 9, 6, 17}, Range{1, 9, 4, -1}, Range{1, 9, 4, 31}})
+    EXPECT_EQ(ErrorOf([&] { (void)a.Record(x.first, x.last, x.j, x.k); }), 9)
+        << x.first << ".." << x.last << "," << x.j << "," << x.k;
+  VbArray<int16_t> two;
+  two.ReDim(1, 2, 1, 2);
+  EXPECT_EQ(ErrorOf([&] { (void)two.Record(1, 2, 1, 1); }), 9);
+}
+
 TEST(VbArray, ElementsAreDistinctInColumnMajorOrder) {
   VbArray<int> a;
   a.ReDim(1, 3, 1, 4, 1, 5);
