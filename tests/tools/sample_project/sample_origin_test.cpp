@@ -3,8 +3,12 @@
 // dividing 48. The sample's description is written on its module lines from (0, 0) and says
 // where that corner stands ("origin"): on the first point of that grid past the canvas's
 // origin, -976 + 21 x 48 = 32 and -489 + 11 x 48 = 39. Every drawing the build writes of it is
-// the one the writer makes of the house standing at (0, 0), moved by (32, 39) canvas units:
-// (320, 390) in the files' tenths, and nothing else changed.
+// the one the writer makes of the house standing at another point of the click grid, moved to
+// it, and nothing else changed. That other point is (56, 15), a quarter module right of it and one
+// up: on the grid, as a user's clicks are, since the detailed plan stands a wall's studs on the
+// grid's quarter-module lines (a house off the grid, such as one at (0, 0), has its studs
+// elsewhere along its walls); the move is (-24, 24) canvas units, (-240, 240) in the files'
+// tenths, two figures apart, so that each moved word tells which way it moved.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -57,20 +61,22 @@ class SampleMoved : public ralvik_test::ScriptedUiTest {
     built = QStringLiteral(RALVIK_BUILT_DATA) + "DATA/";
     if (!QFile::exists(built + "SAMPLE.M1")) GTEST_SKIP() << "the sample data is not built";
     ASSERT_TRUE(dir.isValid());
-    // The same description with its house left at (0, 0), written as the build writes it.
-    QString atZero = Description();
-    const QRegularExpressionMatch m = kOriginLine.match(atZero);
+    // The same description with its house at another point of the click grid, written as the
+    // build writes it.
+    QString atOther = Description();
+    const QRegularExpressionMatch m = kOriginLine.match(atOther);
     ASSERT_TRUE(m.hasMatch());
-    dx = 10 * m.captured(1).toInt();
-    dy = 10 * m.captured(2).toInt();
-    atZero.remove(kOriginLine);
+    constexpr int kOtherX = 56, kOtherY = 15;
+    dx = 10 * (m.captured(1).toInt() - kOtherX);
+    dy = 10 * (m.captured(2).toInt() - kOtherY);
+    atOther.replace(kOriginLine, QStringLiteral("origin %1 %2").arg(kOtherX).arg(kOtherY));
     const QString source = dir.path() + "/SAMPLE.txt";
     QFile out(source);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(atZero.toUtf8());
+    out.write(atOther.toUtf8());
     out.close();
-    zero = dir.path() + "/DATA/";
-    ASSERT_TRUE(QDir().mkpath(zero));
+    other = dir.path() + "/DATA/";
+    ASSERT_TRUE(QDir().mkpath(other));
     // The program folder above the data folder, with the libraries the generated drawings
     // draw registered fittings with, as in the build's own.
     const QString program = QStringLiteral(RALVIK_BUILT_DATA);
@@ -81,7 +87,7 @@ class SampleMoved : public ralvik_test::ScriptedUiTest {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     writer.setProcessEnvironment(env);
-    writer.start(QStringLiteral(RALVIK_SAMPLE_TOOL), {source, zero});
+    writer.start(QStringLiteral(RALVIK_SAMPLE_TOOL), {source, other});
     ASSERT_TRUE(writer.waitForFinished(300000));
     ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
   }
@@ -101,7 +107,7 @@ class SampleMoved : public ralvik_test::ScriptedUiTest {
   }
 
   QTemporaryDir dir;
-  QString built, zero;
+  QString built, other;
   int dx = 0, dy = 0;
 };
 
@@ -110,11 +116,11 @@ class SampleMoved : public ralvik_test::ScriptedUiTest {
 // 16-bit word is the same or moved by dx or dy, as many by dx as by dy.
 TEST_F(SampleMoved, EveryFileIsTheSameOrItsPointsMoved) {
   for (const char* name : {"SAMPLE.M3", "SAMPLE.M4", "MPLNDAT.IDX"})
-    EXPECT_TRUE(Bytes(built + name) == Bytes(zero + name)) << name;
+    EXPECT_TRUE(Bytes(built + name) == Bytes(other + name)) << name;
   for (const char* name : {"SAMPLE.M1", "SAMPLE.M2", "SAMPLE.HS", "SAMPLE.K1", "SAMPLE.K2",
                            "SAMPLE.K3", "SAMPLE.K4", "SAMPLE.K5", "SAMPLE.K6", "SAMPLE.K7"}) {
     SCOPED_TRACE(name);
-    const QByteArray moved = Bytes(built + name), still = Bytes(zero + name);
+    const QByteArray moved = Bytes(built + name), still = Bytes(other + name);
     ASSERT_EQ(moved.size(), still.size());
     int byX = 0, byY = 0, other = 0;
     for (qsizetype at = 0; at + 1 < moved.size(); at += 2) {
@@ -136,7 +142,7 @@ TEST_F(SampleMoved, EveryFileIsTheSameOrItsPointsMoved) {
 // dimension and roof line moved by (dx, dy), every other field the same.
 TEST_F(SampleMoved, ThePlanAndRoofPlanArePointForPointMoved) {
   plan::PlanProgram A(ui), B(ui);
-  ASSERT_NO_FATAL_FAILURE(Load(A, zero));
+  ASSERT_NO_FATAL_FAILURE(Load(A, other));
   ASSERT_NO_FATAL_FAILURE(Load(B, built));
   for (int f = 1; f <= common::kFloors; ++f) {
     SCOPED_TRACE(f);
