@@ -40,7 +40,19 @@ const char* const kBoxWithTwoOpenings =
     "door 48 192 96 192 81 2000 2000\n"
     "room 3 0 0 288 192\n";
 
-class DetailWallPiecesTest : public DetailWallFormsTest {};
+class DetailWallPiecesTest : public DetailWallFormsTest {
+ protected:
+  // The partition at x 960's finish layers (x 972 and 976) run whole from 28 to 1892. Joined
+  // lines are measured along their direction: whole tenths within a hair.
+  static void ExpectThePartitionsLayersRunWhole(const std::vector<Item>& rows) {
+    const auto rounded = [](Stretches s) {
+      for (auto& [a, b] : s) a = std::round(a), b = std::round(b);
+      return s;
+    };
+    EXPECT_EQ(rounded(AlongX(rows, 976)), (Stretches{{28, 1892}}));
+    EXPECT_EQ(rounded(AlongX(rows, 972)), (Stretches{{28, 1892}}));
+  }
+};
 
 // The box drawn whole and in pieces, as drawn, moved away from the origin, turned a quarter,
 // and listed as written and with the openings first, backwards: one drawing each time. Drawn
@@ -229,13 +241,7 @@ TEST_F(DetailWallPiecesTest, APartitionClickedInTwoAtItsTsIsThePartitionClickedW
       ExpectSameDrawing(whole, twoClicks);
     }
   const std::vector<Item>& rows = whole[0];
-  // Joined lines are measured along their direction: whole tenths within a hair.
-  const auto rounded = [](Stretches s) {
-    for (auto& [a, b] : s) a = std::round(a), b = std::round(b);
-    return s;
-  };
-  EXPECT_EQ(rounded(AlongX(rows, 976)), (Stretches{{28, 1892}}));
-  EXPECT_EQ(rounded(AlongX(rows, 972)), (Stretches{{28, 1892}}));
+  ExpectThePartitionsLayersRunWhole(rows);
   for (const int16_t y : std::initializer_list<int16_t>{28, 51, 1869, 1892})
     EXPECT_TRUE(Has(rows, Item{932, y, 972, y, 1}) || Has(rows, Item{972, y, 932, y, 1})) << y;
 }
@@ -271,12 +277,7 @@ TEST_F(DetailWallPiecesTest, AWallCutBesideTwoColumnsAFewTenthsApartIsOneWallHow
     ExpectSameDrawing(whole, Make(box.arg(QString::fromUtf8(name), QString::fromUtf8(north))));
   }
   const std::vector<Item>& rows = whole[0];
-  const auto rounded = [](Stretches s) {
-    for (auto& [a, b] : s) a = std::round(a), b = std::round(b);
-    return s;
-  };
-  EXPECT_EQ(rounded(AlongX(rows, 976)), (Stretches{{28, 1892}}));
-  EXPECT_EQ(rounded(AlongX(rows, 972)), (Stretches{{28, 1892}}));
+  ExpectThePartitionsLayersRunWhole(rows);
 }
 
 }  // namespace
