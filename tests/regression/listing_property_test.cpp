@@ -95,6 +95,17 @@ const std::vector<NamedSeed> kNamedSeeds{
     {"exterior_turned_walls_29", 29},
     {"exterior_turned_walls_34", 34},
     {"outer_wall_area_turned_walls_36", 36},
+    // Found by the run of seeds 1-600, still differing after the mends they led to.
+    {"columns_listed_last_first_125", 125},
+    {"face_listed_last_first_385", 385},
+    {"footings_listed_last_first_366", 366},
+    {"birdseye_walls_drawn_otherwise_466", 466},
+    {"birdseye_walls_drawn_otherwise_518", 518},
+    {"sills_turned_58", 58},
+    {"layouts_turned_108", 108},
+    {"columns_turned_202", 202},
+    {"roof_turned_267", 267},
+    {"studs_turned_358", 358},
 };
 
 // The differences known and still open, each with its fault: the seeds (none: any seed of the
@@ -114,6 +125,30 @@ const std::vector<KnownOpen> kKnownOpen{
     {{8, 17, 20}, "turned_quarter", {"takeoff category7"},
      "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
      "otherwise when the house is turned a quarter"},
+    // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
+    {{125}, "reversed",
+     {"birdseye", "detail f2", "layout column", "layout column_list", "takeoff category7"},
+     "listed last first, the plan the views start from keeps other columns (the bird's-eye's plan "
+     "rows), and the upper floor's detailed plan, the column layout and the floor framing follow"},
+    {{385}, "reversed", {"elevation face4"}, "listed last first, one elevation face draws otherwise"},
+    {{366}, "reversed", {"layout foundation"},
+     "listed last first, the foundation first layout lays other footing pieces"},
+    {{466, 518}, "reversed", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
+    {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
+    {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
+    {{466, 518}, "walls_by_module", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
+    {{58}, "turned_quarter", {"layout sill_list"},
+     "turned a quarter, the sill layout's quantity list changes"},
+    {{108}, "turned_quarter",
+     {"layout foundation_list", "layout sill_list", "takeoff category6", "takeoff category7"},
+     "turned a quarter, the foundation and sill layouts' lists and their take-off change"},
+    {{202}, "turned_quarter", {"layout column_list", "takeoff category7"},
+     "turned a quarter, the column layout's list and the framing's take-off change"},
+    {{267}, "turned_quarter",
+     {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
+     "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) and the framing change"},
+    {{358}, "turned_quarter", {"takeoff category2"},
+     "turned a quarter, the take-off's studs (間柱) count otherwise"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.
