@@ -115,7 +115,8 @@ std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, in
   return CutAtOutline(xs, ys, 4, 1, e);
 }
 
-std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy, const WallStretch& e) {
+std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy, const WallStretch& e,
+                                               const PlanLine* drawnIn) {
   const int xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
   const int64_t turn = Turn(ax, ay, bx, by, cx, cy);
   if (turn == 0) return std::nullopt;
@@ -126,6 +127,7 @@ std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, i
     const double reach = kEdgeTolerance * std::sqrt(double(dx * dx + dy * dy));
     const auto near = [&](int x, int y) { return std::abs(double(Turn(xs[i], ys[i], xs[j], ys[j], x, y))) < reach; };
     if (!near(e.x1, e.y1) || !near(e.x2, e.y2)) continue;
+    if (drawnIn && (!near(drawnIn->x1, drawnIn->y1) || !near(drawnIn->x2, drawnIn->y2))) continue;
     // Along the edge: positions from corner i, where corner j stands at the square of the
     // edge's length; an end off the line stands where it projects onto it. The part within the
     // edge ends at element ends or corners.

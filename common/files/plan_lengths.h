@@ -73,8 +73,13 @@ std::optional<WallStretch> RectangleRoomStretch(int left, int top, int right, in
 // cut where it crosses the border (taken along the element's own line); nothing for an element
 // that only meets the border or a corner, and nothing for corners on one line, which enclose
 // no room.
+// `drawnIn`, where given, is the whole straight line of walls the element is a piece of (the
+// wall as drawn whole, common::DrawnLines): the element runs along an edge only where that
+// line's ends do, so a piece of a wall that runs at a slant to the edge, ending within the
+// tolerance of it, is no stretch of the edge, as the wall drawn whole is none.
 std::optional<WallStretch> TriangleRoomStretch(int ax, int ay, int bx, int by, int cx, int cy,
-                                               const WallStretch& element);
+                                               const WallStretch& element,
+                                               const PlanLine* drawnIn = nullptr);
 
 // One element of the plan with the stretch of it that bounds a room.
 struct RoomStretch {

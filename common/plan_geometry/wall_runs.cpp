@@ -319,7 +319,8 @@ class FloorReader {
 
   // The line of `line`'s members as the line itself fixes it: from the lesser (x, then y) of
   // its two farthest ends to the other, each the lesser of the ends within a rounding of it.
-  Axis LineAxis(const std::vector<int>& line) const {
+  // A line of one point (members of no length) is its first member.
+  Element LineEnds(const std::vector<int>& line) const {
     const Axis rough(elements_[size_t(line.front())]);
     std::vector<std::pair<double, double>> points;
     for (const int k : line) {
@@ -339,7 +340,7 @@ class FloorReader {
     if (b < a) std::swap(a, b);
     Element e;
     e.x1 = a.first, e.y1 = a.second, e.x2 = b.first, e.y2 = b.second;
-    return Axis(e.Length() > 0 ? e : elements_[size_t(line.front())]);
+    return e.Length() > 0 ? e : elements_[size_t(line.front())];
   }
 
   // The openings of `line` met where they would stand drawn on the line of its wall (the longest
@@ -490,7 +491,8 @@ class FloorReader {
         ref = k;
         break;
       }
-    const Axis measure = LineAxis(line);
+    const Element whole = LineEnds(line);
+    const Axis measure(whole);
     const bool walled =
         std::any_of(line.begin(), line.end(), [&](int k) { return elements_[size_t(k)].wall; });
     const Element& first = elements_[size_t(ref)];
@@ -590,6 +592,8 @@ class FloorReader {
       if (to.t - from.t < kAlong) continue;
       WallRun run;
       run.x1 = from.x, run.y1 = from.y, run.x2 = to.x, run.y2 = to.y;
+      run.lineX1 = static_cast<int16_t>(whole.x1), run.lineY1 = static_cast<int16_t>(whole.y1);
+      run.lineX2 = static_cast<int16_t>(whole.x2), run.lineY2 = static_cast<int16_t>(whole.y2);
       run.bay = bay;
       run.jointAtStart = met[c] != Met::kNothing;
       run.jointAtEnd = met[c + 1] != Met::kNothing;
@@ -903,6 +907,14 @@ std::vector<double> JointsAlongRun(const VbArray<int16_t>& E, int floor, int cou
   }
   std::sort(joints.begin(), joints.end());
   return joints;
+}
+
+std::vector<std::optional<PlanLine>> DrawnLines(const std::vector<WallRun>& runs, int count) {
+  std::vector<std::optional<PlanLine>> lines(size_t(std::max(count, 0)));
+  for (const WallRun& run : runs)
+    for (const int e : run.members)
+      if (e >= 0 && e < count) lines[size_t(e)] = PlanLine{run.lineX1, run.lineY1, run.lineX2, run.lineY2};
+  return lines;
 }
 
 int TakeWallsInPieces(const PlanTables& T, VbArray<int16_t>& E, int floor, int count,

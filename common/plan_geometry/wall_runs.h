@@ -22,9 +22,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_array.h"
 
@@ -59,6 +61,9 @@ struct WallRun {
   // element, where no wall is drawn in it). Where the line is cut is measured along the line
   // itself, whichever way it runs and however its pieces were listed.
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // The ends of the whole straight line of members the run was cut from, joints and all, the
+  // lesser (x, then y) first: the wall as drawn whole from end to end, however it was clicked.
+  int16_t lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0;
   // A bay window's own walls and fittings; a run of the house's walls otherwise.
   bool bay = false;
   // The walls drawn in it, in table order.
@@ -104,6 +109,11 @@ struct WallRun {
 // and belongs to no run; E may be T.PlanElements itself, or a copy of it with the same items.
 std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& E, int floor,
                                    int count, WallOpenings list);
+
+// The whole straight line each element of the runs is drawn in (WallRun's line), by item from
+// 0 to count - 1; none for an element of no run (a column, an inner shoji, one out of every
+// wall's line). A wall clicked in pieces or module by module is then read as drawn whole.
+std::vector<std::optional<PlanLine>> DrawnLines(const std::vector<WallRun>& runs, int count);
 
 // Rewrites in E the ends of every door, window, hanging or waist wall (a bay's fitting in the
 // bay's line) of floor `floor` that stands in a wall's line a few tenths off it: each end a tenth

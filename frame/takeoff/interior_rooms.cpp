@@ -46,6 +46,9 @@ struct FloorRooms {
   FrameProgram& P;
   int floor;
   QString floorLabel;
+  // The whole wall line each element is drawn in, by item: a wall clicked in pieces bounds a
+  // room as the wall drawn whole does.
+  std::vector<std::optional<common::PlanLine>> drawnLines{};
 
   int16_t F(int room, int k) const { return P.PlanRooms(k, floor, room); }
   double Metres(double stored) const { return stored / 480 * P.ModuleMm / 2000; }
@@ -96,7 +99,9 @@ struct FloorRooms {
     const int r = m.room;
     const common::WallStretch whole = common::ElementStretch(P, floor, e);
     if (!m.triangle) return common::RectangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), whole);
-    return common::TriangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7), whole);
+    const common::PlanLine* line =
+        size_t(e) < drawnLines.size() && drawnLines[size_t(e)] ? &*drawnLines[size_t(e)] : nullptr;
+    return common::TriangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7), whole, line);
   }
 
   void CornicePieces(const Member& m, double run) {
@@ -290,6 +295,9 @@ int StudClass(int16_t s1, int16_t s2) {
 void TakeoffRoomFinishes(InteriorRun& R) {
   const int floor = R.P.CurrentFloor;
   FloorRooms rooms{R, R.P, floor, QStringLiteral(" (") + common::Str(int64_t{floor}).right(1) + QStringLiteral("階)")};
+  const int count = R.P.PlanElementCount(1, floor);
+  rooms.drawnLines = common::DrawnLines(
+      common::FloorWallRuns(R.P, R.P.PlanElements, floor, count, common::WallOpenings::kFittingsAndPartWalls), count + 1);
   rooms.Run();
 }
 

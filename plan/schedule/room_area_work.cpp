@@ -10,6 +10,7 @@
 #include "common/files/plan_lengths.h"
 #include "common/files/room_kind_names.h"
 #include "common/plan_geometry/inner_shoji.h"
+#include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 #include "platform/ui.h"
 
@@ -93,6 +94,9 @@ void PrepareFloorElements(RoomAreaRun& R) {
   }
   std::stable_sort(R.FloorElements.begin(), R.FloorElements.end(),
                    [](const auto& a, const auto& b) { return a.minX < b.minX; });
+  const int count = R.T.PlanElementCount(1, f);
+  R.FloorDrawnLines = common::DrawnLines(
+      common::FloorWallRuns(R.T, R.T.PlanElements, f, count, common::WallOpenings::kFittingsAndPartWalls), count);
   R.FloorElementsOf = f;
 }
 
@@ -108,7 +112,9 @@ std::vector<common::RoomStretch> StretchesInBox(RoomAreaRun& R, int left, int to
                              [](const auto& el, int x) { return el.minX < x; });
   for (; it != R.FloorElements.end() && it->minX <= right; ++it) {
     if (it->maxX < left || it->maxY < top || it->minY > bottom) continue;
-    if (const auto s = stretchOf(common::ElementStretch(R.T, R.ScheduleFloor, it->index)))
+    const size_t e = size_t(it->index);
+    const common::PlanLine* line = e < R.FloorDrawnLines.size() && R.FloorDrawnLines[e] ? &*R.FloorDrawnLines[e] : nullptr;
+    if (const auto s = stretchOf(common::ElementStretch(R.T, R.ScheduleFloor, it->index), line))
       counted.push_back({it->index, *s});
   }
   std::sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
@@ -119,7 +125,7 @@ std::vector<common::RoomStretch> StretchesInBox(RoomAreaRun& R, int left, int to
 // rectangle or along one of its sides.
 std::vector<common::RoomStretch> StretchesOfRectangle(RoomAreaRun& R, int r) {
   const int left = Room(R, 1, r), top = Room(R, 2, r), right = Room(R, 3, r), bottom = Room(R, 4, r);
-  return StretchesInBox(R, left, top, right, bottom, [&](const common::WallStretch& e) {
+  return StretchesInBox(R, left, top, right, bottom, [&](const common::WallStretch& e, const common::PlanLine*) {
     return common::RectangleRoomStretch(left, top, right, bottom, e);
   });
 }
@@ -133,8 +139,8 @@ std::vector<common::RoomStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
   constexpr int off = common::kEdgeTolerance;
   return StretchesInBox(R, *std::min_element(xs, xs + 3) - off, *std::min_element(ys, ys + 3) - off,
                         *std::max_element(xs, xs + 3) + off, *std::max_element(ys, ys + 3) + off,
-                        [&](const common::WallStretch& e) {
-                          return common::TriangleRoomStretch(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], e);
+                        [&](const common::WallStretch& e, const common::PlanLine* line) {
+                          return common::TriangleRoomStretch(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], e, line);
                         });
 }
 

@@ -8,9 +8,11 @@
 // schedule writes no work file), and the driver publishes them as the project's ".S4".
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
+#include "common/files/plan_lengths.h"
 #include "common/files/plan_tables.h"
 #include "common/vb/vb_array.h"
 
@@ -85,6 +87,9 @@ struct RoomAreaRun {
   std::vector<CountedElement> FloorElements;
   int FloorElementsOf = 0;
   int FloorElementsWidest = 0;  // the largest x extent among them
+  // The whole wall line each element of that floor is drawn in, by item (common::DrawnLines):
+  // a wall clicked in pieces bounds a room as the wall drawn whole does.
+  std::vector<std::optional<common::PlanLine>> FloorDrawnLines;
   // The RoomWork entries of floor EntriesOf by room code (code + 100), in entry order: a
   // part's settings are looked for among the entries of its own code alone.
   std::vector<std::vector<int>> EntriesByCode;

@@ -120,8 +120,6 @@ struct KnownOpen {
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
-    {{8}, "walls_by_module", {"takeoff category1"},
-     "the take-off's first category changes with a wall clicked module by module"},
     {{8, 17, 20}, "turned_quarter", {"takeoff category7"},
      "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
      "otherwise when the house is turned a quarter"},

@@ -212,6 +212,36 @@ TEST_F(RoomTest, TriangleWallsAndCornicePieces) {
   EXPECT_EQ(R.CornicePieceCount, (std::array<int16_t, 5>{0, 0, 2, 1, 0}));
 }
 
+TEST_F(RoomTest, AWallAtASlantToATriangleEdgeIsNoneOfItsWallDrawnWholeOrInPieces) {
+  // A triangle 洋室 with the corners (240, 1920), (0, 1920) and (0, 0), walls along its upright
+  // and level edges, and a wall at x = 240 standing at a slant to its third edge, which it meets
+  // only at the corner (240, 1920). Drawn whole, its far end lies 238 tenths off the edge: no
+  // stretch of it. Its last piece up to the corner, drawn in pieces or module by module, ends
+  // 29.8 tenths off the edge, inside the tolerance a grid click on a slanting edge has; it is
+  // still the same wall and bounds the room no more. The run is 1920 + 240 = 2160 tenths,
+  // 4.095 m, and the wall area 4.095 × 2.4 = 9.828 ㎡ (9.82, cut to hundredths) every way.
+  const std::vector<std::vector<int16_t>> forms{
+      {0, 1920},
+      {0, 1680, 1920},
+      {0, 240, 480, 720, 960, 1200, 1440, 1680, 1920},
+  };
+  Entry(1, 3);
+  for (size_t f = 0; f < forms.size(); ++f) {
+    for (const bool reversed : {false, true}) {
+      P.PlanRoomCount(1) = P.PlanElementCount(1, 1) = 1;
+      Room(1, 3, 240, 1920, 0, 1920, 0, true, 0, 0);
+      Element(1, 0, 0, 0, 1920, 1);
+      Element(1, 0, 1920, 240, 1920, 1);
+      std::vector<int16_t> ys = forms[f];
+      if (reversed) std::reverse(ys.begin(), ys.end());
+      for (size_t k = 0; k + 1 < ys.size(); ++k) Element(1, 240, ys[k], 240, ys[k + 1], 1);
+      const auto lines = Finishes(1);
+      ASSERT_EQ(lines.size(), 3u) << f;
+      EXPECT_EQ(lines[2], "1|洋室 (1階)壁|||9.82|㎡") << "form " << f << (reversed ? " reversed" : "");
+    }
+  }
+}
+
 TEST(FourMetrePieces, TheQuarterRaisedWhenItHasAFraction) {
   struct Case {
     double metres;

@@ -278,6 +278,26 @@ TEST_F(RoomAreaTest, ATriangleCountsWhatLiesInsideAlongItsEdgesAndThePartsRunnin
   EXPECT_EQ(ui.beeps(), 0);
 }
 
+TEST_F(RoomAreaTest, AWallAtASlantToATriangleEdgeIsNoneOfItsWallDrawnWholeOrInPieces) {
+  // The triangle (240, 1920), (0, 1920), (0, 0) with walls on its upright and level edges, and a
+  // wall at x = 240 meeting its slanting edge only at the corner (240, 1920). Drawn whole, the
+  // wall's far end lies 238 tenths off that edge; its last piece, drawn in pieces or module by
+  // module, ends 29.8 tenths off it, within a grid click's tolerance, but is the same wall and no
+  // stretch of the edge either. Run 2160 tenths: 2160 / 480 x 0.91 x 2.4 = 9.828 every way.
+  const std::vector<std::vector<int>> forms{
+      {0, 1920}, {0, 1680, 1920}, {1920, 1680, 0}, {0, 240, 480, 720, 960, 1200, 1440, 1680, 1920}};
+  for (const auto& ys : forms) {
+    common::PlanTables T = EmptyPlan();
+    AddThreePointRoom(T, 1, kYoushitsu, 240, 1920, 0, 1920, 0, 0);
+    AddWall(T, 1, 0, 0, 0, 1920);
+    AddWall(T, 1, 0, 1920, 240, 1920);
+    for (size_t k = 0; k + 1 < ys.size(); ++k) AddWall(T, 1, 240, ys[k], 240, ys[k + 1]);
+    const std::vector<std::string> lines = Schedule(T, ui);
+    ASSERT_EQ(lines.size(), 3u) << ys.size();
+    EXPECT_EQ(lines[2], "3,\"洋室壁\",1,\"\",9.82,\"㎡\"") << ys.size();
+  }
+}
+
 // ---- labels and the line writer ----
 
 TEST_F(RoomAreaTest, LabelsNameTheRoomItsNumberAndTheSurface) {
