@@ -334,6 +334,12 @@ void ElevationGenerator::ClipByOutline() {
   const int16_t eIn = PointInOutline(outline, x2, h2, tol);
   int m = CrossingCount;
   int count = 0;
+  // A segment that starts and ends outside the outline crosses it an even number of times. An
+  // odd count means one crossing lay within the tolerance of a corner and could not be told
+  // (a line passing through a surface hardly wider than the tolerance, such as a ridge tile's
+  // end face): no stretch of it is known to lie inside, and it stays whole rather than lose
+  // everything past its last crossing.
+  if (sIn == 0 && eIn == 0 && m % 2 == 1) m = 0;
   const auto startDepth = [&](double xs, double hs) {
     if (x1 != x2) return d1 + (d2 - d1) / (x2 - x1) * (xs - x1);
     if (h1 != h2) return d1 + (d2 - d1) / (h2 - h1) * (hs - h1);

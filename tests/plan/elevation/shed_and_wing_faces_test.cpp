@@ -5,6 +5,8 @@
 // (elevation_edges_check.h); and the lines worked out by hand stand where the geometry puts them.
 #include <QString>
 #include <array>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,51 @@ TEST_F(ShedAndWingFacesTest, TheWallTopUnderAHighSideRunsOnOverABay) {
   for (const FourFaces& faces : drawings) {
     const double left = LeftEnd(faces[2]);
     for (const std::string& u : Undrawn(faces[2], left, 3514, left + 4320, 3514)) ADD_FAILURE() << u;
+  }
+}
+
+// The stretches, along the plumb line at face x `x`, that the face's lines draw (within 3).
+std::vector<std::pair<double, double>> PlumbStretches(const std::vector<joined_lines::Segment>& face,
+                                                      double x) {
+  for (const auto& line : joined_lines::Join(face, 3))
+    if (std::fabs(line.angle - joined_lines::kPi / 2) < 1e-3 && std::fabs(line.offset + x) < 3)
+      return line.stretches;
+  return {};
+}
+
+// ShedOverL, drawn as one L-shaped face or as the same plane in two faces: every face against
+// the closed house, moved and turned, and the lines at the notch by hand (the roof stands
+// 4304 - 0.3 x (2880 - y) over y, in tenths):
+// - from the north (face 3, x' = left + 3840 - x) the east block's north wall y 144 meets the
+//   soffit under the block's high side 50 under the roof's plane over it (3872): a level line at
+//   3922 from the wing's east wall x 192 to the block's east end x 384 (drawn as one face before
+//   the line along the notch's foot was kept a top edge, it was left out over x 216..384);
+// - from the east (face 4, x' = left + 2880 - y) the notch's verge x 216 over the wing runs from
+//   the wing's high side (y -24, 3368) down to the block's high side (y 120, 3800); drawn as two
+//   faces its stretch over the notch (1448 tenths) was left out: the line passed through the end
+//   face of the block's ridge tiles (80 x 20) within the clip's tolerance of its corner, and
+//   everything past that end face was taken as hidden;
+// - drawn as one face, from the north the notch's verge board, seen end-on, hangs at x' left +
+//   1680 from under the body of the wing's ridge tiles (20 under the high side, 3388) to its foot
+//   at the lower end: the board's two layers 20 and 40 across the verge (whose run 1440 rises
+//   432: 60 x 1440 / 1503.4 less the step of 20 along it, 20 x 432 / 1503.4), 3800 + 19.2 - 5.7
+//   + 38.3 = 3852; nothing of the board hangs lower, over the notch's corner, where the roof has
+//   no edge. Drawn as two faces, the two faces' verges along x 216 hang their boards on down to
+//   the block's north wall (3872 + 63 = 3935): the boards of a drawn verge, left as they are.
+TEST_F(ShedAndWingFacesTest, TheNotchOfAShedOverAnLIsDrawnWhereTheRoofEnds) {
+  for (const bool oneFace : {true, false}) {
+    SCOPED_TRACE(oneFace ? "one face" : "two faces");
+    const FourFaces faces = ExpectEveryEdgeEveryWhere(shed_and_wing_houses::ShedOverL(oneFace));
+    const double north = LeftEnd(faces[2]), east = LeftEnd(faces[3]);
+    for (const std::string& u : Undrawn(faces[2], north, 3922, north + 1920, 3922))
+      ADD_FAILURE() << u;
+    for (const std::string& u : Undrawn(faces[3], east + 1680, 3800, east + 3120, 3368))
+      ADD_FAILURE() << u;
+    if (!oneFace) continue;
+    const auto board = PlumbStretches(faces[2], north + 1680);
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_NEAR(board[0].first, 3389, 2);
+    EXPECT_NEAR(board[0].second, 3852, 1);
   }
 }
 
