@@ -126,10 +126,6 @@ const std::vector<KnownOpen> kKnownOpen{
      "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
      "otherwise when the house is turned a quarter"},
     // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
-    {{125}, "reversed",
-     {"birdseye", "detail f2", "layout column", "layout column_list", "takeoff category7"},
-     "listed last first, the plan the views start from keeps other columns (the bird's-eye's plan "
-     "rows), and the upper floor's detailed plan, the column layout and the floor framing follow"},
     {{385}, "reversed", {"elevation face4"}, "listed last first, one elevation face draws otherwise"},
     {{366}, "reversed", {"layout foundation"},
      "listed last first, the foundation first layout lays other footing pieces"},
