@@ -127,8 +127,6 @@ const std::vector<KnownOpen> kKnownOpen{
      "otherwise when the house is turned a quarter"},
     // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
     {{385}, "reversed", {"elevation face4"}, "listed last first, one elevation face draws otherwise"},
-    {{366}, "reversed", {"layout foundation"},
-     "listed last first, the foundation first layout lays other footing pieces"},
     {{466, 518}, "reversed", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
