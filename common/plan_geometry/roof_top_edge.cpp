@@ -228,13 +228,20 @@ bool FindWallsUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, 
   const double ux = (o.l.bx - o.l.ax) / o.l.length, uy = (o.l.by - o.l.ay) / o.l.length;
   // The distances at which an outer wall stands in line with the line on its face's side: right
   // under it (0), or in from it with no room between (within the reach, or beyond it under the
-  // line's own face: a porch or a recess deeper than the reach is still roofed by it).
-  std::vector<double> distances;
+  // line's own face: a porch or a recess deeper than the reach is still roofed by it). Each with
+  // whether a wall itself stands there, not only what stands in a wall's line.
+  struct Distance {
+    bool opening;  // no wall: an opening or a part wall in a wall's line
+    double d;
+    bool operator<(const Distance& o) const { return opening != o.opening ? !opening : d < o.d; }
+  };
+  std::vector<Distance> distances;
   for (int e = 1; e <= o.last; ++e) {
     ElementOnLine w;
     if (!PlaceWallOnLine(T, o, e, w) || std::fabs(w.p.off - w.q.off) > kTopEdgeParallel) continue;
+    const bool opening = T.PlanElements(5, o.floor, e) % 100 != kWall;
     if (FlushUnderLine(w, o.l.length)) {
-      distances.push_back(0);
+      distances.push_back({opening, 0});
       continue;
     }
     const double d = o.side * w.p.off;
@@ -249,8 +256,12 @@ bool FindWallsUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, 
           FacesOver(L, o.floor, o.l.ax + mid * ux + d * o.tx, o.l.ay + mid * uy + d * o.ty);
       if (std::find(over.begin(), over.end(), L(7, n) / 100) == over.end()) continue;
     }
-    distances.push_back(d);
+    distances.push_back({opening, d});
   }
+  // Of distances a few tenths apart (a wall and an opening drawn a little off its line, a wall's
+  // pieces) one stands for them all: a wall's before an opening's, the nearest the line first,
+  // whatever order the elements were drawn in.
+  std::sort(distances.begin(), distances.end());
   // Every wall and what stands in its line at such a distance, with its stretch along the line:
   // the pieces of an outer wall whose other side is a room under a lower roof (a wing's roof
   // running up to the wall) are the wall's as well.
@@ -266,13 +277,13 @@ bool FindWallsUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, 
       continue;
     if (o.side * w.p.off < -kTopEdgeParallel) continue;
     const double d = std::max(0.0, o.side * w.p.off);
-    const auto at = std::find_if(distances.begin(), distances.end(), [&](double k) {
-      return std::fabs(k - d) <= kTopEdgeParallel;
+    const auto at = std::find_if(distances.begin(), distances.end(), [&](const Distance& k) {
+      return std::fabs(k.d - d) <= kTopEdgeParallel;
     });
     if (at == distances.end()) continue;
     const double from = std::max(0.0, std::min(w.p.along, w.q.along));
     const double to = std::min(o.l.length, std::max(w.p.along, w.q.along));
-    candidates.push_back({*at, from, to});
+    candidates.push_back({at->d, from, to});
     cuts.push_back(from);
     cuts.push_back(to);
   }

@@ -51,7 +51,8 @@ bool FindWallUnderRoofLine(const PlanTables& T, const RoofPlanLines& L, int n, d
 // wall to the next's (the porch's or the recess's side wall), whose top runs under the overhang
 // from the one to the other. A wall further in than `reach` is taken only under the line's own
 // face (a porch deeper than the overhang is still roofed by it); stretches with no wall under
-// them are left out.
+// them are left out. What stands a tenth or two off one wall's line stands at one distance: a
+// wall's before an opening's, the nearest the line first, whatever order they were drawn in.
 struct WallReturnUnderRoofLine {
   double along = 0;        // tenths from the line's first end, where the wall stands
   double from = 0, to = 0;  // its stretch across, as distances from the line, the nearer first

@@ -1,7 +1,10 @@
 // The clean-up of the foundation table before it is counted or saved: footings that continue
 // or overlap one another on one line become one, point symbols placed twice become one, and
 // the deleted rows are squeezed out.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
@@ -16,6 +19,19 @@ namespace {
 constexpr float kNear = 30;
 
 bool IsPointSymbol(int16_t kind) { return kind >= 3 && kind <= 7; }
+
+// The point symbols of the table in the order of their kind, then their x and y (then their
+// other ends); equal rows in table order.
+std::vector<int> PointSymbolsInOrder(const FrameProgram& P) {
+  const auto& T = P.FoundationElements;
+  std::vector<int> out;
+  const int last = common::CInt(P.FoundationCount - 1);
+  for (int i = 1; i <= last; ++i)
+    if (IsPointSymbol(T(5, i))) out.push_back(i);
+  const auto key = [&T](int i) { return std::array<int16_t, 5>{T(5, i), T(1, i), T(2, i), T(3, i), T(4, i)}; };
+  std::stable_sort(out.begin(), out.end(), [&](int a, int b) { return key(a) < key(b); });
+  return out;
+}
 
 }  // namespace
 
@@ -60,13 +76,21 @@ void CleanUpFoundationTable(FrameProgram& P) {
       for (int f = 0; f < 4; ++f) T(f + 1, i) = common::CInt(A[f]);
     }
   }
-  const int last = common::CInt(P.FoundationCount - 1);
-  for (int i = 1; i <= last; ++i) {
+  // Of two point symbols closer than 30 one goes. They are visited by kind, then where they
+  // stand, not in the order they were placed in: of two the one of the lower kind stays (an
+  // isolated footing before a post stone, that before an anchor bolt, that before a vent), of
+  // one kind the one of the lesser x, then y; so the first layout keeps the same footings and
+  // stones however the plan's elements and rooms were listed.
+  const std::vector<int> symbols = PointSymbolsInOrder(P);
+  for (size_t a = 0; a < symbols.size(); ++a) {
+    const int i = symbols[a];
     if (!IsPointSymbol(T(5, i))) continue;
-    for (int j = i + 1; j <= last; ++j)
+    for (size_t b = a + 1; b < symbols.size(); ++b) {
+      const int j = symbols[b];
       if (IsPointSymbol(T(5, j)) && std::abs(T(1, i) - T(1, j)) < 30 &&
           std::abs(T(2, i) - T(2, j)) < 30)
         T(5, j) = 0;
+    }
   }
   CompactFoundationTable(P);
 }

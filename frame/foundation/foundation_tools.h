@@ -38,8 +38,8 @@ void FoundationFirstLayout(FrameProgram& P);
 // Tool 5: the polygon of ClickX/ClickY(1 .. ClickStep) as outline edges and 45-degree hatching.
 void AddSlabArea(FrameProgram& P);
 
-// Merges collinear footings of one kind, drops point symbols within 30 of an earlier one, and
-// compacts the table.
+// Merges collinear footings of one kind, drops point symbols within 30 of one of a lower kind,
+// or of its kind and lesser x, then y, and compacts the table.
 void CleanUpFoundationTable(FrameProgram& P);
 // One footing A against a collinear footing B of its kind (single precision, x1 y1 x2 y2):
 // true when B is absorbed, A then spanning both (JoinCollinearMembers, ends within 30 meet);

@@ -9,6 +9,7 @@
 
 #include "common/files/plan_lengths.h"
 #include "common/plan_geometry/inner_shoji.h"
+#include "common/plan_geometry/rows_in_order.h"
 #include "common/plan_geometry/wall_runs.h"
 #include "common/vb/vb_numeric.h"
 
@@ -78,21 +79,44 @@ bool KeepsItsPlace(const common::PlanTables& T, int floor, int xi, int yi, int x
   return std::pair(xi, yi) <= std::pair(xk, yk);
 }
 
+// Of two columns or half columns on the same place, whether i stays and k goes (else i goes).
+// A half column on the very point of another column replaces it. Otherwise of one kind, or of
+// two half columns, the one KeepsItsPlace names; of a column and a half column merely near it,
+// the column: the half column beside it adds nothing the column does not carry.
+bool Outstays(const common::PlanTables& T, int floor, int i, int k) {
+  const int kindI = Kind(T, floor, i), kindK = Kind(T, floor, k);
+  const int xi = T.PlanElements(1, floor, i), yi = T.PlanElements(2, floor, i);
+  const int xk = T.PlanElements(1, floor, k), yk = T.PlanElements(2, floor, k);
+  if (xi == xk && yi == yk && IsHalfColumn(kindI) != IsHalfColumn(kindK)) return IsHalfColumn(kindI);
+  if (kindI == kindK || (IsHalfColumn(kindI) && IsHalfColumn(kindK)))
+    return KeepsItsPlace(T, floor, xi, yi, xk, yk);
+  return !IsHalfColumn(kindI);
+}
+
+// The floor's columns and half columns in the order of their rows' values (where they stand,
+// then their kind and the rest): the merge visits them so, and what it keeps is the same
+// whatever order they were placed in, also where one stands near two that are not near each
+// other.
+std::vector<int> ColumnsInOrder(const common::PlanTables& T, int floor) {
+  std::vector<int> out;
+  for (const int i : common::RowsInOrderOfValues(T.PlanElements, floor, T.PlanElementCount(1, floor)))
+    if (IsMergedColumn(Kind(T, floor, i))) out.push_back(i);
+  return out;
+}
+
 MergedAway MergeFloor(common::PlanTables& T, int floor) {
   MergedAway merged(std::max(T.PlanElementCount(1, floor), int16_t{1}), false);
   auto takeAway = [&](int k) {
     T.PlanElements(5, floor, k) = 0;
     merged[k] = true;
   };
-  for (int i = 1; i <= T.PlanElementCount(1, floor) - 1; ++i) {
-    const int kindI = Kind(T, floor, i);
-    if (!IsMergedColumn(kindI)) continue;
+  const std::vector<int> columns = ColumnsInOrder(T, floor);
+  for (const int i : columns) {
+    if (!IsMergedColumn(Kind(T, floor, i))) continue;
     const int x1 = T.PlanElements(1, floor, i);
     const int y1 = T.PlanElements(2, floor, i);
-    for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k) {
-      if (k == i) continue;
-      const int kindK = Kind(T, floor, k);
-      if (!IsMergedColumn(kindK)) continue;
+    for (const int k : columns) {
+      if (k == i || !IsMergedColumn(Kind(T, floor, k))) continue;
       // A bay window's post and a column of the house are two members even on one point: the
       // post frames the bay, the column carries the house. Neither replaces the other.
       if (common::IsBayElement(T.PlanElements(5, floor, i)) !=
@@ -100,18 +124,13 @@ MergedAway MergeFloor(common::PlanTables& T, int floor) {
         continue;
       const int x1k = T.PlanElements(1, floor, k);
       const int y1k = T.PlanElements(2, floor, k);
-      if (IsHalfColumn(kindI) && x1k == x1 && y1k == y1) {
+      if (std::abs(x1k - x1) > kSamePlace || std::abs(y1k - y1) > kSamePlace) continue;
+      if (Outstays(T, floor, i, k)) {
         takeAway(k);
         continue;
       }
-      if (std::abs(x1k - x1) <= kSamePlace && std::abs(y1k - y1) <= kSamePlace) {
-        if (kindK == kindI && KeepsItsPlace(T, floor, x1, y1, x1k, y1k)) {
-          takeAway(k);
-          continue;
-        }
-        takeAway(i);
-        break;
-      }
+      takeAway(i);
+      break;
     }
   }
   return merged;

@@ -25,10 +25,12 @@ enum CrossingResult : int16_t { kNoCrossing = 0, kCrossingInside = 1, kCollinear
 int16_t SegmentCrossing(const CrossingSegment& wall, const CrossingSegment& other, double& X,
                         double& Y);
 
-// Of two columns or half columns closer than 30 in x and y, one goes: of two of the same kind
-// the one off every wall's line, else the one of the greater x, then y (where they stand, not
-// the order they were placed in, decides); the earlier of two of different kinds, and any column on the very point of a
-// half column. A post of a bay window and a column of the house are never merged: both stay.
+// Of two columns or half columns closer than 30 in x and y, one goes: a column on the very
+// point of a half column; of a column and a half column merely near it, the half column; else
+// (one kind, or two half columns) the one off every wall's line, else the one of the greater x,
+// then y. The merge visits the columns in the order of where they stand, so where they stand,
+// not the order they were placed in, decides, also for a column near two that are not near each
+// other. A post of a bay window and a column of the house are never merged: both stay.
 // Floors 1..floors.
 void MergeColumns(common::PlanTables& T, int floors);
 

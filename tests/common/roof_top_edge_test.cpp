@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -277,6 +278,48 @@ TEST(RoofTopEdgeTest, AnOuterWallsPieceWithARoomBeyondItIsTheWallsToo) {
   EXPECT_DOUBLE_EQ(walls.stretches[0].from, 240);
   EXPECT_DOUBLE_EQ(walls.stretches[0].to, 4080);
   EXPECT_TRUE(walls.returns.empty());
+}
+
+// What stands along the north wall's line a tenth or two off it under the high edge (y -240)
+// stands at one distance, in every order of the elements: a window drawn 2 tenths outside
+// between the wall's pieces (238 in) stands at the wall's 240; of two wall pieces 240 and 239
+// in, the nearer the edge, 239, stands for both. One stretch over the box's length (240..4080).
+TEST(RoofTopEdgeTest, WhatStandsAFewTenthsOffTheWallsLineStandsAtOneDistanceInEveryListing) {
+  using Element = std::pair<std::array<int16_t, 4>, int16_t>;
+  const struct {
+    const char* what;
+    std::vector<Element> north;
+    double distance;
+  } cases[] = {
+      {"a window 2 tenths outside between the wall's pieces",
+       {{{0, 0, 1440, 0}, common::kWall}, {{1440, -2, 2400, -2}, common::kFixedWindow},
+        {{2400, 0, 3840, 0}, common::kWall}},
+       240},
+      {"two wall pieces a tenth apart",
+       {{{0, 0, 1440, 0}, common::kWall}, {{1440, -1, 3840, -1}, common::kWall}},
+       239},
+  };
+  for (const auto& c : cases) {
+    std::vector<size_t> order(c.north.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    do {
+      SCOPED_TRACE(::testing::Message() << c.what << ", order " << ::testing::PrintToString(order));
+      PlanTables T = ShedBoxNorthWallInPieces({});
+      PlanTables listed;
+      for (size_t k : order) AddElement(listed, 1, c.north[k].first, c.north[k].second);
+      for (int e = 1; e < T.PlanElementCount(1, 1); ++e)
+        AddElement(listed, 1, {T.PlanElements(1, 1, e), T.PlanElements(2, 1, e), T.PlanElements(3, 1, e),
+                               T.PlanElements(4, 1, e)});
+      AddRoom(listed, 1, {0, 0, 3840, 2880});
+      AddShed(listed, -240);
+      common::WallsUnderRoofLine walls;
+      ASSERT_TRUE(common::FindWallsUnderRoofLine(listed, RoofPlanLines(listed), 1, 0, 1, 720, walls));
+      ASSERT_EQ(walls.stretches.size(), 1u);
+      EXPECT_DOUBLE_EQ(walls.stretches[0].distance, c.distance);
+      EXPECT_DOUBLE_EQ(walls.stretches[0].from, 240);
+      EXPECT_DOUBLE_EQ(walls.stretches[0].to, 4080);
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 }  // namespace

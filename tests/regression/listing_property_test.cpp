@@ -124,13 +124,6 @@ const std::vector<KnownOpen> kKnownOpen{
      "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
      "otherwise when the house is turned a quarter"},
     // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
-    {{125}, "reversed",
-     {"birdseye", "detail f2", "layout column", "layout column_list", "takeoff category7"},
-     "listed last first, the plan the views start from keeps other columns (the bird's-eye's plan "
-     "rows), and the upper floor's detailed plan, the column layout and the floor framing follow"},
-    {{385}, "reversed", {"elevation face4"}, "listed last first, one elevation face draws otherwise"},
-    {{366}, "reversed", {"layout foundation"},
-     "listed last first, the foundation first layout lays other footing pieces"},
     {{466, 518}, "reversed", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
@@ -791,6 +784,42 @@ TEST(ListingPair, OpeningsAFewTenthsOffTheirWallsDrawAndCountAsOnThem) {
     ASSERT_TRUE(saved) << tenths;
     EXPECT_TRUE(d.empty()) << tenths << " tenths off: " << d.size() << " rows differ:\n"
                            << Told(d, "on the lines", "off them", 40);
+  }
+}
+
+// A lean-to's high side overhangs the east wall, which is drawn in two pieces with a sliding
+// door between them clicked 2 and 3 tenths outside the wall's line: the wall's top under the
+// soffit is one line at the wall's distance from the edge, so every elevation and the exterior
+// draw the same in every listing (listed first, the door once set the line's distance for the
+// wall's pieces too, and the line came a tenth of height lower).
+TEST(ListingPair, AWallAndADoorAFewTenthsOffItUnderAHighSideDrawTheSameInEveryListing) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  const QString house = QStringLiteral(
+      "project HSD\n"
+      "module 910\n"
+      "building 400 3000 6000 9000 12000 15000 1 105\n"
+      "floors 1\n"
+      "area 1 15.0\n"
+      "zoom 1.0\n"
+      "floor 1\n"
+      "wall 0 0 240 0\n"
+      "wall 240 0 240 48\n"
+      "sliding 240.2 48 240.3 144 2061 1800 2000\n"
+      "wall 240 144 240 192\n"
+      "wall 240 192 0 192\n"
+      "wall 0 192 0 0\n"
+      "room 2 0 0 240 192\n"
+      "roof 3000 228 4.5 0\n"
+      "roofface -24 -24 264 -24 264 216 -24 216 -24 -24  -24 96");
+  const std::vector<std::string> views{"exterior", "elevation"};
+  for (const Listing listing : {Listing::kReversed, Listing::kShuffled}) {
+    bool saved = false;
+    const std::string variant = listing == Listing::kReversed ? "reversed" : "shuffled";
+    const std::vector<Difference> d =
+        Compare("high_side_door", house, Relisted(house, listing), views, variant, &saved);
+    ASSERT_TRUE(saved) << variant;
+    EXPECT_TRUE(d.empty()) << variant << ": " << d.size() << " rows differ:\n"
+                           << Told(d, "as drawn", variant.c_str(), 40);
   }
 }
 

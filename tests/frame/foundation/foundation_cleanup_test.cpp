@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/text_codec.h"
@@ -168,6 +169,47 @@ TEST_F(FoundationCleanUpTest, CleanUpTable) {
   EXPECT_EQ(P.FoundationCount, 1.0f);
   frame::CleanUpFoundationTable(P);
   EXPECT_EQ(P.FoundationCount, 1.0f);
+}
+
+// Point symbols closer than 30: of two the one of the lower kind stays, of one kind the one of
+// the lesser x, then y, in every order of the table; a symbol near only one that goes stays.
+TEST_F(FoundationCleanUpTest, PointSymbolsCloseTogetherLeaveTheSameOneInEveryOrder) {
+  const struct {
+    const char* name;
+    Elements before, after;  // after: sorted by kind, then x, then y
+  } cases[] = {
+      // Kinds 3 and 13 of the plan both give isolated footings, 5 apart.
+      {"two isolated footings 5 apart", {{4830, 820, 4830, 820, 3}, {4825, 820, 4825, 820, 3}},
+       {{4825, 820, 4825, 820, 3}}},
+      {"a post stone beside an isolated footing",
+       {{100, 100, 100, 100, 4}, {120, 110, 120, 110, 3}}, {{120, 110, 120, 110, 3}}},
+      // The isolated footing at 40 takes the post stone at 20 away; the anchor bolt at 0 is 40
+      // from it and stays.
+      {"an anchor bolt, a post stone and an isolated footing 20 apart",
+       {{0, 0, 0, 0, 5}, {20, 0, 20, 0, 4}, {40, 0, 40, 0, 3}},
+       {{40, 0, 40, 0, 3}, {0, 0, 0, 0, 5}}},
+      // 0 takes 20 away; 40 is near no stone left.
+      {"three post stones 20 apart", {{0, 0, 0, 0, 4}, {20, 0, 20, 0, 4}, {40, 0, 40, 0, 4}},
+       {{0, 0, 0, 0, 4}, {40, 0, 40, 0, 4}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> order(c.before.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    do {
+      P.FoundationElements.ReDim(1, 5, 1, 1000);
+      P.FoundationCount = 1;
+      for (int k : order) {
+        const Element& e = c.before[static_cast<size_t>(k)];
+        Add(e.x1, e.y1, e.x2, e.y2, e.kind);
+      }
+      frame::CleanUpFoundationTable(P);
+      Elements kept = Stored(true);
+      std::sort(kept.begin(), kept.end(), [](const Element& a, const Element& b) {
+        return std::tie(a.kind, a.x1, a.y1) < std::tie(b.kind, b.x1, b.y1);
+      });
+      EXPECT_EQ(kept, c.after) << c.name << ", order " << ::testing::PrintToString(order);
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 // Four footings end to end along one line, (0, 0)-(1920, 0) in four pieces of 480, become one

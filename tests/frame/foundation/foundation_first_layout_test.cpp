@@ -413,6 +413,40 @@ TEST_F(FoundationLayoutTest, LayoutCases) {
   }
 }
 
+// Columns of the plan a few tenths apart, which the plan's save merges not (a column and an
+// H-section column) or which stand near one another in a row (square columns 20 apart): the
+// layout keeps the same isolated footings in every order of the plan's elements, the one of
+// the lesser x of two close together, and one near only a footing that went.
+TEST_F(FoundationLayoutTest, ColumnsCloseTogetherKeepTheSameFootingsInEveryListing) {
+  P.ForkSakuz();
+  frame::ShowPlanCanvas(P);
+  const struct {
+    const char* name;
+    std::vector<std::pair<int16_t, std::pair<int, int>>> columns;  // kind, point
+    Elements laid;
+  } cases[] = {
+      {"a column and an H-section column 5 apart", {{3, {4825, 820}}, {13, {4830, 820}}},
+       {{4825, 820, 4825, 820, 3}}},
+      {"three square columns 20 apart", {{14, {0, 0}}, {14, {20, 0}}, {14, {40, 0}}},
+       {{0, 0, 0, 0, 3}, {40, 0, 40, 0, 3}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> order(c.columns.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    do {
+      common::ResetPlanCounts(P);
+      for (int k : order) {
+        const auto& [kind, at] = c.columns[static_cast<size_t>(k)];
+        AddElement(P, 1, kind, at.first, at.second, 0, 0);
+      }
+      P.FoundationElements.ReDim(1, 5, 1, 1000);
+      P.FoundationCount = 1;
+      Layout();
+      EXPECT_EQ(Sorted(Stored()), Sorted(c.laid)) << c.name << ", order " << ::testing::PrintToString(order);
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
 // More than 999 elements: the message, the layout stops uncleaned; a 201st collected opening is
 // the subscript error, reported with OK only.
 TEST_F(FoundationLayoutTest, LayoutStopsAtCapacities) {

@@ -180,6 +180,60 @@ TEST(PlanCleanup, CrossingsCloseTogetherSplitAWallTheSameWayInEveryListing) {
   }
 }
 
+// Columns and half columns closer than 30 to one another: one of each pair goes, and which
+// one follows from where they stand and what they are, never from the order they were placed
+// in, also where one stands near two that are not near each other. Every order of the rows.
+TEST(PlanCleanup, ColumnsCloseTogetherMergeTheSameWayInEveryListing) {
+  struct Case {
+    const char* name;
+    std::vector<Element> before;
+    std::vector<Element> after;  // the live elements, sorted
+  };
+  const Case cases[] = {
+      // 3 apart in y, not on one point: the column carries, the half column goes.
+      {"a column and a half column 3 apart",
+       {{4480, 4643, 4480, 4643, 3}, {4480, 4640, 4480, 4640, 10}},
+       {{4480, 4643, 4480, 4643, 3}}},
+      // On one point the half column replaces the column.
+      {"a half column on a column's point",
+       {{4480, 4640, 4480, 4640, 3}, {4480, 4640, 4480, 4640, 10}},
+       {{4480, 4640, 4480, 4640, 10}}},
+      // 0-20 and 20-40 are near, 0-40 not: 0 (the least x) takes 20 away, and 40, near no
+      // column left, stays.
+      {"three columns 20 apart in a row",
+       {{0, 0, 0, 0, 3}, {20, 0, 20, 0, 3}, {40, 0, 40, 0, 3}},
+       {{0, 0, 0, 0, 3}, {40, 0, 40, 0, 3}}},
+      // The middle one stands on the wall's line: it takes both neighbours away.
+      {"three columns 20 apart, the middle one on a wall",
+       {{-500, 100, 500, 100, 1}, {0, 80, 0, 80, 3}, {20, 100, 20, 100, 3}, {40, 80, 40, 80, 3}},
+       {{-500, 100, 20, 100, 1}, {20, 100, 20, 100, 3}, {20, 100, 500, 100, 1}}},
+      // A column between two half columns, each near it: the column stays, both go.
+      {"a column between two half columns 20 from it",
+       {{0, 0, 0, 0, 9}, {20, 0, 20, 0, 3}, {40, 0, 40, 0, 9}},
+       {{20, 0, 20, 0, 3}}},
+      // Two half columns of either kind: as two of one kind, the one of the lesser x stays.
+      {"an upright and a level half column 10 apart",
+       {{110, 100, 110, 100, 9}, {100, 100, 100, 100, 10}},
+       {{100, 100, 100, 100, 10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> order(c.before.size());
+    for (size_t n = 0; n < order.size(); ++n) order[n] = static_cast<int>(n);
+    do {
+      common::PlanTables T;
+      for (const int n : order) {
+        const Element& e = c.before[n];
+        ralvik_test::AddElement(T, 1, static_cast<int16_t>(e[4]), e[0], e[1], e[2], e[3]);
+      }
+      plan::SplitWalls(T, 3);
+      std::vector<Element> live = LiveElements(T, 1);
+      std::sort(live.begin(), live.end());
+      EXPECT_EQ(live, c.after) << "order " << ::testing::PrintToString(order);
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
 TEST(PlanCleanup, DeletedElementStillSplitsAWall) {
   common::PlanTables T;
   ralvik_test::AddWall(T, 1, 0, 500, 1000, 500);
