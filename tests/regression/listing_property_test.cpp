@@ -122,9 +122,6 @@ struct KnownOpen {
 const std::vector<KnownOpen> kKnownOpen{
     {{8}, "walls_by_module", {"takeoff category1"},
      "the take-off's first category changes with a wall clicked module by module"},
-    {{8, 17, 20}, "turned_quarter", {"takeoff category7"},
-     "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
-     "otherwise when the house is turned a quarter"},
     // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
     {{125}, "reversed",
      {"birdseye", "detail f2", "layout column", "layout column_list", "takeoff category7"},
@@ -142,11 +139,12 @@ const std::vector<KnownOpen> kKnownOpen{
     {{108}, "turned_quarter",
      {"layout foundation_list", "layout sill_list", "takeoff category6", "takeoff category7"},
      "turned a quarter, the foundation and sill layouts' lists and their take-off change"},
-    {{202}, "turned_quarter", {"layout column_list", "takeoff category7"},
-     "turned a quarter, the column layout's list and the framing's take-off change"},
+    {{202}, "turned_quarter", {"layout column_list"},
+     "turned a quarter, the column layout's list changes"},
     {{267}, "turned_quarter",
      {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
-     "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) and the framing change"},
+     "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) change, and with them their "
+     "category (7)"},
     {{358}, "turned_quarter", {"takeoff category2"},
      "turned a quarter, the take-off's studs (間柱) count otherwise"},
 };
