@@ -139,8 +139,8 @@ const std::vector<KnownOpen> kKnownOpen{
     {{108}, "turned_quarter",
      {"layout foundation_list", "layout sill_list", "takeoff category6", "takeoff category7"},
      "turned a quarter, the foundation and sill layouts' lists and their take-off change"},
-    {{202}, "turned_quarter", {"layout column_list"},
-     "turned a quarter, the column layout's list changes"},
+    {{202}, "turned_quarter", {"layout column_list", "takeoff category7"},
+     "turned a quarter, the column layout's list and its columns' take-off (category 7) change"},
     {{267}, "turned_quarter",
      {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
      "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) change, and with them their "
