@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/plan_geometry/room_parting.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/foundation/foundation_plan.h"
 #include "frame/foundation/sill_plan.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int16_t kSleeperSpacing = 480;   // tenths: sleeper spacing
 constexpr int16_t kSmallRoom = 580;    // a side at most this long: no sleepers
-constexpr int16_t kTwoModules = 1920;
 
 enum RoomCode : int16_t {
   kRoomDeleted = 0,
@@ -57,18 +57,11 @@ struct Framing {
 };
 
 // How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape.
-// Where both sides pass two modules, the sleepers run along the shorter one, as they do where
-// only one side passes them: the rule turns with the room.
+// The sleepers part it as the roof-framing layout's cross beams part an upper room: the rule
+// turns with the room.
 Framing FramingByShape(int16_t code, int w, int h) {
   if (w <= kSmallRoom || h <= kSmallRoom) return {false, false, !(w > h)};
-  bool vertical;
-  if (code == kRoomWideVeranda) vertical = w <= h;
-  else if (h == kTwoModules) vertical = true;
-  else if (w == kTwoModules) vertical = false;
-  else if (h > kTwoModules && w > kTwoModules) vertical = h < w;
-  else if (h > kTwoModules) vertical = false;
-  else if (w > kTwoModules) vertical = true;
-  else vertical = h > w;
+  const bool vertical = code == kRoomWideVeranda ? w <= h : common::PartingMembersRunAlongY(w, h);
   return {true, vertical, vertical};
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/plan_geometry/room_parting.h"
 #include "common/vb/vb_numeric.h"
 #include "frame/roof/roof_lines.h"
 #include "frame/roof/wall_steps.h"
@@ -45,27 +46,26 @@ void EdgeBeam(FrameProgram& P, int f, int x1, int y1, int x2, int y2) {
 
 bool SpanHolds(int v, int a, int b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
-// Cross beams and joists of room r of floor f (f >= 2) into floor f - 1. A member that would
-// lie beyond the room's far side is not stored.
+// Cross beams and joists of room r of floor f (f >= 2) into floor f - 1, laid in the box of the
+// room's first two corners taken from its least to its greatest x and y, so that the box's sides
+// decide, not the order the corners were given in. A member that would lie beyond the room's far
+// side is not stored.
 void RoomFraming(FrameProgram& P, const RoofLinesWork& W, int f, int r) {
   const int code = P.PlanRooms(5, f, r);
   if (code == kRoomStairs || code == kRoomVoid) return;
   const int g = f - 1;
-  const int X1 = P.PlanRooms(1, f, r), Y1 = P.PlanRooms(2, f, r);
-  const int X2 = P.PlanRooms(3, f, r), Y2 = P.PlanRooms(4, f, r);
+  const int X1 = std::min(P.PlanRooms(1, f, r), P.PlanRooms(3, f, r));
+  const int X2 = std::max(P.PlanRooms(1, f, r), P.PlanRooms(3, f, r));
+  const int Y1 = std::min(P.PlanRooms(2, f, r), P.PlanRooms(4, f, r));
+  const int Y2 = std::max(P.PlanRooms(2, f, r), P.PlanRooms(4, f, r));
   const int dx = X2 - X1, dy = Y2 - Y1;
+  // The joists span the shorter side (D 1: along x, D 2: along y); a square room's way is the
+  // same lengths and count either way.
   int D = 0;
-  if (std::abs(dx) <= 480) D = 1;
-  else if (std::abs(dy) <= 480) D = 2;
-  else D = dy > dx ? 1 : 2;
-  if (std::abs(dx) > 480 && std::abs(dy) > 480 && (std::abs(dx) > 960 || std::abs(dy) > 960)) {
-    bool alongY = false;
-    if (dy == 1920) alongY = true;
-    else if (dx == 1920) alongY = false;
-    else if (dy > 1920) alongY = false;
-    else if (dx > 1920) alongY = true;
-    else alongY = dy > dx;
-    if (alongY) {
+  if (dx != dy) D = dx < dy ? 1 : 2;
+  else D = dx <= 480 ? 1 : 2;
+  if (dx > 480 && dy > 480 && (dx > 960 || dy > 960)) {
+    if (common::PartingMembersRunAlongY(dx, dy)) {
       for (int x = X1 + 960;; x += 960) {
         if (SpanHolds(x, X1, X2)) StoreMember(P, g, x, Y1, x, Y2, kBeam);
         if (!(X2 > x + 960)) break;

@@ -120,9 +120,6 @@ struct KnownOpen {
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
-    {{8, 17, 20}, "turned_quarter", {"takeoff category7"},
-     "the roof-framing take-off's upper-floor joists (洋根太（上階）) and beams (桁梁) count "
-     "otherwise when the house is turned a quarter"},
     // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
     {{466, 518}, "reversed", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
@@ -134,10 +131,11 @@ const std::vector<KnownOpen> kKnownOpen{
      {"layout foundation_list", "layout sill_list", "takeoff category6", "takeoff category7"},
      "turned a quarter, the foundation and sill layouts' lists and their take-off change"},
     {{202}, "turned_quarter", {"layout column_list", "takeoff category7"},
-     "turned a quarter, the column layout's list and the framing's take-off change"},
+     "turned a quarter, the column layout's list and its columns' take-off (category 7) change"},
     {{267}, "turned_quarter",
      {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
-     "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) and the framing change"},
+     "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) change, and with them their "
+     "category (7)"},
     {{358}, "turned_quarter", {"takeoff category2"},
      "turned a quarter, the take-off's studs (間柱) count otherwise"},
 };

@@ -2,6 +2,7 @@
 // floors' rooms cross beams and joists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/fixtures/plan_fixture.h"
@@ -76,6 +77,19 @@ TEST_F(FirstMembers, UpperRoomsGetCrossBeamsAndJoistsOnTheFloorBelow) {
       {"100 x 100", 1, 0, 0, 100, 100, AcrossX(0, 100, {10, 90}, 4)},
       // Stairs and voids get only their edge beams.
       {"stairs", 12, 0, 0, 1440, 1440, {}},
+      // Past two modules both ways: the cross beams one module apart along the longer side,
+      // spanning the shorter, the joists every 158 across them; the same turned a quarter.
+      {"2880 x 2400", 1, 0, 0, 2880, 2400,
+       Join({AlongY(0, 2400, {960, 1920}, 1),
+             AcrossX(0, 2880, {10, 2390, 168, 326, 484, 642, 800, 958, 1116, 1274, 1432, 1590, 1748,
+                               1906, 2064, 2222, 2380}, 4)})},
+      {"2400 x 2880", 1, 0, 0, 2400, 2880,
+       Join({AcrossX(0, 2400, {960, 1920}, 1),
+             AlongY(0, 2880, {10, 2390, 168, 326, 484, 642, 800, 958, 1116, 1274, 1432, 1590, 1748,
+                              1906, 2064, 2222, 2380}, 4)})},
+      // Both sides at most 480: the joists span the shorter side, either way round.
+      {"480 x 240", 1, 0, 0, 480, 240, AlongY(0, 240, {10, 470, 168, 326}, 4)},
+      {"240 x 480", 1, 0, 0, 240, 480, AcrossX(0, 240, {10, 470, 168, 326}, 4)},
   };
   for (const auto& c : cases) {
     for (int f = 1; f <= 5; ++f) P.RoofFramingCount(f) = 1;
@@ -85,6 +99,35 @@ TEST_F(FirstMembers, UpperRoomsGetCrossBeamsAndJoistsOnTheFloorBelow) {
     const Members edges = Edges(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(Floor(2), edges) << c.what;
     EXPECT_EQ(Floor(1), Join({edges, c.below})) << c.what;
+  }
+}
+
+// A room's box is read from its least to its greatest corner: corners given in any order lay
+// the members of "2880 x 2400" above (the edges as given, each with its lesser end first).
+TEST_F(FirstMembers, AnUpperRoomsCornersInAnyOrderLayTheSameMembers) {
+  const Members worked = Join({Edges(0, 0, 2880, 2400), AlongY(0, 2400, {960, 1920}, 1),
+                               AcrossX(0, 2880, {10, 2390, 168, 326, 484, 642, 800, 958, 1116, 1274,
+                                                 1432, 1590, 1748, 1906, 2064, 2222, 2380}, 4)});
+  const auto sorted = [](Members m) {
+    std::sort(m.begin(), m.end());
+    return m;
+  };
+  const struct {
+    const char* what;
+    int x1, y1, x2, y2;
+  } corners[] = {
+      {"least first", 0, 0, 2880, 2400},
+      {"x the other way", 2880, 0, 0, 2400},
+      {"y the other way", 0, 2400, 2880, 0},
+      {"greatest first", 2880, 2400, 0, 0},
+  };
+  for (const auto& c : corners) {
+    SCOPED_TRACE(c.what);
+    for (int f = 1; f <= 5; ++f) P.RoofFramingCount(f) = 1;
+    P.PlanRoomCount(2) = 1;
+    ralvik_test::AddRoom(P, 2, 1, c.x1, c.y1, c.x2, c.y2);
+    frame::FirstRoofFramingMembers(P, W);
+    EXPECT_EQ(sorted(Floor(1)), sorted(worked));
   }
 }
 
