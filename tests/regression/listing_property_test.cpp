@@ -140,8 +140,6 @@ const std::vector<KnownOpen> kKnownOpen{
     {{267}, "turned_quarter",
      {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
      "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) and the framing change"},
-    {{358}, "turned_quarter", {"takeoff category2"},
-     "turned a quarter, the take-off's studs (間柱) count otherwise"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.
