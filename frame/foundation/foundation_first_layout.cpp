@@ -192,11 +192,33 @@ void PlanElements(FrameProgram& P, common::VbArray<float>& collected, int& next)
 // A post stone wherever the canvas is not red at the grid point, except in the width of a door
 // or window: where the foundation leaves a doorway open (an entrance, a door it gives no
 // footing), the doorway stays clear.
-void TestPoint(FrameProgram& P, const Openings& openings, int px, int py) {
-  if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return;
-  if (InAnOpening(openings, px, py)) return;
-  StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py), common::ToInt16(px),
-                         common::ToInt16(py), kFoundationPostStone);
+bool StoneWanted(FrameProgram& P, const Openings& openings, int px, int py) {
+  if (P.ForkSakuz().Surface().Point(px / 10.0, py / 10.0) == platform::QBColor(12)) return false;
+  return !InAnOpening(openings, px, py);
+}
+
+// The lines of a room's post-stone grid one way, from `lo` to `hi` in increasing order: half a
+// module apart from `lo` and a last one on `hi`, or (`fromHi`) half a module apart from `hi` and
+// a last one on `lo`. A room stored with its corners the other way round gets its two sides
+// only (the columns of such a room).
+std::vector<int> GridLines(int lo, int hi, bool fromHi) {
+  if (hi < lo) return {lo, hi};
+  std::vector<int> at;
+  if (!fromHi) {
+    for (int p = lo;; p += kHalfModule) {
+      at.push_back(p);
+      if (hi < p + kHalfModule) break;
+    }
+    if (at.back() != hi) at.push_back(hi);
+  } else {
+    for (int p = hi;; p -= kHalfModule) {
+      at.push_back(p);
+      if (p - kHalfModule < lo) break;
+    }
+    if (at.back() != lo) at.push_back(lo);
+    std::reverse(at.begin(), at.end());
+  }
+  return at;
 }
 
 // A room the post-stone grid serves: a rectangle of a code that neither passes the floor over
@@ -228,16 +250,27 @@ void Rooms(FrameProgram& P, const Openings& openings) {
       continue;
     }
     if (!Gridded(P, i)) continue;
-    for (int py = y1;; py += kHalfModule) {
-      int px = x1;
-      TestPoint(P, openings, px, py);
-      while (x2 >= px + kHalfModule) {
-        px += kHalfModule;
-        TestPoint(P, openings, px, py);
-      }
-      TestPoint(P, openings, x2, py);
-      if (y2 < py + kHalfModule) break;
+    // Each way, the grid's lines half a module apart from one side of the room and a last one
+    // on the other side. Of the four corners it may start from, the one whose grid needs the
+    // fewest stones (its lines falling on the footings) is taken, the first of them in the
+    // order below where several need as few: so the grid lines up with the footings whichever
+    // way the house is turned.
+    const std::vector<int> columns[2] = {GridLines(x1, x2, false), GridLines(x1, x2, true)};
+    // A room whose corner 2 lies above corner 1 has its row at y1 only.
+    const std::vector<int> rows[2] = {y2 < y1 ? std::vector<int>{y1} : GridLines(y1, y2, false),
+                                      y2 < y1 ? std::vector<int>{y1} : GridLines(y1, y2, true)};
+    int best = -1, fewest = 0;
+    for (int k = 0; k < 4; ++k) {
+      int stones = 0;
+      for (int py : rows[k / 2])
+        for (int px : columns[k % 2]) stones += StoneWanted(P, openings, px, py) ? 1 : 0;
+      if (best < 0 || stones < fewest) best = k, fewest = stones;
     }
+    for (int py : rows[best / 2])
+      for (int px : columns[best % 2])
+        if (StoneWanted(P, openings, px, py))
+          StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py),
+                                 common::ToInt16(px), common::ToInt16(py), kFoundationPostStone);
   }
 }
 

@@ -93,12 +93,74 @@ std::vector<EdgeStretch> OtherRoomsBearers(const FrameProgram& P, int r) {
   return out;
 }
 
+// The sleepers across a rectangle of w x h from (x1, y1) half a module apart, upright ones
+// (constant x) or level ones.
+std::vector<EdgeStretch> SleepersAcross(int x1, int y1, int x2, int y2, bool upright) {
+  std::vector<EdgeStretch> out;
+  if (upright) {
+    for (int x = x1 + kSleeperSpacing;; x += kSleeperSpacing) {
+      out.push_back({x, y1, x, y2});
+      if (!(x2 > x + kSleeperSpacing)) break;
+    }
+  } else {
+    for (int y = y1 + kSleeperSpacing;; y += kSleeperSpacing) {
+      out.push_back({x1, y, x2, y});
+      if (!(y2 > y + kSleeperSpacing)) break;
+    }
+  }
+  return out;
+}
+
+int64_t LengthOf(const std::vector<EdgeStretch>& stretches) {
+  int64_t length = 0;
+  for (const EdgeStretch& s : stretches) length += std::abs(s.x2 - s.x1) + std::abs(s.y2 - s.y1);
+  return length;
+}
+
+// The sleeper length a square room r framed one way or the other leaves to be laid along joist
+// ends nothing bears: its own joist-end sides past the footings, the other rooms' sleepers and
+// the other rooms' open joist-end sides (which get a sleeper anyway), and the other rooms' open
+// joist-end sides that its own sleepers, laid that way, do not run along. Only the rooms whose
+// shape decides their way take part as the other rooms.
+int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
+  const auto& R = P.PlanRooms;
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  std::vector<EdgeStretch> borne = FootingSegments(P);
+  std::vector<EdgeStretch> othersOpen;
+  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
+    if (o == r || !Joisted(R(5, 1, o), R(8, 1, o))) continue;
+    if (R(3, 1, o) - R(1, 1, o) == R(4, 1, o) - R(2, 1, o)) continue;
+    for (const EdgeStretch& s : RoomSleepers(P, o)) borne.push_back(s);
+  }
+  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
+    if (o == r || !Joisted(R(5, 1, o), R(8, 1, o))) continue;
+    if (R(3, 1, o) - R(1, 1, o) == R(4, 1, o) - R(2, 1, o)) continue;
+    for (const EdgeStretch& side : JoistEndSides(P, o))
+      for (const EdgeStretch& s : StretchesAlong(side, borne, false)) othersOpen.push_back(s);
+  }
+  std::vector<EdgeStretch> mine = borne;
+  mine.insert(mine.end(), othersOpen.begin(), othersOpen.end());
+  const std::vector<EdgeStretch> ends =
+      framing.horizontalJoists
+          ? std::vector<EdgeStretch>{{x1, y1, x1, y2}, {x2, y1, x2, y2}}
+          : std::vector<EdgeStretch>{{x1, y1, x2, y1}, {x1, y2, x2, y2}};
+  int64_t left = 0;
+  for (const EdgeStretch& side : ends) left += LengthOf(StretchesAlong(side, mine, false));
+  const std::vector<EdgeStretch> sleepers =
+      framing.sleepers ? SleepersAcross(x1, y1, x2, y2, framing.verticalSleepers)
+                       : std::vector<EdgeStretch>{};
+  for (const EdgeStretch& s : othersOpen) left += LengthOf(StretchesAlong(s, sleepers, false));
+  return left;
+}
+
 // How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
 // run to the two sides the footings carry more of (a side open to the next room, or a doorway,
 // then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
 // the two that lie more along what the other rooms bring (a side they share, a sleeper across
-// the next room). So the way follows from the plan, whichever way the house is turned; where
-// nothing tells the pairs apart the shape's way stands, the same counts either way.
+// the next room); where those too are alike, the way that leaves the less sleeper to lay along
+// joist ends nothing bears, its own and the other rooms'. So the way follows from the plan,
+// whichever way the house is turned; where nothing tells the pairs apart the shape's way
+// stands, the same counts either way.
 Framing FramingOf(const FrameProgram& P, int r) {
   const auto& R = P.PlanRooms;
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
@@ -114,7 +176,13 @@ Framing FramingOf(const FrameProgram& P, int r) {
     uprightOpen = OpenLength(left, right, bearers);
     levelOpen = OpenLength(top, bottom, bearers);
   }
-  if (uprightOpen == levelOpen) return framing;
+  if (uprightOpen == levelOpen) {
+    Framing across = framing;
+    across.horizontalJoists = !framing.horizontalJoists;
+    if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
+    const int64_t shapeLeft = OpenEndsLeft(P, r, framing), acrossLeft = OpenEndsLeft(P, r, across);
+    return acrossLeft < shapeLeft ? across : framing;
+  }
   // Horizontal joists end on the upright sides.
   framing.horizontalJoists = uprightOpen < levelOpen;
   if (framing.sleepers) framing.verticalSleepers = framing.horizontalJoists;
@@ -226,18 +294,7 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   const Framing framing = FramingOf(P, r);
   if (!framing.sleepers) return {};
-  std::vector<EdgeStretch> out;
-  if (framing.verticalSleepers) {
-    for (int x = x1 + kSleeperSpacing;; x += kSleeperSpacing) {
-      out.push_back({x, y1, x, y2});
-      if (!(x2 > x + kSleeperSpacing)) break;
-    }
-  } else {
-    for (int y = y1 + kSleeperSpacing;; y += kSleeperSpacing) {
-      out.push_back({x1, y, x2, y});
-      if (!(y2 > y + kSleeperSpacing)) break;
-    }
-  }
+  std::vector<EdgeStretch> out = SleepersAcross(x1, y1, x2, y2, framing.verticalSleepers);
   // An end in an open doorway steps back towards the other end.
   for (EdgeStretch& s : out) {
     int& a = framing.verticalSleepers ? s.y1 : s.x1;

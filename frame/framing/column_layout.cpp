@@ -59,8 +59,9 @@ std::vector<Side> QualifyingSides(const FrameProgram& P, int f) {
 }
 
 // Whether q lies in the band of the side: within the tolerance of its line and between its
-// ends, or within the tolerance of an end. A near-vertical side is taken with its ends as
-// stored, so one stored from the larger y to the smaller reaches q only near its ends.
+// ends, or within the tolerance of an end. A near-vertical side reaches q between its ends
+// whichever way they are stored, as a level one does: a triangle's side or a room's drawn
+// from the larger y to the smaller grades the columns on it as the house turned a quarter does.
 bool SideHits(Side s, Pt q) {
   constexpr int T = kSideTolerance;
   if (std::abs(s.b.x - s.a.x) > T) {
@@ -72,6 +73,7 @@ bool SideHits(Side s, Pt q) {
     return true;
   }
   if (std::abs(s.b.x - q.x) > T) return false;
+  if (s.b.y < s.a.y) std::swap(s.a, s.b);
   if (std::abs(s.a.y - q.y) > T && std::abs(s.b.y - q.y) > T) return s.a.y < q.y && q.y < s.b.y;
   return true;
 }

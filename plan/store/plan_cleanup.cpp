@@ -70,12 +70,37 @@ bool OnWallLine(const common::PlanTables& T, int floor, int x, int y) {
   return false;
 }
 
+// Whether (x, y) stands on the line of a wall of the floor a whole number of quarter modules
+// (240 tenths) from one of its ends, where the wall's studs and joints fall.
+bool OnQuarterStep(const common::PlanTables& T, int floor, int x, int y) {
+  constexpr double kQuarterModule = 240;
+  const CrossingSegment point = MakeCrossingSegment(x, y, x, y);
+  for (int w = 1; w <= T.PlanElementCount(1, floor) - 1; ++w) {
+    if (T.PlanElements(5, floor, w) % 100 != common::kWall) continue;
+    const int wx1 = T.PlanElements(1, floor, w), wy1 = T.PlanElements(2, floor, w);
+    const int wx2 = T.PlanElements(3, floor, w), wy2 = T.PlanElements(4, floor, w);
+    const CrossingSegment wall = MakeCrossingSegment(wx1, wy1, wx2, wy2);
+    double X = 0, Y = 0;
+    if (!BoxesOverlap(wall, point) || SegmentCrossing(wall, point, X, Y) != kCrossingInside) continue;
+    for (const double d : {std::hypot(double(x) - wx1, double(y) - wy1),
+                           std::hypot(double(x) - wx2, double(y) - wy2)}) {
+      const double r = std::fmod(d, kQuarterModule);
+      if (r < 1e-6 || kQuarterModule - r < 1e-6) return true;
+    }
+  }
+  return false;
+}
+
 // Of two columns of one kind on the same place, whether the one at (xi, yi) stays rather than
-// the one at (xk, yk): the one on a wall's line, else the one of the smaller x, then y. Which
-// one stays follows from where they stand, not from the order they were placed in.
+// the one at (xk, yk): the one on a wall's line; else the one a whole number of quarter modules
+// from an end of the wall it stands on; else the one of the smaller x, then y. Which one stays
+// follows from where they stand, not from the order they were placed in, and the first two
+// tests from where they stand in the house, whichever way it is turned.
 bool KeepsItsPlace(const common::PlanTables& T, int floor, int xi, int yi, int xk, int yk) {
   const bool onI = OnWallLine(T, floor, xi, yi), onK = OnWallLine(T, floor, xk, yk);
   if (onI != onK) return onI;
+  const bool stepI = OnQuarterStep(T, floor, xi, yi), stepK = OnQuarterStep(T, floor, xk, yk);
+  if (stepI != stepK) return stepI;
   return std::pair(xi, yi) <= std::pair(xk, yk);
 }
 
@@ -164,22 +189,29 @@ std::optional<SplitAt> Crossing(const common::PlanTables& T, int floor,
   return at;
 }
 
-// The points the wall is split at. Of crossings closer than 20 to one another the first along
-// the wall (by x, then y) splits, and the others then lie at the end of a piece: which one it
+// The points the wall is split at. Of crossings closer than 20 to one another one of an element
+// that stays (not a column the merge took away) splits, the first along the wall (by x, then y)
+// of those, and the others then lie at the end of a piece: which one it
 // is follows from where they lie, not from the order the elements were drawn in or the way
 // the wall was clicked.
 std::vector<SplitAt> SplitPoints(const common::PlanTables& T, int floor, int i,
                                  const CrossingSegment& wall, const MergedAway& merged) {
-  std::vector<SplitAt> crossings;
+  // The crossings of the elements that stay first, then those of the columns the merge took
+  // away: a kept column splits the wall where it stands, not the one it was kept for.
+  std::vector<SplitAt> crossings[2];
   for (int k = 1; k <= T.PlanElementCount(1, floor) - 1; ++k)
     if (k != i)
-      if (const auto at = Crossing(T, floor, wall, k, merged)) crossings.push_back(*at);
-  std::sort(crossings.begin(), crossings.end());
+      if (const auto at = Crossing(T, floor, wall, k, merged))
+        crossings[size_t(k) < merged.size() && merged[size_t(k)] ? 1 : 0].push_back(*at);
   std::vector<SplitAt> kept;
-  for (const SplitAt& c : crossings)
-    if (std::none_of(kept.begin(), kept.end(),
-                     [&](const SplitAt& a) { return WithinNearEnd(a, c.x, c.y); }))
-      kept.push_back(c);
+  for (std::vector<SplitAt>& some : crossings) {
+    std::sort(some.begin(), some.end());
+    for (const SplitAt& c : some)
+      if (std::none_of(kept.begin(), kept.end(),
+                       [&](const SplitAt& a) { return WithinNearEnd(a, c.x, c.y); }))
+        kept.push_back(c);
+  }
+  std::sort(kept.begin(), kept.end());
   return kept;
 }
 

@@ -125,19 +125,10 @@ const std::vector<KnownOpen> kKnownOpen{
     {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_by_module", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{58}, "turned_quarter", {"layout sill_list"},
-     "turned a quarter, the sill layout's quantity list changes"},
-    {{108}, "turned_quarter",
-     {"layout foundation_list", "layout sill_list", "takeoff category6", "takeoff category7"},
-     "turned a quarter, the foundation and sill layouts' lists and their take-off change"},
-    {{202}, "turned_quarter", {"layout column_list", "takeoff category7"},
-     "turned a quarter, the column layout's list and its columns' take-off (category 7) change"},
     {{267}, "turned_quarter",
      {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
      "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) change, and with them their "
      "category (7)"},
-    {{358}, "turned_quarter", {"takeoff category2"},
-     "turned a quarter, the take-off's studs (間柱) count otherwise"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.

@@ -58,6 +58,7 @@ struct Laid {
   Elements sleepers;  // the sill plan's sleepers (kind 2)
   Elements openings;  // the doors, windows and shutters of floor 1 as RalvikFrame read the plan
   double footingM = -1, stones = -1, sillM = -1;  // 布基礎, 束石, 土台合計長 of the lists
+  QString foundationList, sillList;               // the two lists whole
 };
 
 bool AlongAnAxis(const Element& e) { return e.x1 == e.x2 || e.y1 == e.y2; }
@@ -152,6 +153,7 @@ Laid LayOutSaved(frame_test::FrameWorld& world, ralvik_test::StrictScriptedUi& u
   }
   ShootCanvas(P, shot + "_foundation");
   const QString foundationList = quantityList();
+  laid.foundationList = foundationList;
   laid.footingM = ListFigure(foundationList, "布　基　礎");
   laid.stones = ListFigure(foundationList, "束　石");
   ui.Answer(MsgResult::OK);
@@ -168,11 +170,31 @@ Laid LayOutSaved(frame_test::FrameWorld& world, ralvik_test::StrictScriptedUi& u
     if (e.kind == frame::kSillSleeper) laid.sleepers.push_back(e);
   }
   ShootCanvas(P, shot + "_sill");
-  laid.sillM = ListFigure(quantityList(), "土台合計長");
+  laid.sillList = quantityList();
+  laid.sillM = ListFigure(laid.sillList, "土台合計長");
   ui.Answer(MsgResult::Yes);
   main.Fmenu13_Click();
   EXPECT_EQ(P.DrawingMode, frame::kModeIdle);
   return laid;
+}
+
+// Elements as described for `house`, turned and moved as Placed(house, quarters, quarters, 1)
+// turns and moves the house, in order; each one's ends as the tables keep them (the smaller x
+// first, then the smaller y).
+Elements AllPlaced(const QString& house, const Elements& elements, int quarters) {
+  Elements out;
+  for (Element e : elements) {
+    QString d = house;
+    for (int q = 0; q < quarters; ++q) {
+      const int depth = static_cast<int>(authored_houses::TurnDepth(d) * 10);
+      d = authored_houses::Turned(d);
+      e = {depth - e.y1, e.x1, depth - e.y2, e.x2, e.kind};
+    }
+    e = {e.x1 + 960 * quarters, e.y1 + 960, e.x2 + 960 * quarters, e.y2 + 960, e.kind};
+    if (std::tie(e.x1, e.y1) > std::tie(e.x2, e.y2)) e = {e.x2, e.y2, e.x1, e.y1, e.kind};
+    out.push_back(e);
+  }
+  return InOrder(out);
 }
 
 class HouseFirstLayouts : public frame_test::FrameTest {
@@ -387,21 +409,8 @@ TEST_F(HouseFirstLayouts, AShuttersOpeningHasItsFootingAndSillInEveryWallForm) {
 
   // An element as described, turned and moved as Placed turns and moves the house; its ends in
   // the order the tables keep them (the smaller x first, then the smaller y).
-  const auto placed = [&house](Element e, int quarters) {
-    QString d = house;
-    for (int q = 0; q < quarters; ++q) {
-      const int depth = static_cast<int>(authored_houses::TurnDepth(d) * 10);
-      d = authored_houses::Turned(d);
-      e = {depth - e.y1, e.x1, depth - e.y2, e.x2, e.kind};
-    }
-    e = {e.x1 + 960 * quarters, e.y1 + 960, e.x2 + 960 * quarters, e.y2 + 960, e.kind};
-    if (std::tie(e.x1, e.y1) > std::tie(e.x2, e.y2)) e = {e.x2, e.y2, e.x1, e.y1, e.kind};
-    return e;
-  };
-  const auto allPlaced = [&placed](const Elements& elements, int quarters) {
-    Elements out;
-    for (const Element& e : elements) out.push_back(placed(e, quarters));
-    return InOrder(out);
+  const auto allPlaced = [&house](const Elements& elements, int quarters) {
+    return AllPlaced(house, elements, quarters);
   };
   // The sills joined where they meet in line: the stock pieces make the lines they are cut from.
   const auto joined = [](Elements sills) {
@@ -928,3 +937,81 @@ TEST_F(HouseFirstLayouts, AWallStandsOnOneFootingItsWholeLengthWhicheverWayItWas
 }
 
 }  // namespace
+
+
+// Houses whose first layouts once changed with the house turned a quarter, each turned a quarter
+// at a time and moved: the post stones and the sleepers stand in the places worked out below,
+// turned with the house, and both quantity lists are the same in every turn (tenths; 96 canvas
+// units to the module).
+//
+// A partition's line: walls round 0..216 x 0..144 (2160 x 1440) and an upright wall at x 120
+// (1200), one 洋室 over the whole. The grid's columns half a module apart from the west wall
+// (480, 960, 1440, 1920) miss the partition and need 4 x 2 stones inside (rows 480 and 960);
+// from the east wall (1680, 1200, 720, 240) one falls on it: 3 x 2 stones, at x 240, 720 and
+// 1680. (Before, the grid always ran from the room's first corner: 8 stones drawn so, 6 with
+// the house turned a half.)
+//
+// No wall at all: a 洋室 0..216 x 0..120 (2160 x 1200): each way the grid's lines half a module
+// apart from one side and a last one on the other, 6 columns by 4 rows from whichever corner,
+// 24 stones. (Before, the last column stood on the far side but no last row: 6 x 3 = 18 stones,
+// turned a quarter 4 x 5 = 20.)
+//
+// A square room open at a corner: walls along the north side (0..192 at y 0), the east side,
+// the west side from y 0 to 144 and the south side from x 48 to 192: a room of 1920 x 1920 open
+// 480 at its south-west corner on both sides, and a small room (96..192 x 0..48, 960 x 480) in
+// its north-east corner, whose joists run across its shorter side to its south side (y 480),
+// which nothing bears. The footings leave 480 open on the square room's west and on its south
+// alike, and the small room's sides lie along neither. Its sleepers along y (x 480, 960, 1440)
+// would leave its joist ends on the west open 480 and the small room's south 960; along x (y
+// 480, 960, 1440) they run under the small room's south side and leave only its south open
+// 480: so they run along x, with a sleeper along the open south (0..480 at y 1920). (Before,
+// the square's shape took them along y drawn so and along x turned a quarter.)
+TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
+  const QString head = QStringLiteral(
+      "project TURNQ\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
+      "area 1 10.0\nzoom 1.0\nfloor 1\n");
+  const struct {
+    const char* name;
+    QString plan;
+    Elements stones, sleepers;
+  } cases[] = {
+      {"a partition's line",
+       "wall 0 0 216 0\nwall 216 0 216 144\nwall 216 144 0 144\nwall 0 144 0 0\n"
+       "wall 120 0 120 144\nroom 3 0 0 216 144\n",
+       {{240, 480, 240, 480, 4}, {720, 480, 720, 480, 4}, {1680, 480, 1680, 480, 4},
+        {240, 960, 240, 960, 4}, {720, 960, 720, 960, 4}, {1680, 960, 1680, 960, 4}},
+       {}},
+      {"no wall", "room 3 0 0 216 120\n", {}, {}},
+      {"a square room open at a corner",
+       "wall 192 192 48 192\nwall 192 0 192 192\nwall 192 0 0 0\nwall 0 144 0 0\n"
+       "room 8 96 0 192 48\nroom 3 0 0 192 192\n",
+       {},
+       {{0, 480, 1920, 480, 2}, {0, 960, 1920, 960, 2}, {0, 1440, 1920, 1440, 2},
+        {0, 1920, 480, 1920, 2}}},
+  };
+  for (const auto& c : cases) {
+    const QString house = head + c.plan + "roof 3000 455 4.0 0\n";
+    QString lists[2];
+    for (int quarters = 0; quarters < 4; ++quarters) {
+      const std::string what = std::string(c.name) + ", turned " + std::to_string(quarters);
+      SCOPED_TRACE(what);
+      const Laid laid = LayOut(Placed(house, quarters, quarters, 1), what);
+      Elements laidStones;
+      for (const Element& e : laid.footings)
+        if (e.kind == frame::kFoundationPostStone) laidStones.push_back(e);
+      if (std::string(c.name) == "no wall") {
+        // Every corner needs as many: the count is the same, the corner the grid starts from
+        // the first in the layout's order.
+        EXPECT_EQ(laidStones.size(), 24u);
+        EXPECT_DOUBLE_EQ(laid.stones, 24);
+      } else if (!c.stones.empty()) {
+        EXPECT_EQ(InOrder(laidStones), AllPlaced(house, c.stones, quarters));
+        EXPECT_DOUBLE_EQ(laid.stones, static_cast<double>(c.stones.size()));
+      }
+      if (!c.sleepers.empty()) EXPECT_EQ(InOrder(laid.sleepers), AllPlaced(house, c.sleepers, quarters));
+      if (quarters == 0) lists[0] = laid.foundationList, lists[1] = laid.sillList;
+      EXPECT_EQ(laid.foundationList.toStdString(), lists[0].toStdString());
+      EXPECT_EQ(laid.sillList.toStdString(), lists[1].toStdString());
+    }
+  }
+}

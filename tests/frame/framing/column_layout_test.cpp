@@ -118,13 +118,13 @@ TEST_F(ColumnLayoutTest, EdgeCasesOfTheGrading) {
          AddColumn(T, 1, 960, 2720);  // on the triangle's long side
        },
        {2, 3}},
-      {"a vertical side is taken with its ends as stored",
+      {"a vertical side counts whichever way its ends are stored",
        [](common::PlanTables& T) {
          AddRoom(T, 1, 2, 0, 1440, 1920, 0);  // right and left sides run toward smaller y
          AddColumn(T, 1, 1920, 720);
          AddColumn(T, 1, 960, 0);
        },
-       {2, 3}},
+       {3, 3}},
       {"a floor with no rooms and no plan columns stays empty", [](common::PlanTables&) {}, {}},
   };
   for (const Case& c : cases) {
@@ -132,6 +132,38 @@ TEST_F(ColumnLayoutTest, EdgeCasesOfTheGrading) {
     c.plan(P);
     frame::ColumnAutoLayout(P, 1, 1);
     EXPECT_EQ(Codes(1), c.codes) << c.what;
+  }
+}
+
+// A triangular 和室 with its right angle at B: A (0, 1920), B (1920, 1920), C (1920, 0), a
+// sliding door of 1800 mm on B-C from y 1440 to 960, columns at (960, 1920) on A-B, at the
+// door's ends (1920, 960) and (1920, 1440), at (960, 960) on A-C and at the corner B; the whole
+// turned a quarter at a time ((x, y) to (1920 - y, x)), each triangle's corners in the same
+// order. Each turn has a side running upright, stored one way or the other: a column in its
+// middle counts its side, 一方無地 (3), and the door on it is the 和室's, one grade more at its
+// ends (4); the corner column stays 一等柱 (2). (Before, a side stored from the larger y to the
+// smaller counted nothing between its ends, and the door on it was no 和室's: 2 at its ends
+// drawn so.)
+TEST_F(ColumnLayoutTest, ATriangleGradesItsColumnsTheSameWhicheverWayTheHouseIsTurned) {
+  struct Pt {
+    int x, y;
+  };
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    const auto turned = [quarters](Pt p) {
+      for (int q = 0; q < quarters; ++q) p = {1920 - p.y, p.x};
+      return p;
+    };
+    ClearPlan();
+    const Pt a = turned({0, 1920}), b = turned({1920, 1920}), c = turned({1920, 0});
+    ralvik_test::AddThreePointRoom(P, 1, 2, a.x, a.y, b.x, b.y, c.x, c.y);
+    const Pt d1 = turned({1920, 1440}), d2 = turned({1920, 960});
+    Sliding(P, d1.x, d1.y, d2.x, d2.y, 1800);
+    for (Pt p : {Pt{960, 1920}, Pt{1920, 960}, Pt{1920, 1440}, Pt{960, 960}, Pt{1920, 1920}}) {
+      p = turned(p);
+      AddColumn(P, 1, p.x, p.y);
+    }
+    frame::ColumnAutoLayout(P, 1, 1);
+    EXPECT_EQ(Codes(1), (std::vector<int>{3, 4, 4, 3, 2})) << "turned " << quarters;
   }
 }
 

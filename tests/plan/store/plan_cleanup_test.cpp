@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two columns 20 apart on one wall: the one of the lesser x stays and splits it",
              {{0, 0, 1000, 0, 1}, {302, 0, 302, 0, 3}, {300, 0, 300, 0, 3}},
              {{0, 0, 300, 0, 1}, {300, 0, 300, 0, 3}, {300, 0, 1000, 0, 1}}},
+        // Both on the wall's line: the one a whole number of quarter modules (240) from the
+        // wall's end stays, level or upright, so that the house turned a quarter keeps the same
+        // one (the lesser x would keep 1437 drawn level and 1440 turned upright the other way).
+        Case{"two columns 3 apart on one wall: the one on the wall's quarter-module steps stays",
+             {{0, 0, 2880, 0, 1}, {1437, 0, 1437, 0, 3}, {1440, 0, 1440, 0, 3}},
+             {{0, 0, 1440, 0, 1}, {1440, 0, 1440, 0, 3}, {1440, 0, 2880, 0, 1}}},
+        Case{"the same on an upright wall, placed the other way round",
+             {{0, 0, 0, 2880, 1}, {0, 1440, 0, 1440, 3}, {0, 1437, 0, 1437, 3}},
+             {{0, 0, 0, 1440, 1}, {0, 1440, 0, 1440, 3}, {0, 1440, 0, 2880, 1}}},
         Case{"of two columns close together the one on a wall's line stays",
              {{0, 0, 1000, 0, 1}, {300, 20, 300, 20, 3}, {310, 0, 310, 0, 3}},
              {{0, 0, 310, 0, 1}, {310, 0, 310, 0, 3}, {310, 0, 1000, 0, 1}}},
