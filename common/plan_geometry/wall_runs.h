@@ -110,8 +110,9 @@ std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& 
 // or more off is taken square onto the line of that line's wall (where the runs part the wall for
 // it), made whole. A window clicked a tenth or two beside its wall, or a little askew, is then the
 // window drawn on the wall, for a view that draws its openings where they stand: one house whether
-// an opening was clicked on the line or beside it. Returns how many ends moved. T and E as for
-// FloorWallRuns.
+// an opening was clicked on the line or beside it. A sash's inner shoji, beside it out of every
+// wall's line, goes with its sash: it stands beside the sash on the line as it stood beside the
+// sash as clicked. Returns how many ends moved. T and E as for FloorWallRuns.
 int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
 
 // The stretches of a run that are wall: the run less the openings' stretches, each as its plan
