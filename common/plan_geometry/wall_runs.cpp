@@ -151,12 +151,24 @@ class FloorReader {
       else if (e.Length() == 0) continue;  // a linear element without length meets nothing
       // An inner shoji stands beside its sash, inside the room: in no wall's line, and no wall
       // meets it.
-      if (word % 100 == kSlidingDoor && IsInnerShoji(floorAsHeld, floor, i, slidingDoors)) continue;
+      if (word % 100 == kSlidingDoor && IsInnerShoji(floorAsHeld, floor, i, slidingDoors)) {
+        shojis_.push_back({i, 0, e.x1, e.y1, e.x2, e.y2});
+        continue;
+      }
       e.member = !e.point && StandsInWallLine(word);
       e.wall = IsWallWord(word);
       e.bay = IsBayElement(word) && word % 100 != kWaistWall;
       e.mx1 = e.x1, e.my1 = e.y1, e.mx2 = e.x2, e.my2 = e.y2;
       elements_.push_back(e);
+    }
+    // Each shoji's sash: the one sliding door, no shoji itself, that it stands beside.
+    std::vector<bool> isShoji(size_t(std::max(count, slidingDoors.empty() ? 1 : slidingDoors.back() + 1)), false);
+    for (const ShojiBeside& s : shojis_) isShoji[size_t(s.shoji)] = true;
+    for (ShojiBeside& s : shojis_) {
+      int sashes = 0;
+      for (const int o : slidingDoors)
+        if (!isShoji[size_t(o)] && InnerShojiPair(floorAsHeld, floor, o, s.shoji)) s.sash = o, ++sashes;
+      if (sashes != 1) s.sash = 0;
     }
     for (size_t k = 0; k < elements_.size(); ++k)
       bins_.Add(static_cast<int>(k), BoxOf(elements_[k], kOpeningInLine + 1));
@@ -184,20 +196,27 @@ class FloorReader {
   // Writes into E the ends of every opening and part wall standing in a wall's line off it,
   // taken onto the line where the runs part the wall for it (CutAt), made whole: the opening then
   // stands where it would stand drawn straight. Returns how many ends moved.
+  // A sash's inner shoji goes with it, each end moved as the sash's line moves there: it stands
+  // beside the sash drawn on the wall as it stood beside the sash clicked off it (the plan input
+  // puts it beside the sash as clicked, askew with it), and is told as its shoji the same.
   int WriteOpeningsOntoTheirWalls(VbArray<int16_t>& E) {
     int moved = 0;
     for (const std::vector<int>& line : Lines()) {
       for (const int k : line) {
         const Element& e = elements_[size_t(k)];
         if (e.wall || e.point) continue;
+        int16_t n[4] = {};
         for (const bool first : {true, false}) {
           const auto [mx, my] = e.CutAt(first);
           const int16_t nx = CInt(mx), ny = CInt(my);
+          n[first ? 0 : 2] = nx, n[first ? 1 : 3] = ny;
           if (nx == (first ? e.x1 : e.x2) && ny == (first ? e.y1 : e.y2)) continue;
           E(first ? 1 : 3, floor_, e.index) = nx;
           E(first ? 2 : 4, floor_, e.index) = ny;
           ++moved;
         }
+        if (n[0] != e.x1 || n[1] != e.y1 || n[2] != e.x2 || n[3] != e.y2)
+          moved += MoveShojisWith(E, e, n[0] - e.x1, n[1] - e.y1, n[2] - e.x2, n[3] - e.y2);
       }
     }
     return moved;
@@ -252,6 +271,35 @@ class FloorReader {
   }
 
  private:
+  // An inner shoji left out of the lines, with its ends as read, and its sash (0: none, or more
+  // than one).
+  struct ShojiBeside {
+    int shoji = 0, sash = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+
+  // Moves in E the ends of the shojis of sash `sash`, whose first end moved by (dx1, dy1) and
+  // second by (dx2, dy2): each shoji end by the move of the sash's line across from it, in
+  // proportion along the sash (past its end, at a corner window's inner corner, on in the same
+  // proportion). Returns how many ends moved.
+  int MoveShojisWith(VbArray<int16_t>& E, const Element& sash, double dx1, double dy1, double dx2, double dy2) {
+    int moved = 0;
+    const double sx = sash.x2 - sash.x1, sy = sash.y2 - sash.y1, square = sx * sx + sy * sy;
+    for (const ShojiBeside& s : shojis_) {
+      if (s.sash != sash.index || square == 0) continue;
+      for (const bool first : {true, false}) {
+        const double x = first ? s.x1 : s.x2, y = first ? s.y1 : s.y2;
+        const double t = ((x - sash.x1) * sx + (y - sash.y1) * sy) / square;
+        const int16_t nx = CInt(x + dx1 + t * (dx2 - dx1)), ny = CInt(y + dy1 + t * (dy2 - dy1));
+        if (nx == x && ny == y) continue;
+        E(first ? 1 : 3, floor_, s.shoji) = nx;
+        E(first ? 2 : 4, floor_, s.shoji) = ny;
+        ++moved;
+      }
+    }
+    return moved;
+  }
+
   bool SameFields(int a, int b) const {
     for (int k = 5; k <= kPlanElementFields; ++k)
       if (E_(k, floor_, a) != E_(k, floor_, b)) return false;
@@ -319,12 +367,19 @@ class FloorReader {
 
   // The line of `line`'s members as the line itself fixes it: from the lesser (x, then y) of
   // its two farthest ends to the other, each the lesser of the ends within a rounding of it.
-  // A line of one point (members of no length) is its first member.
+  // Where walls stand in it, their ends alone fix it: an opening clicked a few tenths off the
+  // wall's line or askew stands on the wall, and tilts it no more than it does drawn straight
+  // (a joint found beside a member's end, a T, then lies on the wall's line, where the wall
+  // drawn in pieces up to the T ends). A line of one point (members of no length) is its first
+  // member.
   Element LineEnds(const std::vector<int>& line) const {
+    const bool walled =
+        std::any_of(line.begin(), line.end(), [&](int k) { return elements_[size_t(k)].wall; });
     const Axis rough(elements_[size_t(line.front())]);
     std::vector<std::pair<double, double>> points;
     for (const int k : line) {
       const Element& e = elements_[size_t(k)];
+      if (walled && !e.wall) continue;
       points.emplace_back(e.x1, e.y1);
       points.emplace_back(e.x2, e.y2);
     }
@@ -659,6 +714,7 @@ class FloorReader {
   const VbArray<int16_t>& E_;
   int floor_;
   std::vector<Element> elements_;
+  std::vector<ShojiBeside> shojis_;
   // Each element's line, as the place of the line's first member; -1 for none.
   std::vector<int> lineOf_;
   BoxBins bins_;

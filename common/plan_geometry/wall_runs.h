@@ -61,8 +61,9 @@ struct WallRun {
   // element, where no wall is drawn in it). Where the line is cut is measured along the line
   // itself, whichever way it runs and however its pieces were listed.
   int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  // The ends of the whole straight line of members the run was cut from, joints and all, the
-  // lesser (x, then y) first: the wall as drawn whole from end to end, however it was clicked.
+  // The ends of the whole straight line the run was cut from, joints and all, the lesser (x,
+  // then y) first: its walls' farthest ends where walls stand in it, else its members'. The wall
+  // as drawn whole from end to end, however it was clicked.
   int16_t lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0;
   // A bay window's own walls and fittings; a run of the house's walls otherwise.
   bool bay = false;
@@ -120,8 +121,9 @@ std::vector<std::optional<PlanLine>> DrawnLines(const std::vector<WallRun>& runs
 // or more off is taken square onto the line of that line's wall (where the runs part the wall for
 // it), made whole. A window clicked a tenth or two beside its wall, or a little askew, is then the
 // window drawn on the wall, for a view that draws its openings where they stand: one house whether
-// an opening was clicked on the line or beside it. Returns how many ends moved. T and E as for
-// FloorWallRuns.
+// an opening was clicked on the line or beside it. A sash's inner shoji, beside it out of every
+// wall's line, goes with its sash: it stands beside the sash on the line as it stood beside the
+// sash as clicked. Returns how many ends moved. T and E as for FloorWallRuns.
 int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
 
 // The stretches of a run that are wall: the run less the openings' stretches, each as its plan

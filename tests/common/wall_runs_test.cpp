@@ -1,6 +1,7 @@
 // A floor's walls at their openings: the runs between joints and what stands in them, and the
 // walls taken in pieces up to each opening or whole, the same however the walls were drawn.
 #include "common/plan_geometry/wall_runs.h"
+#include "common/plan_geometry/inner_shoji.h"
 
 #include <gtest/gtest.h>
 
@@ -925,6 +926,48 @@ TEST(WallRuns, ASashAFewTenthsOffItsWallsLinePartsItOnTheLine) {
   Plan slanting({Wall(0, 0, 2880, 960), Door(960, 320, 1921, 640)});
   EXPECT_EQ(slanting.OntoTheLines(), (std::multiset<std::tuple<Segment, int16_t>>{
                                          {Unordered(0, 0, 2880, 960), kWall}, {Unordered(960, 320, 1921, 640), kSlidingDoor}}));
+}
+
+// A sash clicked askew beside its wall's line, with its inner shoji 40 tenths inside as the plan
+// input puts it, askew with it: the shoji goes onto the line with its sash, each end moved as
+// the sash's line moves across from it, and stands beside the sash on the line (and is still
+// told as its shoji). By hand: the sash's ends 2 and 3 tenths outside go onto y 2400, the
+// shoji's 2 and 3 tenths outside y 2360 onto y 2360; the sash drawn the other way, 3 tenths
+// inside at its first end, the same.
+TEST(WallRuns, AShojiGoesOntoTheLineWithItsSash) {
+  const struct {
+    Item sash, shoji;
+  } cases[] = {{Element(kSlidingDoor, 960, 2402, 1920, 2403, 22002, 1800, 2000),
+                Element(kSlidingDoor, 960, 2362, 1920, 2363, 12002)},
+               {Element(kSlidingDoor, 1920, 2397, 960, 2400, 22002, 1800, 2000),
+                Element(kSlidingDoor, 1920, 2357, 960, 2360, 12002)}};
+  for (const auto& c : cases)
+    for (const bool shojiFirst : {false, true}) {
+      Plan plan(shojiFirst ? std::vector<Item>{c.shoji, Wall(0, 2400, 3840, 2400), c.sash}
+                           : std::vector<Item>{Wall(0, 2400, 3840, 2400), c.sash, c.shoji});
+      EXPECT_EQ(plan.OntoTheLines(), (std::multiset<std::tuple<Segment, int16_t>>{
+                                         {Unordered(0, 2400, 3840, 2400), kWall},
+                                         {Unordered(960, 2400, 1920, 2400), kSlidingDoor},
+                                         {Unordered(960, 2360, 1920, 2360), kSlidingDoor}}));
+      EXPECT_TRUE(IsInnerShoji(plan.T, kFloor, shojiFirst ? 1 : 3));
+    }
+}
+
+// A wall along y 8160 cut beside a T (at 1437, where a door clicked askew on the stem ends; the
+// stem stands at 1440), with a sash clicked askew at the line's far end, (0, 8163) to (-480,
+// 8157): the line is the wall's, not tilted by the sash's end, so the run is cut at the T on the
+// wall's line, (1440, 8160), as it is with the wall cut at the T.
+TEST(WallRuns, AnAskewSashAtALinesEndTiltsNoJointOfIt) {
+  const Item sash = Element(kSlidingDoor, 0, 8163, -480, 8157, 2061, -1800, -1800);
+  const Item stem = Wall(1440, 8160, 1440, 10560), door = Element(kSwingDoor, 1437, 8160, 1443, 8640, 46, -2000, -2000);
+  for (const int16_t cut : {int16_t{1437}, int16_t{1440}}) {
+    Plan plan({Wall(-480, 8160, cut, 8160), sash, stem, door, Wall(cut, 8160, 2400, 8160)});
+    std::set<Segment> runs;
+    for (const WallRun& r : plan.Runs(WallOpenings::kFittingsAndPartWalls))
+      runs.insert(Unordered(r.x1, r.y1, r.x2, r.y2));
+    EXPECT_TRUE(runs.count(Unordered(-480, 8160, 1440, 8160)) == 1 && runs.count(Unordered(1440, 8160, 2400, 8160)) == 1)
+        << "cut at " << cut;
+  }
 }
 
 // A bay on a west wall: its side walls and front pieces have no heights of their own and take

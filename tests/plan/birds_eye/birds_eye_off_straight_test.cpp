@@ -496,4 +496,46 @@ TEST_F(OffStraightJoint, ADoorOffStraightEndingAtAPostlessTeeMeetsTheTopAtTheTee
   }
 }
 
+// A wall along y 8160 from -480 to 2400 with a sash clicked askew at its west end, (0, 8163) to
+// (-480, 8157), and a stem from the T (1440, 8160) south to (1440, 10560) with a door on it
+// clicked 3 tenths askew, (1437, 8160) to (1443, 8640): the wall drawn whole, cut where the
+// save cuts it (where the sash's line crosses it, -240, and at the door's end 3 tenths beside
+// the T), cut at the T, or module by module. The sash stands in the wall, and tilts its line no
+// more than the wall's own ends do: the top over the line is one face from the sash's free end
+// pushed out by t to the wall's other end pushed out by t (-516.67 and 2436.67, made -517 and
+// 2437), w (36.5) either side of the line (8123.5 and 8196.5, made 8124 and 8196 by halves to
+// even), and every form gives one model. (Cut beside the T, the line's cut at the T was taken
+// along a line tilted by the sash's end: the top's corner there stood at 8123.)
+TEST_F(OffStraightJoint, AnAskewSashAtTheLinesEndTiltsNoJointOfItsLine) {
+  const std::vector<std::vector<std::array<int, 4>>> tops = {
+      {{-480, 8160, 2400, 8160}},
+      {{-480, 8160, -240, 8160}, {-240, 8160, 1437, 8160}, {1437, 8160, 2400, 8160}},
+      {{-480, 8160, 1440, 8160}, {1440, 8160, 2400, 8160}},
+      {{-480, 8160, 0, 8160}, {0, 8160, 480, 8160}, {480, 8160, 960, 8160}, {960, 8160, 1440, 8160},
+       {1440, 8160, 1920, 8160}, {1920, 8160, 2400, 8160}}};
+  const FaceRows top{{{-517, kTop, 8124}, {2437, kTop, 8124}, {2437, kTop, 8196}, {-517, kTop, 8196}}};
+  std::vector<Edge> firstEdges;
+  std::vector<FaceRows> firstFaces;
+  for (const auto& pieces : tops) {
+    SCOPED_TRACE("the wall in " + std::to_string(pieces.size()) + " pieces");
+    P.PlanElementCount(1, 1) = 1;
+    P.PlanRoomCount(1) = 2;
+    for (const auto& w : pieces) AddWall(P, 1, w[0], w[1], w[2], w[3]);
+    AddElement(P, 1, common::kSlidingDoor, 0, 8163, -480, 8157, 2061, -1800, -1800);
+    AddWall(P, 1, 1440, 8160, 1440, 10560);
+    AddElement(P, 1, common::kSwingDoor, 1437, 8160, 1443, 8640, 46, -2000, -2000);
+    Build();
+    ASSERT_EQ(P.DrawingCode, 3);
+    const std::vector<FaceRows> faces = TableFaces(P);
+    EXPECT_EQ(std::count(faces.begin(), faces.end(), top), 1);
+    if (firstEdges.empty()) {
+      firstEdges = TableEdges(P);
+      firstFaces = faces;
+      continue;
+    }
+    EXPECT_EQ(TableEdges(P), firstEdges);
+    EXPECT_EQ(faces, firstFaces);
+  }
+}
+
 }  // namespace

@@ -444,6 +444,31 @@ TEST_F(HouseEdgesTest, AnInnerCornerWindowsShojiStandInsideAtAT) {
   }
 }
 
+// The gable box's south wall with two sashes side by side sharing their end x 192, the west one
+// clicked east to west 3 tenths inside the line at its east end, (192, 239.7) to (96, 240), with
+// its inner shoji 4 units inside as the plan input puts it, askew with it: (192, 235.7) to (96,
+// 236); the east one (288, 240) to (192, 240). The west sash is the sash drawn on the wall and
+// its shoji goes with it: in every listing the picture is the house's with the west sash drawn
+// on the line and no shoji, held to the closed house's rays. (The sash taken onto the line
+// without its shoji left the shoji standing beside it 3 tenths askew, no shoji of it, in the
+// model: in one listing it pulled the east sash's end 43 tenths inside the wall.)
+TEST_F(HouseEdgesTest, AShojiBesideAnAskewSashGoesWithItOntoTheWallInEveryListing) {
+  tileLines = false;
+  const QString east = QStringLiteral("\nsliding 288 240 192 240 22105 1800 2000");
+  Open(SashBox(QStringLiteral("sliding 192 240 96 240 22002 1800 2000") + east), kAtTheOrigin, {{}, {}, true});
+  if (HasFatalFailure()) return;
+  const std::vector<OrderedPicture> held = Pictures(kEyes, true);
+  const QString text = SashBox(QStringLiteral("sliding 192 239.7 96 240 22002 1800 2000\n"
+                                              "sliding 192 235.7 96 236 12002 0 0") + east);
+  for (const view_guard::Listing listing :
+       {view_guard::Listing::kAsListed, view_guard::Listing::kReversed, view_guard::Listing::kShuffled}) {
+    SCOPED_TRACE(view_guard::ListingName(listing));
+    Open(view_guard::Relisted(text, listing), kAtTheOrigin, {});
+    if (HasFatalFailure()) return;
+    ExpectPictures(Pictures(kEyes), held);
+  }
+}
+
 }  // namespace
 }  // namespace house_edges_test
 
