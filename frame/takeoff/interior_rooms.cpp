@@ -46,9 +46,21 @@ struct FloorRooms {
   FrameProgram& P;
   int floor;
   QString floorLabel;
-  // The whole wall line each element is drawn in, by item: a wall clicked in pieces bounds a
-  // room as the wall drawn whole does.
+  // The whole wall line each element is drawn in, by item, read when a three-point room first
+  // asks: a wall clicked in pieces bounds a room as the wall drawn whole does.
   std::vector<std::optional<common::PlanLine>> drawnLines{};
+  bool drawnLinesRead = false;
+
+  const common::PlanLine* DrawnLine(int e) {
+    if (!drawnLinesRead) {
+      const int count = P.PlanElementCount(1, floor);
+      drawnLines = common::DrawnLines(
+          common::FloorWallRuns(P, P.PlanElements, floor, count, common::WallOpenings::kFittingsAndPartWalls),
+          count + 1);
+      drawnLinesRead = true;
+    }
+    return size_t(e) < drawnLines.size() && drawnLines[size_t(e)] ? &*drawnLines[size_t(e)] : nullptr;
+  }
 
   int16_t F(int room, int k) const { return P.PlanRooms(k, floor, room); }
   double Metres(double stored) const { return stored / 480 * P.ModuleMm / 2000; }
@@ -95,13 +107,11 @@ struct FloorRooms {
 
   // The stretch of element e that bounds the room: the element inside the room's closed
   // rectangle or triangle, or its part along one of the room's sides.
-  std::optional<common::WallStretch> StretchInRoom(const Member& m, int e) const {
+  std::optional<common::WallStretch> StretchInRoom(const Member& m, int e) {
     const int r = m.room;
     const common::WallStretch whole = common::ElementStretch(P, floor, e);
     if (!m.triangle) return common::RectangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), whole);
-    const common::PlanLine* line =
-        size_t(e) < drawnLines.size() && drawnLines[size_t(e)] ? &*drawnLines[size_t(e)] : nullptr;
-    return common::TriangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7), whole, line);
+    return common::TriangleRoomStretch(F(r, 1), F(r, 2), F(r, 3), F(r, 4), F(r, 6), F(r, 7), whole, DrawnLine(e));
   }
 
   void CornicePieces(const Member& m, double run) {
@@ -295,9 +305,6 @@ int StudClass(int16_t s1, int16_t s2) {
 void TakeoffRoomFinishes(InteriorRun& R) {
   const int floor = R.P.CurrentFloor;
   FloorRooms rooms{R, R.P, floor, QStringLiteral(" (") + common::Str(int64_t{floor}).right(1) + QStringLiteral("階)")};
-  const int count = R.P.PlanElementCount(1, floor);
-  rooms.drawnLines = common::DrawnLines(
-      common::FloorWallRuns(R.P, R.P.PlanElements, floor, count, common::WallOpenings::kFittingsAndPartWalls), count + 1);
   rooms.Run();
 }
 

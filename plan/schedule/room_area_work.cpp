@@ -94,10 +94,20 @@ void PrepareFloorElements(RoomAreaRun& R) {
   }
   std::stable_sort(R.FloorElements.begin(), R.FloorElements.end(),
                    [](const auto& a, const auto& b) { return a.minX < b.minX; });
-  const int count = R.T.PlanElementCount(1, f);
+  R.FloorDrawnLines.clear();
+  R.FloorElementsOf = f;
+}
+
+// The whole wall lines of ScheduleFloor's elements, read once a floor where a three-point room
+// asks for them (a rectangle's sides are level and upright, where a piece lies on a side's line
+// exactly as its wall does).
+void PrepareDrawnLines(RoomAreaRun& R) {
+  PrepareFloorElements(R);
+  if (!R.FloorDrawnLines.empty()) return;
+  const int f = R.ScheduleFloor, count = R.T.PlanElementCount(1, f);
   R.FloorDrawnLines = common::DrawnLines(
       common::FloorWallRuns(R.T, R.T.PlanElements, f, count, common::WallOpenings::kFittingsAndPartWalls), count);
-  R.FloorElementsOf = f;
+  if (R.FloorDrawnLines.empty()) R.FloorDrawnLines.resize(1);
 }
 
 // The elements of ScheduleFloor that reach into the box (left, top)-(right, bottom), each with
@@ -137,6 +147,7 @@ std::vector<common::RoomStretch> StretchesOfTriangle(RoomAreaRun& R, int r) {
   const int xs[3] = {Room(R, 1, r), Room(R, 3, r), Room(R, 6, r)};
   const int ys[3] = {Room(R, 2, r), Room(R, 4, r), Room(R, 7, r)};
   constexpr int off = common::kEdgeTolerance;
+  PrepareDrawnLines(R);
   return StretchesInBox(R, *std::min_element(xs, xs + 3) - off, *std::min_element(ys, ys + 3) - off,
                         *std::max_element(xs, xs + 3) + off, *std::max_element(ys, ys + 3) + off,
                         [&](const common::WallStretch& e, const common::PlanLine* line) {

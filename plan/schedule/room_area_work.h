@@ -87,8 +87,9 @@ struct RoomAreaRun {
   std::vector<CountedElement> FloorElements;
   int FloorElementsOf = 0;
   int FloorElementsWidest = 0;  // the largest x extent among them
-  // The whole wall line each element of that floor is drawn in, by item (common::DrawnLines):
-  // a wall clicked in pieces bounds a room as the wall drawn whole does.
+  // The whole wall line each element of that floor is drawn in, by item (common::DrawnLines),
+  // read when a three-point room first asks (empty till then): a wall clicked in pieces bounds
+  // a room as the wall drawn whole does.
   std::vector<std::optional<common::PlanLine>> FloorDrawnLines;
   // The RoomWork entries of floor EntriesOf by room code (code + 100), in entry order: a
   // part's settings are looked for among the entries of its own code alone.
