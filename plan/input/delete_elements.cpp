@@ -79,9 +79,13 @@ bool DeleteElements(PlanProgram& P, DrawInputWork& w) {
   // opening and has no place of its own once the sash is gone. The pairs are read off the plan
   // before anything goes, as the walls and the sash stood.
   std::vector<int> order;
-  const std::vector<int> slidingDoors = common::FloorSlidingDoors(P, floor);
+  // The floor's sliding doors, gathered once and only where a sliding door was hit.
+  std::vector<int> slidingDoors;
+  bool doorsRead = false;
   for (const int i : hits) {
     order.push_back(i);
+    if (P.PlanElements(5, floor, i) % 100 != common::kSlidingDoor) continue;
+    if (!doorsRead) slidingDoors = common::FloorSlidingDoors(P, floor), doorsRead = true;
     for (const int s : ShojiOf(P, floor, i, slidingDoors))
       if (std::find(hits.begin(), hits.end(), s) == hits.end() &&
           std::find(order.begin(), order.end(), s) == order.end())

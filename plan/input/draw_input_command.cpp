@@ -97,11 +97,13 @@ bool StoreElement(PlanProgram& P, WorkElement& W) {
   const int16_t stored = static_cast<int16_t>(W.Kind + (W.IsBay == 1 ? 300 : 0));
   // An element already there is the same one whichever way either was clicked: a sliding door
   // keeps the direction it was clicked in, and one clicked back over it is no second door.
-  const std::array<int16_t, 4> ends{W.X1, W.Y1, W.X2, W.Y2};
+  // The new element's ends in order, once; a stored one whose first x is neither end's is none.
+  const std::array<int16_t, 4> ends = common::EndsInOrder(std::array<int16_t, 4>{W.X1, W.Y1, W.X2, W.Y2});
   for (int i = 1; i < W.NewIndex; ++i) {
-    if (common::Mod(P.PlanElements(5, floor, i), 100) == W.Kind &&
-        common::SameEnds(ends, std::array<int16_t, 4>{P.PlanElements(1, floor, i), P.PlanElements(2, floor, i),
-                                                      P.PlanElements(3, floor, i), P.PlanElements(4, floor, i)})) {
+    const int16_t x1 = P.PlanElements(1, floor, i);
+    if ((x1 != ends[0] && x1 != ends[2]) || common::Mod(P.PlanElements(5, floor, i), 100) != W.Kind) continue;
+    if (common::EndsInOrder(std::array<int16_t, 4>{x1, P.PlanElements(2, floor, i), P.PlanElements(3, floor, i),
+                                                   P.PlanElements(4, floor, i)}) == ends) {
       W.NewIndex = 0;
       break;
     }
