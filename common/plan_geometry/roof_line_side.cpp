@@ -23,6 +23,9 @@ constexpr double kRoomProbeDistance = 78;  // tenths beside the line
 constexpr double kOwnRoofLevel = 10;
 // A line whose ends both lie within this many tenths of a room lies along that room's wall.
 constexpr double kAtRoomWall = 10;
+// Two lengths along a line (tenths) within this of each other are the same length: the
+// crossings a line's stretches end at are worked out in floating point.
+constexpr double kStretchSlack = 0.01;
 
 int FaceOf(int16_t field7) { return field7 / 100; }
 int KindOf(int16_t field7) { return field7 % 100; }
@@ -206,6 +209,17 @@ RoofLineSide SideAt(const PlanTables& T, const RoofPlanLines& L, const LineEnds&
   return RoofLineSide::kWall;
 }
 
+// Which of two neighbours a short bit of a line goes with when both are as long: a wall, then
+// rooms the line stands over, then nothing.
+int SideRank(RoofLineSide side) {
+  switch (side) {
+    case RoofLineSide::kWall: return 2;
+    case RoofLineSide::kOverRooms: return 1;
+    case RoofLineSide::kNothing: return 0;
+  }
+  return 0;
+}
+
 // Where along line e (0 its first end, 1 its second) the probe line at offset (ox, oy) from it
 // crosses the plan segment from a to b: added to `at` when it lies within the line.
 void ProbeCrossing(const LineEnds& e, double ox, double oy, double ax, double ay, double bx, double by,
@@ -282,15 +296,21 @@ std::vector<RoofLineStretch> StretchesBeside(const PlanTables& T, const RoofPlan
     if (!stretches.empty() && stretches.back().side == side) stretches.back().to = at[i + 1];
     else stretches.push_back({at[i], at[i + 1], side});
   }
-  // A bit shorter than the probes' distance (a probe leaving a room at a slanting corner) goes
-  // with its longer neighbour.
+  // A bit no longer than the probes' distance (a probe leaving a room at a slanting corner: at a
+  // corner of half a right angle exactly that long) goes with its longer neighbour, of two as
+  // long with a wall before anything else. Lengths are compared to within kStretchSlack, past
+  // what the crossings' arithmetic leaves, so that the bit goes the same way however the line
+  // lies on the canvas and whichever end it is stored from.
+  const auto longer = [&](const RoofLineStretch& a, const RoofLineStretch& b) {
+    const double d = ((a.to - a.from) - (b.to - b.from)) * length;
+    if (std::abs(d) > kStretchSlack) return d > 0;
+    return SideRank(a.side) > SideRank(b.side);
+  };
   for (bool merged = true; merged && stretches.size() > 1;) {
     merged = false;
     for (size_t i = 0; i < stretches.size(); ++i) {
-      if ((stretches[i].to - stretches[i].from) * length >= kRoomProbeDistance) continue;
-      const bool toPrevious = i + 1 == stretches.size() ||
-                              (i > 0 && stretches[i - 1].to - stretches[i - 1].from >
-                                            stretches[i + 1].to - stretches[i + 1].from);
+      if ((stretches[i].to - stretches[i].from) * length > kRoomProbeDistance + kStretchSlack) continue;
+      const bool toPrevious = i + 1 == stretches.size() || (i > 0 && longer(stretches[i - 1], stretches[i + 1]));
       if (toPrevious) stretches[i - 1].to = stretches[i].to;
       else stretches[i + 1].from = stretches[i].from;
       stretches.erase(stretches.begin() + static_cast<long>(i));

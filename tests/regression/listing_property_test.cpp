@@ -125,10 +125,6 @@ const std::vector<KnownOpen> kKnownOpen{
     {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{466, 518}, "walls_by_module", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{267}, "turned_quarter",
-     {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
-     "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) change, and with them their "
-     "category (7)"},
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.
