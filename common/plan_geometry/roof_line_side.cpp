@@ -251,6 +251,17 @@ std::vector<int> FacesOver(const RoofPlanLines& L, int floor, double x, double y
   return faces;
 }
 
+bool FaceOver(const RoofPlanLines& L, int floor, int face, double x, double y) {
+  bool odd = false;
+  for (int i = 1; i <= L.Lines(); ++i) {
+    const int16_t f7 = L(7, i);
+    if (f7 == 0 || FaceOf(f7) != face || Mod(L(8, i), 10) != floor) continue;
+    const double ax = L(1, i), ay = L(2, i), bx = L(4, i), by = L(5, i);
+    if ((ay > y) != (by > y) && x < ax + (bx - ax) * (y - ay) / (by - ay)) odd = !odd;
+  }
+  return odd;
+}
+
 RoofLineSide WhatStandsBeside(const PlanTables& T, const RoofPlanLines& L, int n) {
   const int floor = StoreyOf(T, L, n);
   if (floor == 0) return RoofLineSide::kNothing;

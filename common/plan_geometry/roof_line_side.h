@@ -51,6 +51,8 @@ RoofLineSide WhatStandsBeside(const PlanTables& T, const RoofPlanLines& L, int n
 // The roof faces of `floor` whose outline in plan holds plan point (x, y): the lines of each
 // face crossed an odd number of times by a ray from the point.
 std::vector<int> FacesOver(const RoofPlanLines& L, int floor, double x, double y);
+// Whether roof face `face` of `floor` is one of them.
+bool FaceOver(const RoofPlanLines& L, int floor, int face, double x, double y);
 
 // A stretch of a roof line, from `from` to `to` along it (0 its first end, 1 its second), and
 // what stands beside it there.

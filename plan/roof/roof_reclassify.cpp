@@ -47,8 +47,7 @@ bool FaceFallsAwayFrom(const PlanProgram& P, int n) {
   double qx = 0, qy = 0;
   for (const double side : {1.0, -1.0}) {
     const double x = mx + side * ox, y = my + side * oy;
-    const std::vector<int> over = common::FacesOver(L, floor, x, y);
-    if (std::find(over.begin(), over.end(), face) == over.end()) continue;
+    if (!common::FaceOver(L, floor, face, x, y)) continue;
     ++inside;
     qx = x, qy = y;
   }
