@@ -121,10 +121,6 @@ struct KnownOpen {
 };
 const std::vector<KnownOpen> kKnownOpen{
     // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
-    {{466, 518}, "reversed", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{466, 518}, "walls_by_module", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
     {{267}, "turned_quarter",
      {"takeoff category7", "takeoff 壁のし瓦", "takeoff 水切板金", "takeoff 軒天"},
      "turned a quarter, the roof's figures (軒天, 水切板金, 壁のし瓦) change, and with them their "
