@@ -81,7 +81,11 @@ class RunEnds {
 
 // Each row in turn takes over, from the last row down, every row of its orientation and slope
 // that touches one of its ends as they stand: the rows tested are those with an end near one
-// of its ends, taken from the last down as the walk of every row would meet them.
+// of its ends, taken from the last down as the walk of every row would meet them. An end that
+// moves asks again every row near where it now stands, those tested before it moved included,
+// until none touches: a run goes on over every piece that reaches it end to end, in whatever
+// order the pieces were listed (walked once, a piece listed after the one that carried the end
+// up to it was passed over, and the run stopped short of it).
 void JoinRuns(BirdsEyeModelWork& W) {
   const int rows = W.RunCount - 1;
   RunEnds ends(rows + 1);
@@ -89,30 +93,32 @@ void JoinRuns(BirdsEyeModelWork& W) {
     ends.Place(r, 0, W.RunList[size_t(r)][0], W.RunList[size_t(r)][1]);
     ends.Place(r, 1, W.RunList[size_t(r)][2], W.RunList[size_t(r)][3]);
   }
-  std::vector<int> seen(size_t(rows + 1), 0), next;  // next: a heap, the greatest row on top
+  // queued: the row a row waits in `next` for (0: none); next: a heap, the greatest row on top.
+  std::vector<int> queued(size_t(rows + 1), 0), next;
   for (int a = 1; a <= rows; ++a) {
     std::array<int16_t, 5>& A = W.RunList[size_t(a)];
     if (A[4] == 0) continue;
     const double dx = A[2] - A[0], dy = A[3] - A[1];
     const bool vertical = dx == 0;
     const double slope = vertical ? 0 : dy / dx;
-    // The rows below `below` with an end near (x, y), each once.
-    const auto gather = [&](int x, int y, int below) {
+    // The rows with an end near (x, y), each queued once.
+    const auto gather = [&](int x, int y) {
       ends.Around(x, y, [&](int b) {
-        if (b >= below || b == a || seen[size_t(b)] == a) return;
-        seen[size_t(b)] = a;
+        if (b == a || queued[size_t(b)] == a || W.RunList[size_t(b)][4] == 0) return;
+        queued[size_t(b)] = a;
         next.push_back(b);
         std::push_heap(next.begin(), next.end());
       });
     };
     next.clear();
-    gather(A[0], A[1], rows + 1);
-    gather(A[2], A[3], rows + 1);
+    gather(A[0], A[1]);
+    gather(A[2], A[3]);
     bool moved = false;
     while (!next.empty()) {
       std::pop_heap(next.begin(), next.end());
       const int b = next.back();
       next.pop_back();
+      queued[size_t(b)] = 0;
       std::array<int16_t, 5>& B = W.RunList[size_t(b)];
       if (B[4] == 0) continue;
       if ((B[0] == B[2]) != vertical) continue;
@@ -126,9 +132,9 @@ void JoinRuns(BirdsEyeModelWork& W) {
       common::TakeOverInLine(A[0], A[1], A[2], A[3], B[0], B[1], B[2], B[3]);
       B[4] = 0;
       moved = true;
-      // A moved end reaches rows the walk meets further down.
-      if (A[0] != start[0] || A[1] != start[1]) gather(A[0], A[1], b);
-      if (A[2] != end[0] || A[3] != end[1]) gather(A[2], A[3], b);
+      // A moved end reaches rows anew, those passed over before it moved among them.
+      if (A[0] != start[0] || A[1] != start[1]) gather(A[0], A[1]);
+      if (A[2] != end[0] || A[3] != end[1]) gather(A[2], A[3]);
     }
     if (moved) {
       ends.Place(a, 0, A[0], A[1]);

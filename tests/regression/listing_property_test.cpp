@@ -120,11 +120,7 @@ struct KnownOpen {
   const char* fault;
 };
 const std::vector<KnownOpen> kKnownOpen{
-    // From the run of seeds 1-600 (named seeds): each open, its cause not yet found.
-    {{466, 518}, "reversed", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{466, 518}, "walls_turned", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{466, 518}, "walls_in_pieces", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
-    {{466, 518}, "walls_by_module", {"birdseye"}, "the bird's-eye draws otherwise from some eyes"},
+    // None is open: every seed of the fixed set and every named seed gives one answer.
 };
 
 // Whether a difference is one of an entry's rows: its view, or its view and setting.

@@ -120,8 +120,11 @@ TEST_F(BirdsEyeIdentity, TheSamplesFloors) {
   // it was clicked: the sample's sashes clicked with the outside on their left have their leaves
   // drawn from their other end (the meeting line's pane edge on its other side); every count as
   // before.
-  EXPECT_EQ(BuildFloor(1), (Figures{0x8b6fc2d6953002b4ull, 0x5d0b1871dd468170ull, 2100, 286, 32}));
-  EXPECT_EQ(BuildFloor(2), (Figures{0x0dab2e9a84e4ea39ull, 0x7a9c687bb618af49ull, 1680, 224, 28}));
+  // Taken again when a run came to go on over every piece that reaches it end to end, those
+  // passed over before its end moved included: a run is now carried by the first of its pieces
+  // and its faces offered in its place; the tables (the model digest) and every count as before.
+  EXPECT_EQ(BuildFloor(1), (Figures{0x8b6fc2d6953002b4ull, 0x09c9cacc781ea940ull, 2100, 286, 32}));
+  EXPECT_EQ(BuildFloor(2), (Figures{0x0dab2e9a84e4ea39ull, 0x93be3423e0e7c529ull, 1680, 224, 28}));
 }
 
 TEST_F(BirdsEyeIdentity, TheBenchmarksFullFloor) {
@@ -180,12 +183,15 @@ TEST_F(BirdsEyeIdentity, TheFullProjectsFloors) {
   // Taken again when a sash's leaves came to run the same way seen from outside whichever way
   // it was clicked: the sashes clicked with the outside on their left offer their leaves from
   // their other end; the full tables (filled before) and every count as before.
+  // Taken again when a run came to go on over every piece that reaches it end to end, those
+  // passed over before its end moved included: the runs' faces are offered in another order;
+  // the tables (the model digests) and every count as before.
   const Figures want[5] = {
-      {0xedf1ae360f2bc509ull, 0x8420d479cc37b9cfull, 146472, 2799, 399},
-      {0xc77c82ba8c25891eull, 0x1bc920878c88b59aull, 147000, 2799, 399},
-      {0x25ca748efddea637ull, 0x118c2d0a0deb6b07ull, 146292, 2799, 399},
-      {0x6df89c2bb2a7145eull, 0xd7b107258923d9c7ull, 146436, 2799, 399},
-      {0xf8f3b251f377b1deull, 0xe87d14fc29a80e65ull, 146922, 2799, 399}};
+      {0xedf1ae360f2bc509ull, 0xf43899ecbfb17a6full, 146472, 2799, 399},
+      {0xc77c82ba8c25891eull, 0x0d9b242bd092b9caull, 147000, 2799, 399},
+      {0x25ca748efddea637ull, 0x4b2ae0a872a58b07ull, 146292, 2799, 399},
+      {0x6df89c2bb2a7145eull, 0x5ff81362ae9219e7ull, 146436, 2799, 399},
+      {0xf8f3b251f377b1deull, 0xe72fd50da2cd9e65ull, 146922, 2799, 399}};
   for (int floor = 1; floor <= 5; ++floor) {
     SCOPED_TRACE(floor);
     EXPECT_EQ(BuildFloor(floor), want[floor - 1]);

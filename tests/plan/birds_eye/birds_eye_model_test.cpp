@@ -218,10 +218,12 @@ TEST_F(ModelBuild, RunsJoinCollinearTouchingElementsOnly) {
 }
 
 // Runs join in row order, each row taking, from the last row down, those that touch its ends
-// as they stand when they are met: the first wall takes the third (29 beyond its end) and
-// reaches 1920, too late for the fourth (20 beyond that, met before); the fourth then takes
-// the first, by the end it reached. The far second wall stays a run of its own, so the runs
-// left are the second and the fourth, in that order.
+// as they stand, and asking again, when an end moves, every row near where it now stands: the
+// first wall takes the third (29 beyond its end) and reaches 1920, and then the fourth (20
+// beyond that, passed over before). The far second wall stays a run of its own, so the runs
+// left are the first and the second, in that order. (Walked once, the fourth was met before
+// the first reached it: the fourth took the first later, and the same two faces stood, those
+// of the second and the fourth; pieces listed otherwise left a run short of a piece it reached.)
 TEST_F(ModelBuild, ARunTakesTheRowsItMeetsAsItsEndsStandThen) {
   AddWall(P, 1, 0, 0, 960, 0);
   AddWall(P, 1, 5000, 0, 6000, 0);
@@ -230,10 +232,10 @@ TEST_F(ModelBuild, ARunTakesTheRowsItMeetsAsItsEndsStandThen) {
   Build();
   ASSERT_EQ(FaceCount(), 4);
   // Each run's hiding face from t = 36.67 before its start to t beyond its end.
-  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{4963, kTop, 0}));
-  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{6037, kTop, 0}));
-  EXPECT_EQ(Faces()[2][0], (std::array<int16_t, 3>{-37, kTop, 0}));
-  EXPECT_EQ(Faces()[2][1], (std::array<int16_t, 3>{2917, kTop, 0}));
+  EXPECT_EQ(Faces()[0][0], (std::array<int16_t, 3>{-37, kTop, 0}));
+  EXPECT_EQ(Faces()[0][1], (std::array<int16_t, 3>{2917, kTop, 0}));
+  EXPECT_EQ(Faces()[2][0], (std::array<int16_t, 3>{4963, kTop, 0}));
+  EXPECT_EQ(Faces()[2][1], (std::array<int16_t, 3>{6037, kTop, 0}));
 }
 
 TEST_F(ModelBuild, AWallAWindowAndAWallMakeOneRunOfFiveModules) {
