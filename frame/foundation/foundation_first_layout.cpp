@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -235,8 +236,27 @@ bool Gridded(const FrameProgram& P, int i) {
          std::abs(P.PlanRooms(4, 1, i) - P.PlanRooms(2, 1, i)) >= kLeastRoomSide;
 }
 
-void Rooms(FrameProgram& P, const Openings& openings) {
+// Where each gridded room's post-stone grid starts, by the room's place in the room table: the
+// x and y its lines lie a whole number of half modules from.
+using GridOrigins = std::map<int, std::pair<int, int>>;
+
+GridOrigins Rooms(FrameProgram& P, const Openings& openings) {
+  GridOrigins origins;
   const int count = P.PlanRoomCount(1) - 1;
+  // The middle of the floor's rooms, kept as the sums of their corners and the count of corners
+  // so that distances from it are worked exactly.
+  int64_t sumX = 0, sumY = 0, corners = 0;
+  for (int i = 1; i <= count; ++i) {
+    const int16_t code = P.PlanRooms(5, 1, i);
+    if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
+    sumX += P.PlanRooms(1, 1, i) + P.PlanRooms(3, 1, i);
+    sumY += P.PlanRooms(2, 1, i) + P.PlanRooms(4, 1, i);
+    corners += 2;
+  }
+  const auto fromMiddle = [&](int px, int py) {
+    const int64_t dx = corners * px - sumX, dy = corners * py - sumY;
+    return dx * dx + dy * dy;
+  };
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanRooms(5, 1, i);
     if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
@@ -252,26 +272,38 @@ void Rooms(FrameProgram& P, const Openings& openings) {
     if (!Gridded(P, i)) continue;
     // Each way, the grid's lines half a module apart from one side of the room and a last one
     // on the other side. Of the four corners it may start from, the one whose grid needs the
-    // fewest stones (its lines falling on the footings) is taken, the first of them in the
-    // order below where several need as few: so the grid lines up with the footings whichever
-    // way the house is turned.
+    // fewest stones (its lines falling on the footings) is taken; of grids that need as few, the
+    // one whose stones stand nearest the middle of the floor's rooms, then the first of them in
+    // the order below: so the grid lines up with the footings, and the same grid is taken,
+    // whichever way the house is turned (which corner comes first in that order turns with it).
     const std::vector<int> columns[2] = {GridLines(x1, x2, false), GridLines(x1, x2, true)};
     // A room whose corner 2 lies above corner 1 has its row at y1 only.
     const std::vector<int> rows[2] = {y2 < y1 ? std::vector<int>{y1} : GridLines(y1, y2, false),
                                       y2 < y1 ? std::vector<int>{y1} : GridLines(y1, y2, true)};
     int best = -1, fewest = 0;
+    int64_t nearest = 0;
     for (int k = 0; k < 4; ++k) {
       int stones = 0;
+      int64_t spread = 0;
       for (int py : rows[k / 2])
-        for (int px : columns[k % 2]) stones += StoneWanted(P, openings, px, py) ? 1 : 0;
-      if (best < 0 || stones < fewest) best = k, fewest = stones;
+        for (int px : columns[k % 2])
+          if (StoneWanted(P, openings, px, py)) {
+            ++stones;
+            spread += fromMiddle(px, py);
+          }
+      if (best < 0 || stones < fewest || (stones == fewest && spread < nearest))
+        best = k, fewest = stones, nearest = spread;
     }
+    // A side stored the other way round has no grid along it: its lesser end stands for one.
+    origins[i] = {x2 < x1 ? std::min(x1, x2) : best % 2 == 1 ? x2 : x1,
+                  y2 < y1 ? std::min(y1, y2) : best / 2 == 1 ? y2 : y1};
     for (int py : rows[best / 2])
       for (int px : columns[best % 2])
         if (StoneWanted(P, openings, px, py))
           StoreFoundationElement(P, common::ToInt16(px), common::ToInt16(py),
                                  common::ToInt16(px), common::ToInt16(py), kFoundationPostStone);
   }
+  return origins;
 }
 
 // The collected openings, each end moved to the end of a footing stored so far (deleted ones and
@@ -329,11 +361,12 @@ void CollectedFootings(FrameProgram& P, const common::VbArray<float>& collected,
 
 // Where the sill plan's first layout will lay a sleeper under joist ends that no footing carries
 // (a room side open to the next room, a doorway), post stones bear it: at both ends of each
-// such stretch and half a module apart from the room's corner, wherever no footing runs, no
+// such stretch and half a module apart on the lines of the room's post-stone grid (from the
+// corner that grid starts at, so that they turn with the house), wherever no footing runs, no
 // post stone or isolated footing stands already and no door or window lies; and under the end
 // of a sleeper across a room that stops short of a doorway no footing carries. Only the rooms
 // the grid serves take part: a room it passes over gets no post stones here either.
-void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
+void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings, const GridOrigins& grids) {
   auto borne = [&P, &openings](int px, int py) {
     const auto& F = P.FoundationElements;
     for (int i = 1; i < P.FoundationCount; ++i) {
@@ -354,8 +387,11 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
   auto stone = [&places](int px, int py) { places.emplace_back(px, py); };
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
     if (!Gridded(P, r)) continue;
-    const int gx = std::min(P.PlanRooms(1, 1, r), P.PlanRooms(3, 1, r));
-    const int gy = std::min(P.PlanRooms(2, 1, r), P.PlanRooms(4, 1, r));
+    const auto grid = grids.find(r);
+    const int gx = grid != grids.end() ? grid->second.first
+                                       : std::min(P.PlanRooms(1, 1, r), P.PlanRooms(3, 1, r));
+    const int gy = grid != grids.end() ? grid->second.second
+                                       : std::min(P.PlanRooms(2, 1, r), P.PlanRooms(4, 1, r));
     for (const EdgeStretch& side : JoistEndSides(P, r)) {
       for (const EdgeStretch& s : StretchesAlong(side, FootingSegments(P), false)) {
         const bool alongX = s.y1 == s.y2;
@@ -364,8 +400,8 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings) {
         if (hi - lo <= kSillEndsMeet) continue;
         stone(s.x1, s.y1);
         const int origin = alongX ? gx : gy;
-        for (int at = origin + (lo - origin) / kHalfModule * kHalfModule; at < hi;
-             at += kHalfModule)
+        const int past = ((origin - lo) % kHalfModule + kHalfModule) % kHalfModule;
+        for (int at = lo + past; at < hi; at += kHalfModule)
           if (at > lo) {
             if (alongX) stone(at, s.y1);
             else stone(s.x1, at);
@@ -437,9 +473,9 @@ void FoundationFirstLayout(FrameProgram& P) {
   int next = 1;
   const Openings openings = FloorOneOpenings(P);
   PlanElements(P, collected, next);
-  Rooms(P, openings);
+  const GridOrigins grids = Rooms(P, openings);
   CollectedFootings(P, collected, next);
-  StonesUnderOpenJoistEnds(P, openings);
+  StonesUnderOpenJoistEnds(P, openings, grids);
   PointsOnFootings(P);
   CleanUpFoundationTable(P);
   ForkSakuz& canvas = P.ForkSakuz();

@@ -141,10 +141,14 @@ void DivideSills(FrameProgram& P) {
   const int last = P.SillCount;
   // Where two sills meet at a corner, the one divided first takes the end allowance there and
   // the other leaves it to it. The longer sills are divided first: a long sill is cut at its
-  // joints anyway, and a sill of one stock length then fits it without an allowance. Which sill
-  // takes it so follows from the plan and turns with it, not from the order its walls and rooms
-  // were listed in nor from which way the house faces; sills of one length are taken by where
-  // they lie (their first end's x and y, then their second end's).
+  // joints anyway, and a sill of one stock length then fits it without an allowance. Of sills of
+  // one length the one farther from the middle of the sills (the mean of their ends) goes first:
+  // the outer sills before the inner ones. Which sill takes it so follows from the plan and
+  // turns with it, not from the order its walls and rooms were listed in nor from which way the
+  // house faces. Only sills as long and as far from the middle as one another are then taken by
+  // where they lie (their first end's x and y, then their second end's): in a house drawn alike
+  // on both sides of a line such sills are each other's mirror image, and either order gives the
+  // same pieces.
   std::vector<int> order;
   for (int i = 1; i <= last; ++i)
     if (Undivided(P, i)) order.push_back(i);
@@ -153,9 +157,22 @@ void DivideSills(FrameProgram& P) {
     const int64_t dx = T(3, i) - T(1, i), dy = T(4, i) - T(2, i);
     return dx * dx + dy * dy;
   };
-  std::stable_sort(order.begin(), order.end(), [&T, &length](int a, int b) {
-    return std::tuple(-length(a), T(1, a), T(2, a), T(3, a), T(4, a)) <
-           std::tuple(-length(b), T(1, b), T(2, b), T(3, b), T(4, b));
+  // The middle, kept as sums over the ends so that the distances are worked exactly: a sill's
+  // distance from it, scaled by the count of ends, squared.
+  int64_t sumX = 0, sumY = 0;
+  for (int i : order) {
+    sumX += T(1, i) + T(3, i);
+    sumY += T(2, i) + T(4, i);
+  }
+  const int64_t ends = 2 * static_cast<int64_t>(order.size());
+  const auto fromMiddle = [&T, sumX, sumY, ends](int i) {
+    const int64_t dx = ends * (T(1, i) + T(3, i)) - 2 * sumX;
+    const int64_t dy = ends * (T(2, i) + T(4, i)) - 2 * sumY;
+    return dx * dx + dy * dy;
+  };
+  std::stable_sort(order.begin(), order.end(), [&T, &length, &fromMiddle](int a, int b) {
+    return std::tuple(-length(a), -fromMiddle(a), T(1, a), T(2, a), T(3, a), T(4, a)) <
+           std::tuple(-length(b), -fromMiddle(b), T(1, b), T(2, b), T(3, b), T(4, b));
   });
   bool full = false;
   for (int i : order) {
