@@ -138,10 +138,13 @@ struct Candidates {
   }
 
   // Of every piece drawn twice (each end within the repeat tolerance of the other's, in either
-  // order), one stays: the longer, and of two as long the one lying first by its ends (the
-  // lower end first), whatever order they were listed in. The others are negated. (Dropped only
-  // where one copy came first in the list or was joined into another piece, two copies elsewhere
-  // in the list both stayed: the wall counted twice.)
+  // order), one stays: the longer; of two as long a wall before what stands beside it (a shutter
+  // drawn a few tenths outside the wall's line), by the lesser code; then the one lying first by
+  // its ends (the lower end first), whatever order they were listed in. The others are negated.
+  // (By their ends alone, a shutter north of its wall lay first and stayed, and the same house
+  // turned a quarter kept the wall. Dropped only where one copy came first in the list or was
+  // joined into another piece, two copies elsewhere in the list both stayed: the wall counted
+  // twice.)
   void DropRepeats(const FrameProgram& P, int f) {
     struct Key {
       int64_t longer;
@@ -158,7 +161,7 @@ struct Candidates {
       keys.push_back({-(dx * dx + dy * dy), ends, P.PlanElements(5, f, SegmentWork(5, i)), i});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-      return std::tie(a.longer, a.ends, a.kind) < std::tie(b.longer, b.ends, b.kind);
+      return std::tie(a.longer, a.kind, a.ends) < std::tie(b.longer, b.kind, b.ends);
     });
     for (const Key& k : keys) {
       if (SegmentWork(5, k.candidate) < 1) continue;

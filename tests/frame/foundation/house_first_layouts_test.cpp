@@ -936,9 +936,6 @@ TEST_F(HouseFirstLayouts, AWallStandsOnOneFootingItsWholeLengthWhicheverWayItWas
   }
 }
 
-}  // namespace
-
-
 // Houses whose first layouts once changed with the house turned a quarter, each turned a quarter
 // at a time and moved: the post stones and the sleepers stand in the places worked out below,
 // turned with the house, and both quantity lists are the same in every turn (tenths; 96 canvas
@@ -966,6 +963,19 @@ TEST_F(HouseFirstLayouts, AWallStandsOnOneFootingItsWholeLengthWhicheverWayItWas
 // 480, 960, 1440) they run under the small room's south side and leave only its south open
 // 480: so they run along x, with a sleeper along the open south (0..480 at y 1920). (Before,
 // the square's shape took them along y drawn so and along x turned a quarter.)
+//
+// Two rooms open to each other, one deeper: walls round an L, 0..312 x 0..120 and 216..312 x
+// 120..168 (a 洋室 2160 x 1200 and one 960 x 1680 east of it), no wall between them along x 2160
+// from y 0 to 1200. The middle of the rooms (the mean of their corners) is (1860, 720). The west
+// room's grid needs 10 stones from every corner (columns 480..1920 and 2160, or 1680..240 and
+// 2160; rows 480 and 960, or 720 and 240): from its north-west corner they stand nearest the
+// middle, x 480, 960, 1440, 1920, 2160 by y 480, 960. The east room's, 5 either way (its columns
+// 2160 and 2640 from either side; rows 480, 960, 1440 from the north, 1200, 720, 240 from the
+// south, less those on the walls): from the south they stand nearer the middle (dy^2 summing to
+// 691200 against 748800), (2160, 240), (2160, 720), (2640, 240), (2640, 720), (2640, 1200). The
+// stones under the joist ends along the open line stand on those grids' lines, where stones
+// stand already: 15 in all. (Before, the first corner in the layout's order took the east
+// room's grid, from the north drawn so and from the south turned a half.)
 TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
   const QString head = QStringLiteral(
       "project TURNQ\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
@@ -988,6 +998,15 @@ TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
        {},
        {{0, 480, 1920, 480, 2}, {0, 960, 1920, 960, 2}, {0, 1440, 1920, 1440, 2},
         {0, 1920, 480, 1920, 2}}},
+      {"two rooms open to each other, one deeper",
+       "wall 0 0 312 0\nwall 312 0 312 168\nwall 312 168 216 168\nwall 216 168 216 120\n"
+       "wall 216 120 0 120\nwall 0 120 0 0\nroom 3 0 0 216 120\nroom 3 216 0 312 168\n",
+       {{480, 480, 480, 480, 4}, {960, 480, 960, 480, 4}, {1440, 480, 1440, 480, 4},
+        {1920, 480, 1920, 480, 4}, {2160, 480, 2160, 480, 4}, {480, 960, 480, 960, 4},
+        {960, 960, 960, 960, 4}, {1440, 960, 1440, 960, 4}, {1920, 960, 1920, 960, 4},
+        {2160, 960, 2160, 960, 4}, {2160, 240, 2160, 240, 4}, {2160, 720, 2160, 720, 4},
+        {2640, 240, 2640, 240, 4}, {2640, 720, 2640, 720, 4}, {2640, 1200, 2640, 1200, 4}},
+       {}},
   };
   for (const auto& c : cases) {
     const QString house = head + c.plan + "roof 3000 455 4.0 0\n";
@@ -1008,10 +1027,14 @@ TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
         EXPECT_EQ(InOrder(laidStones), AllPlaced(house, c.stones, quarters));
         EXPECT_DOUBLE_EQ(laid.stones, static_cast<double>(c.stones.size()));
       }
-      if (!c.sleepers.empty()) EXPECT_EQ(InOrder(laid.sleepers), AllPlaced(house, c.sleepers, quarters));
+      if (!c.sleepers.empty()) {
+        EXPECT_EQ(InOrder(laid.sleepers), AllPlaced(house, c.sleepers, quarters));
+      }
       if (quarters == 0) lists[0] = laid.foundationList, lists[1] = laid.sillList;
       EXPECT_EQ(laid.foundationList.toStdString(), lists[0].toStdString());
       EXPECT_EQ(laid.sillList.toStdString(), lists[1].toStdString());
     }
   }
 }
+
+}  // namespace

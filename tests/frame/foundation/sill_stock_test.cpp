@@ -273,6 +273,45 @@ TEST_F(SillStockTest, AnLIsCutAlikeTurnedAnyWay) {
   }
 }
 
+// A U of three sills of one length, 2400 tenths (4550 mm) each: two legs from free ends to the
+// corners of a base between them, turned a quarter at a time and listed either way. The middle
+// of the sills (the mean of their ends) lies 1200 from each leg's middle and 800 from the
+// base's, so the legs are divided first and take the allowances at the corners: each leg 4550 +
+// 32 + 32 = 4614 mm, cut 3968 mm (2093 tenths) from its first end and 307 tenths left; the base
+// none, 4550 mm, cut 4000 mm (2110 tenths) and 290 tenths left. Listed: 3 x 4.0 + 2 x 0.6 + 0.5
+// = 13.7 m. (Taken by their x and y, the sill listed first turned with the house: turned a
+// quarter the base and one leg took a corner each, three pieces of 307 and 13.8 m.)
+TEST_F(SillStockTest, AUOfSillsOfOneLengthIsCutAlikeTurnedAnyWay) {
+  std::vector<int> firstQuantities;
+  for (int turn = 0; turn < 4; ++turn) {
+    for (bool reversed : {false, true}) {
+      Reset();
+      auto turned = [turn](int& x, int& y) {
+        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(-y, x);
+      };
+      std::vector<std::array<int, 4>> sills{{0, 0, 2400, 0}, {0, 2400, 2400, 2400}, {2400, 0, 2400, 2400}};
+      if (reversed) std::reverse(sills.begin(), sills.end());
+      for (auto [x1, y1, x2, y2] : sills) {
+        turned(x1, y1);
+        turned(x2, y2);
+        if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
+        Add(x1, y1, x2, y2);
+      }
+      frame::DivideSills(P);
+      std::vector<int> lengths;
+      for (const Sill& s : Live())
+        lengths.push_back(static_cast<int>(std::lround(std::hypot(s.x2 - s.x1, s.y2 - s.y1))));
+      std::sort(lengths.begin(), lengths.end());
+      EXPECT_EQ(lengths, (std::vector<int>{290, 307, 307, 2093, 2093, 2110})) << turn << reversed;
+      const frame::SillQuantityTable q = frame::ComputeSillQuantities(P);
+      const std::vector<int> quantities(q.begin() + 1, q.begin() + 4);
+      EXPECT_EQ(quantities[0], 137) << turn << reversed;
+      if (firstQuantities.empty()) firstQuantities = quantities;
+      EXPECT_EQ(quantities, firstQuantities) << turn << reversed;
+    }
+  }
+}
+
 TEST_F(SillStockTest, ASillWhosePiecesDoNotFitStaysWholeWithTheCapacityMessage) {
   P.SillCount = 998;
   Add(0, 0, 4800, 0);  // three pieces, room for one more

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/files/plan_tables.h"
@@ -205,6 +206,39 @@ TEST_F(WallAreaEveryListing, ASashWithoutAWallComesOffItsOwnPieceAndItsShojiIsNo
     QString otherSide = QString::fromLatin1(kSashAndShoji);
     otherSide.replace(QStringLiteral("sliding 1328 -436.9 1472 -436.9 22002 0 -1800"), QString::fromLatin1(shoji));
     ExpectInEveryListing(otherSide, kSashAndShojiArea, false);
+  }
+}
+
+// The gable box with a partition meeting its north wall at a T at x 96, a sliding sash on the
+// north wall from the corner to the T (2 m, 1800 mm high) and a shutter (雨戸) over it drawn 4
+// units (83 mm) outside the wall's line: the shutter lies beside the wall's piece from the corner
+// to the T, each end within the repeat tolerance of the piece's. The wall's piece stays in the
+// outline, under the roof at the storey's top; the shutter is no wall, and the partition inside
+// the room none either. Both come off as openings, 2 x 1.8 = 3.6 m², 4 each: 91.2 - 8 = 83.2 m²,
+// the house turned each quarter. (Of the two the one lying first by its ends stayed: drawn so the
+// shutter north of the wall, its piece 33 mm lower under the slope, 83.1; turned a quarter, the
+// wall.)
+TEST_F(WallAreaEveryListing, AShutterBesideItsWallsPieceLeavesTheWallInTheOutlineTurnedAnyWay) {
+  QString house = GableBox("0 96 0 120 1 1000 2000", "0 168 0 192 1 1000 2000");
+  house.remove(QRegularExpression(QStringLiteral("window [^\\n]*\\n")));
+  house.replace(QStringLiteral("wall 0 288 0 0\n"),
+                QStringLiteral("wall 0 288 0 0\nwall 96 0 96 288\nsliding 0 0 96 0 12105 1800 2000\n"));
+  int x1 = 0, y1 = -4, x2 = 96, y2 = -4;
+  // The shutter is stored as its kind ("# element"); the description's turn leaves such lines
+  // alone, so it is turned here as the walls are, about the largest y of the ground floor's walls.
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    const QString shutter = QStringLiteral("# element\nel %1 %2 %3 %4 7 14 1800 2000\nroom 3")
+                                .arg(x1).arg(y1).arg(x2).arg(y2);
+    EXPECT_NEAR(WallArea(QString(house).replace(QStringLiteral("room 3"), shutter)), kGableBoxWalls - 8, 0.05)
+        << "turned " << quarters;
+    int depth = 0;
+    for (const QString& line : house.split('\n')) {
+      if (line.startsWith(QStringLiteral("floor 2"))) break;
+      const QStringList w = line.split(' ');
+      if (w.size() >= 5 && w[0] == QStringLiteral("wall")) depth = std::max({depth, w[2].toInt(), w[4].toInt()});
+    }
+    std::tie(x1, y1, x2, y2) = std::tuple(depth - y1, x1, depth - y2, x2);
+    house = authored_houses::Turned(house);
   }
 }
 
