@@ -1,8 +1,10 @@
 // The roof delete: the line under a click (roof lines before tile lines), a whole face taken
 // away by one of its roof lines or one tile line alone, the lines painted over; then the faces
 // renumbered without gaps and both tables closed up.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/canvas/plan_primitives.h"
 #include "common/vb/vb_numeric.h"
@@ -99,38 +101,42 @@ void RoofCommandRun::DeleteRoofAtPoint() {
   }
 }
 
+// The first face number without roof lines is found; every face above it that has roof lines,
+// up to the last number in use, takes the next number from there in turn, its tile lines with
+// it (a number without roof lines gives nobody its number, and its tile lines keep theirs).
+// Each face's new number is worked out first and both tables are then read once: a delete on
+// full tables renumbers a hundred faces of thousands of lines.
 void RoofCommandRun::RenumberRoofFaces() {
   const int lines = P.RoofCounts(1, 1, 1);
-  auto hasLines = [&](int face) {
-    for (int i = 1; i < lines; ++i)
-      if (P.RoofLines(1, 7, i) != 0 && RoofFaceOf(P.RoofLines(1, 7, i)) == face) return true;
-    return false;
-  };
+  const int last = std::max(P.RoofCounts(1, 1, 3) - 1, 1);  // the last number in use, at least 1
+  // Which numbers up to one past the last have roof lines.
+  std::vector<char> hasLines(static_cast<size_t>(last) + 2, 0);
+  for (int i = 1; i < lines; ++i) {
+    const int16_t f7 = P.RoofLines(1, 7, i);
+    const int face = RoofFaceOf(f7);
+    if (f7 != 0 && face >= 1 && face <= last + 1) hasLines[static_cast<size_t>(face)] = 1;
+  }
   // The first missing number; the faces below it keep theirs.
-  int g = 1, found = 1;
-  while (hasLines(g)) {
-    ++found;
-    if (g >= P.RoofCounts(1, 1, 3) - 1) return;  // no number is missing
+  int g = 1;
+  while (hasLines[static_cast<size_t>(g)]) {
+    if (g >= last) return;  // no number is missing
     ++g;
   }
-  // Every face above it moves down; a number without roof lines receives nobody.
-  int k = g, t = found;
-  for (;;) {
-    bool moved = false;
-    for (int i = 1; i < lines; ++i) {
-      const int16_t f7 = P.RoofLines(1, 7, i);
-      if (RoofFaceOf(f7) != k + 1) continue;
-      P.RoofLines(1, 7, i) = common::ToInt16(RoofKindOf(f7) + 100 * int64_t{t});
-      moved = true;
-    }
-    if (moved) {
-      for (int i = 1; i < P.RoofCounts(1, 1, 2); ++i)
-        if (P.RoofTileLines(1, 7, i) == k + 1) P.RoofTileLines(1, 7, i) = static_cast<int16_t>(t);
-    }
-    if (k + 1 >= P.RoofCounts(1, 1, 3) - 1) break;
-    ++k;
-    if (moved) ++t;
+  // The faces above it, from g + 1 to the last number (g + 1 at least), in turn.
+  std::vector<int16_t> renumbered(static_cast<size_t>(last) + 2, 0);
+  int t = g;
+  for (int face = g + 1; face <= std::max(g + 1, last); ++face)
+    if (hasLines[static_cast<size_t>(face)]) renumbered[static_cast<size_t>(face)] = static_cast<int16_t>(t++);
+  const auto newNumber = [&renumbered](int face) {
+    return face >= 1 && static_cast<size_t>(face) < renumbered.size() ? renumbered[static_cast<size_t>(face)] : 0;
+  };
+  for (int i = 1; i < lines; ++i) {
+    const int16_t f7 = P.RoofLines(1, 7, i);
+    if (const int16_t t7 = newNumber(RoofFaceOf(f7)); t7 != 0)
+      P.RoofLines(1, 7, i) = common::ToInt16(RoofKindOf(f7) + 100 * int64_t{t7});
   }
+  for (int i = 1; i < P.RoofCounts(1, 1, 2); ++i)
+    if (const int16_t t7 = newNumber(P.RoofTileLines(1, 7, i)); t7 != 0) P.RoofTileLines(1, 7, i) = t7;
   int highest = 0;
   for (int i = 1; i < lines; ++i)
     highest = std::max<int>(highest, RoofFaceOf(P.RoofLines(1, 7, i)));

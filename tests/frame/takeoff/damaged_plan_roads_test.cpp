@@ -513,16 +513,19 @@ TEST_F(DamagedPlanRoads, ANewRoofFramingPlanRefusedOverADamagedRoofPlanIsLaidOut
 // columns, and each line's footing had stood in the row of whichever piece the clean-up's merging
 // left, so the new foundation plan's file holds the same eight footings and nineteen post stones
 // (its quantities the same) with the footings in the order of the walls, in the road that lays the
-// foundation plan anew alone).
+// foundation plan anew alone); and again when the sill division came to divide, of sills of one
+// length, the one farther from the middle of the sills first, which divided three of the sample's
+// sills in another order and so stored the same pieces in another order in its sill plan file
+// (its quantities the same), in every road's folder alike.
 TEST_F(DamagedPlanRoads, OnTheWholeSampleEveryRoadGivesWhatItGaveBefore) {
   const std::map<std::string, QString> before = {
-      {"数量自動集計 yes", "e795ead5551f"},     {"数量自動集計 no", "e795ead5551f"},
-      {"基礎図作成 yes", "6028a04e32c9"},       {"基礎図作成 no", "2bc76723e742"},
-      {"土台伏図作成 yes", "bdcf7215681a"},     {"土台伏図作成 no", "a2765abb3a8a"},
-      {"柱伏図作成 yes", "4d604c59b72f"},       {"柱伏図作成 no", "853a965ad3cc"},
-      {"小屋伏図作成 yes", "2e1ae0c88ce1"},     {"小屋伏図作成 no", "74b412933d2c"},
-      {"電気設備図作成 yes", "74b412933d2c"},   {"電気設備図作成 no", "74b412933d2c"},
-      {"給排水設備図作成 yes", "74b412933d2c"}, {"給排水設備図作成 no", "74b412933d2c"},
+      {"数量自動集計 yes", "705243b533b2"},     {"数量自動集計 no", "705243b533b2"},
+      {"基礎図作成 yes", "62764b8aba39"},       {"基礎図作成 no", "dc0fa5ed7c12"},
+      {"土台伏図作成 yes", "73a06a4e6e06"},     {"土台伏図作成 no", "bd80545aa2ef"},
+      {"柱伏図作成 yes", "25c1508b544e"},       {"柱伏図作成 no", "2e4ec4e507e4"},
+      {"小屋伏図作成 yes", "9188a5995b49"},     {"小屋伏図作成 no", "d6cae1dcfa9e"},
+      {"電気設備図作成 yes", "d6cae1dcfa9e"},   {"電気設備図作成 no", "d6cae1dcfa9e"},
+      {"給排水設備図作成 yes", "d6cae1dcfa9e"}, {"給排水設備図作成 no", "d6cae1dcfa9e"},
   };
   for (const PlanRoad& road : kPlanRoads) {
     for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {

@@ -265,6 +265,20 @@ TEST_F(RoofDelete, SecondOfFourThenTheNewThird) {
   EXPECT_EQ(P.RoofLines(1, 7, 9) / 100, 3);
 }
 
+// A face number without roof lines (an older plan's face whose lines were cleared, its tile
+// lines left) gives nobody its number: with face 1 deleted, faces 2 and 4 become 1 and 2, their
+// tile lines with them, and face 3's tile lines keep 3.
+TEST_F(RoofDelete, ANumberWithoutRoofLinesIsPassedOverAndItsTileLinesKeepIt) {
+  Faces(4);
+  const int tilesEach = (P.RoofCounts(1, 1, 2) - 1) / 4;
+  for (int i = 1; i < P.RoofCounts(1, 1, 1); ++i)
+    if (P.RoofLines(1, 7, i) / 100 == 3) P.RoofLines(1, 7, i) = 0;
+  DeleteAt(0);
+  EXPECT_EQ(LineFaces(), Expected({{1, 1}, {2, 3}}, 4));
+  EXPECT_EQ(TileFaces(), Expected({{1, 1}, {3, 2}, {2, 3}}, tilesEach));
+  EXPECT_EQ(P.RoofCounts(1, 1, 3), 3);
+}
+
 TEST_F(RoofDelete, TheOnlyFaceLeavesEmptyTables) {
   Faces(1);
   DeleteAt(0);
