@@ -93,21 +93,35 @@ std::vector<EdgeStretch> OtherRoomsBearers(const FrameProgram& P, int r) {
   return out;
 }
 
-// The sleepers across a rectangle of w x h from (x1, y1) half a module apart, upright ones
-// (constant x) or level ones.
-std::vector<EdgeStretch> SleepersAcross(int x1, int y1, int x2, int y2, bool upright) {
-  std::vector<EdgeStretch> out;
-  if (upright) {
-    for (int x = x1 + kSleeperSpacing;; x += kSleeperSpacing) {
-      out.push_back({x, y1, x, y2});
-      if (!(x2 > x + kSleeperSpacing)) break;
+// The sleepers across the rectangle (x1, y1)-(x2, y2), upright ones (constant x) or level ones:
+// half a module apart from one side, the last one at most half a module from the other. They
+// start from the side that lies farther from the middle of the floor's rooms, so that the
+// shorter gap, where there is one, falls on the side towards the middle: the same sleepers
+// whichever way the house is turned (and on the lines of the post-stone grid, which starts from
+// that side where nothing else decides). A room whose side is a whole number of half modules
+// gets the same sleepers from either side; where both sides lie as far from the middle, the two
+// ways are each other's mirror image and they start from the lesser x or y.
+std::vector<EdgeStretch> SleepersAcross(const RoomsMiddle& middle, int x1, int y1, int x2, int y2,
+                                        bool upright) {
+  const int lo = upright ? x1 : y1, hi = upright ? x2 : y2;
+  const auto off = [&middle, upright](int at) {
+    return std::abs(upright ? middle.OffX(at) : middle.OffY(at));
+  };
+  std::vector<int> at;
+  if (off(hi) > off(lo)) {
+    for (int p = hi - kSleeperSpacing;; p -= kSleeperSpacing) {
+      at.push_back(p);
+      if (!(p - kSleeperSpacing > lo)) break;
     }
+    std::reverse(at.begin(), at.end());
   } else {
-    for (int y = y1 + kSleeperSpacing;; y += kSleeperSpacing) {
-      out.push_back({x1, y, x2, y});
-      if (!(y2 > y + kSleeperSpacing)) break;
+    for (int p = lo + kSleeperSpacing;; p += kSleeperSpacing) {
+      at.push_back(p);
+      if (!(hi > p + kSleeperSpacing)) break;
     }
   }
+  std::vector<EdgeStretch> out;
+  for (int p : at) out.push_back(upright ? EdgeStretch{p, y1, p, y2} : EdgeStretch{x1, p, x2, p});
   return out;
 }
 
@@ -147,8 +161,9 @@ int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
   int64_t left = 0;
   for (const EdgeStretch& side : ends) left += LengthOf(StretchesAlong(side, mine, false));
   const std::vector<EdgeStretch> sleepers =
-      framing.sleepers ? SleepersAcross(x1, y1, x2, y2, framing.verticalSleepers)
-                       : std::vector<EdgeStretch>{};
+      framing.sleepers
+          ? SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers)
+          : std::vector<EdgeStretch>{};
   for (const EdgeStretch& s : othersOpen) left += LengthOf(StretchesAlong(s, sleepers, false));
   return left;
 }
@@ -294,7 +309,8 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   const Framing framing = FramingOf(P, r);
   if (!framing.sleepers) return {};
-  std::vector<EdgeStretch> out = SleepersAcross(x1, y1, x2, y2, framing.verticalSleepers);
+  std::vector<EdgeStretch> out =
+      SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers);
   // An end in an open doorway steps back towards the other end.
   for (EdgeStretch& s : out) {
     int& a = framing.verticalSleepers ? s.y1 : s.x1;
@@ -304,6 +320,19 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
     if (InOpenOpening(P, s.x2, s.y2)) b -= inward;
   }
   return out;
+}
+
+RoomsMiddle MiddleOfRooms(const FrameProgram& P) {
+  const auto& R = P.PlanRooms;
+  RoomsMiddle middle;
+  for (int r = 1; r < P.PlanRoomCount(1); ++r) {
+    const int16_t code = R(5, 1, r);
+    if (code == kRoomDeleted || std::abs(code) > kOutlineCode || R(8, 1, r) >= 1000) continue;
+    middle.sumX += R(1, 1, r) + R(3, 1, r);
+    middle.sumY += R(2, 1, r) + R(4, 1, r);
+    middle.corners += 2;
+  }
+  return middle;
 }
 
 std::vector<EdgeStretch> FootingSegments(const FrameProgram& P) {

@@ -966,6 +966,21 @@ TEST_F(HouseFirstLayouts, AWallStandsOnOneFootingItsWholeLengthWhicheverWayItWas
 // 480, 960, 1440) they run under the small room's south side and leave only its south open
 // 480: so they run along x, with a sleeper along the open south (0..480 at y 1920). (Before,
 // the square's shape took them along y drawn so and along x turned a quarter.)
+//
+// A room over the floor with a square room in its corner: walls round 0..264 x 0..360 (2640 x
+// 3600), one 洋室 over the whole and a square room 192..264 x 0..72 (720 x 720) in its north-east
+// corner, open on its west and south. The 洋室 is parted along its depth, 3600 = 7.5 half
+// modules: seven level sleepers across it, half a module apart from the side that lies farther
+// from the middle of the rooms. That middle (the mean of the four corners) is at y (0 + 3600 + 0
+// + 720) / 4 = 1080: the south side (2520 from it) before the north (1080), so the sleepers lie
+// at y 3120, 2640, 2160, 1680, 1200, 720 and 240, and the gap of 240 left over at the north. The
+// one at 720 runs under the square room's south side: of its sides the footings leave 720 open
+// on the west and on the south alike, and what the other room brings bears the south, so its
+// joists run north to south onto the north wall and that sleeper, and no sleeper is laid along
+// an open side. Its own sleeper runs level (its joists' way), from its north side (y 0 lies 1080
+// from the middle, y 720 only 360): at y 480, x 1920..2640. (Before, the sleepers started from
+// the room's first stored corner: from the north drawn so (y 480 .. 3360, none under the square
+// room's south side, which then had a sleeper of its own) and from the south turned a quarter.)
 TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
   const QString head = QStringLiteral(
       "project TURNQ\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
@@ -988,6 +1003,13 @@ TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
        {},
        {{0, 480, 1920, 480, 2}, {0, 960, 1920, 960, 2}, {0, 1440, 1920, 1440, 2},
         {0, 1920, 480, 1920, 2}}},
+      {"a room over the floor with a square room in its corner",
+       "wall 0 0 264 0\nwall 264 0 264 360\nwall 264 360 0 360\nwall 0 360 0 0\n"
+       "room 3 0 0 264 360\nroom 8 192 0 264 72\n",
+       {},
+       {{0, 240, 2640, 240, 2}, {0, 720, 2640, 720, 2}, {0, 1200, 2640, 1200, 2},
+        {0, 1680, 2640, 1680, 2}, {0, 2160, 2640, 2160, 2}, {0, 2640, 2640, 2640, 2},
+        {0, 3120, 2640, 3120, 2}, {1920, 480, 2640, 480, 2}}},
   };
   for (const auto& c : cases) {
     const QString house = head + c.plan + "roof 3000 455 4.0 0\n";
