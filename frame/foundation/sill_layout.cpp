@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "common/plan_geometry/room_parting.h"
@@ -131,24 +132,25 @@ int64_t LengthOf(const std::vector<EdgeStretch>& stretches) {
   return length;
 }
 
+std::optional<Framing> FramingFromPlan(const FrameProgram& P, int r);
+
 // The sleeper length a square room r framed one way or the other leaves to be laid along joist
 // ends nothing bears: its own joist-end sides past the footings, the other rooms' sleepers and
 // the other rooms' open joist-end sides (which get a sleeper anyway), and the other rooms' open
 // joist-end sides that its own sleepers, laid that way, do not run along. Only the rooms whose
-// shape decides their way take part as the other rooms.
+// way their shape, the footings or what the rooms beside them bring decides take part as the
+// other rooms (not the square rooms that, as this one, are left to this count).
 int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
   const auto& R = P.PlanRooms;
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   std::vector<EdgeStretch> borne = FootingSegments(P);
   std::vector<EdgeStretch> othersOpen;
-  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
-    if (o == r || !Joisted(R(5, 1, o), R(8, 1, o))) continue;
-    if (R(3, 1, o) - R(1, 1, o) == R(4, 1, o) - R(2, 1, o)) continue;
+  std::vector<int> others;
+  for (int o = 1; o < P.PlanRoomCount(1); ++o)
+    if (o != r && Joisted(R(5, 1, o), R(8, 1, o)) && FramingFromPlan(P, o)) others.push_back(o);
+  for (int o : others)
     for (const EdgeStretch& s : RoomSleepers(P, o)) borne.push_back(s);
-  }
-  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
-    if (o == r || !Joisted(R(5, 1, o), R(8, 1, o))) continue;
-    if (R(3, 1, o) - R(1, 1, o) == R(4, 1, o) - R(2, 1, o)) continue;
+  for (int o : others) {
     for (const EdgeStretch& side : JoistEndSides(P, o))
       for (const EdgeStretch& s : StretchesAlong(side, borne, false)) othersOpen.push_back(s);
   }
@@ -168,15 +170,9 @@ int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
   return left;
 }
 
-// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
-// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
-// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
-// the two that lie more along what the other rooms bring (a side they share, a sleeper across
-// the next room); where those too are alike, the way that leaves the less sleeper to lay along
-// joist ends nothing bears, its own and the other rooms'. So the way follows from the plan,
-// whichever way the house is turned; where nothing tells the pairs apart the shape's way
-// stands, the same counts either way.
-Framing FramingOf(const FrameProgram& P, int r) {
+// The way rectangular room r of floor 1 is framed by its shape, the footings and what the
+// other rooms bring (FramingOf's first steps); none for a square room these leave undecided.
+std::optional<Framing> FramingFromPlan(const FrameProgram& P, int r) {
   const auto& R = P.PlanRooms;
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   Framing framing = FramingByShape(R(5, 1, r), x2 - x1, y2 - y1);
@@ -191,17 +187,31 @@ Framing FramingOf(const FrameProgram& P, int r) {
     uprightOpen = OpenLength(left, right, bearers);
     levelOpen = OpenLength(top, bottom, bearers);
   }
-  if (uprightOpen == levelOpen) {
-    Framing across = framing;
-    across.horizontalJoists = !framing.horizontalJoists;
-    if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
-    const int64_t shapeLeft = OpenEndsLeft(P, r, framing), acrossLeft = OpenEndsLeft(P, r, across);
-    return acrossLeft < shapeLeft ? across : framing;
-  }
+  if (uprightOpen == levelOpen) return std::nullopt;
   // Horizontal joists end on the upright sides.
   framing.horizontalJoists = uprightOpen < levelOpen;
   if (framing.sleepers) framing.verticalSleepers = framing.horizontalJoists;
   return framing;
+}
+
+// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
+// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
+// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
+// the two that lie more along what the other rooms bring (a side they share, a sleeper across
+// the next room); where those too are alike, the way that leaves the less sleeper to lay along
+// joist ends nothing bears, its own and the other rooms' (those whose way these steps decide,
+// square or not). So the way follows from the plan, whichever way the house is turned; where
+// nothing tells the pairs apart the shape's way stands, the same counts either way.
+Framing FramingOf(const FrameProgram& P, int r) {
+  if (const std::optional<Framing> decided = FramingFromPlan(P, r)) return *decided;
+  const auto& R = P.PlanRooms;
+  const Framing framing =
+      FramingByShape(R(5, 1, r), R(3, 1, r) - R(1, 1, r), R(4, 1, r) - R(2, 1, r));
+  Framing across = framing;
+  across.horizontalJoists = !framing.horizontalJoists;
+  if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
+  const int64_t shapeLeft = OpenEndsLeft(P, r, framing), acrossLeft = OpenEndsLeft(P, r, across);
+  return acrossLeft < shapeLeft ? across : framing;
 }
 
 int16_t JoistStep(const FrameProgram& P, int16_t code, const JoistPitches& pitches) {
