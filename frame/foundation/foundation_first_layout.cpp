@@ -243,20 +243,7 @@ using GridOrigins = std::map<int, std::pair<int, int>>;
 GridOrigins Rooms(FrameProgram& P, const Openings& openings) {
   GridOrigins origins;
   const int count = P.PlanRoomCount(1) - 1;
-  // The middle of the floor's rooms, kept as the sums of their corners and the count of corners
-  // so that distances from it are worked exactly.
-  int64_t sumX = 0, sumY = 0, corners = 0;
-  for (int i = 1; i <= count; ++i) {
-    const int16_t code = P.PlanRooms(5, 1, i);
-    if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
-    sumX += P.PlanRooms(1, 1, i) + P.PlanRooms(3, 1, i);
-    sumY += P.PlanRooms(2, 1, i) + P.PlanRooms(4, 1, i);
-    corners += 2;
-  }
-  const auto fromMiddle = [&](int px, int py) {
-    const int64_t dx = corners * px - sumX, dy = corners * py - sumY;
-    return dx * dx + dy * dy;
-  };
+  const RoomsMiddle middle = MiddleOfRooms(P);
   for (int i = 1; i <= count; ++i) {
     const int16_t code = P.PlanRooms(5, 1, i);
     if (code == 0 || std::abs(code) > 100 || P.PlanRooms(8, 1, i) >= 1000) continue;
@@ -289,7 +276,7 @@ GridOrigins Rooms(FrameProgram& P, const Openings& openings) {
         for (int px : columns[k % 2])
           if (StoneWanted(P, openings, px, py)) {
             ++stones;
-            spread += fromMiddle(px, py);
+            spread += middle.DistanceSquared(px, py);
           }
       if (best < 0 || stones < fewest || (stones == fewest && spread < nearest))
         best = k, fewest = stones, nearest = spread;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "common/plan_geometry/room_parting.h"
@@ -93,21 +94,35 @@ std::vector<EdgeStretch> OtherRoomsBearers(const FrameProgram& P, int r) {
   return out;
 }
 
-// The sleepers across a rectangle of w x h from (x1, y1) half a module apart, upright ones
-// (constant x) or level ones.
-std::vector<EdgeStretch> SleepersAcross(int x1, int y1, int x2, int y2, bool upright) {
-  std::vector<EdgeStretch> out;
-  if (upright) {
-    for (int x = x1 + kSleeperSpacing;; x += kSleeperSpacing) {
-      out.push_back({x, y1, x, y2});
-      if (!(x2 > x + kSleeperSpacing)) break;
+// The sleepers across the rectangle (x1, y1)-(x2, y2), upright ones (constant x) or level ones:
+// half a module apart from one side, the last one at most half a module from the other. They
+// start from the side that lies farther from the middle of the floor's rooms, so that the
+// shorter gap, where there is one, falls on the side towards the middle: the same sleepers
+// whichever way the house is turned (and on the lines of the post-stone grid, which starts from
+// that side where nothing else decides). A room whose side is a whole number of half modules
+// gets the same sleepers from either side; where both sides lie as far from the middle, the two
+// ways are each other's mirror image and they start from the lesser x or y.
+std::vector<EdgeStretch> SleepersAcross(const RoomsMiddle& middle, int x1, int y1, int x2, int y2,
+                                        bool upright) {
+  const int lo = upright ? x1 : y1, hi = upright ? x2 : y2;
+  const auto off = [&middle, upright](int at) {
+    return std::abs(upright ? middle.OffX(at) : middle.OffY(at));
+  };
+  std::vector<int> at;
+  if (off(hi) > off(lo)) {
+    for (int p = hi - kSleeperSpacing;; p -= kSleeperSpacing) {
+      at.push_back(p);
+      if (!(p - kSleeperSpacing > lo)) break;
     }
+    std::reverse(at.begin(), at.end());
   } else {
-    for (int y = y1 + kSleeperSpacing;; y += kSleeperSpacing) {
-      out.push_back({x1, y, x2, y});
-      if (!(y2 > y + kSleeperSpacing)) break;
+    for (int p = lo + kSleeperSpacing;; p += kSleeperSpacing) {
+      at.push_back(p);
+      if (!(hi > p + kSleeperSpacing)) break;
     }
   }
+  std::vector<EdgeStretch> out;
+  for (int p : at) out.push_back(upright ? EdgeStretch{p, y1, p, y2} : EdgeStretch{x1, p, x2, p});
   return out;
 }
 
@@ -117,24 +132,25 @@ int64_t LengthOf(const std::vector<EdgeStretch>& stretches) {
   return length;
 }
 
+std::optional<Framing> FramingFromPlan(const FrameProgram& P, int r);
+
 // The sleeper length a square room r framed one way or the other leaves to be laid along joist
 // ends nothing bears: its own joist-end sides past the footings, the other rooms' sleepers and
 // the other rooms' open joist-end sides (which get a sleeper anyway), and the other rooms' open
 // joist-end sides that its own sleepers, laid that way, do not run along. Only the rooms whose
-// shape decides their way take part as the other rooms.
+// way their shape, the footings or what the rooms beside them bring decides take part as the
+// other rooms (not the square rooms that, as this one, are left to this count).
 int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
   const auto& R = P.PlanRooms;
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   std::vector<EdgeStretch> borne = FootingSegments(P);
   std::vector<EdgeStretch> othersOpen;
-  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
-    if (o == r || !Joisted(R(5, 1, o), R(8, 1, o))) continue;
-    if (R(3, 1, o) - R(1, 1, o) == R(4, 1, o) - R(2, 1, o)) continue;
+  std::vector<int> others;
+  for (int o = 1; o < P.PlanRoomCount(1); ++o)
+    if (o != r && Joisted(R(5, 1, o), R(8, 1, o)) && FramingFromPlan(P, o)) others.push_back(o);
+  for (int o : others)
     for (const EdgeStretch& s : RoomSleepers(P, o)) borne.push_back(s);
-  }
-  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
-    if (o == r || !Joisted(R(5, 1, o), R(8, 1, o))) continue;
-    if (R(3, 1, o) - R(1, 1, o) == R(4, 1, o) - R(2, 1, o)) continue;
+  for (int o : others) {
     for (const EdgeStretch& side : JoistEndSides(P, o))
       for (const EdgeStretch& s : StretchesAlong(side, borne, false)) othersOpen.push_back(s);
   }
@@ -147,21 +163,16 @@ int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
   int64_t left = 0;
   for (const EdgeStretch& side : ends) left += LengthOf(StretchesAlong(side, mine, false));
   const std::vector<EdgeStretch> sleepers =
-      framing.sleepers ? SleepersAcross(x1, y1, x2, y2, framing.verticalSleepers)
-                       : std::vector<EdgeStretch>{};
+      framing.sleepers
+          ? SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers)
+          : std::vector<EdgeStretch>{};
   for (const EdgeStretch& s : othersOpen) left += LengthOf(StretchesAlong(s, sleepers, false));
   return left;
 }
 
-// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
-// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
-// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
-// the two that lie more along what the other rooms bring (a side they share, a sleeper across
-// the next room); where those too are alike, the way that leaves the less sleeper to lay along
-// joist ends nothing bears, its own and the other rooms'. So the way follows from the plan,
-// whichever way the house is turned; where nothing tells the pairs apart the shape's way
-// stands, the same counts either way.
-Framing FramingOf(const FrameProgram& P, int r) {
+// The way rectangular room r of floor 1 is framed by its shape, the footings and what the
+// other rooms bring (FramingOf's first steps); none for a square room these leave undecided.
+std::optional<Framing> FramingFromPlan(const FrameProgram& P, int r) {
   const auto& R = P.PlanRooms;
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   Framing framing = FramingByShape(R(5, 1, r), x2 - x1, y2 - y1);
@@ -176,17 +187,31 @@ Framing FramingOf(const FrameProgram& P, int r) {
     uprightOpen = OpenLength(left, right, bearers);
     levelOpen = OpenLength(top, bottom, bearers);
   }
-  if (uprightOpen == levelOpen) {
-    Framing across = framing;
-    across.horizontalJoists = !framing.horizontalJoists;
-    if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
-    const int64_t shapeLeft = OpenEndsLeft(P, r, framing), acrossLeft = OpenEndsLeft(P, r, across);
-    return acrossLeft < shapeLeft ? across : framing;
-  }
+  if (uprightOpen == levelOpen) return std::nullopt;
   // Horizontal joists end on the upright sides.
   framing.horizontalJoists = uprightOpen < levelOpen;
   if (framing.sleepers) framing.verticalSleepers = framing.horizontalJoists;
   return framing;
+}
+
+// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
+// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
+// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
+// the two that lie more along what the other rooms bring (a side they share, a sleeper across
+// the next room); where those too are alike, the way that leaves the less sleeper to lay along
+// joist ends nothing bears, its own and the other rooms' (those whose way these steps decide,
+// square or not). So the way follows from the plan, whichever way the house is turned; where
+// nothing tells the pairs apart the shape's way stands, the same counts either way.
+Framing FramingOf(const FrameProgram& P, int r) {
+  if (const std::optional<Framing> decided = FramingFromPlan(P, r)) return *decided;
+  const auto& R = P.PlanRooms;
+  const Framing framing =
+      FramingByShape(R(5, 1, r), R(3, 1, r) - R(1, 1, r), R(4, 1, r) - R(2, 1, r));
+  Framing across = framing;
+  across.horizontalJoists = !framing.horizontalJoists;
+  if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
+  const int64_t shapeLeft = OpenEndsLeft(P, r, framing), acrossLeft = OpenEndsLeft(P, r, across);
+  return acrossLeft < shapeLeft ? across : framing;
 }
 
 int16_t JoistStep(const FrameProgram& P, int16_t code, const JoistPitches& pitches) {
@@ -294,7 +319,8 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   const Framing framing = FramingOf(P, r);
   if (!framing.sleepers) return {};
-  std::vector<EdgeStretch> out = SleepersAcross(x1, y1, x2, y2, framing.verticalSleepers);
+  std::vector<EdgeStretch> out =
+      SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers);
   // An end in an open doorway steps back towards the other end.
   for (EdgeStretch& s : out) {
     int& a = framing.verticalSleepers ? s.y1 : s.x1;
@@ -304,6 +330,19 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
     if (InOpenOpening(P, s.x2, s.y2)) b -= inward;
   }
   return out;
+}
+
+RoomsMiddle MiddleOfRooms(const FrameProgram& P) {
+  const auto& R = P.PlanRooms;
+  RoomsMiddle middle;
+  for (int r = 1; r < P.PlanRoomCount(1); ++r) {
+    const int16_t code = R(5, 1, r);
+    if (code == kRoomDeleted || std::abs(code) > kOutlineCode || R(8, 1, r) >= 1000) continue;
+    middle.sumX += R(1, 1, r) + R(3, 1, r);
+    middle.sumY += R(2, 1, r) + R(4, 1, r);
+    middle.corners += 2;
+  }
+  return middle;
 }
 
 std::vector<EdgeStretch> FootingSegments(const FrameProgram& P) {

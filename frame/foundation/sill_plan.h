@@ -135,6 +135,20 @@ struct EdgeStretch {
   int x1, y1, x2, y2;
   bool operator==(const EdgeStretch&) const = default;
 };
+// The middle of floor 1's rooms (the outlines, the triangles and the deleted rooms left out):
+// the mean of their stored corners, kept as the sums of the corners and their count so that
+// distances from it are worked exactly. Where the first layouts have two ways to lay a thing
+// that the plan alone does not tell apart, they take the one this middle tells, so that the
+// same way is taken whichever way the house is turned.
+struct RoomsMiddle {
+  int64_t sumX = 0, sumY = 0, corners = 0;
+  // How far x (or y) lies from the middle along that axis, times the count of corners.
+  int64_t OffX(int x) const { return corners * x - sumX; }
+  int64_t OffY(int y) const { return corners * y - sumY; }
+  // The square of a point's distance from the middle, times the square of the count.
+  int64_t DistanceSquared(int x, int y) const { return OffX(x) * OffX(x) + OffY(y) * OffY(y); }
+};
+RoomsMiddle MiddleOfRooms(const FrameProgram& P);
 // The sides of room r of floor 1 that the first layout's joists end on (the two they run
 // across); none for a room it lays no joists in. The foundation plan's first layout asks it
 // too, to stand post stones under what will bear those ends.

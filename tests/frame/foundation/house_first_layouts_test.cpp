@@ -976,6 +976,39 @@ TEST_F(HouseFirstLayouts, AWallStandsOnOneFootingItsWholeLengthWhicheverWayItWas
 // stones under the joist ends along the open line stand on those grids' lines, where stones
 // stand already: 15 in all. (Before, the first corner in the layout's order took the east
 // room's grid, from the north drawn so and from the south turned a half.)
+//
+// A room over the floor with a square room in its corner: walls round 0..264 x 0..360 (2640 x
+// 3600), one 洋室 over the whole and a square room 192..264 x 0..72 (720 x 720) in its north-east
+// corner, open on its west and south. The 洋室 is parted along its depth, 3600 = 7.5 half
+// modules: seven level sleepers across it, half a module apart from the side that lies farther
+// from the middle of the rooms. That middle (the mean of the four corners) is at y (0 + 3600 + 0
+// + 720) / 4 = 1080: the south side (2520 from it) before the north (1080), so the sleepers lie
+// at y 3120, 2640, 2160, 1680, 1200, 720 and 240, and the gap of 240 left over at the north. The
+// one at 720 runs under the square room's south side: of its sides the footings leave 720 open
+// on the west and on the south alike, and what the other room brings bears the south, so its
+// joists run north to south onto the north wall and that sleeper, and no sleeper is laid along
+// an open side. Its own sleeper runs level (its joists' way), from its north side (y 0 lies 1080
+// from the middle, y 720 only 360): at y 480, x 1920..2640. (Before, the sleepers started from
+// the room's first stored corner: from the north drawn so (y 480 .. 3360, none under the square
+// room's south side, which then had a sleeper of its own) and from the south turned a quarter.)
+//
+// Square rooms and no wall: a 洋室 0..96 x 0..96 (960 x 960), another below it 0..96 x 96..192
+// and a small room 48..96 x 48..96 (480 x 480) in the first one's south-east corner. No footing
+// bears anything. The first 洋室's sides lie along what the other rooms bring 480 on the east
+// (the small room's side) and 960 on the south (the other 洋室's): its joists run north to
+// south, onto y 0 and y 960, with one level sleeper across it; the middle of the rooms is at y
+// (0 + 960 + 480 + 960 + 960 + 1920) / 6 = 880, so it lies half a module from the north side
+// (880 from the middle, the south side 80): at y 480. The other 洋室 likewise runs north to south
+// (960 borne on its north, none on its sides), its sleeper half a module from its south side
+// (1040 from the middle, the north 80): at y 1440. The small room's sides lie along the others'
+// 480 on the east and 480 on the south alike; its joists ending on its west and east sides
+// would leave both (960) to be laid, ending on its north and south sides none: the first
+// 洋室's sleeper at y 480 runs under its north side, and its south side lies along the two
+// 洋室's open joist ends on y 960, which get a sleeper anyway. So it too runs north to south,
+// and the sleepers along the open joist ends are those of the two 洋室: y 0, 960 and 1920,
+// each 0..960. (Before, the 洋室s, square too, took no part in that reckoning: both ways left
+// 960, and the small room's shape's fixed way took its joists west to east drawn so, with two
+// sleepers of 480 more, and north to south turned a quarter.)
 TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
   const QString head = QStringLiteral(
       "project TURNQ\nmodule 1820\nbuilding 500 3000 6000 9000 12000 15000 1 105\nfloors 1\n"
@@ -1007,6 +1040,17 @@ TEST_F(HouseFirstLayouts, TheListsAreTheSameWhicheverWayTheHouseIsTurned) {
         {2160, 960, 2160, 960, 4}, {2160, 240, 2160, 240, 4}, {2160, 720, 2160, 720, 4},
         {2640, 240, 2640, 240, 4}, {2640, 720, 2640, 720, 4}, {2640, 1200, 2640, 1200, 4}},
        {}},
+      {"a room over the floor with a square room in its corner",
+       "wall 0 0 264 0\nwall 264 0 264 360\nwall 264 360 0 360\nwall 0 360 0 0\n"
+       "room 3 0 0 264 360\nroom 8 192 0 264 72\n",
+       {},
+       {{0, 240, 2640, 240, 2}, {0, 720, 2640, 720, 2}, {0, 1200, 2640, 1200, 2},
+        {0, 1680, 2640, 1680, 2}, {0, 2160, 2640, 2160, 2}, {0, 2640, 2640, 2640, 2},
+        {0, 3120, 2640, 3120, 2}, {1920, 480, 2640, 480, 2}}},
+      {"square rooms and no wall", "room 3 0 0 96 96\nroom 8 48 48 96 96\nroom 3 0 96 96 192\n",
+       {},
+       {{0, 0, 960, 0, 2}, {0, 480, 960, 480, 2}, {0, 960, 960, 960, 2}, {0, 1440, 960, 1440, 2},
+        {0, 1920, 960, 1920, 2}}},
   };
   for (const auto& c : cases) {
     const QString house = head + c.plan + "roof 3000 455 4.0 0\n";
