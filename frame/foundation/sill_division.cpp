@@ -59,19 +59,22 @@ int16_t EndsExchanged(int code) {
 // No piece is cut shorter than the end allowance: where the rest of the sill after a cut would
 // be, the piece before it runs on to the sill's end (a sill of two stock lengths and its two
 // end allowances is cut in two, not three with a sliver of 32 mm at its end).
-// The cutting starts at the end that takes an allowance where only one of them does, and at the
-// end stored first otherwise: where the cuts fall (and so the rest left at the far end) then
-// follows from the sill and what meets it, not from which way round its ends are stored, which
-// turns with the house. Every piece is stored with its ends in the table's order, its allowance
-// digits with them.
-bool DivideSill(FrameProgram& P, int i) {
+// The cutting starts at the end that takes an allowance where only one of them does, and
+// otherwise at the end farther from the middle of the sills (the end stored first where both lie
+// as far): where the cuts fall (and so the rest left at the far end, and whether a sill meeting
+// this one there meets a joint or runs into its side) then follows from the sill, what meets it
+// and where it lies in the house, not from which way round its ends are stored, which turns with
+// the house. Every piece is stored with its ends in the table's order, its allowance digits with
+// them.
+bool DivideSill(FrameProgram& P, int i, const RoomsMiddle& middle) {
   const int S1 = P.WorkTable(1, kStockSill), S2 = P.SecondStockLength(kStockSill);
   const double M = P.ModuleMm;
   int16_t fx = P.SillElements(1, i), fy = P.SillElements(2, i);
   int16_t tx = P.SillElements(3, i), ty = P.SillElements(4, i);
   int s = SillEndTest(P, fx, fy, i);
   int e = SillEndTest(P, tx, ty, i);
-  const bool fromSecond = s == 0 && e == 1;
+  const bool fromSecond =
+      (s == 0 && e == 1) || (s == e && middle.DistanceSquared(tx, ty) > middle.DistanceSquared(fx, fy));
   if (fromSecond) {
     std::swap(fx, tx);
     std::swap(fy, ty);
@@ -157,17 +160,17 @@ void DivideSills(FrameProgram& P) {
     const int64_t dx = T(3, i) - T(1, i), dy = T(4, i) - T(2, i);
     return dx * dx + dy * dy;
   };
-  // The middle, kept as sums over the ends so that the distances are worked exactly: a sill's
-  // distance from it, scaled by the count of ends, squared.
-  int64_t sumX = 0, sumY = 0;
+  // The middle of the sills, the mean of their ends, worked exactly as sums; a sill's distance
+  // from it is its middle's (scaled by twice the count of ends, squared).
+  RoomsMiddle middle;
   for (int i : order) {
-    sumX += T(1, i) + T(3, i);
-    sumY += T(2, i) + T(4, i);
+    middle.sumX += T(1, i) + T(3, i);
+    middle.sumY += T(2, i) + T(4, i);
+    middle.corners += 2;
   }
-  const int64_t ends = 2 * static_cast<int64_t>(order.size());
-  const auto fromMiddle = [&T, sumX, sumY, ends](int i) {
-    const int64_t dx = ends * (T(1, i) + T(3, i)) - 2 * sumX;
-    const int64_t dy = ends * (T(2, i) + T(4, i)) - 2 * sumY;
+  const auto fromMiddle = [&T, &middle](int i) {
+    const int64_t dx = middle.OffX(T(1, i)) + middle.OffX(T(3, i));
+    const int64_t dy = middle.OffY(T(2, i)) + middle.OffY(T(4, i));
     return dx * dx + dy * dy;
   };
   std::stable_sort(order.begin(), order.end(), [&T, &length, &fromMiddle](int a, int b) {
@@ -179,7 +182,7 @@ void DivideSills(FrameProgram& P) {
     // A sill of no length has no direction to cut along; the clean-up drops it.
     if (P.SillElements(1, i) == P.SillElements(3, i) && P.SillElements(2, i) == P.SillElements(4, i))
       continue;
-    if (!DivideSill(P, i)) full = true;
+    if (!DivideSill(P, i, middle)) full = true;
   }
   if (full) ReportSillCapacity(P);
 }

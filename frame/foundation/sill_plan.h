@@ -135,11 +135,12 @@ struct EdgeStretch {
   int x1, y1, x2, y2;
   bool operator==(const EdgeStretch&) const = default;
 };
-// The middle of floor 1's rooms (the outlines, the triangles and the deleted rooms left out):
-// the mean of their stored corners, kept as the sums of the corners and their count so that
-// distances from it are worked exactly. Where the first layouts have two ways to lay a thing
-// that the plan alone does not tell apart, they take the one this middle tells, so that the
-// same way is taken whichever way the house is turned.
+// The mean of some points, kept as the sums of their coordinates and their count so that
+// distances from it are worked exactly: MiddleOfRooms, the middle of floor 1's rooms (the
+// outlines, the triangles and the deleted rooms left out), the mean of their stored corners;
+// the sill division's middle of the sills, the mean of their ends. Where the first layouts have
+// two ways to lay a thing that the plan alone does not tell apart, they take the one a middle
+// tells, so that the same way is taken whichever way the house is turned.
 struct RoomsMiddle {
   int64_t sumX = 0, sumY = 0, corners = 0;
   // How far x (or y) lies from the middle along that axis, times the count of corners.

@@ -833,10 +833,13 @@ TEST_F(HouseFirstLayouts, OneSleeperBearsTheJoistEndsOfRoomsOpenToOneAnotherInEv
 // 4000 and 3000 mm): an upright sill of 6000 mm, (8960, -3930)-(8960, -1050), and a level one of
 // 8000 mm, (8960, -3930)-(12800, -3930), the two joined walls of one line merged. They meet at
 // the corner (8960, -3930); the longer, level sill is divided first and takes the end allowance
-// there. Level: 8000 + 32 + 32 = 8064; its first piece 4000 - 32 = 3968 mm, 1905 tenths, to x
-// 10865; 4128 left, above a stock length, but a second 4000 mm piece (1920 tenths, to 12785)
-// would leave 15 tenths (31 mm), shorter than the allowance: the piece runs on to 12800, and no
-// sliver is cut. Upright: no allowance at the corner, one at its free end, 6000 + 32 = 6032,
+// there. Level: 8000 + 32 + 32 = 8064, an allowance at both ends, cut from the end farther from
+// the middle of the sills ((3 x 8960 + 12800) / 4 = 9920, (3 x -3930 - 1050) / 4 = -3210): its
+// free end (2880 and 720 off it), not the corner (960 and 720). Its first piece 4000 - 32 = 3968
+// mm, 1905 tenths, from 12800 to x 10895; 4128 left, above a stock length, but a second 4000 mm
+// piece (1920 tenths, to 8975) would leave 15 tenths (31 mm), shorter than the allowance: the
+// piece runs on to the corner, and no sliver is cut. Upright: no allowance at the corner, one at
+// its free end, 6000 + 32 = 6032,
 // cut from the end that takes the allowance: the first piece 4000 - 32 = 3968 mm, 1905 tenths,
 // from y -1050 to -2955; the rest 975 tenths (2031 mm) to the corner. The same pieces whichever
 // wall is listed first and whichever way each was drawn.
@@ -847,9 +850,9 @@ TEST_F(HouseFirstLayouts, AtAnLCornerTheSameSillTakesTheEndAllowanceInEveryListi
       "wall 896 -105 896 -393\nwall 1184 -393 896 -393\nwall 1184 -393 1280 -393\n"
       "roof 3000 500 4.0 1\n");
   const Elements expected{{8960, -3930, 8960, -2955, 1},
-                          {8960, -3930, 10865, -3930, 1},
+                          {8960, -3930, 10895, -3930, 1},
                           {8960, -2955, 8960, -1050, 1},
-                          {10865, -3930, 12800, -3930, 1}};
+                          {10895, -3930, 12800, -3930, 1}};
   const struct {
     const char* name;
     QString text;

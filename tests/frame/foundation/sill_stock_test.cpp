@@ -312,6 +312,50 @@ TEST_F(SillStockTest, AUOfSillsOfOneLengthIsCutAlikeTurnedAnyWay) {
   }
 }
 
+// A sill of 4550 mm (2400 tenths) free at both ends and a sill of 1000 tenths meeting it at a T
+// 2093 tenths from its end at (0, 0), turned a quarter at a time and listed either way. The long
+// sill takes both allowances, 4614 mm, and is cut from the end farther from the middle of the
+// sills ((0 + 0 + 0 + 1000) / 4 = 250, (0 + 2400 + 2093 + 2093) / 4 = 1646.5): (0, 0), 1646 off
+// it, before (0, 2400), 754. Its first piece 3968 mm (2093 tenths) ends at the T, where the short
+// sill then meets a joint, not the side of a sill: it takes the allowance there as at its free
+// end, 1896 + 64 = 1960 mm. (Cut from the end stored first, the joint fell 307 from the other
+// end once the house was turned a half or three quarters, and the short sill ran into the long
+// one's side without an allowance.)
+TEST_F(SillStockTest, ASillIsCutFromItsEndFartherFromTheMiddleTurnedAnyWay) {
+  for (int turn = 0; turn < 4; ++turn) {
+    for (bool reversed : {false, true}) {
+      Reset();
+      auto turned = [turn](int& x, int& y) {
+        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(-y, x);
+      };
+      auto back = [turn](int& x, int& y) {
+        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(y, -x);
+      };
+      std::vector<std::array<int, 4>> sills{{0, 0, 0, 2400}, {0, 2093, 1000, 2093}};
+      if (reversed) std::reverse(sills.begin(), sills.end());
+      for (auto [x1, y1, x2, y2] : sills) {
+        turned(x1, y1);
+        turned(x2, y2);
+        if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
+        Add(x1, y1, x2, y2);
+      }
+      frame::DivideSills(P);
+      // Each piece as drawn before the turn, its ends in order, and its allowances' count.
+      std::vector<std::array<int, 5>> pieces;
+      for (Sill s : Live()) {
+        back(s.x1, s.y1);
+        back(s.x2, s.y2);
+        if (std::tie(s.x1, s.y1) > std::tie(s.x2, s.y2)) std::swap(s.x1, s.x2), std::swap(s.y1, s.y2);
+        pieces.push_back({s.x1, s.y1, s.x2, s.y2, s.code / 10000 + s.code / 1000 % 10});
+      }
+      std::sort(pieces.begin(), pieces.end());
+      EXPECT_EQ(pieces, (std::vector<std::array<int, 5>>{
+                            {0, 0, 0, 2093, 1}, {0, 2093, 0, 2400, 1}, {0, 2093, 1000, 2093, 2}}))
+          << turn << reversed;
+    }
+  }
+}
+
 TEST_F(SillStockTest, ASillWhosePiecesDoNotFitStaysWholeWithTheCapacityMessage) {
   P.SillCount = 998;
   Add(0, 0, 4800, 0);  // three pieces, room for one more
