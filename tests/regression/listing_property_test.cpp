@@ -106,6 +106,18 @@ const std::vector<NamedSeed> kNamedSeeds{
     {"columns_turned_202", 202},
     {"roof_turned_267", 267},
     {"studs_turned_358", 358},
+    // Found by a later run of seeds 1-600, turned a quarter, one of each cause mended: a corner's
+    // end allowance among sills of one length, the post-stone grid and the stones under open
+    // joist ends, the sleepers' first side, the end a sill is cut from, a shutter beside its
+    // wall's piece in the outline.
+    {"sills_turned_26", 26},
+    {"post_stones_turned_115", 115},
+    {"stones_under_joist_ends_turned_222", 222},
+    {"sleepers_turned_152", 152},
+    {"sill_cut_at_a_t_turned_495", 495},
+    {"sills_of_rooms_alone_turned_327", 327},
+    {"sills_round_a_toilet_turned_381", 381},
+    {"wall_area_shutter_turned_545", 545},
 };
 
 // The differences known and still open, each with its fault: the seeds (none: any seed of the

@@ -80,6 +80,22 @@ class SillStockTest : public frame_test::FrameTest {
     const int f[] = {x1, y1, x2, y2, kind, code};
     for (int k = 0; k < 6; ++k) P.SillElements(k + 1, i) = static_cast<int16_t>(f[k]);
   }
+  // (x, y) turned a quarter `turn` times, or (back) turned back as many.
+  static void Turn(int& x, int& y, int turn, bool back = false) {
+    for (int k = 0; k < turn; ++k) std::tie(x, y) = back ? std::pair(y, -x) : std::pair(-y, x);
+  }
+  // The sills turned, listed backwards where asked, each with its ends in the table's order, in a
+  // table made new.
+  void AddTurned(std::vector<std::array<int, 4>> sills, int turn, bool reversed) {
+    Reset();
+    if (reversed) std::reverse(sills.begin(), sills.end());
+    for (auto [x1, y1, x2, y2] : sills) {
+      Turn(x1, y1, turn);
+      Turn(x2, y2, turn);
+      if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
+      Add(x1, y1, x2, y2);
+    }
+  }
   Sills Live() {
     Sills out;
     for (int i = 1; i < P.SillCount; ++i)
@@ -285,18 +301,7 @@ TEST_F(SillStockTest, AUOfSillsOfOneLengthIsCutAlikeTurnedAnyWay) {
   std::vector<int> firstQuantities;
   for (int turn = 0; turn < 4; ++turn) {
     for (bool reversed : {false, true}) {
-      Reset();
-      auto turned = [turn](int& x, int& y) {
-        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(-y, x);
-      };
-      std::vector<std::array<int, 4>> sills{{0, 0, 2400, 0}, {0, 2400, 2400, 2400}, {2400, 0, 2400, 2400}};
-      if (reversed) std::reverse(sills.begin(), sills.end());
-      for (auto [x1, y1, x2, y2] : sills) {
-        turned(x1, y1);
-        turned(x2, y2);
-        if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
-        Add(x1, y1, x2, y2);
-      }
+      AddTurned({{0, 0, 2400, 0}, {0, 2400, 2400, 2400}, {2400, 0, 2400, 2400}}, turn, reversed);
       frame::DivideSills(P);
       std::vector<int> lengths;
       for (const Sill& s : Live())
@@ -324,27 +329,13 @@ TEST_F(SillStockTest, AUOfSillsOfOneLengthIsCutAlikeTurnedAnyWay) {
 TEST_F(SillStockTest, ASillIsCutFromItsEndFartherFromTheMiddleTurnedAnyWay) {
   for (int turn = 0; turn < 4; ++turn) {
     for (bool reversed : {false, true}) {
-      Reset();
-      auto turned = [turn](int& x, int& y) {
-        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(-y, x);
-      };
-      auto back = [turn](int& x, int& y) {
-        for (int k = 0; k < turn; ++k) std::tie(x, y) = std::pair(y, -x);
-      };
-      std::vector<std::array<int, 4>> sills{{0, 0, 0, 2400}, {0, 2093, 1000, 2093}};
-      if (reversed) std::reverse(sills.begin(), sills.end());
-      for (auto [x1, y1, x2, y2] : sills) {
-        turned(x1, y1);
-        turned(x2, y2);
-        if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
-        Add(x1, y1, x2, y2);
-      }
+      AddTurned({{0, 0, 0, 2400}, {0, 2093, 1000, 2093}}, turn, reversed);
       frame::DivideSills(P);
       // Each piece as drawn before the turn, its ends in order, and its allowances' count.
       std::vector<std::array<int, 5>> pieces;
       for (Sill s : Live()) {
-        back(s.x1, s.y1);
-        back(s.x2, s.y2);
+        Turn(s.x1, s.y1, turn, true);
+        Turn(s.x2, s.y2, turn, true);
         if (std::tie(s.x1, s.y1) > std::tie(s.x2, s.y2)) std::swap(s.x1, s.x2), std::swap(s.y1, s.y2);
         pieces.push_back({s.x1, s.y1, s.x2, s.y2, s.code / 10000 + s.code / 1000 % 10});
       }
