@@ -445,14 +445,19 @@ void PointsOnFootings(FrameProgram& P) {
 
 }  // namespace
 
-bool InOpenOpening(const FrameProgram& P, int x, int y) {
-  if (!InAnOpening(FloorOneOpenings(P), x, y)) return false;
-  for (EdgeStretch f : FootingSegments(P)) {
+OpenDoorways::OpenDoorways(const FrameProgram& P) : P_(P), openings_(FloorOneOpenings(P)) {}
+
+bool OpenDoorways::Holds(int x, int y) const {
+  if (!InAnOpening(openings_, x, y)) return false;
+  if (!footings_) footings_ = FootingSegments(P_);
+  for (EdgeStretch f : *footings_) {
     float X1 = f.x1, Y1 = f.y1, X2 = f.x2, Y2 = f.y2;
     if (LiesOn(X1, Y1, X2, Y2, static_cast<float>(x), static_cast<float>(y))) return false;
   }
   return true;
 }
+
+bool InOpenOpening(const FrameProgram& P, int x, int y) { return OpenDoorways(P).Holds(x, y); }
 
 void FoundationFirstLayout(FrameProgram& P) {
   common::VbArray<float> collected;

@@ -322,12 +322,13 @@ std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
   std::vector<EdgeStretch> out =
       SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers);
   // An end in an open doorway steps back towards the other end.
+  const OpenDoorways doorways(P);
   for (EdgeStretch& s : out) {
     int& a = framing.verticalSleepers ? s.y1 : s.x1;
     int& b = framing.verticalSleepers ? s.y2 : s.x2;
     const int inward = a < b ? kShortOfOpening : -kShortOfOpening;
-    if (InOpenOpening(P, s.x1, s.y1)) a += inward;
-    if (InOpenOpening(P, s.x2, s.y2)) b -= inward;
+    if (doorways.Holds(s.x1, s.y1)) a += inward;
+    if (doorways.Holds(s.x2, s.y2)) b -= inward;
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -164,6 +165,18 @@ constexpr int kShortOfOpening = 30;
 // True where (x, y) lies in the width of a door or window of floor 1 and no continuous or block
 // footing of the foundation table runs under it.
 bool InOpenOpening(const FrameProgram& P, int x, int y);
+// The same asked of many points: the doors and windows of floor 1 read once, the footings once
+// where a point first lies in one of them.
+class OpenDoorways {
+ public:
+  explicit OpenDoorways(const FrameProgram& P);
+  bool Holds(int x, int y) const;
+
+ private:
+  const FrameProgram& P_;
+  std::vector<std::array<float, 4>> openings_;
+  mutable std::optional<std::vector<EdgeStretch>> footings_;
+};
 // The continuous and block footings of the foundation table.
 std::vector<EdgeStretch> FootingSegments(const FrameProgram& P);
 // The stretches of `side` that the segments lying on its line run under (`under`; overlapping
