@@ -457,8 +457,6 @@ bool OpenDoorways::Holds(int x, int y) const {
   return true;
 }
 
-bool InOpenOpening(const FrameProgram& P, int x, int y) { return OpenDoorways(P).Holds(x, y); }
-
 void FoundationFirstLayout(FrameProgram& P) {
   common::VbArray<float> collected;
   collected.ReDim(1, kCollectedCapacity, 1, 4);

@@ -162,11 +162,9 @@ std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r);
 // stands a post stone under it.
 std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r);
 constexpr int kShortOfOpening = 30;
-// True where (x, y) lies in the width of a door or window of floor 1 and no continuous or block
-// footing of the foundation table runs under it.
-bool InOpenOpening(const FrameProgram& P, int x, int y);
-// The same asked of many points: the doors and windows of floor 1 read once, the footings once
-// where a point first lies in one of them.
+// Whether a point lies in the width of a door or window of floor 1 and no continuous or block
+// footing of the foundation table runs under it, asked of many points: the doors and windows
+// read once, the footings once where a point first lies in one of them.
 class OpenDoorways {
  public:
   explicit OpenDoorways(const FrameProgram& P);
