@@ -372,6 +372,9 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings, const G
   // places of neighbouring rooms closer than 30 the same one gets it in every listing.
   std::vector<std::pair<int, int>> places;
   auto stone = [&places](int px, int py) { places.emplace_back(px, py); };
+  // The stones are stood only once every room has given its places: the footings stay as they
+  // are over the rooms, and each room's framing is worked once.
+  FloorOneFraming framed(P);
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
     if (!Gridded(P, r)) continue;
     const auto grid = grids.find(r);
@@ -379,8 +382,8 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings, const G
                                        : std::min(P.PlanRooms(1, 1, r), P.PlanRooms(3, 1, r));
     const int gy = grid != grids.end() ? grid->second.second
                                        : std::min(P.PlanRooms(2, 1, r), P.PlanRooms(4, 1, r));
-    for (const EdgeStretch& side : JoistEndSides(P, r)) {
-      for (const EdgeStretch& s : StretchesAlong(side, FootingSegments(P), false)) {
+    for (const EdgeStretch& side : framed.JoistEnds(r)) {
+      for (const EdgeStretch& s : StretchesAlong(side, framed.Footings(), false)) {
         const bool alongX = s.y1 == s.y2;
         const int lo = alongX ? std::min(s.x1, s.x2) : std::min(s.y1, s.y2);
         const int hi = alongX ? std::max(s.x1, s.x2) : std::max(s.y1, s.y2);
@@ -400,7 +403,7 @@ void StonesUnderOpenJoistEnds(FrameProgram& P, const Openings& openings, const G
     // edge) rests there on a post stone of its own.
     const int rx1 = P.PlanRooms(1, 1, r), ry1 = P.PlanRooms(2, 1, r);
     const int rx2 = P.PlanRooms(3, 1, r), ry2 = P.PlanRooms(4, 1, r);
-    for (const EdgeStretch& s : RoomSleepers(P, r))
+    for (const EdgeStretch& s : framed.Sleepers(r))
       for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
         const bool onEdge = s.y1 == s.y2 ? x == rx1 || x == rx2 : y == ry1 || y == ry2;
         if (!onEdge) stone(x, y);

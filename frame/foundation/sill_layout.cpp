@@ -51,16 +51,11 @@ bool Joisted(int16_t code, int16_t mark) {
   return LaidOut(code) && mark < kTriangleMark && code != kRoomBath && code != kRoomShop;
 }
 
-struct Framing {
-  bool sleepers;          // larger rooms only
-  bool verticalSleepers;  // constant x
-  bool horizontalJoists;  // constant y, across the sleepers
-};
-
-// How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape.
-// The sleepers part it as the roof-framing layout's cross beams part an upper room: the rule
-// turns with the room.
-Framing FramingByShape(int16_t code, int w, int h) {
+// How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape:
+// {sleepers, verticalSleepers, horizontalJoists}. The sleepers part it as the roof-framing
+// layout's cross beams part an upper room: the rule turns with the room.
+template <typename Way>
+Way FramingByShape(int16_t code, int w, int h) {
   if (w <= kSmallRoom || h <= kSmallRoom) return {false, false, !(w > h)};
   const bool vertical = code == kRoomWideVeranda ? w <= h : common::PartingMembersRunAlongY(w, h);
   return {true, vertical, vertical};
@@ -74,24 +69,6 @@ int64_t OpenLength(const EdgeStretch& a, const EdgeStretch& b,
     for (const EdgeStretch& s : StretchesAlong(side, bearers, false))
       open += std::abs(s.x2 - s.x1) + std::abs(s.y2 - s.y1);
   return open;
-}
-
-// What may bear a square room r's joist ends besides the footings: the sides of the other
-// rectangular rooms laid out (a line the next room's joists end on too) and the sleepers across
-// the other rooms whose shape decides their way.
-std::vector<EdgeStretch> OtherRoomsBearers(const FrameProgram& P, int r) {
-  const auto& R = P.PlanRooms;
-  std::vector<EdgeStretch> out = FootingSegments(P);
-  for (int o = 1; o < P.PlanRoomCount(1); ++o) {
-    if (o == r || !LaidOut(R(5, 1, o)) || R(8, 1, o) >= kTriangleMark) continue;
-    const int x1 = R(1, 1, o), y1 = R(2, 1, o), x2 = R(3, 1, o), y2 = R(4, 1, o);
-    for (const EdgeStretch& side : {EdgeStretch{x1, y1, x2, y1}, EdgeStretch{x1, y2, x2, y2},
-                                    EdgeStretch{x1, y1, x1, y2}, EdgeStretch{x2, y1, x2, y2}})
-      out.push_back(side);
-    if (x2 - x1 != y2 - y1)
-      for (const EdgeStretch& s : RoomSleepers(P, o)) out.push_back(s);
-  }
-  return out;
 }
 
 // The sleepers across the rectangle (x1, y1)-(x2, y2), upright ones (constant x) or level ones:
@@ -132,88 +109,6 @@ int64_t LengthOf(const std::vector<EdgeStretch>& stretches) {
   return length;
 }
 
-std::optional<Framing> FramingFromPlan(const FrameProgram& P, int r);
-
-// The sleeper length a square room r framed one way or the other leaves to be laid along joist
-// ends nothing bears: its own joist-end sides past the footings, the other rooms' sleepers and
-// the other rooms' open joist-end sides (which get a sleeper anyway), and the other rooms' open
-// joist-end sides that its own sleepers, laid that way, do not run along. Only the rooms whose
-// way their shape, the footings or what the rooms beside them bring decides take part as the
-// other rooms (not the square rooms that, as this one, are left to this count).
-int64_t OpenEndsLeft(const FrameProgram& P, int r, const Framing& framing) {
-  const auto& R = P.PlanRooms;
-  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  std::vector<EdgeStretch> borne = FootingSegments(P);
-  std::vector<EdgeStretch> othersOpen;
-  std::vector<int> others;
-  for (int o = 1; o < P.PlanRoomCount(1); ++o)
-    if (o != r && Joisted(R(5, 1, o), R(8, 1, o)) && FramingFromPlan(P, o)) others.push_back(o);
-  for (int o : others)
-    for (const EdgeStretch& s : RoomSleepers(P, o)) borne.push_back(s);
-  for (int o : others) {
-    for (const EdgeStretch& side : JoistEndSides(P, o))
-      for (const EdgeStretch& s : StretchesAlong(side, borne, false)) othersOpen.push_back(s);
-  }
-  std::vector<EdgeStretch> mine = borne;
-  mine.insert(mine.end(), othersOpen.begin(), othersOpen.end());
-  const std::vector<EdgeStretch> ends =
-      framing.horizontalJoists
-          ? std::vector<EdgeStretch>{{x1, y1, x1, y2}, {x2, y1, x2, y2}}
-          : std::vector<EdgeStretch>{{x1, y1, x2, y1}, {x1, y2, x2, y2}};
-  int64_t left = 0;
-  for (const EdgeStretch& side : ends) left += LengthOf(StretchesAlong(side, mine, false));
-  const std::vector<EdgeStretch> sleepers =
-      framing.sleepers
-          ? SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers)
-          : std::vector<EdgeStretch>{};
-  for (const EdgeStretch& s : othersOpen) left += LengthOf(StretchesAlong(s, sleepers, false));
-  return left;
-}
-
-// The way rectangular room r of floor 1 is framed by its shape, the footings and what the
-// other rooms bring (FramingOf's first steps); none for a square room these leave undecided.
-std::optional<Framing> FramingFromPlan(const FrameProgram& P, int r) {
-  const auto& R = P.PlanRooms;
-  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  Framing framing = FramingByShape(R(5, 1, r), x2 - x1, y2 - y1);
-  if (x2 - x1 != y2 - y1 || x2 <= x1) return framing;
-  const EdgeStretch left{x1, y1, x1, y2}, right{x2, y1, x2, y2};
-  const EdgeStretch top{x1, y1, x2, y1}, bottom{x1, y2, x2, y2};
-  const std::vector<EdgeStretch> footings = FootingSegments(P);
-  int64_t uprightOpen = OpenLength(left, right, footings);
-  int64_t levelOpen = OpenLength(top, bottom, footings);
-  if (uprightOpen == levelOpen) {
-    const std::vector<EdgeStretch> bearers = OtherRoomsBearers(P, r);
-    uprightOpen = OpenLength(left, right, bearers);
-    levelOpen = OpenLength(top, bottom, bearers);
-  }
-  if (uprightOpen == levelOpen) return std::nullopt;
-  // Horizontal joists end on the upright sides.
-  framing.horizontalJoists = uprightOpen < levelOpen;
-  if (framing.sleepers) framing.verticalSleepers = framing.horizontalJoists;
-  return framing;
-}
-
-// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
-// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
-// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
-// the two that lie more along what the other rooms bring (a side they share, a sleeper across
-// the next room); where those too are alike, the way that leaves the less sleeper to lay along
-// joist ends nothing bears, its own and the other rooms' (those whose way these steps decide,
-// square or not). So the way follows from the plan, whichever way the house is turned; where
-// nothing tells the pairs apart the shape's way stands, the same counts either way.
-Framing FramingOf(const FrameProgram& P, int r) {
-  if (const std::optional<Framing> decided = FramingFromPlan(P, r)) return *decided;
-  const auto& R = P.PlanRooms;
-  const Framing framing =
-      FramingByShape(R(5, 1, r), R(3, 1, r) - R(1, 1, r), R(4, 1, r) - R(2, 1, r));
-  Framing across = framing;
-  across.horizontalJoists = !framing.horizontalJoists;
-  if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
-  const int64_t shapeLeft = OpenEndsLeft(P, r, framing), acrossLeft = OpenEndsLeft(P, r, across);
-  return acrossLeft < shapeLeft ? across : framing;
-}
-
 int16_t JoistStep(const FrameProgram& P, int16_t code, const JoistPitches& pitches) {
   return JoistSpacingStep(P, code == kRoomJapanese ? pitches.japanese : pitches.western);
 }
@@ -228,13 +123,12 @@ bool CarriedSills(FrameProgram& P, int x1, int y1, int x2, int y2) {
 }
 
 // Sleepers and joists of a rectangular room r with its corners as stored.
-bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
+bool FrameFloor(FrameProgram& P, FloorOneFraming& framed, int r, const JoistPitches& pitches) {
   const auto& R = P.PlanRooms;
   const int16_t code = R(5, 1, r);
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
   if (code == kRoomBath || code == kRoomShop) return true;
-  const Framing framing = FramingOf(P, r);
-  for (const EdgeStretch& s : RoomSleepers(P, r))
+  for (const EdgeStretch& s : framed.Sleepers(r))
     if (!Sill(P, s.x1, s.y1, s.x2, s.y2, kSillSleeper)) return false;
   const bool japanese = code == kRoomJapanese;
   const int16_t step = JoistStep(P, code, pitches);
@@ -247,7 +141,7 @@ bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
                        static_cast<int16_t>(std::max(x1, x2)),
                        static_cast<int16_t>(std::max(y1, y2)), step,
                        japanese ? kSillJapaneseJoist : kSillWesternJoist,
-                       framing.horizontalJoists);
+                       framed.HorizontalJoists(r));
 }
 
 // A joist needs a bearer at both ends. Where a side the room's joists end on has no footing
@@ -257,9 +151,9 @@ bool FrameFloor(FrameProgram& P, int r, const JoistPitches& pitches) {
 // closes between two sills needs none. Stretches of several rooms on one line that overlap (the
 // joists of a corridor and of the rooms beside it ending on one open line) make one sleeper
 // along all of them, whichever room is listed first; it is laid where the first of them comes.
-bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
+bool OpenSideSleepers(FrameProgram& P, FloorOneFraming& framed, const JoistPitches& pitches) {
   const auto& R = P.PlanRooms;
-  std::vector<EdgeStretch> bearers = FootingSegments(P);
+  std::vector<EdgeStretch> bearers = framed.Footings();
   for (int i = 1; i < P.SillCount; ++i)
     if (P.SillElements(5, i) == kSillSleeper)
       bearers.push_back({P.SillElements(1, i), P.SillElements(2, i), P.SillElements(3, i),
@@ -272,7 +166,7 @@ bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
   };
   std::vector<Open> open;
   for (int r = 1; r < P.PlanRoomCount(1); ++r) {
-    const std::vector<EdgeStretch> sides = JoistEndSides(P, r);
+    const std::vector<EdgeStretch> sides = framed.JoistEnds(r);
     if (sides.empty() || JoistStep(P, R(5, 1, r), pitches) <= 0) continue;
     for (const EdgeStretch& side : sides)
       for (const EdgeStretch& s : StretchesAlong(side, bearers, false)) {
@@ -311,26 +205,158 @@ bool OpenSideSleepers(FrameProgram& P, const JoistPitches& pitches) {
 
 }  // namespace
 
-std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r) {
-  const auto& R = P.PlanRooms;
+FloorOneFraming::FloorOneFraming(const FrameProgram& P)
+    : P_(P),
+      footings_(FootingSegments(P)),
+      middle_(MiddleOfRooms(P)),
+      doorways_(P),
+      fromPlan_(static_cast<size_t>(std::max<int>(P.PlanRoomCount(1), 1))),
+      way_(fromPlan_.size()),
+      sleepers_(fromPlan_.size()) {}
+
+const std::vector<EdgeStretch>& FloorOneFraming::Sleepers(int r) {
+  std::optional<std::vector<EdgeStretch>>& kept = sleepers_.at(static_cast<size_t>(r));
+  if (kept) return *kept;
+  const auto& R = P_.PlanRooms;
   const int16_t code = R(5, 1, r);
-  if (!LaidOut(code) || R(8, 1, r) >= kTriangleMark || code == kRoomBath || code == kRoomShop)
-    return {};
+  std::vector<EdgeStretch> out;
+  if (LaidOut(code) && R(8, 1, r) < kTriangleMark && code != kRoomBath && code != kRoomShop) {
+    const Way way = WayOf(r);
+    if (way.sleepers) {
+      const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+      out = SleepersAcross(middle_, x1, y1, x2, y2, way.verticalSleepers);
+      // An end in an open doorway steps back towards the other end.
+      for (EdgeStretch& s : out) {
+        int& a = way.verticalSleepers ? s.y1 : s.x1;
+        int& b = way.verticalSleepers ? s.y2 : s.x2;
+        const int inward = a < b ? kShortOfOpening : -kShortOfOpening;
+        if (doorways_.Holds(s.x1, s.y1)) a += inward;
+        if (doorways_.Holds(s.x2, s.y2)) b -= inward;
+      }
+    }
+  }
+  kept = std::move(out);
+  return *kept;
+}
+
+std::vector<EdgeStretch> FloorOneFraming::JoistEnds(int r) {
+  const auto& R = P_.PlanRooms;
+  if (!Joisted(R(5, 1, r), R(8, 1, r))) return {};
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  const Framing framing = FramingOf(P, r);
-  if (!framing.sleepers) return {};
-  std::vector<EdgeStretch> out =
-      SleepersAcross(MiddleOfRooms(P), x1, y1, x2, y2, framing.verticalSleepers);
-  // An end in an open doorway steps back towards the other end.
-  const OpenDoorways doorways(P);
-  for (EdgeStretch& s : out) {
-    int& a = framing.verticalSleepers ? s.y1 : s.x1;
-    int& b = framing.verticalSleepers ? s.y2 : s.x2;
-    const int inward = a < b ? kShortOfOpening : -kShortOfOpening;
-    if (doorways.Holds(s.x1, s.y1)) a += inward;
-    if (doorways.Holds(s.x2, s.y2)) b -= inward;
+  if (WayOf(r).horizontalJoists) return {{x1, y1, x1, y2}, {x2, y1, x2, y2}};
+  return {{x1, y1, x2, y1}, {x1, y2, x2, y2}};
+}
+
+// What may bear a square room r's joist ends besides the footings: the sides of the other
+// rectangular rooms laid out (a line the next room's joists end on too) and the sleepers across
+// the other rooms whose shape decides their way.
+std::vector<EdgeStretch> FloorOneFraming::OtherRoomsBearers(int r) {
+  const auto& R = P_.PlanRooms;
+  std::vector<EdgeStretch> out = footings_;
+  for (int o = 1; o < P_.PlanRoomCount(1); ++o) {
+    if (o == r || !LaidOut(R(5, 1, o)) || R(8, 1, o) >= kTriangleMark) continue;
+    const int x1 = R(1, 1, o), y1 = R(2, 1, o), x2 = R(3, 1, o), y2 = R(4, 1, o);
+    for (const EdgeStretch& side : {EdgeStretch{x1, y1, x2, y1}, EdgeStretch{x1, y2, x2, y2},
+                                    EdgeStretch{x1, y1, x1, y2}, EdgeStretch{x2, y1, x2, y2}})
+      out.push_back(side);
+    if (x2 - x1 != y2 - y1)
+      for (const EdgeStretch& s : Sleepers(o)) out.push_back(s);
   }
   return out;
+}
+
+// The sleeper length a square room r framed one way or the other leaves to be laid along joist
+// ends nothing bears: its own joist-end sides past the footings, the other rooms' sleepers and
+// the other rooms' open joist-end sides (which get a sleeper anyway), and the other rooms' open
+// joist-end sides that its own sleepers, laid that way, do not run along. Only the rooms whose
+// way their shape, the footings or what the rooms beside them bring decides take part as the
+// other rooms (not the square rooms that, as this one, are left to this count).
+int64_t FloorOneFraming::OpenEndsLeft(int r, const Way& way) {
+  const auto& R = P_.PlanRooms;
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  std::vector<EdgeStretch> borne = footings_;
+  std::vector<EdgeStretch> othersOpen;
+  std::vector<int> others;
+  for (int o = 1; o < P_.PlanRoomCount(1); ++o)
+    if (o != r && Joisted(R(5, 1, o), R(8, 1, o)) && WayFromPlan(o)) others.push_back(o);
+  for (int o : others)
+    for (const EdgeStretch& s : Sleepers(o)) borne.push_back(s);
+  for (int o : others) {
+    for (const EdgeStretch& side : JoistEnds(o))
+      for (const EdgeStretch& s : StretchesAlong(side, borne, false)) othersOpen.push_back(s);
+  }
+  std::vector<EdgeStretch> mine = borne;
+  mine.insert(mine.end(), othersOpen.begin(), othersOpen.end());
+  const std::vector<EdgeStretch> ends =
+      way.horizontalJoists
+          ? std::vector<EdgeStretch>{{x1, y1, x1, y2}, {x2, y1, x2, y2}}
+          : std::vector<EdgeStretch>{{x1, y1, x2, y1}, {x1, y2, x2, y2}};
+  int64_t left = 0;
+  for (const EdgeStretch& side : ends) left += LengthOf(StretchesAlong(side, mine, false));
+  const std::vector<EdgeStretch> sleepers =
+      way.sleepers ? SleepersAcross(middle_, x1, y1, x2, y2, way.verticalSleepers)
+                   : std::vector<EdgeStretch>{};
+  for (const EdgeStretch& s : othersOpen) left += LengthOf(StretchesAlong(s, sleepers, false));
+  return left;
+}
+
+// The way rectangular room r of floor 1 is framed by its shape, the footings and what the
+// other rooms bring (WayOf's first steps); none for a square room these leave undecided.
+const std::optional<FloorOneFraming::Way>& FloorOneFraming::WayFromPlan(int r) {
+  std::optional<std::optional<Way>>& kept = fromPlan_.at(static_cast<size_t>(r));
+  if (kept) return *kept;
+  const auto& R = P_.PlanRooms;
+  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
+  Way way = FramingByShape<Way>(R(5, 1, r), x2 - x1, y2 - y1);
+  if (x2 - x1 != y2 - y1 || x2 <= x1) {
+    kept = std::optional<Way>(way);
+    return *kept;
+  }
+  const EdgeStretch left{x1, y1, x1, y2}, right{x2, y1, x2, y2};
+  const EdgeStretch top{x1, y1, x2, y1}, bottom{x1, y2, x2, y2};
+  int64_t uprightOpen = OpenLength(left, right, footings_);
+  int64_t levelOpen = OpenLength(top, bottom, footings_);
+  if (uprightOpen == levelOpen) {
+    const std::vector<EdgeStretch> bearers = OtherRoomsBearers(r);
+    uprightOpen = OpenLength(left, right, bearers);
+    levelOpen = OpenLength(top, bottom, bearers);
+  }
+  if (uprightOpen == levelOpen) {
+    kept = std::optional<Way>();
+    return *kept;
+  }
+  // Horizontal joists end on the upright sides.
+  way.horizontalJoists = uprightOpen < levelOpen;
+  if (way.sleepers) way.verticalSleepers = way.horizontalJoists;
+  kept = std::optional<Way>(way);
+  return *kept;
+}
+
+// How rectangular room r of floor 1 is framed. A square room's shape says no way: its joists
+// run to the two sides the footings carry more of (a side open to the next room, or a doorway,
+// then needs no sleeper under the joist ends); where the footings carry both pairs alike, to
+// the two that lie more along what the other rooms bring (a side they share, a sleeper across
+// the next room); where those too are alike, the way that leaves the less sleeper to lay along
+// joist ends nothing bears, its own and the other rooms' (those whose way these steps decide,
+// square or not). So the way follows from the plan, whichever way the house is turned; where
+// nothing tells the pairs apart the shape's way stands, the same counts either way.
+FloorOneFraming::Way FloorOneFraming::WayOf(int r) {
+  std::optional<Way>& kept = way_.at(static_cast<size_t>(r));
+  if (kept) return *kept;
+  Way way;
+  if (const std::optional<Way>& decided = WayFromPlan(r)) {
+    way = *decided;
+  } else {
+    const auto& R = P_.PlanRooms;
+    const Way shape =
+        FramingByShape<Way>(R(5, 1, r), R(3, 1, r) - R(1, 1, r), R(4, 1, r) - R(2, 1, r));
+    Way across = shape;
+    across.horizontalJoists = !shape.horizontalJoists;
+    if (across.sleepers) across.verticalSleepers = across.horizontalJoists;
+    way = OpenEndsLeft(r, across) < OpenEndsLeft(r, shape) ? across : shape;
+  }
+  way_.at(static_cast<size_t>(r)) = way;
+  return way;
 }
 
 RoomsMiddle MiddleOfRooms(const FrameProgram& P) {
@@ -391,17 +417,9 @@ std::vector<EdgeStretch> StretchesAlong(const EdgeStretch& side,
   return out;
 }
 
-std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r) {
-  const auto& R = P.PlanRooms;
-  if (!Joisted(R(5, 1, r), R(8, 1, r))) return {};
-  const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  if (FramingOf(P, r).horizontalJoists)
-    return {{x1, y1, x1, y2}, {x2, y1, x2, y2}};
-  return {{x1, y1, x2, y1}, {x1, y2, x2, y2}};
-}
-
 bool SillAutoLayout(FrameProgram& P) {
   const JoistPitches pitches = ReadPitchSettings(P);
+  FloorOneFraming framed(P);
   const auto& F = P.FoundationElements;
   for (int i = 1; i < P.FoundationCount; ++i)
     if (F(5, i) == kFootingContinuous && !Sill(P, F(1, i), F(2, i), F(3, i), F(4, i)))
@@ -421,9 +439,9 @@ bool SillAutoLayout(FrameProgram& P) {
     if (!CarriedSills(P, x1, y1, x2, y1) || !CarriedSills(P, x1, y1, x1, y2) ||
         !CarriedSills(P, x1, y2, x2, y2) || !CarriedSills(P, x2, y1, x2, y2))
       return false;
-    if (!FrameFloor(P, r, pitches)) return false;
+    if (!FrameFloor(P, framed, r, pitches)) return false;
   }
-  if (!OpenSideSleepers(P, pitches)) return false;
+  if (!OpenSideSleepers(P, framed, pitches)) return false;
   TidySills(P);
   SillRedraw(P);
   return true;

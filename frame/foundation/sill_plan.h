@@ -151,16 +151,6 @@ struct RoomsMiddle {
   int64_t DistanceSquared(int x, int y) const { return OffX(x) * OffX(x) + OffY(y) * OffY(y); }
 };
 RoomsMiddle MiddleOfRooms(const FrameProgram& P);
-// The sides of room r of floor 1 that the first layout's joists end on (the two they run
-// across); none for a room it lays no joists in. The foundation plan's first layout asks it
-// too, to stand post stones under what will bear those ends.
-std::vector<EdgeStretch> JoistEndSides(const FrameProgram& P, int r);
-// The sleepers the first layout lays across room r of floor 1, half a module apart; none for a
-// room it lays none in. An end that would fall in the width of a door or window of floor 1 with
-// no footing under it (a doorway the foundation leaves open: no sill, and no post stone may
-// stand there) stops kShortOfOpening inside the room, where the foundation's first layout
-// stands a post stone under it.
-std::vector<EdgeStretch> RoomSleepers(const FrameProgram& P, int r);
 constexpr int kShortOfOpening = 30;
 // Whether a point lies in the width of a door or window of floor 1 and no continuous or block
 // footing of the foundation table runs under it, asked of many points: the doors and windows
@@ -177,6 +167,48 @@ class OpenDoorways {
 };
 // The continuous and block footings of the foundation table.
 std::vector<EdgeStretch> FootingSegments(const FrameProgram& P);
+
+// How the first layout frames the rooms of floor 1: each room's way (which sides its joists end
+// on, whether and which way sleepers cross it) and its sleepers, each worked once when first
+// asked and then kept. A room's way can depend on the other rooms' sleepers, so one layout asks
+// the same rooms many times. Kept for one layout pass only, while the plan's rooms, its doors and
+// windows and the foundation's footings stay as they are; the sills the pass lays are not read.
+class FloorOneFraming {
+ public:
+  explicit FloorOneFraming(const FrameProgram& P);
+  // The sleepers the first layout lays across room r, half a module apart; none for a room it
+  // lays none in. An end that would fall in the width of a door or window of floor 1 with no
+  // footing under it (a doorway the foundation leaves open: no sill, and no post stone may stand
+  // there) stops kShortOfOpening inside the room, where the foundation's first layout stands a
+  // post stone under it.
+  const std::vector<EdgeStretch>& Sleepers(int r);
+  // The sides of room r that the first layout's joists end on (the two they run across); none
+  // for a room it lays no joists in. The foundation plan's first layout asks it too, to stand
+  // post stones under what will bear those ends.
+  std::vector<EdgeStretch> JoistEnds(int r);
+  // Whether the room's joists run level (constant y), ending on its upright sides.
+  bool HorizontalJoists(int r) { return WayOf(r).horizontalJoists; }
+  const std::vector<EdgeStretch>& Footings() const { return footings_; }
+
+ private:
+  struct Way {
+    bool sleepers;          // larger rooms only
+    bool verticalSleepers;  // constant x
+    bool horizontalJoists;  // constant y, across the sleepers
+  };
+  Way WayOf(int r);
+  const std::optional<Way>& WayFromPlan(int r);
+  std::vector<EdgeStretch> OtherRoomsBearers(int r);
+  int64_t OpenEndsLeft(int r, const Way& way);
+
+  const FrameProgram& P_;
+  std::vector<EdgeStretch> footings_;
+  RoomsMiddle middle_;
+  OpenDoorways doorways_;
+  std::vector<std::optional<std::optional<Way>>> fromPlan_;
+  std::vector<std::optional<Way>> way_;
+  std::vector<std::optional<std::vector<EdgeStretch>>> sleepers_;
+};
 // The stretches of `side` that the segments lying on its line run under (`under`; overlapping
 // and meeting ones as one stretch) or leave open (otherwise), in order along the side.
 std::vector<EdgeStretch> StretchesAlong(const EdgeStretch& side,
