@@ -50,7 +50,9 @@ class RoofCommandRun {
   // The steps of the reclassification.
   void LoadAdjoinEnds(int n);
   void FindAdjoiningLines(int n);
-  void RecheckRidge(int n);
+  // The roof lines' ends, faces and storeys as the ridge check reads them, copied once a pass.
+  struct FaceLines;
+  void RecheckRidge(int n, const FaceLines& lines);
   void DecideHipOrValley(int n);
 
   // ---- one roof face (roof_face.cpp) ----

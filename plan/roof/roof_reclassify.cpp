@@ -5,14 +5,13 @@
 // rooms beside it (the main eaves over a bay or a wing under a lower roof of its own, or over a
 // bay under the eaves' own roof, a ridge over its own rooms) runs along no wall, however close
 // the rooms lie: it stays what its face made it.
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/plan_geometry/roof_line_side.h"
-#include "common/plan_geometry/roof_top_edge.h"
 #include "common/vb/vb_numeric.h"
 #include "plan/roof/roof_command_run.h"
 #include "plan/roof/roof_mode.h"
@@ -32,30 +31,74 @@ bool Meets(int x, int y, int s, int mx, int my, int ms) {
 // Tenths off a line's middle at which the side its face lies on is looked for.
 constexpr double kFaceSideProbe = 10;
 
+}  // namespace
+
+// The tidy-up changes only what kind each line is, never its ends, face or storey: those are
+// read once for the pass (index 0 unused, as in the table).
+struct RoofCommandRun::FaceLines {
+  struct Line {
+    int ends[2][3];  // (x, y, level) of each end
+    int face, storey;
+  };
+  std::vector<Line> line;
+  explicit FaceLines(const common::RoofPlanLines& L) : line(static_cast<size_t>(L.Lines()) + 1) {
+    for (int k = 1; k <= L.Lines(); ++k) {
+      const int16_t f7 = L(7, k);
+      // A line taken away (field 7 zero) is of no face.
+      line[static_cast<size_t>(k)] = {{{L(1, k), L(2, k), L(3, k)}, {L(4, k), L(5, k), L(6, k)}},
+                                      f7 == 0 ? -1 : f7 / 100, L(8, k) % 10};
+    }
+  }
+  bool FaceFallsAwayFrom(int n) const;
+};
+
 // Whether the face of level line n falls away from it: its plane lies lower just inside the face
 // beside the line's middle. Where an L-shaped face turns in at a notch, the line along the
 // notch's foot meets the notch's verge rising from its end, yet its face falls away from it.
-bool FaceFallsAwayFrom(const PlanProgram& P, int n) {
-  const common::RoofPlanLines L(P);
-  const double ax = L(1, n), ay = L(2, n), bx = L(4, n), by = L(5, n);
-  const double length = std::hypot(bx - ax, by - ay);
-  if (length == 0 || L(3, n) != L(6, n)) return false;
-  const int face = RoofFaceOf(L(7, n)), floor = L(8, n) % 10;
-  const double mx = (ax + bx) / 2, my = (ay + by) / 2;
-  const double ox = -(by - ay) / length * kFaceSideProbe, oy = (bx - ax) / length * kFaceSideProbe;
-  int inside = 0;
-  double qx = 0, qy = 0;
-  for (const double side : {1.0, -1.0}) {
-    const double x = mx + side * ox, y = my + side * oy;
-    if (!common::FaceOver(L, floor, face, x, y)) continue;
-    ++inside;
-    qx = x, qy = y;
+// Asked of every ridge after every new face, so the face's lines are looked at once: which of
+// the two points beside the middle, one each side, the face holds (an odd count of its lines of
+// the storey crossed, as FaceOver counts), and the face's corner farthest from the line, which
+// sets its plane (as RoofFacePlaneHeight takes it). A plane through a level line rises or falls
+// only across it, in proportion to the distance: the point inside lies lower where it and that
+// corner lie on one side of the line and the corner lies lower, or on two sides and the corner
+// higher.
+bool RoofCommandRun::FaceLines::FaceFallsAwayFrom(int n) const {
+  const Line& l = line.at(static_cast<size_t>(n));
+  const double ax = l.ends[0][0], ay = l.ends[0][1];
+  const double dx = l.ends[1][0] - ax, dy = l.ends[1][1] - ay;
+  const double length = std::hypot(dx, dy);
+  const int z = l.ends[0][2];
+  if (length == 0 || z != l.ends[1][2] || l.face < 0) return false;
+  // The probes: [0] to the line's left in plan, [1] to its right.
+  const double ox = -dy / length * kFaceSideProbe, oy = dx / length * kFaceSideProbe;
+  const double mx = ax + dx / 2, my = ay + dy / 2;
+  const double px[2] = {mx + ox, mx - ox}, py[2] = {my + oy, my - oy};
+  bool inside[2] = {false, false};
+  double farthest = 0;  // the farthest corner's distance, to the line's left positive, times the
+                        // line's length
+  int farZ = z;
+  for (size_t k = 1; k < line.size(); ++k) {
+    const Line& m = line[k];
+    if (m.face != l.face) continue;
+    const double x1 = m.ends[0][0], y1 = m.ends[0][1], x2 = m.ends[1][0], y2 = m.ends[1][1];
+    if (m.storey == l.storey)
+      for (int s = 0; s < 2; ++s)
+        if ((y1 > py[s]) != (y2 > py[s]) && px[s] < x1 + (x2 - x1) * (py[s] - y1) / (y2 - y1))
+          inside[s] = !inside[s];
+    if (k == static_cast<size_t>(n)) continue;
+    for (const auto& [x, y, level] : m.ends) {
+      const double off = dx * (y - ay) - dy * (x - ax);  // times the line's length
+      if (std::fabs(off) > std::fabs(farthest)) {
+        farthest = off;
+        farZ = level;
+      }
+    }
   }
+  if (inside[0] == inside[1] || farthest == 0) return false;
   // Heights grow downward: lower is larger.
-  return inside == 1 && common::RoofFacePlaneHeight(L, n, qx, qy) > L(3, n);
+  const double insideSide = inside[0] ? 1 : -1;
+  return insideSide * farthest * (farZ - z) > 0;
 }
-
-}  // namespace
 
 common::RoofLineSide WhatStandsBeside(const PlanProgram& P, int line) {
   return common::WhatStandsBeside(P, common::RoofPlanLines(P), line);
@@ -103,7 +146,7 @@ void RoofCommandRun::FindAdjoiningLines(int n) {
   }
 }
 
-void RoofCommandRun::RecheckRidge(int n) {
+void RoofCommandRun::RecheckRidge(int n, const FaceLines& lines) {
   LoadAdjoinEnds(n);
   Adj.kind1 = Adj.kind2 = 0;
   // An end that meets no line of its face does not fall, whatever an earlier search found.
@@ -112,7 +155,7 @@ void RoofCommandRun::RecheckRidge(int n) {
   const bool falls1 = Adj.found1 != 0 && Adj.s1 < Adj.far1;
   const bool falls2 = Adj.found2 != 0 && Adj.s2 < Adj.far2;
   if ((falls1 && falls2) || (falls1 && Adj.kind1 != common::kVerge) ||
-      (falls2 && Adj.kind2 != common::kVerge) || FaceFallsAwayFrom(P, n))
+      (falls2 && Adj.kind2 != common::kVerge) || lines.FaceFallsAwayFrom(n))
     return;
   P.RoofLines(1, 7, n) = common::ToInt16(100 * int64_t{Adj.face} + common::kEavesFascia);
 }
@@ -147,6 +190,11 @@ void RoofCommandRun::DecideHipOrValley(int n) {
 }
 
 void RoofCommandRun::ReclassifyRoofLines() {
+  std::optional<FaceLines> lines;  // read at the first ridge the pass checks
+  const auto recheckRidge = [&](int n) {
+    if (!lines) lines.emplace(common::RoofPlanLines(P));
+    RecheckRidge(n, *lines);
+  };
   for (int n = 1; n < P.RoofCounts(1, 1, 1); ++n) {
     const int16_t f7 = P.RoofLines(1, 7, n);
     if (f7 == 0) continue;
@@ -171,7 +219,7 @@ void RoofCommandRun::ReclassifyRoofLines() {
         if (WhatStandsBeside(P, n) == common::RoofLineSide::kWall)
           setKind(common::kWallAbutment);
         else
-          RecheckRidge(n);
+          recheckRidge(n);
         break;
       case common::kWallAbutment:
         // A wall abutment stays one, also when its room is gone; but one that the roofs drawn
@@ -179,7 +227,7 @@ void RoofCommandRun::ReclassifyRoofLines() {
         // ridge, where its face falls away from it) it was made as.
         if (WhatStandsBeside(P, n) == common::RoofLineSide::kOverRooms) {
           setKind(common::kRidge);
-          RecheckRidge(n);
+          recheckRidge(n);
         }
         break;
       default:
