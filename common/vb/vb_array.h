@@ -13,6 +13,14 @@
 
 #include "platform/runtime_error.h"
 
+// The element accesses run in every inner loop of the system: in an optimised build they are
+// always inlined, whatever the compiler would decide from the size of the routine they are in.
+#if defined(__OPTIMIZE__)
+#define RALVIK_TABLE_ACCESS [[gnu::always_inline]]
+#else
+#define RALVIK_TABLE_ACCESS
+#endif
+
 namespace common {
 
 template <class T>
@@ -34,12 +42,12 @@ class VbArray {
     Preserve({lo1, lo2, lo3}, {hi1, hi2, hi3}, 3);
   }
 
-  T& operator()(int i) { return data_[Offset1(i)]; }
-  const T& operator()(int i) const { return data_[Offset1(i)]; }
-  T& operator()(int i, int j) { return data_[Offset2(i, j)]; }
-  const T& operator()(int i, int j) const { return data_[Offset2(i, j)]; }
-  T& operator()(int i, int j, int k) { return data_[Offset3(i, j, k)]; }
-  const T& operator()(int i, int j, int k) const { return data_[Offset3(i, j, k)]; }
+  RALVIK_TABLE_ACCESS T& operator()(int i) { return data_[Offset1(i)]; }
+  RALVIK_TABLE_ACCESS const T& operator()(int i) const { return data_[Offset1(i)]; }
+  RALVIK_TABLE_ACCESS T& operator()(int i, int j) { return data_[Offset2(i, j)]; }
+  RALVIK_TABLE_ACCESS const T& operator()(int i, int j) const { return data_[Offset2(i, j)]; }
+  RALVIK_TABLE_ACCESS T& operator()(int i, int j, int k) { return data_[Offset3(i, j, k)]; }
+  RALVIK_TABLE_ACCESS const T& operator()(int i, int j, int k) const { return data_[Offset3(i, j, k)]; }
 
   // Elements (first .. last, j) of a rank-2 table, which lie side by side (the first index
   // runs fastest), checked once: for an inner loop that reads or writes a whole record. The
@@ -106,19 +114,19 @@ class VbArray {
     return dim - 1;
   }
   // One unsigned compare: below the lower bound wraps to beyond the span.
-  size_t Index(int d, int i) const {
+  RALVIK_TABLE_ACCESS size_t Index(int d, int i) const {
     const uint64_t at = static_cast<uint64_t>(int64_t{i} - lo_[d]);
     if (at > static_cast<uint64_t>(int64_t{hi_[d]} - lo_[d])) [[unlikely]]
       OutOfRange();
     return static_cast<size_t>(at);
   }
-  size_t Extent(int d) const { return static_cast<size_t>(hi_[d] - lo_[d] + 1); }
-  size_t Offset1(int i) const {
+  RALVIK_TABLE_ACCESS size_t Extent(int d) const { return static_cast<size_t>(hi_[d] - lo_[d] + 1); }
+  RALVIK_TABLE_ACCESS size_t Offset1(int i) const {
     if (rank_ != 1) [[unlikely]]
       OutOfRange();
     return Index(0, i);
   }
-  size_t Offset2(int i, int j) const {
+  RALVIK_TABLE_ACCESS size_t Offset2(int i, int j) const {
     if (rank_ != 2) [[unlikely]]
       OutOfRange();
     return Index(0, i) + Extent(0) * Index(1, j);
@@ -135,7 +143,7 @@ class VbArray {
     Index(0, last);
     return Index(0, first) + Extent(0) * (Index(1, j) + Extent(1) * Index(2, k));
   }
-  size_t Offset3(int i, int j, int k) const {
+  RALVIK_TABLE_ACCESS size_t Offset3(int i, int j, int k) const {
     if (rank_ != 3) [[unlikely]]
       OutOfRange();
     return Index(0, i) + Extent(0) * (Index(1, j) + Extent(1) * Index(2, k));
