@@ -71,6 +71,7 @@ HouseRooms::HouseRooms(const PlanTables& T, int floor) : tables_(&T), floor_(flo
   const int last = std::min<int>(T.PlanRoomCount(floor), R.UBound(3));
   counts_.assign(size_t(std::max(last, 0) + 1), false);
   inBay_.assign(counts_.size(), false);
+  corners_.assign(counts_.size(), Corners{});
   const std::vector<PlanBox> bays = BayBoxes(T, floor);
   for (int r = 1; r <= last; ++r) {
     if (!IsRoomInsideHouse(R(5, floor, r))) continue;
@@ -84,18 +85,18 @@ HouseRooms::HouseRooms(const PlanTables& T, int floor) : tables_(&T), floor_(flo
     });
     counts_[size_t(r)] = !inABay;
     inBay_[size_t(r)] = inABay;
+    corners_[size_t(r)] = {R(1, floor, r), R(2, floor, r), R(3, floor, r), R(4, floor, r),
+                           R(8, floor, r) >= 10000};
   }
 }
 
 template <class Counting>
 bool HouseRooms::HoldWhere(double x, double y, Counting counting) const {
-  const auto& R = tables_->PlanRooms;
-  const int f = floor_;
   for (int r = 1; r < int(counts_.size()); ++r) {
     if (!counting(r)) continue;
-    if (R(8, f, r) >= 10000 ? InThreePointRoom(*tables_, f, r, x, y)
-                            : R(1, f, r) <= x && x <= R(3, f, r) && R(2, f, r) <= y &&
-                                  y <= R(4, f, r))
+    const Corners& c = corners_[size_t(r)];
+    if (c.threePoint ? InThreePointRoom(*tables_, floor_, r, x, y)
+                     : c.x1 <= x && x <= c.x2 && c.y1 <= y && y <= c.y2)
       return true;
   }
   return false;

@@ -48,6 +48,13 @@ class HouseRooms {
   int floor_;
   std::vector<bool> counts_;  // by room index
   std::vector<bool> inBay_;   // a room inside the house's kinds drawn in a bay, by room index
+  // Each room's corners 1 and 2 as stored, and whether it is a three-point room, by room index:
+  // read once, for the many points a view asks about.
+  struct Corners {
+    int16_t x1, y1, x2, y2;
+    bool threePoint;
+  };
+  std::vector<Corners> corners_;
 };
 
 }  // namespace common

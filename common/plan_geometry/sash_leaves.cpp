@@ -14,14 +14,13 @@ constexpr double kSideProbe = 80;
 
 }  // namespace
 
-PlanVector OpeningOutside(const PlanTables& T, int floor, int16_t word, double x1, double y1,
-                          double x2, double y2) {
+PlanVector OpeningOutside(const HouseRooms& rooms, int16_t word, double x1, double y1, double x2,
+                          double y2) {
   const double length = std::hypot(x2 - x1, y2 - y1);
   if (length == 0) return {};
   // Across the line, to its right in plan (y runs south).
   const PlanVector right{-(y2 - y1) / length, (x2 - x1) / length};
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-  const HouseRooms rooms(T, floor);
   const bool onRight =
       rooms.HoldBeside(mx + kSideProbe * right.x, my + kSideProbe * right.y, word);
   const bool onLeft = rooms.HoldBeside(mx - kSideProbe * right.x, my - kSideProbe * right.y, word);

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "common/files/plan_tables.h"
+#include "common/plan_geometry/house_rooms.h"
 
 namespace common {
 
@@ -19,12 +19,13 @@ struct PlanVector {
   double x = 0, y = 0;
 };
 
-// The outside of opening (x1, y1)-(x2, y2) of kind word `word` on floor `floor`: a unit plan
-// vector across its line toward the side with no room beside it (HouseRooms::CountsBeside),
+// The outside of opening (x1, y1)-(x2, y2) of kind word `word` on the floor of `rooms`: a unit
+// plan vector across its line toward the side with no room beside it (HouseRooms::CountsBeside),
 // the other side having one, looked at 80 tenths either side of its middle; (0, 0) where both
-// sides or neither have one.
-PlanVector OpeningOutside(const PlanTables& T, int floor, int16_t word, double x1, double y1,
-                          double x2, double y2);
+// sides or neither have one. A view asks it of every sash of a floor: it reads the floor's rooms
+// once for all of them.
+PlanVector OpeningOutside(const HouseRooms& rooms, int16_t word, double x1, double y1, double x2,
+                          double y2);
 
 // Whether the leaves of sash (x1, y1)-(x2, y2) whose outside lies toward `outside` ((0, 0):
 // not told) run from its second end to its first.

@@ -282,8 +282,9 @@ Surround OpeningSurround(BirdsEyeModelWork& W, const Fitting& F) {
 // seen from outside whichever way it was clicked: one whose leaves run from its second end is
 // drawn turned round, from E to S.
 void SlidingDoor(BirdsEyeModelWork& W, Fitting F) {
-  const common::PlanVector outside = common::OpeningOutside(
-      W.P, W.P.CurrentFloor, W.f5, F.a.x, F.a.y, F.b.x, F.b.y);
+  if (!W.Rooms) W.Rooms.emplace(W.P, W.P.CurrentFloor);
+  const common::PlanVector outside =
+      common::OpeningOutside(*W.Rooms, W.f5, F.a.x, F.a.y, F.b.x, F.b.y);
   const bool turned = common::LeavesRunFromSecondEnd(F.a.x, F.a.y, F.b.x, F.b.y, outside);
   if (turned) {
     std::swap(F.S, F.E);

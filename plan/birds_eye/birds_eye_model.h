@@ -14,6 +14,7 @@
 #include "common/canvas/box_bins.h"
 #include "common/files/symbol_library.h"
 #include "plan/birds_eye/birds_eye_model_rows.h"
+#include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
 
@@ -61,6 +62,9 @@ struct BirdsEyeModelWork {
   // The build's own copy of the plan, the floor's walls in pieces in it, from the walls' stage to
   // the end of the build: the loaded plan comes back as drawn when the work ends.
   std::optional<common::ViewPlanCopy> PlanCopy;
+  // The floor's rooms as the house's, which tell the side a sash's outside lies on: read at the
+  // first sash, after the walls' stage, and kept to the end of the build.
+  std::optional<common::HouseRooms> Rooms;
 
   // The stores' operands: ends and face vertices in picture form, as general numbers.
   double x1 = 0, y1 = 0, h1 = 0, x2 = 0, y2 = 0, h2 = 0;

@@ -891,17 +891,39 @@ void TakeWaistWallsOntoTheirWalls(common::VbArray<int16_t>& E, int floor, int co
     return std::make_tuple(-std::hypot(double(b.first - a.first), double(b.second - a.second)),
                            std::min(a, b), std::max(a, b));
   };
+  // The walls, read once with their boxes: only the waist walls' ends change below.
+  struct Wall {
+    int w;
+    WallEnds o;
+    int lowX, highX, lowY, highY;
+  };
+  std::vector<Wall> walls;
+  for (int w = 1; w < count; ++w) {
+    const int16_t ww = E(5, floor, w);
+    if (ww < 1 || ww % 100 != common::kWall || common::IsBayElement(ww)) continue;
+    const WallEnds o{E(1, floor, w), E(2, floor, w), E(3, floor, w), E(4, floor, w)};
+    if (o.x1 != o.x2 || o.y1 != o.y2)
+      walls.push_back({w, o, std::min(o.x1, o.x2), std::max(o.x1, o.x2), std::min(o.y1, o.y2),
+                       std::max(o.y1, o.y2)});
+  }
   for (int i = 1; i < count; ++i) {
     const int16_t word = E(5, floor, i);
     if (word < 1 || word % 100 != common::kWaistWall || common::IsBayElement(word)) continue;
     const WallEnds waist{E(1, floor, i), E(2, floor, i), E(3, floor, i), E(4, floor, i)};
     if (waist.x1 == waist.x2 && waist.y1 == waist.y2) continue;
+    // A wall the waist wall stands in has a point of the waist wall within kOffLine across its
+    // line and within kOnWall past its ends: their boxes, that far apart at most, meet first.
+    constexpr int kReach = static_cast<int>(kOffLine + kOnWall) + 1;
+    const int lowX = std::min(waist.x1, waist.x2) - kReach, highX = std::max(waist.x1, waist.x2) + kReach;
+    const int lowY = std::min(waist.y1, waist.y2) - kReach, highY = std::max(waist.y1, waist.y2) + kReach;
     int wall = 0;
-    for (int w = 1; w < count; ++w) {
-      const int16_t ww = E(5, floor, w);
-      if (ww < 1 || ww % 100 != common::kWall || common::IsBayElement(ww)) continue;
-      const WallEnds o{E(1, floor, w), E(2, floor, w), E(3, floor, w), E(4, floor, w)};
-      if ((o.x1 == o.x2 && o.y1 == o.y2) || !RunsAlong(waist, o)) continue;
+    for (const Wall& candidate : walls) {
+      if (candidate.highX < lowX || candidate.lowX > highX || candidate.highY < lowY ||
+          candidate.lowY > highY)
+        continue;
+      const int w = candidate.w;
+      const WallEnds& o = candidate.o;
+      if (!RunsAlong(waist, o)) continue;
       const double dx = o.x2 - o.x1, dy = o.y2 - o.y1, length = std::hypot(dx, dy);
       const auto along = [&](Point2 p) { return ((p.x - o.x1) * dx + (p.y - o.y1) * dy) / length; };
       const double t1 = along(Start(waist)), t2 = along(End(waist));

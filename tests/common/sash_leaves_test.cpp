@@ -57,9 +57,10 @@ const Case kCases[] = {
 
 TEST(SashLeavesTest, ASashsOutsideAndTheWayItsLeavesRunAreTheSameWhicheverWayItWasClicked) {
   const PlanTables T = TwoRooms();
+  const common::HouseRooms rooms(T, kFloor);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PlanVector out = common::OpeningOutside(T, kFloor, common::kSlidingDoor, c.x1, c.y1, c.x2, c.y2);
+    const PlanVector out = common::OpeningOutside(rooms, common::kSlidingDoor, c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(out.x, c.outside.x);
     EXPECT_EQ(out.y, c.outside.y);
     EXPECT_EQ(common::LeavesRunFromSecondEnd(c.x1, c.y1, c.x2, c.y2, out), c.fromSecondEnd);
