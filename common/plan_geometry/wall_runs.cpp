@@ -942,10 +942,18 @@ std::vector<double> JointsAlongRun(const VbArray<int16_t>& E, int floor, int cou
   const auto joint = [&](double t) {
     if (t >= kAlong && t <= length - kAlong) joints.push_back(t);
   };
+  // Whatever parts the run has a point within kJointTouch of it: an element whose box lies
+  // farther from the run's box than that is passed over unread.
+  const double reach = kJointTouch + 1;
+  const double lowX = std::min(run.x1, run.x2) - reach, highX = std::max(run.x1, run.x2) + reach;
+  const double lowY = std::min(run.y1, run.y2) - reach, highY = std::max(run.y1, run.y2) + reach;
   for (int i = 1; i < count; ++i) {
     const int16_t word = E(5, floor, i);
     if (word <= 0 || (!run.walls.empty() && IsPartWall(word))) continue;
     const double x1 = E(1, floor, i), y1 = E(2, floor, i), x2 = E(3, floor, i), y2 = E(4, floor, i);
+    if (std::max(x1, x2) < lowX || std::min(x1, x2) > highX || std::max(y1, y2) < lowY ||
+        std::min(y1, y2) > highY)
+      continue;
     const double s1 = across(x1, y1), s2 = across(x2, y2);
     if (IsColumnKind(word % 100)) {
       if (std::fabs(s1) < kJointTouch) joint(along(x1, y1));
