@@ -51,11 +51,10 @@ bool Joisted(int16_t code, int16_t mark) {
   return LaidOut(code) && mark < kTriangleMark && code != kRoomBath && code != kRoomShop;
 }
 
-// How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape:
-// {sleepers, verticalSleepers, horizontalJoists}. The sleepers part it as the roof-framing
-// layout's cross beams part an upper room: the rule turns with the room.
-template <typename Way>
-Way FramingByShape(int16_t code, int w, int h) {
+// How a rectangular room of w x h (signed, as its corners are stored) is framed by its shape.
+// The sleepers part it as the roof-framing layout's cross beams part an upper room: the rule
+// turns with the room.
+FloorOneFraming::Way FramingByShape(int16_t code, int w, int h) {
   if (w <= kSmallRoom || h <= kSmallRoom) return {false, false, !(w > h)};
   const bool vertical = code == kRoomWideVeranda ? w <= h : common::PartingMembersRunAlongY(w, h);
   return {true, vertical, vertical};
@@ -307,7 +306,7 @@ const std::optional<FloorOneFraming::Way>& FloorOneFraming::WayFromPlan(int r) {
   if (kept) return *kept;
   const auto& R = P_.PlanRooms;
   const int x1 = R(1, 1, r), y1 = R(2, 1, r), x2 = R(3, 1, r), y2 = R(4, 1, r);
-  Way way = FramingByShape<Way>(R(5, 1, r), x2 - x1, y2 - y1);
+  Way way = FramingByShape(R(5, 1, r), x2 - x1, y2 - y1);
   if (x2 - x1 != y2 - y1 || x2 <= x1) {
     kept = std::optional<Way>(way);
     return *kept;
@@ -349,7 +348,7 @@ FloorOneFraming::Way FloorOneFraming::WayOf(int r) {
   } else {
     const auto& R = P_.PlanRooms;
     const Way shape =
-        FramingByShape<Way>(R(5, 1, r), R(3, 1, r) - R(1, 1, r), R(4, 1, r) - R(2, 1, r));
+        FramingByShape(R(5, 1, r), R(3, 1, r) - R(1, 1, r), R(4, 1, r) - R(2, 1, r));
     Way across = shape;
     across.horizontalJoists = !shape.horizontalJoists;
     if (across.sleepers) across.verticalSleepers = across.horizontalJoists;

@@ -190,12 +190,14 @@ class FloorOneFraming {
   bool HorizontalJoists(int r) { return WayOf(r).horizontalJoists; }
   const std::vector<EdgeStretch>& Footings() const { return footings_; }
 
- private:
+  // A room's way.
   struct Way {
     bool sleepers;          // larger rooms only
     bool verticalSleepers;  // constant x
     bool horizontalJoists;  // constant y, across the sleepers
   };
+
+ private:
   Way WayOf(int r);
   const std::optional<Way>& WayFromPlan(int r);
   std::vector<EdgeStretch> OtherRoomsBearers(int r);
