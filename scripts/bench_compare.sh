@@ -56,6 +56,14 @@
 #   benchmark only one side has is listed with "-" on the other, without a verdict.
 # The machine's load average is printed before and after the runs: a busy machine widens the
 # ranges and wants more rounds (or quieter cores, --cores).
+# A benchmark that allocates and frees large tables on every iteration (a take-off that reads
+# and writes its files) can settle from one process to the next in either of two modes, on both
+# sides alike: glibc hands big blocks back to the system and maps them again, a page fault for
+# every page, or keeps them. Its rounds then swing by up to twice, and a few unlucky rounds make
+# a verdict. To compare the work itself, fix the heap's thresholds for both programs:
+#   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=268435456 \
+#     scripts/bench_compare.sh <commit> ...
+# (the setting is printed with the load average, and kept in the results folder's runs.log).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd -P)
 
@@ -339,6 +347,7 @@ run() {  # <side> <round> <index> [filter]: one run of one program, its JSON in 
   }
 }
 echo "Load average before the runs: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ -z "${GLIBC_TUNABLES:-}" ] || echo "GLIBC_TUNABLES=$GLIBC_TUNABLES (both programs)" | tee -a "$results/runs.log"
 echo "Running $count benchmarks$([ $whole -eq 1 ] && echo ' (the whole list in each run)'), $rounds rounds" \
      "on cores $cores, $repetitions repetitions each${filter:+, filter '$filter'}"
 for ((r = 1; r <= rounds; r++)); do

@@ -176,7 +176,7 @@ class FloorReader {
   }
 
   std::vector<WallRun> Runs(WallOpenings list) {
-    const std::vector<std::vector<int>> lines = Lines();
+    const std::vector<std::vector<int>>& lines = Lines();
     std::vector<WallRun> runs;
     for (const std::vector<int>& line : lines)
       if (!line.empty()) SplitAtJoints(line, list, runs);
@@ -224,7 +224,9 @@ class FloorReader {
 
   // The members that meet in one line, each line as its places in elements_ (empty for the
   // places that head no line), with the openings' meeting points taken onto their walls' lines.
-  std::vector<std::vector<int>> Lines() {
+  // Worked out at the first call and kept: the reader reads one table as it stood.
+  const std::vector<std::vector<int>>& Lines() {
+    if (lines_) return *lines_;
     const int n = static_cast<int>(elements_.size());
     std::vector<int> parent(static_cast<size_t>(n));
     std::iota(parent.begin(), parent.end(), 0);
@@ -243,7 +245,7 @@ class FloorReader {
       TakeOpeningsOntoTheirWall(line);
       for (const int k : line) lineOf_[size_t(k)] = line.front();
     }
-    return lines;
+    return lines_.emplace(std::move(lines));
   }
 
   // The floor's hanging and waist walls as bands: the pieces of one kind and the same fields
@@ -717,6 +719,7 @@ class FloorReader {
   std::vector<ShojiBeside> shojis_;
   // Each element's line, as the place of the line's first member; -1 for none.
   std::vector<int> lineOf_;
+  std::optional<std::vector<std::vector<int>>> lines_;  // Lines(), once worked out
   BoxBins bins_;
   std::vector<int> near_;
 };
@@ -899,6 +902,14 @@ std::vector<WallRun> FloorWallRuns(const PlanTables& T, const VbArray<int16_t>& 
 int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count) {
   FloorReader reader(T, E, floor, count);
   return reader.WriteOpeningsOntoTheirWalls(E);
+}
+
+std::vector<WallRun> RunsWithOpeningsOnWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor,
+                                                 int count, WallOpenings list) {
+  FloorReader reader(T, E, floor, count);
+  // Where nothing moved the table is the one the reader read: its lines serve the runs too.
+  if (reader.WriteOpeningsOntoTheirWalls(E) == 0) return reader.Runs(list);
+  return FloorWallRuns(T, E, floor, count, list);
 }
 
 std::vector<RunPiece> WallPieces(const VbArray<int16_t>& E, int floor, const WallRun& run) {

@@ -125,6 +125,10 @@ std::vector<std::optional<PlanLine>> DrawnLines(const std::vector<WallRun>& runs
 // wall's line, goes with its sash: it stands beside the sash on the line as it stood beside the
 // sash as clicked. Returns how many ends moved. T and E as for FloorWallRuns.
 int TakeOpeningsOntoWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor, int count);
+// TakeOpeningsOntoWallLines, then the floor's runs by `list` read from E so rewritten, as
+// FloorWallRuns reads them: the floor is read once for both where no opening moved.
+std::vector<WallRun> RunsWithOpeningsOnWallLines(const PlanTables& T, VbArray<int16_t>& E, int floor,
+                                                 int count, WallOpenings list);
 
 // The stretches of a run that are wall: the run less the openings' stretches, each as its plan
 // ends, along the run. Nothing for a run that carries no wall.

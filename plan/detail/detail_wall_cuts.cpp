@@ -32,9 +32,10 @@ void TakeWallsInPieces(const PlanProgram& P, DetailWork& w) {
   }
   // A door or window clicked a few tenths beside its wall's line stands on it: its jambs, the
   // wall's pieces up to it and the finish lines round its ends meet as they would drawn straight.
-  common::TakeOpeningsOntoWallLines(P, w.elements, floor, P.PlanElementCount(1, floor));
-  w.elementCount = common::TakeWallsInPieces(P, w.elements, floor, P.PlanElementCount(1, floor),
-                                             common::WallOpenings::kFittingsAndPartWalls);
+  const int count = P.PlanElementCount(1, floor);
+  const auto list = common::WallOpenings::kFittingsAndPartWalls;
+  w.elementCount = common::TakeWallsInPieces(
+      P, w.elements, floor, count, list, common::RunsWithOpeningsOnWallLines(P, w.elements, floor, count, list));
   // A waist wall is read as the plan input stores one: from its left end (a vertical one from
   // its upper end). The opening preparation treats it by the room on its left and turns it
   // round, and the bay window's outline grows from its first end: one stored the other way (a

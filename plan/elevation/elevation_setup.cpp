@@ -73,8 +73,10 @@ void ElevationSetup::TakeWallsInPieces() {
   PlanCopy.emplace(P);
   // An opening clicked a few tenths off its wall's line is the opening drawn on it.
   for (int floor = 1; floor <= FloorCount; ++floor) {
-    common::TakeOpeningsOntoWallLines(P, P.PlanElements, floor, P.PlanElementCount(1, floor));
-    PlanCopy->TakeWallsInPieces(floor, common::WallOpenings::kFittingsAndPartWalls);
+    const auto list = common::WallOpenings::kFittingsAndPartWalls;
+    PlanCopy->TakeWallsInPieces(floor, list,
+                                common::RunsWithOpeningsOnWallLines(P, P.PlanElements, floor,
+                                                                    P.PlanElementCount(1, floor), list));
   }
 }
 

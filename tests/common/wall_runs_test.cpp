@@ -953,6 +953,44 @@ TEST(WallRuns, AShojiGoesOntoTheLineWithItsSash) {
     }
 }
 
+// Taking the openings onto their lines and reading the runs in one reading of the floor
+// (RunsWithOpeningsOnWallLines) gives the table and the runs of the two steps one after the
+// other: with every opening on its line (nothing moves, and the reading serves both), with a
+// door a tenth off, a sash and its shoji askew beside the line, and a door beside a slanting
+// wall (the floor read again).
+TEST(WallRuns, OpeningsOntoTheirLinesAndRunsReadOnceAsInTwoSteps) {
+  const auto fields = [](const WallRun& r) {
+    std::vector<std::tuple<int, double, double, int, int, int, int>> openings;
+    for (const RunOpening& o : r.openings) openings.emplace_back(o.element, o.from, o.to, o.fromX, o.fromY, o.toX, o.toY);
+    return std::make_tuple(std::vector<int>{r.x1, r.y1, r.x2, r.y2, r.lineX1, r.lineY1, r.lineX2, r.lineY2},
+                           r.walls, r.members, r.covered, openings,
+                           std::vector<bool>{r.bay, r.jointAtStart, r.jointAtEnd, r.partWallsOnly,
+                                             r.wallRunsOnPastPost, r.betweenWalls});
+  };
+  const std::vector<std::vector<Item>> plans = {
+      {Wall(0, 2400, 3840, 2400), Door(960, 2400, 1920, 2400), Column(3840, 2400), Wall(3840, 2400, 3840, 0)},
+      {Wall(0, 2400, 3840, 2400), Door(960, 2401, 1920, 2401), Wall(3840, 2400, 3840, 0)},
+      {Wall(0, 2400, 3840, 2400), Element(kSlidingDoor, 960, 2402, 1920, 2403, 22002, 1800, 2000),
+       Element(kSlidingDoor, 960, 2362, 1920, 2363, 12002), Wall(0, 2400, 0, 0)},
+      // On a slanting wall the door's ends go onto the line between grid points, and are
+      // written at the nearest: the runs are read from the points written.
+      {Wall(0, 0, 2880, 960), Door(960, 323, 1920, 643)}};
+  for (size_t k = 0; k < plans.size(); ++k) {
+    SCOPED_TRACE(k);
+    for (const WallOpenings list : {WallOpenings::kFittings, WallOpenings::kFittingsAndPartWalls}) {
+      Plan once(plans[k]), twice(plans[k]);
+      const std::vector<WallRun> read = RunsWithOpeningsOnWallLines(once.T, once.T.PlanElements, kFloor, once.Count(), list);
+      TakeOpeningsOntoWallLines(twice.T, twice.T.PlanElements, kFloor, twice.Count());
+      const std::vector<WallRun> expected = twice.Runs(list);
+      ASSERT_EQ(read.size(), expected.size());
+      for (size_t r = 0; r < read.size(); ++r) EXPECT_EQ(fields(read[r]), fields(expected[r])) << "run " << r;
+      for (int i = 1; i < once.Count(); ++i)
+        for (int f = 1; f <= kPlanElementFields; ++f)
+          EXPECT_EQ(once.T.PlanElements(f, kFloor, i), twice.T.PlanElements(f, kFloor, i)) << i << "," << f;
+    }
+  }
+}
+
 // A wall along y 8160 cut beside a T (at 1437, where a door clicked askew on the stem ends; the
 // stem stands at 1440), with a sash clicked askew at the line's far end, (0, 8163) to (-480,
 // 8157): the line is the wall's, not tilted by the sash's end, so the run is cut at the T on the
