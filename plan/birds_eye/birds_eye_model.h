@@ -13,10 +13,10 @@
 
 #include "common/canvas/box_bins.h"
 #include "common/files/symbol_library.h"
-#include "plan/birds_eye/birds_eye_model_rows.h"
 #include "common/plan_geometry/house_rooms.h"
 #include "common/plan_geometry/view_plan_copy.h"
 #include "common/vb/vb_array.h"
+#include "plan/birds_eye/birds_eye_model_rows.h"
 
 namespace plan {
 

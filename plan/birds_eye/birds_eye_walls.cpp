@@ -895,7 +895,7 @@ void TakeWaistWallsOntoTheirWalls(common::VbArray<int16_t>& E, int floor, int co
   struct Wall {
     int w;
     WallEnds o;
-    int lowX, highX, lowY, highY;
+    common::BinBox box;
   };
   std::vector<Wall> walls;
   for (int w = 1; w < count; ++w) {
@@ -903,8 +903,8 @@ void TakeWaistWallsOntoTheirWalls(common::VbArray<int16_t>& E, int floor, int co
     if (ww < 1 || ww % 100 != common::kWall || common::IsBayElement(ww)) continue;
     const WallEnds o{E(1, floor, w), E(2, floor, w), E(3, floor, w), E(4, floor, w)};
     if (o.x1 != o.x2 || o.y1 != o.y2)
-      walls.push_back({w, o, std::min(o.x1, o.x2), std::max(o.x1, o.x2), std::min(o.y1, o.y2),
-                       std::max(o.y1, o.y2)});
+      walls.push_back({w, o, {std::min(o.x1, o.x2), std::max(o.x1, o.x2), std::min(o.y1, o.y2),
+                              std::max(o.y1, o.y2)}});
   }
   for (int i = 1; i < count; ++i) {
     const int16_t word = E(5, floor, i);
@@ -914,13 +914,11 @@ void TakeWaistWallsOntoTheirWalls(common::VbArray<int16_t>& E, int floor, int co
     // A wall the waist wall stands in has a point of the waist wall within kOffLine across its
     // line and within kOnWall past its ends: their boxes, that far apart at most, meet first.
     constexpr int kReach = static_cast<int>(kOffLine + kOnWall) + 1;
-    const int lowX = std::min(waist.x1, waist.x2) - kReach, highX = std::max(waist.x1, waist.x2) + kReach;
-    const int lowY = std::min(waist.y1, waist.y2) - kReach, highY = std::max(waist.y1, waist.y2) + kReach;
+    const common::BinBox reach{std::min(waist.x1, waist.x2) - kReach, std::max(waist.x1, waist.x2) + kReach,
+                               std::min(waist.y1, waist.y2) - kReach, std::max(waist.y1, waist.y2) + kReach};
     int wall = 0;
     for (const Wall& candidate : walls) {
-      if (candidate.highX < lowX || candidate.lowX > highX || candidate.highY < lowY ||
-          candidate.lowY > highY)
-        continue;
+      if (!candidate.box.Meets(reach)) continue;
       const int w = candidate.w;
       const WallEnds& o = candidate.o;
       if (!RunsAlong(waist, o)) continue;
